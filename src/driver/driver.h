@@ -1,0 +1,32 @@
+// The translate operation and the driver's own steps.
+#pragma once
+
+#include "driver/engine.h"
+
+namespace kv {
+
+// The translate operation: Input_Text in, Translated_Sentences out (in
+// single-word mode: the base form of one word in Headword).
+void Translate_Text(Engine& E);
+// Lays the translation out in the full source text and writes it into the
+// target box.
+void Show_Translation(Engine& E);
+// Joins the output slots of a finished sentence into Target_Sentence.
+void Join_Output_Words(Engine& E);
+// Handles the token at Source_Index before the look-up stage.
+void Pre_Process_Token(Engine& E);
+// Gives a word that the look-up stage did not find an output slot; returns
+// true in single-word mode, where the driver returns after it.
+bool Handle_Word_Not_Found(Engine& E);
+
+// Reset points of the sentence state.
+void Reset_Sentence_State(Engine& E);
+void Reset_Word_State(Engine& E);
+
+// The user's own characters that the driver uses as marks ("@@", "û", "ÿ")
+// are held as bytes that Windows-1252 leaves undefined while a run works on
+// them, and given back in the laid-out text.
+Text Protect_User_Marks(std::string_view text);
+Text Restore_User_Marks(std::string_view text);
+
+}  // namespace kv

@@ -1,0 +1,85 @@
+// Joining the output slots of a finished sentence into Target_Sentence.
+#include "driver/driver.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+namespace {
+
+// Corrections of single slots for Finnish output of English source.
+void Correct_Finnish_Slots(Engine& E, long first, long join_end) {
+    for (long j = first; j <= join_end; ++j) {
+        DO(if (in_list(LCase(E.slot(j)), " has have is ")) E.slot(j) = "on");
+        DO(if (in_list(LCase(E.slot(j)), " the of to in at ")) E.slot(j) = "");
+        DO(if (LCase(E.slot(j)) == "n\xE4m\xE4t") E.slot(j) = "n\xE4it\xE4");
+        DO(if (LCase(E.slot(j)) == "n\xE4\x65\x65") E.slot(j) = "n\xE4kee");
+        DO(if (LCase(E.slot(j)) == "teee") E.slot(j) = "tekee");
+        DO(if (LCase(Trim(E.slot(j))) == "tei") E.slot(j) = "teki");
+        DO(if (LCase(Trim(E.slot(j))) == "lukki") E.slot(j) = "luki");
+        DO(if (in_list(LCase(E.slot(j)), " min\xE4 sin\xE4 me he h\xE4n se ") && E.slot(j + 2) == "olla") {
+            static constexpr const char* Persons[][2] = {{"min\xE4", "olen"}, {"sin\xE4", "olet"}, {"me", "olemme"},
+                                                         {"he", "ovat"},      {"h\xE4n", "on"},    {"se", "on"}};
+            for (const auto& p : Persons)
+                if (E.slot(j) == p[0]) E.slot(j + 2) = p[1];
+        });
+    }
+}
+
+// Phrase corrections of the joined sentence, in order, each over the whole text.
+constexpr const char* Phrase_Corrections[][2] = {
+    {" the the ", " the "},         {" the a ", " the "},           {" a the ", " the "},
+    {"  ", " "},                    {" has be ", " has to be "},    {" have be ", " have to be "},
+    {" had be ", " had to be "},    {" is be ", " is to be "},      {" on to ", " on "},
+    {" could will ", " could be "}, {" would will ", " would be "}, {" should will ", " should be "},
+    {" be will ", " be "},          {" , ,", ","},                  {", ,", ","},
+};
+
+}  // namespace
+
+void Join_Output_Words(Engine& E) {
+    E.Target_Sentence.clear();
+    long first = E.Output_Index + 1;
+    for (long j = 1; j <= E.Output_Index; ++j) {
+        if (!is_blank(E.Output_Slots.Get_Or(j, ""))) {
+            first = j;
+            break;
+        }
+    }
+    const long join_end = E.Output_Index;
+
+    if (E.Target_Letter() == 'S') {
+        DO(if (E.slot(1) == "Are" && Trim(E.slot(E.Output_Index)) == "?") E.slot(1) = "Onko");
+        DO(if (E.slot(1) == "Is" && Trim(E.slot(E.Output_Index)) == "?") E.slot(1) = "Onko");
+    }
+    if (E.Direction_Letters() == "ES") Correct_Finnish_Slots(E, first, join_end);
+
+    for (long j = first; j <= join_end; ++j) {
+        DO({
+            Text& s = E.slot(j);
+            if (s == "tei") s = "teki";
+            if (s == "teiv\xE4t") s = "teki";
+            E.Target_Sentence += s;
+        });
+    }
+
+    Text& t = E.Target_Sentence;
+    t = LTrim(t);
+    if (t.empty()) {
+        t = " ";
+        return;
+    }
+    for (const auto& c : Phrase_Corrections) t = Replace(t, c[0], c[1]);
+
+    if (E.Continues(E.Sentence_Index)) {
+        // A piece that goes on from the previous one keeps its first letter.
+    } else if (E.Previous_Sentence_End != ",") {
+        t[0] = static_cast<char>(Upper_Byte(static_cast<unsigned char>(t[0])));
+    } else {
+        t[0] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(t[0])));
+    }
+    E.Previous_Sentence_End = Right(Trim(t), 1);
+    // A sentence that begins with ". " loses only that mark, not its words.
+    if (begins_with(t, ". ")) t = LTrim(t.substr(2));
+}
+
+}  // namespace kv

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kv {
+
+struct English_Forms_State {};
+
+}  // namespace kv

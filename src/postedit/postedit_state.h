@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kv {
+
+struct Post_Edit_State {};
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+// Checked arrays with the bounds the rules give them (indices 0 to Hi).
+// Reading or writing outside the bounds throws the runtime's Fault, so an
+// errors-ignored statement that does it is skipped.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "runtime/fault.h"
+
+namespace kv {
+
+template <class T>
+class Arr {
+public:
+    Arr() = default;
+    explicit Arr(long hi) { Size(hi); }
+
+    // Sizes the array to indices 0..hi and empties every element.
+    void Size(long hi) {
+        items_.assign(hi < 0 ? 0 : static_cast<std::size_t>(hi) + 1, T());
+        touched_ = -1;
+    }
+    // Empties every element reached through operator[] since the last call
+    // (or since Size), in time proportional to what was reached.
+    void Clear_Touched() {
+        for (long i = 0; i <= touched_ && i <= Hi(); ++i) items_[static_cast<std::size_t>(i)] = T();
+        touched_ = -1;
+    }
+    // Highest index (-1 when the array has no elements).
+    long Hi() const { return static_cast<long>(items_.size()) - 1; }
+    bool Has(long i) const { return i >= 0 && i <= Hi(); }
+
+    T& operator[](long i) {
+        if (!Has(i)) fault("array index out of bounds");
+        if (i > touched_) touched_ = i;
+        return items_[static_cast<std::size_t>(i)];
+    }
+    const T& operator[](long i) const {
+        if (!Has(i)) fault("array index out of bounds");
+        return items_[static_cast<std::size_t>(i)];
+    }
+    // Reads element i, or `otherwise` outside the bounds (never faults).
+    T Get_Or(long i, const T& otherwise) const { return Has(i) ? items_[static_cast<std::size_t>(i)] : otherwise; }
+
+    void Push(const T& v) { items_.push_back(v); }
+    // Direct access to the elements (marks every element as reached).
+    std::vector<T>& Items() { touched_ = Hi(); return items_; }
+    const std::vector<T>& Items() const { return items_; }
+
+private:
+    std::vector<T> items_;
+    long touched_ = -1;
+};
+
+}  // namespace kv

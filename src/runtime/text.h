@@ -1,0 +1,119 @@
+// Text functions with the classic BASIC semantics that the rules rely on.
+//
+// Strings are bytes in the Windows-1252 code page: one byte per character, so
+// character positions are byte positions, 1-based as in the rules.
+//  - Mid(s, p[, n]): faults for p < 1 or n < 0; "" when p is beyond the end;
+//    a length beyond the end gives what there is.
+//  - Left/Right(s, n): fault for n < 0; the whole string when n > Len(s).
+//  - InStr([p,] s, t): 1-based position or 0; faults for p < 1; an empty
+//    needle gives p (0 when s itself is empty); p beyond the end gives 0.
+//  - Replace(s, f, r): every occurrence, left to right, non-overlapping; an
+//    empty f leaves s unchanged.
+//  - Mid_Set(s, p, n, r): the in-place write of the BASIC Mid statement; it
+//    never lengthens s; faults for p < 1, p > Len(s) or n < 0.
+//  - Val(s): the number spelt by the leading characters (blanks, tabs and line
+//    feeds skipped, a sign, a decimal point and an exponent allowed); 0 when s
+//    does not begin with a number; never faults.
+//  - Trim/LTrim/RTrim remove blanks (character 32) only.
+//  - UCase/LCase map the letters of Windows-1252 (a-z, à-þ without ÷, š ž œ ÿ).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/fault.h"
+
+namespace kv {
+
+using Text = std::string;
+
+inline long Len(std::string_view s) { return static_cast<long>(s.size()); }
+
+inline Text Mid(std::string_view s, long start) {
+    if (start < 1) fault("Mid: start below 1");
+    if (start > Len(s)) return Text();
+    return Text(s.substr(static_cast<size_t>(start - 1)));
+}
+
+inline Text Mid(std::string_view s, long start, long length) {
+    if (start < 1) fault("Mid: start below 1");
+    if (length < 0) fault("Mid: negative length");
+    if (start > Len(s)) return Text();
+    return Text(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+}
+
+inline Text Left(std::string_view s, long n) {
+    if (n < 0) fault("Left: negative length");
+    return Text(s.substr(0, static_cast<size_t>(n)));
+}
+
+inline Text Right(std::string_view s, long n) {
+    if (n < 0) fault("Right: negative length");
+    if (n >= Len(s)) return Text(s);
+    return Text(s.substr(s.size() - static_cast<size_t>(n)));
+}
+
+inline long InStr(long start, std::string_view s, std::string_view t) {
+    if (start < 1) fault("InStr: start below 1");
+    if (s.empty()) return 0;
+    if (start > Len(s)) return 0;
+    if (t.empty()) return start;
+    size_t p = s.find(t, static_cast<size_t>(start - 1));
+    return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+inline long InStr(std::string_view s, std::string_view t) { return InStr(1, s, t); }
+
+// Last occurrence of t in s, 0 when none (empty t: Len(s), 0 for empty s).
+inline long InStrRev(std::string_view s, std::string_view t) {
+    if (s.empty()) return 0;
+    if (t.empty()) return Len(s);
+    size_t p = s.rfind(t);
+    return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
+}
+
+Text Replace(std::string_view s, std::string_view find, std::string_view with);
+
+void Mid_Set(Text& s, long start, long length, std::string_view with);
+inline void Mid_Set(Text& s, long start, std::string_view with) {
+    Mid_Set(s, start, Len(with), with);
+}
+
+unsigned char Upper_Byte(unsigned char c);
+unsigned char Lower_Byte(unsigned char c);
+Text UCase(std::string_view s);
+Text LCase(std::string_view s);
+
+Text Trim(std::string_view s);
+Text LTrim(std::string_view s);
+Text RTrim(std::string_view s);
+
+double Val(std::string_view s);
+
+// Chr: the character of an 8-bit code (faults outside 0..255); Asc: the code of
+// the first character (faults on the empty string).
+inline Text Chr(long code) {
+    if (code < 0 || code > 255) fault("Chr: code out of range");
+    return Text(1, static_cast<char>(static_cast<unsigned char>(code)));
+}
+inline long Asc(std::string_view s) {
+    if (s.empty()) fault("Asc: empty string");
+    return static_cast<unsigned char>(s[0]);
+}
+
+inline Text Space(long n) {
+    if (n < 0) fault("Space: negative length");
+    return Text(static_cast<size_t>(n), ' ');
+}
+
+// Decimal text of a whole number, as the rules write numbers ("12", "-3").
+Text Str_Of(long n);
+
+// Split at every occurrence of delim, keeping empty elements; an empty text
+// gives one empty element.
+std::vector<Text> Split(std::string_view s, std::string_view delim);
+Text Join(const std::vector<Text>& parts, std::string_view delim);
+
+}  // namespace kv

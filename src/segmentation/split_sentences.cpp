@@ -1,0 +1,151 @@
+// Sentence splitting: normalising the text, marking every sentence end with
+// "@@" and splitting at the marks.
+#include "runtime/rules.h"
+#include "segmentation/segmentation.h"
+
+namespace kv {
+
+namespace {
+
+// The user's "*" and "^" are marks while the ends are found: they are held
+// as bytes that Windows-1252 leaves undefined and given back after the split.
+constexpr char Held_Star = '\x90';
+constexpr char Held_Caret = '\x9D';
+
+Text Hold(std::string_view s) {
+    Text out(s);
+    for (auto& c : out) {
+        if (c == '*') c = Held_Star;
+        else if (c == '^') c = Held_Caret;
+    }
+    return out;
+}
+
+Text Give_Back(std::string_view s) {
+    Text out(s);
+    for (auto& c : out) {
+        if (c == Held_Star) c = '*';
+        else if (c == Held_Caret) c = '^';
+    }
+    return out;
+}
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Splits a sentence too long for the token and slot arrays into pieces at
+// blanks. Each word counts once, and each digit and "+" once more, since the
+// token split may part them from the letters before them.
+void Append_In_Pieces(std::vector<Text>& out, std::vector<bool>& continued, const Text& sentence) {
+    long units = 0;
+    size_t piece_start = 0;
+    for (size_t i = 0; i < sentence.size(); ++i) {
+        const char c = sentence[i];
+        if (Is_Digit(c) || c == '+') ++units;
+        if (c != ' ') continue;
+        if (i > 0 && sentence[i - 1] != ' ') ++units;
+        if (units >= Longest_Sentence_Units) {
+            out.push_back(sentence.substr(piece_start, i - piece_start));
+            continued.push_back(piece_start > 0);
+            piece_start = i + 1;
+            units = 0;
+        }
+    }
+    out.push_back(sentence.substr(piece_start));
+    continued.push_back(piece_start > 0);
+}
+
+}  // namespace
+
+void Split_Sentences(Engine& E) {
+    Text& text = E.Text_Buffers[1];
+    text = Hold(text);
+
+    // 1.
+    if (begins_with(text, "\x96")) text = " " + text;
+
+    // 2. A period before a blank and a lower-case letter does not end a sentence.
+    {
+        long p = InStr(text, ". ");
+        while (p > 0) {
+            const char c = p + 2 <= Len(text) ? text[static_cast<size_t>(p + 1)] : '\0';
+            if (c >= 'a' && c <= 'z') Mid_Set(text, p, 1, " ");
+            E.Yield();
+            p = p + 2 <= Len(text) ? InStr(p + 2, text, ". ") : 0;
+        }
+    }
+
+    // 3.
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Replace(text, " all set ", " ready ");
+    // 4.
+    if (begins_with(text, "- ")) text = text.substr(2);
+    // 5.
+    text = Replace(text, "\".", " \".");
+    // 6. Fixed replacements.
+    static constexpr const char* Fixed[][2] = {
+        {": ", ". "},   {" mm.", " mm"},   {".)", ")"},        {". p", " p"},
+        {"\x97 ", ""},  {" \x97", ".."},   {" | ", ". "},      {"\x96", "-"},
+        {" - ", ". "},  {"ym.", "ym"},     {"\xAD", ""},       {". p\xE4iv\xE4", " p\xE4iv\xE4"},
+        {"|", ": "},    {"he's", "he is"}, {"He's", "He is"},  {"Toista video", ""},
+        {": ", ". "},
+    };
+    for (const auto& r : Fixed) text = Replace(text, r[0], r[1]);
+
+    // 7. A dash between two digits is held as "û".
+    {
+        long p = InStr(text, "-");
+        while (p > 0) {
+            if (p > 1 && p < Len(text) && Is_Digit(text[static_cast<size_t>(p - 2)]) &&
+                Is_Digit(text[static_cast<size_t>(p)]))
+                text[static_cast<size_t>(p - 1)] = '\xFB';
+            E.Yield();
+            p = p + 1 <= Len(text) ? InStr(p + 1, text, "-") : 0;
+        }
+    }
+
+    // 8. The full source text, from which the output is laid out.
+    E.Text_Buffers[4] = text;
+
+    // 9. A period followed by a character above the blank is protected as "*".
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && static_cast<unsigned char>(text[i + 1]) > 32) text[i] = '*';
+    }
+    // 10. A dash before a digit 1 to 9 is held as "^".
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '-' && text[i + 1] >= '1' && text[i + 1] <= '9') text[i] = '^';
+    }
+    // 11.
+    text += "@@";
+    text = Replace(text, ". )", ")");
+    // 12. Sentence marks.
+    text = Replace(text, "\r\n\r\n", "@@");
+    text = Replace(text, "\r\n", "@@");
+    text = Replace(text, "?", "?@@");
+    text = Replace(text, "!", "!@@");
+    text = Replace(text, ".", ".@@");
+    // 13.
+    text = Replace(text, "*", ".");
+    text = Replace(text, "@@ @@", "@@");
+    text = Replace(text, "@@@@", "@@");
+    // 14.
+    text = Replace(text, "ym.", "ym");
+    text = Replace(text, "\xAD", "");
+    text = Replace(text, "^", "-");
+
+    text = Give_Back(text);
+    E.Text_Buffers[4] = Give_Back(E.Text_Buffers[4]);
+
+    // 15. The split; a sentence longer than the arrays hold is split into
+    // pieces at blanks, each translated on its own.
+    std::vector<Text> sentences;
+    E.Continued_Sentences.clear();
+    for (const Text& s : Split(text, "@@")) Append_In_Pieces(sentences, E.Continued_Sentences, s);
+    E.Translated_Sentences.Size(static_cast<long>(sentences.size()) - 1);
+    E.Source_Sentences.Size(static_cast<long>(sentences.size()) - 1);
+    for (size_t i = 0; i < sentences.size(); ++i) {
+        E.Translated_Sentences.Items()[i] = sentences[i];
+        E.Source_Sentences.Items()[i] = sentences[i];
+    }
+    E.Last_Sentence_Index = static_cast<long>(sentences.size()) - 1;
+}
+
+}  // namespace kv

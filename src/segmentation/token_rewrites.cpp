@@ -1,0 +1,50 @@
+// The one place that runs the token rewrites, in order, and the vocabulary
+// that their rules share.
+#include "segmentation/token_rewrites.h"
+
+#include "segmentation/segmentation.h"
+
+namespace kv {
+
+void drop_newest(Engine& E) { E.Source_Count -= 2; }
+
+Flow skip_newest(Engine& E) {
+    E.Source_Count -= 1;
+    return Flow::Finished;
+}
+
+void insert_tokens(Engine& E, std::string_view x, std::string_view y) {
+    E.Source_Count += 1;
+    DO(E.token(E.Source_Count) = Text(x));
+    E.Source_Count += 1;
+    DO(E.token(E.Source_Count) = Text(y));
+}
+
+void append_to(Engine& E, long p, std::string_view w) { E.token(p) += " " + Text(w); }
+
+void join_onto(Engine& E, long p, std::string_view w) {
+    append_to(E, p, w);
+    drop_newest(E);
+}
+
+void Run_Token_Rewrites(Engine& E) {
+    using Block = Flow (*)(Engine&);
+    static constexpr Block Blocks[] = {
+        Negation_Joins,
+        Preposition_And_Number_Joins,
+        Auxiliary_Quote_And_Hyphen_Joins,
+        Particle_Bracket_And_Clause_Rules,
+        Character_Fixes,
+        Verb_And_Particle_Joins,
+        Negation_And_Auxiliary_Joins,
+        Contraction_Splits,
+        Clitic_Splits_And_Finnish_Joins,
+        Reorders_And_Punctuation_Split,
+        End_Of_Token_Step,
+    };
+    for (Block block : Blocks) {
+        if (block(E) == Flow::Finished) return;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,136 @@
+// The token split: preparing the sentence text, splitting it at blanks and
+// storing the tokens, each word followed by its separator, with the token
+// rewrites run for every new word.
+#include "runtime/rules.h"
+#include "segmentation/segmentation.h"
+#include "segmentation/token_rewrites.h"
+
+namespace kv {
+
+namespace {
+
+constexpr const char* Replacements_Before_Digits[][2] = {
+    {"(siirryt", " (siirryt"},
+    {" \"", ", \""},
+    {"\x9A", "s"},  // š
+    {"\x92", "'"},  // ’
+    {"*", " "},
+    {"( ", "("},
+    {" )", ")"},
+    {" do have ", " have "},
+    {" does have ", " has "},
+    {" did have ", " had "},
+    {"A-studiossa", "a-studiossa"},
+    {"can't", "cannot"},
+    {"i'm", "i am"},
+    {"I'm", "i am"},
+    {"[", "("},
+    {"]", ")"},
+    {"vihr.", "vihr"},
+    {"kesk.", "kesk"},
+    {"Toista video", " - Toista video"},
+};
+
+constexpr const char* Replacements_After_Digits[][2] = {
+    {"  ", " "},
+    {"n't", " not"},
+    {" ?", "?"},
+    {"\n", ""},
+    {"ei koskaan ole ollut", "ei ole ollut koskaan"},
+    {" has had ", " had "},
+    {" have had ", " had "},
+    {" had had ", " had "},
+};
+
+bool Is_Lower_Letter(char c) {
+    return (c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6';  // ä ö
+}
+
+// Step 3: the caret of the source box goes to the sentence being translated.
+// The sentence is looked for in the full text from where the last one was
+// found, within a window, so that the search costs no more than the text.
+void Place_Caret_At_Sentence(Engine& E, const Text& sentence) {
+    const Text& full = E.Text_Buffers.Get_Or(4, "");
+    if (sentence.empty() || full.empty()) return;
+    const size_t from = static_cast<size_t>(E.Sentence_Search_Start > 1 ? E.Sentence_Search_Start - 1 : 0);
+    if (from >= full.size()) return;
+    const size_t window = sentence.size() * 4 + 4096;
+    const std::string_view rest = std::string_view(full).substr(from, window);
+    const size_t hit = rest.find(sentence);
+    if (hit == std::string_view::npos) return;
+    const long p = static_cast<long>(from + hit) + 1;
+    if (p > E.Sentence_Search_Start) {
+        E.host->Place_Caret(static_cast<int>(E.Source_Box_Index), p);
+        E.Sentence_Search_Start = p;
+    }
+}
+
+}  // namespace
+
+void Tokenise_Sentence(Engine& E) {
+    Text sentence;
+    DO(sentence = E.Source_Sentences[E.Sentence_Index]);
+    sentence = Trim(sentence);
+    DO(E.Source_Sentences[E.Sentence_Index] = sentence);
+
+    E.Source_Count = 0;
+    E.Target_Sentence.clear();
+    E.Class_Codes.clear();
+    E.Word_Marks.assign(2000, ' ');
+
+    Place_Caret_At_Sentence(E, sentence);
+
+    sentence = Trim(sentence);
+    if (ends_with(sentence, " :")) sentence = Left(sentence, Len(sentence) - 2) + ":";
+    DO(E.Source_Sentences[E.Sentence_Index] = sentence);
+    if (sentence.empty()) return;
+
+    E.Yield();
+
+    if (begins_with(sentence, "- ")) sentence = sentence.substr(2);
+    if (begins_with(sentence, "'")) sentence = sentence.substr(1);
+    DO(E.Source_Sentences[E.Sentence_Index] = sentence);
+
+    Text work = sentence;
+    for (const auto& r : Replacements_Before_Digits) work = Replace(work, r[0], r[1]);
+
+    // Step 9: digits written after letters get a blank before them.
+    for (char d = '0'; d <= '9'; ++d) {
+        const size_t p = work.find(d);
+        if (p != Text::npos && p > 0 && Is_Lower_Letter(work[p - 1])) work = Replace(work, Text(1, d), " " + Text(1, d));
+    }
+    {
+        const size_t p = work.find('+');
+        if (p != Text::npos && p > 0 && Is_Lower_Letter(work[p - 1])) work = Replace(work, "+", " + ");
+    }
+
+    for (const auto& r : Replacements_After_Digits) work = Replace(work, r[0], r[1]);
+
+    if (InStr(work, " asettaa ") > 0 && InStr(work, " syytteeseen") > 0) {
+        work = Replace(work, "syytteeseen", "");
+        work = Replace(work, " asettaa ", " asettaa syytteeseen ");
+    }
+    if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
+
+    E.Sentence_Words = Split(work, " ");
+    E.First_Word_Index = E.Sentence_Words[0] == ")" ? 1 : 0;
+    Reset_Remembered_Tokens(E);
+
+    for (E.Word_Index = E.First_Word_Index; E.Word_Index < static_cast<long>(E.Sentence_Words.size());
+         ++E.Word_Index) {
+        E.Pending_Separator = " ";
+        E.Source_Count += 1;
+        DO(E.token(E.Source_Count) = Trim(E.Sentence_Words[static_cast<size_t>(E.Word_Index)]));
+        Run_Token_Rewrites(E);
+    }
+
+    // After the loop.
+    DO(if (begins_with(E.token(1), "\x93")) E.token(1) = Mid(E.token(1), 2));
+    DO(E.token(E.Source_Count) = Trim(E.token(E.Source_Count)));
+    DO(if (E.token(E.Source_Count) == "." && E.token(E.Source_Count - 1).empty()) {
+        E.Source_Count -= 2;
+        E.token(E.Source_Count) = "\".";
+    });
+}
+
+}  // namespace kv

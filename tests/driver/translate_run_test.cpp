@@ -1,0 +1,139 @@
+// The translate operation from input text to the target box, with the
+// look-up stubs of a lexicon that knows no word: every word is copied.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "support/translate.h"
+
+namespace kv {
+namespace {
+
+using test::Fake_Host;
+using test::Translate;
+
+struct Run : ::testing::Test {
+    Fake_Host host;
+    Engine E{host};
+    std::filesystem::path folder;
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("kavrel-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        E.Data_Folder = folder;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string Go(const std::string& text, bool en_fi = false) { return Translate(E, host, text, en_fi); }
+};
+
+TEST_F(Run, TextKeepsItsSentencesAndLayout) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Talo on suuri.", "Talo on suuri."},
+        {"Hei. Mit\xE4 kuuluu?", "Hei Mit\xE4 kuuluu?"},  // a one-word sentence loses its period
+        {"Eka rivi.\r\n\r\nToka rivi.\r\nKolmas.", "Eka rivi.\r\n\r\nToka rivi.\r\nKolmas"},
+        {"Sama lause. Sama lause.", "Sama lause. Sama lause."},
+        {"Kello on 5-6.", "Kello on 5-6."},
+        {"Hinta on 3.5 euroa.", "Hinta on 3:5 euroa."},
+        {"", ""},
+        {"...", ""},
+        {"?!", "?!"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Go(c.in), c.out) << c.in;
+}
+
+TEST_F(Run, UsersOwnMarkCharactersSurvive) {
+    // "@@" ends sentences inside the driver and "û" stands for a dash between
+    // digits, "ÿ" for a blank: the user's own are given back as typed.
+    EXPECT_EQ(Go("Osoite on a@@b ja s\xFBr."), "Osoite on a@@b ja s\xFBr.");
+    EXPECT_EQ(Go("Sana \xFFy ja 5\xFB\x36."), "Sana \xFFy ja 5\xFB\x36.");
+    // A "*" or "^" does not keep its sentence from being found in the text
+    // (the token split reads a star as a blank).
+    EXPECT_EQ(Go("Kaksi * t\xE4hte\xE4 ^ ja. Toinen."), "Kaksi t\xE4hte\xE4 ^ ja. Toinen");
+}
+
+TEST_F(Run, BadInputGivesASoundResult) {
+    std::mt19937 random(7);
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i) bytes.push_back(static_cast<char>(random() % 256));
+    std::string out = Go(bytes);
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("@@"), std::string::npos);
+
+    // A very long sentence is translated in pieces: no word is lost.
+    std::string long_sentence;
+    for (int i = 0; i < 5000; ++i) long_sentence += "sana ";
+    long_sentence += "loppu.";
+    out = Go(long_sentence);
+    size_t words = 0;
+    const std::string lower = LCase(out);
+    for (size_t p = lower.find("sana"); p != std::string::npos; p = lower.find("sana", p + 1)) ++words;
+    EXPECT_EQ(words, 5000u);
+    // The pieces read as one sentence: no capital and no period inside it.
+    EXPECT_EQ(out.find("Sana", 1), std::string::npos);
+    EXPECT_EQ(out.find('.'), out.size() - 1);
+    EXPECT_EQ(out.substr(0, 5), "Sana ");
+}
+
+TEST_F(Run, SentenceStateAfterAWord) {
+    E.Input_Text = "Yksi kaksi kolme.";
+    Translate_Text(E);
+    // Each finished word appends its code at its slot position.
+    EXPECT_EQ(E.Class_Codes, "010101");
+    EXPECT_EQ(E.Last_Sentence_Index, 1);
+    EXPECT_EQ(E.Translated_Sentences[0], "Yksi kaksi kolme.");
+    EXPECT_EQ(E.Translation_Running, 0);
+    // A word not found is listed once per run, in lower case.
+    Go("Kissa kissa kissa ja KOIRA 2kissaa.");
+    EXPECT_EQ(host.words_not_found, (std::vector<std::string>{"kissa", "ja", "koira"}));
+}
+
+TEST_F(Run, DirectionAndUserDatabaseComeFromTheRun) {
+    Go("Sana.", true);
+    EXPECT_EQ(E.Direction_Marker, "KAVREL_ES");
+    EXPECT_EQ(E.User_Database_File, "English.oma");
+    host.menu = Host::Menu_State::Unreadable;
+    E.Input_Text = "Sana.";
+    Translate_Text(E);
+    EXPECT_EQ(E.Direction_Marker, "KAVREL_ES");
+    Go("Sana.");
+    EXPECT_EQ(E.Direction_Marker, "KAVREL_SE");
+    EXPECT_EQ(E.User_Database_File, "Finnish.oma");
+
+    // A user database of at most four bytes is removed; one of five is read and kept.
+    { std::ofstream(folder / "Finnish.oma", std::ios::binary) << "ab\r\n"; }
+    Go("Sana.");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Finnish.oma"));
+    { std::ofstream(folder / "Finnish.oma", std::ios::binary) << "a{1}b"; }
+    Go("Sana.");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Finnish.oma"));
+    EXPECT_EQ(E.Text_Buffers[2], "a{1}b");
+}
+
+TEST_F(Run, InterruptLeavesTheRestUntranslated) {
+    int sentences_seen = 0;
+    host.on_yield = [&] {
+        if (host.tokenised.size() == 3 && sentences_seen++ == 0) E.Interrupt_Request = 1;
+    };
+    Go("Yksi. Kaksi. Kolme. Nelj\xE4. Viisi.");
+    EXPECT_EQ(host.tokenised.size(), 3u);
+    EXPECT_EQ(host.boxes[1], "Yksi Kaksi Kolme Nelj\xE4. Viisi.");
+}
+
+TEST_F(Run, SingleWordMode) {
+    E.Single_Word_Mode = 1;
+    E.Input_Text = "talossa";
+    Translate_Text(E);
+    EXPECT_EQ(E.Found_Flag, 0);
+    EXPECT_EQ(E.Translation_Running, 0);
+    EXPECT_EQ(E.Source_Count, 1);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,132 @@
+// kavrel-translate: text on standard input, its translation on standard
+// output. For tests and benchmarks.
+//
+//   kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word]
+//
+// The input may be Windows-1252 or UTF-8 (detected); the output is written in
+// the same encoding, with the input's line ends.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "driver/driver.h"
+#include "runtime/encoding.h"
+
+namespace {
+
+class Harness_Host : public kv::Host {
+public:
+    bool english_to_finnish = false;
+    bool print_tokens = false;
+    bool utf8 = false;
+    std::string boxes[2];
+
+    Menu_State English_To_Finnish_Checked() override {
+        return english_to_finnish ? Menu_State::Checked : Menu_State::Unchecked;
+    }
+    std::string Box_Text(int box) override { return box == 0 || box == 1 ? boxes[box] : std::string(); }
+    void Set_Box_Text(int box, const std::string& text) override {
+        if (box == 0 || box == 1) boxes[box] = text;
+    }
+    void Sentence_Tokenised(const std::vector<std::string>& tokens) override {
+        if (!print_tokens) return;
+        std::string line;
+        for (const auto& t : tokens) line += "[" + t + "]";
+        line += "\n";
+        Out(line);
+    }
+    void Warn(const std::string& message) override { std::fprintf(stderr, "kavrel-translate: %s\n", Out_Text(message).c_str()); }
+
+    std::string Out_Text(const std::string& text) const { return utf8 ? kv::Cp1252_To_Utf8(text) : text; }
+    void Out(const std::string& text) const { std::fwrite(Out_Text(text).data(), 1, Out_Text(text).size(), stdout); }
+};
+
+std::filesystem::path Program_Folder(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return std::filesystem::absolute(argv0, ec).parent_path();
+}
+
+int Usage(const char* message) {
+    std::fprintf(stderr, "kavrel-translate: %s (usage: kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word])\n", message);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Harness_Host host;
+    bool single_word = false;
+    std::filesystem::path data = Program_Folder(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--direction" && i + 1 < argc) {
+            const std::string d = argv[++i];
+            if (d == "fi-en") host.english_to_finnish = false;
+            else if (d == "en-fi") host.english_to_finnish = true;
+            else return Usage("unknown direction");
+        } else if (a == "--data" && i + 1 < argc) {
+            data = argv[++i];
+            if (!std::filesystem::is_directory(data)) return Usage("the data folder does not exist");
+        } else if (a == "--tokens") {
+            host.print_tokens = true;
+        } else if (a == "--word") {
+            single_word = true;
+        } else {
+            return Usage(("unknown option " + a).c_str());
+        }
+    }
+
+    std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    host.utf8 = kv::Looks_Like_Utf8(input);
+    std::string text = host.utf8 ? kv::Utf8_To_Cp1252(input) : input;
+    const bool lf_only = text.find("\r\n") == std::string::npos && text.find('\n') != std::string::npos;
+    const bool cr_only = text.find('\n') == std::string::npos && text.find('\r') != std::string::npos;
+    text = kv::To_Program_Line_Ends(text);
+
+    kv::Engine E(host);
+    E.Data_Folder = data;
+
+    if (single_word) {
+        std::string word = kv::Trim(text);
+        while (!word.empty() && (word.back() == '\n' || word.back() == '\r')) word.pop_back();
+        if (kv::is_blank(word)) return 0;
+        E.Single_Word_Mode = 1;
+        E.Input_Text = word;
+        kv::Translate_Text(E);
+        E.Single_Word_Mode = 0;
+        std::string base = E.Headword.empty() ? word : E.Headword;
+        std::string translation;
+        if (E.Found_Flag > 0 && !kv::is_blank(base)) {
+            translation = E.Output_Slots.Get_Or(E.Output_Index, "");
+            host.Out(kv::Restore_User_Marks(base) + "\t" + kv::Restore_User_Marks(translation) + "\n");
+        } else {
+            host.Out(kv::Restore_User_Marks(word) + "\t\n");
+        }
+        return 0;
+    }
+
+    if (kv::is_blank(text)) {
+        host.Out(input.empty() ? "" : (host.utf8 ? kv::Utf8_To_Cp1252(input) : input));
+        return 0;
+    }
+    host.boxes[0] = text;
+    E.Source_Box_Index = 0;
+    E.Target_Box_Index = 1;
+    E.Input_Text = text;
+    E.Word_Pick_Mode = 0;
+    kv::Translate_Text(E);
+    kv::Show_Translation(E);
+    E.Translation_Running = 0;
+
+    std::string out = host.boxes[E.Target_Box_Index == 0 ? 0 : 1];
+    out = kv::From_Program_Line_Ends(out, cr_only ? "\r" : (lf_only ? "\n" : "\r\n"));
+    if (!host.print_tokens) host.Out(out);
+    return 0;
+}
