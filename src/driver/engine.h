@@ -22,6 +22,7 @@ namespace kv {
 
 struct Engine : Driver_State,
                 Lexicon_State,
+                Sense_Choice_State,
                 Tokeniser_State,
                 Lookup_State,
                 English_Forms_State,

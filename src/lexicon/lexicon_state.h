@@ -18,6 +18,10 @@ struct Lexicon_State {
     Text Current_Dictionary_Bucket;
     Text Look_Up_Key;
 
+    // The hit of the last look-up: the whole dictionary line and its sense list.
+    Text Found_Dictionary_Line;
+    Text Found_Sense_List;
+
     // Sense requests and wishes of the current word.
     long Want_Verb_Sense = 0;
     long Want_Noun_Sense = 0;
@@ -43,6 +47,17 @@ struct Lexicon_State {
     Text Degree_Words;
     Text Finnish_Postpositions = " ";
     Text Title_Words;
+    Text Quantity_Adverbs;
+    Text English_Quantifiers;
+    Text English_Special_Words;
+};
+
+// State of the sense choice by context and its rule groups.
+struct Sense_Choice_State {
+    // Remembered words: never reset, they carry over from one translation to the next.
+    Text Sense_Examined_Word;
+    Text Sense_Choice_Word;
+    Text Sense_Second_Group_Word;
 };
 
 }  // namespace kv
