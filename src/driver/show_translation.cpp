@@ -6,15 +6,9 @@ namespace kv {
 
 namespace {
 
-// Replaces the first occurrence of find at or after `from` (0-based) and
-// returns the position just after the replacement, or npos when not found.
-size_t Replace_First_From(Text& s, const Text& find, const Text& with, size_t from) {
-    if (find.empty()) return Text::npos;
-    size_t hit = s.find(find, from);
-    if (hit == Text::npos) return Text::npos;
-    s.replace(hit, find.size(), with);
-    return hit + with.size();
-}
+// How far ahead of the last replacement a source sentence is looked for:
+// between two sentences of the full text stand only blanks and line breaks.
+constexpr size_t Search_Window = 65536;
 
 }  // namespace
 
@@ -35,10 +29,14 @@ void Show_Translation(Engine& E) {
     DO(E.Source_Sentences[E.Sentence_Index] = Replace(E.Source_Sentences[E.Sentence_Index], "  ", " "));
     work = Replace(work, "  ", " ");
 
-    // Each source sentence is replaced in order. The search goes on from the
-    // end of the last replacement, so the layout costs one pass over the text
-    // (a translation holds "ÿ" for its blanks until the end, so it is never
-    // taken for a later source sentence either way).
+    // Each source sentence is replaced in order by its translation. The text
+    // is laid out from left to right in one pass: the search for a sentence
+    // starts where the last replacement ended and looks a bounded way ahead,
+    // so the layout costs no more than the length of the text. (What follows
+    // the sentence, a blank or a line break, stays in the text.) A translation
+    // holds "ÿ" for its blanks until the end, as the layout has always kept it.
+    Text out;
+    out.reserve(work.size() + work.size() / 4);
     size_t from = 0;
     for (long i = 0; i <= E.Last_Sentence_Index; ++i) {
         DO({
@@ -48,13 +46,16 @@ void Show_Translation(Engine& E) {
             source = Replace(source, "  ", " ");
             target = Replace(target, " ", "\xFF");
             if (source.empty()) return;
-            Text suffix;
-            if (work.find(source + " ", from) != Text::npos) suffix = " ";
-            if (work.find(source + "\r", from) != Text::npos) suffix = "\r";
-            size_t after = Replace_First_From(work, source + suffix, target + suffix, from);
-            if (after != Text::npos) from = after - suffix.size();
+            const std::string_view ahead = std::string_view(work).substr(from, Search_Window + 2 * source.size());
+            const size_t hit = ahead.find(source);
+            if (hit == std::string_view::npos) return;  // left as the user wrote it
+            out.append(work, from, hit);
+            out += target;
+            from += hit + source.size();
         });
     }
+    out.append(work, from, Text::npos);
+    work.swap(out);
 
     work = Replace(work, "\xFF", " ");
     work = Replace(work, "@@", "");

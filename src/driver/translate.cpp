@@ -15,6 +15,25 @@ namespace {
 
 enum class Word_End { Next_Word, Return_From_Run };
 
+// After the split, element 1 of Text_Buffers is read only at its front (the
+// closing marks that the token split puts there, of which the driver takes a
+// leading quote or blank), for its length up to 2 and for whether it is blank.
+// Marks behind the first character that is neither a quote nor a blank can
+// never come to the front again, so the element is kept short: that prefix,
+// that character, and at most two stand-ins for what follows. The whole
+// marked text is never copied once per sentence or per mark.
+void Compact_Marked_Input(Text& t) {
+    size_t hard = 0;
+    while (hard < t.size() && (t[hard] == '"' || t[hard] == ' ')) ++hard;
+    if (hard + 3 >= t.size()) return;
+    size_t rest = t.size() - hard - 1;
+    size_t trailing = 0;
+    while (trailing < rest && t[t.size() - 1 - trailing] == ' ') ++trailing;
+    rest -= trailing;
+    t.resize(hard + 1);
+    t.append(rest < 2 ? rest : 2, '#');
+}
+
 // Steps 1 to 18 of the set-up of a run.
 void Set_Up_Run(Engine& E) {
     E.Translation_Running = 1;
@@ -87,6 +106,7 @@ void Set_Up_Run(Engine& E) {
     E.Slot_Sense_Lists.Size(1000);
 
     if (E.Single_Word_Mode == 0) Split_Sentences(E);
+    Compact_Marked_Input(E.Text_Buffers[1]);
 
     E.Sentence_Search_Start = 1;
     E.Article_Given_Nouns = "*";
@@ -399,6 +419,7 @@ void Translate_Text(Engine& E) {
         E.Sentence_Index += 1;
         if (E.Single_Word_Mode == 0) {
             Tokenise_Sentence(E);
+            Compact_Marked_Input(E.Text_Buffers[1]);
             std::vector<Text> tokens;
             for (long i = 1; i <= E.Source_Count; ++i) tokens.push_back(E.Source_Tokens.Get_Or(i, ""));
             E.host->Sentence_Tokenised(tokens);

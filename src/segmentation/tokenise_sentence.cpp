@@ -50,8 +50,9 @@ bool Is_Lower_Letter(char c) {
 // The sentence is looked for in the full text from where the last one was
 // found, within a window, so that the search costs no more than the text.
 void Place_Caret_At_Sentence(Engine& E, const Text& sentence) {
-    const Text& full = E.Text_Buffers.Get_Or(4, "");
-    if (sentence.empty() || full.empty()) return;
+    if (sentence.empty() || !E.Text_Buffers.Has(4)) return;
+    const Text& full = E.Text_Buffers[4];
+    if (full.empty()) return;
     const size_t from = static_cast<size_t>(E.Sentence_Search_Start > 1 ? E.Sentence_Search_Start - 1 : 0);
     if (from >= full.size()) return;
     const size_t window = sentence.size() * 4 + 4096;

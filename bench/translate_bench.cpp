@@ -1,0 +1,73 @@
+// Translation speed over running text: translates 10,000 and 100,000 words
+// and prints words per second for both, and the ratio of their per-word costs
+// (the larger text may cost at most 1.3 times as much per word).
+//
+//   kavrel_bench_translate_bench [DATA_FOLDER]
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "driver/driver.h"
+#include "lexicon/lexicon.h"
+
+namespace {
+
+class Bench_Host : public kv::Host {
+public:
+    std::string boxes[2];
+    std::string Box_Text(int box) override { return boxes[box & 1]; }
+    void Set_Box_Text(int box, const std::string& text) override { boxes[box & 1] = text; }
+};
+
+std::string Running_Text(long words) {
+    static const char* Sentences[] = {
+        "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunki on Helsinki.",
+        "Talvella on kylm\xE4\xE4 ja kes\xE4ll\xE4 on valoisaa.",
+        "Min\xE4 luen kirjaa kotona, kun sataa.",
+        "Huomenna menemme kauppaan ostamaan leip\xE4\xE4 ja maitoa.",
+        "Onko sinulla aikaa puhua hetki?",
+    };
+    std::string text;
+    long count = 0;
+    for (int i = 0; count < words; ++i) {
+        std::string s = Sentences[i % 5];
+        for (char c : s) count += c == ' ';
+        ++count;
+        text += s;
+        text += (i % 7 == 6) ? "\r\n\r\n" : " ";
+    }
+    return text;
+}
+
+double Seconds_To_Translate(kv::Engine& E, Bench_Host& host, const std::string& text) {
+    host.boxes[0] = text;
+    host.boxes[1].clear();
+    E.Input_Text = text;
+    E.Source_Box_Index = 0;
+    E.Target_Box_Index = 1;
+    const auto start = std::chrono::steady_clock::now();
+    kv::Translate_Text(E);
+    kv::Show_Translation(E);
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(end - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Bench_Host host;
+    kv::Engine E(host);
+    if (argc > 1) E.Data_Folder = argv[1];
+    // (the program data is loaded here once the lexicon provides its loader)
+    const long sizes[] = {10000, 100000};
+    double per_word[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string text = Running_Text(sizes[i]);
+        const double s = Seconds_To_Translate(E, host, text);
+        per_word[i] = s / static_cast<double>(sizes[i]);
+        std::printf("%7ld words: %8.3f s, %10.0f words per second\n", sizes[i], s, 1.0 / per_word[i]);
+    }
+    std::printf("per-word cost of the larger text: %.2f times that of the smaller (limit 1.30)\n",
+                per_word[1] / per_word[0]);
+    return 0;
+}

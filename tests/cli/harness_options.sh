@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The harness exits 0 on any input and 2 with a one-line message for unusable options.
+set -u
+harness=$1
+fail=0
+check() { # expected-status description command...
+  local want=$1 what=$2; shift 2
+  "$@" >/tmp/kavrel-cli.$$ 2>/tmp/kavrel-cli-err.$$
+  local got=$?
+  if [ "$got" != "$want" ]; then echo "FAIL: $what: exit $got, expected $want"; fail=1; fi
+}
+check 2 "unknown option" "$harness" --frobnicate </dev/null
+[ "$(wc -l </tmp/kavrel-cli-err.$$)" = 1 ] || { echo "FAIL: unknown option: not one line"; fail=1; }
+check 2 "unknown direction" "$harness" --direction xx </dev/null
+check 2 "missing data folder" "$harness" --data /nonexistent/kavrel </dev/null
+check 0 "empty input" "$harness" </dev/null
+check 0 "binary input" bash -c "head -c 200000 /dev/urandom | '$harness'"
+check 0 "only punctuation" bash -c "printf '?!.,;:' | '$harness'"
+check 0 "CR-only line ends" bash -c "printf 'Yksi.\rKaksi.\rKolme.' | '$harness'"
+out=$(printf 'Yksi.\rKaksi sana.\r' | "$harness")
+[ "$out" = "$(printf 'Yksi\rKaksi sana.\r')" ] || { echo "FAIL: CR-only layout: $(printf %q "$out")"; fail=1; }
+out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness")
+[ "$out" = "$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.')" ] || { echo "FAIL: UTF-8 round trip: $out"; fail=1; }
+out=$(printf 'He said.' | "$harness" --tokens)
+[ "$out" = "[He][ ][said][.]" ] || { echo "FAIL: --tokens: $out"; fail=1; }
+check 0 "2 MB text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c 2000000 | '$harness' >/dev/null"
+rm -f /tmp/kavrel-cli.$$ /tmp/kavrel-cli-err.$$
+if [ $fail = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+exit $fail
