@@ -69,6 +69,12 @@ void Join_Output_Words(Engine& E) {
         return;
     }
     for (const auto& c : Phrase_Corrections) t = Replace(t, c[0], c[1]);
+    // A sentence that begins with ". " loses only that mark, not its words.
+    while (begins_with(t, ". ")) t = LTrim(t.substr(2));
+    if (t.empty()) {
+        t = " ";
+        return;
+    }
 
     if (E.Continues(E.Sentence_Index)) {
         // A piece that goes on from the previous one keeps its first letter.
@@ -78,8 +84,6 @@ void Join_Output_Words(Engine& E) {
         t[0] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(t[0])));
     }
     E.Previous_Sentence_End = Right(Trim(t), 1);
-    // A sentence that begins with ". " loses only that mark, not its words.
-    if (begins_with(t, ". ")) t = LTrim(t.substr(2));
 }
 
 }  // namespace kv

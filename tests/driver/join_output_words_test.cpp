@@ -1,0 +1,49 @@
+// Joining the output slots of a sentence.
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "support/fake_host.h"
+
+namespace kv {
+namespace {
+
+struct Join : ::testing::Test {
+    test::Fake_Host host;
+    Engine E{host};
+    Text Of(std::vector<Text> slots, const char* marker = "KAVREL_SE") {
+        E.Direction_Marker = marker;
+        E.Output_Slots.Size(2000);
+        for (size_t i = 0; i < slots.size(); ++i) E.Output_Slots[static_cast<long>(i) + 1] = slots[i];
+        E.Output_Index = static_cast<long>(slots.size());
+        Join_Output_Words(E);
+        return E.Target_Sentence;
+    }
+};
+
+TEST_F(Join, PhraseCorrectionsAndCapital) {
+    EXPECT_EQ(Of({"he", " ", "has", " ", "be", " ", "the", " ", "the", " ", "boss", "."}), "He has to be the boss.");
+    EXPECT_EQ(Of({"  ", " ", "it", " ", "could", " ", "will", " ", "rain", "."}), "It could be rain.");
+    EXPECT_EQ(Of({"", " ", " "}), " ");
+    EXPECT_EQ(Of({"tei", " ", "teiv\xE4t", "."}), "Teki teki.");
+    // A sentence that begins with ". " loses the mark, not its words.
+    EXPECT_EQ(Of({".", " ", "and", " ", "so", "."}), "And so.");
+}
+
+TEST_F(Join, FinnishOutput) {
+    const char* en_fi = "KAVREL_ES";
+    EXPECT_EQ(Of({"Is", " ", "talo", " ", "iso", "? "}, en_fi), "Onko talo iso? ");
+    EXPECT_EQ(Of({"is", " ", "talo", "?"}, en_fi), "On talo?");  // "is" is compared exactly
+    EXPECT_EQ(Of({"h\xE4n", " ", "olla", " ", "the", " ", "kotona", "."}, en_fi), "H\xE4n on kotona.");
+    EXPECT_EQ(Of({"me", " ", "olla", "."}, en_fi), "Me olemme.");
+    EXPECT_EQ(Of({"H\xE4n", " ", "olla", "."}, en_fi), "H\xE4n olla.");
+    EXPECT_EQ(Of({"se", " ", "n\xE4\x65\x65", "."}, en_fi), "Se n\xE4kee.");
+}
+
+TEST_F(Join, CommaKeepsTheNextSentenceInLowerCaseWithinARun) {
+    EXPECT_EQ(Of({"first", ","}), "First,");
+    EXPECT_EQ(Of({"second", "."}), "second.");
+    EXPECT_EQ(Of({"third", "."}), "Third.");
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,76 @@
+// Sentence splitting and the frame of the token split.
+#include <gtest/gtest.h>
+
+#include "segmentation/segmentation.h"
+#include "support/fake_host.h"
+
+namespace kv {
+namespace {
+
+std::vector<Text> Split_Of(const Text& text, bool english_source = false) {
+    test::Fake_Host host;
+    Engine E(host);
+    E.Direction_Marker = english_source ? "KAVREL_ES" : "KAVREL_SE";
+    E.Text_Buffers[1] = text + "@@";
+    Split_Sentences(E);
+    return E.Source_Sentences.Items();
+}
+
+TEST(SentenceSplit, SentenceEnds) {
+    using V = std::vector<Text>;
+    struct Case {
+        const char* text;
+        V sentences;
+    } cases[] = {
+        {"Hei. Mit\xE4 kuuluu?", V{"Hei.", " Mit\xE4 kuuluu?", "", ""}},
+        {"esim. jotain", V{"esim  jotain", ""}},
+        {"Odota... Tule t\xE4nne", V{"Odota...", " Tule t\xE4nne", ""}},
+        {"Ks.kohta 3", V{"Ks.kohta 3", ""}},
+        {"Mit\xE4?!", V{"Mit\xE4?", "!", "", ""}},
+        {"Kello 5 - 6", V{"Kello 5.", " 6", ""}},
+        {"5-6", V{"5\xFB\x36", ""}},
+        {"-5 astetta", V{"-5 astetta", ""}},
+        {"Huom: t\xE4rke\xE4\xE4", V{"Huom.", " t\xE4rke\xE4\xE4", ""}},
+        {"klo 12:30", V{"klo 12:30", ""}},
+        {"Yksi.\r\n\r\nKaksi.", V{"Yksi.", "Kaksi.", ""}},
+        {"Yksi\r\n\r\n\r\nKaksi", V{"Yksi", "Kaksi", ""}},  // the marks collapse to one
+        {"", V{"", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text), c.sentences) << c.text;
+    EXPECT_EQ(Split_Of("We are all set now", true), (V{"We are ready now", ""}));
+    EXPECT_EQ(Split_Of("We are all set now", false), (V{"We are all set now", ""}));
+}
+
+TEST(SentenceSplit, FullTextKeepsLineBreaksAndDigitDashes) {
+    test::Fake_Host host;
+    Engine E(host);
+    E.Text_Buffers[1] = "Ensin 5-6 ker\xADtaa.\r\nSitten \x96 ei.@@";
+    Split_Sentences(E);
+    // No soft hyphen and no en dash is left (" - " ends a sentence).
+    EXPECT_EQ(E.Text_Buffers[4], "Ensin 5\xFB\x36 kertaa.\r\nSitten. ei.@@");
+}
+
+std::vector<Text> Tokens_Of(const Text& sentence) {
+    test::Fake_Host host;
+    Engine E(host);
+    E.Source_Sentences.Size(0);
+    E.Source_Sentences[0] = sentence;
+    E.Sentence_Index = 0;
+    E.Text_Buffers[1] = sentence;
+    Tokenise_Sentence(E);
+    std::vector<Text> tokens;
+    for (long i = 1; i <= E.Source_Count; ++i) tokens.push_back(E.Source_Tokens[i]);
+    return tokens;
+}
+
+TEST(TokenSplit, WordsAndSeparators) {
+    using V = std::vector<Text>;
+    EXPECT_EQ(Tokens_Of("He said."), (V{"He", " ", "said", "."}));
+    EXPECT_EQ(Tokens_Of("Hyv\xE4\xE4 p\xE4iv\xE4\xE4"), (V{"Hyv\xE4\xE4", " ", "p\xE4iv\xE4\xE4", "."}));
+    EXPECT_EQ(Tokens_Of("talo3 on 13"), (V{"talo", " ", "3", " ", "on", " ", "1", " ", "3", "."}));
+    EXPECT_EQ(Tokens_Of("Koira, kissa."), (V{"Koira", ", ", "kissa", "."}));
+    EXPECT_EQ(Tokens_Of("   "), V{});
+}
+
+}  // namespace
+}  // namespace kv
