@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     Bench_Host host;
     kv::Engine E(host);
     if (argc > 1) E.Data_Folder = argv[1];
-    // (the program data is loaded here once the lexicon provides its loader)
+    kv::Load_Program_Data(E);
     const long sizes[] = {10000, 100000};
     double per_word[2];
     for (int i = 0; i < 2; ++i) {

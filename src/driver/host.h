@@ -42,6 +42,12 @@ public:
     virtual void Set_Loading_Notice_Visible(int /*line*/, bool /*visible*/) {}
     // Whether the English interface is chosen (its flag is the one shown).
     virtual bool English_Interface_Shown() { return false; }
+    // Sets the caption of a main-window control that the interface texts
+    // name: "Menu_Title" 1, 2, 4; "Menu_1" 1; "Menu_2" 1 to 5; "Menu_6" 1, 2;
+    // "Label3" 0, 1; "Label1" 0 to 8.
+    virtual void Set_Caption(const std::string& /*control*/, int /*index*/, const std::string& /*text*/) {}
+    // Sets the tooltip of a main-window control ("Combo1").
+    virtual void Set_Tooltip(const std::string& /*control*/, const std::string& /*text*/) {}
 
     // Sees the tokens 1 to Source_Count of each sentence as the token split
     // left them (the harness prints them; the windows ignore them).

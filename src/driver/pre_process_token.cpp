@@ -1,7 +1,207 @@
+// The token pre-pass: what must not reach the look-up as an ordinary word.
+// Company names are joined, quotes, hyphens and leading punctuation move off
+// the word, line breaks, backslash tokens, web and e-mail addresses and
+// bracketed tokens are copied straight into the output, and for Finnish
+// source a few word sequences are put into a better order.
 #include "driver/driver.h"
+#include "runtime/rules.h"
 
 namespace kv {
 
-void Pre_Process_Token(Engine& E) { (void)E; }
+namespace {
+
+// Token k: the source token k places from the current one.
+Text& tok(Engine& E, long k) { return E.token(E.Source_Index + k); }
+
+// Takes the word: Current_Word is the token at Source_Index in lower case.
+void Take_The_Word(Engine& E) { DO(E.Current_Word = LCase(tok(E, 0))); }
+
+// Passes the token through: the word in lower case and its separator go into
+// two new slots with the code "09", and the next word is taken.
+void Pass_The_Token_Through(Engine& E) {
+    DO(E.Output_Index += 1; E.slot(E.Output_Index) = E.Current_Word);
+    DO(E.Output_Index += 1; E.slot(E.Output_Index) = tok(E, 1));
+    E.Source_Index += 2;
+    Take_The_Word(E);
+    E.Class_Codes += "09";
+}
+
+// Copies a blank token into a new slot and moves on by one token.
+void Copy_Blank_Token(Engine& E) {
+    if (WHEN(is_blank(tok(E, 0)))) {
+        DO(E.Output_Index += 1; E.slot(E.Output_Index) = tok(E, 0));
+        E.Source_Index += 1;
+        Take_The_Word(E);
+    }
+}
+
+// Copies a token beginning with a backslash (but not "\'") into a new slot
+// and moves on by one token.
+void Copy_Backslash_Token(Engine& E) {
+    if (WHEN(all(begins_with(Trim(tok(E, 0)), "\\"), !begins_with(Trim(tok(E, 0)), "\\'")))) {
+        DO(E.Output_Index += 1; E.slot(E.Output_Index) = tok(E, 0));
+        E.Source_Index += 1;
+        Take_The_Word(E);
+    }
+}
+
+void Both_Directions(Engine& E) {
+    // Rule 1. Oy X Ab is one company name, at the position of Ab.
+    if (WHEN(all(E.Current_Word == "oy", LCase(tok(E, 4)) == "ab"))) {
+        DO(tok(E, 4) = tok(E, 0) + " " + tok(E, 2) + " " + tok(E, 4));
+        E.Source_Index += 4;
+        Take_The_Word(E);
+    }
+    // Rule 2. An opening quotation mark goes to the previous word.
+    if (WHEN(all(begins_with(E.Current_Word, "\""), E.Source_Index + 2 < E.Source_Count))) {
+        if (WHEN(E.Output_Index > 1)) {
+            DO(E.slot(E.Output_Index - 1) += " \"");
+            DO(tok(E, 0) = Mid(tok(E, 0), 2));
+            Take_The_Word(E);
+        }
+    }
+    // Rule 3. A closing quotation mark goes to the separator.
+    if (WHEN(ends_with(E.Current_Word, "\""))) {
+        DO(tok(E, 1) = "\"" + tok(E, 1));
+        DO(tok(E, 0) = Left(tok(E, 0), Len(tok(E, 0)) - 1));
+        Take_The_Word(E);
+    }
+    // Rule 4. A trailing hyphen goes to the separator.
+    if (WHEN(all(ends_with(E.Current_Word, "-"), Len(E.Current_Word) > 2))) {
+        DO(tok(E, 1) = "-" + tok(E, 1));
+        DO(tok(E, 0) = Left(tok(E, 0), Len(tok(E, 0)) - 1));
+        Take_The_Word(E);
+    }
+    // Rule 5. A line break or a backslash token is copied, without a code.
+    if (WHEN(any(InStr(E.Current_Word, "\r") > 0, begins_with(E.Current_Word, "\\")))) {
+        DO(E.Output_Index += 1; E.slot(E.Output_Index) = E.Current_Word);
+        E.Source_Index += 1;
+        Take_The_Word(E);
+    }
+    // Rule 6. A blank token is copied.
+    if (WHEN(is_blank(E.Current_Word))) {
+        DO(E.Output_Index += 1; E.slot(E.Output_Index) = E.Current_Word);
+        E.Source_Index += 1;
+        Take_The_Word(E);
+    }
+    // Rule 7. A web address.
+    if (WHEN(InStr(E.Current_Word, "http") > 0)) Pass_The_Token_Through(E);
+    // Rule 8. Bracketed tokens, one after the other.
+    for (;;) {
+        if (WHEN(!begins_with(E.Current_Word, "["))) break;
+        Pass_The_Token_Through(E);
+        if (WHEN(!(E.Source_Index + 2 < E.Source_Count))) break;
+    }
+    // Rule 9.
+    if (WHEN(InStr(E.Current_Word, "www") > 0)) Pass_The_Token_Through(E);
+    // Rule 10. An e-mail address.
+    if (WHEN(InStr(E.Current_Word, "@") > 0)) Pass_The_Token_Through(E);
+    // Rule 11. A leading apostrophe goes to the separator before the word.
+    if (WHEN(all(Len(E.Current_Word) > 2, E.Source_Index > 1, begins_with(E.Current_Word, "'")))) {
+        DO(E.slot(E.Output_Index) += "'");
+        DO(tok(E, 0) = Mid(tok(E, 0), 2));
+    }
+    // Rules 12 to 15.
+    Copy_Blank_Token(E);
+    Copy_Backslash_Token(E);
+    Copy_Blank_Token(E);
+    Copy_Backslash_Token(E);
+    // Rule 16. Leading punctuation gets a slot of its own, without a code.
+    if (WHEN(all(!is_blank(tok(E, 0)), InStr(E.Punctuation_Marks, Left(tok(E, 0), 1)) > 0))) {
+        DO(E.Output_Index += 1; E.slot(E.Output_Index) = Left(tok(E, 0), 1));
+        DO(tok(E, 0) = Mid(tok(E, 0), 2));
+    }
+    // Rule 17.
+    Copy_Blank_Token(E);
+}
+
+void Finnish_Source(Engine& E) {
+    // Rule 19. A letter's opening "Terve" before a name.
+    if (WHEN(all(tok(E, 0) == "Terve", E.Source_Index < 2, capitalised(tok(E, 2))))) {
+        DO(E.Output_Index += 1; E.slot(E.Output_Index) = "Dear");
+        E.Class_Codes += "99";
+        E.Source_Index += 1;
+    }
+    // Rule 20.
+    if (WHEN(tok(E, 0) == "oy")) {
+        if (WHEN(LCase(Left(tok(E, 4), 2)) == "ab")) {
+            E.Source_Index += 2;
+            if (WHEN(LCase(Left(tok(E, 6), 2)) == "ab")) {
+                E.Source_Index += 2;
+                if (WHEN(LCase(Left(tok(E, 8), 2)) == "ab")) E.Source_Index += 2;
+            }
+        }
+    }
+    // Rule 21. The pronoun before a personal form of "olla" is left out.
+    if (WHEN(all(in_list(LCase(tok(E, 0)), " min\xE4 sin\xE4 me te "),
+                 in_list(LCase(tok(E, 2)), " olen olin olet olit olemme olimme olette olitte ")))) {
+        E.Source_Index += 2;
+    }
+    // Rule 22. "siitä, että" is one "siitä".
+    if (WHEN(all(tok(E, 0) == "siit\xE4", Trim(tok(E, 1)) == ",", tok(E, 2) == "ett\xE4"))) {
+        E.Source_Index += 2;
+        DO(tok(E, 0) = "siit\xE4");
+    }
+    // Rule 23.
+    if (WHEN(LCase(tok(E, 0)) == "oy")) {
+        if (WHEN(any(LCase(tok(E, 4)) == "ab", LCase(tok(E, 6)) == "ab"))) {
+            E.Source_Index += 2;
+            if (WHEN(all(E.Source_Index > 2, tok(E, -2) == LCase(tok(E, -2))))) E.Source_Index += 2;
+        }
+    }
+    // Rule 24.
+    Take_The_Word(E);
+    // Rule 25.
+    if (WHEN(all(tok(E, 0) == "v\xE4lisen\xE4", tok(E, 2) == "aikana"))) {
+        DO(tok(E, 2) = "aikana");
+        E.Source_Index += 2;
+    }
+    // Rule 26. A leading hyphen goes to the previous word (slot 0 is no word).
+    if (WHEN(all(begins_with(E.Current_Word, "-"), Len(E.Current_Word) > 2))) {
+        if (WHEN(E.Output_Index > 1)) DO(E.slot(E.Output_Index - 1) += "-");
+        DO(tok(E, 0) = Mid(tok(E, 0), 2));
+        Take_The_Word(E);
+    }
+    // Rule 27. The verb stands directly before "tuleen".
+    if (WHEN(all(in_list(tok(E, 0), " sytty\xE4 syttyi "), in_star_list(tok(E, 4), "*tuleen*")))) {
+        DO(std::swap(tok(E, 0), tok(E, 2)));
+    }
+    // Rule 28. "minulla X on" becomes "minulla on X", "minulla X Y on"
+    // becomes "minulla on X Y" (the second test follows the first, whether
+    // or not the first held).
+    if (WHEN(in_list(tok(E, 0), " minulla sinulla meill\xE4 heill\xE4 h\xE4nell\xE4 "))) {
+        const bool negation = WHEN(in_list(tok(E, 2), " ei eiv\xE4t "));
+        if (WHEN(all(tok(E, 6) != "se", in_list(tok(E, 4), " on oli "), !negation))) {
+            DO(std::swap(tok(E, 2), tok(E, 4)));
+        }
+        if (WHEN(all(tok(E, 8) != "se", in_list(tok(E, 6), " on oli "), !negation, tok(E, 2) != "oli"))) {
+            DO({
+                const Text verb = tok(E, 6);
+                tok(E, 6) = tok(E, 4);
+                tok(E, 4) = tok(E, 2);
+                tok(E, 2) = verb;
+            });
+        }
+    }
+    // Rule 29. "ota X vastaan" becomes "ota vastaan X".
+    if (WHEN(all(tok(E, 0) == "ota", tok(E, 4) == "vastaan"))) {
+        DO(tok(E, 4) = tok(E, 2); tok(E, 2) = "vastaan");
+    }
+    // Rule 30.
+    DO({
+        Text& t = tok(E, 0);
+        const long y = InStr(t, "\xFF");
+        if (y > 0) Mid_Set(t, y, 1, ".");
+    });
+}
+
+}  // namespace
+
+void Pre_Process_Token(Engine& E) {
+    Both_Directions(E);
+    // Rule 18. The rest is for Finnish source only.
+    if (E.Direction_Letters() != "SE") return;
+    Finnish_Source(E);
+}
 
 }  // namespace kv

@@ -50,6 +50,11 @@ void Set_Up_Run(Engine& E) {
     E.Sentence_Index = -1;
     // The sentence that ends a run decides nothing about the next run.
     E.Previous_Sentence_End.clear();
+    // The sense choice's remembered words belong to one run, so that the same
+    // text always translates the same way.
+    E.Sense_Examined_Word.clear();
+    E.Sense_Choice_Word.clear();
+    E.Sense_Second_Group_Word.clear();
 
     E.host->Clear_Words_Not_Found();
 
@@ -347,11 +352,13 @@ Word_End Translate_Word(Engine& E) {
         });
         E.Yield();
 
-        // W16. Capitals of a translation of several words.
+        // W16. Capitals of a translation of several words, when the word is
+        // written with a capital letter (a digit or a sign gives none).
         DO({
             Text& s = E.slot(E.Output_Index);
             const long blank = InStr(s, " ");
-            if (E.Output_Index > 2 && blank > 0 && capitalised(E.token(E.Source_Index))) {
+            const Text first = Left(E.token(E.Source_Index), 1);
+            if (E.Output_Index > 2 && blank > 0 && capitalised(first) && LCase(first) != first) {
                 Mid_Set(s, 1, 1, UCase(Left(s, 1)));
                 if (blank < Len(s)) Mid_Set(s, blank + 1, 1, UCase(Mid(s, blank + 1, 1)));
             }

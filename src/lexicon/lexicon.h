@@ -5,12 +5,49 @@
 
 namespace kv {
 
+// The start-up loading of the windows: the interface texts of the chosen
+// interface language and both help texts, the linguistic tables (once), the
+// word lists of Finnish source, and both dictionaries (once).
+void Load_Program_Data(Engine& E);
+
+// Reads "Finnish.db" and "English.db" into their buckets and key indexes.
+void Load_Dictionaries(Engine& E);
+// Makes the bucket of the word's key current (Current_Dictionary_Bucket).
+void Select_Dictionary_Bucket(Engine& E, const Text& word);
+
 // Looks Current_Word up with `cut` final characters cut and `ending` added.
 // On success appends a new output slot with the translation and sets
 // Found_Flag above 0, Word_Class and Headword.
 void Look_Up_Word(Engine& E, long& cut, Text& ending);
+// Reads the translation of the sense named by `marker` (":1", ":3" ... or
+// "" for the first) of `list` into a new output slot.
+void Fetch_Sense(Engine& E, Text& marker, Text& list);
+// Reads the line of the target word list (E.Target_Word_List) at the
+// hexadecimal byte position; false when the position is not a hexadecimal
+// number or lies outside the file, or the word list is not open.
+bool Read_Word_List_Line(Engine& E, std::string_view hex_position, Text& line);
+// Reads the translation line of the sense `marker` of the list saved for slot
+// Sense_Switch_Slot; "" when the list has no such sense. On a read, the
+// marker's ":" becomes "0" (":5" gives the class code "05").
+void Refetch_Sense(Engine& E, Text& line, Text& marker);
+
+// Fills Interface_Messages for the chosen interface language, reads both help
+// texts and sets the main window's captions.
+void Load_Interface_Texts(Engine& E);
+// The synonym line of an English headword from the settings file's synonym
+// section ("" when there is none).
+Text Find_Synonym_Line(Engine& E, const Text& headword);
+
+// Reads the linguistic tables from the settings file and completes them.
+void Load_Language_Tables(Engine& E);
+
 // Rebuilds the word lists of the source language of Direction_Marker (and
 // loads the linguistic tables the first time).
 void Set_Direction_Word_Lists(Engine& E);
+void Set_Finnish_Source_Lists(Engine& E);
+void Set_English_Source_Lists(Engine& E);
+
+// Reports a problem with the program's data once per engine.
+void Warn_Once(Engine& E, const Text& message);
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 // and the word lists of each run.
 #pragma once
 
+#include <set>
+
 #include "runtime/arrays.h"
 #include "runtime/text.h"
 
@@ -15,12 +17,29 @@ struct Lexicon_State {
     Text English_Bucket_Keys;
     // The bucket of the last selected key: a line feed, the bucket's lines each
     // preceded by CR LF, and a CR; "xxx" when the key is not in the index.
+    // (Element 1 of the two-element Current_Dictionary_Bucket of the windows.)
     Text Current_Dictionary_Bucket;
+    // The selection's cache: the first three characters of the last word
+    // selected, and the language ('S' or 'E') of the index it was selected
+    // from (' ' when the cache is cleared).
+    Text Current_Bucket_Key;
+    char Current_Bucket_Language = ' ';
+    // The working key of the look-up.
     Text Look_Up_Key;
+    // The class digit of the sense or entry taken (a copy of Word_Class).
+    long Dictionary_Class = 0;
+    // The headword (text before ";") of the last dictionary line found.
+    Text Headword_Copy;
 
     // The hit of the last look-up: the whole dictionary line and its sense list.
     Text Found_Dictionary_Line;
     Text Found_Sense_List;
+    // The same line, kept for a later switch of the slot's sense.
+    Text Sense_Switch_Line;
+    // The whole sense list of the last entry whose sense was fetched.
+    Text Last_Sense_List;
+    // The output slot whose sense Refetch_Sense reads anew.
+    long Sense_Switch_Slot = 0;
 
     // Sense requests and wishes of the current word.
     long Want_Verb_Sense = 0;
@@ -28,6 +47,12 @@ struct Lexicon_State {
 
     // Interface texts of the chosen interface language, by number.
     Arr<Text> Interface_Messages{1500};
+    // The help texts: English and Finnish, each line followed by CR LF.
+    Text First_Help_Text;
+    Text Second_Help_Text;
+    // Byte position (from 1) of the synonym section in the settings file; 0
+    // while it is not known.
+    long Synonyms_Section_Position = 0;
 
     // Linguistic tables of the settings file.
     Text Irregular_Verbs;
@@ -35,7 +60,22 @@ struct Lexicon_State {
     Arr<Text> Finnish_Verb_Paradigms{2};
     Arr<Text> Noun_Stem_Rules{10};
     Arr<Text> Verb_Stem_Rules{10};
+    // Entries of five characters (an ending and "/"), entry k naming row k of
+    // Noun_Paradigms; entries of six naming row 1950 + k.
+    Text Stem_Endings_Short;
+    Text Stem_Endings_Long;
+    // English phrases between "*" marks.
+    Text Postposition_Phrases;
+    Text Complex_Prepositions;
+    // Given names in lower case, each with a blank before and after.
+    Text Finnish_Male_Names;
+    Text Finnish_Female_Names;
+    Text English_Male_Names;
+    Text English_Female_Names;
     long Tables_Loaded = 0;
+
+    // The problems with the program's data already reported (each once).
+    std::set<Text> Data_Warnings_Given;
 
     // Word lists of the run (blank-delimited unless noted).
     Text Punctuation_Marks;
@@ -54,7 +94,8 @@ struct Lexicon_State {
 
 // State of the sense choice by context and its rule groups.
 struct Sense_Choice_State {
-    // Remembered words: never reset, they carry over from one translation to the next.
+    // Remembered words: they carry over from sentence to sentence and are
+    // emptied at the start of every run.
     Text Sense_Examined_Word;
     Text Sense_Choice_Word;
     Text Sense_Second_Group_Word;

@@ -1,11 +1,527 @@
+// The look-up of one word: fixed words, the user database, then the
+// dictionary bucket of the word, with the choice of one sense of the entry
+// and the fetch of its translation from the target word list.
 #include "lexicon/lexicon.h"
+#include "lexicon/sense_choice.h"
+#include "lexicon/sense_groups.h"
+#include "runtime/rules.h"
 
 namespace kv {
 
+namespace {
+
+// Surnames kept as names: a list of lower-case surnames, and one surname that
+// is also a Finnish verb form, taken as the name only when written with its
+// capital.
+constexpr const char* Listed_Surnames = " niinist\xF6 ";
+constexpr const char* Verb_Surname = "Marin";
+
+// The vowel-harmony twin of a Finnish ending: back vowels become front ones;
+// an ending without back vowels gets the back vowels of its front ones.
+Text Vowel_Harmony_Twin(const Text& ending) {
+    Text twin = ending;
+    if (twin.find_first_of("aou") != Text::npos) {
+        for (char& c : twin) {
+            if (c == 'a') c = '\xE4';
+            else if (c == 'o') c = '\xF6';
+            else if (c == 'u') c = 'y';
+        }
+    } else {
+        for (char& c : twin) {
+            if (c == '\xE4') c = 'a';
+            else if (c == '\xF6') c = 'o';
+            else if (c == 'y') c = 'u';
+        }
+    }
+    return twin;
+}
+
+const Text& User_Database_Text(const Engine& E) {
+    static const Text none;
+    return E.Text_Buffers.Has(2) ? E.Text_Buffers[2] : none;
+}
+
+bool has(const Engine& E, std::string_view marker) { return Has_Marker(E.Found_Sense_List, marker); }
+
+void Fetch(Engine& E, Text marker) { Fetch_Sense(E, marker, E.Found_Sense_List); }
+
+// A sense fetched by one of the look-up's own rules counts as found with 1,
+// unless the fetch withdrew it.
+void Fetch_Found(Engine& E, Text marker) {
+    Fetch(E, std::move(marker));
+    if (E.Found_Flag > 0) E.Found_Flag = 1;
+}
+
+void Fetch_Adjective(Engine& E) {
+    E.Adjective_Sense_Fetch = 1;
+    Fetch(E, ":5");
+    E.Adjective_Sense_Fetch = 0;
+}
+
+// Fixed words, tested on Current_Word unchanged (steps 2 to 5).
+bool Fixed_Word(Engine& E) {
+    // 2.
+    if (in_list(E.Current_Word, Listed_Surnames)) {
+        Append_Slot(E, E.Current_Word);
+        E.Word_Class = 2;
+        E.Found_Flag = 1;
+        return true;
+    }
+    // 3.
+    if (WHEN(all(E.Current_Word == LCase(Verb_Surname), E.token(E.Source_Index) == Verb_Surname))) {
+        Append_Slot(E, Verb_Surname);
+        E.Word_Class = 2;
+        E.Found_Flag = 1;
+        return true;
+    }
+    // 4.
+    if (WHEN(all(E.Current_Word == "jr", E.token(E.Source_Index) == "Jr"))) {
+        Append_Slot(E, "Jr");
+        E.Word_Class = 2;
+        E.Found_Flag = 1;
+        return true;
+    }
+    // 5.
+    if (all(E.Target_Letter() == 'S', in_list(E.Current_Word, E.Preposition_Columns))) {
+        Append_Slot(E, E.Current_Word);
+        E.Word_Class = 90;
+        E.Found_Flag = 1;
+        return true;
+    }
+    return false;
+}
+
+// Steps 42 to 48 of an English entry of several senses; true when a sense was
+// fetched.
+bool Choose_English_Sense(Engine& E, bool ambiguous) {
+    const long i = E.Source_Index;
+    // 42.
+    if (ambiguous) {
+        E.Sense_Fetch_Slot = E.Output_Index + 1;
+        if (E.Current_Word != E.Sense_Choice_Word) Choose_Sense_By_Context(E);
+        if (E.Want_Noun_Sense > 0) E.Want_Verb_Sense = 0;
+        if (E.Noun_Sense_Request > 0) {
+            E.Want_Verb_Sense = 0;
+            E.Verb_Sense_Request = 0;
+        }
+        if (E.Verb_Sense_Request > 0) {
+            E.Want_Verb_Sense = 1;
+            E.Verb_Sense_Request = 1;
+            E.Noun_Sense_Request = 0;
+            E.Want_Noun_Sense = 0;
+        }
+        if (all(i == 1, E.Plural_Flag > 0)) E.Noun_Sense_Request = 1;
+        if (all(E.code_tail("05"), E.Want_Noun_Sense > 0)) E.Noun_Sense_Request = 1;
+        if (WHEN(all(in_list(E.token(i + 2), " of in on at to for from by "), E.Want_Noun_Sense > 0)))
+            E.Noun_Sense_Request = 1;
+        if (all(E.code_tail("03"), E.Plural_Flag == 0, E.Want_Noun_Sense > 0)) E.Adjective_Sense_Fetch = 1;
+        if (all(E.code_tail("01"), E.Output_Index > 1)) {
+            if (WHEN(all(E.Want_Noun_Sense > 0, E.flag(E.Output_Index - 1) == 0))) E.Noun_Sense_Request = 1;
+        }
+        if (WHEN(all(in_list(E.token(i + 2), " is was were are am have has had be been will must could would "
+                                             "should shall can some a an the "),
+                     E.Want_Noun_Sense > 0)))
+            E.Noun_Sense_Request = 1;
+    }
+    // 43.
+    if (E.Noun_Sense_Request > 0) {
+        E.Want_Verb_Sense = 0;
+        E.Verb_Sense_Request = 0;
+    }
+    // 44.
+    if (E.Verb_Sense_Request > 0) {
+        E.Want_Noun_Sense = 0;
+        E.Noun_Sense_Request = 0;
+    }
+    // 45. An entry with a verb sense gives the verb unless a nominal sense
+    //     was asked for.
+    if (any(E.Verb_Sense_Request > 0, E.Want_Verb_Sense > 0)) {
+        if (has(E, ":3")) {
+            Fetch(E, ":3");
+            return true;
+        }
+        E.Want_Noun_Sense = 1;
+        E.Want_Verb_Sense = 0;
+    }
+    // 46.
+    if (WHEN(all(E.Adjective_Sense_Fetch > 0,
+                 any(E.token(i + 2) == "of", in_list(E.token(i + 2), E.Preposition_Columns))))) {
+        E.Adjective_Sense_Fetch = 0;
+        E.Noun_Sense_Request = 1;
+    }
+    // 47.
+    if (E.Adjective_Sense_Fetch > 0) {
+        if (has(E, ":5")) {
+            Fetch(E, ":5");
+            return true;
+        }
+        E.Adjective_Sense_Fetch = 0;
+    }
+    // 48.
+    if (!any(E.Want_Noun_Sense > 0, E.Noun_Sense_Request > 0)) return false;
+    // 48.1.
+    if (all(E.code_tail("95"), has(E, ":5"))) {
+        E.Noun_Sense_Request = 0;
+        E.Adjective_Sense_Fetch = 1;
+    }
+    // 48.2.
+    if (all(any(E.code_tail("05"), i + 2 >= E.Source_Count), has(E, ":1"), has(E, ":5"),
+            E.Adjective_Sense_Fetch == 0))
+        E.Noun_Sense_Request = 1;
+    // 48.3.
+    if (WHEN(ends_with(E.token(i), "'s"))) E.Noun_Sense_Request = 1;
+    // 48.4.
+    if (WHEN(any(E.Want_Noun_Sense > 0, E.Noun_Sense_Request > 0, E.flag(E.Output_Index + 1) > 0))) {
+        const Text marker = has(E, ":2") ? ":2" : has(E, ":1") ? ":1" : "";
+        if (!marker.empty()) {
+            Fetch(E, marker);
+            E.Yield();
+            return true;
+        }
+    }
+    const double previous_code = Val(Right(E.Class_Codes, 2));
+    // 48.5.
+    if (any(all(previous_code > 2, previous_code < 10), E.Adjective_Sense_Fetch > 0)) {
+        if (all(E.Adjective_Sense_Fetch > 0, E.Noun_Sense_Request == 0)) {
+            if (has(E, ":5")) {
+                Fetch(E, ":5");
+                return true;
+            }
+            E.Adjective_Sense_Fetch = 0;
+            E.Want_Noun_Sense = 1;
+        }
+        const bool adjective_first =
+            WHEN(all(!in_list(E.token(i + 2), " at in on of to for from by a an the some many few that this these "
+                                              "those I you we they he she it my your our their his her its "),
+                     E.Plural_Flag == 0));
+        static constexpr const char* Adjective_First[] = {":5", ":1", ":2"};
+        static constexpr const char* Noun_First[] = {":1", ":2", ":5"};
+        const char* const* order = adjective_first ? Adjective_First : Noun_First;
+        for (int k = 0; k < 3; ++k) {
+            const char* marker = order[k];
+            if (has(E, marker)) {
+                Fetch(E, marker);
+                return true;
+            }
+        }
+        // No choice: the general choice decides (the entry must give a slot).
+        return false;
+    }
+    // 48.6.
+    Text choice;
+    if (all(E.Want_Noun_Sense == 0, has(E, ":5"))) choice = ":5";
+    if (all(i + 2 >= E.Source_Count, choice == ":5")) choice.clear();
+    if (choice.empty()) {
+        if (has(E, ":1")) choice = ":1";
+        else if (has(E, ":2")) choice = ":2";
+    }
+    if (!choice.empty()) {
+        Fetch(E, choice);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Look_Up_Word(Engine& E, long& cut, Text& ending) {
-    (void)cut;
-    (void)ending;
+    // 1.
+    E.Yield();
     E.Found_Flag = 0;
+    const bool source_finnish = E.Source_Letter() == 'S';
+    const bool source_english = E.Source_Letter() == 'E';
+    const bool target_finnish = E.Target_Letter() == 'S';
+    const long i = E.Source_Index;
+
+    // 2 to 5.
+    if (Fixed_Word(E)) return;
+
+    // 6. A cut never takes a phrase's first blank.
+    if (Len(E.Current_Word) - cut < InStr(E.Current_Word, " ")) return;
+    // 7.
+    if (ending == "0") ending.clear();
+    // 8.
+    E.Look_Up_Record.clear();
+    E.Look_Up_Key = E.Current_Word;
+    Text alternative;
+    // 9.
+    const long cut_off = cut > 0 ? cut : 0;
+    if (cut > 0) {
+        if (cut > Len(E.Current_Word)) return;
+        E.Look_Up_Key = Left(E.Look_Up_Key, Len(E.Look_Up_Key) - cut);
+    }
+    // 10.
+    if (!ending.empty()) {
+        E.Look_Up_Key += ending;
+        if (source_finnish) {
+            ending = Vowel_Harmony_Twin(ending);
+            alternative = Left(E.Current_Word, Len(E.Current_Word) - cut_off) + ending;
+        }
+    }
+    // An English key, and a Finnish ending without a twin, have no
+    // alternative key of their own.
+    if (alternative == E.Look_Up_Key) alternative.clear();
+    // 11.
+    if (is_blank(E.Look_Up_Key)) return;
+
+    // 12.
+    if (all(target_finnish, E.code_tail("0390"))) {
+        if (WHEN(E.slot(E.Output_Index - 1) == "to")) {
+            E.Verb_Sense_Request = 1;
+            E.Noun_Sense_Request = 0;
+        }
+    }
+    // 13.
+    if (all(E.Direction_Letters() == "ES", i > 2)) {
+        if (WHEN(ends_with(E.token(i - 2), "'s"))) E.Noun_Sense_Request = 1;
+        if (WHEN(ends_with(E.token(i - 2), "'"))) E.Noun_Sense_Request = 1;
+    }
+    // 14.
+    if (source_finnish) {
+        if (E.Look_Up_Key == "mui") {
+            Append_Slot(E, "other");
+            E.Plural_Flag = 1;
+            E.Word_Class = 5;
+            E.Found_Flag = 1;
+            return;
+        }
+        if (E.Look_Up_Key == "jao") {
+            Append_Slot(E, "share");
+            E.Word_Class = 1;
+            E.Found_Flag = 1;
+            return;
+        }
+    }
+
+    // 15. The user database takes precedence over the dictionary.
+    {
+        const Text& database = User_Database_Text(E);
+        long found = InStr(database, "\n" + E.Look_Up_Key + "{");
+        Text key = E.Look_Up_Key;
+        if (found == 0 && !alternative.empty()) {
+            found = InStr(database, "\n" + alternative + "{");
+            key = alternative;
+        }
+        // 16.
+        E.Yield();
+        // 17. An entry without "}" holds no translation and is passed over.
+        if (found > 0) {
+            const long cr = InStr(found + 1, database, "\r");
+            const Text entry = cr > 0 ? Mid(database, found + 1, cr - found - 1) : Mid(database, found + 1);
+            const long comma = InStr(entry, ",");
+            const Text record = comma > 0 ? Left(entry, comma - 1) : entry;
+            const long b = InStr(record, "}");
+            if (b > 0) {
+                E.Found_Flag = found;
+                E.Look_Up_Key = key;
+                E.Look_Up_Record = record;
+                DO(E.Headword = Left(record, b - 3));
+                DO(E.Headword_Copy = Left(record, b - 3));
+                Append_Slot(E, Mid(record, b + 1));
+                E.Word_Class = static_cast<long>(Val(Mid(record, InStr(record, "{") + 1)));
+                E.Dictionary_Class = E.Word_Class;
+                E.Yield();
+                if (E.Word_Pick_Mode > 0) E.Word_Pick_Mode = 2;
+                return;
+            }
+        }
+    }
+
+    // 18.
+    E.Yield();
+    const Text key = E.Look_Up_Key;
+    Select_Dictionary_Bucket(E, key);
+    while (Len(E.Look_Up_Key) < 3) E.Look_Up_Key += " ";
+    const Text& bucket = E.Current_Dictionary_Bucket;
+    // 19.
+    E.Found_Flag = InStr(bucket, "\n" + key + ";");
+    // 20.
+    if (all(source_english, E.Found_Flag == 0, ends_with(E.Look_Up_Key, "ise")))
+        E.Found_Flag = InStr(bucket, "\n" + Left(E.Look_Up_Key, Len(E.Look_Up_Key) - 2) + "ze;");
+    // 21.
+    if (all(E.Found_Flag == 0, !alternative.empty())) {
+        E.Found_Flag = InStr(bucket, "\n" + alternative + ";");
+        if (E.Found_Flag > 0) E.Look_Up_Key = alternative;
+    }
+    // 22.
+    E.Yield();
+    if (E.Found_Flag == 0) return;
+
+    // 23.
+    const long cr = InStr(E.Found_Flag + 1, bucket, "\r");
+    if (cr == 0) {
+        E.Found_Flag = 0;
+        return;
+    }
+    const Text line = Mid(bucket, E.Found_Flag + 1, cr - E.Found_Flag - 1);
+    E.Found_Sense_List = line;
+    E.Found_Dictionary_Line = line;
+    E.Sense_Switch_Line = line;
+    const long semicolon = InStr(line, ";");
+    E.Headword_Copy = Left(line, semicolon - 1);
+    // 24.
+    if (InStr(line, ":") == 0) {
+        E.Found_Flag = 0;
+        return;
+    }
+    // 25.
+    const bool second_group = InStr(InStr(line, ":") + 1, line, ":") > 0;
+    E.Headword = Left(line, semicolon - 1);
+    E.Found_Sense_List = Mid(line, semicolon + 1);
+    Text& list = E.Found_Sense_List;
+
+    // 26.
+    if (all(target_finnish, E.Noun_Sense_Request == 1, !Dictionary_Window_Search(E), has(E, ":3"), has(E, ":5"),
+            !has(E, ":1"), !has(E, ":2"))) {
+        if (First_Group_Digit(list) == "3") list = Without_First_Group(list);
+    }
+    // The entry's own senses, which the adjective switch of step 58 looks at.
+    const Text entry_senses = list;
+    // 27.
+    {
+        const long p = InStr(list, ":");
+        if (all(p == Len(list) - 1, p >= 3)) {
+            Fetch(E, Mid(list, p, 2));
+            return;
+        }
+    }
+    // 28.
+    E.Key_Space_Position = InStr(E.Look_Up_Key, " ");
+    // 29.
+    if (all(target_finnish, i > 2)) {
+        if (WHEN(in_list(LCase(E.token(i - 2)), " a an the "))) {
+            Fetch_Found(E, has(E, ":1") ? ":1" : has(E, ":2") ? ":2" : "");
+            return;
+        }
+    }
+    // 30.
+    if (all(target_finnish, i > 2, E.Verb_Form_Code > 0)) {
+        Fetch_Found(E, ":3");
+        return;
+    }
+
+    // 31 to 48: English entries of several senses.
+    if (all(source_english, E.Key_Space_Position == 0, second_group)) {
+        // 31.
+        if (all(has(E, ":5"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0)) {
+            Fetch_Adjective(E);
+            if (E.Found_Flag > 0) E.Found_Flag = 1;
+            return;
+        }
+        // 32.
+        DO(E.Slot_Sense_Lists[E.Output_Index + 1] = list);
+        E.Want_Verb_Sense = 1;
+        E.Want_Noun_Sense = 0;
+        // 33.
+        if (E.Verb_Form_Code > 0) E.Verb_Sense_Request = 1;
+        // 34.
+        if (any(E.Verb_Sense_Request > 0, E.Ing_Form_Flag > 0, all(E.Verb_Form_Code > 0, E.Noun_Sense_Request == 0))) {
+            if (has(E, ":3")) {
+                Fetch(E, ":3");
+                return;
+            }
+        }
+        // 35.
+        bool ambiguous = all(has(E, ":3"), any(has(E, ":1"), has(E, ":2"), has(E, ":5")));
+        // 36.
+        if (any(ends_with(E.Current_Word, "'s"), ends_with(E.Current_Word, "s'"))) {
+            E.Noun_Sense_Request = 1;
+            ambiguous = false;
+        }
+        // 37.
+        if (WHEN(all(has(E, ":1"), has(E, ":5"), E.Verb_Form_Code == 0,
+                     in_list(E.token(i + 2), " are is was were will has had have ")))) {
+            E.Noun_Sense_Request = 1;
+            ambiguous = false;
+        }
+        // 38.
+        if (all(E.code_tail("91"), i + 2 > E.Source_Count)) E.Noun_Sense_Request = 1;
+        // 39. (A previous code means there is a previous slot to read.)
+        if (E.code_tail("05")) {
+            if (WHEN(all(!is_blank(E.token(i + 1)), ends_with(E.slot(E.Output_Index - 1), "sti"), has(E, ":1"),
+                         has(E, ":5"), E.Plural_Flag == 0))) {
+                Fetch_Adjective(E);
+                return;
+            }
+        }
+        // 40.
+        if (E.code_tail("0509")) {
+            if (WHEN(all(!is_blank(E.token(i + 1)), E.slot(E.Output_Index - 1) == "ja", has(E, ":1"), has(E, ":5"),
+                         E.Plural_Flag == 0))) {
+                Fetch_Adjective(E);
+                return;
+            }
+        }
+        // 41.
+        if (E.Current_Word == "lasts") ambiguous = false;
+        // 42 to 48.
+        if (Choose_English_Sense(E, ambiguous)) return;
+    }
+
+    // 49. The general choice.
+    Text marker;
+    DO(marker = First_Marker(list));
+    const double previous_code = Val(Right(E.Class_Codes, 2));
+    // 50.
+    if (WHEN(all(InStr(E.token(i), "-") == 0, marker == ":5", has(E, ":1")))) {
+        if (WHEN(!is_blank(E.token(i + 1)))) marker.clear();
+        if (previous_code < 3) marker = ":1";
+        if (i + 1 >= E.Source_Count) marker = ":1";
+    }
+    // 51.
+    if (WHEN(all(InStr(E.token(i), " ") == 0, InStr(E.token(i), "-") == 0))) {
+        if (all(marker == ":5", E.Noun_Sense_Request > 0, E.Plural_Flag > 0)) marker = ":1";
+        if (all(marker == ":5", E.code_tail("01"), has(E, ":1"))) marker = ":1";
+    }
+    // 52.
+    if (!has(E, marker)) DO(marker = First_Marker(list));
+    // 53.
+    if (all(target_finnish, ending.empty(), cut == 0, E.code_tail("90"))) {
+        if (WHEN(E.token(i - 2) == "for")) marker = ":1";
+        if (!has(E, marker)) marker = ":5";
+    }
+    // 54.
+    const Text whole = list;
+    if (is_blank(list)) {
+        E.Found_Flag = 0;
+        return;
+    }
+    // 55.
+    Walk_To_Marker(list, marker, whole);
+    // 56. A position that the word list does not hold gives no translation.
+    Text translation;
+    if (!Read_Word_List_Line(E, First_Position(list), translation)) {
+        E.Found_Flag = 0;
+        return;
+    }
+    if (!translation.empty() && static_cast<unsigned char>(translation[0]) < '!') translation.erase(0, 1);
+    E.Yield();
+    // 57. The class is that of the group read (an empty marker takes the
+    //     first group).
+    const Text digit = First_Group_Digit(list);
+    E.Look_Up_Record = E.Look_Up_Key + "{" + digit + "}" + translation;
+    E.Word_Class = static_cast<long>(Val(digit));
+    E.Dictionary_Class = E.Word_Class;
+    Append_Slot(E, translation);
+    E.Headword = E.Look_Up_Key;
+    // 58. A noun before this word becomes its adjective sense.
+    if (source_english) {
+        if (WHEN(all(E.code_tail("01"), !ends_with(E.token(i), "s"), E.Word_Class < 3, E.Previous_Plural_Flag == 0,
+                     !capitalised(E.token(i)), Has_Marker(entry_senses, ":5")))) {
+            E.Sense_Switch_Slot = E.Output_Index - 2;
+            Text adjective;
+            Text code = ":5";
+            Refetch_Sense(E, adjective, code);
+            if (!adjective.empty()) {
+                DO(E.slot(E.Output_Index - 2) = adjective);
+                DO(E.set_code_at(E.Output_Index - 2, code));
+            }
+        }
+    }
+    // 59.
+    DO(E.Slot_Sense_Lists[E.Output_Index] = E.Found_Sense_List);
+    E.Last_Sense_List = whole;
+    E.Yield();
 }
 
 }  // namespace kv

@@ -17,13 +17,19 @@ check 0 "empty input" "$harness" </dev/null
 check 0 "binary input" bash -c "head -c 200000 /dev/urandom | '$harness'"
 check 0 "only punctuation" bash -c "printf '?!.,;:' | '$harness'"
 check 0 "CR-only line ends" bash -c "printf 'Yksi.\rKaksi.\rKolme.' | '$harness'"
-out=$(printf 'Yksi.\rKaksi sana.\r' | "$harness")
+# Layout and encodings on a folder without dictionaries, where words are copied.
+empty=$(mktemp -d)
+out=$(printf 'Yksi.\rKaksi sana.\r' | "$harness" --data "$empty" 2>/dev/null)
 [ "$out" = "$(printf 'Yksi\rKaksi sana.\r')" ] || { echo "FAIL: CR-only layout: $(printf %q "$out")"; fail=1; }
-out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness")
+out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness" --data "$empty" 2>/dev/null)
 [ "$out" = "$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.')" ] || { echo "FAIL: UTF-8 round trip: $out"; fail=1; }
 out=$(printf 'He said.' | "$harness" --tokens)
 [ "$out" = "[He][ ][said][.]" ] || { echo "FAIL: --tokens: $out"; fail=1; }
 check 0 "2 MB text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c 2000000 | '$harness' >/dev/null"
+# A missing data file is named in one warning line each on standard error.
+printf 'Talo.' | "$harness" --data "$empty" 2>/tmp/kavrel-cli-err.$$ >/dev/null
+grep -q 'Finnish.db' /tmp/kavrel-cli-err.$$ || { echo "FAIL: no warning naming Finnish.db"; fail=1; }
+rmdir "$empty"
 rm -f /tmp/kavrel-cli.$$ /tmp/kavrel-cli-err.$$
 if [ $fail = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit $fail

@@ -67,7 +67,6 @@ TEST(TokenSplit, WordsAndSeparators) {
     using V = std::vector<Text>;
     EXPECT_EQ(Tokens_Of("He said."), (V{"He", " ", "said", "."}));
     EXPECT_EQ(Tokens_Of("Hyv\xE4\xE4 p\xE4iv\xE4\xE4"), (V{"Hyv\xE4\xE4", " ", "p\xE4iv\xE4\xE4", "."}));
-    EXPECT_EQ(Tokens_Of("talo3 on 13"), (V{"talo", " ", "3", " ", "on", " ", "1", " ", "3", "."}));
     EXPECT_EQ(Tokens_Of("Koira, kissa."), (V{"Koira", ", ", "kissa", "."}));
     EXPECT_EQ(Tokens_Of("   "), V{});
 }

@@ -89,9 +89,11 @@ TEST_F(Run, SentenceStateAfterAWord) {
     EXPECT_EQ(E.Last_Sentence_Index, 1);
     EXPECT_EQ(E.Translated_Sentences[0], "Yksi kaksi kolme.");
     EXPECT_EQ(E.Translation_Running, 0);
-    // A word not found is listed once per run, in lower case.
+    // A word not found is listed once per run, in lower case; a word in
+    // capitals is copied as an acronym and one that begins with digits is
+    // copied without being listed.
     Go("Kissa kissa kissa ja KOIRA 2kissaa.");
-    EXPECT_EQ(host.words_not_found, (std::vector<std::string>{"kissa", "ja", "koira"}));
+    EXPECT_EQ(host.words_not_found, (std::vector<std::string>{"kissa", "ja"}));
 }
 
 TEST_F(Run, DirectionAndUserDatabaseComeFromTheRun) {

@@ -3,8 +3,9 @@
 //
 //   kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word]
 //
-// The input may be Windows-1252 or UTF-8 (detected); the output is written in
-// the same encoding, with the input's line ends.
+// The input may be UTF-8 or Windows-1252 (detected: what is not valid UTF-8
+// is taken as Windows-1252); the output is written in the same encoding, with
+// the input's line ends.
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "lexicon/lexicon.h"
 #include "runtime/encoding.h"
 
 namespace {
@@ -84,7 +86,9 @@ int main(int argc, char** argv) {
     }
 
     std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    host.utf8 = kv::Looks_Like_Utf8(input);
+    // Text that is valid UTF-8 (plain ASCII too) is taken as UTF-8; anything
+    // else as Windows-1252.
+    host.utf8 = kv::Is_Valid_Utf8(input);
     std::string text = host.utf8 ? kv::Utf8_To_Cp1252(input) : input;
     const bool lf_only = text.find("\r\n") == std::string::npos && text.find('\n') != std::string::npos;
     const bool cr_only = text.find('\n') == std::string::npos && text.find('\r') != std::string::npos;
@@ -92,6 +96,7 @@ int main(int argc, char** argv) {
 
     kv::Engine E(host);
     E.Data_Folder = data;
+    kv::Load_Program_Data(E);
 
     if (single_word) {
         std::string word = kv::Trim(text);

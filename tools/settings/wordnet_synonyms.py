@@ -118,27 +118,22 @@ def synonym_lines(wordnet_dir):
     lines = []
     for lemma in lemmas:
         own = lemma.lower()
-        groups = []  # (tagged count, class order, label, synonyms)
-        antonyms = []
-        antonyms_seen = set()
+        groups = []  # (tagged count, class order, label, synonyms, antonyms)
         for order, (_, letter, label) in enumerate(WORD_CLASSES):
             entry = indexes[letter].get(lemma)
             if entry is None:
                 continue
             tagged, offsets = entry
-            collected = []
-            seen = set()
+            collected, seen = [], set()
+            antonyms, antonyms_seen = [], set()
+            lone_heads = []
             for offset in offsets:
                 synset = synsets[(letter, offset)]
                 for word in synset.words:
                     _add(collected, seen, word, own)
                 if letter == "a" and len(synset.words) == 1:
-                    # A head adjective alone in its synset: its nearest
-                    # synonyms are the satellites similar to it.
-                    for key in synset.similar:
-                        for word in synsets[key].words:
-                            _add(collected, seen, word, own)
-                for number, (source, key, target) in enumerate(synset.antonyms):
+                    lone_heads.append(synset)
+                for source, key, target in synset.antonyms:
                     source_word = synset.words[source - 1].lower() if source else own
                     if source_word != own:
                         continue
@@ -146,16 +141,27 @@ def synonym_lines(wordnet_dir):
                     chosen = [targets[target - 1]] if target else targets[:1]
                     for word in chosen:
                         _add(antonyms, antonyms_seen, word, own)
-            if collected:
-                groups.append((tagged, order, label, collected[:MAX_SYNONYMS_PER_CLASS]))
-        if not groups and not antonyms:
+            # A head adjective alone in its synset: its nearest synonyms are
+            # the satellites similar to it, named after the synonyms proper.
+            for synset in lone_heads:
+                for key in synset.similar:
+                    for word in synsets[key].words:
+                        _add(collected, seen, word, own)
+            if collected or antonyms:
+                groups.append((tagged, order, label, collected[:MAX_SYNONYMS_PER_CLASS], antonyms))
+        if not groups:
             continue
         # The class the word is most used in comes first.
         groups.sort(key=lambda g: (-g[0], g[1]))
         parts = []
-        for n, (_, _, label, words) in enumerate(groups):
-            lead = "synonyms " if n == 0 else ""
-            parts.append(lead + label + ": " + ", ".join(words))
+        for _, _, label, words, _ in groups:
+            if words:
+                lead = "" if parts else "synonyms "
+                parts.append(lead + label + ": " + ", ".join(words))
+        antonyms, antonyms_seen = [], set()
+        for group in groups:
+            for word in group[4]:
+                _add(antonyms, antonyms_seen, word, own)
         if antonyms:
             parts.append("antonyms: " + ", ".join(antonyms[:MAX_ANTONYMS]))
         lines.append(own + " (" + "; ".join(parts) + ")")

@@ -1,0 +1,72 @@
+// English word forms of the word in the current output slot: the -ing form,
+// the tense, participle and agreeing form that Verb_Form_Code asks for, and
+// the plural (the third-person singular present for a verb). Each works in
+// place on Output_Slots at Output_Index and never appends a class code.
+#pragma once
+
+#include <string_view>
+
+#include "driver/engine.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+// The verb in the slot takes -ing (doubling, e-dropping, fixed forms); its
+// main rules run once per source token (Ing_Form_Token).
+void Make_Ing_Form(Engine& E);
+
+// The verb in the slot takes the form of Verb_Form_Code (1 simple past,
+// 2 perfect, 3 past participle), with the auxiliaries around it agreeing;
+// once per source token (Verb_Form_Token).
+void Make_English_Verb_Form(Engine& E);
+
+// The word in the slot takes its plural, or, for a verb (Word_Class 3), the
+// third-person singular present, when its own rules find that it should.
+void Make_English_Plural(Engine& E);
+
+// The blocks of the verb-form rule list, in the order they run; each returns
+// Flow::Finished when the procedure ends in it.
+Flow Verb_Form_Early_Agreement(Engine& E);   // rules 1 to 14
+Flow Verb_Form_Auxiliaries(Engine& E);       // rules 15 to 35
+Flow Verb_Form_Fixed_Pasts(Engine& E);       // rules 36 to 63
+Flow Verb_Form_Be_Have_Perfects(Engine& E);  // rules 64 to 97
+void Verb_Form_Endings(Engine& E);           // irregular table and regular endings
+
+// Values of one call of Make_English_Plural, 0 at the start of every call.
+struct Plural_Call {
+    long Quantifier = 0;  // the previous word is "both", "many", "few" or "several"
+    long Partitive = 0;   // the source token is a Finnish partitive singular
+    long Number = 0;      // the previous word is a number or marked "Nu"
+};
+
+// The blocks of the plural rule list, in the order they run.
+Flow Plural_Entry(Engine& E, Plural_Call& C);
+Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C);   // words without "-" only
+Flow Plural_Unhyphenated_Second(Engine& E);                 // words without "-" only
+Flow Plural_Modal_Numeral_Verb(Engine& E);
+Flow Plural_Kept_Words(Engine& E);
+Flow Plural_Kept_Lists(Engine& E);
+Flow Plural_Exceptions(Engine& E);
+Flow Plural_Irregular_Agreement(Engine& E);
+Flow Plural_Irregular_Forms(Engine& E);
+void Plural_Formation(Engine& E);
+
+// Text helpers of the word-form rules (none of them faults).
+namespace word_forms {
+
+// Every occurrence of `find` that stands as whole words (a blank or the edge
+// of s on each side where `find` does not itself begin or end with a blank)
+// is replaced by `with`, left to right: "the " in "the breathe the" but not
+// the "the " inside "breathe ".
+Text Replace_Words(std::string_view s, std::string_view find, std::string_view with);
+// The text before the first blank, or the whole text when it has none.
+Text First_Word(std::string_view s);
+// c (one character, or none) occurs in letters; "" counts as found.
+inline bool one_of(std::string_view c, std::string_view letters) { return InStr(letters, c) > 0 || c.empty(); }
+// The separator after a word that lost its closing bracket: ") " in place of
+// a blank, otherwise the bracket before what stood there (a comma stays).
+Text Bracket_Separator(std::string_view old);
+
+}  // namespace word_forms
+
+}  // namespace kv

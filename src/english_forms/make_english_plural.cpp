@@ -1,0 +1,60 @@
+// The plural of the word in the current output slot (for a verb, the
+// third-person singular present): the entry and the order of the rule blocks.
+#include "english_forms/english_forms.h"
+
+namespace kv {
+
+void Make_English_Plural(Engine& E) {
+    Plural_Call C;
+    if (Plural_Entry(E, C) == Flow::Finished) return;
+    // Step 10: a source word with a hyphen skips the first two blocks.
+    if (!WHEN(InStr(E.Current_Word_As_Written, "-") > 0)) {
+        if (Plural_Unhyphenated_First(E, C) == Flow::Finished) return;
+        if (Plural_Unhyphenated_Second(E) == Flow::Finished) return;
+    }
+    if (Plural_Modal_Numeral_Verb(E) == Flow::Finished) return;
+    if (Plural_Kept_Words(E) == Flow::Finished) return;
+    if (Plural_Kept_Lists(E) == Flow::Finished) return;
+    if (Plural_Exceptions(E) == Flow::Finished) return;
+    if (Plural_Irregular_Agreement(E) == Flow::Finished) return;
+    if (Plural_Irregular_Forms(E) == Flow::Finished) return;
+    Plural_Formation(E);
+}
+
+Flow Plural_Entry(Engine& E, Plural_Call& C) {
+    // Step 1.
+    DO(E.slot(E.Output_Index) = Trim(E.slot(E.Output_Index)));
+    // Step 2.
+    if (WHEN(E.Output_Index == 1)) DO(E.token(1) = LCase(E.token(1)));
+    // Step 3.
+    if (WHEN(E.Word_Class < 3)) E.Last_Plural_Noun_Slot = E.Output_Index;
+    // Step 4: partitive and abessive source forms.
+    if (WHEN(any(E.Current_Word_As_Written == E.Headword + "maata", E.Current_Word_As_Written == E.Headword + "ta",
+                 E.Current_Word_As_Written == E.Headword + "t\xE4")))
+        return Flow::Finished;
+    // Step 5: a proper name.
+    if (WHEN(E.Dictionary_Class == 2)) return Flow::Finished;
+    // Step 6.
+    if (WHEN(any(E.Current_Word_As_Written == E.Headword + "tta", E.Current_Word_As_Written == E.Headword + "tt\xE4")))
+        return Flow::Finished;
+    // Step 7.
+    if (WHEN(ends_with(E.slot(E.Output_Index), "person"))) {
+        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "person", "persons"));
+        return Flow::Finished;
+    }
+    // Step 8: the quantifier flag.
+    if (E.Output_Index > 2) {
+        if (WHEN(in_list(LCase(E.slot(E.Output_Index - 2)), " both many few several "))) C.Quantifier = 1;
+    }
+    // Step 9: a Finnish partitive singular, unless a numeral or modifier comes first.
+    if (WHEN(!E.code_tail("05"))) {
+        if (WHEN(any(LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "a",
+                     LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "\xE4",
+                     LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "ta",
+                     LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "t\xE4")))
+            return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv

@@ -1,0 +1,131 @@
+// Plural: compounds in "man", "woman", "tooth" and "goose", numbers and
+// quantities, verbs that take no agreement ending, "is" to "are" in a
+// neighbouring slot, "have to" to "has to", and the plural subject.
+#include "english_forms/english_forms.h"
+
+namespace kv {
+
+using word_forms::First_Word;
+
+Flow Plural_Irregular_Agreement(Engine& E) {
+    // Rule 1.
+    if (WHEN(ends_with(E.slot(E.Output_Index), "lief"))) {
+        DO(E.slot(E.Output_Index) += "s");
+        return Flow::Finished;
+    }
+    // Rules 2 and 3.
+    if (WHEN(any(ends_with(E.slot(E.Output_Index), " man"), ends_with(E.slot(E.Output_Index), " woman")))) {
+        DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1, 1, "e"));
+        return Flow::Finished;
+    }
+    // Rule 4: the "oo" becomes "ee" (wisdom teeth).
+    if (WHEN(ends_with(E.slot(E.Output_Index), " tooth"))) {
+        DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 3, 2, "ee"));
+        return Flow::Finished;
+    }
+    // Rule 5.
+    if (WHEN(E.slot(E.Output_Index) == "tooth")) {
+        DO(E.slot(E.Output_Index) = "teeth");
+        return Flow::Finished;
+    }
+    // Rule 6.
+    if (WHEN(any(E.slot(E.Output_Index) == "being", ends_with(E.slot(E.Output_Index), " being")))) return Flow::Finished;
+    // Rule 7: only classes 1, 2 and 3 go on.
+    if (WHEN(any(E.Word_Class == 0, E.Word_Class > 3))) return Flow::Finished;
+    // Rule 8.
+    if (WHEN(in_list(E.slot(E.Output_Index), E.Number_Words))) return Flow::Finished;
+    // Rule 9.
+    if (WHEN(ends_with(E.slot(E.Output_Index), "chief"))) {
+        DO(E.slot(E.Output_Index) += "s");
+        return Flow::Finished;
+    }
+    // Rule 10: a quantity after a number.
+    if (E.Source_Index > 2) {
+        if (WHEN(all(Val(E.token(E.Source_Index - 2)) > 0,
+                     any(ends_with(E.slot(E.Output_Index), "billion"), ends_with(E.slot(E.Output_Index), "million"),
+                         ends_with(E.slot(E.Output_Index), "thousand"), ends_with(E.slot(E.Output_Index), "hundred")))))
+            return Flow::Finished;
+    }
+    // Rule 11.
+    if (WHEN(ends_with(E.slot(E.Output_Index), "woman"))) {
+        DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1, 1, "e"));
+        return Flow::Finished;
+    }
+    // Rule 12: a verb with a past or perfect form takes no ending.
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code > 0))) {
+        E.Plural_Flag = 0;
+        return Flow::Finished;
+    }
+    // Rule 13.
+    if (WHEN(all(InStr(E.slot(E.Output_Index), " ") > 0,
+                 in_list(First_Word(E.slot(E.Output_Index)), " I you we they he she it "))))
+        return Flow::Finished;
+    // Rule 14.
+    if (WHEN(all(Left(E.Class_Codes, 2) == "28", E.Word_Class == 3))) return Flow::Finished;
+    // Rules 15 to 17.
+    if (WHEN(E.slot(E.Output_Index) == "passer-by")) {
+        DO(E.slot(E.Output_Index) = "passers-by");
+        return Flow::Finished;
+    }
+    if (WHEN(E.slot(E.Output_Index) == "goose")) {
+        DO(E.slot(E.Output_Index) = "geese");
+        return Flow::Finished;
+    }
+    if (WHEN(ends_with(E.slot(E.Output_Index), " goose"))) {
+        DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "geese");
+        return Flow::Finished;
+    }
+    // Rule 18: a number with a number word (5 million).
+    if (WHEN(all(Val(E.slot(E.Output_Index)) > 0, InStr(E.slot(E.Output_Index), " ") > 0,
+                 in_list(Mid(E.slot(E.Output_Index), InStr(E.slot(E.Output_Index), " ") + 1), E.Number_Words))))
+        return Flow::Finished;
+    // Rule 19.
+    if (E.Output_Index > 2) {
+        if (WHEN(all(E.Word_Class < 3, E.mark_at(E.Output_Index - 2) == "22",
+                     begins_with(E.slot(E.Output_Index - 2), "is "))))
+            DO(E.slot(E.Output_Index - 2) = "are" + Mid(E.slot(E.Output_Index - 2), 3));
+    }
+    // Rule 20.
+    if (E.Output_Index > 2) {
+        if (WHEN(all(E.Word_Class == 3, E.slot(E.Output_Index - 2) == "don't"))) return Flow::Finished;
+    }
+    // Rule 21.
+    if (E.Output_Index > 4) {
+        if (WHEN(all(E.Word_Class < 3, E.mark_at(E.Output_Index - 2) == "22",
+                     begins_with(E.slot(E.Output_Index - 4), "is "))))
+            DO(E.slot(E.Output_Index - 4) = "are" + Mid(E.slot(E.Output_Index - 4), 3));
+    }
+    // Rule 22.
+    if (WHEN(begins_with(E.slot(E.Output_Index), "be "))) {
+        DO(Mid_Set(E.slot(E.Output_Index), 1, 2, "is"));
+        return Flow::Finished;
+    }
+    // Rule 23.
+    if (WHEN(E.slot(E.Output_Index) == "people")) return Flow::Finished;
+    // Rule 24.
+    if (WHEN(E.Word_Class != 3)) E.Plural_Subject_Flag = 1;
+    // Rule 25.
+    if (E.Output_Index > 2) {
+        if (WHEN(all(E.Word_Class == 3, in_list(E.slot(E.Output_Index - 2), E.Auxiliary_Verbs)))) return Flow::Finished;
+    }
+    // Rule 26.
+    if (WHEN(all(InStr(E.slot(E.Output_Index), " ") > 0, E.Word_Class == 2))) E.Word_Class = 1;
+    // Rule 27.
+    if (WHEN(E.Word_Class == 2)) return Flow::Finished;
+    // Rule 28.
+    if (WHEN(E.slot(E.Output_Index) == "have to")) {
+        DO(E.slot(E.Output_Index) = "has to");
+        return Flow::Finished;
+    }
+    // Rule 29.
+    if (WHEN(in_list(E.slot(E.Output_Index), " have has had be was been is are am can can't could couldn't would "
+                                            "wouldn't should shouldn't will won't must may might ")))
+        return Flow::Finished;
+    // Rule 30: a question that begins with a question word and a pronoun.
+    if (WHEN(all(E.token(E.Source_Count) == "?", E.Output_Index > 3, E.Word_Class == 3,
+                 in_list(E.slot(1), " how what where when which "), in_list(E.slot(3), " I you we they he she it "))))
+        return Flow::Finished;
+    return Flow::Go_On;
+}
+
+}  // namespace kv

@@ -1,0 +1,169 @@
+// Plural, first block for a source word without a hyphen: Finnish genitives
+// and partitives, most verbs, Finnish output, names, fixed pairs, numerals
+// before the word and the once-per-token guard.
+#include "english_forms/english_forms.h"
+
+namespace kv {
+
+using word_forms::one_of;
+using word_forms::Replace_Words;
+
+Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
+    const char* const digits = "0123456789";
+    // Rule 1.
+    if (WHEN(ends_with(E.slot(E.Output_Index), " time"))) {
+        DO(E.slot(E.Output_Index) += "s");
+        return Flow::Finished;
+    }
+    // Rule 2: a Finnish genitive.
+    if (WHEN(all(E.Current_Source_Token == E.Headword + "n", E.Word_Class < 3))) return Flow::Finished;
+    // Rule 3: a verb goes on only for a Finnish form in a doubled vowel or after "when".
+    if (WHEN(all(E.Word_Class == 3, E.Pending_Word != "when",
+                 !ends_in_list(E.Current_Source_Token, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))
+        return Flow::Finished;
+    // Rule 4.
+    E.Plural_Noun_Pending = 1;
+    // Rule 5: Finnish output.
+    if (WHEN(UCase(Right(E.Direction_Marker, 1)) == "S")) return Flow::Finished;
+    // Rule 6.
+    if (WHEN(E.Dictionary_Class == 4)) return Flow::Finished;
+    // Rule 7: a capitalised word stays, unless a number comes before it.
+    if (E.Output_Index > 2) {
+        if (WHEN(capitalised(E.Current_Word_As_Written))) {
+            if (WHEN(!one_of(Left(E.token(E.Source_Index - 2), 1), digits))) return Flow::Finished;
+        }
+    }
+    // Rule 8.
+    if (WHEN(begins_with(E.slot(E.Output_Index), "the ")))
+        DO(E.slot(E.Output_Index) = Replace_Words(E.slot(E.Output_Index), "the ", ""));
+    // Rules 9 to 12.
+    for (const char* ending : {"which", "-old", " and", " or"}) {
+        if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
+    }
+    // Rule 13.
+    if (WHEN(E.slot(E.Output_Index) == "ally")) {
+        DO(E.slot(E.Output_Index) = "allies");
+        return Flow::Finished;
+    }
+    // Rule 14.
+    if (WHEN(ends_with(E.slot(E.Output_Index), "ally"))) {
+        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "ally", "allies"));
+        return Flow::Finished;
+    }
+    // Rule 15.
+    if (WHEN(E.slot(E.Output_Index) == "right")) {
+        DO(E.slot(E.Output_Index) = "rights");
+        return Flow::Finished;
+    }
+    // Rule 16.
+    if (WHEN(all(E.slot(E.Output_Index) == "child", E.token(E.Source_Index) == "lapsi"))) return Flow::Finished;
+    // Rule 17.
+    if (WHEN(E.slot(E.Output_Index) == "child")) {
+        DO(E.slot(E.Output_Index) = "children");
+        return Flow::Finished;
+    }
+    // Rule 18.
+    if (WHEN(all(Right(E.Headword, 5) == "minen", E.Word_Class < 3))) return Flow::Finished;
+    // Rule 19: the partitive flag.
+    if (WHEN(all(any(E.token(E.Source_Index) == E.Headword + "a", E.token(E.Source_Index) == E.Headword + "\xE4"),
+                 E.Word_Class != 3)))
+        C.Partitive = 1;
+    // Rule 20: a numeral before the word.
+    if (E.Output_Index > 2) {
+        if (WHEN(one_of(Left(E.slot(E.Output_Index - 2), 1), digits))) DO(E.set_mark_at(E.Output_Index - 2, "Nu"));
+    }
+    // Rule 21: a partitive without a quantity.
+    if (E.Output_Index > 2) {
+        if (WHEN(all(C.Partitive == 1, C.Quantifier == 0))) {
+            if (WHEN(all(E.mark_at(E.Output_Index - 2) != "Nu",
+                         !in_list(LCase(E.slot(E.Output_Index - 2)), " some many much any few "))))
+                return Flow::Finished;
+        }
+    }
+    // Rule 22.
+    if (WHEN(all(E.slot(E.Output_Index) == "day", E.Current_Source_Token == "p\xE4iv\xE4t"))) {
+        DO(E.slot(E.Output_Index) = "days");
+        return Flow::Finished;
+    }
+    // Rule 23.
+    if (WHEN(E.Word_Class < 3)) {
+        // Rule 23.1.
+        if (WHEN(E.slot(E.Output_Index) == "troop")) {
+            DO(E.slot(E.Output_Index) = "troops");
+            return Flow::Finished;
+        }
+        // Rule 23.2.
+        if (WHEN(all(E.Word_Class == 2, E.slot(E.Output_Index) == "vote"))) E.Word_Class = 1;
+        // Rule 23.3.
+        if (WHEN(E.Word_Class == 2)) return Flow::Finished;
+        // Rule 23.4.
+        if (WHEN(ends_with(E.slot(E.Output_Index), "people"))) return Flow::Finished;
+    }
+    // Rule 24.
+    if (WHEN(all(InStr(E.slot(E.Output_Index), " ") > 0, E.Output_Index == 1)))
+        DO(E.slot(E.Output_Index) = LCase(E.slot(E.Output_Index)));
+    // Rule 25: a verb after a verb.
+    if (WHEN(all(E.Word_Class == 3, E.code_tail("03"), E.slot(E.Output_Index - 1) == " "))) {
+        DO(E.slot(E.Output_Index) = "to " + E.slot(E.Output_Index));
+        return Flow::Finished;
+    }
+    // Rule 26: once per token for a word that is not a verb.
+    if (WHEN(all(E.Source_Index == E.Pluralised_Token, E.Word_Class != 3))) return Flow::Finished;
+    // Rule 27.
+    if (WHEN(E.Word_Class != 3)) E.Pluralised_Token = E.Source_Index;
+    // Rule 28.
+    if (WHEN(all(E.Output_Index == 1, E.Word_Class == 3))) return Flow::Finished;
+    // Rule 29: a Finnish third-person plural.
+    if (WHEN(all(E.Word_Class == 3, ends_in_list(E.token(E.Source_Index), 3, " vat v\xE4t ")))) return Flow::Finished;
+    // Rule 30.
+    if (WHEN(ends_with(E.slot(E.Output_Index), "ies"))) return Flow::Finished;
+    // Rule 31. A verb keeps its particle (carry on, carries on).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " on"), E.Word_Class != 3)))
+        DO(E.slot(E.Output_Index) = Replace_Words(E.slot(E.Output_Index), " on", ""));
+    // Rule 32.
+    E.Yield();
+    // Rule 33.
+    if (WHEN(LCase(Right(E.slot(E.Output_Index), 7)) == "country")) {
+        DO(E.slot(E.Output_Index) = Replace(LCase(E.slot(E.Output_Index)), "country", "countries"));
+        return Flow::Finished;
+    }
+    // Rules 34 and 35.
+    for (const char* ending : {" person", "golf"}) {
+        if (WHEN(ends_with(E.slot(E.Output_Index), ending))) {
+            DO(E.slot(E.Output_Index) += "s");
+            return Flow::Finished;
+        }
+    }
+    // Rule 36.
+    if (WHEN(ends_with(E.slot(E.Output_Index), " out"))) return Flow::Finished;
+    // Rule 37.
+    if (WHEN(E.slot(E.Output_Index) == "hair")) return Flow::Finished;
+    if (E.Output_Index > 2) {
+        // Rule 38: after a modal.
+        if (WHEN(all(E.Word_Class == 3, in_list(E.slot(E.Output_Index - 2), " can could would should must "))))
+            return Flow::Finished;
+        // Rule 39.
+        if (WHEN(E.slot(E.Output_Index - 2) == "to can")) return Flow::Finished;
+        // Rule 40: a verb not in the third person.
+        if (WHEN(all(E.flag(E.Output_Index - 2) == 0, E.Word_Class == 3, InStr(E.slot(E.Output_Index), " ") == 0,
+                     !ends_in_list(E.Current_Source_Token, 2, " aa ee ii oo uu yy \xF6\xF6 "),
+                     !ends_in_list(E.token(E.Source_Index), 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))))
+            return Flow::Finished;
+    }
+    // Rule 41: the number flag.
+    C.Number = 0;
+    if (E.Output_Index > 2) {
+        if (WHEN(any(E.mark_at(E.Output_Index - 2) == "Nu", Val(E.slot(E.Output_Index - 2)) > 0))) C.Number = 1;
+    }
+    // Rule 42: a partitive after a modifier is singular.
+    if (WHEN(all(E.Word_Class < 3, E.code_tail("05"), C.Number == 0, C.Quantifier == 0))) {
+        if (WHEN(all(E.mark_at(E.Output_Index - 2) != "Nu",
+                     any(E.token(E.Source_Index) == E.Headword + "a", E.token(E.Source_Index) == E.Headword + "\xE4")))) {
+            E.Plural_Flag = 0;
+            return Flow::Finished;
+        }
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv

@@ -1,0 +1,150 @@
+// Plural, second block for a source word without a hyphen: words that are
+// already plural or never change, names inside a phrase, the Finnish
+// negation verb before a verb, and the once-per-slot guard.
+#include "english_forms/english_forms.h"
+
+namespace kv {
+
+using word_forms::Bracket_Separator;
+
+Flow Plural_Unhyphenated_Second(Engine& E) {
+    // Rule 1.
+    if (WHEN(E.slot(E.Output_Index) == "impact on")) return Flow::Finished;
+    // Rule 2.
+    if (WHEN(E.slot(E.Output_Index) == "it expert")) {
+        DO(E.slot(E.Output_Index) = "it experts");
+        return Flow::Finished;
+    }
+    // Rule 3.
+    if (WHEN(E.slot(E.Output_Index) == "child")) {
+        DO(E.slot(E.Output_Index) = "children");
+        return Flow::Finished;
+    }
+    // Rule 4.
+    if (WHEN(ends_with(E.slot(E.Output_Index), " not"))) return Flow::Finished;
+    // Rule 5.
+    if (E.Output_Index > 2) {
+        if (WHEN(all(E.Word_Class == 3, ends_with(E.slot(E.Output_Index - 2), "longer")))) return Flow::Finished;
+    }
+    // Rule 6: the Finnish negation verb before the verb.
+    if (WHEN(all(E.Word_Class == 3, E.token(E.Source_Index) == E.Headword, find_code(E.Class_Codes, "78") > 0))) {
+        long p = 0;
+        DO(p = find_code(E.Class_Codes, "78"));
+        const char* aux = E.Previous_Plural_Flag > 0 ? "do not " : "does not ";
+        DO(E.slot(p).clear());
+        DO(E.set_code_at(p, "88"));
+        DO(E.slot(E.Output_Index) = aux + E.slot(E.Output_Index));
+        return Flow::Finished;
+    }
+    // Rule 7.
+    if (WHEN(all(InStr(E.token(E.Source_Index), "-") > 0, capitalised(E.slot(E.Output_Index))))) {
+        DO(E.slot(E.Output_Index) += "s");
+        return Flow::Finished;
+    }
+    // Rule 8.
+    if (WHEN(LCase(E.slot(E.Output_Index)) == "oligarch")) {
+        DO(E.slot(E.Output_Index) = "oligarchs");
+        return Flow::Finished;
+    }
+    // Rule 9.
+    if (E.Output_Index > 2) {
+        if (WHEN(LCase(Right(E.slot(E.Output_Index - 2), 8)) == "year old")) return Flow::Finished;
+    }
+    // Rule 10.
+    if (WHEN(begins_with(E.slot(E.Output_Index), "Nato ")))
+        DO(Mid_Set(E.slot(E.Output_Index), 6, 1, LCase(Mid(E.slot(E.Output_Index), 6, 1))));
+    // Rule 11.
+    E.Yield();
+    // Rule 12: an infinitive after a plural noun with its preposition placed.
+    if (WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, E.code_tail("01"),
+                 E.token(E.Source_Index) == E.Headword))) {
+        if (WHEN(all(E.mark_at(E.Output_Index - 2) == "pr", E.slot(E.Output_Index - 1) == " "))) {
+            DO(E.slot(E.Output_Index) = "to " + E.slot(E.Output_Index));
+            DO(E.set_code_at(E.Output_Index - 2, "08"));
+            return Flow::Finished;
+        }
+    }
+    // Rules 13 to 15.
+    for (const char* ending : {" has", " have", "dollars"}) {
+        if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
+    }
+    // Rule 16: a name inside a phrase.
+    if (WHEN(all(InStr(E.slot(E.Output_Index), " ") > 0, E.Source_Index > 2))) {
+        if (WHEN(capitalised(Mid(E.slot(E.Output_Index), InStr(E.slot(E.Output_Index), " ") + 1, 1))))
+            return Flow::Finished;
+    }
+    // Rule 17.
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " life"), E.Word_Class < 3))) {
+        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), " life", " lives"));
+        return Flow::Finished;
+    }
+    // Rule 18.
+    if (WHEN(in_list(E.slot(E.Output_Index), " congress "))) return Flow::Finished;
+    // Rule 19.
+    if (WHEN(E.slot(E.Output_Index) == "parent")) {
+        DO(E.slot(E.Output_Index) = "parents");
+        return Flow::Finished;
+    }
+    // Rule 20: a closing bracket goes after the finished word.
+    if (WHEN(ends_with(E.slot(E.Output_Index), ")"))) {
+        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), ")", ""));
+        DO(E.token(E.Source_Index + 1) = Bracket_Separator(E.token(E.Source_Index + 1)));
+    }
+    // Rule 21.
+    if (WHEN(E.Dictionary_Class == 5)) return Flow::Finished;
+    // Rule 22.
+    if (WHEN(ends_with(E.slot(E.Output_Index), " of"))) return Flow::Finished;
+    // Rule 23.
+    E.Yield();
+    // Rule 24.
+    if (WHEN(LCase(Right(E.slot(E.Output_Index), 7)) == " states")) return Flow::Finished;
+    // Rules 25 to 27.
+    for (const char* source : {"ota", "koronakriisi\xE4", "takaisin"}) {
+        if (WHEN(E.token(E.Source_Index) == source)) return Flow::Finished;
+    }
+    // Rules 28 and 29.
+    for (const char* ending : {"children", "young"}) {
+        if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
+    }
+    // Rules 30 and 31.
+    for (const char* kept : {"premises", "results"}) {
+        if (WHEN(E.slot(E.Output_Index) == kept)) return Flow::Finished;
+    }
+    // Rule 32: the same headword as the previous word.
+    if (E.Output_Index > 2) {
+        if (WHEN(all(E.Word_Class != 3, E.Headword == E.Previous_Headword))) {
+            if (WHEN(all(Val(E.slot(E.Output_Index - 2)) == 0, E.mark_at(E.Output_Index - 2) == "  ",
+                         !in_list(LCase(E.slot(E.Output_Index - 2)), E.Number_Words))))
+                return Flow::Finished;
+        }
+    }
+    // Rule 33: a verb after a singular noun.
+    if (WHEN(all(E.Previous_Plural_Flag == 0, E.Previous_Word_Class < 3, E.Word_Class == 3))) E.Plural_Subject_Flag = 0;
+    // Rule 34.
+    if (E.Output_Index > 2) {
+        if (WHEN(all(in_list(LCase(E.slot(E.Output_Index - 2)), " 1 one "), E.Pending_Word != "from")))
+            return Flow::Finished;
+    }
+    // Rule 35.
+    if (WHEN(E.Word_Class == 5)) return Flow::Finished;
+    // Rule 36.
+    if (WHEN(all(E.Word_Class == 3, !E.Pending_Word.empty(), E.Pending_Word != "when"))) return Flow::Finished;
+    // Rule 37: once per slot, unless the slot is a coordination.
+    if (WHEN(all(E.Slot_Before_Look_Up == E.Output_Index, InStr(E.slot(E.Output_Index), " and ") == 0,
+                 InStr(E.slot(E.Output_Index), " or ") == 0)))
+        return Flow::Finished;
+    // Rule 38.
+    E.Slot_Before_Look_Up = E.Output_Index;
+    // Rule 39.
+    if (WHEN(all(E.Word_Class == 3, ends_in_list(E.token(E.Source_Index), 5, " takaa t\xE4k\xE4\xE4 "))))
+        return Flow::Finished;
+    // Rule 40.
+    if (WHEN(E.Output_Index == 1)) DO(E.token(E.Source_Index) = LCase(E.token(E.Source_Index)));
+    // Rule 41.
+    if (E.Output_Index > 2) {
+        if (WHEN(InStr(E.slot(E.Output_Index - 2), "-year") > 0)) return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv

@@ -1,0 +1,140 @@
+// The dictionaries in memory: one bucket of lines per three-character key,
+// and a key index from which a key's bucket number follows by arithmetic.
+#include <cmath>
+#include <unordered_map>
+
+#include "lexicon/lexicon.h"
+#include "lexicon/line_reader.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+namespace {
+
+// Reads one dictionary into its buckets and key index. The Finnish file
+// compares keys without their blanks and yields at every new bucket; the
+// English file compares them as they are.
+//
+// A line whose key is not three characters long (a line without ";", an
+// empty headword, a headword beginning with blanks) would put every later key
+// off the four-character steps of the index, and no later word would be
+// found: such a line is skipped. A key whose lines come back after other keys
+// adds them to its first bucket, where the selection finds them.
+void Load_Dictionary(Engine& E, const char* name, Arr<Text>& buckets, Text& keys, bool english) {
+    Text bytes;
+    if (!Read_File_Bytes(E.File_Path(name), bytes)) {
+        Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
+        return;
+    }
+    std::unordered_map<Text, long> bucket_of_key;
+    Text previous_key;
+    long n = 0;
+    long bucket = 0;
+    long skipped = 0;
+    long dropped = 0;
+    Line_Reader lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
+        const size_t semicolon = line.find(';');
+        Text key = semicolon == std::string_view::npos ? Text() : Trim(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
+        if (Len(key) == 2) key += " ";
+        if (english && Len(key) == 1) key += ";  ";
+        if (Len(key) != 3) {
+            ++skipped;
+            continue;
+        }
+        const Text compared = english ? key : Trim(key);
+        if (compared != previous_key) {
+            previous_key = compared;
+            auto known = bucket_of_key.find(compared);
+            if (known != bucket_of_key.end()) {
+                bucket = known->second;
+            } else {
+                n += 1;
+                bucket = n;
+                bucket_of_key.emplace(compared, n);
+                keys += key;
+                keys += "*";
+                if (!english) E.Yield();
+            }
+        }
+        if (buckets.Has(bucket)) {
+            Text& b = buckets[bucket];
+            b += "\r\n";
+            b += line;
+        } else {
+            ++dropped;
+        }
+    }
+    if (skipped > 0)
+        Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");
+    if (dropped > 0)
+        Warn_Once(E, Text(name) + ": more than " + Str_Of(buckets.Hi()) + " keys; the words of " + Str_Of(dropped) +
+                         " lines after them are not found");
+}
+
+}  // namespace
+
+void Load_Dictionaries(Engine& E) {
+    E.Target_Word_List.Close();
+    E.Yield();
+    E.host->Set_Loading_Notice_Visible(1, false);
+    E.Finnish_Bucket_Keys = "*";
+    E.English_Bucket_Keys = "*";
+    E.Finnish_Buckets.Size(30000);
+    E.English_Buckets.Size(30000);
+
+    Load_Dictionary(E, "Finnish.db", E.Finnish_Buckets, E.Finnish_Bucket_Keys, false);
+    E.host->Set_Loading_Notice_Visible(1, true);
+    E.Yield();
+
+    Load_Dictionary(E, "English.db", E.English_Buckets, E.English_Bucket_Keys, true);
+    E.Yield();
+    E.host->Set_Loading_Notice_Visible(0, false);
+    E.host->Set_Loading_Notice_Visible(1, false);
+}
+
+void Select_Dictionary_Bucket(Engine& E, const Text& word) {
+    E.Yield();
+    const Text first = Left(word, 3);
+    Text key = first;
+    if (Len(key) == 2) key += ";";
+    else if (Len(key) == 1) key += "; ";
+    key = Trim(key);
+
+    if (E.Single_Word_Mode > 0) {
+        E.Current_Bucket_Key = "xxx";
+        E.Current_Bucket_Language = ' ';
+    }
+    // The cache holds for the language it was selected in, so that the first
+    // word after a change of direction is not looked for in the other
+    // language's bucket.
+    const bool finnish = UCase(E.Direction_Marker) == "KAVREL_SE";
+    const char language = finnish ? 'S' : 'E';
+    if ((E.Current_Bucket_Key == first && E.Current_Bucket_Language == language) || key.empty()) return;
+
+    const Text& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
+    const Arr<Text>& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
+    const long p = InStr(index, "*" + key);
+    if (p > 0) {
+        const long n = static_cast<long>(std::nearbyint((p + 3) / 4.0));
+        if (buckets.Has(n)) {
+            const Text& bucket = buckets[n];
+            Text& current = E.Current_Dictionary_Bucket;
+            current.clear();
+            current.reserve(bucket.size() + 2);
+            current += "\n";
+            current += bucket;
+            current += "\r";
+        } else {
+            E.Current_Dictionary_Bucket = "xxx";
+        }
+    } else {
+        E.Current_Dictionary_Bucket = "xxx";
+    }
+    E.Yield();
+    E.Current_Bucket_Key = first;
+    E.Current_Bucket_Language = language;
+}
+
+}  // namespace kv

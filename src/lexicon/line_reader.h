@@ -1,0 +1,36 @@
+// Reads a data file held in memory line by line, as the program reads its
+// data files: a line ends at CR LF, LF or a lone CR, and a last line without
+// an end counts as a line.
+#pragma once
+
+#include <string_view>
+
+namespace kv {
+
+class Line_Reader {
+public:
+    explicit Line_Reader(std::string_view text) : text_(text) {}
+
+    // The next line, without its end; false at the end of the text.
+    bool Next(std::string_view& line) {
+        if (pos_ >= text_.size()) return false;
+        const size_t end = text_.find_first_of("\r\n", pos_);
+        if (end == std::string_view::npos) {
+            line = text_.substr(pos_);
+            pos_ = text_.size();
+            return true;
+        }
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return true;
+    }
+    // Byte position (from 1) of the next line.
+    long Position() const { return static_cast<long>(pos_) + 1; }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,261 @@
+// The choice between the verb sense and a nominal (or adjective) sense of an
+// English entry of mixed classes, by the context of the word: the frame of the
+// decision list and its first rule group (rules 1 to 28). The second and third
+// groups are in sense_rules_second_group.cpp and sense_rules_third_group.cpp.
+//
+// The choice is left in the sense requests and wishes, which Look_Up_Word
+// turns into a fetch; a word for which nothing is set takes its verb sense.
+#include "lexicon/sense_choice.h"
+
+#include "lexicon/lexicon.h"
+#include "lexicon/sense_rules.h"
+
+namespace kv {
+
+using namespace sense_terms;
+
+namespace {
+
+const char* const Be_Have_Forms = " am is are was were has have had be been ";
+
+// A sense marker with a noun read as a name and a function word as a particle,
+// so that groups of nouns and names, or of classes 8 and 9, count as one class.
+Text class_of_marker(std::string_view line, long p) {
+    Text marker = Mid(line, p, 2);
+    if (marker == ":2") marker = ":1";
+    if (marker == ":8") marker = ":9";
+    return marker;
+}
+
+// The dictionary line holds sense groups of more than one class.
+bool Entry_Mixes_Classes(std::string_view line) {
+    const long p = InStr(line, ":");
+    if (p == 0) return false;
+    if (Len(line) == p + 1) return false;  // a single sense group
+    const Text first = class_of_marker(line, p);
+    for (long q = InStr(p + 1, line, ":"); q > 0; q = InStr(q + 1, line, ":")) {
+        if (class_of_marker(line, q) != first) return true;
+    }
+    return false;
+}
+
+// The class digit of the word's own line in its bucket when that line holds
+// exactly one sense group; -1 when the word has no line of its own, or one of
+// several groups or of none. The word's bucket stays selected.
+long Own_Line_Single_Class(Engine& E) {
+    long digit = -1;
+    DO({
+        Select_Dictionary_Bucket(E, E.Current_Word);
+        const Text& bucket = E.Current_Dictionary_Bucket;
+        const long p = InStr(bucket, "\n" + E.Current_Word + ";");
+        if (p == 0) return;
+        const long cr = InStr(p + 1, bucket, "\r");
+        const Text line = Mid(bucket, p + 1, cr - p - 1);
+        const long c = InStr(line, ":");
+        if (c > 0 && c == Len(line) - 1) digit = static_cast<long>(Val(Mid(line, c + 1, 1)));
+    });
+    return digit;
+}
+
+// Rules 1 to 7, before the word is remembered as the last one chosen for.
+// A request set before the call may stand beside the one a rule sets.
+Flow Opening_Rules(Engine& E) {
+    // Rule 1.
+    if (WHEN(last_codes(E, "29"))) {
+        verb_request(E);
+        return Flow::Finished;
+    }
+    // Rule 2.
+    if (WHEN(last_codes(E, "90"))) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 3.
+    if (WHEN(all(last_codes(E, "9001"), E.Previous_Word_Class == 5))) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 4.
+    if (WHEN(last_codes(E, "98"))) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 5.
+    if (WHEN(last_codes(E, "61"))) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 6.
+    if (WHEN(all(last_codes(E, "95"), ends_with(E.Current_Word, "d")))) {
+        verb_request(E);
+        return Flow::Finished;
+    }
+    // Rule 7.
+    if (WHEN(next_word(E) == "of")) {
+        noun_request(E);
+        E.Verb_Sense_Request = 0;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+// Rules 8 to 28.
+Flow First_Group_Rules(Engine& E) {
+    const Text& w = E.Current_Word;
+    // Rule 8. A proper name before the word counts as a noun.
+    if (WHEN(last_codes(E, "02"))) DO(Mid_Set(E.Class_Codes, Len(E.Class_Codes) - 1, 2, "01"));
+    // Rule 9.
+    if (WHEN(E.Verb_Sense_Request + E.Noun_Sense_Request > 0)) return Flow::Finished;
+    // Rule 10.
+    if (WHEN(in_list(w, E.Preposition_Columns))) return Flow::Finished;
+    // Rule 11.
+    if (WHEN(in_list(w, " whether although app because since through throughout more less a an the what where "
+                        "when why how already this that who ready really can could would should must will and or "
+                        "also any some many much i is are was were has have had over well but under beyond amid "
+                        "there while whilst which against not yet anyone anybody between anti about however across "
+                        "just along before him but after until above below under tesco twitter instragram "
+                        "facebook "))) {
+        return Flow::Finished;
+    }
+    // Rule 12.
+    if (WHEN(in_list(w, E.Month_And_Day_Names))) return Flow::Finished;
+    // Rule 13.
+    if (WHEN(contains(w, ".com"))) return Flow::Finished;
+    // Rule 14.
+    if (WHEN(ends_with(w, "gest"))) return Flow::Finished;
+    // Rule 15.
+    if (WHEN(next_word(E) == "will")) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 16.
+    if (WHEN(all(ends_with(w, "d"), E.Source_Index > 2))) {
+        if (WHEN(in_list(LCase(previous_word(E)), Be_Have_Forms))) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 17.
+    if (WHEN(all(ends_with(w, "ing"), E.Source_Index > 2))) {
+        if (WHEN(in_list(LCase(previous_word(E)), Be_Have_Forms))) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 18.
+    if (WHEN(E.Source_Index > 2)) {
+        if (WHEN(in_list(previous_word(E), E.Number_Words))) {
+            noun_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 19.
+    if (WHEN(E.Source_Index > 2)) {
+        if (WHEN(Val(previous_word(E)) > 0)) {
+            noun_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 20.
+    if (WHEN(all(ends_with(w, "ing"), in_list(next_word(E), " a an the ")))) {
+        verb_request(E);
+        return Flow::Finished;
+    }
+    // Rule 21.
+    if (WHEN(in_list(LCase(next_word(E)), " am is are was were has have had "))) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 22.
+    if (WHEN(E.Source_Index > 2)) {
+        if (WHEN(in_list(LCase(previous_word(E)), " a an the this many much few "))) {
+            noun_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 23. The word's own line of one sense group decides.
+    {
+        const long digit = Own_Line_Single_Class(E);
+        if (digit >= 0 && digit < 3) {
+            noun_request(E);
+            return Flow::Finished;
+        }
+        if (digit == 3) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+        if (digit == 5) {
+            noun_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 24. A capitalised word inside the sentence.
+    if (WHEN(E.Source_Index > 2)) {
+        if (WHEN(capitalised(current_token(E)))) {
+            noun_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 25.
+    if (WHEN(E.Source_Index > 2)) {
+        if (WHEN(previous_word(E) == "of")) {
+            noun_request(E);
+            return Flow::Finished;
+        }
+    }
+    // Rule 26.
+    if (WHEN(last_codes(E, "9503"))) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 27. The last word of the sentence.
+    if (WHEN(E.Source_Index + 2 >= E.Source_Count)) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // Rule 28.
+    if (WHEN(all(last_codes(E, "01"), E.Previous_Plural_Flag == 0, E.Plural_Flag == 0))) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace
+
+void Choose_Sense_By_Context(Engine& E) {
+    // Step 1. A word is not examined twice in a row.
+    if (E.Current_Word == E.Sense_Examined_Word) return;
+    E.Sense_Examined_Word = E.Current_Word;
+    // Step 2. Phrases have no choice.
+    if (InStr(E.Current_Word, " ") > 0) return;
+    // Steps 3 and 4. Only an entry that mixes classes has a choice.
+    bool mixed = false;
+    DO(mixed = Entry_Mixes_Classes(E.Found_Dictionary_Line));
+    if (!mixed) return;
+    // Step 5.
+    if (Opening_Rules(E) == Flow::Finished) return;
+    // Step 6.
+    E.Sense_Choice_Word = E.Current_Word;
+    // Step 7.
+    if (First_Group_Rules(E) == Flow::Finished) return;
+    // Step 8.
+    E.Yield();
+    // Step 9.
+    if (E.Current_Word == E.Sense_Second_Group_Word) return;
+    E.Sense_Second_Group_Word = E.Current_Word;
+    // Step 10.
+    if (Sense_Rules_Group_2(E) == Flow::Finished) return;
+    // Step 11.
+    E.Yield();
+    // Steps 12 and 13.
+    if (E.Verb_Form_Code > 0) return;
+    if (any(E.Noun_Sense_Request > 0, E.Verb_Sense_Request > 0)) return;
+    // Step 14. The verb is the default of the third group.
+    E.Want_Verb_Sense = 1;
+    E.Want_Noun_Sense = 0;
+    // Step 15.
+    Sense_Rules_Group_3(E);
+}
+
+}  // namespace kv
