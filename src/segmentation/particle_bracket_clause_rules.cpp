@@ -1,9 +1,114 @@
+// Particle joins, brackets and clause resets: the fourth stretch of the
+// token rewrites.
 #include "segmentation/token_rewrites.h"
 
 namespace kv {
 
 Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
-    (void)E;
+    // Rule 1.
+    if (WHEN(all(newest(E) == "t\xF6it\xE4", E.Tehda_Token > 0))) {
+        if (ended(join_onto(E, E.Tehda_Token, "t\xF6it\xE4"))) return Flow::Finished;
+        E.Tehda_Token = 0;
+    }
+    // Rule 2.
+    if (WHEN(newest(E) == "p\xE4\xE4st\xE4")) E.Paasta_Token = E.Source_Count;
+    // Rule 3.
+    if (WHEN(all(newest(E) == "pit\xE4isi", E.Ei_Token > 0))) {
+        if (ended(join_onto(E, E.Ei_Token, "pit\xE4isi"))) return Flow::Finished;
+        E.Ei_Token = 0;
+    }
+    // Rule 4.
+    if (WHEN(all(newest(E) == "v\xE4list\xE4", E.Second_Jattaa_Token > 0))) {
+        if (ended(join_onto(E, E.Second_Jattaa_Token, "v\xE4list\xE4"))) return Flow::Finished;
+        E.Second_Jattaa_Token = 0;
+    }
+    // Rule 5.
+    if (WHEN(all(newest(E) == "pakoon", E.Paasta_Token > 0))) {
+        if (ended(join_onto(E, E.Paasta_Token, "pakoon"))) return Flow::Finished;
+        E.Paasta_Token = 0;
+    }
+    // Rule 6.
+    if (E.Source_Count > 2) {
+        if (WHEN(all(newest(E) == "of", in_list(previous_word(E), " part some any ")))) DO(newest(E) = "from");
+    }
+    // Rule 7.
+    if (WHEN(all(newest(E) == "v\xE4liin", E.Second_Jattaa_Token > 0))) {
+        if (ended(join_onto(E, E.Second_Jattaa_Token, "v\xE4liin"))) return Flow::Finished;
+        E.Second_Jattaa_Token = 0;
+    }
+    // Rule 8. "Mitä kello on?" reads "Mitä on kello ?".
+    if (WHEN(all(E.Sentence_Words.back() == "on?", E.Source_Count == 1,
+                 in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ")))) {
+        E.Sentence_Words.back() = "?";
+        insert_tokens(E, " ", "on");
+    }
+    // Rule 9. An opening bracket goes into the separator before the word,
+    // after any mark the separator already holds.
+    if (E.Source_Count > 2) {
+        if (WHEN(begins_with(newest(E), "("))) {
+            DO({
+                Text& separator = separator_before(E);
+                separator = is_blank(separator) ? Text(" (") : RTrim(separator) + " (";
+            });
+            DO(newest(E) = Replace(newest(E), "(", ""));
+        }
+    }
+    // Rule 10. A closing bracket left on the previous word goes into the
+    // separator after it, before any mark the separator already holds.
+    if (E.Source_Count > 2) {
+        if (WHEN(ends_with(previous_word(E), ")"))) {
+            DO({
+                Text& separator = separator_before(E);
+                separator = is_blank(separator) ? Text(") ") : ")" + separator;
+            });
+            DO(previous_word(E) = Replace(previous_word(E), ")", ""));
+        }
+    }
+    // Rule 11.
+    if (WHEN(newest(E) == "ellei")) {
+        E.Ei_Token = 0;
+        E.Particle_Verb_Token = 0;
+        E.Negative_Verb_Token = 0;
+    }
+    // Rule 12. "eikä ... ole" becomes "ja ... ei ole".
+    if (WHEN(all(newest(E) == "ole", E.Negation_Token > 0))) {
+        DO(newest(E) = "ei ole");
+        DO(E.token(E.Negation_Token) = "ja");
+        E.Negation_Token = 0;
+    }
+    // Rule 13. A question mark inside a number stands for a decimal comma.
+    {
+        long q = 0;
+        DO(q = InStr(newest(E), "?"));
+        if (WHEN(all(q > 0, q < Len(newest(E)), Val(newest(E)) > 0))) DO(Mid_Set(newest(E), q, 1, ","));
+    }
+    // Rule 14. A comma before the word ends the clause: the remembered words
+    // are forgotten.
+    if (E.Source_Count > 2) {
+        if (WHEN(Trim(separator_before(E)) == ",")) {
+            E.Particle_Verb_Token = 0;
+            E.Hyokata_Token = 0;
+            E.Ei_Ole_Token = 0;
+            E.Negative_Verb_Token = 0;
+            E.Second_Paasta_Token = 0;
+            E.Aina_Token = 0;
+            E.Ei_Token = 0;
+            E.Second_Voi_Token = 0;
+            E.Negation_Token = 0;
+            E.Eiko_Token = 0;
+            E.Both_And_Token = 0;
+            E.Saada_Token = 0;
+            E.Second_Eivat_Token = 0;
+            E.On_Token = 0;
+            E.Oli_Token = 0;
+            E.Modal_Token = 0;
+            E.Ovat_Token = 0;
+            E.Edes_Token = 0;
+            E.Joudu_Token = 0;
+            E.Pitaisi_Token = 0;
+            E.Eivat_Token = 0;
+        }
+    }
     return Flow::Go_On;
 }
 

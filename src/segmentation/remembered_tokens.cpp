@@ -1,73 +1,393 @@
+// The remembered token positions of one sentence, and the aligned verb and
+// particle columns of the verb-and-particle rules.
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "segmentation/token_rewrites.h"
 
 namespace kv {
 
-void Reset_Remembered_Tokens(Engine& E) {
-    E.Negation_Token = 0;
-    E.Both_And_Token = 0;
-    E.Must_Verb_Token = 0;
-    E.Caught_Particle_Token = 0;
-    E.Aina_Token = 0;
-    E.Astuu_Token = 0;
-    E.Edes_Token = 0;
-    E.Ei_Ole_Token = 0;
-    E.Ei_Token = 0;
-    E.Eiko_Token = 0;
-    E.Eivat_Token = 0;
-    E.Ettei_Token = 0;
-    E.Hyokata_Token = 0;
-    E.Is_Token = 0;
-    E.Ja_Token = 0;
-    E.Jattaa_Token = 0;
-    E.Joudu_Token = 0;
-    E.Kaataa_Token = 0;
-    E.Kaivata_Token = 0;
-    E.Kavivat_Token = 0;
-    E.Kirjata_Token = 0;
-    E.Kutsu_Token = 0;
-    E.Lahella_Token = 0;
-    E.Laittaa_Token = 0;
-    E.Maksaa_Token = 0;
-    E.Mihin_Token = 0;
-    E.Mita_Token = 0;
-    E.Modal_Token = 0;
-    E.Negative_Verb_Token = 0;
-    E.Nostaa_Token = 0;
-    E.Olen_Token = 0;
-    E.Oli_Token = 0;
-    E.Olisi_Token = 0;
-    E.Olisi_Voinut_Token = 0;
-    E.Ollut_Token = 0;
-    E.On_Token = 0;
-    E.Ota_Token = 0;
-    E.Ottaa_Token = 0;
-    E.Otti_Token = 0;
-    E.Ovat_Token = 0;
-    E.Paasi_Token = 0;
-    E.Paasta_Token = 0;
-    E.Paastiin_Token = 0;
-    E.Particle_Verb_Token = 0;
-    E.Pelastaa_Token = 0;
-    E.Peri_Token = 0;
-    E.Pitaa_Token = 0;
-    E.Pitaisi_Token = 0;
-    E.Piti_Token = 0;
-    E.Pyytamaan_Token = 0;
-    E.Saada_Token = 0;
-    E.Second_Eivat_Token = 0;
-    E.Second_Jattaa_Token = 0;
-    E.Second_On_Token = 0;
-    E.Second_Paasta_Token = 0;
-    E.Second_Vetaa_Token = 0;
-    E.Second_Voi_Token = 0;
-    E.Sytyttaa_Token = 0;
-    E.Tehda_Token = 0;
-    E.Teki_Token = 0;
-    E.Third_Jattaa_Token = 0;
-    E.Vetaa_Token = 0;
-    E.Voi_Token = 0;
+namespace {
 
+// Every remembered position, for the per-sentence reset and for forgetting
+// the positions of a dropped word.
+constexpr long Tokeniser_State::*Remembered_Positions[] = {
+    &Tokeniser_State::Negation_Token,
+    &Tokeniser_State::Both_And_Token,
+    &Tokeniser_State::Must_Verb_Token,
+    &Tokeniser_State::Caught_Particle_Token,
+    &Tokeniser_State::Aina_Token,
+    &Tokeniser_State::Astuu_Token,
+    &Tokeniser_State::Edes_Token,
+    &Tokeniser_State::Ei_Ole_Token,
+    &Tokeniser_State::Ei_Token,
+    &Tokeniser_State::Eiko_Token,
+    &Tokeniser_State::Eivat_Token,
+    &Tokeniser_State::Ettei_Token,
+    &Tokeniser_State::Hyokata_Token,
+    &Tokeniser_State::Is_Token,
+    &Tokeniser_State::Ja_Token,
+    &Tokeniser_State::Jattaa_Token,
+    &Tokeniser_State::Joudu_Token,
+    &Tokeniser_State::Kaataa_Token,
+    &Tokeniser_State::Kaivata_Token,
+    &Tokeniser_State::Kavivat_Token,
+    &Tokeniser_State::Kirjata_Token,
+    &Tokeniser_State::Kutsu_Token,
+    &Tokeniser_State::Lahella_Token,
+    &Tokeniser_State::Laittaa_Token,
+    &Tokeniser_State::Maksaa_Token,
+    &Tokeniser_State::Mihin_Token,
+    &Tokeniser_State::Mita_Token,
+    &Tokeniser_State::Modal_Token,
+    &Tokeniser_State::Negative_Verb_Token,
+    &Tokeniser_State::Nostaa_Token,
+    &Tokeniser_State::Olen_Token,
+    &Tokeniser_State::Oli_Token,
+    &Tokeniser_State::Olisi_Token,
+    &Tokeniser_State::Olisi_Voinut_Token,
+    &Tokeniser_State::Ollut_Token,
+    &Tokeniser_State::On_Token,
+    &Tokeniser_State::Ota_Token,
+    &Tokeniser_State::Ottaa_Token,
+    &Tokeniser_State::Otti_Token,
+    &Tokeniser_State::Ovat_Token,
+    &Tokeniser_State::Paasi_Token,
+    &Tokeniser_State::Paasta_Token,
+    &Tokeniser_State::Paastiin_Token,
+    &Tokeniser_State::Particle_Verb_Token,
+    &Tokeniser_State::Pelastaa_Token,
+    &Tokeniser_State::Peri_Token,
+    &Tokeniser_State::Pitaa_Token,
+    &Tokeniser_State::Pitaisi_Token,
+    &Tokeniser_State::Piti_Token,
+    &Tokeniser_State::Pyytamaan_Token,
+    &Tokeniser_State::Saada_Token,
+    &Tokeniser_State::Second_Eivat_Token,
+    &Tokeniser_State::Second_Jattaa_Token,
+    &Tokeniser_State::Second_On_Token,
+    &Tokeniser_State::Second_Paasta_Token,
+    &Tokeniser_State::Second_Vetaa_Token,
+    &Tokeniser_State::Second_Voi_Token,
+    &Tokeniser_State::Sytyttaa_Token,
+    &Tokeniser_State::Tehda_Token,
+    &Tokeniser_State::Teki_Token,
+    &Tokeniser_State::Third_Jattaa_Token,
+    &Tokeniser_State::Vetaa_Token,
+    &Tokeniser_State::Voi_Token,
+    &Tokeniser_State::Digit_Group_Token,
+};
+
+// The verbs that wait for a particle, each with its particle, in the order of
+// the columns. "on" is a verb without a particle; the repeated pairs are part
+// of the lists.
+constexpr const char* Verb_Particle_Pairs[][2] = {
+    {"kiivet\xE4", "yli"},
+    {"eiv\xE4t", "en\xE4\xE4"},
+    {"ei", "en\xE4\xE4"},
+    {"saada", "aikaan"},
+    {"emme", "voi"},
+    {"piti", "kiinni"},
+    {"antamaan", "anteeksi"},
+    {"ei", "ikin\xE4"},
+    {"l\xE4hte\xE4", "k\xE4yntiin"},
+    {"hy\xF6kk\xE4si", "kimppuun"},
+    {"poistuu", "k\xE4yt\xF6st\xE4"},
+    {"sytytt\xE4\xE4", "palamaan"},
+    {"ottaa", "vastaan"},
+    {"tulisi", "toimeen"},
+    {"sulkemaan", "pois"},
+    {"ottaa", "k\xE4ytt\xF6\xF6n"},
+    {"ei", "voida"},
+    {"ottamaan", "vastaan"},
+    {"p\xE4\xE4st\xE4", "eroon"},
+    {"en", "voi"},
+    {"ei", "pysty"},
+    {"ottaa", "vastaan"},
+    {"mik\xE4", "tahansa"},
+    {"kertoa", "lis\xE4\xE4"},
+    {"tuli", "voimaan"},
+    {"otti", "haltuun"},
+    {"ei", "olekaan"},
+    {"sai", "kiinni"},
+    {"olisi", "ollut"},
+    {"ei", "olisi"},
+    {"hy\xF6kk\xE4si", "kimppuun"},
+    {"eik\xE4", "ole"},
+    {"eiv\xE4t", "olleet"},
+    {"heitell\xE4", "kivill\xE4"},
+    {"eiv\xE4t", "saa"},
+    {"ei", "voisi"},
+    {"ei", "l\xE4hde"},
+    {"ei", "pysty"},
+    {"eiv\xE4t", "olisi"},
+    {"eiv\xE4t", "ole"},
+    {"ei", "ole"},
+    {"ei", "voi"},
+    {"ovat", "olleet"},
+    {"ei", "ollut"},
+    {"olen", "ollut"},
+    {"olet", "ollut"},
+    {"vuoden", "alusta"},
+    {"eik\xE4", "en\xE4\xE4"},
+    {"otti", "haltuunsa"},
+    {"ottaa", "haltuunsa"},
+    {"sytytti", "palamaan"},
+    {"ottaa", "vastaan"},
+    {"ei", "osaa"},
+    {"eiv\xE4t", "osaa"},
+    {"koko", "ajan"},
+    {"k\xE4yd\xE4\xE4n", "kimppuun"},
+    {"k\xE4yd\xE4", "kimppuun"},
+    {"k\xE4yneen", "kimppuun"},
+    {"k\xE4vi", "kimppuun"},
+    {"k\xE4y", "kimppuun"},
+    {"meni", "m\xF6nk\xE4\xE4n"},
+    {"pukea", "p\xE4\xE4lleen"},
+    {"oliko", "ollut"},
+    {"kytke\xE4", "irti"},
+    {"jollei", "oli"},
+    {"ajoi", "p\xE4\xE4lle"},
+    {"pit\xE4\xE4", "paikka"},
+    {"pit\xE4\xE4", "paikkansa"},
+    {"ei", "ole"},
+    {"k\xE4ytt\xE4nyt", "hyv\xE4kseen"},
+    {"k\xE4ytt\xE4\xE4", "hyv\xE4kseen"},
+    {"ettei", "edes"},
+    {"ottaa", "kiinni"},
+    {"otetaan", "vastaan"},
+    {"saada", "hallintaan"},
+    {"ottaa", "k\xE4ytt\xF6\xF6n"},
+    {"otti", "k\xE4ytt\xF6\xF6n"},
+    {"ei", "saa"},
+    {"osaatko", "ulkoa"},
+    {"j\xE4tt\xE4\xE4", "kesken"},
+    {"k\xE4yd\xE4\xE4n", "kimppuun"},
+    {"k\xE4visi", "kimppuun"},
+    {"asettua", "ehdolle"},
+    {"sek\xE4", "ett\xE4"},
+    {"asettui", "ehdolle"},
+    {"l\xE4htenyt", "k\xE4yntiin"},
+    {"saa", "turpaan"},
+    {"tulee", "vastaan"},
+    {"ei", "kuulu"},
+    {"saattaa", "olla"},
+    {"voi", "olla"},
+    {"pit\xE4\xE4", "k\xE4yt\xF6ss\xE4"},
+    {"saatu", "en\xE4\xE4"},
+    {"eip\xE4", "n\xE4y"},
+    {"ei", "ole"},
+    {"p\xE4\xE4st\xE4", "mukaan"},
+    {"emme", "ole"},
+    {"pois", "k\xE4yntiin"},
+    {"otti", "kantaa"},
+    {"l\xE4hte\xE4", "mukaan"},
+    {"l\xE4htee", "mukaan"},
+    {"eik\xE4", "n\xE4y"},
+    {"on", ""},
+    {"eiv\xE4t", "en\xE4\xE4"},
+    {"pit\xE4\xE4", "kiinni"},
+    {"menn\xE4", "yhdexx\xE4"},
+    {"teen", "itse"},
+    {"teet", "itse"},
+    {"teemme", "itse"},
+    {"ei", "pit\xE4isi"},
+    {"kantaa", "vastuuta"},
+    {"olen", "ollut"},
+    {"olet", "ollut"},
+    {"olemme", "ollut"},
+    {"pyyt\xE4\xE4", "anteeksi"},
+    {"ottaa", "kantaa"},
+    {"otti", "kiinni"},
+    {"ajoivat", "takaa"},
+    {"saada", "kiinni"},
+    {"ei", "kerrota"},
+    {"tekeek\xF6", "mieli"},
+    {"pyysi", "anteeksi"},
+    {"ottavat", "yhteen"},
+    {"ajoi", "takaa"},
+    {"otettiin", "kiinni"},
+    {"j\xE4i", "kiinni"},
+    {"ajaa", "p\xE4\xE4lle"},
+    {"muita", "parempia"},
+    {"muita", "huonempia"},
+    {"pit\xE4\xE4", "yll\xE4"},
+    {"nouse", "esiin"},
+    {"lensi", "yli"},
+    {"k\xE4ymme", "l\xE4pi"},
+    {"nouse", "esiin"},
+    {"pit\xE4\xE4", "huolta"},
+    {"pit\xE4v\xE4t", "huolta"},
+    {"maksamaan", "takaisin"},
+    {"l\xE4hte\xE4", "k\xE4yntiin"},
+    {"l\xE4htenyt", "k\xE4yntiin"},
+    {"l\xE4hteneet", "mukaan"},
+    {"l\xF6iv\xE4t", "\xE4llik\xE4ll\xE4"},
+    {"ettei", "ole"},
+    {"eiv\xE4t", "tunne"},
+    {"sulkeneet", "pois"},
+    {"l\xE4hte\xE4", "pois"},
+    {"ottaa", "mukaan"},
+    {"sai", "haltuunsa"},
+    {"meni", "pieleen"},
+    {"k\xE4ym\xE4\xE4n", "kimppuun"},
+    {"miten", "k\xE4y"},
+    {"k\xE4ytti", "hyv\xE4ksi"},
+    {"sytytti", "tuleen"},
+    {"j\xE4tt\xE4\xE4", "v\xE4liin"},
+    {"j\xE4tti", "v\xE4liin"},
+    {"pyyt\xE4nyt", "anteeksi"},
+    {"sataa", "lunta"},
+    {"k\xE4yd\xE4", "l\xE4pi"},
+    {"kysyy", "neuvoa"},
+    {"ollaan", "oltu"},
+    {"marssi", "ulos"},
+    {"p\xE4\xE4st\xE4\xE4", "vapaaksi"},
+    {"nostin", "yl\xF6s"},
+    {"pid\xE4", "p\xE4iv\xE4kirjaa"},
+    {"eiv\xE4t", "toimi"},
+    {"tulla", "toimeen"},
+    {"istua", "linnassa"},
+    {"vuoden", "lopussa"},
+    {"voidaan", "ottaa"},
+    {"saa", "kenk\xE4\xE4"},
+    {"meni", "naimisiin"},
+    {"pit\xE4\xE4", "hengiss\xE4"},
+    {"ottaneet", "vastaan"},
+    {"ottavat", "vastaan"},
+    {"pit\xE4m\xE4\xE4n", "kiinni"},
+    {"puukotti", "hengilt\xE4"},
+    {"eih\xE4n", "ole"},
+    {"j\xE4tti", "pois"},
+    {"en", "olisi"},
+    {"et", "olisi"},
+    {"emme", "olisi"},
+    {"t\xE4xll\xE4", "on"},
+    {"en", "en\xE4\xE4"},
+    {"k\xE4ytti", "hyv\xE4kseen"},
+    {"taistella", "vastaan"},
+    {"eih\xE4n", "anneta"},
+    {"anna", "anteeksi"},
+    {"ei", "usko"},
+    {"ei", "aleta"},
+    {"pitiv\xE4t", "enemm\xE4n"},
+    {"puhua", "\xE4\xE4neen"},
+    {"j\xE4\xE4" "d\xE4", "kiinni"},
+    {"ettei", "l\xE4hde"},
+    {"pian", "j\xE4lkeen"},
+    {"ottamaan", "mukaan"},
+    {"k\xE4ymme", "k\xE4siksi"},
+    {"ajamaan", "takaa"},
+    {"tullut", "ilmi"},
+    {"eiv\xE4tk\xE4", "voi"},
+    {"emmek\xE4", "voi"},
+    {"osoittivat", "mielt\xE4\xE4n"},
+    {"pyytell\xE4", "anteeksi"},
+    {"k\xE4ytt\xE4nyt", "hyv\xE4ksi"},
+    {"meniv\xE4t", "naimisiin"},
+    {"k\xE4yv\xE4t", "sotaa"},
+    {"p\xE4\xE4stiin", "sopuun"},
+    {"aina", "asti"},
+    {"pit\xE4nyt", "kiinni"},
+    {"todistaa", "vastaan"},
+    {"saa", "aikaan"},
+    {"k\xE4yd\xE4\xE4n", "l\xE4pi"},
+    {"tulee", "voimaan"},
+    {"juoksi", "karkuun"},
+    {"sytyttiv\xE4t", "palamaan"},
+    {"sulkea", "pois"},
+    {"otti", "vastaan"},
+    {"ottaa", "kantaa"},
+    {"tuli", "ilmi"},
+    {"ottaa", "huomioon"},
+    {"menn\xE4", "pieleen"},
+    {"mennyt", "pieleen"},
+    {"ampua", "alas"},
+    {"ampui", "alas"},
+};
+
+struct Columns {
+    Text verbs;
+    Text particles;
+    // Each word of a column with the places of the blank before it, in order.
+    std::unordered_map<Text, std::vector<long>> verb_places;
+    std::unordered_map<Text, std::vector<long>> particle_places;
+};
+
+// The two lists in aligned columns: each begins with a blank, and each pair
+// takes the width of its longer word and one blank, so that a particle begins
+// at the same character position as its verb.
+const Columns& Particle_Column_Lists() {
+    static const Columns columns = [] {
+        Columns c;
+        c.verbs = " ";
+        c.particles = " ";
+        for (const auto& pair : Verb_Particle_Pairs) {
+            const Text verb = pair[0];
+            const Text particle = pair[1];
+            const long place = Len(c.verbs);
+            c.verb_places[verb].push_back(place);
+            if (!particle.empty()) c.particle_places[particle].push_back(place);
+            const size_t width = std::max(verb.size(), particle.size()) + 1;
+            c.verbs += verb + Text(width - verb.size(), ' ');
+            c.particles += particle + Text(width - particle.size(), ' ');
+        }
+        return c;
+    }();
+    return columns;
+}
+
+}  // namespace
+
+void Forget_Positions_Beyond(Engine& E, long last) {
+    Tokeniser_State& T = E;
+    for (auto position : Remembered_Positions) {
+        if (T.*position > last) T.*position = 0;
+    }
+}
+
+long Highest_Remembered_Position(const Engine& E) {
+    const Tokeniser_State& T = E;
+    long highest = 0;
+    for (auto position : Remembered_Positions) highest = std::max(highest, T.*position);
+    return highest;
+}
+
+long Lowest_Remembered_Position(const Engine& E) {
+    const Tokeniser_State& T = E;
+    long lowest = 0;
+    for (auto position : Remembered_Positions) lowest = std::min(lowest, T.*position);
+    return lowest;
+}
+
+std::vector<long> Column_Places(const Engine& E, Column column, std::string_view w) {
+    std::vector<long> places;
+    if (w.empty()) return places;
+    const Columns& lists = Particle_Column_Lists();
+    const Text& text = column == Column::Verbs ? E.Particle_Verb_Columns : E.Particle_Columns;
+    const Text& built = column == Column::Verbs ? lists.verbs : lists.particles;
+    if (w.find(' ') == std::string_view::npos && text == built) {
+        // A word without a blank stands framed in the column exactly where it
+        // is one of the column's words.
+        const auto& index = column == Column::Verbs ? lists.verb_places : lists.particle_places;
+        const auto hit = index.find(Text(w));
+        if (hit != index.end()) places = hit->second;
+        return places;
+    }
+    const Text framed = " " + Text(w) + " ";
+    for (size_t p = text.find(framed); p != Text::npos; p = text.find(framed, p + 1))
+        places.push_back(static_cast<long>(p) + 1);
+    return places;
+}
+
+void Reset_Remembered_Tokens(Engine& E) {
+    Tokeniser_State& T = E;
+    for (auto position : Remembered_Positions) T.*position = 0;
     E.Closing_Marks = ".,;?!)}]'\"";
+    const Columns& columns = Particle_Column_Lists();
+    E.Particle_Verb_Columns = columns.verbs;
+    E.Particle_Columns = columns.particles;
 }
 
 }  // namespace kv

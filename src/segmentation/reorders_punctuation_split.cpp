@@ -1,33 +1,129 @@
-// Reorders, the punctuation split and negative-verb joins.
+// Reorders, the punctuation split and negative-verb joins: the tenth stretch
+// of the token rewrites. Before the split (rules 8 and 9) a word still has
+// its closing punctuation; the rules after it see the word without.
 #include "segmentation/token_rewrites.h"
 
 namespace kv {
 
 Flow Reorders_And_Punctuation_Split(Engine& E) {
+    // Rule 1.
+    if (WHEN(newest(E) == "oli")) E.Oli_Token = E.Source_Count;
+    // Rule 2. "ei esimerkiksi" reads "esimerkiksi ei".
+    if (E.Source_Count > 2) {
+        if (WHEN(all(newest(E) == "esimerkiksi", previous_word(E) == "ei"))) {
+            E.Ei_Token = E.Source_Count;
+            DO(newest(E) = "ei");
+            DO(previous_word(E) = "esimerkiksi");
+        }
+    }
+    // Rule 3.
+    if (WHEN(all(newest(E) == "ollut", E.On_Token == E.Source_Count - 2))) {
+        DO(previous_word(E) = "on ollut");
+        if (ended(drop_newest(E))) return Flow::Finished;
+        E.On_Token = 0;
+        E.Ollut_Token = 0;
+    }
+    if (E.Source_Count > 6) {
+        // Rule 4. "will not be" reads "not will be".
+        if (WHEN(all(newest(E) == "be", word_before_previous(E) == "will", previous_word(E) == "not"))) {
+            DO(word_before_previous(E) = "not");
+            DO(previous_word(E) = "will");
+        }
+        // Rule 5. "is not being" reads "not will be".
+        if (WHEN(all(newest(E) == "being", in_list(word_before_previous(E), " is are am "),
+                     previous_word(E) == "not"))) {
+            DO(word_before_previous(E) = "not");
+            DO(previous_word(E) = "will");
+            DO(newest(E) = "be");
+        }
+    }
+    // Rule 6. "we've" is "we", "have".
+    if (WHEN(ends_with(newest(E), "'ve"))) {
+        DO(newest(E) = Left(newest(E), Len(newest(E)) - 3));
+        insert_tokens(E, " ", "have");
+    }
+    // Rule 7. "I'd" is "I", "had".
+    if (WHEN(ends_with(newest(E), "'d"))) {
+        DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
+        insert_tokens(E, " ", "had");
+    }
     // Rule 8. A question mark and a closing quote at the end.
-    DO(if (ends_with(newest(E), "?\"")) {
+    if (WHEN(ends_with(newest(E), "?\""))) {
         E.Pending_Separator = "?";
-        newest(E) = Left(newest(E), Len(newest(E)) - 2);
-    });
+        DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
+    }
     // Rule 9. The last closing mark becomes the separator after the word.
-    DO({
-        Text& t = newest(E);
-        if (!t.empty() && E.Closing_Marks.find(t.back()) != Text::npos) {
-            const Text mark(1, t.back());
-            E.Pending_Separator = mark + " ";
-            E.Text_Buffers[1] = mark + E.Text_Buffers[1];
-            t.pop_back();
+    if (WHEN(all(!newest(E).empty(), InStr(E.Closing_Marks, Right(newest(E), 1)) > 0))) {
+        char mark = ' ';
+        DO(mark = newest(E).back());
+        keep_closing_mark(E, mark);
+        DO(newest(E).pop_back());
+    }
+    // Rule 10. "can do" and the like: the modal joins the "do".
+    if (WHEN(all(newest(E) == "do", E.Modal_Token > 0))) {
+        DO(newest(E) = E.token(E.Modal_Token) + " do");
+        DO(E.token(E.Modal_Token).clear());
+        E.Modal_Token = 0;
+    }
+    // Rule 11. A leading mark goes into the separator before the word (an
+    // empty word counts as beginning with one).
+    if (E.Source_Count > 1) {
+        if (WHEN(InStr(".,:;?!({['", Left(newest(E), 1)) > 0)) {
+            DO(separator_before(E) = " " + Left(newest(E), 1));
+            DO(newest(E) = Mid(newest(E), 2));
         }
-    });
-    // Rule 11. A leading mark goes into the separator before the word.
-    DO(if (E.Source_Count > 1) {
-        Text& t = newest(E);
-        const Text first = Left(t, 1);
-        if (InStr(".,:;?!({['", first) > 0) {
-            E.token(E.Source_Count - 1) = " " + first;
-            if (!t.empty()) t = t.substr(1);
+    }
+    // Rule 12.
+    if (WHEN(newest(E) == "he")) E.Possessor_Pronoun = "their";
+    // Rule 13.
+    if (WHEN(newest(E) == "se")) E.Possessor_Pronoun = "its";
+    // Rule 14.
+    if (WHEN(newest(E) == "on")) E.On_Token = E.Source_Count;
+    // Rule 15.
+    if (WHEN(newest_lower(E) == "ei")) E.Ei_Token = E.Source_Count;
+    // Rule 16.
+    if (WHEN(all(newest(E) == "ik\xE4v\xE4\xE4", E.On_Token > 0))) {
+        if (ended(join_onto(E, E.On_Token, "ik\xE4v\xE4\xE4"))) return Flow::Finished;
+        E.On_Token = 0;
+    }
+    // Rule 17.
+    if (WHEN(in_list(newest(E), " ei en et emme "))) E.Negative_Verb_Token = E.Source_Count;
+    // Rule 18. The negative verb takes one "ole" (it stays remembered for an "ollut").
+    if (WHEN(all(newest(E) == "ole", E.Negative_Verb_Token > 0, E.Ei_Ole_Token == 0))) {
+        if (WHEN(!ends_with(E.token(E.Negative_Verb_Token), " ole"))) {
+            if (ended(join_onto(E, E.Negative_Verb_Token, "ole"))) return Flow::Finished;
         }
-    });
+    }
+    // Rule 19.
+    if (WHEN(all(newest(E) == "ollut", E.Negative_Verb_Token > 0, E.Ei_Ole_Token == 0))) {
+        if (ended(join_onto(E, E.Negative_Verb_Token, "ollut"))) return Flow::Finished;
+        E.Negative_Verb_Token = 0;
+    }
+    // Rule 20. (Only into Finnish.) "how's" is "how", "is".
+    if (WHEN(all(Right(E.Direction_Marker, 1) == "S",
+                 in_list(newest_lower(E), " how's who's what's when's why's that's there's where's ")))) {
+        DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
+        insert_tokens(E, " ", "is");
+    }
+    // Rule 21.
+    if (WHEN(newest_lower(E) == "saada")) E.Saada_Token = E.Source_Count;
+    // Rule 22.
+    if (WHEN(newest_lower(E) == "sek\xE4")) E.Both_And_Token = E.Source_Count;
+    // Rule 23. "siitä että" is "että".
+    if (E.Source_Count > 2) {
+        if (WHEN(all(newest_lower(E) == "ett\xE4", previous_word(E) == "siit\xE4"))) {
+            if (ended(drop_newest(E))) return Flow::Finished;
+            DO(newest(E) = "ett\xE4");
+        }
+    }
+    // Rule 24. "eikä ... olisi" reads "ja ... ei olisi".
+    if (WHEN(all(newest_lower(E) == "olisi", E.Negation_Token > 0))) {
+        DO(E.token(E.Negation_Token) = "ja");
+        DO(newest(E) = "ei olisi");
+        E.Negation_Token = 0;
+    }
+    // Rule 25.
+    if (WHEN(newest(E) == "uus")) DO(newest(E) = "uusi");
     return Flow::Go_On;
 }
 

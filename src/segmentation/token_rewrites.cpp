@@ -6,7 +6,16 @@
 
 namespace kv {
 
-void drop_newest(Engine& E) { E.Source_Count -= 2; }
+Flow drop_newest(Engine& E) {
+    if (E.Source_Count <= 1) {
+        E.Source_Count = 0;
+        Forget_Positions_Beyond(E, 0);
+        return Flow::Finished;
+    }
+    E.Source_Count -= 2;
+    Forget_Positions_Beyond(E, E.Source_Count);
+    return Flow::Go_On;
+}
 
 Flow skip_newest(Engine& E) {
     E.Source_Count -= 1;
@@ -22,9 +31,14 @@ void insert_tokens(Engine& E, std::string_view x, std::string_view y) {
 
 void append_to(Engine& E, long p, std::string_view w) { E.token(p) += " " + Text(w); }
 
-void join_onto(Engine& E, long p, std::string_view w) {
-    append_to(E, p, w);
-    drop_newest(E);
+Flow join_onto(Engine& E, long p, std::string_view w) {
+    DO(append_to(E, p, w));
+    return drop_newest(E);
+}
+
+void keep_closing_mark(Engine& E, char mark) {
+    E.Pending_Separator = Text(1, mark) + " ";
+    E.Split_Off_Marks.push_back(mark);
 }
 
 void Run_Token_Rewrites(Engine& E) {
@@ -42,6 +56,7 @@ void Run_Token_Rewrites(Engine& E) {
         Reorders_And_Punctuation_Split,
         End_Of_Token_Step,
     };
+    E.Quote_Separator_Slot = 0;
     for (Block block : Blocks) {
         if (block(E) == Flow::Finished) return;
     }

@@ -4,7 +4,14 @@
 // the previous word is at Source_Count - 2, the word before it at
 // Source_Count - 4; the separator before the newest token is at
 // Source_Count - 1 and the separator slot after it at Source_Count + 1.
+//
+// A rule tests the newest token of its moment: after a drop or an insert the
+// rules that follow test the token that is newest then. A block returns
+// Flow::Finished when the pass ends early for the newest word (a skip, or a
+// drop of the sentence's first word); the rest of the list does not run.
 #pragma once
+
+#include <vector>
 
 #include "driver/engine.h"
 #include "runtime/rules.h"
@@ -13,18 +20,49 @@ namespace kv {
 
 inline Text& newest(Engine& E) { return E.token(E.Source_Count); }
 inline Text& previous_word(Engine& E) { return E.token(E.Source_Count - 2); }
+inline Text& word_before_previous(Engine& E) { return E.token(E.Source_Count - 4); }
+inline Text& separator_before(Engine& E) { return E.token(E.Source_Count - 1); }
+inline Text& separator_after(Engine& E) { return E.token(E.Source_Count + 1); }
+// The newest token compared in lower case.
+inline Text newest_lower(Engine& E) { return LCase(E.token(E.Source_Count)); }
 
-// Drop the newest token: the previous word becomes the newest token.
-void drop_newest(Engine& E);
+// Drop the newest token: the previous word becomes the newest token, and a
+// remembered position of the dropped word is forgotten (it would otherwise
+// name whatever word is stored there next). Dropping the first word of the
+// sentence leaves no word to go on with: the pass ends for it (Source_Count
+// 0, nothing written) and the result is Flow::Finished.
+[[nodiscard]] Flow drop_newest(Engine& E);
 // Skip the newest token: it and the rest of the pass are left out.
-Flow skip_newest(Engine& E);
+[[nodiscard]] Flow skip_newest(Engine& E);
 // Insert X (a separator) and Y (the new newest token).
 void insert_tokens(Engine& E, std::string_view x, std::string_view y);
 // Append W to the token at P (with a blank between).
 void append_to(Engine& E, long p, std::string_view w);
 // Join W onto P: append it, then drop the newest token.
-void join_onto(Engine& E, long p, std::string_view w);
+[[nodiscard]] Flow join_onto(Engine& E, long p, std::string_view w);
+inline bool ended(Flow f) { return f == Flow::Finished; }
 
+// The aligned verb and particle columns: the places (character positions of
+// the blank before it) at which w, with a blank on each side, stands in the
+// column, in order. The columns are padded with blanks, so an empty token
+// would "stand" in them everywhere: it is no verb and no particle, and has
+// no place.
+enum class Column { Verbs, Particles };
+std::vector<long> Column_Places(const Engine& E, Column column, std::string_view w);
+inline bool in_columns(const Engine& E, Column column, std::string_view w) {
+    return !Column_Places(E, column, w).empty();
+}
+
+// A closing mark that a rule takes away with a word it drops stays in the
+// text: it becomes the separator after the word now newest, as the
+// punctuation split makes it.
+void keep_closing_mark(Engine& E, char mark);
+
+// Every remembered position greater than `last` becomes 0.
+void Forget_Positions_Beyond(Engine& E, long last);
+// The highest and the lowest of the remembered positions (0 when none is set).
+long Highest_Remembered_Position(const Engine& E);
+long Lowest_Remembered_Position(const Engine& E);
 // All remembered positions become 0 (at the start of every sentence), and
 // the column lists of the verb-and-particle rules are built.
 void Reset_Remembered_Tokens(Engine& E);

@@ -95,10 +95,17 @@ void Tokenise_Sentence(Engine& E) {
     Text work = sentence;
     for (const auto& r : Replacements_Before_Digits) work = Replace(work, r[0], r[1]);
 
-    // Step 9: digits written after letters get a blank before them.
-    for (char d = '0'; d <= '9'; ++d) {
-        const size_t p = work.find(d);
-        if (p != Text::npos && p > 0 && Is_Lower_Letter(work[p - 1])) work = Replace(work, Text(1, d), " " + Text(1, d));
+    // Step 9: a digit written right after a letter gets a blank before it
+    // ("talo3" is "talo 3"). Only a digit at that boundary: a blank before
+    // every digit of the sentence would split the numbers elsewhere in it.
+    {
+        Text spaced;
+        spaced.reserve(work.size() + 8);
+        for (size_t i = 0; i < work.size(); ++i) {
+            if (i > 0 && work[i] >= '0' && work[i] <= '9' && Is_Lower_Letter(work[i - 1])) spaced.push_back(' ');
+            spaced.push_back(work[i]);
+        }
+        work = std::move(spaced);
     }
     {
         const size_t p = work.find('+');
@@ -116,6 +123,7 @@ void Tokenise_Sentence(Engine& E) {
     E.Sentence_Words = Split(work, " ");
     E.First_Word_Index = E.Sentence_Words[0] == ")" ? 1 : 0;
     Reset_Remembered_Tokens(E);
+    E.Split_Off_Marks.clear();
 
     for (E.Word_Index = E.First_Word_Index; E.Word_Index < static_cast<long>(E.Sentence_Words.size());
          ++E.Word_Index) {
@@ -125,13 +133,22 @@ void Tokenise_Sentence(Engine& E) {
         Run_Token_Rewrites(E);
     }
 
+    // The marks split off the words go in front of the input text, the last
+    // one split off first.
+    DO(E.Text_Buffers[1].insert(0, Text(E.Split_Off_Marks.rbegin(), E.Split_Off_Marks.rend())));
+    E.Split_Off_Marks.clear();
+
     // After the loop.
     DO(if (begins_with(E.token(1), "\x93")) E.token(1) = Mid(E.token(1), 2));
     DO(E.token(E.Source_Count) = Trim(E.token(E.Source_Count)));
-    DO(if (E.token(E.Source_Count) == "." && E.token(E.Source_Count - 1).empty()) {
-        E.Source_Count -= 2;
-        E.token(E.Source_Count) = "\".";
-    });
+    // (Only when a word stands before the empty one: a sentence of nothing
+    // but its closing marks keeps its one empty word.)
+    if (E.Source_Count > 2) {
+        DO(if (E.token(E.Source_Count) == "." && E.token(E.Source_Count - 1).empty()) {
+            E.Source_Count -= 2;
+            E.token(E.Source_Count) = "\".";
+        });
+    }
 }
 
 }  // namespace kv

@@ -82,14 +82,23 @@ struct Tokeniser_State {
     Text Particle_Verb_Columns;
     Text Particle_Columns;
 
+    // The word that the join of digit groups made last ("1 000" gives "1000",
+    // which a further group "000" may join).
+    long Digit_Group_Token = 0;
+
     // Working values of one call of Tokenise_Sentence.
     std::vector<Text> Sentence_Words;
     long First_Word_Index = 0;
     long Word_Index = 0;
     Text Pending_Separator = " ";
     Text Closing_Marks = ".,;?!)}]'\"";
-    // Set by the rule that skips the newest token: the rest of the pass is left out.
-    bool Token_Skipped = false;
+    // The separator slot that a closing quote of the newest token was put into
+    // in this pass (0 when none): the end of the token step keeps it.
+    long Quote_Separator_Slot = 0;
+    // The closing marks split off the words of this sentence, in the order
+    // they were split off; they go in front of Text_Buffers(1) (the last one
+    // first) when the sentence is done.
+    Text Split_Off_Marks;
 };
 
 }  // namespace kv
