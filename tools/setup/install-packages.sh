@@ -12,6 +12,7 @@ packages=(
   wordnet-base
   libvoikko-dev voikko-fi python3-libvoikko
   xvfb xauth
+  fonts-liberation
 )
 
 missing=()

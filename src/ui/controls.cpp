@@ -1,0 +1,144 @@
+#include "ui/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace kv::ui {
+
+Box_Edit::Box_Edit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void Box_Edit::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    emit Got_Focus();
+}
+
+void Box_Edit::mousePressEvent(QMouseEvent* e) {
+    emit Mouse_Down();
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void Box_Edit::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    emit Mouse_Up();
+}
+
+void Box_Edit::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit Mouse_Down();
+    double_click_position_ = cursorForPosition(e->position().toPoint()).position();
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    emit Double_Clicked();
+}
+
+void Box_Edit::keyPressEvent(QKeyEvent* e) {
+    emit Key_Down();
+    if (e->modifiers() == Qt::ControlModifier &&
+        std::find(window_keys_.begin(), window_keys_.end(), e->key()) != window_keys_.end()) {
+        e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Copy)) {
+        e->accept();
+        emit Copy_Requested();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void Box_Edit::keyReleaseEvent(QKeyEvent* e) {
+    QPlainTextEdit::keyReleaseEvent(e);
+    if (!e->isAutoRepeat()) emit Key_Up(e->key(), e->modifiers());
+}
+
+Click_Label::Click_Label(QWidget* parent) : QLabel(parent) {}
+
+void Click_Label::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pressed_ = true;
+    QLabel::mousePressEvent(e);
+}
+
+void Click_Label::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    emit Mouse_Up();
+    if (click) emit Clicked();
+}
+
+Picture_Box::Picture_Box(Picture picture, QWidget* parent, bool clickable)
+    : QWidget(parent), picture_(picture), clickable_(clickable) {
+    if (clickable) setCursor(Qt::PointingHandCursor);
+}
+
+void Picture_Box::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    Paint_Picture(p, picture_, QRectF(rect()));
+}
+
+void Picture_Box::mousePressEvent(QMouseEvent* e) {
+    if (clickable_ && e->button() == Qt::LeftButton) pressed_ = true;
+    QWidget::mousePressEvent(e);
+}
+
+void Picture_Box::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click) emit Clicked();
+    QWidget::mouseReleaseEvent(e);
+}
+
+Shape::Shape(QColor fill, QColor border, QWidget* parent) : QWidget(parent), fill_(fill), border_(border) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), fill_);
+    if (border_.isValid()) {
+        p.setPen(border_);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+Dotted_Line::Dotted_Line(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Dotted_Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(colour_, 1, Qt::DotLine));
+    p.drawLine(0, height() / 2, width(), height() / 2);
+}
+
+namespace {
+class Key_Up_Filter : public QObject {
+public:
+    Key_Up_Filter(QWidget* w, std::function<void(int, Qt::KeyboardModifiers)> h) : QObject(w), handler_(std::move(h)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat()) handler_(k->key(), k->modifiers());
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void(int, Qt::KeyboardModifiers)> handler_;
+};
+}  // namespace
+
+void On_Key_Up(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {
+    w->installEventFilter(new Key_Up_Filter(w, std::move(handler)));
+}
+
+QFont Arial(double points, bool bold) {
+    QFont f("Arial");
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,124 @@
+// The controls the windows are built of: text boxes that report the events
+// the windows handle, clickable labels and pictures, shapes and lines.
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "ui/pictures.h"
+
+namespace kv::ui {
+
+// A multi-line text box that reports focus, mouse and key events before (key
+// and mouse down) or after (key up, double-click) it handles them itself.
+class Box_Edit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Box_Edit(QWidget* parent = nullptr);
+    // Keys with Ctrl that belong to the window, not to the box: their press
+    // does nothing in the box (so Ctrl+K does not delete a line), their
+    // release reaches Key_Up.
+    void Set_Window_Keys(std::vector<int> keys) { window_keys_ = std::move(keys); }
+    // The text position under the pointer at the last double-click.
+    int Double_Click_Position() const { return double_click_position_; }
+
+signals:
+    void Got_Focus();
+    void Mouse_Down();
+    void Mouse_Up();
+    void Key_Down();
+    void Key_Up(int key, Qt::KeyboardModifiers modifiers);
+    void Double_Clicked();
+    // Ctrl+C: the window's copy command, which empties the clipboard when
+    // nothing is selected.
+    void Copy_Requested();
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    std::vector<int> window_keys_;
+    int double_click_position_ = 0;
+};
+
+// A label that acts on a click.
+class Click_Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Click_Label(QWidget* parent = nullptr);
+signals:
+    void Clicked();
+    void Mouse_Up();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A picture that fills its control, optionally acting on a click.
+class Picture_Box : public QWidget {
+    Q_OBJECT
+public:
+    Picture_Box(Picture picture, QWidget* parent, bool clickable = true);
+    Picture Shown() const { return picture_; }
+    void Show_Picture(Picture p) {
+        picture_ = p;
+        update();
+    }
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Picture picture_;
+    bool clickable_;
+    bool pressed_ = false;
+};
+
+// A filled rectangle, with a border line when `border` is valid.
+class Shape : public QWidget {
+public:
+    Shape(QColor fill, QColor border, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor fill_, border_;
+};
+
+// A dotted horizontal line across the control.
+class Dotted_Line : public QWidget {
+public:
+    Dotted_Line(QColor colour, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor colour_;
+};
+
+// Calls `handler` with the key and modifiers of every key release of `w`
+// (auto-repeat left out).
+void On_Key_Up(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler);
+
+// An Arial font of the given size in points.
+QFont Arial(double points, bool bold = false);
+
+}  // namespace kv::ui

@@ -1,0 +1,40 @@
+// The message boxes of the windows: questions with Yes and No, notices with
+// OK. Tests put a scripted answerer in their place.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace kv::ui {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A question with the buttons Yes and No and the question icon; true for Yes.
+    virtual bool Ask(QWidget* parent, const QString& text);
+    // A notice with the button OK and the information icon.
+    virtual void Tell(QWidget* parent, const QString& text);
+    // A problem with the program's data, with the warning icon.
+    virtual void Warn(QWidget* parent, const QString& text);
+
+    // Called at every activation of a window: true when the window is the
+    // one a message box has just been closed over. That activation comes from
+    // the box, not from the user, and is not one of the window's own (which
+    // would empty what the user typed). Either way the note is used up.
+    bool Returning_To(const QWidget* window) {
+        const bool returning = returning_to_ != nullptr && returning_to_ == window;
+        returning_to_ = nullptr;
+        return returning;
+    }
+
+protected:
+    void Closed_Over(QWidget* parent) { returning_to_ = parent ? parent->window() : nullptr; }
+
+private:
+    const QWidget* returning_to_ = nullptr;
+};
+
+// The title of every message box.
+inline const char* Message_Box_Title = "Kavrel Obrint";
+
+}  // namespace kv::ui

@@ -1,0 +1,30 @@
+// The help window (Form3): the help text of the interface language.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace kv::ui {
+
+class Form1;
+
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form3(Form1& main);
+    void Centre_On_Screen();
+    // The activation handler: the help text of the interface language.
+    void Activate();
+    void Show_Window();
+
+    QPlainTextEdit* Text1;
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    Form1& main_;
+};
+
+}  // namespace kv::ui

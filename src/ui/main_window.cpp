@@ -1,0 +1,746 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <cmath>
+
+#include "driver/driver.h"
+#include "lexicon/lexicon.h"
+#include "runtime/rules.h"
+#include "ui/dictionary_window.h"
+#include "ui/find_replace_window.h"
+#include "ui/help_window.h"
+#include "ui/user_database_window.h"
+
+namespace kv::ui {
+
+namespace {
+
+const QColor Grey(0x80, 0x80, 0x80);
+const QColor Light_Grey(0xC0, 0xC0, 0xC0);
+const QColor Dark_Grey(0x40, 0x40, 0x40);
+const QColor Dark_Blue(0x00, 0x00, 0x80);
+
+// The footer, the second title line and the lines under the loading notice:
+// texts of our own.
+const char* Footer_Line = "Suomi \u21c4 English  \u00b7  FreeDict (CC BY-SA)  \u00b7  WordNet";
+const char* Second_Title_Line = "k\u00e4\u00e4nt\u00e4j\u00e4  \u00b7  translator";
+const char* Notice_Lines[2] = {"Suomen sanakirja \u00b7 Finnish dictionary", "Englannin sanakirja \u00b7 English dictionary"};
+
+QString Utf8(const char* s) { return QString::fromUtf8(s); }
+
+void Set_Colour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+// The whole text of a box as the window works on it.
+QString Box_Text(const Box_Edit* b) { return Box_Plain_Text(b); }
+
+void Set_Box_Text(Box_Edit* b, const QString& text) { b->setPlainText(text); }
+
+}  // namespace
+
+Form1::Form1(Engine& engine, Text_Converter& converter, Dialogs& dialogs)
+    : E(engine), Converter(converter), Messages(dialogs) {
+    setAttribute(Qt::WA_QuitOnClose, true);
+    Build_Controls();
+    Build_Menus();
+    Dictionary = new Form13(*this);
+    User_Databases = new Form2(*this);
+    Help = new Form3(*this);
+    Find_Replace = new Form4(*this);
+    setWindowTitle(fixed_text::Title);
+    // The hourglass until the first activation has ended.
+    setCursor(Qt::WaitCursor);
+}
+
+Form1::~Form1() = default;
+
+void Form1::Build_Controls() {
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    client->setPalette(white);
+    client->setFont(Arial(9.75, true));
+    setCentralWidget(client);
+    resize(Px(12000), Px(8000));
+
+    Shape3 = new Shape(Qt::white, QColor(0xE0, 0xE0, 0xE0), client);
+    Line1 = new Dotted_Line(Light_Grey, client);
+
+    for (int i = 0; i < 2; ++i) {
+        Text1[i] = new Box_Edit(client);
+        Text1[i]->setFrameShape(QFrame::NoFrame);
+        Text1[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Text1[i]->setFont(Arial(12));
+        Text1[i]->Set_Window_Keys({Qt::Key_K, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_O, Qt::Key_T});
+        connect(Text1[i], &Box_Edit::Got_Focus, this, [this, i] { Text1_GotFocus(i); });
+        connect(Text1[i], &Box_Edit::Mouse_Down, this, [this, i] { Text1_MouseDown(i); });
+        connect(Text1[i], &Box_Edit::Key_Down, this, [this, i] { Text1_KeyDown(i); });
+        connect(Text1[i], &Box_Edit::Mouse_Up, this, [this, i] { Text1_MouseUp(i); });
+        connect(Text1[i], &Box_Edit::Double_Clicked, this,
+                [this, i] { Text1_DblClick(i, Text1[i]->Double_Click_Position()); });
+        connect(Text1[i], &Box_Edit::Key_Up, this,
+                [this, i](int key, Qt::KeyboardModifiers m) { Text1_KeyUp(i, key, m); });
+        connect(Text1[i], &Box_Edit::Copy_Requested, this, [this] { Copy_Selection(); });
+    }
+
+    for (int k = 0; k < 9; ++k) {
+        Label1[k] = new Click_Label(client);
+        Label1[k]->setAlignment(Qt::AlignCenter);
+        Label1[k]->setCursor(Qt::PointingHandCursor);
+        Set_Colour(Label1[k], Grey);
+        connect(Label1[k], &Click_Label::Clicked, this, [this, k] { Label1_Click(k); });
+        connect(Label1[k], &Click_Label::Mouse_Up, this, [this, k] { Label1_MouseUp(k, 1, 0, 0, 0); });
+    }
+
+    Image2 = new Picture_Box(Picture::Translate, client);
+    Image5 = new Picture_Box(Picture::Dictionary, client);
+    Image6 = new Picture_Box(Picture::User_Database, client);
+    Image3 = new Picture_Box(Picture::Help, client);
+    connect(Image2, &Picture_Box::Clicked, this, [this] { Image2_Click(); });
+    connect(Image5, &Picture_Box::Clicked, this, [this] { Image5_Click(); });
+    connect(Image6, &Picture_Box::Clicked, this, [this] { Image6_Click(); });
+    connect(Image3, &Picture_Box::Clicked, this, [this] { Image3_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        Image7[i] = new Picture_Box(Picture::Clear, client);
+        connect(Image7[i], &Picture_Box::Clicked, this, [this, i] { Image7_Click(i); });
+    }
+
+    // The direction: the upper flag is the source language.
+    Image1[0] = new Picture_Box(Picture::English_Flag, client);
+    Image1[1] = new Picture_Box(Picture::Finnish_Flag, client);
+    Flag_Place[0] = {480, 600, 240, 165};
+    Flag_Place[1] = {360, 180, 240, 165};
+    // Each language name stands beside the flag of its language.
+    Language_Name_Place[0] = {960, 580, 1400, 255};
+    Language_Name_Place[1] = {840, 120, 1400, 255};
+    for (int i = 0; i < 2; ++i) {
+        connect(Image1[i], &Picture_Box::Clicked, this, [this] { Direction_Switch(); });
+        Label3[i] = new Click_Label(client);
+        Label3[i]->setFont(Arial(9.75));
+        Label3[i]->setCursor(Qt::PointingHandCursor);
+        Set_Colour(Label3[i], Dark_Grey);
+        connect(Label3[i], &Click_Label::Clicked, this, [this] { Direction_Switch(); });
+    }
+
+    // The interface-language link.
+    Image4[0] = new Picture_Box(Picture::English_Flag, client);
+    Image4[1] = new Picture_Box(Picture::Finnish_Flag, client);
+    Label8[0] = new Click_Label(client);
+    Label8[1] = new Click_Label(client);
+    Label8[0]->setText(fixed_text::In_English);
+    Label8[1]->setText(fixed_text::Suomeksi);
+    for (int i = 0; i < 2; ++i) {
+        Label8[i]->setFont(Arial(9.75));
+        Label8[i]->setCursor(Qt::PointingHandCursor);
+        connect(Label8[i], &Click_Label::Clicked, this, [this, i] { Label8_Click(i); });
+        connect(Image4[i], &Picture_Box::Clicked, this, [this] { Image4_Click(); });
+    }
+    Image4[1]->hide();
+    Label8[1]->hide();
+
+    Combo1 = new QComboBox(client);
+    Combo1->setEditable(false);
+    Combo1->setFont(Arial(9.75));
+    On_Key_Up(Combo1, [this](int key, Qt::KeyboardModifiers) { Combo1_KeyUp(key); });
+
+    for (int i = 0; i < 4; ++i) {
+        Text2[i] = new QLabel(client);
+        Text2[i]->setAlignment(Qt::AlignCenter);
+        Text2[i]->setAutoFillBackground(true);
+        Text2[i]->setWordWrap(i >= 2);
+        Text2[i]->setFont(i < 2 ? Arial(14.25, true) : Arial(9.75));
+        if (i < 2) Set_Colour(Text2[i], Dark_Blue);
+        else Text2[i]->setText(Utf8(Notice_Lines[i - 2]));
+        Text2[i]->hide();
+    }
+
+    Label2[0] = new QLabel(fixed_text::Title, client);
+    QFont times("Times New Roman");
+    times.setPointSizeF(18);
+    Label2[0]->setFont(times);
+    Label2[1] = new QLabel(Utf8(Second_Title_Line), client);
+    Label2[1]->setFont(Arial(8.25));
+    Set_Colour(Label2[1], Grey);
+    Label7 = new QLabel(Utf8(Footer_Line), client);
+    Label7->setFont(Arial(9.75));
+    for (QLabel* l : {Label2[0], Label2[1], Label7}) l->setAlignment(Qt::AlignCenter);
+
+    Place_Direction_Controls();
+}
+
+void Form1::Build_Menus() {
+    for (auto*& m : Menu_Title) m = nullptr;
+    Menu_Title[1] = menuBar()->addMenu("&");
+    Menu_Title[2] = menuBar()->addMenu("&");
+    Menu_Title[4] = menuBar()->addMenu("&");
+
+    Menu_1[0] = nullptr;
+    Menu_1[1] = Menu_Title[1]->addAction(QString());
+    connect(Menu_1[1], &QAction::triggered, this, [this] { Menu_1_Click(1); });
+
+    Menu_2[0] = nullptr;
+    for (int i = 1; i <= 5; ++i) {
+        if (i == 4) {
+            Menu_2[i] = Menu_Title[2]->addSeparator();
+            continue;
+        }
+        Menu_2[i] = Menu_Title[2]->addAction(QString());
+        connect(Menu_2[i], &QAction::triggered, this, [this, i] { Menu_2_Click(i); });
+    }
+    Menu_2[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    Menu_2[2]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Menu_2[5]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    Menu_6[0] = nullptr;
+    for (int i = 1; i <= 2; ++i) {
+        Menu_6[i] = Menu_Title[4]->addAction(QString());
+        Menu_6[i]->setCheckable(true);
+        connect(Menu_6[i], &QAction::triggered, this, [this, i] { Menu_6_Click(i); });
+    }
+    Menu_6[2]->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// Loading and activation.
+
+void Form1::Load(const std::filesystem::path& program_folder) {
+    std::error_code ec;
+    std::filesystem::current_path(program_folder, ec);
+    E.Data_Folder = program_folder;
+    E.Yield();
+    E.Interface_Messages.Size(1500);
+    Help->Centre_On_Screen();
+    E.Yield();
+}
+
+bool Form1::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !program_ended_) {
+        const bool result = QMainWindow::event(e);
+        if (!Messages.Returning_To(this)) Form_Activate();
+        return result;
+    }
+    return QMainWindow::event(e);
+}
+
+void Form1::Form_Activate() {
+    Activation_Count += 1;
+    if (Activation_Count == 1) First_Activation();
+    if (program_ended_) return;
+    Every_Activation();
+}
+
+void Form1::First_Activation() {
+    startup_running_ = true;
+    for (auto* l : Label1) l->setFont(Arial(8, true));
+    Close_Data_Files();
+
+    // The window takes the screen less a margin; the layout follows the resize.
+    if (const QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        const int w = avail.width() - Px(500), h = avail.height() - Px(500);
+        if (w > 0 && h > 0) {
+            move(avail.left() + Px(1), avail.top() + Px(1));
+            resize(w - frame.left() - frame.right(), h - frame.top() - frame.bottom());
+        }
+    }
+    E.Yield();
+
+    // Finnish interface, direction Finnish to English.
+    Label8[0]->show();
+    Image1[1]->show();
+    Image4[0]->show();
+    Label8[1]->hide();
+    Image4[1]->hide();
+    E.Direction_Marker = "KAVREL_SE";
+
+    Load_Interface_Texts(E);
+    E.Yield();
+    Menu_6[1]->setChecked(false);
+    Menu_6[2]->setChecked(true);
+    E.Yield();
+
+    Set_Direction_Word_Lists(E);
+    E.Yield();
+    E.Yield();
+    Text1[0]->setFocus();
+    E.Yield();
+    E.Yield();
+
+    if (!program_ended_ && E.Finnish_Bucket_Keys.empty()) {
+        const QString notice = English_Interface() ? fixed_text::Loading_English : fixed_text::Loading_Finnish;
+        Text2[0]->setText(notice);
+        Text2[1]->setText(notice);
+        for (auto* t : Text2) {
+            t->show();
+            t->raise();
+        }
+        E.Yield();
+        Load_Dictionaries(E);
+        for (auto* t : Text2) t->hide();
+        if (!program_ended_) Set_Box_Text(Text1[0], Placeholder());
+    }
+    E.Yield();
+    startup_running_ = false;
+    startup_complete_ = true;
+    if (!program_ended_) emit Startup_Finished();
+}
+
+void Form1::Every_Activation() {
+    E.Yield();
+    unsetCursor();
+    if (!Work_In_Progress() && !startup_running_) Close_Data_Files();
+}
+
+void Form1::Close_Data_Files() { E.Target_Word_List.Close(); }
+
+bool Form1::Work_In_Progress() const { return translate_command_active_ || Dictionary->Search_Active(); }
+
+// ---------------------------------------------------------------------------
+// Layout.
+
+void Form1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Layout();
+}
+
+void Form1::Layout() {
+    const long W = Twips(frameGeometry().width());
+    const long H = Twips(frameGeometry().height());
+    const long L = W / 2;
+    // A size that comes out negative (a very small window) is not applied.
+    auto place = [](QWidget* w, long left, long top, long width, long height) {
+        if (width < 0 || height < 0) {
+            const QRect g = w->geometry();
+            w->move(Px(left), Px(top));
+            w->resize(g.size());
+            return;
+        }
+        Place(w, left, top, width, height);
+    };
+
+    place(Shape3, 0, H - 1420, W + 500, 615);
+    const long image2_left = L - 740;
+    place(Image2, image2_left, 720, 1305, 660);
+    Label1[1]->hide();
+    Label1[2]->hide();
+    Label1[7]->hide();
+    place(Label2[0], L - 1700, 0, 3135, 420);
+    place(Label2[1], L - 1700, 420, 3135, 255);
+    place(Text1[0], 240, 1920, L - 380, H - 3360);
+    place(Text1[1], L + 100, 1920, L - 480, H - 3360);
+    place(Combo1, 240, H - 1320, 2805, 360);
+    place(Label7, 0, H - 1220, W, 315);
+    Set_Colour(Label7, Qt::black);
+
+    const long C = W / 9 - 30;
+    for (int k = 0; k < 9; ++k) {
+        place(Label1[k], 80 + k * C, 1400, C - 20, 255);
+        Set_Colour(Label1[k], Grey);
+    }
+    place(Label1[6], W - 2300, 540, C - 20, 255);
+    place(Image6, image2_left + 2740, 900, 700, 440);
+    place(Image3, W - 2200, 480, 360, 360);
+    place(Image5, image2_left - 2260, 840, 900, 540);
+    place(Image7[0], 240, 1200, 360, 360);
+    place(Image7[1], W - 900, 1200, 360, 360);
+    for (int i = 0; i < 2; ++i) {
+        place(Label8[i], W - 1400, 120, 1300, 255);
+        place(Image4[i], W - 1800, 160, 240, 165);
+    }
+    const long notice_width = 4215;
+    for (int i = 0; i < 2; ++i) {
+        const long left = i == 0 ? W / 4 - notice_width / 2 : L + notice_width / 2;
+        place(Text2[i], left, 3000, notice_width, 375);
+        place(Text2[i + 2], left, 3600, notice_width, 855);
+    }
+    place(Line1, 120, 1660 - 30, W - 120, 60);
+    Place_Direction_Controls();
+
+    const int blanks = static_cast<int>(std::lround(static_cast<double>(W) / 105.0));
+    setWindowTitle(QString(blanks > 0 ? blanks : 0, ' ') + fixed_text::Title);
+    Text1[0]->setFocus();
+}
+
+void Form1::Place_Direction_Controls() {
+    for (int i = 0; i < 2; ++i) {
+        Place(Image1[i], Flag_Place[i]);
+        Place(Label3[i], Language_Name_Place[i]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Interface texts.
+
+QString Form1::Message(long number) const {
+    return Text_Converter::From_Code_Page(E.Interface_Messages.Get_Or(number, ""));
+}
+
+QString Form1::Placeholder() const {
+    return Utf8(English_Interface() ? fixed_text::Placeholder_English : fixed_text::Placeholder_Finnish);
+}
+
+void Form1::Set_Caption(const std::string& control, int index, const QString& text) {
+    auto in = [&](int hi) { return index >= 0 && index <= hi; };
+    if (control == "Menu_Title" && (index == 1 || index == 2 || index == 4)) Menu_Title[index]->setTitle(text);
+    else if (control == "Menu_1" && index == 1) Menu_1[1]->setText(text);
+    else if (control == "Menu_2" && in(5) && index >= 1 && index != 4) Menu_2[index]->setText(text);
+    else if (control == "Menu_6" && (index == 1 || index == 2)) Menu_6[index]->setText(text);
+    else if (control == "Label3" && in(1)) Label3[index]->setText(text);
+    else if (control == "Label1" && in(8)) Label1[index]->setText(text);
+}
+
+void Form1::Show_Direction_Checks() {
+    Menu_6[1]->setChecked(English_Is_Source());
+    Menu_6[2]->setChecked(!English_Is_Source());
+}
+
+// ---------------------------------------------------------------------------
+// The translate command, the interrupt and the exit.
+
+void Form1::Translate_Command(bool from_ctrl_t) {
+    if (!startup_complete_ || Work_In_Progress() || program_ended_) return;
+    translate_command_active_ = true;
+    struct Command_End {
+        Form1& w;
+        ~Command_End() { w.translate_command_active_ = false; }
+    } command_end{*this};
+
+    E.Input_Text.clear();
+    E.Word_Pick_Mode = 0;
+    E.Yield();
+    if (program_ended_) return;
+
+    Converter.Begin_Crossing();
+    const Text left = E.host->Box_Text(0);
+    const Text right = E.host->Box_Text(1);
+    if (Trim(left).empty() && Trim(right).empty()) return;
+    Close_Data_Files();
+    if (!Trim(left).empty() && !Trim(right).empty()) {
+        Messages.Tell(this, Message(71));
+        return;
+    }
+    if (!Trim(left).empty()) {
+        E.Source_Box_Index = 0;
+        E.Target_Box_Index = 1;
+    } else {
+        E.Source_Box_Index = 1;
+        E.Target_Box_Index = 0;
+    }
+    E.Yield();
+    if (program_ended_) return;
+
+    Text input = E.host->Box_Text(static_cast<int>(E.Source_Box_Index));
+    input = Replace(input, "\x94", "\"");  // right double quotation mark
+    input = Replace(input, " (", " ( ");
+    input = Replace(input, "),", ")");
+    input = Replace(input, "  ", " ");
+    E.Input_Text = input;
+    E.host->Set_Box_Text(static_cast<int>(E.Source_Box_Index), input);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    E.Translation_Running = 1;
+    Translate_Text(E);
+    if (!program_ended_) {
+        if (from_ctrl_t) E.Yield();
+        Show_Translation(E);
+        E.Yield();
+    }
+    E.Translation_Running = 0;
+    QApplication::restoreOverrideCursor();
+}
+
+void Form1::Interrupt_Translation() {
+    if (Messages.Ask(this, Message(82))) {
+        E.Interrupt_Request = 1;
+        E.Translation_Running = 0;
+    }
+}
+
+void Form1::Exit_Program() {
+    if (program_ended_) return;
+    if (Messages.Ask(this, Message(70))) End_Program();
+}
+
+void Form1::End_Program() {
+    if (program_ended_) return;
+    program_ended_ = true;
+    // A run in progress stops at its next test; no event is processed any more.
+    E.Interrupt_Request = 1;
+    Close_Data_Files();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    if (program_ended_) {
+        e->accept();
+        return;
+    }
+    if (Messages.Ask(this, Message(70))) {
+        End_Program();
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commands, menus and shortcuts.
+
+void Form1::Label1_Click(int index) {
+    switch (index) {
+        case 0:
+            Set_Box_Text(Text1[0], QString());
+            Text1[0]->setFocus();
+            break;
+        case 3:
+            Prepare_Dictionary_Window();
+            if (Dictionary->isVisible()) Dictionary->hide();
+            else Dictionary->Show_Window();
+            break;
+        case 4: Translate_Command(); break;
+        case 5: User_Databases->Show_Window(); break;
+        case 6:
+            if (Help->isVisible()) Help->hide();
+            else Help->Show_Window();
+            break;
+        case 8:
+            Set_Box_Text(Text1[1], QString());
+            Text1[0]->setFocus();
+            break;
+        default: break;  // the hidden labels have no command
+    }
+}
+
+void Form1::Label1_MouseUp(int, int, int, float, float) {}
+
+void Form1::Image3_Click() {
+    if (Help->isVisible()) Help->hide();
+    else Help->Show_Window();
+}
+
+void Form1::Image5_Click() {
+    if (Dictionary->isVisible()) Dictionary->hide();
+    else Label1_Click(3);
+}
+
+void Form1::Image6_Click() {
+    if (User_Databases->isVisible()) User_Databases->hide();
+    else Label1_Click(5);
+}
+
+void Form1::Image7_Click(int index) { Set_Box_Text(Text1[index], QString()); }
+
+void Form1::Menu_1_Click(int) { Exit_Program(); }
+
+void Form1::Copy_Selection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QString selected = Text1[Focused_Box_Index]->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, '\n');
+    selected.replace(QChar::LineSeparator, '\n');
+    if (!selected.isEmpty()) clipboard->setText(selected);
+}
+
+void Form1::Menu_2_Click(int index) {
+    QWidget* focused = QApplication::focusWidget();
+    switch (index) {
+        case 1:  // cut, as Shift+Delete does in the focused box
+            if (auto* t = qobject_cast<QPlainTextEdit*>(focused)) t->cut();
+            else if (auto* l = qobject_cast<QLineEdit*>(focused)) l->cut();
+            break;
+        case 2: Copy_Selection(); break;
+        case 3:  // paste, as Shift+Insert does in the focused box
+            if (auto* t = qobject_cast<QPlainTextEdit*>(focused)) t->paste();
+            else if (auto* l = qobject_cast<QLineEdit*>(focused)) l->paste();
+            break;
+        case 5: {
+            Box_Edit* box = Text1[Focused_Box_Index];
+            QTextCursor c(box->document());
+            c.select(QTextCursor::Document);
+            box->setTextCursor(c);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Form1::Prepare_Dictionary_Window() {
+    Dictionary->Show_Flags(!English_Is_Source());
+    Dictionary->Set_Synonym_Heading(English_Interface() ? "Synonyms and antonyms" : "Synonyymit ja antonyymit");
+}
+
+void Form1::Text1_KeyUp(int index, int key, Qt::KeyboardModifiers modifiers) {
+    (void)index;
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    if (ctrl && key == Qt::Key_K) {
+        Direction_Switch();
+    } else if (ctrl && key == Qt::Key_D) {
+        Prepare_Dictionary_Window();
+        Dictionary->Show_Window();
+    } else if (ctrl && key == Qt::Key_E) {
+        Set_Box_Text(Text1[0], QString());
+        Set_Box_Text(Text1[1], QString());
+        Text1[0]->setFocus();
+    } else if (ctrl && key == Qt::Key_F) {
+        Find_Replace->Show_Window();
+    } else if (ctrl && key == Qt::Key_O) {
+        User_Databases->Show_Window();
+    } else if (ctrl && key == Qt::Key_T) {
+        Translate_Command(true);
+    } else if (key == Qt::Key_Escape) {
+        if (E.Translation_Running > 0) Interrupt_Translation();
+        else Exit_Program();
+    }
+}
+
+void Form1::Combo1_KeyUp(int key) {
+    if (key == Qt::Key_Escape) Exit_Program();
+}
+
+void Form1::Get_The_Sentences() {
+    DO({
+        Text& text = E.Text_Buffers[1];
+        text = Replace(text, ":", ".");
+        const long cr = InStr(text, "\r");
+        if (cr == 0) {
+            Current_Sentence_Text.clear();
+            return;
+        }
+        long end = 0;
+        for (long i = 1; i < cr; ++i) {
+            const char c = text[static_cast<size_t>(i - 1)];
+            if (c == '.' || c == '!' || c == '?') {
+                end = i;
+                break;
+            }
+        }
+        if (end > 0) {
+            Current_Sentence_Text = Left(text, end);
+            text = Mid(text, end + 1);
+        } else {
+            Current_Sentence_Text = Left(text, cr - 1);
+            text = Mid(text, cr);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Direction and interface language.
+
+void Form1::Direction_Switch() {
+    if (Work_In_Progress()) return;
+    std::swap(Flag_Place[0], Flag_Place[1]);
+    // The flags have exchanged places; the upper one is the new source.
+    if (English_Is_Source()) {
+        Menu_6[1]->setChecked(true);
+        Menu_6[2]->setChecked(false);
+        DO(Mid_Set(E.Direction_Marker, 8, 2, "ES"));
+    } else {
+        Menu_6[2]->setChecked(true);
+        Menu_6[1]->setChecked(false);
+        DO(Mid_Set(E.Direction_Marker, 8, 2, "SE"));
+    }
+    for (int i = 0; i < 2; ++i) {
+        Language_Name_Place[i].left = Flag_Place[i].left + 400;
+        Language_Name_Place[i].top = Flag_Place[i].top;
+    }
+    Place_Direction_Controls();
+}
+
+void Form1::Menu_6_Click(int index) {
+    // The action has toggled its own mark; the direction decides the marks.
+    Show_Direction_Checks();
+    if (index == 1 && !English_Is_Source()) Direction_Switch();
+    if (index == 2 && English_Is_Source()) Direction_Switch();
+}
+
+void Form1::Label8_Click(int index) {
+    if (Work_In_Progress()) return;
+    for (int i = 0; i < 2; ++i) {
+        Label8[i]->hide();
+        Image4[i]->hide();
+    }
+    const int shown = index == 0 ? 1 : 0;
+    Label8[shown]->show();
+    Image4[shown]->show();
+    Load_Interface_Texts(E);
+    Show_Direction_Checks();
+}
+
+void Form1::Image4_Click() { Label8_Click(Image4[0]->isHidden() ? 1 : 0); }
+
+// ---------------------------------------------------------------------------
+// Text-box events.
+
+void Form1::Text1_GotFocus(int index) { Focused_Box_Index = index; }
+
+void Form1::Remove_Placeholder() {
+    const QString t = Box_Text(Text1[0]);
+    if (t == Utf8(fixed_text::Placeholder_Finnish) || t == Utf8(fixed_text::Placeholder_English))
+        Set_Box_Text(Text1[0], QString());
+}
+
+void Form1::Text1_MouseDown(int index) {
+    Remove_Placeholder();
+    Focused_Box_Index = index;
+}
+
+void Form1::Text1_KeyDown(int) { Remove_Placeholder(); }
+
+void Form1::Text1_MouseUp(int index) {
+    Text opposite;
+    if (Menu_6[2]->isChecked()) {
+        E.Direction_Marker = "KAVREL_SE";
+        opposite = "KAVREL_ES";
+    }
+    if (Menu_6[1]->isChecked()) {
+        E.Direction_Marker = "KAVREL_ES";
+        opposite = "KAVREL_SE";
+    }
+    if (index != E.Source_Box_Index && !opposite.empty()) E.Direction_Marker = opposite;
+}
+
+void Form1::Text1_DblClick(int index, int clicked_position) {
+    if (!startup_complete_) return;
+    Prepare_Dictionary_Window();
+    const QString S = Box_Text(Text1[index]);
+    // A word character has a code not lower than that of "A".
+    auto word_char = [&](int i) { return S[i].unicode() >= 65; };
+    const int p = std::clamp(clicked_position, 0, static_cast<int>(S.size()));
+    int start = 0;
+    for (int i = p - 1; i >= 0; --i) {
+        if (!word_char(i)) {
+            start = i + 1;
+            break;
+        }
+    }
+    int end = start;
+    while (end < S.size() && word_char(end)) ++end;
+    const QString word = S.mid(start, end - start);
+
+    E.Word_Pick_Mode = 9;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (!word.isEmpty()) clipboard->setText(word);
+    Dictionary->Set_Search_Text(word);
+    Dictionary->Show_Window();
+}
+
+}  // namespace kv::ui

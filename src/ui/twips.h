@@ -1,0 +1,52 @@
+// Places and sizes of the windows are given in twips (1440 to the inch); the
+// screen's logical dots per inch turn them into pixels, so that the windows
+// keep their proportions at any scale (15 twips to a pixel at 96 dpi).
+#pragma once
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+namespace kv::ui {
+
+inline double Screen_Dpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+// Pixels of a length in twips.
+inline int Px(long twips) { return static_cast<int>(std::lround(static_cast<double>(twips) * Screen_Dpi() / 1440.0)); }
+// Twips of a length in pixels.
+inline long Twips(int pixels) { return std::lround(static_cast<double>(pixels) * 1440.0 / Screen_Dpi()); }
+
+// A place and size in twips, left and top first.
+struct Twip_Rect {
+    long left = 0, top = 0, width = 0, height = 0;
+};
+
+inline QRect Px_Rect(long left, long top, long width, long height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// Places a control at a rectangle given in twips.
+inline void Place(QWidget* w, long left, long top, long width, long height) {
+    w->setGeometry(Px_Rect(left, top, width, height));
+}
+inline void Place(QWidget* w, const Twip_Rect& r) { Place(w, r.left, r.top, r.width, r.height); }
+
+// Gives a fixed-size window the outer size (frame and title bar included)
+// that the window's design names; the frame is known once the window is
+// shown, so the windows call this again then.
+inline void Set_Outer_Size(QWidget* w, long width, long height) {
+    const QWindow* handle = w->windowHandle();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    const int client_width = Px(width) - m.left() - m.right();
+    const int client_height = Px(height) - m.top() - m.bottom();
+    if (client_width > 0 && client_height > 0) w->setFixedSize(client_width, client_height);
+}
+
+}  // namespace kv::ui
