@@ -1,14 +1,45 @@
-#include "lexicon/lexicon.h"
+// The per-word look-up stage: the entry, the main look-up, the found tail,
+// and the order in which the rule blocks try the word. The stage ends at the
+// first rule that has put the word's translation into a new slot.
 #include "lookup/lookup.h"
-#include "runtime/rules.h"
+#include "lookup/lookup_rules.h"
+#include "lookup/special_tokens.h"
 
 namespace kv {
 
-void Look_Up_Current_Word(Engine& E) {
-    DO(E.Source_Word_At_Entry = E.token(E.Source_Index));
-    DO(E.Current_Word_As_Written = E.token(E.Source_Index));
+namespace lookup {
+
+void Re_Read(Engine& E, Stage& S) {
     DO(E.Current_Word = LCase(E.token(E.Source_Index)));
-    // A dash between two digits was held as "û" by the sentence split.
+    S.Saved_Word = E.Current_Word;
+    E.Word_Is_Capitalised = 0;
+    E.Rule_Fired_Flag = 0;
+    DO(E.Current_Word_As_Written = E.token(E.Source_Index));
+}
+
+void Place_Fixed_Word(Engine& E, const Fixed_Word& row) {
+    New_Slot(E, row.slot, row.word_class);
+    if (row.genitive) Mark_Genitive(E);
+    if (row.plural) E.Plural_Flag = 1;
+    if (row.pending) E.Pending_Word = row.pending;
+    if (row.verb_form >= 0) E.Verb_Form_Code = row.verb_form;
+}
+
+void Skip_Word(Engine& E) {
+    E.Source_Index += 2;
+    DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+}
+
+namespace {
+
+// The entry, before any rule.
+void Entry(Engine& E) {
+    DO(E.Source_Word_At_Entry = E.token(E.Source_Index));
+    DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+    DO(E.Current_Word_As_Written = E.token(E.Source_Index));
+    // A dash between two digits was held as "û" by the sentence split: the
+    // first one of the word and of its token is a dash again before any
+    // look-up.
     DO({
         const long p = InStr(E.Current_Word, "\xFB");
         if (p > 0) {
@@ -18,9 +49,99 @@ void Look_Up_Current_Word(Engine& E) {
             if (q > 0) Mid_Set(t, q, 1, "-");
         }
     });
-    long cut = 0;
-    Text ending;
-    Look_Up_Word(E, cut, ending);
+}
+
+// The main look-up: the longest phrase, the word alone, the Finnish analysis;
+// an inflected verb found is tried once more as a phrase from its base form.
+// True when it found the word (the stage then ends).
+bool Main_Look_Up(Engine& E, Stage& S) {
+    DO(Look_Up_Longest_Phrase(E, E.Rule_Fired_Flag));
+    if (WHEN(all(E.Current_Word_As_Written != E.Headword, E.Word_Class == 3, E.Rule_Fired_Flag > 0))) {
+        DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
+        E.Rule_Fired_Flag = 1;
+    }
+    if (E.Rule_Fired_Flag > 0) return true;
+    Re_Read(E, S);
+    return false;
+}
+
+// The found tail: the word is set back to its token; an inflected verb, or a
+// word whose translation begins with "to have ", is tried once more as a
+// phrase from its base form.
+void Found_Tail(Engine& E) {
+    if (E.Found_Flag == 0) {
+        DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+    } else {
+        E.Current_Word = E.Current_Source_Token;
+    }
+    if (WHEN(all(E.Found_Flag > 0, E.Current_Word_As_Written != E.Headword, E.Word_Class == 3))) {
+        DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
+        return;
+    }
+    if (WHEN(all(E.Found_Flag > 0, Left(E.slot(E.Output_Index), 8) == "to have "))) {
+        E.Current_Word_As_Written = E.Headword;
+        DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
+    }
+}
+
+using Block = Next (*)(Engine&, Stage&);
+
+// The cascade after the main look-up, in its order.
+constexpr Block Cascade[] = {
+    First_Rules_After_Main_Look_Up,               // abessive, -vat after a nominal, acronyms, English analysis
+    Finnish_Verb_Forms,                           // -vat/-vät, -aa/-ää, hyphens, "on" + -ttava, phrases
+    Fixed_Words_And_Genitives,                    // fixed words, "yli" + ":een", "'s" and "'"
+    Capitals_And_English_Function_Words,          // capital state, "will", "do not", one-word sentences
+    Quotes_Acronym_Endings_And_First_Names,       // opening quotes, ":hon", first names, two-word keys
+    English_Context_And_Word_Pairs,               // English senses by context, capitalised names
+    Analysis_Dispatch_And_Numbers,                // found words leave; analysis; numbers
+    Fixed_Finnish_Words_And_Obligation,           // fixed words, "has to", "must"
+    Plural_Verbs_After_Nominals_And_Negated_And,  // long -vat words; "and did not"
+    Special_Words_Partitives_And_Number_Tokens,   // idioms, skipped participles, partitives
+    Pronouns_Verbs_And_Number_Pairs,              // "se", -aa/-ää verbs, "on" + -ava, number pairs
+    Second_Special_Words_And_Sense_Look_Ups,      // second special words, number joins, English senses
+    Olla_Forms_Names_And_Finnish_Context,         // skipped "oliva-", fixed words, Finnish context
+    Finnish_Plural_Verbs,                         // third-person plural verbs in -vat/-vät
+    Questions_Numbers_Clock_And_Colon_Endings,    // "is ... -ava?", numbers, "kello", ":een"
+    Fixed_Words_Kello_And_Postpositions,          // fixed words, "kello" + ":n", postpositions
+    English_Verbs_Nouns_And_Closing_Words,        // English verbs and nouns by context
+    Last_Fixed_Words_And_Late_Look_Up,            // last fixed words, the whole word once more
+    Token_Fixes_And_Abbreviations,                // "%", "tammi-", kept abbreviations
+    Numbers_With_Endings_And_Web_Names,           // "10:llä", abbreviations, ".fi"
+    Clock_Times_Pronouns_And_Number_Joins,        // "kello 9", "mä", split numbers, clock times
+    Word_Pairs_And_Plural_Verb_Forms,             // capitalised pairs, plural verb forms
+    Last_Attempts,                                // numerals, "must", the last analysis
+};
+
+}  // namespace
+
+}  // namespace lookup
+
+void Look_Up_Current_Word(Engine& E) {
+    using namespace lookup;
+    Stage S;
+    Entry(E);
+
+    // The rules before the main look-up.
+    Next next = Next::Go_On;
+    DO(next = Rules_Before_Main_Look_Up(E, S));
+    if (next == Next::Ends) return;
+    if (next == Next::Found_Tail) {
+        Found_Tail(E);
+        return;
+    }
+
+    if (Main_Look_Up(E, S)) return;
+
+    for (Block block : Cascade) {
+        next = Next::Go_On;
+        DO(next = block(E, S));
+        if (next == Next::Ends) return;
+        if (next == Next::Found_Tail) {
+            Found_Tail(E);
+            return;
+        }
+    }
 }
 
 }  // namespace kv

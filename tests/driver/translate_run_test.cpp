@@ -1,5 +1,6 @@
-// The translate operation from input text to the target box, with the
-// look-up stubs of a lexicon that knows no word: every word is copied.
+// The translate operation from input text to the target box, with a lexicon
+// that knows no word: every word is copied (the words are ones that the
+// look-up stage's own rules leave alone).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,12 +36,12 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"Talo on suuri.", "Talo on suuri."},
+        {"Talo oli suuri.", "Talo oli suuri."},
         {"Hei. Mit\xE4 kuuluu?", "Hei Mit\xE4 kuuluu?"},  // a one-word sentence loses its period
         {"Eka rivi.\r\n\r\nToka rivi.\r\nKolmas.", "Eka rivi.\r\n\r\nToka rivi.\r\nKolmas"},
         {"Sama lause. Sama lause.", "Sama lause. Sama lause."},
-        {"Kello on 5-6.", "Kello on 5-6."},
-        {"Hinta on 3.5 euroa.", "Hinta on 3:5 euroa."},
+        {"Kello oli 5-6.", "Kello oli 5-6."},
+        {"Hinta oli 3.5 euroa.", "Hinta oli 3:5 euroa."},
         {"", ""},
         {"...", ""},
         {"?!", "?!"},
@@ -51,7 +52,7 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
 TEST_F(Run, UsersOwnMarkCharactersSurvive) {
     // "@@" ends sentences inside the driver and "û" stands for a dash between
     // digits, "ÿ" for a blank: the user's own are given back as typed.
-    EXPECT_EQ(Go("Osoite on a@@b ja s\xFBr."), "Osoite on a@@b ja s\xFBr.");
+    EXPECT_EQ(Go("Osoite oli a@@b ja s\xFBr."), "Osoite oli a@@b ja s\xFBr.");
     EXPECT_EQ(Go("Sana \xFFy ja 5\xFB\x36."), "Sana \xFFy ja 5\xFB\x36.");
     // A "*" or "^" does not keep its sentence from being found in the text
     // (the token split reads a star as a blank).

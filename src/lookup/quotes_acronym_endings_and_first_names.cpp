@@ -1,0 +1,162 @@
+// Opening quotes off the word, acronyms with the illative ":hon" and the
+// plural genitive ":laisten", English first names, and English look-ups with
+// the next word or with the sense that the context asks for.
+#include "lookup/lookup_rules.h"
+
+namespace kv::lookup {
+
+namespace {
+
+// Rule 6: a surname kept as written.
+constexpr const char* Kept_Surname = "Kivi";
+
+// Places the token in a new slot as a name.
+void Place_Name(Engine& E, const Text& name) {
+    if (!E.Output_Slots.Has(E.Output_Index + 1)) return;
+    E.Found_Flag = 1;
+    E.Output_Index += 1;
+    E.slot(E.Output_Index) = name;
+    E.Word_Class = 2;
+}
+
+// Rule 11: the English word with the next word, then alone with the sense
+// that its neighbours ask for.
+Next English_Two_Word_Keys(Engine& E, Stage& S) {
+    if (has_word(E)) {
+        // 11a.
+        DO(E.Current_Word = E.Current_Word + " " + LCase(tok(E, 2)));
+        // 11b.
+        if (E.Current_Word == "lots of") {
+            New_Slot(E, "rutkasti", 8);
+            E.Source_Index += 2;
+            return Next::Found_Tail;
+        }
+        // 11c.
+        if (Look(E, 0)) {
+            if (E.Word_Class == 3) {
+                E.Source_Index += 2;
+                return Next::Found_Tail;
+            }
+            Undo(E);
+        }
+    }
+    // 11d.
+    E.Current_Word = S.Saved_Word;
+    // 11e.
+    if (all(E.Output_Index > 1, E.code_tail("0190"))) {
+        if (WHEN(out_before(E) == "to")) {
+            Verb_Request(E);
+            if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+        }
+    }
+    // 11f.
+    if (all(Right(E.Current_Word, 1) == "s", E.Previous_Plural_Flag == 0, E.code_tail("6101"))) {
+        Noun_Request(E);
+        if (Look(E, 1)) {
+            if (E.Word_Class < 3) {
+                E.Plural_Flag = 1;
+                return Next::Ends;
+            }
+            Undo(E);
+        }
+    }
+    // 11g.
+    if (WHEN(all(tok(E, 1) == ", ", E.Output_Index == 0))) {
+        Noun_Request(E);
+        if (Look(E, 0)) {
+            if (E.Word_Class < 3) return Next::Found_Tail;
+            Undo(E);
+        }
+    }
+    // 11h.
+    if (E.code_tail("05")) {
+        Noun_Request(E);
+        if (Look(E, 0)) {
+            if (E.Word_Class < 3) return Next::Found_Tail;
+            Undo(E);
+        }
+    }
+    // 11i.
+    if (WHEN(all(tok(E, 1) == " ", in_list(tok(E, 2), " me you us them him her it ")))) {
+        Verb_Request(E);
+        if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+    }
+    return Next::Go_On;
+}
+
+}  // namespace
+
+Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
+    // Rule 1.
+    if (E.Current_Word == "sttk:hon") {
+        New_Slot(E, "STTK", 8);
+        return Next::Ends;
+    }
+    // Rule 2.
+    E.Current_Word = Replace(E.Current_Word, "\x91", "");
+    S.Saved_Word = E.Current_Word;
+    DO(tok(E) = Replace(tok(E), "\x91", ""));
+    // Rule 3.
+    if (all(english_source(E), E.Current_Word == "on")) {
+        New_Slot(E, "on", 90);
+        return Next::Found_Tail;
+    }
+    // Rule 4.
+    if (Right(E.Current_Word, 4) == ":hon") {
+        DO(New_Slot(E, UCase(Left(E.Current_Word, Len(E.Current_Word) - 4)), 2));
+        E.Pending_Word = "to";
+        return Next::Ends;
+    }
+    // Rule 5. An English first name, joined with a capitalised word after it.
+    if (all(english_source(E), any(in_list(E.Current_Word, E.English_Female_Names),
+                                   in_list(E.Current_Word, E.English_Male_Names)))) {
+        Place_Name(E, token_text(E));
+        if (has_word(E) && WHEN(all(tok(E, 1) == " ", capitalised(tok(E, 2))))) {
+            DO(E.slot(E.Output_Index) += " " + tok(E, 2));
+            E.Source_Index += 2;
+            return Next::Ends;
+        }
+    }
+    // Rules 6 to 10 leave a first name placed by rule 5 as it is.
+    if (E.Found_Flag == 0) {
+        // Rule 6.
+        if (token_text(E) == Kept_Surname) {
+            Place_Name(E, Kept_Surname);
+            return Next::Found_Tail;
+        }
+        // Rule 7.
+        if (all(E.Current_Word == "alusta", E.Source_Index > 2)) {
+            if (WHEN(capitalised(tok(E, -2)))) {
+                New_Slot(E, "vessel", 1);
+                return Next::Ends;
+            }
+        }
+        // Rule 8.
+        if (in_list(Right(E.Current_Word, 8), " :laisten :l\xE4isten ")) {
+            DO(New_Slot(E, Left(tok(E), Len(tok(E)) - 8), 8));
+            return Next::Ends;
+        }
+        // Rule 9.
+        if (all(english_source(E), E.Output_Index > 2)) {
+            if (WHEN(Right(out_before(E), 5) == "pakko")) {
+                Verb_Request(E);
+                if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+            }
+        }
+        // Rule 10.
+        if (finnish_source(E) && Look(E, 0)) return Next::Found_Tail;
+    }
+    // Rule 11.
+    if (WHEN(all(english_source(E), E.Found_Flag == 0, tok(E, 1) == " "))) {
+        const Next next = English_Two_Word_Keys(E, S);
+        if (next != Next::Go_On) return next;
+    }
+    // Rule 12.
+    if (all(english_source(E), E.Found_Flag == 0, in_list(E.Current_Word, E.Preposition_Columns))) {
+        New_Slot(E, E.Current_Word, 90);
+        return Next::Found_Tail;
+    }
+    return Next::Go_On;
+}
+
+}  // namespace kv::lookup

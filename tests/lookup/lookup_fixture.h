@@ -1,0 +1,201 @@
+// A small lexicon for the look-up stage's tests, written by the tests, and a
+// sentence in the making: the tokens of a sentence, the words before the
+// current one already given their slots and class codes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "lexicon/lexicon_fixture.h"
+#include "lookup/lookup.h"
+
+namespace kv::test {
+
+struct Sense {
+    int digit;
+    std::string text;
+};
+struct Entry {
+    std::string headword;
+    std::vector<Sense> senses;
+};
+
+// The Finnish headwords of the fixture, with their English translations.
+inline std::vector<Entry> Finnish_Entries() {
+    return {
+        {"hallussa", {{5, "to have in hand"}}},
+        {"hallussa kaikki", {{8, "in possession of all"}}},
+        {"iso", {{5, "big"}}},
+        {"iso talo", {{1, "mansion"}}},
+        {"jos", {{8, "if"}}},
+        {"j\xE4lkeen", {{9, "after"}}},
+        {"kiitos", {{8, "thanks"}}},
+        {"kiitos oikein paljon", {{8, "thank you very much"}}},
+        {"kiitos paljon", {{8, "thanks a lot"}}},
+        {"kirja", {{1, "book"}}},
+        {"kirjoittaa", {{3, "write"}}},
+        {"koira", {{1, "dog"}}},
+        {"laulaa", {{3, "sing"}}},
+        {"laulaa kuorossa", {{3, "sing in a choir"}}},
+        {"laulava", {{5, "singing"}}},
+        {"maksaa", {{3, "pay"}}},
+        {"ostaa", {{3, "buy"}}},
+        {"pelata", {{3, "play"}}},
+        {"puhua", {{3, "speak"}}},
+        {"suomalainen", {{5, "Finnish"}}},
+        {"sy\xF6tt\xE4\xE4", {{3, "feed"}}},
+        {"talo", {{1, "house"}}},
+        {"tanssia", {{3, "dance"}}},
+        {"tehd\xE4", {{3, "do"}}},
+        {"vesi", {{1, "water"}}},
+    };
+}
+
+// The English headwords of the fixture, with their Finnish translations.
+inline std::vector<Entry> English_Entries() {
+    return {
+        {"bark", {{1, "kaarna"}, {3, "haukkua"}}},
+        {"big", {{5, "iso"}}},
+        {"dog", {{1, "koira"}}},
+        {"door", {{1, "ovi"}}},
+        {"go", {{3, "menn\xE4"}}},
+        {"hello", {{8, "hei"}}},
+        {"house", {{1, "talo"}}},
+        {"john", {{2, "Jussi"}}},
+        {"know", {{3, "tiet\xE4\xE4"}}},
+        {"open", {{5, "avoin"}, {3, "avata"}}},
+        {"player", {{1, "pelaaja"}}},
+        {"players", {{1, "pelaajat"}}},
+        {"sing", {{3, "laulaa"}}},
+        {"swim", {{3, "uida"}}},
+        {"swimming", {{1, "uiminen"}}},
+        {"table", {{1, "p\xF6yt\xE4"}}},
+    };
+}
+
+// The words of a sentence with a blank after each but the last, which has
+// `end` after it.
+inline std::vector<std::string> W(const std::string& words, const std::string& end = ".") {
+    std::vector<std::string> tokens;
+    size_t start = 0;
+    while (start <= words.size()) {
+        size_t blank = words.find(' ', start);
+        if (blank == std::string::npos) blank = words.size();
+        tokens.push_back(words.substr(start, blank - start));
+        tokens.push_back(" ");
+        start = blank + 1;
+    }
+    tokens.back() = end;
+    return tokens;
+}
+
+struct Outcome {
+    bool found;
+    std::string slot;  // the slot at Output_Index ("" when not found)
+    long word_class;
+    long source_moves;  // Source_Index after less before
+    long output_moves;  // Output_Index after less before
+};
+
+// One row of a table of cases: the sentence, the current word, the codes
+// (and, when given, the slots) of the words before it, and what the stage
+// leaves: the new slot and its class, and how far Source_Index moved.
+struct Case {
+    std::vector<std::string> tokens;
+    int n;
+    std::string codes;
+    const char* slot;  // nullptr: not found
+    long word_class;
+    long source_moves;
+    std::vector<std::string> slots = {};
+};
+
+struct Lookup_Test : Lexicon_Test {
+    void SetUp() override {
+        Lexicon_Test::SetUp();
+        Write_Dictionary("Finnish.db", "English.wds", Finnish_Entries());
+        Write_Dictionary("English.db", "finnish.wds", English_Entries());
+        Load_Dictionaries(E);
+        E.Tables_Loaded = 1;  // no settings file here
+        Finnish_Source();
+    }
+
+    void Write_Dictionary(const std::string& db, const std::string& wds, std::vector<Entry> entries) {
+        std::vector<std::string> texts;
+        for (const auto& e : entries)
+            for (const auto& s : e.senses) texts.push_back(s.text);
+        const auto at = Write_Word_List(wds, texts);
+        std::vector<std::string> lines;
+        size_t k = 0;
+        for (const auto& e : entries) {
+            std::string line = e.headword + ";";
+            for (const auto& s : e.senses) line += at[k++] + ":" + std::to_string(s.digit);
+            lines.push_back(line);
+        }
+        Write(db, Crlf_Lines(lines));
+    }
+
+    void Direction(const char* marker, const char* word_list) {
+        E.Target_Word_List.Close();
+        E.Direction_Marker = marker;
+        Set_Direction_Word_Lists(E);
+        E.Finnish_Postpositions = " j\xE4lkeen alla ";
+        E.English_Female_Names = " mary anna ";
+        E.English_Male_Names = " john peter ";
+        ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / word_list));
+    }
+    void Finnish_Source() { Direction("KAVREL_SE", "English.wds"); }
+    void English_Source() { Direction("KAVREL_ES", "finnish.wds"); }
+
+    // A new sentence of these tokens (words at odd indices), with the word
+    // `n` (from 1) current; the words before it are in their slots as written
+    // (each slot as `slots` gives it, when given) with the codes `codes`.
+    void Sentence(const std::vector<std::string>& tokens, int n = 1, const std::string& codes = "",
+                  const std::vector<std::string>& slots = {}) {
+        Reset_Sentence_State(E);
+        E.Sentence_Index += 1;
+        for (size_t i = 0; i < tokens.size(); ++i) E.token(static_cast<long>(i) + 1) = tokens[i];
+        E.Source_Count = static_cast<long>(tokens.size());
+        E.Source_Index = 2 * n - 1;
+        E.Output_Index = 2 * (n - 1);
+        for (long k = 1; k <= E.Output_Index; ++k) E.slot(k) = E.token(k);
+        for (size_t k = 0; k < slots.size(); ++k) E.slot(2 * static_cast<long>(k) + 1) = slots[k];
+        E.Class_Codes = codes;
+        E.Previous_Word_Class = codes.size() >= 2 ? std::stol(codes.substr(codes.size() - 2)) : 0;
+        // The sense choice by context is tested on its own.
+        E.Sense_Choice_Word = LCase(E.token(E.Source_Index));
+    }
+
+    // Runs the stage for the current word as the driver calls it.
+    Outcome Run() {
+        Reset_Word_State(E);
+        const long si = E.Source_Index;
+        const long oi = E.Output_Index;
+        E.Current_Source_Token = E.token(E.Source_Index);
+        E.Slot_Before_Look_Up = E.Output_Index;
+        E.Found_Flag = 0;
+        E.Current_Word = LCase(E.token(E.Source_Index));
+        Look_Up_Current_Word(E);
+        Outcome o{E.Found_Flag > 0, "", E.Word_Class, E.Source_Index - si, E.Output_Index - oi};
+        if (o.found) o.slot = E.Output_Slots.Get_Or(E.Output_Index, "?");
+        return o;
+    }
+
+    // Runs one row of a table and checks what the stage left.
+    Outcome Expect(const Case& c) {
+        Sentence(c.tokens, c.n, c.codes, c.slots);
+        const Outcome o = Run();
+        const std::string word = c.tokens[static_cast<size_t>(2 * c.n - 2)];
+        EXPECT_EQ(o.found, c.slot != nullptr) << word;
+        if (c.slot && o.found) {
+            EXPECT_EQ(o.slot, c.slot) << word;
+            EXPECT_EQ(o.word_class, c.word_class) << word;
+        }
+        EXPECT_EQ(o.source_moves, c.source_moves) << word;
+        return o;
+    }
+};
+
+
+}  // namespace kv::test
