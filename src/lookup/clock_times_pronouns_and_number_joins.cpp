@@ -3,7 +3,7 @@
 // "se" and "me", a closing bracket, and the clock-time handler.
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::lookup {
 

@@ -3,7 +3,7 @@
 // hyphenated words, "on" with a -ttava participle, the phrase look-up and the
 // genitive "'n" of foreign names.
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::lookup {
 

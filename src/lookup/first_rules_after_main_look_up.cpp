@@ -3,7 +3,7 @@
 // one-letter words and, for English source, the English analysis.
 #include "english_finnish/english_source_analysis.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::lookup {
 

@@ -4,7 +4,7 @@
 // here leaves through the found tail.
 #include "finnish_analysis/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::lookup {
 

@@ -3,7 +3,7 @@
 // first rule that has put the word's translation into a new slot.
 #include "lookup/lookup.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv {
 

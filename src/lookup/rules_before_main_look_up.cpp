@@ -3,7 +3,7 @@
 // numbers with punctuation after them, articles and "US".
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::lookup {
 

@@ -3,7 +3,7 @@
 // Finnish verb and adjective endings, and hyphenated words.
 #include "english_finnish/english_source_analysis.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::lookup {
 

@@ -1,5 +1,5 @@
 // The special-token and multi-word handlers of the look-up stage.
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 #include "finnish_analysis/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"

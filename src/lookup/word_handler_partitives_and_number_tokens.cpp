@@ -3,7 +3,7 @@
 // compounds, a few fixed words, and number tokens made ready for the later
 // rules.
 #include "lookup/lookup_rules.h"
-#include "lookup/special_tokens.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::lookup {
 
