@@ -28,5 +28,9 @@ void Reset_Word_State(Engine& E);
 // them, and given back in the laid-out text.
 Text Protect_User_Marks(std::string_view text);
 Text Restore_User_Marks(std::string_view text);
+// The user's "*" and "^" are marks while the sentence ends are found: they
+// are held the same way during the split and given back after it.
+Text Hold_Split_Marks(std::string_view text);
+Text Give_Back_Split_Marks(std::string_view text);
 
 }  // namespace kv

@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <utility>
+
 #include "driver/driver.h"
 
 namespace kv {
@@ -8,6 +11,22 @@ namespace {
 constexpr char Held_At = '\x8D';      // an "@" of the user's "@@"
 constexpr char Held_U_Hat = '\x81';   // the user's "û"
 constexpr char Held_Y_Dots = '\x8F';  // the user's "ÿ"
+constexpr char Held_Star = '\x90';    // the user's "*" (while the sentence ends are found)
+constexpr char Held_Caret = '\x9D';   // the user's "^" (likewise)
+
+// Every `from` byte of the text becomes the `to` byte of its pair.
+Text Exchange(std::string_view text, std::initializer_list<std::pair<char, char>> pairs) {
+    Text out(text);
+    for (auto& c : out) {
+        for (const auto& [from, to] : pairs) {
+            if (c == from) {
+                c = to;
+                break;
+            }
+        }
+    }
+    return out;
+}
 }  // namespace
 
 Text Protect_User_Marks(std::string_view text) {
@@ -27,13 +46,13 @@ Text Protect_User_Marks(std::string_view text) {
 }
 
 Text Restore_User_Marks(std::string_view text) {
-    Text out(text);
-    for (auto& c : out) {
-        if (c == Held_At) c = '@';
-        else if (c == Held_U_Hat) c = '\xFB';
-        else if (c == Held_Y_Dots) c = '\xFF';
-    }
-    return out;
+    return Exchange(text, {{Held_At, '@'}, {Held_U_Hat, '\xFB'}, {Held_Y_Dots, '\xFF'}});
+}
+
+Text Hold_Split_Marks(std::string_view text) { return Exchange(text, {{'*', Held_Star}, {'^', Held_Caret}}); }
+
+Text Give_Back_Split_Marks(std::string_view text) {
+    return Exchange(text, {{Held_Star, '*'}, {Held_Caret, '^'}});
 }
 
 }  // namespace kv

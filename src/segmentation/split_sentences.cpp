@@ -1,34 +1,12 @@
 // Sentence splitting: normalising the text, marking every sentence end with
 // "@@" and splitting at the marks.
+#include "driver/driver.h"
 #include "runtime/rules.h"
 #include "segmentation/segmentation.h"
 
 namespace kv {
 
 namespace {
-
-// The user's "*" and "^" are marks while the ends are found: they are held
-// as bytes that Windows-1252 leaves undefined and given back after the split.
-constexpr char Held_Star = '\x90';
-constexpr char Held_Caret = '\x9D';
-
-Text Hold(std::string_view s) {
-    Text out(s);
-    for (auto& c : out) {
-        if (c == '*') c = Held_Star;
-        else if (c == '^') c = Held_Caret;
-    }
-    return out;
-}
-
-Text Give_Back(std::string_view s) {
-    Text out(s);
-    for (auto& c : out) {
-        if (c == Held_Star) c = '*';
-        else if (c == Held_Caret) c = '^';
-    }
-    return out;
-}
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -58,7 +36,7 @@ void Append_In_Pieces(std::vector<Text>& out, std::vector<bool>& continued, cons
 
 void Split_Sentences(Engine& E) {
     Text& text = E.Text_Buffers[1];
-    text = Hold(text);
+    text = Hold_Split_Marks(text);
 
     // 1.
     if (begins_with(text, "\x96")) text = " " + text;
@@ -131,8 +109,8 @@ void Split_Sentences(Engine& E) {
     text = Replace(text, "\xAD", "");
     text = Replace(text, "^", "-");
 
-    text = Give_Back(text);
-    E.Text_Buffers[4] = Give_Back(E.Text_Buffers[4]);
+    text = Give_Back_Split_Marks(text);
+    E.Text_Buffers[4] = Give_Back_Split_Marks(E.Text_Buffers[4]);
 
     // 15. The split; a sentence longer than the arrays hold is split into
     // pieces at blanks, each translated on its own.
