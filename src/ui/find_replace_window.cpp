@@ -103,12 +103,19 @@ bool Form4::event(QEvent* e) {
     return result;
 }
 
+void Form4::hideEvent(QHideEvent* e) {
+    // The result line belongs to the last Replace all while the window stays
+    // open (it shows itself again after a replacement, which may activate it).
+    replaced_ = -1;
+    Show_Result();
+    QWidget::hideEvent(e);
+}
+
 void Form4::Activate() {
     // Over the box that is not searched, so that it never covers the match.
     const Box_Edit* over = main_.Text1[main_.Focused_Box_Index == 0 ? 1 : 0];
     const QPoint at = over->mapToGlobal(QPoint(Px(700), Px(1000)));
     move(at);
-    replaced_ = -1;
     Set_Captions();
     Text1[0]->setFocus();
     Text1[0]->selectAll();

@@ -423,7 +423,8 @@ void Form1::Update_Minimum_Size() {
         const long W = Twips(client_width + frame_width);
         for (int k = 0; k < 9; ++k) {
             if (k == 1 || k == 2 || k == 7) continue;  // hidden at every layout
-            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text());
+            // The caption and a little room on either side.
+            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + Px(120);
             if (Caption_Region(k, W, client_width).width() < needed) return false;
         }
         const int footer = Label7->fontMetrics().horizontalAdvance(Label7->text());

@@ -120,8 +120,14 @@ TEST_F(Find_Replace, ReplaceAllTellsHowManyItReplacedInTheInterfaceLanguage) {
         EXPECT_EQ(f->Result_Line->text(), QString::fromUtf8(k.english));
     }
     EXPECT_EQ(Box(1), "koira koira koira");
-    // The next command empties the line.
+    // A new activation keeps the line (the window shows itself again after a
+    // replacement); the next command empties it, and so does hiding.
+    f->Activate();
+    EXPECT_EQ(f->Result_Line->text(), "The text to find was not found.");
     f->Command1_Click(0);
+    EXPECT_EQ(f->Result_Line->text(), "");
+    f->Command1_Click(2);
+    f->hide();
     EXPECT_EQ(f->Result_Line->text(), "");
 }
 

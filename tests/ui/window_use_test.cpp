@@ -203,6 +203,19 @@ TEST_F(Ui_Test, NothingIsClippedOrCoveredAtTheSmallestSizeAndAtWiderOnes) {
     }
 }
 
+TEST(Window_Size, AToolWindowIsNeverSmallerThanItsControls) {
+    test::Test_Application();
+    QWidget window;
+    auto* control = new QWidget(&window);
+    ui::Place(control, 120, 240, 3000, 2000);
+    // Sizes of a design whose outer size leaves too little inside (as a tall
+    // title bar does), and one that leaves room.
+    ui::Set_Outer_Size(&window, 2000, 1500);
+    EXPECT_EQ(window.size(), QSize(ui::Px(120 + 3000 + 120), ui::Px(240 + 2000 + 120)));
+    ui::Set_Outer_Size(&window, 6000, 5000);
+    EXPECT_EQ(window.size(), QSize(ui::Px(6000), ui::Px(5000)));
+}
+
 TEST_F(Ui_Test, OpenToolWindowsFollowAnInterfaceSwitch) {
     w->Help->Show_Window();
     w->Help->Activate();
