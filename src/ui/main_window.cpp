@@ -369,6 +369,8 @@ void Form1::Layout() {
         const QRect region = Caption_Region(k, W, centralWidget()->width());
         if (region.isValid() && label.contains(region))
             Label1[k]->setContentsMargins(region.left() - label.left(), 0, label.right() - region.right(), 0);
+        else
+            Label1[k]->setContentsMargins(0, 0, 0, 0);
     }
     for (int i = 0; i < 2; ++i) {
         place(Label8[i], W - 1400, 120, 1300, 255);
@@ -423,8 +425,10 @@ void Form1::Update_Minimum_Size() {
         const long W = Twips(client_width + frame_width);
         for (int k = 0; k < 9; ++k) {
             if (k == 1 || k == 2 || k == 7) continue;  // hidden at every layout
-            // The caption and a little room on either side.
-            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + Px(120);
+            // The caption, and between two captions side by side a little
+            // room (the cells beside Label1(0) and Label1(8) stay empty).
+            const int room = k == 3 || k == 4 || k == 5 ? Px(120) : 0;
+            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + room;
             if (Caption_Region(k, W, client_width).width() < needed) return false;
         }
         const int footer = Label7->fontMetrics().horizontalAdvance(Label7->text());
