@@ -398,7 +398,9 @@ Twip_Rect Form1::Command_Label_Place(int k, long W) {
 }
 
 std::vector<std::pair<Picture_Box*, Twip_Rect>> Form1::Row_Pictures(long W) const {
-    return {{Image3, {W - 2200, 480, 360, 360}}, {Image7[0], {240, 1200, 360, 360}}, {Image7[1], {W - 900, 1200, 360, 360}}};
+    return {{Image3, {W - 2200, 480, 360, 360}},
+            {Image7[0], {240, 1200, 360, 360}},
+            {Image7[1], {W - 900, 1200, 360, 360}}};
 }
 
 QRect Form1::Caption_Region(int k, long W, int client_width) const {
