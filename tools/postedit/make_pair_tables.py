@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""Writes src/postedit/post_edit_pairs.cpp, the three find-and-replace tables of
+post-editing, from the design text of the correction lists.
+
+    tools/postedit/make_pair_tables.py LISTS.md [OUT.cpp]
+
+The design text gives each list as its groups (the replacement of every pair,
+in full or by a rule such as "from becomes about") followed by the plain list
+of find texts in program order, with tags ([x>y], [-w], (repeat)) in the
+English first run. This script copies them mechanically so that no pair is
+lost or retyped by hand, checks the counts, and writes one row per pair in
+list order with every repeat kept at its place.
+
+Mended rows (misspelt replacement texts, pairs narrowed to a whole word or a
+word end because they damage correct words) are applied here from the tables
+MENDED and NARROWED below, and each is written with a comment in the output.
+
+The build never runs this script; the generated table is committed.
+"""
+import re
+import sys
+
+Q = r'"([^"]*)"'
+
+
+def section(text, start, end):
+    i = text.index(start)
+    j = text.index(end, i + len(start))
+    return text[i:j]
+
+
+def part(text, title):
+    i = text.index("# Part " + title)
+    j = text.index("\n# Part ", i + 10)
+    return text[i:j]
+
+
+# ---------------------------------------------------------------- word tags
+
+def words_with_places(s):
+    """(start, end) of every run of characters between blanks."""
+    return [(m.start(), m.end()) for m in re.finditer(r"[^ ]+", s)]
+
+
+def exchange_word(s, x, y):
+    """[x>y]: the first whole word equal to x becomes y."""
+    for a, b in words_with_places(s):
+        if s[a:b] == x:
+            return s[:a] + y + s[b:]
+    raise ValueError("no word %r in %r" % (x, s))
+
+
+def remove_words(s, w):
+    """[-w]: the first whole-word occurrence of w goes, with the blank behind it."""
+    places = words_with_places(s)
+    ws = w.split(" ")
+    for i in range(len(places) - len(ws) + 1):
+        if [s[a:b] for a, b in places[i:i + len(ws)]] == ws:
+            a = places[i][0]
+            b = places[i + len(ws) - 1][1]
+            if b >= len(s) or s[b] != " ":
+                raise ValueError("no blank behind %r in %r" % (w, s))
+            return s[:a] + s[b + 1:]
+    raise ValueError("no words %r in %r" % (w, s))
+
+
+def apply_tag(find, tag):
+    m = re.fullmatch(r"\[(.+)>(.+)\]", tag)
+    if m:
+        return exchange_word(find, m.group(1), m.group(2))
+    m = re.fullmatch(r"\[-(.+)\]", tag)
+    if m:
+        return remove_words(find, m.group(1))
+    raise ValueError("tag " + tag)
+
+
+# ------------------------------------------------------------ list parsing
+
+ITEM = re.compile(Q + r"(\s*\[[^\]]+\])?(\s*\(repeat\))?")
+
+
+def plain_list(block):
+    """Find texts of a plain list in order: (find, tag or None, repeat)."""
+    items = []
+    for m in ITEM.finditer(block):
+        tag = m.group(2).strip() if m.group(2) else None
+        items.append((m.group(1), tag, bool(m.group(3))))
+    return items
+
+
+def full_pairs(block, arrow):
+    return re.findall(Q + r"\s*" + arrow + r"\s*" + Q, block)
+
+
+# ------------------------------------------------------------ first run
+
+def first_run(text):
+    p = part(text, "14.102")
+    groups = section(p, "Groups of pairs", "Pairs whose order matters")
+    given = {}
+    for f, r in full_pairs(groups, "by"):
+        if f in given and given[f] != r:
+            raise ValueError("two replacements for %r" % f)
+        given[f] = r
+    block = p[p.index("The list of this run"):p.index("**Edge cases")]
+    block = block[block.index(":\n") + 2:]
+    rows = []
+    seen = {}
+    for find, tag, repeat in plain_list(block):
+        with_ = apply_tag(find, tag) if tag else given[find]
+        if repeat and (find, with_) not in seen:
+            raise ValueError("repeat without an earlier copy: %r" % find)
+        seen[(find, with_)] = True
+        rows.append((find, with_))
+    if len(rows) != 740:
+        raise ValueError("first run: %d rows" % len(rows))
+    return rows
+
+
+# ------------------------------------------------------------ second run
+
+def capital_words(s):
+    return re.sub(r"(^|[ ])([^ ])", lambda m: m.group(1) + m.group(2).upper(), s)
+
+
+def undouble(s):
+    """" has been has been " -> " has been ": the first copy and its blank go."""
+    lead = len(s) - len(s.lstrip(" "))
+    body = s[lead:]
+    words = body.split()
+    half = " ".join(words[:len(words) // 2])
+    return s[:lead] + body[len(half) + 1:]
+
+
+def drop_article(s):
+    for a, b in words_with_places(s):
+        if s[a:b] in ("the", "a", "an"):
+            if b >= len(s) or s[b] != " ":
+                raise ValueError("no blank behind the article in %r" % s)
+            return s[:a] + s[b + 1:]
+    raise ValueError("no article in %r" % s)
+
+
+def second_run(text):
+    p = part(text, "14.103")
+    groups = section(p, "The groups, in the order", "\nOrder of the rows.")
+    order = p[p.index("\nOrder of the rows."):]
+    cands = {}
+
+    def add(f, r):
+        cands.setdefault(f, []).append(r)
+
+    # Group 1: lists by change, then rows in full.
+    g1 = section(groups, "1. Prepositions after a word", "2. Finnish proper names")
+    for m in re.finditer(r'- "([^"]+)" becomes "([^"]+)" \(\d+ rows?\): ([^\n]*)', g1):
+        x, y, lst = m.groups()
+        for f in re.findall(Q, lst):
+            add(f, exchange_word(f, x, y))
+    for f, r in full_pairs(g1[g1.index("In full (23 rows)"):], "→"):
+        add(f, r)
+    # Group 5: doubled words by rule.
+    g5 = section(groups, "5. Doubled words", "6. Capital letters")
+    for f in re.findall(Q, g5[g5.index("The rows:"):]):
+        add(f, " does " if f == " does does" else undouble(f))
+    # Group 6: capitals by rule, two rows in full.
+    g6 = section(groups, "6. Capital letters", "7. Articles")
+    for title, how in (("Each word gets a capital", capital_words),
+                       ("All letters become capitals", str.upper),
+                       ("All letters become lower case", str.lower)):
+        line = g6[g6.index(title):].split("\n", 1)[0]
+        for f in re.findall(Q, line.split(":", 1)[1]):
+            add(f, how(f))
+    for f, r in full_pairs(section(g6, "In full (2 rows)", "Nine further"), "→"):
+        add(f, r)
+    # Group 7: articles removed by rule, other rows in full.
+    g7 = section(groups, "7. Articles", "8. Stray function words")
+    line = g7[g7.index("The article and the blank"):].split("\n", 1)[0]
+    for f in re.findall(Q, line.split(":", 1)[1]):
+        add(f, drop_article(f))
+    for f, r in full_pairs(g7[g7.index("In full (38 rows)"):], "→"):
+        add(f, r)
+    # All other groups: rows in full.
+    for a, b in (("2. Finnish proper names", "3. Auxiliaries"), ("3. Auxiliaries", "5. Doubled words"),
+                 ("8. Stray function words", "\nOrder of the rows.")):
+        for f, r in full_pairs(groups[groups.index(a):groups.index(b)] if b in groups
+                               else groups[groups.index(a):], "→"):
+            add(f, r)
+
+    # The table of find texts that stand at several places with different
+    # replacements: the replacements of this run, in place order.
+    places = {}
+    table = section(order, "| Find text |", "The find texts of this run")
+    for line in table.split("\n")[2:]:
+        if not line.startswith("|"):
+            continue
+        cells = line.split("|")
+        f = re.findall(Q, cells[1])[0]
+        cell = cells[2]
+        if "(both Part 14.102)" in cell:
+            cell = cell.split("(both Part 14.102)", 1)[1]
+        reps = [r for r, note in re.findall(Q + r"(\s*\(Part 14\.102\))?", cell) if not note]
+        places[f] = reps
+
+    block = order[order.index("The find texts of this run"):order.index("**Failure handling")]
+    block = block[block.index(":\n") + 2:]
+    finds = [f for f, _, _ in plain_list(block)]
+    if len(finds) != 841:
+        raise ValueError("second run: %d rows" % len(finds))
+    rows = []
+    used = {}
+    for f in finds:
+        if f in places:
+            k = used.get(f, 0)
+            used[f] = k + 1
+            rows.append((f, places[f][k]))
+        else:
+            distinct = sorted(set(cands[f]))
+            if len(distinct) != 1:
+                raise ValueError("second run: %r has %r" % (f, distinct))
+            rows.append((f, distinct[0]))
+    for f, reps in places.items():
+        if used.get(f, 0) != len(reps):
+            raise ValueError("places of %r: %d of %d" % (f, used.get(f, 0), len(reps)))
+    return rows
+
+
+# ------------------------------------------------------------ Finnish list
+
+def finnish_list(text):
+    p = part(text, "14.104")
+    groups = section(p, "The groups, in the order", "\nOrder of the rows.")
+    given = {}
+    for f, r in full_pairs(groups, "→"):
+        if f in given and given[f] != r:
+            raise ValueError("two replacements for %r" % f)
+        given[f] = r
+    block = p[p.index("The find texts of the list"):p.index("**Failure handling")]
+    block = block[block.index(":\n") + 2:]
+    rows = [(f, given[f]) for f, _, _ in plain_list(block)]
+    if len(rows) != 144:
+        raise ValueError("Finnish list: %d rows" % len(rows))
+    return rows
+
+
+# ------------------------------------------------------------ mending
+
+# Replacement texts written correctly: (list, find, written, correct, reason).
+MENDED = [
+    ("first", " kokko ", " bonfore ", " bonfire ", "misspelt replacement"),
+    ("first", " Huawe ", " Huawi ", " Huawei ", "the firm's name is Huawei"),
+    ("first", "Coudberry", "Hill", "Hilla", "the name is Hilla, as \" Cloudberry \" gives"),
+    ("second", " made the suicide", " comitted suicide", " committed suicide", "misspelt replacement"),
+    ("second", " danishes ", " danes ", " Danes ", "the people's name takes a capital"),
+]
+
+# Pairs narrowed to what they are for: (list, find, kind, reason). Kinds:
+#   Word_End    the find text matches only where no letter follows it
+#   Word_Start  the find text matches only where no letter stands before it
+#   Whole_Word  both
+NARROWED = []
+
+KINDS = {"Anywhere", "Word_Start", "Word_End", "Whole_Word"}
+
+
+def c_string(s):
+    out = []
+    prev_hex = False
+    for ch in s:
+        b = ch.encode("cp1252")
+        if len(b) != 1:
+            raise ValueError(ch)
+        c = b[0]
+        if c >= 0x80 or c < 0x20:
+            out.append("\\x%02X" % c)
+            prev_hex = True
+            continue
+        if prev_hex and ch in "0123456789abcdefABCDEF":
+            out.append('" "')
+        prev_hex = False
+        if ch in '"\\':
+            out.append("\\" + ch)
+        else:
+            out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+def mend(name, rows):
+    rows = [[f, r, "Anywhere", None] for f, r in rows]
+    for lst, f, wrong, right, why in MENDED:
+        if lst != name:
+            continue
+        hits = [row for row in rows if row[0] == f and row[1] == wrong]
+        if not hits:
+            raise ValueError("mended row not found: %r" % f)
+        for row in hits:
+            row[1] = right
+            row[3] = why + ' (was "%s")' % wrong.replace('"', "'")
+    for lst, f, kind, why in NARROWED:
+        if lst != name:
+            continue
+        assert kind in KINDS
+        hits = [row for row in rows if row[0] == f]
+        if not hits:
+            raise ValueError("narrowed row not found: %r" % f)
+        for row in hits:
+            row[2] = kind
+            row[3] = why
+    return rows
+
+
+def write_table(out, cname, rows):
+    out.append("extern const Post_Edit_Pair %s[] = {" % cname)
+    for f, r, kind, why in rows:
+        line = "    {%s, %s, Match::%s}," % (c_string(f), c_string(r), kind)
+        if why:
+            line += "  // " + why
+        out.append(line)
+    out.append("};")
+    out.append("extern const long %s_Count = %d;" % (cname, len(rows)))
+    out.append("")
+
+
+def main():
+    src = sys.argv[1]
+    dst = sys.argv[2] if len(sys.argv) > 2 else "src/postedit/post_edit_pairs.cpp"
+    text = open(src, encoding="utf-8").read()
+    first = mend("first", first_run(text))
+    second = mend("second", second_run(text))
+    finnish = mend("finnish", finnish_list(text))
+    out = [
+        "// The find-and-replace pairs of post-editing, one row per pair in list",
+        "// order; a pair that stands twice is written at both places.",
+        "// Written by tools/postedit/make_pair_tables.py; edit the script, not this file.",
+        '#include "postedit/post_edit_pairs.h"',
+        "",
+        "namespace kv {",
+        "",
+        "// The English correction list, first run.",
+    ]
+    write_table(out, "English_Pairs_First_Run", first)
+    out.append("// The English correction list, second run (its last rows lift the masks).")
+    write_table(out, "English_Pairs_Second_Run", second)
+    out.append("// The Finnish correction list.")
+    write_table(out, "Finnish_Pairs", finnish)
+    out.append("}  // namespace kv")
+    with open(dst, "w", encoding="ascii", newline="\n") as fh:
+        fh.write("\n".join(out) + "\n")
+    print("first run %d, second run %d, Finnish %d rows" % (len(first), len(second), len(finnish)))
+
+
+if __name__ == "__main__":
+    main()
