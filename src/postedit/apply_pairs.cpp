@@ -12,13 +12,25 @@ bool Word_Character(unsigned char c) {
     return Upper_Byte(c) != Lower_Byte(c) || c == 0xDF || c == 0xFF;
 }
 
-bool Match_Holds(const Text& s, size_t at, size_t length, Match how) {
-    if (how == Match::Word_Start || how == Match::Whole_Word) {
-        if (at > 0 && Word_Character(static_cast<unsigned char>(s[at - 1]))) return false;
+// The text before `at` ends in one of the texts of the star list L.
+bool Behind_One_Of(const Text& s, size_t at, std::string_view L) {
+    size_t start = 1;
+    while (start < L.size()) {
+        const size_t end = L.find('*', start);
+        if (end == std::string_view::npos) break;
+        const std::string_view t = L.substr(start, end - start);
+        if (!t.empty() && t.size() <= at && std::string_view(s).substr(at - t.size(), t.size()) == t) return true;
+        start = end + 1;
     }
-    if (how == Match::Word_End || how == Match::Whole_Word) {
-        if (at + length < s.size() && Word_Character(static_cast<unsigned char>(s[at + length]))) return false;
-    }
+    return false;
+}
+
+bool Match_Holds(const Text& s, size_t at, size_t length, unsigned char how, const char* after) {
+    if (after && !Behind_One_Of(s, at, after)) return false;
+    if ((how & Match::Not_First) && at == 0) return false;
+    if ((how & Match::Word_Start) && at > 0 && Word_Character(static_cast<unsigned char>(s[at - 1]))) return false;
+    if ((how & Match::Word_End) && at + length < s.size() && Word_Character(static_cast<unsigned char>(s[at + length])))
+        return false;
     return true;
 }
 
@@ -54,12 +66,18 @@ bool Apply_Pair(Text& s, const Post_Edit_Pair& pair) {
     if (find.empty()) return false;
     size_t at = s.find(find);
     if (at == Text::npos) return false;
+    if (pair.match == Match::Anywhere && !pair.after) {
+        const Text replaced = Replace(s, find, pair.with);
+        if (replaced == s) return false;
+        s = replaced;
+        return true;
+    }
     const std::string_view with(pair.with);
     Text out;
     size_t done = 0;
     bool changed = false;
     while (at != Text::npos) {
-        if (Match_Holds(s, at, find.size(), pair.match)) {
+        if (Match_Holds(s, at, find.size(), pair.match, pair.after)) {
             out.append(s, done, at - done);
             out.append(with);
             done = at + find.size();

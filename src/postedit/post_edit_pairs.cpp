@@ -38,9 +38,9 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" Season ", " Suven ", Match::Anywhere},
     {" Velvet ", " Sametti ", Match::Anywhere},
     {" Axle ", " Akseli ", Match::Anywhere},
-    {"Ripple ", "V\xE4re ", Match::Anywhere},
+    {"Ripple ", "V\xE4re ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" Rough ", " Karki ", Match::Anywhere},
-    {" Dart", " Tikka", Match::Anywhere},
+    {" Dart", " Tikka", Match::Word_End},  // a name: a whole word inside the sentence
     {" long on the ", " long ", Match::Anywhere},
     {" argue from ", " argue about ", Match::Anywhere},
     {" gnp ", " GDP ", Match::Anywhere},
@@ -70,12 +70,12 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" that not ", " that ", Match::Anywhere},
     {" in in ", " in ", Match::Anywhere},
     {" at to ", " at ", Match::Anywhere},
-    {"Condemnation", "Tuomisto", Match::Anywhere},
+    {"Condemnation", "Tuomisto", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" leave from ", " leave ", Match::Anywhere},
     {" spouse with ", " with spouse ", Match::Anywhere},
     {" feeling from ", " feeling of ", Match::Anywhere},
     {" feelings from ", " feelings of ", Match::Anywhere},
-    {" Flow", " Virta", Match::Anywhere},
+    {" Flow", " Virta", Match::Word_End},  // a name: a whole word inside the sentence
     {" NEXT", " next ", Match::Anywhere},
     {" Ring ", " Tyre ", Match::Anywhere},
     {" an all ", " all ", Match::Anywhere},
@@ -88,7 +88,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" worked to the ", " worked for the ", Match::Anywhere},
     {" working to the ", " working for the ", Match::Anywhere},
     {" comprehension from ", " comprehension of ", Match::Anywhere},
-    {"Bead ", "Helmi ", Match::Anywhere},
+    {"Bead ", "Helmi ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" his spouse's ", " his spouse ", Match::Anywhere},
     {" an other ", " other ", Match::Anywhere},
     {"Chatgpt", "ChatGPT", Match::Anywhere},
@@ -99,7 +99,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" arranging to ", " arranging for ", Match::Anywhere},
     {"information were ", "information was ", Match::Anywhere},
     {"Information were ", "Information was ", Match::Anywhere},
-    {"Parry", "V\xE4ist\xF6", Match::Anywhere},
+    {"Parry", "V\xE4ist\xF6", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" based to ", " based on ", Match::Anywhere},
     {" Affected ", " Koski ", Match::Anywhere},
     {" with over ", " by over ", Match::Anywhere},
@@ -117,7 +117,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" man have ", " man has ", Match::Anywhere},
     {" woman have ", " woman has ", Match::Anywhere},
     {"Part of these ", "Some of them ", Match::Anywhere},
-    {"Sea ", "Meri ", Match::Anywhere},
+    {"Sea ", "Meri ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" viewpoint from ", " viewpoint of ", Match::Anywhere},
     {" viewpoints from ", " viewpoints of ", Match::Anywhere},
     {" still to be ", " to still be ", Match::Anywhere},
@@ -144,8 +144,8 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" a being ", " being ", Match::Anywhere},
     {" died to ", " died of ", Match::Anywhere},
     {" Edge ", " Laita ", Match::Anywhere},
-    {"Dream", "Uni", Match::Anywhere},
-    {"Lighthouse", "Majakka", Match::Anywhere},
+    {"Dream", "Uni", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
+    {"Lighthouse", "Majakka", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"His have ", "He has ", Match::Anywhere},
     {" Sea ", " sea ", Match::Anywhere},
     {" list from ", " list of ", Match::Anywhere},
@@ -175,7 +175,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" intervene for ", " intervene in ", Match::Anywhere},
     {" has not ever ", " has never ", Match::Anywhere},
     {" not in view", " not in sight", Match::Anywhere},
-    {" Birch", " Koivu", Match::Anywhere},
+    {" Birch", " Koivu", Match::Word_End},  // a name: a whole word inside the sentence
     {" reminded from ", " reminded about ", Match::Anywhere},
     {" reminding from ", " reminding about ", Match::Anywhere},
     {" conversation from", " conversation about ", Match::Anywhere},
@@ -209,12 +209,12 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {"Despite from ", "Regardless of ", Match::Anywhere},
     {"despite from ", "regardless of ", Match::Anywhere},
     {" has is ", " has ", Match::Anywhere},
-    {" Bay", " Lahti", Match::Anywhere},
-    {" Luck", " Onni", Match::Anywhere},
+    {" Bay", " Lahti", Match::Word_End},  // a name: a whole word inside the sentence
+    {" Luck", " Onni", Match::Word_End},  // a name: a whole word inside the sentence
     {" s.", "s.", Match::Anywhere},
     {" type from ", " type of ", Match::Anywhere},
     {"Our the ", "Our ", Match::Anywhere},
-    {"Sprout ", "Oras ", Match::Anywhere},
+    {"Sprout ", "Oras ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" claims from ", " claims of  ", Match::Anywhere},
     {" claim from ", " claims about ", Match::Anywhere},
     {" analysis from ", " analysis of  ", Match::Anywhere},
@@ -229,7 +229,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" lead for ", " lead to ", Match::Anywhere},
     {" Wand ", " Virpi ", Match::Anywhere},
     {" have been have been ", " have been ", Match::Anywhere},
-    {" Cavity", " Onkalo", Match::Anywhere},
+    {" Cavity", " Onkalo", Match::Word_End},  // a name: a whole word inside the sentence
     {" from allowing ", " for allowing ", Match::Anywhere},
     {" referendum from ", " referendum on ", Match::Anywhere},
     {" my my ", " my ", Match::Anywhere},
@@ -238,7 +238,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" off from ", " off ", Match::Anywhere},
     {" in they ", " in them ", Match::Anywhere},
     {" your your ", " your ", Match::Anywhere},
-    {" Beginning", " Alku", Match::Anywhere},
+    {" Beginning", " Alku", Match::Word_End},  // a name: a whole word inside the sentence
     {" our our ", " our ", Match::Anywhere},
     {" of to ", " of ", Match::Anywhere},
     {" an one ", " one ", Match::Anywhere},
@@ -254,7 +254,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" signed from ", " signed for ", Match::Anywhere},
     {" leading for ", " leading to ", Match::Anywhere},
     {" sote ", " Social and Health ", Match::Anywhere},
-    {" Courtyard", " Pihamaa", Match::Anywhere},
+    {" Courtyard", " Pihamaa", Match::Word_End},  // a name: a whole word inside the sentence
     {" Condemnation ", " Tuomisto ", Match::Anywhere},
     {" is an intention ", " intend ", Match::Anywhere},
     {" are an intention ", " intend ", Match::Anywhere},
@@ -303,7 +303,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" responsibility from ", " responsibility for ", Match::Anywhere},
     {"Svt", "SVT", Match::Anywhere},
     {"svt", "SVT", Match::Anywhere},
-    {"Shoulder", "Hartsin", Match::Anywhere},
+    {"Shoulder", "Hartsin", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" protection to ", " protection for ", Match::Anywhere},
     {" news coverage from ", " news coverage of ", Match::Anywhere},
     {" thier ", " their ", Match::Anywhere},
@@ -335,7 +335,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" negotiations from ", " negotiations about ", Match::Anywhere},
     {" of the their ", " them ", Match::Anywhere},
     {" conviction from ", " conviction for ", Match::Anywhere},
-    {"Origin ", "Peru ", Match::Anywhere},
+    {"Origin ", "Peru ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" i i ", " i ", Match::Anywhere},
     {" n.", " about", Match::Anywhere},
     {" the n.", " about", Match::Anywhere},
@@ -380,7 +380,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" focused to ", " focused on ", Match::Anywhere},
     {"Yit ", "YIT ", Match::Anywhere},
     {"Rsf ", "RSF ", Match::Anywhere},
-    {"Piston ", "M\xE4nt\xE4 ", Match::Anywhere},
+    {"Piston ", "M\xE4nt\xE4 ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" Starry ", " T\xE4htinen ", Match::Anywhere},
     {" university piece of literature ", " university entrance exam ", Match::Anywhere},
     {" marks from the ", " signs of the ", Match::Anywhere},
@@ -388,13 +388,13 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" clarification from ", " clarification of ", Match::Anywhere},
     {" would not be could ", " could not ", Match::Anywhere},
     {" Blizzard ", " Tuisku ", Match::Anywhere},
-    {" Roll", " Tela", Match::Anywhere},
+    {" Roll", " Tela", Match::Word_End},  // a name: a whole word inside the sentence
     {" their would ", " they could ", Match::Anywhere},
     {" their would ", " they would ", Match::Anywhere},
     {" their should ", " they should ", Match::Anywhere},
     {" and's", " and", Match::Anywhere},
     {" should is ", " should be ", Match::Anywhere},
-    {"Harsh", "Ankara", Match::Anywhere},
+    {"Harsh", "Ankara", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" impact to ", " impact on ", Match::Anywhere},
     {" impacts to ", " impacts on ", Match::Anywhere},
     {" impact on have ", " seem to have ", Match::Anywhere},
@@ -404,7 +404,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" is impacting on be ", " seems to be ", Match::Anywhere},
     {" on from ", " on ", Match::Anywhere},
     {" no longer would ", " would no longer ", Match::Anywhere},
-    {" Machine", " Kone", Match::Anywhere},
+    {" Machine", " Kone", Match::Word_End},  // a name: a whole word inside the sentence
     {"His his ", "His ", Match::Anywhere},
     {"people has ", "people have ", Match::Anywhere},
     {" treatments from ", " treatments of ", Match::Anywhere},
@@ -416,13 +416,13 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" Word ", " Sana ", Match::Anywhere},
     {" have not have ", " have not ", Match::Anywhere},
     {" those is ", " those are ", Match::Anywhere},
-    {"Mainland", "Manner", Match::Anywhere},
+    {"Mainland", "Manner", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" my has ", " I have ", Match::Anywhere},
     {" Huawe ", " Huawei ", Match::Anywhere},  // the firm's name is Huawei (was " Huawi ")
     {"My has ", "I have ", Match::Anywhere},
     {" your has ", " you have ", Match::Anywhere},
     {"Your has ", "You have ", Match::Anywhere},
-    {"Peninsula ", "Niemi ", Match::Anywhere},
+    {"Peninsula ", "Niemi ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" our has ", " we have ", Match::Anywhere},
     {"concentrating for ", " concentrating on ", Match::Anywhere},
     {"Our has ", "We have ", Match::Anywhere},
@@ -493,19 +493,19 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" account from ", " account for ", Match::Anywhere},
     {" accusation from ", " accusation of ", Match::Anywhere},
     {" accusations from ", " accusations of ", Match::Anywhere},
-    {" Marshland", " Suomaa", Match::Anywhere},
+    {" Marshland", " Suomaa", Match::Word_End},  // a name: a whole word inside the sentence
     {" teaching from ", " teaching about ", Match::Anywhere},
     {" we we ", " we ", Match::Anywhere},
     {" is still has ", " has still ", Match::Anywhere},
     {" are still has ", " have still ", Match::Anywhere},
-    {"Stoney ", "Kivinen ", Match::Anywhere},
+    {"Stoney ", "Kivinen ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {"could to ", "could ", Match::Anywhere},
     {" him is ", " he is ", Match::Anywhere},
     {" her is ", " she is ", Match::Anywhere},
     {"Them was ", "They were ", Match::Anywhere},
     {" to with ", " with ", Match::Anywhere},
     {" Swarm ", " Parvi ", Match::Anywhere},
-    {"Light ", "Valo ", Match::Anywhere},
+    {"Light ", "Valo ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" he are ", " he is ", Match::Anywhere},
     {"People is ", "People are ", Match::Anywhere},
     {"people is ", "people are ", Match::Anywhere},
@@ -521,7 +521,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" enquiry from ", " enquiry about ", Match::Anywhere},
     {":\xE4\xE4n", "", Match::Anywhere},
     {" by on ", " by ", Match::Anywhere},
-    {"Bonfire", "Kokko", Match::Anywhere},
+    {"Bonfire", "Kokko", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" spreading from ", " spreading about ", Match::Anywhere},
     {" Cloudberry ", " Hilla ", Match::Anywhere},
     {" the my ", " my ", Match::Anywhere},
@@ -529,19 +529,19 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" even is ", " is even ", Match::Anywhere},
     {" even are ", " are even ", Match::Anywhere},
     {" even am ", " am even ", Match::Anywhere},
-    {" Wrist", " Ranne", Match::Anywhere},
+    {" Wrist", " Ranne", Match::Word_End},  // a name: a whole word inside the sentence
     {" is still has ", " has still ", Match::Anywhere},
     {" visited in ", " visited ", Match::Anywhere},
     {" visiting in ", " visiting ", Match::Anywhere},
     {" in in ", " in ", Match::Anywhere},
     {" to in ", " in ", Match::Anywhere},
-    {" Harsh", " Ankara", Match::Anywhere},
-    {" Hedgehog", " Siili", Match::Anywhere},
+    {" Harsh", " Ankara", Match::Word_End},  // a name: a whole word inside the sentence
+    {" Hedgehog", " Siili", Match::Word_End},  // a name: a whole word inside the sentence
     {" show to have ", " seem to have ", Match::Anywhere},
     {" show from ", " seem ", Match::Anywhere},
     {" is looking to have ", " seems to have ", Match::Anywhere},
     {" complain from ", " complain about ", Match::Anywhere},
-    {" Hazel-grouse", " Pyy", Match::Anywhere},
+    {" Hazel-grouse", " Pyy", Match::Word_End},  // a name: a whole word inside the sentence
     {" investigation from ", " investigation of ", Match::Anywhere},
     {" investigations from ", " investigations of ", Match::Anywhere},
     {" is can ", " can ", Match::Anywhere},
@@ -577,7 +577,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {"They was ", "They were ", Match::Anywhere},
     {" lack from ", " lack of ", Match::Anywhere},
     {" Story ", " Satu ", Match::Anywhere},
-    {" Hawk", " Haukka", Match::Anywhere},
+    {" Hawk", " Haukka", Match::Word_End},  // a name: a whole word inside the sentence
     {" Collection ", " Kanto ", Match::Anywhere},
     {" Attic ", " Ulakko ", Match::Anywhere},
     {" was been ", " had been ", Match::Anywhere},
@@ -598,7 +598,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" is must ", " must ", Match::Anywhere},
     {" persons was ", " persons were ", Match::Anywhere},
     {" Flight ", " Lento ", Match::Anywhere},
-    {"Origin ", "Peru ", Match::Anywhere},
+    {"Origin ", "Peru ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" hear to ", " belong to ", Match::Anywhere},
     {" were was ", " were ", Match::Anywhere},
     {" was were ", " was ", Match::Anywhere},
@@ -616,11 +616,11 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {"mere her ", "merely her ", Match::Anywhere},
     {" Pink ", " Roosa ", Match::Anywhere},
     {"easier from ", "easier about ", Match::Anywhere},
-    {" Shore", " Ranta", Match::Anywhere},
+    {" Shore", " Ranta", Match::Word_End},  // a name: a whole word inside the sentence
     {" Excellent ", " Mainio ", Match::Anywhere},
     {"(on the right)", "(right wing party)", Match::Anywhere},
     {" Comrade ", " Toveri ", Match::Anywhere},
-    {" Stony", " Kivinen", Match::Anywhere},
+    {" Stony", " Kivinen", Match::Word_End},  // a name: a whole word inside the sentence
     {" kokko ", " bonfire ", Match::Anywhere},  // misspelt replacement (was " bonfore ")
     {" Clown ", " Pelli ", Match::Anywhere},
     {" optimistic from ", " optimistic about ", Match::Anywhere},
@@ -636,7 +636,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" rumour from ", " rumour about ", Match::Anywhere},
     {" rumours from ", " rumours about ", Match::Anywhere},
     {" rumoured from ", " rumoured about ", Match::Anywhere},
-    {"Magpie ", "Harakka ", Match::Anywhere},
+    {"Magpie ", "Harakka ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" sign from ", " sign of ", Match::Anywhere},
     {" signs from ", " signs of ", Match::Anywhere},
     {" Rock ", " Kallio ", Match::Anywhere},
@@ -653,13 +653,13 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" image from ", " image of ", Match::Anywhere},
     {" images from ", " images of ", Match::Anywhere},
     {" many is ", " many are ", Match::Anywhere},
-    {"Savo Resident", "Savolainen", Match::Anywhere},
+    {"Savo Resident", "Savolainen", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" almost has ", " has almost ", Match::Anywhere},
     {" almost have ", " have almost ", Match::Anywhere},
     {" almost had ", " had almost ", Match::Anywhere},
     {" almost is ", " is almost ", Match::Anywhere},
     {" interested to ", " interested in ", Match::Anywhere},
-    {" Comrade", " Toveri", Match::Anywhere},
+    {" Comrade", " Toveri", Match::Word_End},  // a name: a whole word inside the sentence
     {" first from ", " first of ", Match::Anywhere},
     {" proof from ", " proof of ", Match::Anywhere},
     {" shocked from ", " shocked about ", Match::Anywhere},
@@ -677,11 +677,11 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" photos from ", " photos of ", Match::Anywhere},
     {" Luck ", " Onni ", Match::Anywhere},
     {" Of's", " of", Match::Anywhere},
-    {" Fabric", " Kangas", Match::Anywhere},
+    {" Fabric", " Kangas", Match::Word_End},  // a name: a whole word inside the sentence
     {" accusation from ", " accusation of ", Match::Anywhere},
     {" Power ", " Virta ", Match::Anywhere},
     {" Pond ", " Lampi ", Match::Anywhere},
-    {" Passport", " Passi", Match::Anywhere},
+    {" Passport", " Passi", Match::Word_End},  // a name: a whole word inside the sentence
     {" Ear ", " Korva ", Match::Anywhere},
     {" Ice Pick ", " Tuura ", Match::Anywhere},
     {" Break ", " Murto ", Match::Anywhere},
@@ -705,7 +705,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" lied from ", " lied about ", Match::Anywhere},
     {" afraid from ", " afraid of ", Match::Anywhere},
     {" disappointment to ", " disappointment in ", Match::Anywhere},
-    {" Oilcloth", " V\xE4h\xE4kangas", Match::Anywhere},
+    {" Oilcloth", " V\xE4h\xE4kangas", Match::Word_End},  // a name: a whole word inside the sentence
     {" lies from ", " lies about ", Match::Anywhere},
     {" Piston ", " M\xE4nt\xE4 ", Match::Anywhere},
     {" study to ", " study for ", Match::Anywhere},
@@ -731,7 +731,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" to be to be ", " to be ", Match::Anywhere},
     {" a many ", " many ", Match::Anywhere},
     {"Her is ", "She is ", Match::Anywhere},
-    {"Coudberry", "Hilla", Match::Anywhere},  // the name is Hilla, as " Cloudberry " gives (was "Hill")
+    {"Coudberry", "Hilla", Match::Whole_Word | Match::Not_First},  // the name is Hilla, as " Cloudberry " gives (was "Hill")
     {" take they ", " take them ", Match::Anywhere},
     {" took care for ", " took care of ", Match::Anywhere},
     {" takes care for ", " takes care of ", Match::Anywhere},
@@ -756,9 +756,9 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" concentrates to ", " concentrates on ", Match::Anywhere},
     {" concentrated to ", " concentrated on ", Match::Anywhere},
     {" concentrating to ", " concentrating on ", Match::Anywhere},
-    {"Great horned owl", "Huuhkajat", Match::Anywhere},
+    {"Great horned owl", "Huuhkajat", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" Margin ", " Kate ", Match::Anywhere},
-    {"Wave ", "Aalto ", Match::Anywhere},
+    {"Wave ", "Aalto ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" does not would ", " would not ", Match::Anywhere},
     {" does not could ", " could not ", Match::Anywhere},
     {" is showing to be ", " is seeming to be ", Match::Anywhere},
@@ -914,7 +914,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" trust to ", " trust ", Match::Anywhere},
     {" Float ", " Koho ", Match::Anywhere},
     {" to can ", " can ", Match::Anywhere},
-    {" Prairie", " Aro", Match::Anywhere},
+    {" Prairie", " Aro", Match::Word_End},  // a name: a whole word inside the sentence
     {" disappointed to ", " disappointed with ", Match::Anywhere},
     {" it are ", " it is ", Match::Anywhere},
     {"\x85", ".", Match::Anywhere},
@@ -1024,7 +1024,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" agreed from ", " agreed on ", Match::Anywhere},
     {" its his ", " his ", Match::Anywhere},
     {" her his ", " his ", Match::Anywhere},
-    {" Eagle", " Kotka", Match::Anywhere},
+    {" Eagle", " Kotka", Match::Word_End},  // a name: a whole word inside the sentence
     {" for to be ", " to be ", Match::Anywhere},
     {" for to ", " for ", Match::Anywhere},
     {"notify from ", "notify about ", Match::Anywhere},
@@ -1039,7 +1039,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" does they ", " do they ", Match::Anywhere},
     {"discussed of ", "discussed about ", Match::Anywhere},
     {"discussing of ", "discussing about ", Match::Anywhere},
-    {"Rowan", "Pihlaja", Match::Anywhere},
+    {"Rowan", "Pihlaja", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" does not should ", " should not ", Match::Anywhere},
     {" was been ", " had been ", Match::Anywhere},
     {" satisfied to ", " satisfied with ", Match::Anywhere},
@@ -1094,8 +1094,8 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" danishes ", " Danes ", Match::Anywhere},  // the people's name takes a capital (was " danes ")
     {" do he ", " does he ", Match::Anywhere},
     {" do he ", " does he ", Match::Anywhere},
-    {"Liquid ", "Neste ", Match::Anywhere},
-    {"Liquid's ", "Neste's ", Match::Anywhere},
+    {"Liquid ", "Neste ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
+    {"Liquid's ", "Neste's ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" my all ", " my whole ", Match::Anywhere},
     {" your all ", " your whole ", Match::Anywhere},
     {" our all ", " our whole ", Match::Anywhere},
@@ -1135,7 +1135,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" of to ", " to ", Match::Anywhere},
     {"Hs", "HS", Match::Anywhere},
     {" mr ", " Mr. ", Match::Anywhere},
-    {" Clearing", " Aho", Match::Anywhere},
+    {" Clearing", " Aho", Match::Word_End},  // a name: a whole word inside the sentence
     {" of in ", " in ", Match::Anywhere},
     {" your the ", " your ", Match::Anywhere},
     {" Sure ", " Varma ", Match::Anywhere},
@@ -1159,20 +1159,20 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" the at ", " at ", Match::Anywhere},
     {" suspicion from ", " suspicion of ", Match::Anywhere},
     {"Rkp", "Swedish people's party", Match::Anywhere},
-    {"Wood Grouse", "Metso", Match::Anywhere},
+    {"Wood Grouse", "Metso", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"invest to", "invest in", Match::Anywhere},
     {"invests to", "invests in", Match::Anywhere},
     {"invested to", "invested in", Match::Anywhere},
     {"investing to", "investing in", Match::Anywhere},
     {"take to the muzzle", "take it on the chin", Match::Anywhere},
     {" been has ", " been ", Match::Anywhere},
-    {" Theft", " Varkaus", Match::Anywhere},
-    {"Grass", "Nurmi", Match::Anywhere},
+    {" Theft", " Varkaus", Match::Word_End},  // a name: a whole word inside the sentence
+    {"Grass", "Nurmi", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"May Well", "may well", Match::Anywhere},
-    {"Pine ", "Honkanen ", Match::Anywhere},
-    {"Coil", "KELA", Match::Anywhere},
+    {"Pine ", "Honkanen ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
+    {"Coil", "KELA", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" Ore ", " Malmi ", Match::Anywhere},
-    {"Copse", "Lehto", Match::Anywhere},
+    {"Copse", "Lehto", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"united states ", "United States ", Match::Anywhere},
     {"- and", " and ", Match::Anywhere},
     {" not could ", " could not ", Match::Anywhere},
@@ -1181,43 +1181,43 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" these is ", " these are ", Match::Anywhere},
     {" May Be ", " may be ", Match::Anywhere},
     {"Into View", "into view", Match::Anywhere},
-    {"Bay ", "Lahti ", Match::Anywhere},
+    {"Bay ", "Lahti ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {"g7", "G7", Match::Anywhere},
     {" Fire ", " Palo ", Match::Anywhere},
     {" others people", " other people", Match::Anywhere},
     {" prove against ", " give evidence against ", Match::Anywhere},
     {" proved against ", " gave evidence against ", Match::Anywhere},
     {" sorry from ", " sorry about ", Match::Anywhere},
-    {"Berry ", "Marja ", Match::Anywhere},
-    {"Primeval", "Arnio", Match::Anywhere},
-    {"Camp fire", "Nuotio", Match::Anywhere},
+    {"Berry ", "Marja ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
+    {"Primeval", "Arnio", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
+    {"Camp fire", "Nuotio", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" Hope ", " Toivo ", Match::Anywhere},
-    {"Showy", "Korea", Match::Anywhere},
-    {"Theft ", "Varkaus ", Match::Anywhere},
+    {"Showy", "Korea", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
+    {"Theft ", "Varkaus ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {"he do ", "he does ", Match::Anywhere},
     {"Please to ", "Please ", Match::Anywhere},
     {"please to ", "please ", Match::Anywhere},
     {" does you ", " do you ", Match::Anywhere},
     {" proud from ", " proud of ", Match::Anywhere},
     {"Eu ", "EU ", Match::Anywhere},
-    {" Hot weather", " Helle", Match::Anywhere},
+    {" Hot weather", " Helle", Match::Word_End},  // a name: a whole word inside the sentence
     {"bbc", "BBC", Match::Anywhere},
     {" which has to have ", " which has ", Match::Anywhere},
-    {"Usa", "USA", Match::Anywhere},
+    {"Usa", "USA", Match::Word_End},  // the acronym USA, not "Usage"
     {" And ", " and ", Match::Anywhere},
     {" Or ", " or ", Match::Anywhere},
     {" any the ", " any ", Match::Anywhere},
     {" the there", " there", Match::Anywhere},
     {" oecd", " OECD", Match::Anywhere},
     {" could does not ", " could not ", Match::Anywhere},
-    {"Valley", "Laakso", Match::Anywhere},
+    {"Valley", "Laakso", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" me was ", " I was ", Match::Anywhere},
     {"should does", "should", Match::Anywhere},
-    {" Wave", " Aalto", Match::Anywhere},
+    {" Wave", " Aalto", Match::Word_End},  // a name: a whole word inside the sentence
     {"will be being ", " is being ", Match::Anywhere},
     {"picture from ", "picture of ", Match::Anywhere},
     {" relations to be ", " relations xx be ", Match::Anywhere},
-    {" I Have patience", " Malta", Match::Anywhere},
+    {" I Have patience", " Malta", Match::Word_End},  // a name: a whole word inside the sentence
     {" for in ", " in ", Match::Anywhere},
     {" the Those", " those", Match::Anywhere},
     {" other's", " other", Match::Anywhere},
@@ -1226,7 +1226,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {"does i ", "do i ", Match::Anywhere},
     {" her has ", " she has ", Match::Anywhere},
     {"Her has ", "She has ", Match::Anywhere},
-    {" Lark", " Kiuru", Match::Anywhere},
+    {" Lark", " Kiuru", Match::Word_End},  // a name: a whole word inside the sentence
     {" yellow press ", " tabloid press ", Match::Anywhere},
     {" Plane ", " Kone ", Match::Anywhere},
     {"Our must ", "We must ", Match::Anywhere},
@@ -1251,7 +1251,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" her their ", " her ", Match::Anywhere},
     {" group from ", " group of ", Match::Anywhere},
     {" her their ", " her ", Match::Anywhere},
-    {" Abscess", " Ajos", Match::Anywhere},
+    {" Abscess", " Ajos", Match::Word_End},  // a name: a whole word inside the sentence
     {" has not been is ", " has not been ", Match::Anywhere},
     {" fantasizing from ", " fantasizing about ", Match::Anywhere},
     {" fantasize from ", " fantasize about ", Match::Anywhere},
@@ -1263,8 +1263,8 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" fear from ", " fear of ", Match::Anywhere},
     {" didn't would ", " wouldn't ", Match::Anywhere},
     {" people has ", " people have ", Match::Anywhere},
-    {"Fish trap", "Katiska", Match::Anywhere},
-    {"Fish Trap", "Katiska", Match::Anywhere},
+    {"Fish trap", "Katiska", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
+    {"Fish Trap", "Katiska", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" reason of ", " reason for ", Match::Anywhere},
     {" reasons of ", " reasons for ", Match::Anywhere},
     {"finnish", "Finnish", Match::Anywhere},
@@ -1283,28 +1283,28 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" angry to ", " angry with ", Match::Anywhere},
     {" the be a ", " be a ", Match::Anywhere},
     {" test from ", " test for ", Match::Anywhere},
-    {"Billow", "Laine", Match::Anywhere},
+    {"Billow", "Laine", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" tested from ", " tested for ", Match::Anywhere},
     {"Conversation from ", "Conversation about ", Match::Anywhere},
     {" conversation from ", " conversation about ", Match::Anywhere},
     {" agreement from ", " agreement about ", Match::Anywhere},
     {"does them ", "do they ", Match::Anywhere},
-    {"Origin ", "Peru ", Match::Anywhere},
+    {"Origin ", "Peru ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {")", ") ", Match::Anywhere},
     {"EU:hun", "to the EU", Match::Anywhere},
     {" testing from ", " testing for ", Match::Anywhere},
-    {"Lark ", "Kiuru ", Match::Anywhere},
+    {"Lark ", "Kiuru ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
     {" their all ", " their whole ", Match::Anywhere},
     {" white house ", " White House ", Match::Anywhere},
     {" a companies", " companies", Match::Anywhere},
     {" our our ", " our ", Match::Anywhere},
     {" still is ", " is still ", Match::Anywhere},
     {" tshe ", " the ", Match::Anywhere},
-    {" Bonfire", " Kokko", Match::Anywhere},
-    {" Created", " Luoma", Match::Anywhere},
+    {" Bonfire", " Kokko", Match::Word_End},  // a name: a whole word inside the sentence
+    {" Created", " Luoma", Match::Word_End},  // a name: a whole word inside the sentence
     {" they was ", " they were ", Match::Anywhere},
     {" her her ", " her ", Match::Anywhere},
-    {" Heather", " Kanerva", Match::Anywhere},
+    {" Heather", " Kanerva", Match::Word_End},  // a name: a whole word inside the sentence
     {"To Roads", "To you", Match::Anywhere},
     {" that that ", " that ", Match::Anywhere},
     {" hjk ", " Helsinki FC ", Match::Anywhere},
@@ -1334,11 +1334,11 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" has have ", " has ", Match::Anywhere},
     {" policy from ", " policy about ", Match::Anywhere},
     {" opinion from ", " opinion about ", Match::Anywhere},
-    {"Eagle", "Kotka", Match::Anywhere},
+    {"Eagle", "Kotka", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" unanimous from ", " unanimous about ", Match::Anywhere},
     {" do he ", " does he ", Match::Anywhere},
     {" do she ", " does she ", Match::Anywhere},
-    {"String", "Paula", Match::Anywhere},
+    {"String", "Paula", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"h\xE4vitt\xE4j\xE4t", "fighter planes", Match::Anywhere},
     {"h\xE4vitt\xE4j\xE4", "fighter plane", Match::Anywhere},
     {"dispute from ", "dispute about ", Match::Anywhere},
@@ -1357,7 +1357,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" in on ", " in ", Match::Anywhere},
     {" seem from ", " seem ", Match::Anywhere},
     {" do would ", " would ", Match::Anywhere},
-    {" Cuckoo", " K\xE4ki", Match::Anywhere},
+    {" Cuckoo", " K\xE4ki", Match::Word_End},  // a name: a whole word inside the sentence
     {" lies from ", " lies about ", Match::Anywhere},
     {" photograph from ", " photograph of ", Match::Anywhere},
     {" fight from ", " fight for ", Match::Anywhere},
@@ -1366,7 +1366,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" has still has not ", " has still not ", Match::Anywhere},
     {" have still has not ", " have still not ", Match::Anywhere},
     {" fought from ", " fought for ", Match::Anywhere},
-    {" Magpie", " Harakka ", Match::Anywhere},
+    {" Magpie", " Harakka ", Match::Word_End},  // a name: a whole word inside the sentence
     {" a this ", " this ", Match::Anywhere},
     {" comprise from ", " comprise of ", Match::Anywhere},
     {" comprises from ", " comprises of ", Match::Anywhere},
@@ -1384,7 +1384,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" addition to,", " addition,", Match::Anywhere},
     {" in in ", " in ", Match::Anywhere},
     {" the its ", " its ", Match::Anywhere},
-    {" Crank", " Kamppi", Match::Anywhere},
+    {" Crank", " Kamppi", Match::Word_End},  // a name: a whole word inside the sentence
     {" the this ", " this ", Match::Anywhere},
     {" more more ", " more ", Match::Anywhere},
     {" Musa ", " Music ", Match::Anywhere},
@@ -1400,7 +1400,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" participated to ", " participated in ", Match::Anywhere},
     {" participating to ", " participating in ", Match::Anywhere},
     {" Wood grouse ", " Metso ", Match::Anywhere},
-    {" Swallow", " P\xE4\xE4skynen", Match::Anywhere},
+    {" Swallow", " P\xE4\xE4skynen", Match::Word_End},  // a name: a whole word inside the sentence
     {" helsinki ", " Helsinki ", Match::Anywhere},
     {" ibm ", " IBM ", Match::Anywhere},
     {"Stt ", "Finnish information office ", Match::Anywhere},
@@ -1414,7 +1414,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" it, that ", " that, ", Match::Anywhere},
     {" Em ", " European championship ", Match::Anywhere},
     {"true finn", "True Finn party", Match::Anywhere},
-    {"Bringing", "Tuominen", Match::Anywhere},
+    {"Bringing", "Tuominen", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" an its ", " its ", Match::Anywhere},
     {" warn from ", " warn of ", Match::Anywhere},
     {" warns from ", " warns of ", Match::Anywhere},
@@ -1428,7 +1428,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" un,", " UN,", Match::Anywhere},
     {"adp ", "ADP ", Match::Anywhere},
     {" hs", " HS", Match::Anywhere},
-    {"Wood grouse", "Metso", Match::Anywhere},
+    {"Wood grouse", "Metso", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"Sdp", "SDP", Match::Anywhere},
     {" Island ", " Saari ", Match::Anywhere},
     {" hare ", " their ", Match::Anywhere},
@@ -1446,7 +1446,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" to the be ", " to be ", Match::Anywhere},
     {" the more", " more", Match::Anywhere},
     {" isis ", " Isis ", Match::Anywhere},
-    {"fbi", "FBI", Match::Anywhere},
+    {"fbi", "FBI", Match::Whole_Word},  // the acronym FBI, not "surfbird"
     {" full from ", " full of ", Match::Anywhere},
     {"can does ", "can ", Match::Anywhere},
     {"Can does ", "Can ", Match::Anywhere},
@@ -1460,7 +1460,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" about about ", " about ", Match::Anywhere},
     {".....", "", Match::Anywhere},
     {" of the their", " of them", Match::Anywhere},
-    {"Praire", "Aro", Match::Anywhere},
+    {"Praire", "Aro", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {" collide to ", " collide with ", Match::Anywhere},
     {" collided to ", " collided with ", Match::Anywhere},
     {" colliding to ", " colliding with ", Match::Anywhere},
@@ -1525,17 +1525,17 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" rumour from ", " rumour about ", Match::Anywhere},
     {" rumours from ", " rumours about ", Match::Anywhere},
     {"Rumours from ", "Rumours about ", Match::Anywhere},
-    {" Stable", " Tallin", Match::Anywhere},
+    {" Stable", " Tallin", Match::Word_End},  // a name: a whole word inside the sentence
     {" Un-", " UN-", Match::Anywhere},
     {" arrest warrant from ", " arrest warrant for ", Match::Anywhere},
     {"Hifk", "HIFK", Match::Anywhere},
     {" kiky ", " KIKY ", Match::Anywhere},
     {" an one ", " one ", Match::Anywhere},
     {" the their", " their", Match::Anywhere},
-    {" About a hundred", " Satakunta", Match::Anywhere},
+    {" About a hundred", " Satakunta", Match::Word_End},  // a name: a whole word inside the sentence
     {" Person ", " ", Match::Anywhere},
     {"people is ", "people are ", Match::Anywhere},
-    {"god ", "God ", Match::Anywhere},
+    {"god ", "God ", Match::Word_Start},  // the word God, not "demigod"
     {" certain from ", " certain of ", Match::Anywhere},
     {" to she ", " to her ", Match::Anywhere},
     {"Bbc", "BBC", Match::Anywhere},
@@ -1543,9 +1543,9 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" criticize from ", " criticize about ", Match::Anywhere},
     {" criticized from ", " criticized about ", Match::Anywhere},
     {" my is ", " I am ", Match::Anywhere},
-    {" Small rocky island", " Luoto", Match::Anywhere},
+    {" Small rocky island", " Luoto", Match::Word_End},  // a name: a whole word inside the sentence
     {"wwf", "WWF", Match::Anywhere},
-    {" Rear", " Per\xE4 ", Match::Anywhere},
+    {" Rear", " Per\xE4 ", Match::Word_End},  // a name: a whole word inside the sentence
     {" seem from the ", " seem ", Match::Anywhere},
     {" seemed from the ", " seemed ", Match::Anywhere},
     {" seems from the ", " seems ", Match::Anywhere},
@@ -1561,7 +1561,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" of for ", " of ", Match::Anywhere},
     {" Legend ", " Taru ", Match::Anywhere},
     {" You ", " you ", Match::Anywhere},
-    {"Rapids", "Koski", Match::Anywhere},
+    {"Rapids", "Koski", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"attitude to ", "attitude towards ", Match::Anywhere},
     {" the today", " today", Match::Anywhere},
     {"s's ", "s' ", Match::Anywhere},
@@ -1570,7 +1570,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" large some of ", " large part of ", Match::Anywhere},
     {" the yesterday", " yesterday", Match::Anywhere},
     {" true fin ", " True Finn ", Match::Anywhere},
-    {" Noble", " Jalo", Match::Anywhere},
+    {" Noble", " Jalo", Match::Word_End},  // a name: a whole word inside the sentence
     {"STT ", "Finnish information Office ", Match::Anywhere},
     {"Stm", "STM", Match::Anywhere},
     {"Does their", "Do their", Match::Anywhere},
@@ -1606,19 +1606,19 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"noitoja ", "noita ", Match::Anywhere},
     {":oja ", " ", Match::Anywhere},
     {" aikoissa", " ajoissa", Match::Anywhere},
-    {"dassa", "tassa", Match::Anywhere},
+    {"dassa", "tassa", Match::Anywhere, "*c*f*j*k*m*p*q*s*t*v*w*x*z*"},  // a weak grade "d" behind a consonant that never goes before it (Kanadassa, kohdassa, lambdassa stay)
     {":ien ", " ", Match::Anywhere},
-    {"ii ", "i ", Match::Anywhere},
+    {"ii ", "i ", Match::Anywhere, "*a*e*o*u*y*\xE4*\xF6*"},  // a doubled "i" behind a vowel ("oii"); verb forms such as aistii, pii stay
     {"Uk ", "UK ", Match::Anywhere},
     {"He ", "H\xE4n ", Match::Anywhere},
     {"They ", "He ", Match::Anywhere},
     {"She ", "H\xE4n ", Match::Anywhere},
     {"It ", "Se ", Match::Anywhere},
     {" olisi on ", " olisi ", Match::Anywhere},
-    {"dissa", "tissa", Match::Anywhere},
+    {"dissa", "tissa", Match::Anywhere, "*c*f*j*k*m*p*q*s*t*v*w*x*z*"},  // a weak grade "d" behind a consonant that never goes before it (kohdissa stays)
     {"elsingiin", "elsinkiin", Match::Anywhere},
     {"yhdess\xE4n", "yhdess\xE4", Match::Anywhere},
-    {"daa ", "taa ", Match::Anywhere},
+    {"daa ", "taa ", Match::Anywhere, "*c*f*j*k*m*p*q*s*t*v*w*x*z*"},  // a weak grade "d" behind a consonant that never goes before it (koodaa, legendaa stay)
     {" tojuu ", " torjuu ", Match::Anywhere},
     {" kuita ", " kuuta ", Match::Anywhere},
     {"olleelle ", " ", Match::Anywhere},
@@ -1631,9 +1631,9 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" sotteesta", " sotesta", Match::Anywhere},
     {" uus ", " uuta ", Match::Anywhere},
     {" yys ", " yyt\xE4", Match::Anywhere},
-    {"senen ", "sen ", Match::Anywhere},
-    {"stin ", "sti ", Match::Anywhere},
-    {"kuulle", "kuun", Match::Anywhere},
+    {"senen ", "sen ", Match::Anywhere, "*i*"},  // the adjective genitive "-isen" (joutsenen stays)
+    {"stin ", "sti ", Match::Anywhere, "*ise*ea*\xE4*ii*"},  // adverbs in "-sti" (nopeasti, -isesti); genitives such as tekstin, testin stay
+    {"kuulle", "kuun", Match::Word_End},  // the word end only (kuullessaan, kuulleet stay)
     {" be ", " olla ", Match::Anywhere},
     {" ett\xE4 ovat ", " jotka ovat ", Match::Anywhere},
     {" ett\xE4 are ", " jotka ovat ", Match::Anywhere},
@@ -1673,15 +1673,15 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" upon ", " kun ", Match::Anywhere},
     {" it.", " sit\xE4.", Match::Anywhere},
     {" it ", " se ", Match::Anywhere},
-    {"mmen ", "mman ", Match::Anywhere},
+    {"mmen ", "mman ", Match::Anywhere, "*ra*su*"},  // gramma, summa (lammen, tammen stay)
     {"mmenia ", "mmin ", Match::Anywhere},
     {" Ei ", " Numero ", Match::Anywhere},
     {" they ", " he ", Match::Anywhere},
     {" kerrot ", " kertoo ", Match::Anywhere},
-    {"ty\xF6lle", "ty\xF6h\xF6n", Match::Anywhere},
+    {"ty\xF6lle", "ty\xF6h\xF6n", Match::Word_End},  // the word end only
     {" aioo ", " aikoo ", Match::Anywhere},
     {"teem\xE4ss\xE4", "tekem\xE4ss\xE4", Match::Anywhere},
-    {"haksessa", "on", Match::Anywhere},
+    {"haksessa", "on", Match::Whole_Word},  // the word only (lihaksessa stays)
     {"hinlle", "hin", Match::Anywhere},
     {" vaimen ", " ainoa ", Match::Anywhere},
     {"been", "ollut", Match::Anywhere},
@@ -1698,8 +1698,8 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" has ", " on ", Match::Anywhere},
     {" have ", " on ", Match::Anywhere},
     {" had ", " oli ", Match::Anywhere},
-    {" for", " ", Match::Anywhere},
-    {" from", " ", Match::Anywhere},
+    {" for", " ", Match::Word_End},  // the English word "for", not "formaatissa"
+    {" from", " ", Match::Word_End},  // the English word "from", not the start of a longer word
     {" on:n ", " on ", Match::Anywhere},
     {" l\xE4htien aloitti ", " l\xE4htien ", Match::Anywhere},
     {" a by ", " by ", Match::Anywhere},
@@ -1721,17 +1721,17 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"ksiaa ", "ksia ", Match::Anywhere},
     {" are ", " ovat ", Match::Anywhere},
     {" does ", " onko ", Match::Anywhere},
-    {"jasta ", "jalta ", Match::Anywhere},
-    {"jasta.", "jalta.", Match::Anywhere},
-    {"j\xE4st\xE4 ", "j\xE4lt\xE4 ", Match::Anywhere},
-    {"j\xE4st\xE4.", "j\xE4lt\xE4.", Match::Anywhere},
-    {"Omena", "Apple", Match::Anywhere},
+    {"jasta ", "jalta ", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (kirjoittaja); sarjasta, kirjasta stay
+    {"jasta.", "jalta.", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (kirjoittaja); sarjasta, kirjasta stay
+    {"j\xE4st\xE4 ", "j\xE4lt\xE4 ", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (myyja-type)
+    {"j\xE4st\xE4.", "j\xE4lt\xE4.", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (myyja-type)
+    {"Omena", "Apple", Match::Word_Start | Match::Not_First},  // the firm's name inside the sentence, not "Omenapuu" at its start
     {"tettaan", "tetaan", Match::Anywhere},
     {"tett\xE4\xE4n", "tet\xE4\xE4n", Match::Anywhere},
-    {"tattaan", "tataan", Match::Anywhere},
+    {"tattaan", "tataan", Match::Anywhere, "*a*e*i*o*u*y*n*r*"},  // the passive of verbs in "-tata" (mitataan); the abessive of nouns in "-sta" (alustattaan) stays
     {"t\xE4tt\xE4\xE4n", "t\xE4t\xE4\xE4n", Match::Anywhere},
-    {"ttaan", "taan", Match::Anywhere},
-    {"tt\xE4\xE4n", "t\xE4\xE4n", Match::Anywhere},
+    {"ttaan", "taan", Match::Anywhere, "*b*c*d*f*g*j*k*m*p*q*s*t*v*w*x*z*"},  // a double "t" behind a consonant (karttaan, rottaan and the abessive forms stay)
+    {"tt\xE4\xE4n", "t\xE4\xE4n", Match::Anywhere, "*b*c*d*f*g*j*k*m*p*q*s*t*v*w*x*z*"},  // a double "t" behind a consonant (the illative of kentta-type nouns stays)
     {"varastoitaan", "varastoidaan", Match::Anywhere},
     {"ihmisi\xE4\xE4", "ihmisi\xE4", Match::Anywhere},
     {" to home", " at home", Match::Anywhere},

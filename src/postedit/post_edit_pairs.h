@@ -6,19 +6,25 @@
 // replaced by R and the scan goes on directly behind the occurrence, so R is
 // never scanned again and two occurrences that share characters are not both
 // replaced. A pair narrowed to a word start, a word end or a whole word skips
-// the occurrences that a letter or digit touches on that side.
+// the occurrences that a letter or digit touches on that side; one narrowed
+// to Not_First skips an occurrence at the very start of the sentence, and one
+// with an `after` list acts only where the text before the occurrence ends in
+// one of the list's texts ("*s*t*": behind an "s" or a "t").
 #pragma once
 
 #include "runtime/text.h"
 
 namespace kv {
 
-enum class Match { Anywhere, Word_Start, Word_End, Whole_Word };
+namespace Match {
+enum : unsigned char { Anywhere = 0, Word_Start = 1, Word_End = 2, Whole_Word = 3, Not_First = 4 };
+}
 
 struct Post_Edit_Pair {
     const char* find;
     const char* with;
-    Match match;
+    unsigned char match;  // Match flags
+    const char* after = nullptr;
 };
 
 struct Pair_List {

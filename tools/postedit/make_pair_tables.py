@@ -257,9 +257,46 @@ MENDED = [
 #   Word_End    the find text matches only where no letter follows it
 #   Word_Start  the find text matches only where no letter stands before it
 #   Whole_Word  both
-NARROWED = []
+#   Not_First   not at the very start of the sentence
+# joined with "|"; and, where given, a star list of texts one of which must end
+# the text before the occurrence.
+CONSONANTS_NOT_BEFORE_D = "*c*f*j*k*m*p*q*s*t*v*w*x*z*"
+NARROWED = [
+    ("second", "Usa", "Word_End", None, 'the acronym USA, not "Usage"'),
+    ("second", "fbi", "Whole_Word", None, 'the acronym FBI, not "surfbird"'),
+    ("second", "god ", "Word_Start", None, 'the word God, not "demigod"'),
+    ("finnish", " for", "Word_End", None, 'the English word "for", not "formaatissa"'),
+    ("finnish", " from", "Word_End", None, 'the English word "from", not the start of a longer word'),
+    ("finnish", "Omena", "Word_Start|Not_First", None,
+     'the firm\'s name inside the sentence, not "Omenapuu" at its start'),
+    ("finnish", "dassa", "Anywhere", CONSONANTS_NOT_BEFORE_D,
+     'a weak grade "d" behind a consonant that never goes before it (Kanadassa, kohdassa, lambdassa stay)'),
+    ("finnish", "dissa", "Anywhere", CONSONANTS_NOT_BEFORE_D,
+     'a weak grade "d" behind a consonant that never goes before it (kohdissa stays)'),
+    ("finnish", "daa ", "Anywhere", CONSONANTS_NOT_BEFORE_D,
+     'a weak grade "d" behind a consonant that never goes before it (koodaa, legendaa stay)'),
+    ("finnish", "ttaan", "Anywhere", "*b*c*d*f*g*j*k*m*p*q*s*t*v*w*x*z*",
+     'a double "t" behind a consonant (karttaan, rottaan and the abessive forms stay)'),
+    ("finnish", "ttään", "Anywhere", "*b*c*d*f*g*j*k*m*p*q*s*t*v*w*x*z*",
+     'a double "t" behind a consonant (the illative of kentta-type nouns stays)'),
+    ("finnish", "kuulle", "Word_End", None, 'the word end only (kuullessaan, kuulleet stay)'),
+    ("finnish", "työlle", "Word_End", None, 'the word end only'),
+    ("finnish", "haksessa", "Whole_Word", None, 'the word only (lihaksessa stays)'),
+    ("finnish", "ii ", "Anywhere", "*a*e*o*u*y*\u00e4*\u00f6*",
+     'a doubled "i" behind a vowel ("oii"); verb forms such as aistii, pii stay'),
+    ("finnish", "senen ", "Anywhere", "*i*", 'the adjective genitive "-isen" (joutsenen stays)'),
+    ("finnish", "stin ", "Anywhere", "*ise*ea*\u00e4*ii*",
+     'adverbs in "-sti" (nopeasti, -isesti); genitives such as tekstin, testin stay'),
+    ("finnish", "tattaan", "Anywhere", "*a*e*i*o*u*y*n*r*",
+     'the passive of verbs in "-tata" (mitataan); the abessive of nouns in "-sta" (alustattaan) stays'),
+    ("finnish", "mmen ", "Anywhere", "*ra*su*", 'gramma, summa (lammen, tammen stay)'),
+    ("finnish", "jasta ", "Anywhere", "*a*i*u*y*\u00e4*", 'agent nouns (kirjoittaja); sarjasta, kirjasta stay'),
+    ("finnish", "jasta.", "Anywhere", "*a*i*u*y*\u00e4*", 'agent nouns (kirjoittaja); sarjasta, kirjasta stay'),
+    ("finnish", "j\u00e4st\u00e4 ", "Anywhere", "*a*i*u*y*\u00e4*", 'agent nouns (myyja-type)'),
+    ("finnish", "j\u00e4st\u00e4.", "Anywhere", "*a*i*u*y*\u00e4*", 'agent nouns (myyja-type)'),
+]
 
-KINDS = {"Anywhere", "Word_Start", "Word_End", "Whole_Word"}
+KINDS = {"Anywhere", "Word_Start", "Word_End", "Whole_Word", "Not_First"}
 
 
 def c_string(s):
@@ -284,8 +321,37 @@ def c_string(s):
     return '"' + "".join(out) + '"'
 
 
+def name_pairs(text):
+    """The pairs that put back a Finnish name (both English runs)."""
+    g8 = section(part(text, "14.102"), "8. Finnish proper names", "9. Word order")
+    g2 = section(part(text, "14.103"), "2. Finnish proper names", "3. Auxiliaries")
+    return set(full_pairs(g8, "by")) | set(full_pairs(g2, "→"))
+
+
+def name_kind(find):
+    """A name stands as a whole word inside the sentence: a find text that
+    begins with a letter matches neither inside a word nor at the sentence
+    start (where the capital is the sentence's own), one that ends with a
+    letter not before another letter."""
+    kinds = []
+    if find[0].isalpha():
+        kinds += ["Word_Start", "Not_First"]
+    if find[-1].isalpha():
+        kinds.append("Word_End")
+    if "Word_Start" in kinds and "Word_End" in kinds:
+        kinds = ["Whole_Word", "Not_First"]
+    return "|".join(kinds)
+
+
+NAMES = set()
+
+
 def mend(name, rows):
     rows = [[f, r, "Anywhere", None] for f, r in rows]
+    for row in rows:
+        if (row[0], row[1]) in NAMES and name != "finnish" and name_kind(row[0]):
+            row[2] = name_kind(row[0])
+            row[3] = "a name: a whole word inside the sentence"
     for lst, f, wrong, right, why in MENDED:
         if lst != name:
             continue
@@ -295,23 +361,29 @@ def mend(name, rows):
         for row in hits:
             row[1] = right
             row[3] = why + ' (was "%s")' % wrong.replace('"', "'")
-    for lst, f, kind, why in NARROWED:
+    for lst, f, kind, after, why in NARROWED:
         if lst != name:
             continue
-        assert kind in KINDS
+        assert all(k in KINDS for k in kind.split("|"))
         hits = [row for row in rows if row[0] == f]
         if not hits:
             raise ValueError("narrowed row not found: %r" % f)
         for row in hits:
             row[2] = kind
             row[3] = why
+            row.append(after)
     return rows
 
 
 def write_table(out, cname, rows):
     out.append("extern const Post_Edit_Pair %s[] = {" % cname)
-    for f, r, kind, why in rows:
-        line = "    {%s, %s, Match::%s}," % (c_string(f), c_string(r), kind)
+    for row in rows:
+        f, r, kind, why = row[:4]
+        after = row[4] if len(row) > 4 else None
+        fields = [c_string(f), c_string(r), " | ".join("Match::" + k for k in kind.split("|"))]
+        if after:
+            fields.append(c_string(after))
+        line = "    {%s}," % ", ".join(fields)
         if why:
             line += "  // " + why
         out.append(line)
@@ -324,6 +396,7 @@ def main():
     src = sys.argv[1]
     dst = sys.argv[2] if len(sys.argv) > 2 else "src/postedit/post_edit_pairs.cpp"
     text = open(src, encoding="utf-8").read()
+    NAMES.update(name_pairs(text))
     first = mend("first", first_run(text))
     second = mend("second", second_run(text))
     finnish = mend("finnish", finnish_list(text))
