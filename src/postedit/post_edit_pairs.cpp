@@ -1408,7 +1408,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" are has ", " has ", Match::Anywhere},
     {" AT ", " at ", Match::Anywhere},
     {" IT ", " it ", Match::Anywhere},
-    {"IT ", "it ", Match::Anywhere},
+    {"IT ", "it ", Match::Word_Start},  // the word IT, not the end of "YIT"
     {"the former to be ", "to be even more ", Match::Anywhere},
     {" are have ", " have ", Match::Anywhere},
     {" it, that ", " that, ", Match::Anywhere},
@@ -1705,7 +1705,7 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" a by ", " by ", Match::Anywhere},
     {"suomessa", "Suomessa", Match::Anywhere},
     {" tei ", " teki ", Match::Anywhere},
-    {"miehesta", "miehelta", Match::Anywhere},
+    {"miehesta", "miehelt\xE4", Match::Anywhere},  // the ablative of mies takes front vowels (was "miehelta")
     {"euroov", "euroop", Match::Anywhere},
     {" usan ", " USA:n ", Match::Anywhere},
     {" ei ole ole ", " ei ", Match::Anywhere},

@@ -100,8 +100,10 @@ void Tail(Engine& E) {
     // 26.
     Run_Strict([&] { Fix_Translate_Verb(E); });
     // The pairs may leave a blank or a small letter at the start (Finnish
-    // "Their ", English "You has " -> "you have "): trim and raise it again.
+    // "Their ", English "You has " -> "you have ") and two blanks where they
+    // removed a word or put one behind a bracket: trim, collapse, raise.
     t = Trim(t);
+    while (contains(t, "  ")) replace_all(t, "  ", " ");
     capitalise_first(t);
 }
 

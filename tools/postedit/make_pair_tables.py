@@ -250,6 +250,7 @@ MENDED = [
     ("first", " Huawe ", " Huawi ", " Huawei ", "the firm's name is Huawei"),
     ("first", "Coudberry", "Hill", "Hilla", "the name is Hilla, as \" Cloudberry \" gives"),
     ("second", " made the suicide", " comitted suicide", " committed suicide", "misspelt replacement"),
+    ("finnish", "miehesta", "miehelta", "miehelt\u00e4", "the ablative of mies takes front vowels"),
     ("second", " danishes ", " danes ", " Danes ", "the people's name takes a capital"),
 ]
 
@@ -263,6 +264,7 @@ MENDED = [
 CONSONANTS_NOT_BEFORE_D = "*c*f*j*k*m*p*q*s*t*v*w*x*z*"
 NARROWED = [
     ("second", "Usa", "Word_End", None, 'the acronym USA, not "Usage"'),
+    ("second", "IT ", "Word_Start", None, 'the word IT, not the end of "YIT"'),
     ("second", "fbi", "Whole_Word", None, 'the acronym FBI, not "surfbird"'),
     ("second", "god ", "Word_Start", None, 'the word God, not "demigod"'),
     ("finnish", " for", "Word_End", None, 'the English word "for", not "formaatissa"'),
