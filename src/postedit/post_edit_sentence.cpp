@@ -31,8 +31,10 @@ void Common_Part(Engine& E) {
     replace_all(t, "  ", " ");
     if (ends_with(t, ",")) t.back() = '.';
     // 4.
+    // The sentence split gives every "^" of its own back as "-", so a "^"
+    // here is the user's own and stays.
     static constexpr const char* Clean_Ups[][2] = {
-        {"  ", " "}, {",,", ","}, {",.", "."}, {"  ", " "}, {"^", " "}, {"Fsb", "FSB"}, {"fsb", "FSB"},
+        {"  ", " "}, {",,", ","}, {",.", "."}, {"  ", " "}, {"Fsb", "FSB"}, {"fsb", "FSB"},
     };
     for (const auto& c : Clean_Ups) replace_all(t, c[0], c[1]);
     // 5.
@@ -51,9 +53,10 @@ void Common_Part(Engine& E) {
         if (ends_with(t, ".")) t.back() = ':';
         else if (!ends_in_final_mark(t)) t += ":";
     }
-    // 11.
+    // 11. A piece of a long sentence that goes on from the previous piece
+    // keeps its first letter (the sentence reads as one).
     if (!t.empty()) {
-        capitalise_first(t);
+        if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
         const size_t quote = t.find('"');
         if (quote != Text::npos && quote + 1 < t.size() && t[quote + 1] == ' ') replace_all(t, "\"", "");
     }
@@ -104,7 +107,7 @@ void Tail(Engine& E) {
     // removed a word or put one behind a bracket: trim, collapse, raise.
     t = Trim(t);
     while (contains(t, "  ")) replace_all(t, "  ", " ");
-    capitalise_first(t);
+    if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(Frame, CommonStepsInBothDirections) {
         {"kala and puu and", " ", "Kala and puu"},
         {"kala \xDB puu \xDB lumi", " ", "Kala - puu \xDB lumi"},  // only the first
         {"kala fsb Fsb", " ", "Kala FSB FSB"},
-        {"kala^puu", " ", "Kala puu"},
+        {"kala^puu", " ", "Kala^puu"},  // the user's own "^"
         {"\"kala\" puu", " ", "\"kala\" puu"},             // the first quote opens a word: quotes stay
         {"kala \" puu \" lumi", " ", "Kala puu lumi"},       // the first quote has a blank behind it
         {"kala\r\npuu", " ", "Kalapuu"},
@@ -69,6 +69,14 @@ TEST_F(Frame, NoSentenceGainsTwoFinalMarks) {
     E.Target_Sentence = "Open it";
     Post_Edit_Sentence(E);
     EXPECT_EQ(E.Target_Sentence, "Open it");
+}
+
+TEST_F(Frame, APieceOfALongSentenceKeepsItsFirstLetter) {
+    E.Continued_Sentences = {false, true};
+    E.Sentence_Index = 1;
+    EXPECT_EQ(Edit("kala puu", "SE"), "kala puu");
+    E.Sentence_Index = 0;
+    EXPECT_EQ(Edit("kala puu", "SE"), "Kala puu");
 }
 
 TEST_F(Frame, EnglishOutputSteps) {
