@@ -361,7 +361,7 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" dependent from ", " dependent on ", Match::Anywhere},
     {"USAr", "USAR", Match::Anywhere},
     {"united states", "United States", Match::Anywhere},
-    {"Who ", "WHO ", Match::Anywhere},
+    {"Who ", "WHO ", Match::Word_Start | Match::Not_First},  // the organisation WHO inside the sentence, not a question that begins with "Who"
     {"reporting from", "reporting on", Match::Anywhere},
     {" intelligence from ", " intelligence about ", Match::Anywhere},
     {" A Twitter", " a Twitter", Match::Anywhere},
@@ -1598,7 +1598,7 @@ extern const long English_Pairs_Second_Run_Count = 841;
 
 // The Finnish correction list.
 extern const Post_Edit_Pair Finnish_Pairs[] = {
-    {"I ", "min\xE4 ", Match::Anywhere},
+    {"I ", "min\xE4 ", Match::Word_Start},  // the pronoun, not the end of a Roman numeral such as "XII"
     {"You ", "Sin\xE4 ", Match::Anywhere},
     {"We ", "Me ", Match::Anywhere},
     {" Tynnyrintekij\xE4", " Cooper", Match::Anywhere},

@@ -99,6 +99,7 @@ TEST(EnglishList, OrderDependentCases) {
         // "YIT" survives the later "IT " -> "it ".
         {"The firm Yit is big.", "The firm YIT is big."},
         {"The IT department.", "The it department."},
+        {"Who is he? Ask the Who now.", "Who is he? Ask the WHO now."},
     };
     for (const auto& c : cases) EXPECT_EQ(English(c.in), c.out) << c.in;
 }
@@ -171,6 +172,7 @@ TEST(FinnishList, Sentences) {
         {"Se on been.", "Se on ollut."},
         {"Hoii kala.", "Hoi kala."},
         {"I am.", "min\xE4 am."},
+        {"Kaarle XII oli kuningas.", "Kaarle XII oli kuningas."},
         {"Kanadassa on kylm\xE4\xE4.", "Kanadassa on kylm\xE4\xE4."},
         {"Kohdassa on kuva.", "Kohdassa on kuva."},
         {"Kun kuullessaan sen.", "Kun kuullessaan sen."},

@@ -264,9 +264,12 @@ MENDED = [
 CONSONANTS_NOT_BEFORE_D = "*c*f*j*k*m*p*q*s*t*v*w*x*z*"
 NARROWED = [
     ("second", "Usa", "Word_End", None, 'the acronym USA, not "Usage"'),
+    ("first", "Who ", "Word_Start|Not_First", None,
+     'the organisation WHO inside the sentence, not a question that begins with "Who"'),
     ("second", "IT ", "Word_Start", None, 'the word IT, not the end of "YIT"'),
     ("second", "fbi", "Whole_Word", None, 'the acronym FBI, not "surfbird"'),
     ("second", "god ", "Word_Start", None, 'the word God, not "demigod"'),
+    ("finnish", "I ", "Word_Start", None, 'the pronoun, not the end of a Roman numeral such as "XII"'),
     ("finnish", " for", "Word_End", None, 'the English word "for", not "formaatissa"'),
     ("finnish", " from", "Word_End", None, 'the English word "from", not the start of a longer word'),
     ("finnish", "Omena", "Word_Start|Not_First", None,
