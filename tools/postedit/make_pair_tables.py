@@ -29,10 +29,26 @@ def section(text, start, end):
     return text[i:j]
 
 
-def part(text, title):
-    i = text.index("# Part " + title)
-    j = text.index("\n# Part ", i + 10)
+# The sections of the design text that hold the lists, by their headings.
+TITLES = {
+    "first": ": English output corrections, first run\n",
+    "second": ": English output corrections, second run\n",
+    "finnish": ": Finnish output corrections\n",
+}
+
+
+def part(text, name):
+    """The section under the heading of one list, up to the next heading."""
+    i = text.index(TITLES[name])
+    i = text.rindex("\n# ", 0, i)
+    j = text.index("\n# ", i + 3)
     return text[i:j]
+
+
+# A bracketed note in the table of repeated find texts that a replacement
+# stands in the first run ("(both ... 14.102)" for the first two of a cell).
+NOTE = re.compile(r"\s*\(\w+ 14\.102\)")
+NOTE_BOTH = re.compile(r"\(both \w+ 14\.102\)")
 
 
 # ---------------------------------------------------------------- word tags
@@ -95,7 +111,7 @@ def full_pairs(block, arrow):
 # ------------------------------------------------------------ first run
 
 def first_run(text):
-    p = part(text, "14.102")
+    p = part(text, "first")
     groups = section(p, "Groups of pairs", "Pairs whose order matters")
     given = {}
     for f, r in full_pairs(groups, "by"):
@@ -142,7 +158,7 @@ def drop_article(s):
 
 
 def second_run(text):
-    p = part(text, "14.103")
+    p = part(text, "second")
     groups = section(p, "The groups, in the order", "\nOrder of the rows.")
     order = p[p.index("\nOrder of the rows."):]
     cands = {}
@@ -196,9 +212,10 @@ def second_run(text):
         cells = line.split("|")
         f = re.findall(Q, cells[1])[0]
         cell = cells[2]
-        if "(both Part 14.102)" in cell:
-            cell = cell.split("(both Part 14.102)", 1)[1]
-        reps = [r for r, note in re.findall(Q + r"(\s*\(Part 14\.102\))?", cell) if not note]
+        both = NOTE_BOTH.search(cell)
+        if both:
+            cell = cell[both.end():]
+        reps = [r for r, note in re.findall(Q + "(" + NOTE.pattern + ")?", cell) if not note]
         places[f] = reps
 
     block = order[order.index("The find texts of this run"):order.index("**Failure handling")]
@@ -227,7 +244,7 @@ def second_run(text):
 # ------------------------------------------------------------ Finnish list
 
 def finnish_list(text):
-    p = part(text, "14.104")
+    p = part(text, "finnish")
     groups = section(p, "The groups, in the order", "\nOrder of the rows.")
     given = {}
     for f, r in full_pairs(groups, "→"):
@@ -328,8 +345,8 @@ def c_string(s):
 
 def name_pairs(text):
     """The pairs that put back a Finnish name (both English runs)."""
-    g8 = section(part(text, "14.102"), "8. Finnish proper names", "9. Word order")
-    g2 = section(part(text, "14.103"), "2. Finnish proper names", "3. Auxiliaries")
+    g8 = section(part(text, "first"), "8. Finnish proper names", "9. Word order")
+    g2 = section(part(text, "second"), "2. Finnish proper names", "3. Auxiliaries")
     return set(full_pairs(g8, "by")) | set(full_pairs(g2, "→"))
 
 
