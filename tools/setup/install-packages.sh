@@ -11,6 +11,8 @@ packages=(
   dict-freedict-fin-eng dict-freedict-eng-fin
   wordnet-base
   libvoikko-dev voikko-fi python3-libvoikko
+  hunspell hunspell-en-us
+  gimp-help-en gimp-help-fi
   xvfb xauth
   fonts-liberation
 )
