@@ -12,7 +12,6 @@ packages=(
   wordnet-base
   libvoikko-dev voikko-fi python3-libvoikko
   hunspell hunspell-en-us
-  gimp-help-en gimp-help-fi
   xvfb xauth
   fonts-liberation
 )
