@@ -538,7 +538,7 @@ def reversed_headword_kept(key, lang, ev, counts):
     if " " in key:
         counts.skip(lang, "reversed headword of several words")
         return False
-    if lang == "fi" and ev.finnish.inflected_only(key):
+    if lang == "fi" and ev.finnish.form_of_other_word(key):
         counts.skip(lang, "reversed headword that voikko reads as a form of another word")
         return False
     if lang == "en" and ev.word_net.inflected(key):

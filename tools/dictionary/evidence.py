@@ -109,9 +109,18 @@ class Finnish_Words:
                 digits |= VOIKKO_DIGITS.get(cls, set())
         return digits or None
 
-    def inflected_only(self, word):
-        """Whether voikko reads the word as a form of another word."""
-        return any(base != word for base, _ in self.analyses(word))
+    def form_of_other_word(self, word):
+        """Whether voikko reads the word as a form of another word: where it
+        knows no base form of its own ("tiedot", "arvon", "ota"), or where one
+        reading is a form of another verb ("sulje" of "sulkea", "kerroin" of
+        "kertoa"); a base form that is also a case form of another nominal
+        stays a word of its own ("alusta" beside "alus")."""
+        others = [(base, cls) for base, cls in self.analyses(word) if base != word]
+        if not others:
+            return False
+        if self.base_classes(word) is None:
+            return True
+        return any(cls == "teonsana" for _, cls in others)
 
 
 class Corpus:
