@@ -701,9 +701,10 @@ def main(argv):
                                     ("en", "English.db", "finnish.wds", "English")):
             table, origin = build_language(lang, sources, lexicon[lang], ev, counts)
             headwords, lines, runs = write_files(args.output, db, wds, table)
-            summary.append("  %s: %d %s headwords (%s), %d key runs; %s: %d translations"
+            phrases = sum(1 for key in table if " " in key)
+            summary.append("  %s: %d %s headwords (%s), %d of them phrases, %d key runs; %s: %d translations"
                            % (db, headwords, name, ", ".join("%d %s" % (n, k) for k, n in origin.items()),
-                              runs, wds, lines))
+                              phrases, runs, wds, lines))
     except Build_Error as e:
         print("error: " + str(e), file=sys.stderr)
         return 1

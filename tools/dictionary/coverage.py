@@ -5,8 +5,8 @@
 
 For each language: the share of the word tokens of the corpus (the counts in
 data/corpus/*-forms.txt) that are headwords of the dictionary, or whose base
-form is (voikko's for Finnish; WordNet's lemmas through simple endings for
-English).
+form is (voikko's for Finnish; WordNet's lemmas, through its lists of
+irregular forms and the regular endings, for English).
 """
 
 import argparse
@@ -30,20 +30,13 @@ def forms(path):
                 yield w, int(n)
 
 
-def english_bases(w):
-    yield w
-    for ending, repl in (("ies", "y"), ("es", ""), ("s", ""), ("ed", ""), ("ed", "e"), ("ing", ""),
-                         ("ing", "e"), ("er", ""), ("est", "")):
-        if w.endswith(ending) and len(w) > len(ending) + 1:
-            yield w[:-len(ending)] + repl
-
-
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--data", default="build/kavrel")
     parser.add_argument("--corpus", default="data/corpus")
     args = parser.parse_args(argv)
     finnish = evidence.Finnish_Words()
+    word_net = evidence.Word_Net()
     for lang, db in (("fi", "Finnish.db"), ("en", "English.db")):
         heads = headwords(os.path.join(args.data, db))
         total = covered = 0
@@ -52,10 +45,10 @@ def main(argv):
             if lang == "fi":
                 bases = [w] + [b for b, _ in finnish.analyses(w)]
             else:
-                bases = list(english_bases(w))
+                bases = [w] + sorted(word_net.bases(w))
             if any(b in heads for b in bases):
                 covered += n
-        print("%s: %d headwords; %.1f%% of %d corpus tokens covered" % (db, len(heads), 100.0 * covered / total, total))
+        print("%s: %d headwords; %.2f%% of %d corpus tokens covered" % (db, len(heads), 100.0 * covered / total, total))
     return 0
 
 

@@ -30,7 +30,7 @@ class Word_Net:
         self.counts = collections.Counter()        # (lemma, digit) -> tagged senses
         self.lemmas = set()
         self.synsets = collections.defaultdict(set)  # lemma -> synset ids
-        self.exceptions = set()                     # inflected forms WordNet lists
+        self.exception_bases = collections.defaultdict(set)  # inflected forms WordNet lists
         with open(os.path.join(folder, "cntlist.rev"), encoding="latin-1") as f:
             for line in f:
                 parts = line.split()
@@ -56,9 +56,10 @@ class Word_Net:
                         self.synsets[word].add(synset)
             with open(os.path.join(folder, pos + ".exc"), encoding="latin-1") as f:
                 for line in f:
-                    parts = line.split()
-                    if parts and parts[0].replace("_", " ") not in self.lemmas:
-                        self.exceptions.add(parts[0].replace("_", " "))
+                    parts = [p.replace("_", " ") for p in line.split()]
+                    if len(parts) > 1:
+                        self.exception_bases[parts[0]].update(parts[1:])
+        self.exceptions = {w for w in self.exception_bases if w not in self.lemmas}
 
     def count(self, word, digit):
         return self.counts.get((word.lower(), digit), 0)
@@ -74,6 +75,16 @@ class Word_Net:
             return False
         if w in self.exceptions:
             return True
+        return any(s in self.lemmas for s in self.stems(w))
+
+    def bases(self, word):
+        """The lemmas an English form may be a form of ("taken": "take")."""
+        w = word.lower()
+        return ({w} if w in self.lemmas else set()) | self.exception_bases.get(w, set()) | \
+            {s for s in self.stems(w) if s in self.lemmas}
+
+    @staticmethod
+    def stems(w):
         stems = []
         for ending, replacements in (("ies", ("y",)), ("es", ("", "e")), ("s", ("",)), ("ied", ("y",)),
                                      ("ed", ("", "e")), ("ing", ("", "e")), ("er", ("", "e")),
@@ -83,7 +94,9 @@ class Word_Net:
                 stems.extend(stem + r for r in replacements)
                 if len(stem) > 2 and stem[-1] == stem[-2]:
                     stems.append(stem[:-1])
-        return any(s in self.lemmas for s in stems)
+        if w.endswith("ying") and len(w) > 5:
+            stems.append(w[:-4] + "y")
+        return stems
 
 
 class Finnish_Words:
