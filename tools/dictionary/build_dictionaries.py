@@ -236,15 +236,33 @@ def spelling_variants(a, b):
     return False
 
 
-def split_run_together(t, word_net):
+# Verbs that begin English phrases of a verb and another word ("let go",
+# "make do", "take interest").
+PHRASE_VERBS = {"let", "make", "help", "go", "come", "get", "have", "be", "do", "see", "hear", "stop", "keep",
+                "take", "give", "feel", "put", "set", "pay", "can", "run", "turn", "hold", "bring"}
+
+
+def split_run_together(t, word_net, digit, singles):
     """Two synonyms written as one translation ("centimetre centimeter",
-    "used second-hand") as two alternatives; other translations as they are."""
+    "howl bawl", "suggest offer") as two alternatives; other translations as
+    they are. Two words are taken for two synonyms where they are synonyms in
+    WordNet or spelling variants, or where a verb's translation is two verbs
+    one of which is also a translation of its own in the entry (and the first
+    is no verb that begins phrases, like "let"); never where WordNet has the
+    two words as one lemma. A word written twice ("brain brain") is one."""
     words = t.split(" ")
-    if word_net is None or len(words) != 2 or t.lower() in word_net.lemmas:
+    if len(words) != 2 or t.lower() in word_net.lemmas:
         return [t]
     a, b = words
-    if spelling_variants(a.lower(), b.lower()) or word_net.synonyms(a, b) or \
+    la, lb = a.lower(), b.lower()
+    if la == lb:
+        return [a]
+    if spelling_variants(la, lb) or word_net.synonyms(a, b) or \
             word_net.synonyms(a.replace("-", ""), b.replace("-", "")):
+        return [a, b]
+    if digit == 3 and la not in PHRASE_VERBS and (la in singles or lb in singles) and \
+            word_net.has_class(la, 3) and word_net.has_class(lb, 3) and \
+            not word_net.has_class(lb, 5):
         return [a, b]
     return [t]
 
@@ -278,17 +296,25 @@ def load_source(lang, folder, counts, word_net=None):
                 if cp1252(t) is None:
                     counts.skip(lang, "translation not in Windows-1252")
                     continue
-                alternatives = split_run_together(t, word_net) if lang == "fi" else [t]
-                if len(alternatives) > 1:
-                    counts.skip(lang, "run-together synonyms split into alternatives")
-                for a in alternatives:
-                    if a not in kept:
-                        kept.append(a)
+                if t not in kept:
+                    kept.append(t)
             if kept:
                 senses.append(Sense(kept, 1 + definitions))
         if not senses:
             counts.skip(lang, "entry without a usable translation")
             continue
+        if lang == "fi" and word_net is not None:
+            singles = {t.lower() for sense in senses for t in sense.translations if " " not in t}
+            split = []
+            for sense in senses:
+                kept = []
+                for t in sense.translations:
+                    alternatives = split_run_together(t, word_net, POS_DIGITS[pos], singles)
+                    if len(alternatives) > 1:
+                        counts.skip(lang, "run-together synonyms split into alternatives")
+                    kept.extend(a for a in alternatives if a not in kept)
+                split.append(Sense(kept, sense.weight))
+            senses = split
         entries[key].append(Entry(written, POS_DIGITS[pos], senses))
     return entries
 

@@ -38,11 +38,14 @@ class Word_Net:
                     continue
                 lemma, rest = parts[0].split("%", 1)
                 self.counts[(lemma.replace("_", " ").lower(), WORDNET_DIGITS[rest[0]])] += int(parts[2])
+        self.classes = collections.defaultdict(set)   # lemma -> class digits
         for pos in ("noun", "verb", "adj", "adv"):
             with open(os.path.join(folder, "index." + pos), encoding="latin-1") as f:
                 for line in f:
                     if not line.startswith(" "):
-                        self.lemmas.add(line.split(" ", 1)[0].replace("_", " "))
+                        lemma = line.split(" ", 1)[0].replace("_", " ")
+                        self.lemmas.add(lemma)
+                        self.classes[lemma].add(WORDNET_DIGITS[pos[0]])
             with open(os.path.join(folder, "data." + pos), encoding="latin-1") as f:
                 for line in f:
                     if line.startswith(" "):
@@ -63,6 +66,9 @@ class Word_Net:
 
     def count(self, word, digit):
         return self.counts.get((word.lower(), digit), 0)
+
+    def has_class(self, word, digit):
+        return digit in self.classes.get(word.lower(), ())
 
     def synonyms(self, a, b):
         return bool(self.synsets.get(a.lower(), set()) & self.synsets.get(b.lower(), set()))
