@@ -31,8 +31,8 @@ Flow Plural_Exceptions(Engine& E) {
         if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
     }
     if (WHEN(LCase(E.slot(E.Output_Index)) == "one")) return Flow::Finished;
-    // Rule 8.
-    if (WHEN(ends_with(E.slot(E.Output_Index), " mouse"))) {
+    // Rule 8 (computer mice; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " mouse"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "mice");
         return Flow::Finished;
     }

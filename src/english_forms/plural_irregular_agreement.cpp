@@ -13,13 +13,15 @@ Flow Plural_Irregular_Agreement(Engine& E) {
         DO(E.slot(E.Output_Index) += "s");
         return Flow::Finished;
     }
-    // Rules 2 and 3.
-    if (WHEN(any(ends_with(E.slot(E.Output_Index), " man"), ends_with(E.slot(E.Output_Index), " woman")))) {
+    // Rules 2 and 3 (police men; a compound takes the ending on its head:
+    // sons of man).
+    if (WHEN(all(any(ends_with(E.slot(E.Output_Index), " man"), ends_with(E.slot(E.Output_Index), " woman")),
+                 word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1, 1, "e"));
         return Flow::Finished;
     }
     // Rule 4: the "oo" becomes "ee" (wisdom teeth).
-    if (WHEN(ends_with(E.slot(E.Output_Index), " tooth"))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " tooth"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 3, 2, "ee"));
         return Flow::Finished;
     }
@@ -47,7 +49,7 @@ Flow Plural_Irregular_Agreement(Engine& E) {
             return Flow::Finished;
     }
     // Rule 11.
-    if (WHEN(ends_with(E.slot(E.Output_Index), "woman"))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "woman"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1, 1, "e"));
         return Flow::Finished;
     }
@@ -71,7 +73,7 @@ Flow Plural_Irregular_Agreement(Engine& E) {
         DO(E.slot(E.Output_Index) = "geese");
         return Flow::Finished;
     }
-    if (WHEN(ends_with(E.slot(E.Output_Index), " goose"))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " goose"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "geese");
         return Flow::Finished;
     }

@@ -56,8 +56,8 @@ Flow Plural_Irregular_Forms(Engine& E) {
         DO(E.slot(E.Output_Index) = "godchildren");
         return Flow::Finished;
     }
-    // Rule 10.
-    if (WHEN(ends_with(E.slot(E.Output_Index), " child"))) {
+    // Rule 10 (only children; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " child"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "children");
         return Flow::Finished;
     }

@@ -73,8 +73,8 @@ Flow Plural_Unhyphenated_Second(Engine& E) {
         if (WHEN(capitalised(Mid(E.slot(E.Output_Index), InStr(E.slot(E.Output_Index), " ") + 1, 1))))
             return Flow::Finished;
     }
-    // Rule 17.
-    if (WHEN(all(ends_with(E.slot(E.Output_Index), " life"), E.Word_Class < 3))) {
+    // Rule 17 (private lives; but breaths of life).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " life"), E.Word_Class < 3, word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), " life", " lives"));
         return Flow::Finished;
     }
