@@ -51,8 +51,6 @@ Text Before_Vowel_Ending(const Engine& E, std::string_view word) {
     const char before = w[n - 2];
     // A final "c" after a vowel keeps its sound with "k" (panicking, mimicked).
     if (last == 'c' && is_vowel(before)) return out + "k";
-    // A word of fewer than three letters never doubles (up, go).
-    if (n < 3) return out;
     const Text doubled = out + Text(1, word.back());
     // A listed verb doubles: its last syllable is stressed (begin, commit,
     // prefer) or the spelling doubles by custom (kidnap, fuel).
@@ -61,7 +59,8 @@ Text Before_Vowel_Ending(const Engine& E, std::string_view word) {
     // stands after a consonant or the "u" of "qu" (quit, equip), and the
     // consonant is not one of c h j q w x y.
     if (std::strchr("bdfgklmnprstvz", last) == nullptr || !is_vowel(before)) return out;
-    const char third = w[n - 3];
+    // A word of two letters has its vowel alone (up, upped).
+    const char third = n >= 3 ? w[n - 3] : ' ';
     const bool single_vowel = !is_vowel(third) || (third == 'u' && n >= 4 && w[n - 4] == 'q');
     if (!single_vowel) return out;
     // A word of one syllable doubles (stop, plan, quit).

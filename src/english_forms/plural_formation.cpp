@@ -96,6 +96,14 @@ void Plural_Formation(Engine& E) {
     // Step 10.
     long cut = 0;
     Text replacement;
+    // A Greek noun in -sis takes -ses (crises, analyses, oases); "chassis"
+    // and "missis" end in "ssis" and go on.
+    if (WHEN(all(E.Word_Class != 3, ends_with(E.slot(E.Output_Index), "sis"),
+                 !ends_with(E.slot(E.Output_Index), "ssis"), Len(Last_Word(E.slot(E.Output_Index))) > 4))) {
+        DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 2) + "es" +
+                                    E.Plural_Verb_Tail);
+        return;
+    }
     // A "ch" said as k takes -s (stomachs, monarchs).
     if (WHEN(all(last_two == "ch", in_list(LCase(Last_Word(E.slot(E.Output_Index))), E.English_Plurals_Ch_As_K)))) {
         DO(E.slot(E.Output_Index) = E.slot(E.Output_Index) + "s" + E.Plural_Verb_Tail);
