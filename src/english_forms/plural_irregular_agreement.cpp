@@ -8,8 +8,8 @@ namespace kv {
 using word_forms::First_Word;
 
 Flow Plural_Irregular_Agreement(Engine& E) {
-    // Rule 1.
-    if (WHEN(ends_with(E.slot(E.Output_Index), "lief"))) {
+    // Rule 1 (beliefs; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "lief"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(E.slot(E.Output_Index) += "s");
         return Flow::Finished;
     }
@@ -36,8 +36,8 @@ Flow Plural_Irregular_Agreement(Engine& E) {
     if (WHEN(any(E.Word_Class == 0, E.Word_Class > 3))) return Flow::Finished;
     // Rule 8.
     if (WHEN(in_list(E.slot(E.Output_Index), E.Number_Words))) return Flow::Finished;
-    // Rule 9.
-    if (WHEN(ends_with(E.slot(E.Output_Index), "chief"))) {
+    // Rule 9 (chiefs; but commanders-in-chief).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "chief"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(E.slot(E.Output_Index) += "s");
         return Flow::Finished;
     }

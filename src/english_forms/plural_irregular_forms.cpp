@@ -68,8 +68,8 @@ Flow Plural_Irregular_Forms(Engine& E) {
             return Flow::Finished;
         }
     }
-    // Rule 13 (thief).
-    if (WHEN(ends_with(E.slot(E.Output_Index), "ief"))) {
+    // Rule 13 (thief; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "ief"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1) + "ves");
         return Flow::Finished;
     }
