@@ -79,6 +79,8 @@ bool Is_Listed_Plural(const Engine& E, std::string_view word);
 // " of " in "cup of tea", the hyphen of "-in-" in "mother-in-law"); 0 when
 // the slot has none.
 long Compound_Head_End(std::string_view slot);
+// The slot is a compound with its head before a joint (cup of tea).
+inline bool Is_Compound(std::string_view slot) { return Compound_Head_End(slot) > 0; }
 
 // The separator after a word that lost its closing bracket: ") " in place of
 // a blank, otherwise the bracket before what stood there (a comma stays).

@@ -77,9 +77,15 @@ bool Keeps_E_Before_Ing(const Engine& E, std::string_view word) {
     return in_list(Last_Part(LCase(word)), E.English_Ing_Keeps_E);
 }
 
+namespace {
+// A word that may stand in the list of pairs: not empty, and none of the
+// list's own separators.
+bool Pair_Key(std::string_view w) { return !w.empty() && w.find_first_of("*#") == std::string_view::npos; }
+}  // namespace
+
 Text Listed_Plural(const Engine& E, std::string_view word) {
     const Text w = LCase(word);
-    if (w.empty()) return Text();
+    if (!Pair_Key(w)) return Text();
     const std::string& pairs = E.English_Irregular_Plurals;
     const std::string key = "*" + w + "#";
     size_t p = pairs.find(key);
@@ -92,7 +98,7 @@ Text Listed_Plural(const Engine& E, std::string_view word) {
 
 bool Is_Listed_Plural(const Engine& E, std::string_view word) {
     const Text w = LCase(word);
-    if (w.empty()) return false;
+    if (!Pair_Key(w)) return false;
     const std::string& pairs = E.English_Irregular_Plurals;
     return pairs.find("#" + w + "*") != std::string::npos;
 }

@@ -6,6 +6,7 @@
 namespace kv {
 
 using word_forms::First_Word;
+using word_forms::Is_Compound;
 
 namespace {
 
@@ -57,7 +58,7 @@ Flow Plural_Irregular_Forms(Engine& E) {
         return Flow::Finished;
     }
     // Rule 10 (only children; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(E.slot(E.Output_Index), " child"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " child"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "children");
         return Flow::Finished;
     }
@@ -69,7 +70,7 @@ Flow Plural_Irregular_Forms(Engine& E) {
         }
     }
     // Rule 13 (thief; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(E.slot(E.Output_Index), "ief"), word_forms::Compound_Head_End(E.slot(E.Output_Index)) == 0))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "ief"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1) + "ves");
         return Flow::Finished;
     }

@@ -55,7 +55,8 @@ void Verb_Form_Endings(Engine& E) {
         return;
     }
 
-    // Regular forms, spelt as English spells them.
+    // Regular forms (R1 to R6 and the general steps), spelt as English
+    // spells them.
     // Step 3 (like, agree).
     if (WHEN(ends_with(word, "e"))) {
         write(word + "d");

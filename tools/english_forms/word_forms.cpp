@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
         if (a == "--data" && i + 1 < argc) {
             E.Data_Folder = argv[++i];
         } else {
-            std::fprintf(stderr, "kavrel-word-forms: unknown option %s (usage: kavrel-word-forms [--data DIR] < words)\n",
+            std::fprintf(stderr, "kavrel-word-forms: unknown option %s\n"
+                         "usage: kavrel-word-forms [--data DIR] < words\n",
                          a.c_str());
             return 2;
         }
