@@ -20,7 +20,7 @@ constexpr Verb_Row Appearance_Verbs[] = {
 
 }  // namespace
 
-void Translate_Appearance_Verb(Engine& E) {
+static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     const long p = E.Output_Index;
     const long j = E.Source_Index;
     if (!E.Output_Slots.Has(p)) return;
@@ -52,5 +52,8 @@ void Translate_Appearance_Verb(Engine& E) {
         break;
     }
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Translate_Appearance_Verb(Engine& E) { DO(Translate_Appearance_Verb_Rule_List(E)); }
 
 }  // namespace kv

@@ -53,7 +53,7 @@ void Merge_Noun_Pair(Engine& E) {
 
 }  // namespace
 
-void Article_For_Word(Engine& E, Text word, Text& article) {
+static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
     const long p = E.Output_Index;
     const long j = E.Source_Index;
     // Rule 1.
@@ -125,7 +125,7 @@ void Article_For_Word(Engine& E, Text word, Text& article) {
     E.Article_Given_Nouns += word + "*";
 }
 
-void Article_For_Slot(Engine& E, long n, Text& article) {
+static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     const long p = E.Output_Index;
     const long j = E.Source_Index;
     // Rule 1.
@@ -192,5 +192,10 @@ void Article_For_Slot(Engine& E, long n, Text& article) {
     if (begins_with(s, "euro")) article = "a";
     if (in_list(LCase(s), U_Words)) article = "a";
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Article_For_Word(Engine& E, Text word, Text& article) { DO(Article_For_Word_Rule_List(E, word, article)); }
+
+void Article_For_Slot(Engine& E, long n, Text& article) { DO(Article_For_Slot_Rule_List(E, n, article)); }
 
 }  // namespace kv

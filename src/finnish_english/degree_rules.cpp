@@ -11,7 +11,7 @@ namespace kv {
 
 using namespace shared;
 
-void Degree_Rules(Engine& E) {
+static void Degree_Rule_List(Engine& E) {
     const long p = E.Output_Index;
     const long j = E.Source_Index;
     if (!E.Output_Slots.Has(p)) return;
@@ -241,5 +241,8 @@ void Degree_Rules(Engine& E) {
         DO(E.set_mark_at(q - 2, "  "));
     }
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Degree_Rules(Engine& E) { DO(Degree_Rule_List(E)); }
 
 }  // namespace kv

@@ -28,7 +28,7 @@ void Title_Case(Engine& E, Text& s, long step, bool yield) {
 
 }  // namespace
 
-void Finish_Word_Case(Engine& E) {
+static void Finish_Word_Case_Rule_List(Engine& E) {
     E.Yield();
     const long p = E.Output_Index;
     const long j = E.Source_Index;
@@ -129,5 +129,8 @@ void Current_Word_Copy::Put_Back(Engine& E) const {
     E.Headword = Headword;
     E.Class_Codes = Class_Codes;
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Finish_Word_Case(Engine& E) { DO(Finish_Word_Case_Rule_List(E)); }
 
 }  // namespace kv

@@ -9,7 +9,7 @@ namespace kv {
 
 using namespace shared;
 
-void Join_And_Or(Engine& E) {
+static void Join_And_Or_Rule_List(Engine& E) {
     const long p = E.Output_Index;
     const long j = E.Source_Index;
     // Steps 1 to 4.
@@ -62,5 +62,8 @@ void Join_And_Or(Engine& E) {
     kept.Put_Back(E);
     E.Found_Flag = 1;
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Join_And_Or(Engine& E) { DO(Join_And_Or_Rule_List(E)); }
 
 }  // namespace kv

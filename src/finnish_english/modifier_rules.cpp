@@ -41,7 +41,7 @@ Text Possession_Verb(Engine& E) {
 
 }  // namespace
 
-void Modifier_Rules(Engine& E, long& flag) {
+static void Modifier_Rule_List(Engine& E, long& flag) {
     const long p = E.Output_Index;
     const long j = E.Source_Index;
     if (!E.Output_Slots.Has(p)) return;
@@ -295,5 +295,8 @@ void Modifier_Rules(Engine& E, long& flag) {
         }
     }
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Modifier_Rules(Engine& E, long& flag) { DO(Modifier_Rule_List(E, flag)); }
 
 }  // namespace kv

@@ -385,7 +385,7 @@ Then Special_Result(Engine& E, const Row& r, const Word_View& v) {
 
 }  // namespace
 
-void Translate_Postposition(Engine& E) {
+static void Translate_Postposition_Rule_List(Engine& E) {
     const long p = E.Output_Index;
     if (!E.Output_Slots.Has(p)) return;
     // Entry rules.
@@ -429,5 +429,8 @@ void Translate_Postposition(Engine& E) {
         view();
     }
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Translate_Postposition(Engine& E) { DO(Translate_Postposition_Rule_List(E)); }
 
 }  // namespace kv

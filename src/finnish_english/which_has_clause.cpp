@@ -8,7 +8,7 @@ namespace kv {
 
 using namespace shared;
 
-void Which_Has_Clause(Engine& E, long& flag) {
+static void Which_Has_Clause_Rule_List(Engine& E, long& flag) {
     if (E.Output_Index < 5) return;
     // In this procedure a step that moves p moves the steps after it.
     long& p = E.Output_Index;
@@ -62,5 +62,8 @@ void Which_Has_Clause(Engine& E, long& flag) {
     DO(E.set_mark_at(p, "pr"));
     flag = 1;
 }
+
+// A fault that no statement of the rules takes ends the procedure.
+void Which_Has_Clause(Engine& E, long& flag) { DO(Which_Has_Clause_Rule_List(E, flag)); }
 
 }  // namespace kv
