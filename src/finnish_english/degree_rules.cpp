@@ -194,6 +194,8 @@ static void Degree_Rule_List(Engine& E) {
         DO(E.slot(p - 2) = E.slot(p - 2) + " " + w.s());
         E.Output_Index = p - 2;
         DO(E.set_mark_at(p - 2, "Nu"));
+        // The joined slot is the current word again: its code goes.
+        cut_codes(E, 1);
         return;
     }
     // Rule 31.
@@ -206,6 +208,7 @@ static void Degree_Rule_List(Engine& E) {
     if (!E.Pending_Word.empty() && p > 2 && is_blank(prev()) && !contains(E.Current_Word_As_Written, "-")) {
         DO(E.slot(p - 2) = w.s());
         E.Output_Index = p - 2;
+        cut_codes(E, 1);
         return;
     }
     // Rule 33: a genitive object after a verb; the list goes on with the
