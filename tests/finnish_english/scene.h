@@ -29,6 +29,7 @@ struct Scene : Lookup_Test {
         Load_Dictionaries(E);
         Finnish_Source();
         E.Finnish_Postpositions = " j\xE4lkeen alla edess\xE4 ";
+        E.Postposition_Phrases = "*in front of*opposing*between*";
     }
 
     // The sentence `words` (blank-separated, `end` after the last) with word
