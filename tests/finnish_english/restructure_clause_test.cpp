@@ -70,6 +70,18 @@ TEST_F(Clause, EntryGuards) {
     EXPECT_EQ(flag, 1);
 }
 
+TEST_F(Clause, FlagIsOneAfterARuleFiresAndKeptOtherwise) {
+    At("se tehnyt talon on", 3, "0103", {"it", "built"}, "house", "  pp");
+    E.flag(5) = 1;
+    long kept = 7;
+    Restructure_Clause(E, kept);
+    EXPECT_EQ(kept, 7);
+    At("se tehnyt talo on", 3, "0103", {"it", "built"}, "house", "  pp");
+    long fired = 7;
+    Restructure_Clause(E, fired);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(Clause, Block1) {
     // Rule 1.2: noun, verb, noun rebuilt into slot 1.
     At("koira on iso kissa", 4, "010301", {"dog", "is fond of", "mouse"}, "cat", "      ");
