@@ -128,7 +128,9 @@ TEST_F(Appearance, Table) {
         if (c.n > 1) E.slot(p() - 2) = c.verb;
         E.Pending_Word = c.pending;
         Translate_Appearance_Verb(E);
-        if (c.n > 1) EXPECT_EQ(s(p() - 2), c.verb_out) << c.words;
+        if (c.n > 1) {
+            EXPECT_EQ(s(p() - 2), c.verb_out) << c.words;
+        }
         EXPECT_EQ(s(p()), c.slot_out) << c.words;
         EXPECT_EQ(E.Pending_Word, c.pending_out) << c.words;
     }
