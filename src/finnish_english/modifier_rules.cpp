@@ -106,9 +106,9 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     // Rule 13.
     w.first_blank();
     w.take_first_word(E.Pending_Word);
-    if (E.code_tail("88") && prev_mark() == "xx") {
+    if (E.code_tail("88") && p > 2) {
         // A slot without a blank has no first word: the test fails and holds.
-        if (w.b == 0 || Left(prev(), w.b - 1) == E.Pending_Word) {
+        if (w.b == 0 || all(prev_mark() == "xx", Left(prev(), w.b - 1) == E.Pending_Word)) {
             DO(E.set_code_at(p - 2, "01"));
             DO(E.set_mark_at(p - 2, "pr"));
         }

@@ -59,6 +59,19 @@ TEST_F(Modifier, Table) {
     }
 }
 
+TEST_F(Modifier, OneWordSlotAfterAnAbsorbedWord) {
+    // A slot without a blank has no first word: the previous word coded
+    // "88" becomes a noun with a preposition mark.
+    At("talo puutarha", 2, "88", {"house"}, "garden", "  ");
+    E.Pending_Word = "in";
+    long flag = 0;
+    Modifier_Rules(E, flag);
+    EXPECT_EQ(E.Pending_Word, "in");
+    EXPECT_EQ(E.code_at(1), "01");
+    EXPECT_EQ(marks(1, 2), "pr");
+    EXPECT_TRUE(Codes_In_Step(E, flag > 0));
+}
+
 TEST_F(Modifier, DegreeWordBeforeIsMarked) {
     At("much talossa", 2, "08", {"Much"}, "in house", "  ");
     long flag = 0;
