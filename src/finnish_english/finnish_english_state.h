@@ -1,11 +1,22 @@
 #pragma once
 
+#include <string>
+
 namespace kv {
 
 struct Finnish_English_State {
     long Skip_Unknown_Analysis = 0;
     // Position of a number word, read when the plural of a following noun is decided.
     long Numeral_Token = 0;
+
+    // Above 0 when the noun in the current slot is mentioned for the first
+    // time in the translation (kept by the rule stages).
+    long First_Mention = 0;
+    // The output slot of the last number word placed, 0 when none.
+    long Number_Word_Slot = 0;
+    // The slot of a noun that a number word before it counts (the degree
+    // rules make it plural); reset at every sentence.
+    long Counted_Noun_Index = 0;
 };
 
 }  // namespace kv
