@@ -243,7 +243,8 @@ void Analyse_English_Form(Engine& E) {
             if (Look(E, 0)) return;
         }
     }
-    // Rule 23.
+    // Rule 23. (A number that is a clock time is the time in Finnish.)
+    if (Val(E.Current_Word) > 0 && Translate_Number_Time(E)) return;
     if (Val(E.Current_Word) > 0 && Place(E, E.Current_Word, 2)) {
         if (all(E.Source_Index > 2, Len(slot()) == 4, tk(E, -2) == "by")) slot() = "ennen " + slot();
         E.Found_Flag = 9;

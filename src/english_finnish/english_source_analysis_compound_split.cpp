@@ -169,13 +169,21 @@ Flow Compound_Split_Rules(Engine& E, Compound& C) {
     }
     // C22.
     if (all(p > 0, Val(first_part(w, p)) != 0) && E.Output_Slots.Has(E.Output_Index + 2)) {
+        const Text token_as_written = tk(E);
         E.Output_Index += 1;
         slot() = first_part(w, p);
         w = rest_part(w, p);
         DO(E.token(E.Source_Index) = w);
-        if (Look_With_Form_Analysis(E)) DO(E.slot(E.Output_Index - 1) += "-" + slot());
+        if (Look_With_Form_Analysis(E)) {
+            DO(E.slot(E.Output_Index - 1) += "-" + slot());
+            E.Output_Index -= 1;
+            return Flow::Finished;
+        }
+        // A rest not found gives the number's slot back, and the word goes on
+        // whole to the rules below (clock times, digit pairs, part by part).
         E.Output_Index -= 1;
-        return Flow::Finished;
+        w = C.Kept_Word;
+        DO(E.token(E.Source_Index) = token_as_written);
     }
     // C23.
     w = w + " " + LCase(tk(E, 2));

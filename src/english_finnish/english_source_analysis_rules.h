@@ -18,6 +18,8 @@ namespace kv::english_analysis {
 inline Text tk(const Engine& E, long k = 0) { return E.Source_Tokens.Get_Or(E.Source_Index + k, Text()); }
 // The output slot at index i ("" outside the array).
 inline Text sl(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, Text()); }
+// The mark at position q of Word_Marks ("" outside it).
+inline Text mk(const Engine& E, long q) { return q >= 1 ? Mid(E.Word_Marks, q, 2) : Text(); }
 // The source word k places on lies within the sentence.
 inline bool has_word(const Engine& E, long k = 2) { return E.Source_Index + k <= E.Source_Count; }
 
@@ -112,6 +114,11 @@ bool Participle_Stem_Tries(Engine& E);
 // An irregular past ("#" w ",") or participle ("," w "%") of the table:
 // its base form and the verb-form code (1 past, 2 participle).
 bool Irregular_Base(const Text& table, const Text& word, Text& base, long& code);
+
+// A number that is a clock time ("5pm", or "5" before "pm" or "am") in the
+// word's own slot as "kello" and the hour, an "at" before it dropped and a
+// separate "pm" consumed; false when the number is no clock time.
+bool Translate_Number_Time(Engine& E);
 
 // Moves the hit into the previous word's slot (Output_Index - 2).
 void Merge_Into_Previous(Engine& E);

@@ -45,6 +45,26 @@ void Clock_Time(Engine& E, bool pm, const Text& separator, long words) {
 
 }  // namespace
 
+namespace english_analysis {
+
+bool Translate_Number_Time(Engine& E) {
+    const Text& w = E.Current_Word;
+    const bool one_word = all(in_list(Right(w, 2), " pm am "), Len(w) > 2);
+    const bool two_words = all(in_list(tk(E, 2), " pm am "), tk(E, 1) == " ", has_word(E));
+    if (!any(one_word, two_words)) return false;
+    if (!E.Output_Slots.Has(E.Output_Index + 1)) return false;
+    const bool pm = one_word ? Right(w, 2) == "pm" : tk(E, 2) == "pm";
+    if (all(E.Output_Index > 1, sl(E, E.Output_Index - 1) == "at")) {
+        DO(E.slot(E.Output_Index - 1) = "");
+        if (Len(E.Class_Codes) >= 2) E.set_code_at(Len(E.Class_Codes) - 1, "99");
+    }
+    Place(E, "kello " + Number_Text(Val(w) + (pm ? 12 : 0)), 1);
+    if (!one_word) E.Source_Index += 2;
+    return true;
+}
+
+}  // namespace english_analysis
+
 void Translate_Time_And_Age(Engine& E) {
     const Text& w = E.Current_Word;
     // Rule 1.

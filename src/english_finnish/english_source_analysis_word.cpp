@@ -223,7 +223,7 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
     }
     // Rule 27.
-    if (all(E.code_tail("01"), E.mark_at(oi - 1) == "pl") && Class_Probe(E, ":3", Accept::Verb))
+    if (all(E.code_tail("01"), mk(E, oi - 1) == "pl") && Class_Probe(E, ":3", Accept::Verb))
         return Finish(A, 1);
     // Rule 28.
     {

@@ -208,13 +208,13 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
     }
 
     // Rule 90.
-    if (all(Right(E.Class_Codes, 4) == "9001", ends_with(w, "ing"), E.mark_at(oi - 1) == "pl") &&
+    if (all(Right(E.Class_Codes, 4) == "9001", ends_with(w, "ing"), mk(E, oi - 1) == "pl") &&
         Class_Probe(E, ":1", Accept::Below_3)) {
         E.Word_Class = 44;
         return Finish(A, 1);
     }
     // Rule 91.
-    if (all(E.code_tail("01"), E.mark_at(oi - 1) == "pl")) {
+    if (all(E.code_tail("01"), mk(E, oi - 1) == "pl")) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 1);
         if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
     }
