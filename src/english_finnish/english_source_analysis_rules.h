@@ -23,14 +23,23 @@ inline Text mk(const Engine& E, long q) { return q >= 1 ? Mid(E.Word_Marks, q, 2
 // The source word k places on lies within the sentence.
 inline bool has_word(const Engine& E, long k = 2) { return E.Source_Index + k <= E.Source_Count; }
 
-// Look-up (cut, ending): true on a hit.
+// Look-up (cut, ending): true on a hit. An empty word finds nothing (the
+// parts of a word that begins or ends with a hyphen can be empty).
 inline bool Look(Engine& E, long cut, Text ending = Text()) {
+    if (is_blank(E.Current_Word)) {
+        E.Found_Flag = 0;
+        return false;
+    }
     long c = cut;
     DO(Look_Up_Word(E, c, ending));
     return E.Found_Flag > 0;
 }
 // Look-up of Current_Word with a sense of the marker's class.
 inline bool Look_Class(Engine& E, const char* marker) {
+    if (is_blank(E.Current_Word)) {
+        E.Found_Flag = 0;
+        return false;
+    }
     Text m = marker;
     DO(Look_Up_With_Class(E, m));
     return E.Found_Flag > 0;

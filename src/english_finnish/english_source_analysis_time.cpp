@@ -33,6 +33,13 @@ void Clock_Time(Engine& E, bool pm, const Text& separator, long words) {
         if (Len(E.Class_Codes) >= 2) E.set_code_at(Len(E.Class_Codes) - 1, "99");
     }
     const double hour = Val(E.Current_Word) + (pm ? 12 : 0);
+    // A time that ends the sentence has no word to hand over to: it is the
+    // word's own slot, found.
+    if (E.Source_Index + words > E.Source_Count) {
+        if (!Place(E, "kello " + Number_Text(hour), 1)) return;
+        if (words > 2) E.Source_Index += words - 2;
+        return;
+    }
     if (!E.Output_Slots.Has(E.Output_Index + 2)) return;
     E.Output_Index += 1;
     E.slot(E.Output_Index) = "kello " + Number_Text(hour);
@@ -87,6 +94,10 @@ void Translate_Time_And_Age(Engine& E) {
     }
     // Rule 4.
     if (in_list(Right(w, 2), " st nd rd th ")) {
+        if (E.Source_Index + 2 > E.Source_Count) {
+            Place(E, Left(w, Len(w) - 2) + " p\xE4iv\xE4", 1);
+            return;
+        }
         if (!E.Output_Slots.Has(E.Output_Index + 4)) return;
         E.Output_Index += 1;
         E.slot(E.Output_Index) = Left(w, Len(w) - 2) + " p\xE4iv\xE4";

@@ -48,6 +48,7 @@ inline std::vector<Entry> Analysis_Entries() {
         {"overhear", {{3, "kuulla"}}},
         {"paint", {{1, "maali"}, {3, "maalata"}}},
         {"party", {{1, "puolue"}}},
+        {"pop-up window", {{1, "ponnahdusikkuna"}}},
         {"possible", {{5, "mahdollinen"}}},
         {"prove", {{3, "todistaa"}}},
         {"run", {{3, "juosta"}}},
@@ -101,6 +102,8 @@ struct Analysis_Test : Lookup_Test {
     void At(const std::vector<std::string>& tokens, int n = 1, const std::string& codes = "",
             const std::vector<std::string>& slots = {}) {
         Sentence(tokens, n, codes, slots);
+        // The driver empties the tokens past the sentence.
+        for (long i = E.Source_Count + 1; i <= E.Source_Count + 8; ++i) E.token(i).clear();
         Reset_Word_State(E);
         E.Current_Source_Token = E.token(E.Source_Index);
         E.Current_Word = LCase(E.token(E.Source_Index));
