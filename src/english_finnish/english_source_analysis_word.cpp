@@ -128,8 +128,14 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             if (Len(w) >= 2) w = Left(w, Len(w) - 2);
             Undo_Above_2(E);
         }
-        // 5, 6.
-        if (E.Found_Flag > 0) return Finish(A, 2);
+        // 5, 6. The possessor's slot is a genitive ("'s": also its mark), and
+        // a plural possessor keeps its number.
+        if (E.Found_Flag > 0) {
+            DO(E.flag(E.Output_Index) = 1);
+            if (ends_with(A.Saved_Word, "'s")) DO(E.set_mark_at(E.Output_Index, "g1"));
+            else E.Plural_Flag = 1;
+            return Finish(A, 2);
+        }
         w = A.Saved_Word;
     }
 
@@ -276,16 +282,19 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // Rule 34.
     if (in_list(w, " was were ")) {
         Place(E, w, 95);
+        E.Headword = w;
         return Finish(A, 1);
     }
     // Rule 35.
     if (all(in_list(w, " i you we they he she it "), E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?")) {
         Place(E, w, 29);
+        E.Headword = w;
         return Finish(A, 1);
     }
     // Rule 36.
     if (in_list(w, " my your our their his her its ")) {
         Place(E, w, 98);
+        E.Headword = w;
         return Finish(A, 1);
     }
     // Rule 37.

@@ -115,7 +115,15 @@ Flow Last_Word_Rules(Engine& E, Word_Analysis& A) {
             DO(Make_Finnish_Case_Forms(E, kind, E.slot(E.Output_Index)));
             DO({
                 Text& s = E.slot(E.Output_Index);
-                s = Left(s, Len(s) - E.Case_Form_Cut) + E.Case_Form_Table.Get_Or(1, Text()) + "minen";
+                const Text stem = E.Case_Form_Table.Get_Or(1, Text());
+                if (!stem.empty()) {
+                    s = Left(s, Len(s) - E.Case_Form_Cut) + stem + "minen";
+                } else {
+                    // No paradigm record for the verb: the verbal noun of its
+                    // infinitive ("laulaa", "sy\xF6d\xE4": "laulaminen", "sy\xF6minen").
+                    const long cut = in_list(Right(s, 2), " da d\xE4 ") ? 2 : 1;
+                    s = Left(s, Len(s) - cut) + "minen";
+                }
             });
             return Flow::Finished;
         }

@@ -49,6 +49,7 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
     // Rule 60.
     if (in_list(w, E.Preposition_Columns)) {
         Place(E, w, 90);
+        E.Headword = w;
         return Finish(A, 2);
     }
     // Rules 61 and 62.
@@ -56,6 +57,7 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
                 E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?"),
             in_list(w, " has have had is am are "))) {
         Place(E, w, 95);
+        E.Headword = w;
         return Finish(A, 2);
     }
 
