@@ -1,24 +1,45 @@
-// The analysis of English source words that the look-up stage calls.
+// The analysis of English source words for English-to-Finnish translation:
+// the reduction of inflected and derived forms to the forms the dictionary
+// holds, the irregular verbs, the look-up of a sense of a wanted class, and
+// the analysis of words by their neighbours, questions, compounds, clock
+// times and ages.
 #pragma once
 
 #include "driver/engine.h"
 
 namespace kv {
 
-// Special nouns, possessives, verbs with fixed Finnish glosses, question
-// words, pronouns, auxiliaries and gerunds. The flag ends 0 when nothing was
-// done, 1 when the translation stands in a new slot and the word is still to
-// be finished by the look-up stage, 2 when the word is finished.
+// Words and short word sequences whose translation depends on their
+// neighbours (rules 1 to 136). The flag ends 0 when no rule finished the word
+// (a hit may still stand), 1 when the translation stands in a new slot and
+// the look-up stage still runs its closing steps, 2 when the word is finished.
 void Analyse_English_Word(Engine& E, long& flag);
-// An English word form reduced to its dictionary form (endings and prefixes
-// stripped), or a preposition copied with class 90; reports through
-// Found_Flag and leaves Rule_Fired_Flag alone.
+// A word form reduced to its dictionary form (endings and prefixes, numbers,
+// street names); reports through Found_Flag and leaves Rule_Fired_Flag alone.
 void Analyse_English_Form(Engine& E);
 // English hyphenated and prefixed compounds; reports through Found_Flag.
 void Translate_English_Compound(Engine& E);
-// English questions, "and"/"or" coordination, personal pronouns and
-// possessive determiners into Finnish: the flag becomes 1 (placed) or 2
-// (finished) when it acts, and is left as it was otherwise.
+// English questions, "and"/"or", possessive determiners and nouns and verbs
+// by context: the flag becomes 1 (placed) or 2 (finished) when it acts, and
+// is left as it was otherwise.
 void Translate_English_Question(Engine& E, long& flag);
+// Clock times with "am"/"pm", day ordinals, digit pairs and ages.
+void Translate_Time_And_Age(Engine& E);
+
+// The ending reducers: past forms in "ed" (and "over", irregular forms),
+// plurals, comparatives and superlatives, -ing forms.
+void Reduce_Ed_Form(Engine& E);
+void Reduce_Plural_Form(Engine& E);
+void Reduce_Er_Est_Form(Engine& E);
+void Reduce_Ing_Form(Engine& E);
+
+// Current_Word, an irregular past or past participle, becomes its base form
+// with Verb_Form_Code 1 or 2, and result 1; nothing changes otherwise.
+void Find_Irregular_Verb(Engine& E, long& result);
+// Looks Current_Word up and keeps a sense of the marker's class (":1" noun,
+// ":3" verb, ":5" adjective), switching to it when the look-up chose another.
+void Look_Up_With_Class(Engine& E, Text& marker);
+// A word in "ed" reduced to its base verb and looked up as a verb.
+void Reduce_English_Word(Engine& E);
 
 }  // namespace kv

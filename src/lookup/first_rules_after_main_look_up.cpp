@@ -57,6 +57,10 @@ Next English_Analysis(Engine& E) {
     // 4.
     if (E.Rule_Fired_Flag == 1) return Next::Found_Tail;
     if (E.Rule_Fired_Flag == 2) return Next::Ends;
+    // A word the analysis has placed (found by the form analysis, or a hit
+    // left in place with the flag 0) goes through the found tail: a later
+    // look-up would clear Found_Flag and give the word a second slot.
+    if (E.Found_Flag > 0) return Next::Found_Tail;
     // 5.
     if (E.Found_Flag == 0 && Look(E, 0)) return Next::Found_Tail;
     return Next::Go_On;

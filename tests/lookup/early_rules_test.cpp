@@ -205,9 +205,12 @@ TEST_F(Early_Rules, EnglishGenitives) {
     EXPECT_EQ(o.slot, "Jussi");
     EXPECT_EQ(E.flag(1), 1);
     EXPECT_EQ(E.mark_at(1), "g1");
+    // The English word analysis takes the possessor without its "s'", as a
+    // plural genitive.
     Sentence(W("the players' house"), 2, "09");
     o = Run();
-    EXPECT_EQ(o.slot, "pelaajat");
+    EXPECT_EQ(o.slot, "pelaaja");
+    EXPECT_EQ(E.Plural_Flag, 1);
     EXPECT_EQ(E.flag(3), 1);
     EXPECT_EQ(E.mark_at(3), "  ");
 }

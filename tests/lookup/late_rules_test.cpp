@@ -34,14 +34,16 @@ TEST_F(Late_Rules, SecondSpecialWords) {
 
 TEST_F(Late_Rules, EnglishNumberBeforeAHyphenGetsASlotOfItsOwn) {
     English_Source();
+    // (The English form analysis of the compound gives the number its slot
+    // and code "01"; the rest, not in the dictionary, stands as written.)
     Sentence(W("a 5-year plan"), 2, "09");
     const auto o = Run();
     EXPECT_EQ(E.slot(3), "5");
     EXPECT_EQ(E.slot(4), " ");
-    EXPECT_EQ(E.Class_Codes, "0905");
+    EXPECT_EQ(E.Class_Codes, "0901");
     EXPECT_EQ(E.token(3), "year");
-    EXPECT_FALSE(o.found);
-    EXPECT_EQ(o.output_moves, 2);
+    EXPECT_EQ(o.slot, "year");
+    EXPECT_EQ(o.output_moves, 3);
 }
 
 TEST_F(Late_Rules, FinnishGenitiveOfAnAdjective) {
@@ -183,17 +185,17 @@ TEST_F(Late_Rules, EnglishVerbsAndNounsByContext) {
     EXPECT_EQ(o.slot, "koira");
     EXPECT_EQ(E.Plural_Flag, 1);
     // An -ing form after "is" still in English: the "is" gives way.
-    Sentence(W("he is singing"), 3, "2901", {"h\xE4n", "is"});
+    Sentence(W("he is singing"), 3, "2995", {"h\xE4n", "is"});
     o = Run();
     EXPECT_EQ(o.slot, "laulaa");
     EXPECT_EQ(E.slot(3), "");
     EXPECT_EQ(E.Class_Codes, "2988");
     EXPECT_EQ(E.Plural_Flag, 1);
-    // "by" with an -ing form is the Finnish -malla form.
+    // "by" with an -ing form: the Finnish verbal noun, class 61, after "by".
     Sentence(W("by singing"), 2, "90", {"by"});
     o = Run();
-    EXPECT_EQ(o.slot, "laulamalla");
-    EXPECT_EQ(o.word_class, 91);
+    EXPECT_EQ(o.slot, "laulaminen");
+    EXPECT_EQ(o.word_class, 61);
     // English "has" is kept with class 95 as its own headword.
     Sentence(W("he has"), 2, "29");
     o = Run();

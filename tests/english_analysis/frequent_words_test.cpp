@@ -1,0 +1,121 @@
+// The 2,000 most frequent English word forms of the development text (the
+// English GIMP manual, tools/corpus/english_word_forms.py) through the whole
+// English-to-Finnish translation on the program's real data: alone and in
+// two sentence frames. No fault escapes, every word leaves a translation or
+// its own text, and the words around it are kept. Skipped when the data
+// files are not in KAVREL_DATA_DIR.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "lexicon/lexicon.h"
+#include "runtime/notation.h"
+#include "support/translate.h"
+
+namespace kv {
+namespace {
+
+using test::Fake_Host;
+
+struct Frequent_Words : ::testing::Test {
+    static Fake_Host* host;
+    static Engine* E;
+
+    static void SetUpTestSuite() {
+        const char* dir = std::getenv("KAVREL_DATA_DIR");
+        if (!dir) return;
+        const std::filesystem::path folder(dir);
+        for (const char* name : {"Finnish.db", "English.db", "finnish.wds", "English.wds", "Kavrel.mph"})
+            if (!std::filesystem::exists(folder / name)) return;
+        host = new Fake_Host;
+        E = new Engine(*host);
+        E->Data_Folder = folder;
+        Load_Program_Data(*E);
+    }
+    static void TearDownTestSuite() {
+        delete E;
+        delete host;
+        E = nullptr;
+        host = nullptr;
+    }
+    void SetUp() override {
+        if (!E) GTEST_SKIP() << "the data files are not in KAVREL_DATA_DIR";
+    }
+    static std::string Go(const std::string& text) { return test::Translate(*E, *host, text, true); }
+};
+
+Fake_Host* Frequent_Words::host = nullptr;
+Engine* Frequent_Words::E = nullptr;
+
+std::vector<std::string> Word_Forms() {
+    std::ifstream in(std::string(KAVREL_SOURCE_DIR) + "/tests/english_analysis/frequent_word_forms.txt");
+    std::vector<std::string> words;
+    std::string word;
+    long count = 0;
+    while (in >> word >> count) words.push_back(word);
+    return words;
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \r\n.") == std::string::npos; }
+
+TEST_F(Frequent_Words, NoFaultEscapesAndNoWordIsLost) {
+    const auto words = Word_Forms();
+    ASSERT_EQ(words.size(), 2000u);
+    long lost_alone = 0, lost_neighbours = 0;
+    for (const auto& w : words) {
+        std::string alone, framed, after;
+        ASSERT_NO_THROW(alone = Go(w + ".")) << w;
+        ASSERT_NO_THROW(framed = Go("The " + w + " is good.")) << w;
+        ASSERT_NO_THROW(after = Go("I " + w + " the house.")) << w;
+        // Articles have no Finnish word, and a preposition alone waits for a
+        // word to become its case ending.
+        const bool left_out = in_list(w, " a an the ") || in_list(w, E->Preposition_Columns);
+        if (Blank(alone) && !left_out) {
+            ++lost_alone;
+            ADD_FAILURE() << "\"" << w << "\" gives nothing";
+        }
+        // The words around it keep their translations (unless the word and
+        // "the house" are a phrase of the dictionary: "on the house").
+        if (in_list(w, " on bottom ")) continue;
+        if (framed.find("hyv\xE4") == std::string::npos || after.find("talo") == std::string::npos) {
+            ++lost_neighbours;
+            ADD_FAILURE() << "\"" << w << "\": " << framed << " / " << after;
+        }
+    }
+    EXPECT_EQ(lost_alone, 0);
+    EXPECT_EQ(lost_neighbours, 0);
+}
+
+TEST_F(Frequent_Words, HarnessExamplesFindTheirWords) {
+    struct {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"He walked home.", "k\xE4vell\xE4"},
+        {"She went there.", "menn\xE4"},
+        {"It is gone.", "poissa"},
+        {"The children play.", "apsi"},
+        {"The wolves ran.", "hmia"},
+        {"She is the happiest girl.", "onnellinen"},
+        {"They stopped.", "pys\xE4hty\xE4"},
+        {"I used to swim.", "tottunut"},
+        {"It is well-known.", "tunnettu"},
+        {"Re-open the door.", "uudestaan"},
+        {"The boys' room.", "oika"},
+        {"Come home at 5 pm.", "kello 17"},
+        {"He is a 12-year-old boy.", "12 vuotias"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+    // The English word is not left beside its translation.
+    EXPECT_EQ(Go("He walked home.").find("walked"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
