@@ -10,7 +10,6 @@ packages=(
   qt6-base-dev libgl-dev
   dict-freedict-fin-eng dict-freedict-eng-fin
   wordnet-base
-  gimp-help-en
   libvoikko-dev voikko-fi python3-libvoikko
   hunspell hunspell-en-us hunspell-en-gb
   xvfb xauth
