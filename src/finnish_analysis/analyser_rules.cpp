@@ -1,0 +1,131 @@
+// The rule form of the analyser's stages: the row runner and the helpers of
+// the rule files.
+#include "finnish_analysis/analyser_rules.h"
+
+#include "english_forms/english_forms.h"
+
+namespace kv::analysis {
+
+namespace {
+
+// The length of the longest entry of a blank-delimited list.
+long Longest_Entry(const char* list) {
+    long longest = 0;
+    long run = 0;
+    for (const char* c = list; *c; ++c) {
+        if (*c == ' ') {
+            if (run > longest) longest = run;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return run > longest ? run : longest;
+}
+
+bool Guard_Holds(const Engine& E, Guard g) {
+    switch (g) {
+        case Guard::Any: return true;
+        case Guard::Verb:
+        case Guard::Verb_Each: return E.Word_Class == 3;
+        case Guard::Not_Verb: return E.Word_Class != 3;
+        case Guard::Below_3: return E.Word_Class < 3;
+        case Guard::Class_5: return E.Word_Class == 5;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Ending_Holds(const Text& word, const char* list, Match match) {
+    if (match == Match::Word) return in_list(word, list);
+    const Text tail = Right(word, Longest_Entry(list));
+    switch (match) {
+        case Match::End: return in_list(tail, list);
+        case Match::Part: return InStr(list, tail) > 0;
+        case Match::Tail: return InStr(list, tail + " ") > 0;
+        case Match::Word: break;
+    }
+    return false;
+}
+
+Flow Run_Row(Engine& E, const Row& r) {
+    // The ending first: it costs no look-up.
+    if (!Ending_Holds(E.Current_Word, r.list, r.match)) return Flow::Go_On;
+    if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
+    if (r.look[0].cut >= 0) {
+        for (const Pair& p : r.look) {
+            if (p.cut < 0 || E.Found_Flag > 0) break;
+            Look(E, p.cut, p.ending);
+            if (r.guard == Guard::Verb_Each && E.Found_Flag > 0 && E.Word_Class != 3) Withdraw(E);
+        }
+        if (E.Found_Flag <= 0) return Flow::Go_On;
+        if (!Guard_Holds(E, r.guard)) {
+            Withdraw(E);
+            return Flow::Go_On;
+        }
+    }
+    if (r.pending) E.Pending_Word = r.pending == Possessor ? E.Possessor_Pronoun : Text(r.pending);
+    if (r.plural) E.Plural_Flag = r.plural;
+    if (r.verb_form) E.Verb_Form_Code = r.verb_form;
+    if (r.genitive) DO(E.flag(E.Output_Index) = 1);
+    if (r.word_class) E.Word_Class = r.word_class;
+    if (r.prefix) DO(slot(E) = r.prefix + slot(E));
+    if (r.suffix) DO(slot(E) += r.suffix);
+    Flow flow = Flow::Finished;
+    if (r.then) DO(flow = r.then(E));
+    return flow;
+}
+
+bool Look(Engine& E, long cut, const char* ending) {
+    long c = cut;
+    Text e = ending;
+    DO(Look_Up_Word(E, c, e));
+    return E.Found_Flag > 0;
+}
+
+bool Look_Series(Engine& E, std::initializer_list<Pair> pairs) {
+    for (const Pair& p : pairs) {
+        if (E.Found_Flag > 0) break;
+        Look(E, p.cut, p.ending);
+    }
+    return E.Found_Flag > 0;
+}
+
+void Withdraw(Engine& E) {
+    if (E.Found_Flag <= 0) return;
+    E.Found_Flag = 0;
+    E.Output_Index -= 1;
+}
+
+void Made(Engine& E, const Text& text, long n) {
+    if (!E.Output_Slots.Has(E.Output_Index + 1)) return;
+    E.Found_Flag = 1;
+    E.Output_Index += 1;
+    E.slot(E.Output_Index) = text;
+    E.Word_Class = n;
+}
+
+Text& slot(Engine& E) { return E.slot(E.Output_Index); }
+
+void Verb_Form(Engine& E, long code) {
+    E.Verb_Form_Code = code;
+    DO(Make_English_Verb_Form(E));
+    E.Verb_Form_Code = 0;
+}
+
+void Ing_Form(Engine& E) {
+    E.Ing_Form_Flag = 1;
+    DO(Make_Ing_Form(E));
+    E.Ing_Form_Flag = 0;
+}
+
+Text word_at(const Engine& E, long k) {
+    const long i = E.Source_Index + k;
+    if (i < 1 || i > E.Source_Count) return Text();
+    return E.Source_Tokens.Get_Or(i, Text());
+}
+
+Text slot_before(const Engine& E, long k) { return E.Output_Slots.Get_Or(E.Output_Index - k, Text()); }
+
+}  // namespace kv::analysis
