@@ -38,13 +38,15 @@ bool Guard_Holds(const Engine& E, Guard g) {
 }  // namespace
 
 bool Ending_Holds(const Text& word, const char* list, Match match) {
+    if (match == Match::Always) return true;
     if (match == Match::Word) return in_list(word, list);
     const Text tail = Right(word, Longest_Entry(list));
     switch (match) {
         case Match::End: return in_list(tail, list);
         case Match::Part: return InStr(list, tail) > 0;
         case Match::Tail: return InStr(list, tail + " ") > 0;
-        case Match::Word: break;
+        case Match::Word:
+        case Match::Always: break;
     }
     return false;
 }
@@ -53,11 +55,15 @@ Flow Run_Row(Engine& E, const Row& r) {
     // The ending first: it costs no look-up.
     if (!Ending_Holds(E.Current_Word, r.list, r.match)) return Flow::Go_On;
     if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
-    if (r.look[0].cut >= 0) {
+    if (r.look[0].cut >= 0 || r.verb_row > 0) {
         for (const Pair& p : r.look) {
             if (p.cut < 0 || E.Found_Flag > 0) break;
             Look(E, p.cut, p.ending);
             if (r.guard == Guard::Verb_Each && E.Found_Flag > 0 && E.Word_Class != 3) Withdraw(E);
+        }
+        for (const Pair& p : r.verb_look) {
+            if (r.verb_row == 0 || p.cut < 0 || E.Found_Flag > 0) break;
+            DO(Look_Up_Finnish_Verb(E, r.verb_row, p.cut, p.ending));
         }
         if (E.Found_Flag <= 0) return Flow::Go_On;
         if (!Guard_Holds(E, r.guard)) {

@@ -25,6 +25,7 @@ enum class Match : unsigned char {
     Part,  // the last k characters occur anywhere in the list
     Tail,  // the last k characters followed by a blank occur in the list
     Word,  // the whole word is one of the entries
+    Always,
 };
 
 // The guard on the class of a hit.
@@ -52,6 +53,9 @@ struct Row {
     // A further test on the context (errors ignored: a fault makes it hold).
     bool (*when)(Engine&) = nullptr;
     std::array<Pair, 9> look = {};
+    // Then, while nothing is found, inflected verb look-ups (row, cut, ending).
+    long verb_row = 0;
+    std::array<Pair, 3> verb_look = {};
     Guard guard = Guard::Any;
     // Effects of a hit that stands, in this order.
     const char* pending = nullptr;
