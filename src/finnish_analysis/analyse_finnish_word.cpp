@@ -24,6 +24,7 @@ void Analyse_Finnish_Word(Engine& E) {
     S.Saved_Word = E.Current_Word;
     // 5. The first negation verb of the sentence (a code at a code position).
     S.Negation_Position = find_code(E.Class_Codes, "78");
+    const Analysis_Scope scope(E);
     // 6. Negated passive: "tehdä" after a negation verb is tried as "tehdään".
     if (all(in_list(Right(E.Current_Word, 2), " ta t\xE4 da d\xE4 "), S.Negation_Position > 0))
         E.Current_Word += Right(E.Current_Word, 1) + "n";

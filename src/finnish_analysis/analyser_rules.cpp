@@ -8,19 +8,28 @@ namespace kv::analysis {
 
 namespace {
 
-// The length of the longest entry of a blank-delimited list.
-long Longest_Entry(const char* list) {
-    long longest = 0;
-    long run = 0;
-    for (const char* c = list; *c; ++c) {
-        if (*c == ' ') {
-            if (run > longest) longest = run;
-            run = 0;
-        } else {
-            ++run;
-        }
+// Calls `f` with each entry of a blank-delimited list (an empty entry where
+// two blanks stand together) until it returns true.
+template <class F>
+bool Any_Entry(std::string_view list, F&& f) {
+    size_t start = list.empty() || list[0] != ' ' ? 0 : 1;
+    while (start < list.size()) {
+        size_t end = list.find(' ', start);
+        if (end == std::string_view::npos) end = list.size();
+        if (f(list.substr(start, end - start))) return true;
+        start = end + 1;
     }
-    return run > longest ? run : longest;
+    return false;
+}
+
+// The length of the longest entry of a list.
+size_t Longest_Entry(std::string_view list) {
+    size_t longest = 0;
+    Any_Entry(list, [&](std::string_view e) {
+        if (e.size() > longest) longest = e.size();
+        return false;
+    });
+    return longest;
 }
 
 bool Guard_Holds(const Engine& E, Guard g) {
@@ -38,17 +47,25 @@ bool Guard_Holds(const Engine& E, Guard g) {
 }  // namespace
 
 bool Ending_Holds(const Text& word, const char* list, Match match) {
-    if (match == Match::Always) return true;
-    if (match == Match::Word) return in_list(word, list);
-    const Text tail = Right(word, Longest_Entry(list));
+    const std::string_view L(list);
+    const std::string_view w(word);
     switch (match) {
-        case Match::End: return in_list(tail, list);
-        case Match::Part: return InStr(list, tail) > 0;
-        case Match::Tail: return InStr(list, tail + " ") > 0;
-        case Match::Word:
-        case Match::Always: break;
+        case Match::Always: return true;
+        case Match::Word: return Any_Entry(L, [&](std::string_view e) { return e == w; });
+        default: break;
     }
-    return false;
+    const size_t k = Longest_Entry(L);
+    const std::string_view tail = w.size() > k ? w.substr(w.size() - k) : w;
+    switch (match) {
+        case Match::End: return Any_Entry(L, [&](std::string_view e) { return e == tail; });
+        // As InStr: an empty tail is found in any list that is not empty.
+        case Match::Part: return !L.empty() && L.find(tail) != std::string_view::npos;
+        case Match::Tail:
+            for (size_t at = L.find(tail); at != std::string_view::npos; at = L.find(tail, at + 1))
+                if (at + tail.size() < L.size() && L[at + tail.size()] == ' ') return true;
+            return false;
+        default: return false;
+    }
 }
 
 Flow Run_Row(Engine& E, const Row& r) {
@@ -84,11 +101,27 @@ Flow Run_Row(Engine& E, const Row& r) {
 }
 
 bool Look(Engine& E, long cut, const char* ending) {
+    const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On;
+    Text key;
+    if (memo) {
+        key = E.Current_Word + '\x01' + Str_Of(cut) + '\x01' + ending;
+        if (E.Analysis_Misses.count(key) > 0) {
+            E.Found_Flag = 0;
+            return false;
+        }
+    }
     long c = cut;
     Text e = ending;
     DO(Look_Up_Word(E, c, e));
+    if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(key);
     return E.Found_Flag > 0;
 }
+
+Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {
+    if (E.Analysis_Depth == 0) E.Analysis_Misses.clear();
+    E.Analysis_Depth += 1;
+}
+Analysis_Scope::~Analysis_Scope() { E.Analysis_Depth -= 1; }
 
 bool Look_Series(Engine& E, std::initializer_list<Pair> pairs) {
     for (const Pair& p : pairs) {

@@ -89,6 +89,15 @@ Flow Run_Rows(Engine& E, const Row (&rows)[N]) {
 
 // The look-up (cut, ending): true when found.
 bool Look(Engine& E, long cut, const char* ending);
+// While one lives, repeated look-ups that missed are not made again (the
+// outermost one empties the memory of misses).
+struct Analysis_Scope {
+    explicit Analysis_Scope(Engine& e);
+    ~Analysis_Scope();
+    Analysis_Scope(const Analysis_Scope&) = delete;
+    Analysis_Scope& operator=(const Analysis_Scope&) = delete;
+    Engine& E;
+};
 // Look-ups in order while nothing is found.
 bool Look_Series(Engine& E, std::initializer_list<Pair> pairs);
 // A hit given back: Found_Flag 0, Output_Index one lower; the slot's text,
