@@ -182,7 +182,13 @@ void Question_Fallback(Engine& E, const Text& starting_word) {
         E.Word_Class = 62;
         return;
     }
-    // 18.
+    // 18. Without an auxiliary the verb stays in its slot (an empty slot
+    // would lose the word).
+    if (all(Found(E), E.Pending_Word.empty())) {
+        E.Word_Class = 89;
+        E.Plural_Subject_Flag = 1;
+        return;
+    }
     if (Found(E)) {
         E.Held_Verb = slot(E);
         slot(E) = E.Pending_Word;

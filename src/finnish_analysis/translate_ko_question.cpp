@@ -39,7 +39,9 @@ const Row Rows_1_To_5[] = {
      .then = [](Engine& E) { return Hold(E, "does"); }},
     {.n = 3, .list = " oiko \xF6ik\xF6 ", .look = {{{4, "aa"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) { return Hold(E, "did"); }},
-    {.n = 4, .list = " l\xE4mpeneek\xF6 ", .match = Match::Word,
+    // The whole word occurs in the list.
+    {.n = 4, .list = "", .match = Match::Always,
+     .when = [](Engine& E) { return InStr(" l\xE4mpeneek\xF6 ", E.Current_Word) > 0; },
      .then = [](Engine& E) {
          Made(E, "get warm", 3);
          E.Held_Verb = "get warm";

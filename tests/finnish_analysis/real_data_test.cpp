@@ -67,3 +67,24 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The memory of missed look-ups only saves time: the translation is the same
+// without it.
+TEST_F(Analyser_Real_Data, MissMemoryChangesNoTranslation) {
+    const std::string text =
+        "Voit valita kuvan tasot ja tallentaa ne tiedostoon. Jos kuvassa on useita tasoja, ne "
+        "yhdistet\xE4\xE4n ennen tallentamista. Siveltimen koko muuttuu, kun painat n\xE4pp\xE4int\xE4. "
+        "Tuliko h\xE4n kaupungista kouluun? Koirani juoksee taloissa, joita ei ole viel\xE4 rakennettu.";
+    E->Analysis_Miss_Memo_On = false;
+    const std::string without = test::Translate(*E, *host, text);
+    E->Analysis_Miss_Memo_On = true;
+    const std::string with = test::Translate(*E, *host, text);
+    EXPECT_EQ(with, without);
+    EXPECT_FALSE(with.empty());
+}
+
+}  // namespace
+}  // namespace kv

@@ -90,6 +90,10 @@ TEST_F(Stage_Rules, SpecialWordsQuestionsAndHeldVerbs) {
         {"asuuko", 1, "", "do", 3, "", 0, 0, 0, "live"},
         {"asutteko te", 1, "", "do you live", 8},
         {"kirjoittaisinko min\xE4", 1, "", "write", 3, "would i", 0, 0, 0, "", 2},
+        // The fallback: "does" with the verb held; a past form "did" and the
+        // verb in the one slot.
+        {"puuttuuko", 1, "", "does", 89, "", 0, 0, 0, "lack"},
+        {"kuunteliko", 1, "", "did listen", 62},
     };
     for (const auto& c : cases) Expect(c);
 }
