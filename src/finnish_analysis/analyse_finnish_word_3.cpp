@@ -10,21 +10,43 @@ using namespace analysis;
 
 namespace {
 
+// A case ending: the word less it is looked up as it stands and, through
+// the row of noun stem rules, as a stem; a row marked `whole` is searched
+// with the whole word (its rules hold the ending).
 struct Case_Ending {
     const char* ending;
+    long stem_row;
+    bool whole;
     const char* pending_word;  // the English preposition of the case
     long plural;
     bool genitive;
 };
 
 constexpr Case_Ending Case_Endings[] = {
-    {"issa", "in", 1, false},      {"iss\xE4", "in", 1, false},  {"ista", "from", 1, false},
-    {"ist\xE4", "from", 1, false}, {"illa", "on", 1, false},     {"ill\xE4", "on", 1, false},
-    {"ssa", "in", 0, false},       {"ss\xE4", "in", 0, false},   {"sta", "from", 0, false},
-    {"st\xE4", "from", 0, false},  {"lla", "on", 0, false},      {"ll\xE4", "on", 0, false},
-    {"lta", "from", 0, false},     {"lt\xE4", "from", 0, false}, {"lle", "to", 0, false},
-    {"n", "", 0, true},            {"t", "", 1, false},
+    // Plural local cases: the plural stem in -i.
+    {"issa", 6, false, "in", 1, false},   {"iss\xE4", 6, false, "in", 1, false}, {"ista", 6, false, "from", 1, false},
+    {"ist\xE4", 6, false, "from", 1, false}, {"illa", 6, false, "on", 1, false},  {"ill\xE4", 6, false, "on", 1, false},
+    {"ilta", 6, false, "from", 1, false}, {"ilt\xE4", 6, false, "from", 1, false}, {"ille", 6, false, "to", 1, false},
+    // Singular local cases.
+    {"ssa", 5, false, "in", 0, false},    {"ss\xE4", 5, false, "in", 0, false},  {"sta", 5, false, "from", 0, false},
+    {"st\xE4", 5, false, "from", 0, false},  {"lla", 5, false, "on", 0, false},   {"ll\xE4", 5, false, "on", 0, false},
+    {"lta", 5, false, "from", 0, false},  {"lt\xE4", 5, false, "from", 0, false}, {"lle", 5, false, "to", 0, false},
+    {"ksi", 5, false, "to", 0, false},
+    // Genitives, plurals, partitives, illatives and the essive.
+    {"iden", 2, true, "", 1, true},       {"ien", 2, true, "", 1, true},          {"jen", 2, true, "", 1, true},
+    {"ten", 2, true, "", 1, true},        {"ihin", 9, true, "to", 1, false},      {"isiin", 9, true, "to", 1, false},
+    {"seen", 8, true, "to", 0, false},    {"n", 1, true, "", 0, true},            {"t", 3, true, "", 1, false},
+    {"ita", 4, true, "", 1, false},       {"it\xE4", 4, true, "", 1, false},      {"ia", 4, true, "", 1, false},
+    {"i\xE4", 4, true, "", 1, false},     {"ja", 4, true, "", 1, false},          {"j\xE4", 4, true, "", 1, false},
+    {"na", 10, true, "as", 0, false},     {"n\xE4", 10, true, "as", 0, false},    {"ta", 7, true, "", 0, false},
+    {"t\xE4", 7, true, "", 0, false},     {"a", 7, true, "", 0, false},           {"\xE4", 7, true, "", 0, false},
 };
+
+// The person of the verb waits before it, unless its pronoun stands there.
+Flow Person(Engine& E, const char* pronoun, const char* person) {
+    if (previous_word(E) != pronoun) E.Pending_Word = person;
+    return Flow::Finished;
+}
 
 const Row Rows[] = {
     // The conditional with a person ending.
@@ -39,16 +61,34 @@ const Row Rows[] = {
     {.n = 6, .list = " ksee ", .look = {{{4, "sta"}}}, .guard = Guard::Verb, .plural = 1},
     {.n = 7, .list = " ee aa \xE4\xE4 oo uu yy ", .verb_row = 1, .verb_look = {{{1, ""}}}, .guard = Guard::Verb,
      .plural = 1},
+    // The person endings of the present.
+    {.n = 8, .list = " n ", .verb_row = 1, .verb_look = {{{1, ""}}}, .guard = Guard::Verb,
+     .then = [](Engine& E) { return Person(E, "min\xE4", "i"); }},
+    {.n = 9, .list = " t ", .verb_row = 1, .verb_look = {{{1, ""}}}, .guard = Guard::Verb,
+     .then = [](Engine& E) { return Person(E, "sin\xE4", "you"); }},
+    {.n = 10, .list = " mme ", .verb_row = 1, .verb_look = {{{3, ""}}}, .guard = Guard::Verb,
+     .then = [](Engine& E) { return Person(E, "me", "we"); }},
+    {.n = 11, .list = " tte ", .verb_row = 1, .verb_look = {{{3, ""}}}, .guard = Guard::Verb,
+     .then = [](Engine& E) { return Person(E, "te", "you"); }},
+    {.n = 12, .list = " vat v\xE4t ", .verb_row = 1, .verb_look = {{{3, ""}}}, .guard = Guard::Verb},
+    // The adessive of the third infinitive: "by" and the -ing form.
+    {.n = 13, .list = " malla m\xE4ll\xE4 ", .look = {{{5, "a"}}}, .guard = Guard::Verb,
+     .then = [](Engine& E) {
+         Ing_Form(E);
+         DO(slot(E) = "by " + slot(E));
+         E.Word_Class = 8;
+         return Flow::Finished;
+     }},
     // The illative.
-    {.n = 8, .list = " aan \xE4\xE4n een iin oon uun yyn \xF6\xF6n ", .look = {{{2, ""}}}, .guard = Guard::Not_Verb,
+    {.n = 14, .list = " aan \xE4\xE4n een iin oon uun yyn \xF6\xF6n ", .look = {{{2, ""}}}, .guard = Guard::Not_Verb,
      .pending = "to"},
-    {.n = 9, .list = " ihin ", .look = {{{4, ""}, {4, "a"}, {4, "\xE4"}, {3, ""}}}, .guard = Guard::Not_Verb,
+    {.n = 15, .list = " ihin ", .look = {{{4, ""}, {4, "a"}, {4, "\xE4"}, {3, ""}}}, .guard = Guard::Not_Verb,
      .pending = "to", .plural = 1},
     // Possessive suffixes of the first and second persons.
-    {.n = 10, .list = " ni ", .look = {{{2, ""}}}, .guard = Guard::Not_Verb, .pending = "my"},
-    {.n = 11, .list = " mme ", .look = {{{3, ""}}}, .guard = Guard::Not_Verb, .pending = "our"},
-    {.n = 12, .list = " nne ", .look = {{{3, ""}}}, .guard = Guard::Not_Verb, .pending = "your"},
-    {.n = 13, .list = " si ", .look = {{{2, ""}}}, .guard = Guard::Not_Verb, .pending = "your"},
+    {.n = 16, .list = " ni ", .look = {{{2, ""}}}, .guard = Guard::Not_Verb, .pending = "my"},
+    {.n = 17, .list = " mme ", .look = {{{3, ""}}}, .guard = Guard::Not_Verb, .pending = "our"},
+    {.n = 18, .list = " nne ", .look = {{{3, ""}}}, .guard = Guard::Not_Verb, .pending = "your"},
+    {.n = 19, .list = " si ", .look = {{{2, ""}}}, .guard = Guard::Not_Verb, .pending = "your"},
 };
 
 }  // namespace
@@ -65,11 +105,12 @@ void Analyse_Finnish_Word_3(Engine& E) {
         // The stem keeps at least two letters.
         if (!ends_with(own_copy, e.ending) || Len(own_copy) < cut + 2) continue;
         E.Current_Word = own_copy;
-        // A plural stem in -i may stand for a final -i, -e or -a of the base.
-        if (!Look(E, cut, "") && e.plural) Look_Series(E, {{cut + 1, ""}, {cut + 1, "a"}, {cut + 1, "\xE4"}, {cut + 1, "e"}});
+        // A plural stem in -i may stand for a final -i, -e, -a or -ä.
+        if (!Look(E, cut, "") && e.stem_row == 6)
+            Look_Series(E, {{cut + 1, "i"}, {cut + 1, "e"}, {cut + 1, "a"}, {cut + 1, "\xE4"}});
         if (E.Found_Flag <= 0) {
-            E.Current_Word = Left(own_copy, Len(own_copy) - cut);
-            Look_Up_Finnish_Stem(E, 5, 0, "");
+            if (!e.whole) E.Current_Word = Left(own_copy, Len(own_copy) - cut);
+            Look_Up_Finnish_Stem(E, e.stem_row, 0, "");
         }
         // A verb takes none of these endings.
         if (E.Found_Flag > 0 && E.Word_Class == 3) Withdraw(E);

@@ -26,7 +26,7 @@ inline std::vector<Analyser_Entry> Analyser_Entries() {
         {"koulu", 1, "school"},   {"minä", 9, "i"},            {"ottaa", 3, "take"},
         {"puhua", 3, "speak"},    {"talo", 1, "house"},        {"tehdä", 3, "do"},
         {"tulla", 3, "come"},     {"venäläinen", 5, "Russian"}, {"kirjoittaminen", 1, "writing"},
-        {"kuunella", 3, "listen"},
+        {"kuunella", 3, "listen"},       {"haluta", 3, "want"},       {"painaa", 3, "press"},
     };
 }
 

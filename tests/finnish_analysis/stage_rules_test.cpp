@@ -106,6 +106,9 @@ TEST_F(Stage_Rules, LeastFormOfTheThirdStage) {
         {"h\xE4n juoksee", 2, "29", "run", 3, "", 0, 1},
         {"koirani", 1, "", "dog", 1, "my"},
         {"kirjoittaisin", 1, "", "write", 3, "i would"},
+        {"haluat", 1, "", "want", 3, "you"},
+        {"min\xE4 haluan", 2, "09", "want", 3, ""},
+        {"painamalla", 1, "", "by pressing", 8},
         {"xyzzyssa", 1, "", nullptr},
     };
     for (const auto& c : cases) Expect(c);
