@@ -80,7 +80,7 @@ struct Analyser_Test : Lexicon_Test {
         E.Direction_Marker = "KAVREL_SE";
         Set_Direction_Word_Lists(E);
         ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / "English.wds"));
-        E.Verb_Stem_Rules[1] = "/kse#sta/";
+        E.Verb_Stem_Rules[1] = "/kse#sta/a#ta/";
         E.Noun_Stem_Rules[5] = "/gi#ki/";
     }
 
