@@ -88,7 +88,7 @@ Flow Run_Row(Engine& E, const Row& r) {
             return Flow::Go_On;
         }
     }
-    if (r.pending) E.Pending_Word = r.pending == Possessor ? E.Possessor_Pronoun : Text(r.pending);
+    if (r.pending) E.Pending_Word = std::string_view(r.pending) == Possessor ? E.Possessor_Pronoun : Text(r.pending);
     if (r.plural) E.Plural_Flag = r.plural;
     if (r.verb_form) E.Verb_Form_Code = r.verb_form;
     if (r.genitive) DO(E.flag(E.Output_Index) = 1);

@@ -43,7 +43,8 @@ struct Pair {
     const char* ending = "";
 };
 
-// Pending_Word taken from Possessor_Pronoun when the row runs.
+// Pending_Word taken from Possessor_Pronoun when the row runs (compared by
+// its text).
 inline constexpr const char* Possessor = "\x01";
 
 struct Row {
