@@ -1,10 +1,24 @@
 #pragma once
 
+#include <unordered_set>
+
+#include "runtime/text.h"
+
 namespace kv {
 
 struct Finnish_Analysis_State {
     // Source_Index of the last word that Analyse_Unknown_Word ran for.
     long Compound_Analysed_Token = 0;
+    // The word as it came into stage 1 of the analyser on its last entry; the
+    // analyser's last stage puts it back before its fallback.
+    Text Analysis_Start_Word;
+    // The look-ups (word, cut, ending) that found nothing since the outermost
+    // analysis began: a repeated look-up misses again, so it is not made.
+    // Kept only while an analysis runs (Analysis_Depth above 0); never
+    // changes a result (Analysis_Miss_Memo_On turns it off for a test).
+    std::unordered_set<Text> Analysis_Misses;
+    long Analysis_Depth = 0;
+    bool Analysis_Miss_Memo_On = true;
 };
 
 }  // namespace kv

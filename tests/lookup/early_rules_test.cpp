@@ -136,8 +136,8 @@ TEST_F(Early_Rules, FinnishVerbForms) {
     const Case cases[] = {
         // -vat after a plural subject: the infinitive.
         {W("lapset puhuvat"), 2, "01", "speak", 3, 0, {"children"}},
-        // At the first word the participle, marked plural.
-        {W("laulavat"), 1, "", "singing", 5, 0},
+        // At the first word the Finnish analysis takes the verb.
+        {W("laulavat"), 1, "", "sing", 3, 0},
         // "on" with a -ttava participle: "must" and the verb.
         {W("on ostettava"), 1, "", "must buy", 3, 2},
         // The genitive of a foreign name with an apostrophe.
@@ -163,13 +163,14 @@ TEST_F(Early_Rules, FinnishVerbForms) {
     EXPECT_EQ(E.flag(1), 1);
 }
 
-TEST_F(Early_Rules, PluralSubjectVerbThatFindsOnlyNounsLeavesNoSlot) {
-    // "kirjavat" read as a verb finds only the noun "kirja" (three characters
-    // cut), which is undone: the word is left not found, with no slot.
+TEST_F(Early_Rules, PluralSubjectVerbOfANounStemIsTheAnalysersNoun) {
+    // "kirjavat" after a plural subject: the Finnish analysis takes the stem
+    // "kirja" with the plural possessor "their", in one slot.
     Sentence(W("lapset kirjavat"), 2, "01", {"children"});
     const auto o = Run();
-    EXPECT_EQ(o.output_moves, 0);
-    EXPECT_FALSE(o.found);
+    EXPECT_EQ(o.output_moves, 1);
+    EXPECT_EQ(o.slot, "book");
+    EXPECT_EQ(E.Possessor_Pronoun, "their");
 }
 
 TEST_F(Early_Rules, FixedWordsNamesAndGenitives) {

@@ -1,0 +1,146 @@
+// A small lexicon for the Finnish analyser's tests and a sentence in the
+// making: the tokens of a sentence, the words before the current one in
+// their slots with their class codes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "finnish_analysis/analyse_finnish_word.h"
+#include "lexicon/lexicon_fixture.h"
+
+namespace kv::test {
+
+struct Analyser_Entry {
+    std::string headword;
+    int digit;
+    std::string text;
+};
+
+inline std::vector<Analyser_Entry> Analyser_Entries() {
+    return {
+        {"asua", 3, "live"},      {"auto", 1, "car"},          {"iso", 5, "big"},
+        {"joki", 1, "river"},     {"juosta", 3, "run"},        {"kaupunki", 1, "city"},
+        {"kirja", 1, "book"},     {"kirjoittaa", 3, "write"},  {"koira", 1, "dog"},
+        {"koulu", 1, "school"},   {"minä", 9, "i"},            {"ottaa", 3, "take"},
+        {"puhua", 3, "speak"},    {"talo", 1, "house"},        {"tehdä", 3, "do"},
+        {"tulla", 3, "come"},     {"venäläinen", 5, "Russian"}, {"kirjoittaminen", 1, "writing"},
+        {"kuunella", 3, "listen"},       {"haluta", 3, "want"},       {"painaa", 3, "press"},
+    };
+}
+
+// The words of a sentence with a blank after each but the last, which has
+// `end` after it.
+inline std::vector<std::string> Words(const std::string& words, const std::string& end = ".") {
+    std::vector<std::string> tokens;
+    size_t start = 0;
+    while (start <= words.size()) {
+        size_t blank = words.find(' ', start);
+        if (blank == std::string::npos) blank = words.size();
+        tokens.push_back(words.substr(start, blank - start));
+        tokens.push_back(" ");
+        start = blank + 1;
+    }
+    tokens.back() = end;
+    return tokens;
+}
+
+// What the analyser left.
+struct Result {
+    bool found = false;
+    std::string slot;  // the slot at Output_Index ("" when not found)
+    long word_class = 0;
+    std::string pending;
+    long verb_form = 0;
+    long plural = 0;
+    long genitive = 0;
+    std::string held;  // Held_Verb, else Held_Question_Verb
+    long output_moves = 0;
+    long source_moves = 0;
+};
+
+struct Analyser_Test : Lexicon_Test {
+    void SetUp() override {
+        Lexicon_Test::SetUp();
+        const auto entries = Analyser_Entries();
+        std::vector<std::string> texts;
+        for (const auto& e : entries) texts.push_back(e.text);
+        const auto at = Write_Word_List("English.wds", texts);
+        std::vector<std::string> lines;
+        for (size_t k = 0; k < at.size(); ++k) {
+            const auto& e = entries[k];
+            lines.push_back(Utf8_To_Cp1252(e.headword) + ";" + at[k] + ":" + std::to_string(e.digit));
+        }
+        Write("Finnish.db", Crlf_Lines(lines));
+        Write("English.db", Crlf_Lines({"house;1:1"}));
+        Write("finnish.wds", Crlf_Lines({"talo"}));
+        Load_Dictionaries(E);
+        E.Tables_Loaded = 1;  // no settings file here
+        E.Direction_Marker = "KAVREL_SE";
+        Set_Direction_Word_Lists(E);
+        ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / "English.wds"));
+        E.Verb_Stem_Rules[1] = "/kse#sta/a#ta/";
+        E.Noun_Stem_Rules[5] = "/gi#ki/";
+    }
+
+    // A new sentence (words at odd indices) with word `n` (from 1) current;
+    // the words before it in their slots as written, with `codes`.
+    void Sentence(const std::vector<std::string>& tokens, int n = 1, const std::string& codes = "") {
+        Reset_Sentence_State(E);
+        Reset_Word_State(E);
+        E.Sentence_Index += 1;
+        for (size_t i = 0; i < tokens.size(); ++i) E.token(static_cast<long>(i) + 1) = tokens[i];
+        E.Source_Count = static_cast<long>(tokens.size());
+        E.Source_Index = 2 * n - 1;
+        E.Output_Index = 2 * (n - 1);
+        for (long k = 1; k <= E.Output_Index; ++k) E.slot(k) = E.token(k);
+        E.Class_Codes = codes;
+        E.Previous_Word_Class = codes.size() >= 2 ? std::stol(codes.substr(codes.size() - 2)) : 0;
+        E.Current_Word_As_Written = E.token(E.Source_Index);
+        E.Current_Word = LCase(E.Current_Word_As_Written);
+        E.Pending_Word.clear();
+        E.Held_Verb.clear();
+        E.Held_Question_Verb.clear();
+    }
+
+    template <class F>
+    Result Run(F&& procedure) {
+        const long si = E.Source_Index;
+        const long oi = E.Output_Index;
+        procedure();
+        Result r;
+        r.found = E.Found_Flag > 0;
+        if (r.found) r.slot = E.Output_Slots.Get_Or(E.Output_Index, "?");
+        r.word_class = E.Word_Class;
+        r.pending = E.Pending_Word;
+        r.verb_form = E.Verb_Form_Code;
+        r.plural = E.Plural_Flag;
+        r.genitive = E.Genitive_Flags.Get_Or(E.Output_Index, 0);
+        r.held = E.Held_Verb.empty() ? E.Held_Question_Verb : E.Held_Verb;
+        r.output_moves = E.Output_Index - oi;
+        r.source_moves = E.Source_Index - si;
+        return r;
+    }
+    Result Analyse() {
+        return Run([this] { Analyse_Finnish_Word(E); });
+    }
+};
+
+// One case of a table: the sentence, the current word's number, the
+// codes before it, and what the analyser leaves.
+struct Case {
+    const char* sentence;
+    int n;
+    const char* codes;
+    const char* slot;  // nullptr: not found
+    long word_class = 0;
+    const char* pending = "";
+    long verb_form = 0;
+    long plural = 0;
+    long genitive = 0;
+    const char* held = "";
+    long source_moves = 0;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,90 @@
+// Inflected Finnish words through the whole translation on the program's
+// real data (the folder in KAVREL_DATA_DIR). Skipped when the data files are
+// not there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "lexicon/lexicon.h"
+#include "support/translate.h"
+
+namespace kv {
+namespace {
+
+using test::Fake_Host;
+
+struct Analyser_Real_Data : ::testing::Test {
+    static Fake_Host* host;
+    static Engine* E;
+
+    static void SetUpTestSuite() {
+        const char* dir = std::getenv("KAVREL_DATA_DIR");
+        if (!dir) return;
+        const std::filesystem::path folder(dir);
+        for (const char* name : {"Finnish.db", "English.db", "finnish.wds", "English.wds", "Kavrel.mph"})
+            if (!std::filesystem::exists(folder / name)) return;
+        host = new Fake_Host;
+        E = new Engine(*host);
+        E->Data_Folder = folder;
+        Load_Program_Data(*E);
+    }
+    static void TearDownTestSuite() {
+        delete E;
+        delete host;
+        E = nullptr;
+        host = nullptr;
+    }
+    void SetUp() override {
+        if (!E) GTEST_SKIP() << "the data files are not in KAVREL_DATA_DIR";
+    }
+};
+
+Fake_Host* Analyser_Real_Data::host = nullptr;
+Engine* Analyser_Real_Data::E = nullptr;
+
+TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Tulin kaupungista.", "city"},
+        {"Lapset ovat taloissa.", "house"},
+        {"Menen kouluun.", "school"},
+        {"H\xE4n juoksee.", "run"},
+        {"Se tehd\xE4\xE4n.", "make"},
+        {"Koirani on iso.", "dog"},
+        {"Kirjoittaisin kirjeen.", "write"},
+        {"Tuliko h\xE4n?", "id"},
+        {"Onko h\xE4n kotona?", "Is"},
+        {"Ostin ven\xE4l\xE4isen auton.", "Russian"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The memory of missed look-ups only saves time: the translation is the same
+// without it.
+TEST_F(Analyser_Real_Data, MissMemoryChangesNoTranslation) {
+    const std::string text =
+        "Voit valita kuvan tasot ja tallentaa ne tiedostoon. Jos kuvassa on useita tasoja, ne "
+        "yhdistet\xE4\xE4n ennen tallentamista. Siveltimen koko muuttuu, kun painat n\xE4pp\xE4int\xE4. "
+        "Tuliko h\xE4n kaupungista kouluun? Koirani juoksee taloissa, joita ei ole viel\xE4 rakennettu.";
+    E->Analysis_Miss_Memo_On = false;
+    const std::string without = test::Translate(*E, *host, text);
+    E->Analysis_Miss_Memo_On = true;
+    const std::string with = test::Translate(*E, *host, text);
+    EXPECT_EQ(with, without);
+    EXPECT_FALSE(with.empty());
+}
+
+}  // namespace
+}  // namespace kv
