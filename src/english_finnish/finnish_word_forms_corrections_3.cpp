@@ -74,8 +74,16 @@ constexpr Case_Form_Rule Third_Run[] = {
 bool Case_Form_Corrections_Third_Run(Engine& E, Nominal_Call& call, Text& word) {
     call.harmony_decided = false;
     Run_Case_Form_Rules(E, call, word, Third_Run, static_cast<long>(std::size(Third_Run)));
-    // The fallback.
     auto& table = E.Case_Form_Table;
+    // "housut" has plural forms only, which replace its last five letters
+    // (the common end gives it that cut); the tables hold no row for it.
+    if (LCase(word) == "housut") {
+        const char* forms[10] = {"",       "ousujen", "ousujen", "ousut",    "ousuja",
+                                 "ousui", "ousui",   "ousuja",  "ousuihin", "ousuihin"};
+        for (long i = 1; i <= 9; ++i) table[i] = forms[i];
+        return false;
+    }
+    // The fallback.
     if (!table[1].empty() || call.paradigm_position != 0) return false;
     const Text L = Right(word, 2);
     const Text last = Right(L, 1);

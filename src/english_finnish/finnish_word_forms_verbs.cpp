@@ -101,7 +101,9 @@ bool Correction_Holds(const Verb_Correction& c, const Text& verb, const Text& lo
         case Verb_Test::Ends_Ttaa:
             return Len(verb) >= 4 && in_list(Right(verb, 4), " ttaa tt\xE4\xE4 ");
         case Verb_Test::Row_6_Is:
-            return row_6 == c.text;
+            // A verb in "-ttua" or "-ttyä" keeps its passive past
+            // ("tarttua": "tartuttiin", not "tartettiin").
+            return row_6 == c.text && !ends_with(lower_verb, "ttua") && !ends_with(lower_verb, "tty\xE4");
     }
     return false;
 }

@@ -64,8 +64,9 @@ def select(tables, word):
 
 
 def fill(row_text, offset):
-    """The nine rows of the case-form table from a paradigm row, with rows 5, 3
-    and 6 derived from rows 1 and 9 as the builder derives them."""
+    """The nine rows of the case-form table from a paradigm row, with rows 5
+    and 3 derived from row 1 as the builder derives them; row 6 is the row's
+    own plural stem, derived from row 9 only where the row has none."""
     fields = row_text.split("#")[1:10]
     if len(fields) < 9:
         return None
@@ -74,7 +75,7 @@ def fill(row_text, offset):
     if r1:
         rows[5] = r1[:-1]
         rows[3] = r1[:-1] + "t"
-    if r9:
+    if r9 and not rows[6] and len(r9) >= 2:
         rows[6] = r9[:-3] if r9.endswith("hin") else r9[:-2]
     return rows
 
