@@ -41,38 +41,21 @@ void Select_And_Fill_Paradigm_Row(Engine& E, Nominal_Call& call, Text& word) {
     const long n = Len(w);
     call.paradigm_position = 0;
     long row = 0;
-    if (n == 3) {
-        const long p = InStr(E.Stem_Endings_Short, Right(w, 3) + "/");
-        if (p > 0) {
-            call.paradigm_position = p;
-            row = Row_Of_Hit(p, false);
-            E.Case_Form_Cut = 3;
-        }
-    }
-    if (call.paradigm_position == 0 && n >= 5) {
-        const long p = InStr(E.Stem_Endings_Long, Right(w, 5) + "/");
-        if (p > 0) {
-            call.paradigm_position = p;
-            row = Row_Of_Hit(p, true);
-            E.Case_Form_Cut = 5;
-        }
-    }
-    if (call.paradigm_position == 0 && n >= 4) {
-        const long p = InStr(E.Stem_Endings_Short, Right(w, 4) + "/");
-        if (p > 0) {
-            call.paradigm_position = p;
-            row = Row_Of_Hit(p, false);
-            E.Case_Form_Cut = 4;
-        }
-    }
-    if (call.paradigm_position == 0 && n >= 3) {
-        const long p = InStr(E.Stem_Endings_Short, Right(w, 3) + "/");
-        if (p > 0) {
-            call.paradigm_position = p;
-            row = Row_Of_Hit(p, false);
-            E.Case_Form_Cut = 3;
-        }
-    }
+    // One search: `letters` of the word's end and "/" in a list. A hit that
+    // names no row of the table (an oversized list) counts as none.
+    auto search = [&](long letters, bool in_long_list, long cut) {
+        if (call.paradigm_position != 0 || n < letters) return;
+        const Text& list = in_long_list ? E.Stem_Endings_Long : E.Stem_Endings_Short;
+        const long p = InStr(list, Right(w, letters) + "/");
+        if (p == 0 || Row_Of_Hit(p, in_long_list) == 0) return;
+        call.paradigm_position = p;
+        row = Row_Of_Hit(p, in_long_list);
+        E.Case_Form_Cut = cut;
+    };
+    if (n == 3) search(3, false, 3);
+    search(5, true, 5);
+    search(4, false, 4);
+    search(3, false, 3);
     // Filling rows 1 to 9 from the row; a row that ends early fills what it
     // holds.
     if (row > 0) {

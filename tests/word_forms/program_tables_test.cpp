@@ -1,0 +1,110 @@
+// The builder with the program's own tables: forms of common words as
+// Finnish spells them.
+#include "word_forms/word_forms.h"
+
+namespace kv {
+namespace {
+
+using test::Build;
+using test::Forms;
+using test::Program_Tables;
+
+// Rows 1 to 9: genitive, genitive plural, nominative plural, partitive
+// plural, singular stem, plural stem, partitive, illative, illative plural.
+struct Nominal_Case {
+    const char* word;
+    const char* forms[9];
+};
+
+TEST_F(Program_Tables, NominalsOfEveryKind) {
+    const Nominal_Case cases[] = {
+        {"iso talo", {"iso talon", "iso talojen", "iso talot", "iso taloja", "iso talo", "iso taloi", "iso taloa",
+                      "iso taloon", "iso taloihin"}},
+        {"kauppa", {"kaupan", "kauppojen", "kaupat", "kauppoja", "kaupa", "kaupoi", "kauppaa", "kauppaan",
+                    "kauppoihin"}},
+        {"housut", {"housujen", "housujen", "housut", "housuja", "housui", "housui", "housuja", "housuihin",
+                    "housuihin"}},
+        {"tie", {"tien", "teiden", "tiet", "teit\xE4", "tie", "tei", "tiet\xE4", "tiehen", "teihin"}},
+        {"ihminen", {"ihmisen", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmise", "ihmisi", "ihmist\xE4", "ihmiseen",
+                     "ihmisiin"}},
+        {"hirve\xE4", {"hirve\xE4n", "hirveiden", "hirve\xE4t", "hirveit\xE4", "hirve\xE4", "hirvei",
+                       "hirve\xE4\xE4", "hirve\xE4\xE4n", "hirveihin"}},
+        {"Helsinki", {"Helsingin", "Helsinkien", "Helsingit", "Helsinkej\xE4", "Helsingi", "Helsingei",
+                      "Helsinki\xE4", "Helsinkiin", "Helsinkeihin"}},
+        {"lentokonesuihkuturbiinimoottoriapumekaanikko",
+         {"lentokonesuihkuturbiinimoottoriapumekaanikon", "lentokonesuihkuturbiinimoottoriapumekaanikkojen",
+          "lentokonesuihkuturbiinimoottoriapumekaanikot", "lentokonesuihkuturbiinimoottoriapumekaanikkoja",
+          "lentokonesuihkuturbiinimoottoriapumekaaniko", "lentokonesuihkuturbiinimoottoriapumekaanikoi",
+          "lentokonesuihkuturbiinimoottoriapumekaanikkoa", "lentokonesuihkuturbiinimoottoriapumekaanikkoon",
+          "lentokonesuihkuturbiinimoottoriapumekaanikkoihin"}},
+    };
+    for (const auto& c : cases) {
+        const Forms f = Build(E, c.word);
+        EXPECT_EQ(f.word, c.word);
+        for (int r = 1; r <= 9; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.word << " row " << r;
+    }
+    EXPECT_EQ(Build(E, "housut").cut, 5);
+    // A three-letter word and the empty word.
+    EXPECT_EQ(Build(E, "maa").forms[1], "maan");
+    EXPECT_EQ(Build(E, "maa").forms[8], "maahan");
+    const Forms empty = Build(E, "");
+    for (int r = 1; r <= 9; ++r) EXPECT_EQ(empty.forms[r], "") << r;
+}
+
+TEST_F(Program_Tables, NamesAcronymsAndInvariableWords) {
+    EXPECT_EQ(Build(E, "Hyvin").forms[1], "Hyvin");
+    EXPECT_EQ(Build(E, "Boston").forms[1], "Bostonin");
+    EXPECT_EQ(Build(E, "EU").forms[1], "EU:n");
+    EXPECT_EQ(Build(E, "USA").forms[8], "USA:een");
+    EXPECT_EQ(Build(E, "Mr Bob").forms[1], "Mr Bobin");
+    EXPECT_EQ(Build(E, "Oslo").forms[8], "Osloon");
+    EXPECT_EQ(Build(E, "me").forms[1], "meid\xE4n");
+}
+
+struct Verb_Case {
+    const char* verb;
+    const char* forms[7];   // rows 1 to 7
+};
+
+TEST_F(Program_Tables, Verbs) {
+    const Verb_Case cases[] = {
+        {"tiet\xE4\xE4", {"tied\xE4", "tiesi", "tiedetty", "tiennyt", "tienneet", "tiedettiin", "tiet\xE4isi"}},
+        {"kirjoittaa", {"kirjoitta", "kirjoitti", "kirjoitettu", "kirjoittanut", "kirjoittaneet", "kirjoitettiin",
+                        "kirjoittaisi"}},
+        {"tehd\xE4", {"teke", "teki", "tehty", "tehnyt", "tehneet", "tehtiin", "tekisi"}},
+        {"olla", {"ole", "oli", "oltu", "ollut", "olleet", "oltiin", "olisi"}},
+        {"analysoida", {"analysoi", "analysoi", "analysoitu", "analysoinut", "analysoineet", "analysoitiin",
+                        "analysoisi"}},
+    };
+    for (const auto& c : cases) {
+        const Forms f = Build(E, c.verb, Verb_Word);
+        for (int r = 1; r <= 7; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.verb << " row " << r;
+    }
+    E.Plural_Flag = 1;
+    EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[1], "antaa");
+    E.Plural_Flag = 0;
+    EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[4], "antanut");
+    const Forms makaa = Build(E, "makaa", Verb_Word);
+    EXPECT_EQ(makaa.forms[1], "makaa");
+    EXPECT_EQ(makaa.forms[4], "maannut");
+}
+
+TEST_F(Program_Tables, NenWordsAndYield) {
+    const int before = host.yields;
+    Build(E, "talo");
+    EXPECT_EQ(host.yields, before + 1);
+    struct Case {
+        const char* word;
+        const char* affix;
+    } cases[] = {{"talo", "mainen"}, {"lapsi", "mainen"}, {"kyl\xE4", "m\xE4inen"}, {"enkeli", "m\xE4inen"}};
+    for (const auto& c : cases) {
+        E.Output_Index = 1;
+        E.slot(1) = c.word;
+        std::string affix = "mainen";
+        Inflect_Nen_Word(E, 1, affix, Nominal_Word);
+        EXPECT_EQ(affix, c.affix) << c.word;
+    }
+}
+
+}  // namespace
+}  // namespace kv
