@@ -44,6 +44,18 @@ void Set_Last_Vowel(Engine& E, const Text& vowel) {
     if (Len(r7) >= Len(r4)) Mid_Set(r7, Len(r4), 1, vowel);
 }
 
+// A comparative ("parempi", "pienempi") has the harmony vowel in every row
+// ("paremman", "pienemm\xE4n"), not only at the end of rows 4 and 7: every
+// "a" or "\xE4" of the rows takes the vowel the letters show, or, when they
+// show none, the vowel of the whole word.
+void Give_Comparative_Harmony(Engine& E, Text vowel, const Text& word) {
+    if (vowel.empty()) vowel = word.find_first_of("aou") != Text::npos ? "a" : "\xE4";
+    const char from = vowel == "a" ? '\xE4' : 'a';
+    for (long i = 1; i <= 9; ++i)
+        for (char& c : E.Case_Form_Table[i])
+            if (c == from) c = vowel[0];
+}
+
 }  // namespace
 
 void Run_Case_Form_Rules(Engine& E, Nominal_Call& call, const Text& word, const Case_Form_Rule* rules,
@@ -88,10 +100,15 @@ void Run_Case_Form_Rules(Engine& E, Nominal_Call& call, const Text& word, const 
                 Set_Last_Vowel(E, Harmony_Vowel(Right(Left(word, Len(word) > 5 ? Len(word) - 5 : 0), 3)));
                 call.harmony_decided = true;
                 break;
-            case Action::Last_Vowel_Before_3:
+            case Action::Last_Vowel_Before_3: {
                 if (call.harmony_decided) continue;
-                Set_Last_Vowel(E, Harmony_Vowel(Right(Left(word, Len(word) > 3 ? Len(word) - 3 : 0), 4)));
+                const Text vowel = Harmony_Vowel(Right(Left(word, Len(word) > 3 ? Len(word) - 3 : 0), 4));
+                if (ends_with(word, "mpi"))
+                    Give_Comparative_Harmony(E, vowel, word);
+                else
+                    Set_Last_Vowel(E, vowel);
                 break;
+            }
             case Action::Rows:
                 break;
         }

@@ -44,6 +44,21 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
         for (int r = 1; r <= 9; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.word << " row " << r;
     }
     EXPECT_EQ(Build(E, "housut").cut, 5);
+    // Comparatives, with the vowel harmony of the word in every row.
+    const Nominal_Case comparatives[] = {
+        {"parempi", {"paremman", "parempien", "paremmat", "parempia", "paremma", "paremmi", "parempaa", "parempaan",
+                     "parempiin"}},
+        {"pienempi", {"pienemm\xE4n", "pienempien", "pienemm\xE4t", "pienempi\xE4", "pienemm\xE4", "pienemmi",
+                      "pienemp\xE4\xE4", "pienemp\xE4\xE4n", "pienempiin"}},
+        {"t\xE4rke\xE4mpi", {"t\xE4rke\xE4mm\xE4n", "t\xE4rke\xE4mpien", "t\xE4rke\xE4mm\xE4t",
+                               "t\xE4rke\xE4mpi\xE4", "t\xE4rke\xE4mm\xE4", "t\xE4rke\xE4mmi",
+                               "t\xE4rke\xE4mp\xE4\xE4", "t\xE4rke\xE4mp\xE4\xE4n", "t\xE4rke\xE4mpiin"}},
+    };
+    for (const auto& c : comparatives) {
+        const Forms f = Build(E, c.word);
+        for (int r = 1; r <= 9; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.word << " row " << r;
+    }
+    EXPECT_EQ(Build(E, "suurin").word, "suurempi");
     // A three-letter word and the empty word.
     EXPECT_EQ(Build(E, "maa").forms[1], "maan");
     EXPECT_EQ(Build(E, "maa").forms[8], "maahan");

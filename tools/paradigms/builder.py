@@ -14,6 +14,11 @@ CODE_ROWS = {          # rows that the program sets itself, over the file's
     1715: "#ullin#ullien#ullit#ulleja#ulli#ullei#ullia#ulliin#ulleihin#",
 }
 CODE_ENDINGS = {1277: "ines", 1431: "lupa", 1712: "unta", 1713: "uste", 1714: "unti", 1715: "ulli"}
+# Rows of the file that are written by hand: the comparatives ("parempi",
+# "paremman"), which the dictionary does not hold as base forms, are what the
+# translations need most of the words in -mpi; the builder gives the front
+# vowel to rows 4 and 7 where the word has one ("pienempiä").
+FIXED_ROWS = {" mpi": "# mman# mpien# mmat# mpia# mma# mmi# mpaa# mpaan# mpiin#"}
 APPENDED_ENDINGS = "unta/uste/unti/ulli/"   # entries 1712 to 1715 of the short list
 SHORT_ENTRIES_FROM_FILE = 1711               # block 7 with its end line
 

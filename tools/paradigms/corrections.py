@@ -177,6 +177,15 @@ def apply(word, rows, cut, paradigm_found):
                 continue
             letters = word[:-5][-3:] if special == "lastvowel5" else word[:-3][-4:]
             v = harmony_of(letters)
+            if special == "lastvowel3" and word.endswith("mpi"):
+                # a comparative takes the vowel in every row
+                if v is None:
+                    v = "a" if any(c in word for c in "aou") else "ä"
+                other = "ä" if v == "a" else "a"
+                for i in range(1, 10):
+                    if PARA not in rows[i]:
+                        rows[i] = rows[i].replace(other, v)
+                continue
             if v is not None and rows[4]:
                 n4 = len(rows[4])
                 rows[4] = rows[4][:-1] + v
