@@ -126,3 +126,32 @@ TEST_F(Program_Tables, NenWordsAndYield) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+using test::Program_Tables;
+
+// Any text of any length: the cut never reaches beyond the word, so that a
+// caller's "word less the cut" always exists.
+TEST_F(Program_Tables, CutNeverExceedsTheWord) {
+    const std::string letters = "aeiouy\xE4\xF6kstlnmrpvhjdgAEKTS \"':-0123456789";
+    unsigned seed = 23;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int n = 0; n < 3000; ++n) {
+        std::string w;
+        const unsigned length = next() % 45;
+        for (unsigned i = 0; i < length; ++i) w += letters[next() % letters.size()];
+        for (long kind : {Nominal_Word, Verb_Word, 3L}) {
+            const test::Forms f = test::Build(E, w, kind);
+            EXPECT_GE(f.cut, 0) << w;
+            EXPECT_LE(f.cut, static_cast<long>(f.word.size())) << "'" << w << "' kind " << kind;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
