@@ -3,6 +3,8 @@
 // and participles of a Finnish verb, and the harmony of -nen words.
 #pragma once
 
+#include <string_view>
+
 #include "driver/engine.h"
 
 namespace kv {
@@ -72,8 +74,8 @@ struct Row_Text {
 
 struct Case_Form_Rule {
     Test test;
-    const char* text;
-    const char* second_text;   // the other ending of Either_Ending, else nullptr
+    std::string_view text;
+    std::string_view second_text;   // the other ending of Either_Ending, else empty
     Action action;
     int cut;                   // Case_Form_Cut after the rule, 0 for unchanged
     Row_Text rows[9];          // in the order the rule writes them; ends at row 0

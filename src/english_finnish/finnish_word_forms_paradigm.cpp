@@ -41,12 +41,15 @@ void Select_And_Fill_Paradigm_Row(Engine& E, Nominal_Call& call, Text& word) {
     const long n = Len(w);
     call.paradigm_position = 0;
     long row = 0;
-    // One search: `letters` of the word's end and "/" in a list. A hit that
+    E.Short_Ending_Index.Refresh(E.Stem_Endings_Short, '/', {4, 5});
+    E.Long_Ending_Index.Refresh(E.Stem_Endings_Long, '/', {6});
+    // One search: `letters` of the word's end and "/" in a list (its first
+    // place, through the index of the list's endings). A hit that
     // names no row of the table (an oversized list) counts as none.
     auto search = [&](long letters, bool in_long_list, long cut) {
         if (call.paradigm_position != 0 || n < letters) return;
-        const Text& list = in_long_list ? E.Stem_Endings_Long : E.Stem_Endings_Short;
-        const long p = InStr(list, Right(w, letters) + "/");
+        const Text key = Right(w, letters) + "/";
+        const long p = in_long_list ? E.Long_Ending_Index.Find(key) : E.Short_Ending_Index.Find(key);
         if (p == 0 || Row_Of_Hit(p, in_long_list) == 0) return;
         call.paradigm_position = p;
         row = Row_Of_Hit(p, in_long_list);

@@ -28,7 +28,7 @@ enum class Verb_Action {
 
 struct Verb_Correction {
     Verb_Test test;
-    const char* text;
+    std::string_view text;
     Verb_Action action;
     int cut;               // Case_Form_Cut after the correction, 0 for unchanged
     Row_Text rows[7];      // in the order the correction writes them; ends at row 0
@@ -117,17 +117,18 @@ void Make_Finnish_Verb_Forms(Engine& E, const Text& word) {
     const Text& records = E.Finnish_Verb_Paradigms.Get_Or(2, Text());
     // Searching the record: the longest key of six, five or four letters.
     long position = 0;
+    E.Verb_Record_Index.Refresh(records, '#', {6, 7, 8});
     E.Case_Form_Cut = 4;
     if (n > 5) {
-        position = InStr(records, "/" + Right(lw, 6) + "#");
+        position = E.Verb_Record_Index.Find("/" + Right(lw, 6) + "#");
         if (position > 0) E.Case_Form_Cut = 6;
     }
     if (position == 0 && n > 4) {
-        position = InStr(records, "/" + Right(lw, 5) + "#");
+        position = E.Verb_Record_Index.Find("/" + Right(lw, 5) + "#");
         if (position > 0) E.Case_Form_Cut = 5;
     }
     if (position == 0) {
-        position = InStr(records, "/" + Right(lw, 4) + "#");
+        position = E.Verb_Record_Index.Find("/" + Right(lw, 4) + "#");
         E.Case_Form_Cut = 4;
     }
     if (position > 0) {

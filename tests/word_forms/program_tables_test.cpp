@@ -155,3 +155,36 @@ TEST_F(Program_Tables, CutNeverExceedsTheWord) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The index of the ending lists answers as a search of the list does, and
+// follows the list when it changes.
+TEST_F(Program_Tables, EndingIndexAnswersAsTheSearch) {
+    Ending_Search_Index index;
+    const Text& list = E.Stem_Endings_Short;
+    index.Refresh(list, '/', {4, 5});
+    long checked = 0;
+    for (size_t p = 0; p + 5 <= list.size(); p += 5) {
+        for (long n : {4L, 5L}) {
+            const Text key = list.substr(p + 5 - static_cast<size_t>(n), static_cast<size_t>(n));
+            EXPECT_EQ(index.Find(key), InStr(list, key)) << key;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3000);
+    EXPECT_EQ(index.Find("qqq/"), 0);
+    // A word's forms before and after the list changes under the index.
+    const Text talo = Build(E, "talo").forms[1];
+    E.Stem_Endings_Short = "talo/" + E.Stem_Endings_Short;
+    const Text other = E.Noun_Paradigms[1];
+    E.Noun_Paradigms[1] = "#talox#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#";
+    EXPECT_EQ(Build(E, "talo").forms[1], "talox");
+    E.Stem_Endings_Short = E.Stem_Endings_Short.substr(5);
+    E.Noun_Paradigms[1] = other;
+    EXPECT_EQ(Build(E, "talo").forms[1], talo);
+}
+
+}  // namespace
+}  // namespace kv
