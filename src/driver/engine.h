@@ -10,6 +10,7 @@
 #include "driver/host.h"
 #include "english_finnish/english_finnish_state.h"
 #include "english_finnish/english_source_analysis_state.h"
+#include "english_finnish/finnish_word_forms_state.h"
 #include "english_forms/english_forms_state.h"
 #include "finnish_analysis/finnish_analysis_state.h"
 #include "finnish_english/finnish_english_state.h"
@@ -31,6 +32,7 @@ struct Engine : Driver_State,
                 Finnish_English_State,
                 English_Finnish_State,
                 English_Source_Analysis_State,
+                Finnish_Word_Forms_State,
                 Post_Edit_State {
     Engine() : host(&quiet_host_) {}
     explicit Engine(Host& h) : host(&h) {}

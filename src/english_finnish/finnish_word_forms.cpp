@@ -1,72 +1,236 @@
-// Finnish word forms in their smallest form: the verb rows come from the verb
-// paradigm records; nominal words get no rows yet.
+// The case-form builder: its frame and the special words it answers at once
+// (pronouns, invariable words, acronyms, words with forms of their own). The
+// nominal path (paradigm row, three correction runs, fallback) and the verb
+// path follow in the files finnish_word_forms_*.cpp.
 #include "english_finnish/finnish_word_forms.h"
+
+#include <initializer_list>
+
 #include "runtime/rules.h"
 
 namespace kv {
 
+using namespace word_forms;
+
 namespace {
 
-// The verb path: the record whose key is the verb's last 6, 5 or 4 letters
-// gives rows 1 to 6; row 7 is the conditional stem and row 3 the passive
-// past participle ending.
-void Verb_Rows(Engine& E, const Text& word) {
-    const Text records = E.Finnish_Verb_Paradigms.Get_Or(2, Text());
-    const Text verb = LCase(word);
-    long found = 0;
-    E.Case_Form_Cut = 4;
-    for (long k : {6L, 5L, 4L}) {
-        if (k > 4 && Len(verb) <= k - 1) continue;
-        found = InStr(records, "/" + Right(verb, k) + "#");
-        if (found > 0) {
-            E.Case_Form_Cut = k;
-            break;
-        }
-    }
-    if (found == 0) return;
-    long at = found + E.Case_Form_Cut + 2;
-    for (long row = 1; row <= 6; ++row) {
-        const long hash = InStr(at, records, "#");
-        if (hash == 0) return;
-        E.Case_Form_Table[row] = Mid(records, at, hash - at);
-        at = hash + 1;
-    }
-    E.Case_Form_Table[7] = E.Case_Form_Table[3];
-    const Text& passive = E.Case_Form_Table[6];
-    if (Len(passive) >= 3) E.Case_Form_Table[3] = Left(passive, Len(passive) - 3) + (Right(verb, 1) == "a" ? "u" : "y");
+// Rows 1 to 9 in order (fewer texts leave the other rows as they are).
+void Set_Rows(Engine& E, std::initializer_list<Text> texts) {
+    long row = 1;
+    for (const Text& t : texts) E.Case_Form_Table[row++] = t;
 }
 
-bool Front_Vowels(const Text& word) {
-    return word.find_first_of("aou") == Text::npos && word.find_first_of("\xE4\xF6y") != Text::npos;
+void All_Rows(Engine& E, const Text& text) {
+    for (long row = 1; row <= 9; ++row) E.Case_Form_Table[row] = text;
+}
+
+// An acronym or a two-letter word ending in a consonant: the case endings
+// after a colon.
+void Colon_Forms(Engine& E, const Text& w) {
+    Set_Rows(E, {w + ":n", w + ":ien", w, w + ":oja", w + ":", w + ":", w + ":a", w + ":een", w + ":iin"});
+}
+
+bool Has_Digit_At_Both_Ends(const Text& w) {
+    return InStr("0123456789", Left(w, 1)) > 0 && InStr("0123456789", Right(w, 1)) > 0;
+}
+
+// Step 7: the special words up to "uma". True when one answered the word.
+bool First_Special_Words(Engine& E, long kind, const Text& w) {
+    const Text lw = LCase(w);
+    const bool k1 = kind == Nominal_Word;
+    const bool k2 = kind == Verb_Word;
+    if (lw == "min\xE4" || lw == "sin\xE4") {
+        E.Case_Form_Table[1] = "inun";
+        E.Case_Form_Cut = 3;
+    } else if (lw == "me") {
+        E.Case_Form_Table[1] = "meid\xE4n";
+        E.Case_Form_Cut = 2;
+    } else if (lw == "he") {
+        E.Case_Form_Table[1] = "heid\xE4n";
+        E.Case_Form_Cut = 2;
+    } else if (lw == "h\xE4n") {
+        E.Case_Form_Table[1] = "h\xE4nen";
+        E.Case_Form_Cut = 3;
+    } else if (lw == "n\xE4m\xE4") {
+        Set_Rows(E, {"\xE4m\xE4", "\xE4iden", "\xE4m\xE4", "\xE4it\xE4", "\xE4i", "\xE4i", "\xE4m\xE4", "\xE4m\xE4",
+                     "\xE4ihin"});
+        E.Case_Form_Cut = 3;
+    } else if (lw == "vantaa" || ends_with(w, "-vantaa")) {
+        All_Rows(E, "taa");
+        Set_Rows(E, {"taan", "taan"});
+        E.Case_Form_Cut = 3;
+    } else if (w == "beirut") {
+        E.Case_Form_Table[1] = "rutin";
+        E.Case_Form_Table[5] = "ruti";
+        E.Case_Form_Table[6] = "ruti";
+        E.Case_Form_Cut = 3;
+    } else if (lw == "usa") {
+        Colon_Forms(E, w);
+        E.Case_Form_Cut = 3;
+    } else if (Len(w) == 2 && w != "y\xF6" && InStr("aeiou", Right(w, 1)) > 0) {
+        Set_Rows(E, {w + "n", w + "ien", w, w + "oja", w, w, w + "a", w + "een", w + "iin"});
+        E.Case_Form_Cut = 2;
+    } else if (Len(w) == 2 && w != "y\xF6") {
+        Colon_Forms(E, w);
+        E.Case_Form_Cut = 2;
+    } else if (ends_with(w, "vanha")) {
+        Set_Rows(E, {"anhan", "anhojen", "anhat", "anhoja", "anha", "anhoi", "anhaa", "anhaan", "anhoihin"});
+        E.Case_Form_Cut = 4;
+    } else if (lw == "tuo") {
+        Set_Rows(E, {"tuon", "noiden", "tuot", "noita", "tuo", "noi", "tuota", "tuohon", "noihin"});
+        E.Case_Form_Cut = 3;
+    } else if (ends_with(w, " y\xF6") || lw == "y\xF6" || lw == "puoltay\xF6") {
+        Set_Rows(E, {"y\xF6n", "\xF6iden", "y\xF6t", "\xF6it\xE4", "y\xF6", "\xF6i", "y\xF6t\xE4", "y\xF6h\xF6n",
+                     "y\xF6hin"});
+        E.Case_Form_Cut = 2;
+    } else if (lw == "kerta") {
+        Set_Rows(E, {"kerran", "kertojen", "kerta", "kertoja", "kerra", "kertoi", "kertaa", "kertaan", "kertoihin"});
+        E.Case_Form_Cut = 5;
+    } else if (k1 && w == "uusi") {
+        Set_Rows(E, {"uuden", "uusien", "uudet", "uutta", "uude", "uusi", "uusia", "uuteen", "uusiin"});
+        E.Case_Form_Cut = 4;
+    } else if (k1 && w == "t\xE4m\xE4") {
+        Set_Rows(E, {"t\xE4m\xE4n", "t\xE4m\xE4n", "t\xE4m\xE4", "t\xE4t\xE4", "t\xE4", "t\xE4", "t\xE4t\xE4",
+                     "t\xE4h\xE4n", "t\xE4m\xE4"});
+        E.Case_Form_Cut = 4;
+    } else if (k1 && in_list(Right(w, 5), " vasti v\xE4sti ")) {
+        All_Rows(E, Right(w, 4));
+        E.Case_Form_Cut = 4;
+    } else if (k1 && ends_with(w, "\xE4rke\xE4")) {
+        Set_Rows(E, {"rke\xE4n", "rkeiden", "rke\xE4t", "rkeit\xE4", "rke\xE4", "rke\xE4", "rke\xE4\xE4", "rke\xE4\xE4n",
+                     "rkeihin"});
+        E.Case_Form_Cut = 4;
+    } else if (Has_Digit_At_Both_Ends(w)) {
+        // A number; the empty word counts as one.
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Cut = Len(Right(w, 3));
+    } else if (k2 && ends_with(w, "oida")) {
+        Set_Rows(E, {"oi", "oi", "oitu", "oinut", "oineet", "oitiin", "oisi"});
+        E.Case_Form_Cut = 4;
+    } else if (k1 && w == "taksi") {
+        Set_Rows(E, {"ksin", "ksien", "ksit", "kseja", "ksi", "ksei", "ksia", "ksiin", "kseihin"});
+        E.Case_Form_Cut = 3;
+    } else if (lw == "it\xE4" || ends_with(w, "-it\xE4")) {
+        Set_Rows(E, {"id\xE4n", "itien", "id\xE4t", "iti\xE4", "id\xE4", "iti", "it\xE4\xE4", "it\xE4\xE4n", "itiin"});
+        E.Case_Form_Cut = 3;
+    } else if (k1 && ends_with(w, "uma")) {
+        Set_Rows(E, {"uman", "umien", "umat", "umia", "uma", "umi", "umaa", "umaan", "umiin"});
+        E.Case_Form_Cut = 3;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Step 9: the special words after a trailing quote mark was removed. True
+// when one answered the word; "joka" changes the word and goes on.
+bool Last_Special_Words(Engine& E, long kind, Text& w) {
+    const Text lw = LCase(w);
+    if (lw == "kerta") {
+        All_Rows(E, "taa");
+        E.Case_Form_Cut = 2;
+    } else if (lw == "kertaa") {
+        All_Rows(E, "ta");
+        E.Case_Form_Cut = 3;
+    } else if (in_list(lw, " suomen englannin ranskan saksan ruotsin ven\xE4j\xE4n ")) {
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Cut = 3;
+    } else if (kind == Nominal_Word && ends_with(w, ":")) {
+        w.pop_back();
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Cut = Len(Right(w, 3));
+    } else if (kind == Verb_Word && Len(w) < 4) {
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Table[9].clear();
+        // The rows are the whole verb: the cut never exceeds it.
+        E.Case_Form_Cut = Len(w);
+    } else if (lw == "joka") {
+        for (long i = 1; i <= E.Output_Index; ++i)
+            DO(if (E.slot(i) == "joka") E.slot(i) = "jokainen");
+        w = "jokainen";
+        return false;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-void Make_Finnish_Case_Forms(Engine& E, long& kind, Text& word) {
+void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
+    // 1.
+    E.Yield();
+    // 2. A fresh table; a defined cut, so that nothing of the previous call
+    //    survives (a word that no step gives a cut keeps its whole length).
     E.Case_Form_Table.Size(10);
-    if (kind == 2) Verb_Rows(E, word);
+    E.Case_Form_Cut = 0;
+    // 3. The special words.
+    const Text lw = LCase(word);
+    // Special word 1: invariable words whose row 1 gives the word itself.
+    if (lw == "yli") {
+        E.Case_Form_Table[1] = "i";
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    if (lw == "ett\xE4") {
+        E.Case_Form_Table[1] = "\xE4";
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    if (in_list(lw, " yht\xE4\xE4n kovin hyvin noin ")) {
+        E.Case_Form_Table[1] = "n";
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    // Special word 2.
+    if (lw == "suurin") word = "suurempi";
+    // Special word 3: a capitalised name in "ton".
+    if (capitalised(word) && ends_with(word, "ton")) {
+        All_Rows(E, Right(word, 2));
+        E.Case_Form_Table[1] = "onin";
+        E.Case_Form_Table[5] = "oni";
+        E.Case_Form_Table[6] = "oni";
+        E.Case_Form_Cut = 2;
+        return;
+    }
+    // Special word 4: invariable words.
+    if (in_list(word, " kunnon paljon ainoa ja tai eri t\xE4ytyy ") || ends_with(word, " Drive")) {
+        All_Rows(E, Right(word, 2));
+        E.Case_Form_Cut = Len(Right(word, 2));
+        return;
+    }
+    // Special word 5 (the verb path may write these rows again).
+    if (LCase(word) == "t\xE4yty\xE4") {
+        E.Case_Form_Table[1] = "yty";
+        E.Case_Form_Table[2] = "ytyi";
+    }
+    // Special word 6.
+    if (LCase(word) == "joka") word = "jokainen";
+    if (LCase(word) == "vaatteet") word = "vaate";
+    if (ends_with(word, " lis\xE4\xE4")) word.pop_back();
+    // Special word 7.
+    if (First_Special_Words(E, word_kind, word)) return;
+    // Special word 8.
+    if (ends_with(word, "\"")) word.pop_back();
+    // Special word 9.
+    if (Last_Special_Words(E, word_kind, word)) return;
+    // 4.
+    if (word_kind == Nominal_Word) {
+        Nominal_Call call;
+        Select_And_Fill_Paradigm_Row(E, call, word);
+        Case_Form_Corrections_First_Run(E, call, word);
+        Case_Form_Corrections_Second_Run(E, call, word);
+        if (Case_Form_Corrections_Third_Run(E, call, word)) return;
+        Finish_Nominal_Forms(E, call, word);
+    } else if (word_kind == Verb_Word) {
+        Make_Finnish_Verb_Forms(E, word);
+    }
 }
 
-void Inflect_Nen_Word(Engine& E, long& slot, Text& affix, long& kind) {
-    Text word;
-    DO(word = E.slot(slot));
-    Make_Finnish_Case_Forms(E, kind, word);
-    // The harmony of the word: that of its partitive plural when the table
-    // has one, else that of its own last vowels.
-    const Text& partitive = E.Case_Form_Table[4];
-    const bool front = partitive.empty() ? Front_Vowels(Mid(word, InStrRev(word, " ") + 1))
-                                         : ends_with(partitive, "\xE4");
-    for (char& c : affix) {
-        if (front) {
-            if (c == 'a') c = '\xE4';
-            else if (c == 'o') c = '\xF6';
-            else if (c == 'u') c = 'y';
-        } else {
-            if (c == '\xE4') c = 'a';
-            else if (c == '\xF6') c = 'o';
-            else if (c == 'y') c = 'u';
-        }
-    }
+Text Case_Form(const Engine& E, const Text& word, long row) {
+    const Text r = E.Case_Form_Table.Get_Or(row, "");
+    if (E.Case_Form_Cut >= Len(word)) return r;
+    return Left(word, Len(word) - (E.Case_Form_Cut < 0 ? 0 : E.Case_Form_Cut)) + r;
 }
 
 }  // namespace kv

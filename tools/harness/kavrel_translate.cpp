@@ -2,6 +2,13 @@
 // output. For tests and benchmarks.
 //
 //   kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word]
+//   kavrel-translate [--data DIR] --forms WORD | --verb-forms WORD
+//
+// --forms prints the case-form table of a Finnish nominal, --verb-forms that
+// of a Finnish verb: one line per row 1 to 10, the row number, a blank and
+// the form that row gives (the word less Case_Form_Cut letters, then the
+// row), or the number alone for an empty row. WORD "-" reads words from
+// standard input, one a line, and prints "= WORD" before the rows of each.
 //
 // The input may be UTF-8 or Windows-1252 (detected: what is not valid UTF-8
 // is taken as Windows-1252); the output is written in the same encoding, with
@@ -16,6 +23,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "english_finnish/finnish_word_forms.h"
 #include "lexicon/lexicon.h"
 #include "runtime/encoding.h"
 
@@ -56,8 +64,43 @@ std::filesystem::path Program_Folder(const char* argv0) {
 }
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "kavrel-translate: %s (usage: kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word])\n", message);
+    std::fprintf(stderr,
+                 "kavrel-translate: %s (usage: kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] "
+                 "[--word] | [--data DIR] --forms WORD | --verb-forms WORD)\n",
+                 message);
     return 2;
+}
+
+// The case-form table of one word (Windows-1252), as lines of UTF-8.
+std::string Forms_Lines(kv::Engine& E, const std::string& word, long kind) {
+    E.Output_Index = 1;
+    E.slot(1) = word;
+    kv::Make_Finnish_Case_Forms(E, kind, E.slot(1));
+    const std::string& w = E.slot(1);
+    std::string out;
+    for (long row = 1; row <= 10; ++row) {
+        out += std::to_string(row);
+        if (!E.Case_Form_Table.Get_Or(row, "").empty()) out += " " + kv::Cp1252_To_Utf8(kv::Case_Form(E, w, row));
+        out += "\n";
+    }
+    return out;
+}
+
+int Print_Forms(kv::Engine& E, const std::string& argument, long kind) {
+    kv::Load_Program_Data(E);
+    if (argument != "-") {
+        const std::string out = Forms_Lines(E, kv::Utf8_To_Cp1252(argument), kind);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return 0;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        const std::string word = kv::Is_Valid_Utf8(line) ? kv::Utf8_To_Cp1252(line) : line;
+        const std::string out = "= " + kv::Cp1252_To_Utf8(word) + "\n" + Forms_Lines(E, word, kind);
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -65,6 +108,8 @@ int Usage(const char* message) {
 int main(int argc, char** argv) {
     Harness_Host host;
     bool single_word = false;
+    long forms_kind = 0;
+    std::string forms_word;
     std::filesystem::path data = Program_Folder(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -80,9 +125,19 @@ int main(int argc, char** argv) {
             host.print_tokens = true;
         } else if (a == "--word") {
             single_word = true;
+        } else if ((a == "--forms" || a == "--verb-forms") && i + 1 < argc) {
+            forms_kind = a == "--forms" ? kv::Nominal_Word : kv::Verb_Word;
+            forms_word = argv[++i];
+            if (!kv::Is_Valid_Utf8(forms_word)) return Usage("the word is not UTF-8");
         } else {
             return Usage(("unknown option " + a).c_str());
         }
+    }
+
+    if (forms_kind != 0) {
+        kv::Engine E(host);
+        E.Data_Folder = data;
+        return Print_Forms(E, forms_word, forms_kind);
     }
 
     std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());

@@ -9,3 +9,12 @@ if(KAVREL_BUILD_TESTS)
   set_tests_properties(paradigms.tables PROPERTIES
                        ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1" TIMEOUT 600)
 endif()
+# The word forms that the program's case-form builder makes from these tables,
+# checked with voikko over fixed samples of dictionary words.
+if(KAVREL_BUILD_TESTS)
+  add_test(NAME word_forms.voikko
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/word_forms/check_word_forms.py
+                   ${CMAKE_SOURCE_DIR} $<TARGET_FILE:kavrel-translate>)
+  set_tests_properties(word_forms.voikko PROPERTIES
+                       ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1" TIMEOUT 600)
+endif()

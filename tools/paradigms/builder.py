@@ -14,6 +14,11 @@ CODE_ROWS = {          # rows that the program sets itself, over the file's
     1715: "#ullin#ullien#ullit#ulleja#ulli#ullei#ullia#ulliin#ulleihin#",
 }
 CODE_ENDINGS = {1277: "ines", 1431: "lupa", 1712: "unta", 1713: "uste", 1714: "unti", 1715: "ulli"}
+# Rows of the file that are written by hand: the comparatives ("parempi",
+# "paremman"), which the dictionary does not hold as base forms, are what the
+# translations need most of the words in -mpi; the builder gives the front
+# vowel to rows 4 and 7 where the word has one ("pienempiä").
+FIXED_ROWS = {" mpi": "# mman# mpien# mmat# mpia# mma# mmi# mpaa# mpaan# mpiin#"}
 APPENDED_ENDINGS = "unta/uste/unti/ulli/"   # entries 1712 to 1715 of the short list
 SHORT_ENTRIES_FROM_FILE = 1711               # block 7 with its end line
 
@@ -64,8 +69,9 @@ def select(tables, word):
 
 
 def fill(row_text, offset):
-    """The nine rows of the case-form table from a paradigm row, with rows 5, 3
-    and 6 derived from rows 1 and 9 as the builder derives them."""
+    """The nine rows of the case-form table from a paradigm row, with rows 5
+    and 3 derived from row 1 as the builder derives them; row 6 is the row's
+    own plural stem, derived from row 9 only where the row has none."""
     fields = row_text.split("#")[1:10]
     if len(fields) < 9:
         return None
@@ -74,7 +80,7 @@ def fill(row_text, offset):
     if r1:
         rows[5] = r1[:-1]
         rows[3] = r1[:-1] + "t"
-    if r9:
+    if r9 and not rows[6] and len(r9) >= 2:
         rows[6] = r9[:-3] if r9.endswith("hin") else r9[:-2]
     return rows
 

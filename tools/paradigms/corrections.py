@@ -15,7 +15,7 @@ ALL9 = lambda *t: dict(zip(range(1, 10), t))
 
 RULES = [
     # first run
-    ("exact", "rae", ALL9("raen", "rakeiden", "raet", "rakeita", "rae", "rakei", "raetta", "rakeen", "rakeisiin"), "nopara cut3"),
+    ("exact", "rae", ALL9("rakeen", "rakeiden", "rakeet", "rakeita", "rakee", "rakei", "raetta", "rakeeseen", "rakeisiin"), "nopara cut3"),
     ("end", "muu", ALL9("muun", "muiden", "muut", "muita", "muu", "mui", "muuta", "muuhun", "muihin"), "nopara cut3"),
     ("end", "leveä", {1: "veän", 2: "veiden", 4: "veitä", 5: "veä", 6: "vei", 7: "veää", 8: "veään", 9: "veihin"}, "cut3"),
     ("end", "ava", {9: "aviin"}, ""),
@@ -29,18 +29,18 @@ RULES = [
     ("word", "viisi", {2: "iiteen", 5: "iide", 6: "iitei"}, ""),
     ("word", "veli", {5: "velje", 6: "veljie"}, ""),
     ("end", "akka", {2: "akkojen", 4: "akkoja"}, ""),
-    ("end", "rtaus", {1: "tauden", 2: "tauksien", 7: "tautta", 8: "tauteen"}, ""),
+    ("end", "rtaus", {1: "tauksen", 2: "tauksien", 7: "tausta", 8: "taukseen"}, ""),
     ("end", "muovi", {1: "uovin", 2: "uovien", 4: "uoveja", 8: "uoviin", 9: "uoveihin", 7: "uovia"}, ""),
-    ("end", "hiili", {1: "iilen", 2: "iilien", 4: "iilia", 8: "iileen", 9: "iiliin", 7: "iilta"}, ""),
+    ("end", "hiili", {1: "iilen", 2: "iilien", 4: "iiliä", 8: "iileen", 9: "iiliin", 7: "iiltä"}, ""),
     ("end", "kansleri", {}, "kansleri"),
     ("word", "isi", {1: "isin", 2: "isien", 4: "iseja", 8: "isiin", 9: "iseihin", 7: "isia"}, ""),
-    ("word", "muutama", {1: "taman", 2: "tamien", 4: "tamia", 5: "tama", 6: "tami", 8: "tamaan", 9: "tamiin", 7: "tamia"}, ""),
+    ("word", "muutama", {1: "taman", 2: "tamien", 4: "tamia", 5: "tama", 6: "tami", 8: "tamaan", 9: "tamiin", 7: "tamaa"}, ""),
     ("end", "irtaus", {1: "tauksen", 2: "tausten", 7: "tausta", 8: "taukseen"}, ""),
     ("end", "apaus", {1: "pauksen", 2: "pausten", 8: "paukseen", 9: "pauksiin"}, ""),
     ("end", "kkaus", {1: "kauksen", 2: "kausten", 3: "kaukset", 7: "kausta", 8: "kaukseen"}, ""),
-    ("end", "selkä", {6: "löi"}, ""),
-    ("end", "teys", {4: "teyksiä", 7: "teyttä", 5: "teykse"}, ""),
-    ("exact", "konferenssi", {7: "sia", 4: "seja"}, ""),
+    ("end", "selkä", {6: "li"}, ""),
+    ("end", "teys", {4: "teyksiä", 7: "teyttä", 5: "teyde"}, ""),
+    ("exact", "konferenssi", {7: "ssia", 4: "sseja"}, ""),
     ("exact", "ministeri", {4: "tereitä"}, ""),
     ("end", "akkaus", {1: "kauden", 2: "kauksien", 7: "kautta", 8: "kauteen"}, ""),
     ("end", "tava", {9: "taviin"}, ""),
@@ -48,7 +48,7 @@ RULES = [
     ("end", "mpäri", {1: "ärin", 7: "äriä", 8: "äriin", 4: "ärejä", 9: "äreihin"}, ""),
     ("end", "ston", {1: "toman", 2: "tomien", 4: "tomia", 8: "tomaan", 9: "tomiin", 7: "tonta"}, ""),
     ("end", "lava", {2: "avien", 4: "avia", 9: "aviin"}, ""),
-    ("end", "ytön", {1: "tömän", 2: "tömien", 7: "töntä", 8: "tömään", 9: "tömiin", 4: "tömiä"}, ""),
+    ("end", "ytön", {1: "ttömän", 2: "ttömien", 7: "töntä", 8: "ttömään", 9: "ttömiin", 4: "ttömiä"}, ""),
     ("end", "lakka", {2: "akoiden", 4: "akoita"}, ""),
     ("end", "rakka", {2: "akoiden", 4: "akoita"}, ""),
     # second run
@@ -59,7 +59,7 @@ RULES = [
     ("end", "torvi", {7: "orvea", 4: "orvia", 8: "orveen", 9: "orviin"}, ""),
     ("end", "aava", {2: "aavojen", 4: "aavoja"}, ""),
     ("end", "raava", {2: "aavien", 4: "aavia", 7: "aavaa", 6: "aavi"}, ""),
-    ("end", "orvaus", {1: "vauksen", 2: "vausien", 4: "vauksia", 5: "vaukse", 6: "vauksi", 7: "vausta", 8: "vaukseen", 9: "vauksiin"}, ""),
+    ("end", "orvaus", {1: "vauksen", 2: "vauksien", 4: "vauksia", 5: "vaukse", 6: "vauksi", 7: "vausta", 8: "vaukseen", 9: "vauksiin"}, ""),
     ("end", "saava", {2: "aavien", 4: "aavia", 9: "aaviin"}, ""),
     ("end", "aisin", {1: "isimen", 2: "isimien", 4: "isimia", 8: "isimeen", 9: "isimiin"}, ""),
     ("end", "iikka", {2: "ikoiden", 4: "ikoita"}, ""),
@@ -67,7 +67,7 @@ RULES = [
     ("end", "hnaus", {1: "nauden", 2: "nauksien", 7: "nautta", 8: "nauteen", 9: "nauksiin"}, ""),
     ("end", "vesi", {9: "esiin"}, ""),
     ("end", "arjous", {3: "joukset", 5: "joukse"}, ""),
-    ("end", "rveä", {1: "rveän", 2: "rveiden", 4: "rveitä", 3: "rveä", 5: "rveä", 6: "rvei", 7: "rveää", 8: "rveään", 9: "rveihin"}, "cut4"),
+    ("end", "rveä", {1: "rveän", 2: "rveiden", 4: "rveitä", 3: "rveät", 5: "rveä", 6: "rvei", 7: "rveää", 8: "rveään", 9: "rveihin"}, "cut4"),
     ("end", "muori", ALL9("uorin", "uorien", "uorit", "uoreja", "uori", "uorei", "uoria", "uoriin", "uoreihin"), ""),
     ("end", "rata", {1: "adan"}, ""),
     ("end", "inta", {6: "innoi"}, ""),
@@ -75,13 +75,13 @@ RULES = [
     ("end", "ainen", {1: "sen"}, ""),
     ("end", "äinen", {1: "sen"}, ""),
     ("end", "pari", ALL9("parin", "parien", "parit", "pareja", "pari", "parei", "paria", "pariin", "pareihin"), ""),
-    ("word", "vesi", {9: "vesiin"}, ""),
+    ("word", "vesi", {9: "esiin"}, ""),
     ("word", "sata", {1: "adan", 5: "ada", 6: "adoi"}, ""),
     ("word", "suhde", {4: "hteita", 7: "hdetta"}, ""),
     ("end", "toiminta", {1: "innan"}, ""),
-    ("end", "nite", {1: "itteen", 2: "itteiden", 4: "itettä", 5: "ittee", 6: "ittei", 7: "itteitä", 8: "itteeseen", 9: "itteisiin"}, ""),
+    ("end", "nite", {1: "itteen", 2: "itteiden", 4: "itteitä", 5: "ittee", 6: "ittei", 7: "itettä", 8: "itteeseen", 9: "itteisiin"}, ""),
     ("word", "monta", ALL9("onen", "onein", "onet", "onia", "one", "oni", "onta", "oneen", "oniin"), ""),
-    ("end", "lanko", {5: "anko"}, ""),
+    ("end", "lanko", {5: "ngo"}, ""),
     # third run
     ("word", "luku", {6: "luvui"}, ""),
     ("end", "mpi", {}, "mpi"),
@@ -90,13 +90,13 @@ RULES = [
     ("end", "minen", {}, "vowels"),
     ("end", "äminen", {7: "stä", 4: "siä"}, ""),
     ("exact", "henkilö", {4: "ilöitä"}, ""),
-    ("exact", "meri", {4: "meriä", 7: "mertä"}, ""),
+    ("exact", "meri", {4: "meriä", 7: "merta"}, ""),
     ("end", "rampi", {1: "amman", 3: "ammat"}, ""),
-    ("end", "kevät", {5: "eväi", 6: "eväi"}, ""),
+    ("end", "kevät", {5: "evää", 6: "eväi"}, ""),
     ("end", "llinen", {}, "vowels"),
-    ("end", "attinen", {7: "sta", 4: "sia"}, ""),
+    ("end", "attinen", {7: "ista", 4: "isia"}, ""),
     ("end", "rata", {}, "rata"),
-    ("end", "skas", ALL9("kaan", "kaiden", "kas", "kaita", "kaa", "kai", "kaista", "kaaseen", "kaasiin"), ""),
+    ("end", "skas", ALL9("kaan", "kaiden", "kaat", "kaita", "kaa", "kai", "kasta", "kaaseen", "kaisiin"), ""),
     ("word", "oma", {1: "oman", 2: "omien", 5: "oma", 6: "omi", 8: "omaan", 9: "omiin"}, "cut3"),
     ("end", "kymmenen", {3: "net", 4: "niä", 5: "ne", 6: "ne"}, ""),
     ("exact", "korut", {1: "rujen", 2: "rujen"}, ""),
@@ -105,17 +105,17 @@ RULES = [
     ("word", "lisä", {7: "isää"}, ""),
     ("word", "vantaa", {1: "taan", 5: "taa", 6: "taa"}, ""),
     ("exact", "lisää", {4: "isää", 7: "isää"}, ""),
-    ("word", "lahti", {5: "ahde", 6: "ahti"}, ""),
+    ("word", "lahti", {5: "ahde", 6: "ahdi"}, ""),
     ("end", "koti", {5: "kodi", 6: "kodei"}, ""),
-    ("end", "patsas", ALL9("saan", "saiden", "sat", "saita", "saa", "sai", "sasta", "saaseen", "saisiin"), ""),
-    ("end", "nnite", {4: "nniteitä", 7: "nnitettä"}, ""),
-    ("end", "matta", ALL9("attaman", "attamien", "attamat", "attamia", "attama", "attami", "attamaa", "attamaan", "attamiin"), "cut4"),
-    ("end", "aivas", ALL9("ivaan", "ivaiden", "ivaat", "ivaita", "iva", "ivai", "ivasta", "ivaaseen", "ivaasiin"), "cut4"),
+    ("end", "patsas", ALL9("saan", "saiden", "saat", "saita", "saa", "sai", "sasta", "saaseen", "saisiin"), ""),
+    ("end", "nnite", {4: "itteitä", 7: "itettä"}, ""),
+    ("end", "matta", ALL9("atan", "attojen", "atat", "attoja", "ata", "atoi", "attaa", "attaan", "attoihin"), "cut4"),
+    ("end", "aivas", ALL9("ivaan", "ivaiden", "ivaat", "ivaita", "ivaa", "ivai", "ivasta", "ivaaseen", "ivaisiin"), "cut4"),
     ("end", "mättä", ALL9("ättämän", "ättämien", "ättämät", "ättämiä", "ättämä", "ättämi", "ättämää", "ättämään", "ättämiin"), "cut4"),
     ("end2", ("linen", "ginen"), {}, "lastvowel5"),
     ("end2", ("nen", "mpi"), {}, "lastvowel3"),
-    ("end", "päilty", {1: "iltyjän", 2: "iltyjien", 3: "iltyjä", 4: "iltyjä", 5: "ilty", 6: "iltyjä", 7: "iltyjä"}, "cut4"),
-    ("end", "päin", {5: "äime", 6: "äimi"}, "cut4"),
+    ("end", "päilty", {1: "illyn", 2: "iltyjen", 3: "illyt", 4: "iltyjä", 5: "illy", 6: "illyi", 7: "iltyä"}, "cut4"),
+    ("end", "päin", {5: "päime", 6: "päimi"}, "cut4"),
 ]
 
 
@@ -177,6 +177,15 @@ def apply(word, rows, cut, paradigm_found):
                 continue
             letters = word[:-5][-3:] if special == "lastvowel5" else word[:-3][-4:]
             v = harmony_of(letters)
+            if special == "lastvowel3" and word.endswith("mpi"):
+                # a comparative takes the vowel in every row
+                if v is None:
+                    v = "a" if any(c in word for c in "aou") else "ä"
+                other = "ä" if v == "a" else "a"
+                for i in range(1, 10):
+                    if PARA not in rows[i]:
+                        rows[i] = rows[i].replace(other, v)
+                continue
             if v is not None and rows[4]:
                 n4 = len(rows[4])
                 rows[4] = rows[4][:-1] + v

@@ -446,6 +446,8 @@ def blocks(groups, gold_by_word, long_entries):
         if code_row is not None:
             # the program sets this row itself; the file holds the same row
             b1.append(builder.CODE_ROWS[code_row])
+        elif e in builder.FIXED_ROWS:
+            b1.append(builder.FIXED_ROWS[e])
         else:
             texts = rows.get(("S", e))
             if texts is None:

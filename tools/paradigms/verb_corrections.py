@@ -34,7 +34,7 @@ RULES = [
     ("exact", "alkaa", {1: "alka"}, None),
     ("end", "tympiä", {1: "mmin", 2: "mpi", 3: "mpitty", 4: "mpinyt", 5: "mpineet", 6: "mmittiin", 7: "mpisi"}, None),
     ("end", "mella", {1: "mele", 2: "meli", 3: "meltu", 4: "mellut", 5: "melleet", 6: "meltiin", 7: "melisi"}, None),
-    ("exact", "irrota", {1: "rtoa", 2: "rtosi", 3: "rotaisi", 4: "rronnut", 5: "rroneet", 6: "rrottiin", 7: "rtoaisi"}, None),
+    ("exact", "irrota", {1: "rtoa", 2: "rtosi", 3: "rrottu", 4: "rronnut", 5: "rronneet", 6: "rrottiin", 7: "rtoaisi"}, None),
     ("end", "ittua", {6: "tuttiin"}, None),
     ("end", "rella", {3: "reltu"}, None),
     ("end", "rantaa", {2: "nsi"}, None),
@@ -51,7 +51,7 @@ RULES = [
     ("end", "stella", {4: "stellut", 7: "stelisi"}, None),
     ("exact", "ruveta", {2: "pesi"}, None),
     ("exact", "uhata", {1: "uhkaa"}, None),
-    ("end", "gaista", {1: "kaise", 2: "kaisi", 3: "gaisisi", 4: "gaissut", 5: "gaisseet", 6: "gaistiin", 7: "gaisisi"}, 6),
+    ("end", "gaista", {1: "kaise", 2: "kaisi", 3: "gaistu", 4: "gaissut", 5: "gaisseet", 6: "gaistiin", 7: "kaisisi"}, 6),
 ]
 
 

@@ -1,0 +1,190 @@
+// The builder with the program's own tables: forms of common words as
+// Finnish spells them.
+#include "word_forms/word_forms.h"
+
+namespace kv {
+namespace {
+
+using test::Build;
+using test::Forms;
+using test::Program_Tables;
+
+// Rows 1 to 9: genitive, genitive plural, nominative plural, partitive
+// plural, singular stem, plural stem, partitive, illative, illative plural.
+struct Nominal_Case {
+    const char* word;
+    const char* forms[9];
+};
+
+TEST_F(Program_Tables, NominalsOfEveryKind) {
+    const Nominal_Case cases[] = {
+        {"iso talo", {"iso talon", "iso talojen", "iso talot", "iso taloja", "iso talo", "iso taloi", "iso taloa",
+                      "iso taloon", "iso taloihin"}},
+        {"kauppa", {"kaupan", "kauppojen", "kaupat", "kauppoja", "kaupa", "kaupoi", "kauppaa", "kauppaan",
+                    "kauppoihin"}},
+        {"housut", {"housujen", "housujen", "housut", "housuja", "housui", "housui", "housuja", "housuihin",
+                    "housuihin"}},
+        {"tie", {"tien", "teiden", "tiet", "teit\xE4", "tie", "tei", "tiet\xE4", "tiehen", "teihin"}},
+        {"ihminen", {"ihmisen", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmise", "ihmisi", "ihmist\xE4", "ihmiseen",
+                     "ihmisiin"}},
+        {"hirve\xE4", {"hirve\xE4n", "hirveiden", "hirve\xE4t", "hirveit\xE4", "hirve\xE4", "hirvei",
+                       "hirve\xE4\xE4", "hirve\xE4\xE4n", "hirveihin"}},
+        {"Helsinki", {"Helsingin", "Helsinkien", "Helsingit", "Helsinkej\xE4", "Helsingi", "Helsingei",
+                      "Helsinki\xE4", "Helsinkiin", "Helsinkeihin"}},
+        {"lentokonesuihkuturbiinimoottoriapumekaanikko",
+         {"lentokonesuihkuturbiinimoottoriapumekaanikon", "lentokonesuihkuturbiinimoottoriapumekaanikkojen",
+          "lentokonesuihkuturbiinimoottoriapumekaanikot", "lentokonesuihkuturbiinimoottoriapumekaanikkoja",
+          "lentokonesuihkuturbiinimoottoriapumekaaniko", "lentokonesuihkuturbiinimoottoriapumekaanikoi",
+          "lentokonesuihkuturbiinimoottoriapumekaanikkoa", "lentokonesuihkuturbiinimoottoriapumekaanikkoon",
+          "lentokonesuihkuturbiinimoottoriapumekaanikkoihin"}},
+    };
+    for (const auto& c : cases) {
+        const Forms f = Build(E, c.word);
+        EXPECT_EQ(f.word, c.word);
+        for (int r = 1; r <= 9; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.word << " row " << r;
+    }
+    EXPECT_EQ(Build(E, "housut").cut, 5);
+    // Comparatives, with the vowel harmony of the word in every row.
+    const Nominal_Case comparatives[] = {
+        {"parempi", {"paremman", "parempien", "paremmat", "parempia", "paremma", "paremmi", "parempaa", "parempaan",
+                     "parempiin"}},
+        {"pienempi", {"pienemm\xE4n", "pienempien", "pienemm\xE4t", "pienempi\xE4", "pienemm\xE4", "pienemmi",
+                      "pienemp\xE4\xE4", "pienemp\xE4\xE4n", "pienempiin"}},
+        {"t\xE4rke\xE4mpi", {"t\xE4rke\xE4mm\xE4n", "t\xE4rke\xE4mpien", "t\xE4rke\xE4mm\xE4t",
+                               "t\xE4rke\xE4mpi\xE4", "t\xE4rke\xE4mm\xE4", "t\xE4rke\xE4mmi",
+                               "t\xE4rke\xE4mp\xE4\xE4", "t\xE4rke\xE4mp\xE4\xE4n", "t\xE4rke\xE4mpiin"}},
+    };
+    for (const auto& c : comparatives) {
+        const Forms f = Build(E, c.word);
+        for (int r = 1; r <= 9; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.word << " row " << r;
+    }
+    EXPECT_EQ(Build(E, "suurin").word, "suurempi");
+    // A three-letter word and the empty word.
+    EXPECT_EQ(Build(E, "maa").forms[1], "maan");
+    EXPECT_EQ(Build(E, "maa").forms[8], "maahan");
+    const Forms empty = Build(E, "");
+    for (int r = 1; r <= 9; ++r) EXPECT_EQ(empty.forms[r], "") << r;
+}
+
+TEST_F(Program_Tables, NamesAcronymsAndInvariableWords) {
+    EXPECT_EQ(Build(E, "Hyvin").forms[1], "Hyvin");
+    EXPECT_EQ(Build(E, "Boston").forms[1], "Bostonin");
+    EXPECT_EQ(Build(E, "EU").forms[1], "EU:n");
+    EXPECT_EQ(Build(E, "USA").forms[8], "USA:een");
+    EXPECT_EQ(Build(E, "Mr Bob").forms[1], "Mr Bobin");
+    EXPECT_EQ(Build(E, "Oslo").forms[8], "Osloon");
+    EXPECT_EQ(Build(E, "me").forms[1], "meid\xE4n");
+}
+
+struct Verb_Case {
+    const char* verb;
+    const char* forms[7];   // rows 1 to 7
+};
+
+TEST_F(Program_Tables, Verbs) {
+    const Verb_Case cases[] = {
+        {"tiet\xE4\xE4", {"tied\xE4", "tiesi", "tiedetty", "tiennyt", "tienneet", "tiedettiin", "tiet\xE4isi"}},
+        {"kirjoittaa", {"kirjoitta", "kirjoitti", "kirjoitettu", "kirjoittanut", "kirjoittaneet", "kirjoitettiin",
+                        "kirjoittaisi"}},
+        {"k\xE4ytt\xE4\xE4", {"k\xE4ytt\xE4", "k\xE4ytti", "k\xE4ytetty", "k\xE4ytt\xE4nyt", "k\xE4ytt\xE4neet",
+                                "k\xE4ytettiin", "k\xE4ytt\xE4isi"}},
+        {"tehd\xE4", {"teke", "teki", "tehty", "tehnyt", "tehneet", "tehtiin", "tekisi"}},
+        {"juoda", {"juo", "joi", "juotu", "juonut", "juoneet", "juotiin", "joisi"}},
+        {"olla", {"ole", "oli", "oltu", "ollut", "olleet", "oltiin", "olisi"}},
+        {"analysoida", {"analysoi", "analysoi", "analysoitu", "analysoinut", "analysoineet", "analysoitiin",
+                        "analysoisi"}},
+    };
+    for (const auto& c : cases) {
+        const Forms f = Build(E, c.verb, Verb_Word);
+        for (int r = 1; r <= 7; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.verb << " row " << r;
+    }
+    E.Plural_Flag = 1;
+    EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[1], "antaa");
+    E.Plural_Flag = 0;
+    EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[4], "antanut");
+    const Forms makaa = Build(E, "makaa", Verb_Word);
+    EXPECT_EQ(makaa.forms[1], "makaa");
+    EXPECT_EQ(makaa.forms[4], "maannut");
+}
+
+TEST_F(Program_Tables, NenWordsAndYield) {
+    const int before = host.yields;
+    Build(E, "talo");
+    EXPECT_EQ(host.yields, before + 1);
+    struct Case {
+        const char* word;
+        const char* affix;
+    } cases[] = {{"talo", "mainen"}, {"lapsi", "mainen"}, {"kyl\xE4", "m\xE4inen"}, {"enkeli", "m\xE4inen"}};
+    for (const auto& c : cases) {
+        E.Output_Index = 1;
+        E.slot(1) = c.word;
+        std::string affix = "mainen";
+        Inflect_Nen_Word(E, 1, affix, Nominal_Word);
+        EXPECT_EQ(affix, c.affix) << c.word;
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+using test::Program_Tables;
+
+// Any text of any length: the cut never reaches beyond the word, so that a
+// caller's "word less the cut" always exists.
+TEST_F(Program_Tables, CutNeverExceedsTheWord) {
+    const std::string letters = "aeiouy\xE4\xF6kstlnmrpvhjdgAEKTS \"':-0123456789";
+    unsigned seed = 23;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int n = 0; n < 3000; ++n) {
+        std::string w;
+        const unsigned length = next() % 45;
+        for (unsigned i = 0; i < length; ++i) w += letters[next() % letters.size()];
+        for (long kind : {Nominal_Word, Verb_Word, 3L}) {
+            const test::Forms f = test::Build(E, w, kind);
+            EXPECT_GE(f.cut, 0) << w;
+            EXPECT_LE(f.cut, static_cast<long>(f.word.size())) << "'" << w << "' kind " << kind;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The index of the ending lists answers as a search of the list does, and
+// follows the list when it changes.
+TEST_F(Program_Tables, EndingIndexAnswersAsTheSearch) {
+    Ending_Search_Index index;
+    const Text& list = E.Stem_Endings_Short;
+    index.Refresh(list, '/', {4, 5});
+    long checked = 0;
+    for (size_t p = 0; p + 5 <= list.size(); p += 5) {
+        for (long n : {4L, 5L}) {
+            const Text key = list.substr(p + 5 - static_cast<size_t>(n), static_cast<size_t>(n));
+            EXPECT_EQ(index.Find(key), InStr(list, key)) << key;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3000);
+    EXPECT_EQ(index.Find("qqq/"), 0);
+    // A word's forms before and after the list changes under the index.
+    const Text talo = Build(E, "talo").forms[1];
+    E.Stem_Endings_Short = "talo/" + E.Stem_Endings_Short;
+    const Text other = E.Noun_Paradigms[1];
+    E.Noun_Paradigms[1] = "#talox#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#";
+    EXPECT_EQ(Build(E, "talo").forms[1], "talox");
+    E.Stem_Endings_Short = E.Stem_Endings_Short.substr(5);
+    E.Noun_Paradigms[1] = other;
+    EXPECT_EQ(Build(E, "talo").forms[1], talo);
+}
+
+}  // namespace
+}  // namespace kv
