@@ -122,7 +122,8 @@ void Short_Word_Block(Engine& E) {
     if (ends_with(name, "in") || ends_with(name, "IN")) {
         name = Left(name, Len(name) - 2);
         DO(E.flag(E.Output_Index) = 1);
-    } else if (ends_with(name, "n") || ends_with(name, "N")) {
+    } else if ((ends_with(name, "n") || ends_with(name, "N")) && !ends_with(LCase(name), "nen")) {
+        // A name in -nen is in its base form (its genitive ends in -sen).
         name = Left(name, Len(name) - 1);
         DO(E.flag(E.Output_Index) = 1);
     }

@@ -71,7 +71,10 @@ Flow Tripled_Letters(Engine& E) {
 // word only).
 Flow Genitive_Name(Engine& E) {
     const Text token = Token(E);
-    if (!all(Finnish_Source(E), capitalised(token), ends_with(token, "n"), E.Source_Index > 1)) return Flow::Go_On;
+    // A name in -nen is in its base form (its genitive ends in -sen).
+    if (!all(Finnish_Source(E), capitalised(token), ends_with(token, "n"), !ends_with(token, "nen"),
+             E.Source_Index > 1))
+        return Flow::Go_On;
     E.Cut_Length = ends_with(token, "in") ? 2 : 1;
     Keep_As_Name(E, Left(token, std::max(0L, Len(E.Current_Word) - E.Cut_Length)));
     DO(E.flag(E.Output_Index) = 1);
