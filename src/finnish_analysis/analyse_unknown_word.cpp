@@ -102,6 +102,14 @@ using namespace unknown;
 
 namespace {
 
+// The text begins with an upper-case letter (not a digit, a sign or a
+// character without case).
+bool Begins_With_Capital_Letter(const Text& t) {
+    if (t.empty()) return false;
+    const auto c = static_cast<unsigned char>(t[0]);
+    return Lower_Byte(c) != c;
+}
+
 // The short-word block: a word of fewer than eight characters is a name, in
 // Finnish text with its genitive ending cut. An English word, and a common
 // word of Finnish text, are left to the driver, which copies them as written
@@ -110,21 +118,24 @@ void Short_Word_Block(Engine& E) {
     if (!Finnish_Source(E)) return;
     const Text token = Token(E);
     const bool is_token = LCase(token) == E.Current_Word;
-    // A common word of the token (not a name) is left to the driver, which
-    // copies it as written and lists it.
-    if (all(is_token, !capitalised(token))) return;
+    // A common word of the token (not a name: it does not begin with a
+    // capital letter) is left to the driver, which copies it as written and
+    // lists it.
+    if (all(is_token, !Begins_With_Capital_Letter(token))) return;
     if (all(is_token, Is_English_Headword(E, E.Current_Word))) return;
     // The token keeps its capitals when it is the word analysed.
     Text name = is_token ? token : E.Current_Word;
+    const Text lower = LCase(name);
     E.Found_Flag = 1;
     E.Output_Index += 1;
     E.Word_Class = 2;
-    if (ends_with(name, "in") || ends_with(name, "IN")) {
-        name = Left(name, Len(name) - 2);
-        DO(E.flag(E.Output_Index) = 1);
-    } else if ((ends_with(name, "n") || ends_with(name, "N")) && !ends_with(LCase(name), "nen")) {
-        // A name in -nen is in its base form (its genitive ends in -sen).
-        name = Left(name, Len(name) - 1);
+    // The name keeps two letters at least ("In" is no genitive), and a name
+    // in -nen is in its base form (its genitive ends in -sen).
+    long cut = 0;
+    if (ends_with(lower, "in")) cut = 2;
+    else if (all(ends_with(lower, "n"), !ends_with(lower, "nen"))) cut = 1;
+    if (all(cut > 0, Len(name) - cut >= 2)) {
+        name = Left(name, Len(name) - cut);
         DO(E.flag(E.Output_Index) = 1);
     }
     DO(E.slot(E.Output_Index) = name);
@@ -133,10 +144,7 @@ void Short_Word_Block(Engine& E) {
 // A capitalised Finnish word inside the sentence is a name: it is never cut
 // into parts of a compound.
 bool Finnish_Name(Engine& E) {
-    const Text token = Token(E);
-    if (!all(Finnish_Source(E), E.Source_Index > 1, !token.empty())) return false;
-    const auto c = static_cast<unsigned char>(token[0]);
-    return Lower_Byte(c) != c;
+    return all(Finnish_Source(E), E.Source_Index > 1, Begins_With_Capital_Letter(Token(E)));
 }
 
 // The phases that a name goes through: a street name, names of several
