@@ -147,10 +147,13 @@ bool Finnish_Name(Engine& E) {
     return all(Finnish_Source(E), E.Source_Index > 1, Begins_With_Capital_Letter(Token(E)));
 }
 
-// The phases that a name goes through: a street name, names of several
-// words, a name in the genitive, a name with a case ending, and the name as
-// written.
+// The phases that a name goes through: a hyphenated name, a street name,
+// names of several words, a name in the genitive, a name with a case ending,
+// and the name as written.
 void Analyse_Name(Engine& E) {
+    // A hyphenated name ("Pohjois-Karjalassa") in an English translation.
+    if (all(E.Target_Letter() == 'E', InStr(E.Current_Word, "-") > 0) && Number_Compound(E)) return;
+    E.Current_Word = LCase(Token(E));
     if (Unknown_Two_Part_Splits(E, true) == Flow::Finished) return;
     E.Current_Word = LCase(Token(E));
     E.Unknown_Word_Pass = 1;
@@ -194,7 +197,7 @@ void Analyse_Unknown_Word(Engine& E) {
     E.Unknown_Word_Pass = 1;
     if (E.Output_Index > 0 && E.Output_Index % 2 == 1) {
         E.Output_Index += 1;
-        DO(E.slot(E.Output_Index) = " ");
+        DO(E.slot(E.Output_Index).assign(1, ' '));
     }
 
     if (Unknown_Fixed_Words(E) == Flow::Finished) return;

@@ -66,7 +66,7 @@ constexpr First_Part First_Part_Rows[] = {
     {"mieli", "favourite"},  // 49
     {"etu", "front"},  // 50
     {"ammatti", "professional"},  // 51
-    {"purku", "demolishment"},  // 52
+    {"purku", "demolition"},  // 52
     {"keskus", "centre"},  // 53
     {"vaali", "election"},  // 54
     {"pika", "quick"},  // 55

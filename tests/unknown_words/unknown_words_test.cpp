@@ -140,6 +140,11 @@ TEST_F(Unknown_Word_Test, EnglishWordsAreNeverCutAsFinnish) {
     EXPECT_EQ(r.pending, "");
     EXPECT_EQ(r.genitive, 0);
     EXPECT_EQ(host.words_not_found, std::vector<std::string>{"cinderella"});
+    // A capitalised English word is kept as a name, as written.
+    r = Analyse("the Xyzzyplughs", 2);
+    EXPECT_EQ(r.slot, "Xyzzyplughs");
+    EXPECT_EQ(r.word_class, 2);
+    EXPECT_EQ(host.words_not_found.size(), 1u);
 }
 
 TEST_F(Unknown_Word_Test, EntryGuards) {
