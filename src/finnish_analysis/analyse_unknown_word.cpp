@@ -22,9 +22,15 @@ Text Slot(Engine& E) { return E.Output_Slots.Get_Or(E.Output_Index, Text()); }
 namespace {
 // Runs one of the other stages on a part of the word and puts the source
 // token back: later phases, the later rules and the list of words not found
-// read the token as written, never a part of it.
+// read the token as written, never a part of it (the analyser writes a part
+// that begins with "-" into the token).
 template <class F>
 bool Keeping_Token(Engine& E, F&& stage) {
+    // An empty part (the rest after a cut at the last letter) is no word.
+    if (E.Current_Word.empty()) {
+        E.Found_Flag = 0;
+        return false;
+    }
     const long i = E.Source_Index;
     const Text token = Token(E);
     DO(stage());
