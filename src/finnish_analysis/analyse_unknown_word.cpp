@@ -147,6 +147,15 @@ void Short_Word_Block(Engine& E) {
     DO(E.slot(E.Output_Index) = name);
 }
 
+// Runs a phase with errors ignored: a fault ends the phase and the next one
+// runs. True when the phase ends the analysis.
+template <class F>
+bool Ends(Engine& /*E*/, F&& phase) {
+    Flow flow = Flow::Go_On;
+    DO(flow = phase());
+    return flow == Flow::Finished;
+}
+
 // A capitalised Finnish word inside the sentence is a name: it is never cut
 // into parts of a compound.
 bool Finnish_Name(Engine& E) {
@@ -160,12 +169,12 @@ void Analyse_Name(Engine& E) {
     // A hyphenated name ("Pohjois-Karjalassa") in an English translation.
     if (all(E.Target_Letter() == 'E', InStr(E.Current_Word, "-") > 0) && Number_Compound(E)) return;
     E.Current_Word = LCase(Token(E));
-    if (Unknown_Two_Part_Splits(E, true) == Flow::Finished) return;
+    if (Ends(E, [&] { return Unknown_Two_Part_Splits(E, true); })) return;
     E.Current_Word = LCase(Token(E));
     E.Unknown_Word_Pass = 1;
-    if (Unknown_Names(E) == Flow::Finished) return;
-    if (Unknown_Case_Endings(E, true) == Flow::Finished) return;
-    Unknown_Last_Resort(E);
+    if (Ends(E, [&] { return Unknown_Names(E); })) return;
+    if (Ends(E, [&] { return Unknown_Case_Endings(E, true); })) return;
+    DO(Unknown_Last_Resort(E));
 }
 
 }  // namespace
@@ -195,8 +204,8 @@ void Analyse_Unknown_Word(Engine& E) {
         return;
     }
 
-    if (Unknown_First_Rules(E) == Flow::Finished) return;
-    if (Unknown_Two_Part_Splits(E) == Flow::Finished) return;
+    if (Ends(E, [&] { return Unknown_First_Rules(E); })) return;
+    if (Ends(E, [&] { return Unknown_Two_Part_Splits(E); })) return;
 
     // Middle set-up.
     E.Current_Word = LCase(Token(E));
@@ -206,13 +215,13 @@ void Analyse_Unknown_Word(Engine& E) {
         DO(E.slot(E.Output_Index).assign(1, ' '));
     }
 
-    if (Unknown_Fixed_Words(E) == Flow::Finished) return;
-    if (Unknown_Names(E) == Flow::Finished) return;
-    if (Unknown_Case_Endings(E) == Flow::Finished) return;
-    if (Compound_Split_Set_Up(E) == Flow::Finished) return;
-    if (Compound_Second_Try(E) == Flow::Finished) return;
-    if (Multi_Part_Split(E) == Flow::Finished) return;
-    Unknown_Last_Resort(E);
+    if (Ends(E, [&] { return Unknown_Fixed_Words(E); })) return;
+    if (Ends(E, [&] { return Unknown_Names(E); })) return;
+    if (Ends(E, [&] { return Unknown_Case_Endings(E); })) return;
+    if (Ends(E, [&] { return Compound_Split_Set_Up(E); })) return;
+    if (Ends(E, [&] { return Compound_Second_Try(E); })) return;
+    if (Ends(E, [&] { return Multi_Part_Split(E); })) return;
+    DO(Unknown_Last_Resort(E));
 }
 
 }  // namespace kv

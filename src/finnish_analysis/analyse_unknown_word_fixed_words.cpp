@@ -1,6 +1,9 @@
 // Words not in the dictionary: endings that stand for a fixed English head
 // noun, locative forms of origin adjectives, the splits at a genitive "sen",
 // at "lais" and at a soft hyphen, and a word written in capitals.
+#include <algorithm>
+#include <utility>
+
 #include "finnish_analysis/unknown_word.h"
 
 namespace kv {
@@ -171,7 +174,7 @@ Flow Rows_9_To_17(Engine& E) {
     // Rule 13.
     if (ends_with(E.Current_Word, "kirkossa")) {
         if (!Look(E, 8, "") && capitalised(Token(E))) {
-            Make_Slot(E, Left(Token(E), Len(Token(E)) - 8));
+            Make_Slot(E, Left(Token(E), std::max(0L, Len(Token(E)) - 8)));
             E.Word_Class = 1;
         }
         if (Hit(E)) {

@@ -76,7 +76,7 @@ Flow Unknown_Names(Engine& E) {
     // the capitals of the token, the ending's preposition is pending.
     Text name = token;
     Text preposition;
-    if (all(Finnish_Source(E), Case_Preposition(E, Right(w, 3), preposition))) {
+    if (all(Finnish_Source(E), Len(w) > 3, Case_Preposition(E, Right(w, 3), preposition))) {
         E.Unknown_Position = InStr(E.Case_Ending_Columns, " " + Right(w, 3) + " ");
         E.Pending_Word = preposition;
         E.Current_Word = Left(w, Len(w) - 3);
