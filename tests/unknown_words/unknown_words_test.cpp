@@ -211,7 +211,9 @@ TEST_F(Unknown_Word_Test, GenitiveStemFinder) {
         E.Current_Word = c.word;
         Find_Genitive_Stem(E);
         EXPECT_EQ(E.Found_Flag > 0, c.slot != nullptr);
-        if (c.slot) EXPECT_EQ(E.slot(E.Output_Index), c.slot);
+        if (c.slot) {
+            EXPECT_EQ(E.slot(E.Output_Index), c.slot);
+        }
         EXPECT_EQ(E.Output_Index, c.slot ? 1 : 0);
         EXPECT_EQ(E.Current_Word, c.word);
     }
@@ -235,6 +237,38 @@ TEST_F(Unknown_Word_Test, FirstPartTableRenderings) {
     Text rendering;
     EXPECT_FALSE(unknown::First_Part_Rendering(E, "", position, rendering));
     EXPECT_FALSE(unknown::First_Part_Rendering(E, "talo", position, rendering));
+}
+
+}  // namespace
+}  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Words made of parts, endings and stray letters, in both directions: the
+// analysis adds one slot or none, and the token stays as written.
+TEST_F(Unknown_Word_Test, EveryWordLeavesOneSlotOrNone) {
+    const char* pieces[] = {"talo", "n", "kivi", "sein\xE4", "ssa", "lais", "ilais", "-", "se", "in",
+                            "kadulla", "mies", "aaa", "Q", "sen", "\xAD", "vale", "y\xF6", "jen", "lle"};
+    unsigned state = 1;
+    for (int direction = 0; direction < 2; ++direction) {
+        if (direction == 1) English_Source();
+        for (int n = 0; n < 300; ++n) {
+            std::string w;
+            const int count = 1 + n % 7;
+            for (int k = 0; k < count; ++k) {
+                state = state * 1103515245u + 12345u;
+                w += pieces[(state >> 16) % 20];
+            }
+            SCOPED_TRACE(w);
+            for (int at : {1, 2}) {
+                const Result r = Analyse(at == 1 ? w : "Sana " + w, at);
+                EXPECT_GE(r.slots_added, 0);
+                EXPECT_LE(r.slots_added, 1);
+                EXPECT_EQ(r.token_after, w);
+            }
+        }
+    }
 }
 
 }  // namespace
