@@ -24,6 +24,8 @@ struct Entry {
 // The Finnish headwords, in the order of the dictionary (sorted).
 inline std::vector<Entry> Finnish_Parts() {
     return {
+        {"asia", {{9, "to be a thing"}}},
+        {"halli", {{9, "in the hall"}}},
         {"hevonen", {{1, "horse"}}},
         {"ihminen", {{1, "human"}}},
         {"juna", {{1, "train"}}},
@@ -32,6 +34,7 @@ inline std::vector<Entry> Finnish_Parts() {
         {"kirja", {{1, "book"}}},
         {"kirkko", {{1, "church"}}},
         {"kivi", {{1, "stone"}}},
+        {"koti", {{9, "his house"}}},
         {"laulaa", {{3, "sing"}}},
         {"matka", {{1, "journey"}}},
         {"mies", {{1, "man"}}},

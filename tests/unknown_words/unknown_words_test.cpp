@@ -43,6 +43,11 @@ const Case Cases[] = {
     // before an adjective.
     {"kirkonkello", 1, "church clock", 1, "", 0, 0},
     {"ydinvapaa", 1, "core free", 5, "", 0, 0},
+    // A preposition, a possessive or "to be" at the head of the rest's
+    // translation goes in front of the joined translation.
+    {"kaupunkihalli", 1, "in the town hall", 9, "", 0, 0},
+    {"kaupunkikoti", 1, "his town house", 9, "", 0, 0},
+    {"kaupunkiasia", 1, "to be the town thing", 9, "to be", 0, 0},
     // A case ending, the stem split in two.
     {"kivitalossa", 1, "stone house", 1, "in", 0, 0},
     // Compounds of three and four parts.
