@@ -13,6 +13,7 @@
 #include "english_finnish/finnish_word_forms_state.h"
 #include "english_forms/english_forms_state.h"
 #include "finnish_analysis/finnish_analysis_state.h"
+#include "finnish_analysis/unknown_word_state.h"
 #include "finnish_english/finnish_english_state.h"
 #include "lexicon/lexicon_state.h"
 #include "lookup/lookup_state.h"
@@ -29,6 +30,7 @@ struct Engine : Driver_State,
                 Lookup_State,
                 English_Forms_State,
                 Finnish_Analysis_State,
+                Unknown_Word_State,
                 Finnish_English_State,
                 English_Finnish_State,
                 English_Source_Analysis_State,

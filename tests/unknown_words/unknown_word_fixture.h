@@ -1,0 +1,169 @@
+// A small lexicon of the parts of compounds and derivations, and a sentence
+// in the making, for the tests of the analysis of words not in the
+// dictionary.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "finnish_analysis/finnish_analysis.h"
+#include "lexicon/lexicon_fixture.h"
+
+namespace kv::test {
+
+struct Sense {
+    int digit;
+    std::string text;
+};
+struct Entry {
+    std::string headword;
+    std::vector<Sense> senses;
+};
+
+// The Finnish headwords, in the order of the dictionary (sorted).
+inline std::vector<Entry> Finnish_Parts() {
+    return {
+        {"asia", {{9, "to be a thing"}}},
+        {"halli", {{9, "in the hall"}}},
+        {"hevonen", {{1, "horse"}}},
+        {"ihminen", {{1, "human"}}},
+        {"juna", {{1, "train"}}},
+        {"kaupunki", {{1, "town"}}},
+        {"kello", {{1, "clock"}}},
+        {"kirja", {{1, "book"}}},
+        {"kirkko", {{1, "church"}}},
+        {"kivi", {{1, "stone"}}},
+        {"koti", {{9, "his house"}}},
+        {"laulaa", {{3, "sing"}}},
+        {"matka", {{1, "journey"}}},
+        {"mies", {{1, "man"}}},
+        {"oikeudet", {{1, "rights"}}},
+        {"rakennus", {{1, "building"}}},
+        {"ruotsi", {{2, "Sweden"}}},
+        {"se", {{8, "it"}}},
+        {"sein\xE4", {{1, "wall"}}},
+        {"suomalainen", {{5, "Finnish"}}},
+        {"takki", {{1, "coat"}}},
+        {"talo", {{1, "house"}}},
+        {"uutinen", {{1, "news"}}},
+        {"vapaa", {{5, "free"}}},
+        {"ven\xE4l\xE4inen", {{5, "Russian"}}},
+        {"virta", {{1, "current"}}},
+        {"ydin", {{1, "nucleus"}}},
+        {"yritys", {{1, "company"}}},
+    };
+}
+
+inline std::vector<Entry> English_Parts() {
+    return {
+        {"house", {{1, "talo"}}},
+        {"kitchen", {{1, "keitti\xF6"}}},
+        {"umbrella", {{1, "sateenvarjo"}}},
+    };
+}
+
+// The words of a sentence with a blank after each but the last, which has
+// "." after it.
+inline std::vector<std::string> Words(const std::string& words) {
+    std::vector<std::string> tokens;
+    size_t start = 0;
+    while (start <= words.size()) {
+        size_t blank = words.find(' ', start);
+        if (blank == std::string::npos) blank = words.size();
+        tokens.push_back(words.substr(start, blank - start));
+        tokens.push_back(" ");
+        start = blank + 1;
+    }
+    tokens.back() = ".";
+    return tokens;
+}
+
+// What the analysis leaves for the word.
+struct Result {
+    bool found = false;
+    std::string slot;
+    long word_class = 0;
+    std::string pending;
+    long plural = 0;
+    long genitive = 0;
+    long slots_added = 0;
+    std::string token_after;
+};
+
+struct Unknown_Word_Test : Lexicon_Test {
+    void SetUp() override {
+        Lexicon_Test::SetUp();
+        Write_Dictionary("Finnish.db", "English.wds", Finnish_Parts());
+        Write_Dictionary("English.db", "finnish.wds", English_Parts());
+        Load_Dictionaries(E);
+        E.Tables_Loaded = 1;  // no settings file here
+        Direction("KAVREL_SE", "English.wds");
+    }
+
+    void Write_Dictionary(const std::string& db, const std::string& wds, const std::vector<Entry>& entries) {
+        std::vector<std::string> texts;
+        for (const auto& e : entries)
+            for (const auto& s : e.senses) texts.push_back(s.text);
+        const auto at = Write_Word_List(wds, texts);
+        std::vector<std::string> lines;
+        size_t k = 0;
+        for (const auto& e : entries) {
+            std::string line = e.headword + ";";
+            for (const auto& s : e.senses) line += at[k++] + ":" + std::to_string(s.digit);
+            lines.push_back(line);
+        }
+        Write(db, Crlf_Lines(lines));
+    }
+    void Direction(const char* marker, const char* word_list) {
+        E.Target_Word_List.Close();
+        E.Direction_Marker = marker;
+        Set_Direction_Word_Lists(E);
+        ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / word_list));
+    }
+    void English_Source() { Direction("KAVREL_ES", "finnish.wds"); }
+
+    // A new sentence with the word `n` (from 1) current, the words before it
+    // in their slots as written.
+    void Sentence(const std::string& words, int n = 1) {
+        Reset_Sentence_State(E);
+        E.Sentence_Index += 1;
+        const auto tokens = Words(words);
+        for (size_t i = 0; i < tokens.size(); ++i) E.token(static_cast<long>(i) + 1) = tokens[i];
+        E.Source_Count = static_cast<long>(tokens.size());
+        E.Source_Index = 2 * n - 1;
+        E.Output_Index = 2 * (n - 1);
+        for (long k = 1; k <= E.Output_Index; ++k) E.slot(k) = E.token(k);
+        E.Class_Codes.clear();
+        for (int k = 1; k < n; ++k) E.Class_Codes += "01";
+    }
+
+    // The analysis of the current word as the driver calls it.
+    Result Analyse() {
+        Reset_Word_State(E);
+        E.Found_Flag = 0;
+        E.Compound_Analysed_Token = 0;
+        const long before = E.Output_Index;
+        const std::string token = E.token(E.Source_Index);
+        E.Current_Word = LCase(token);
+        Analyse_Unknown_Word(E);
+        Result r;
+        r.found = E.Found_Flag > 0;
+        r.slots_added = E.Output_Index - before;
+        if (r.found) {
+            r.slot = E.Output_Slots.Get_Or(E.Output_Index, "?");
+            r.genitive = E.Genitive_Flags.Get_Or(E.Output_Index, 0);
+        }
+        r.word_class = E.Word_Class;
+        r.pending = E.Pending_Word;
+        r.plural = E.Plural_Flag;
+        r.token_after = E.token(E.Source_Index);
+        return r;
+    }
+    Result Analyse(const std::string& words, int n = 1) {
+        Sentence(words, n);
+        return Analyse();
+    }
+};
+
+}  // namespace kv::test
