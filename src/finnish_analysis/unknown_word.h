@@ -4,6 +4,7 @@
 #pragma once
 
 #include "driver/engine.h"
+#include "finnish_analysis/analyse_finnish_word.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -67,10 +68,6 @@ Flow Multi_Part_Split(Engine& E);             // the passes of the multi-part sp
 enum class Pass_End { Analysis_Ends, Next_Pass, Last_Resort };
 Pass_End Multi_Part_Pass_End(Engine& E);
 void Unknown_Last_Resort(Engine& E);          // names with endings and the list of words not found
-
-// The look-up of an inflected Finnish noun through the stem-alternation rows
-// (the analyser's service; the row names the case).
-void Look_Up_Finnish_Stem(Engine& E, long& row, long& cut, Text& ending);
 
 // Fills the table of first parts and the table of pairs.
 void Set_First_Part_Tables(Engine& E);

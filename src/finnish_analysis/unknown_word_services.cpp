@@ -1,18 +1,9 @@
-// Services that the analysis of words not in the dictionary asks of other
-// stages, in their smallest form where the stage is still to be written.
+// A service of the analysis of words not in the dictionary: whether a word
+// of Finnish text is an English headword.
 #include "finnish_analysis/unknown_word.h"
 #include "lexicon/lexicon.h"
 
 namespace kv {
-
-// The inflected-noun look-up in its smallest form: the word with the cut and
-// the ending, as Look_Up_Word finds it. The analyser's own definition takes
-// the place of this one when it is linked in.
-[[gnu::weak]] void Look_Up_Finnish_Stem(Engine& E, long& /*row*/, long& cut, Text& ending) {
-    long c = cut;
-    Text e = ending;
-    DO(Look_Up_Word(E, c, e));
-}
 
 namespace unknown {
 
