@@ -81,7 +81,8 @@ TEST_F(Frequent_Words, NoFaultEscapesAndNoWordIsLost) {
         // The words around it keep their translations (unless the word and
         // "the house" are a phrase of the dictionary: "on the house").
         if (in_list(w, " on bottom ")) continue;
-        if (framed.find("hyv\xE4") == std::string::npos || after.find("talo") == std::string::npos) {
+        // The sentence start is capitalised by the post-editing.
+        if (LCase(framed).find("hyv\xE4") == std::string::npos || LCase(after).find("talo") == std::string::npos) {
             ++lost_neighbours;
             ADD_FAILURE() << "\"" << w << "\": " << framed << " / " << after;
         }
