@@ -63,6 +63,25 @@ Text Replace_Words(std::string_view s, std::string_view find, std::string_view w
 Text First_Word(std::string_view s);
 // c (one character, or none) occurs in letters; "" counts as found.
 inline bool one_of(std::string_view c, std::string_view letters) { return InStr(letters, c) > 0 || c.empty(); }
+// English spelling of the endings (english_spelling.cpp). The word as it
+// stands before -ing or -ed: its last consonant written twice where English
+// doubles it (stopp, beginn, travell; not limit, open, offer), a final "c"
+// after a vowel as "ck" (panick).
+Text Before_Vowel_Ending(const Engine& E, std::string_view word);
+// The verb keeps its final "e" before -ing (dyeing).
+bool Keeps_E_Before_Ing(const Engine& E, std::string_view word);
+// The listed plural of a word (crisis: crises, sheep: sheep), in lower
+// case; "" when the word has none.
+Text Listed_Plural(const Engine& E, std::string_view word);
+// The word is the plural of a listed pair (crises, oxen).
+bool Is_Listed_Plural(const Engine& E, std::string_view word);
+// The position of the joint after the head of a compound (the blank of
+// " of " in "cup of tea", the hyphen of "-in-" in "mother-in-law"); 0 when
+// the slot has none.
+long Compound_Head_End(std::string_view slot);
+// The slot is a compound with its head before a joint (cup of tea).
+inline bool Is_Compound(std::string_view slot) { return Compound_Head_End(slot) > 0; }
+
 // The separator after a word that lost its closing bracket: ") " in place of
 // a blank, otherwise the bracket before what stood there (a comma stays).
 Text Bracket_Separator(std::string_view old);

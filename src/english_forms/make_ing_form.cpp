@@ -3,6 +3,8 @@
 
 namespace kv {
 
+using word_forms::Before_Vowel_Ending;
+using word_forms::Keeps_E_Before_Ing;
 using word_forms::one_of;
 using word_forms::Replace_Words;
 
@@ -21,20 +23,6 @@ const Fixed_Ing Fixed_Ing_Forms[] = {
     {"control", "controlling"}, {"forget", "forgetting"}, {"visit", "visiting"}, {"do", "doing"},
     {"go", "going"},            {"die", "dying"},         {"run", "running"},
 };
-
-// The last letter is written twice: when the word has at most max_length
-// letters, its last letter is one of `last`, the one before it a vowel and
-// the one before that no vowel. A word of fewer than three letters has no
-// third-last letter and never doubles.
-void Double_Final_Consonant(Text& word, long max_length, const char* last) {
-    long n = Len(word);
-    if (n >= 3 && n <= max_length) {
-        if (WHEN(all(one_of(Right(word, 1), last), one_of(Mid(word, n - 1, 1), "aeiou"),
-                     !one_of(Mid(word, n - 2, 1), "aeiou")))) {
-            DO(word += Right(word, 1));
-        }
-    }
-}
 
 }  // namespace
 
@@ -146,8 +134,12 @@ void Make_Ing_Form(Engine& E) {
         tail = Mid(word, InStr(word, " "));
         word = Left(word, InStr(word, " ") - 1);
     }
-    // Step 25: first doubling (stop, get).
-    Double_Final_Consonant(word, 5, "bdglmpst");
+    // Step 25: the last consonant doubles as English spells it: after one
+    // vowel in a word of one syllable (stop, get, plan, quit), in a listed
+    // verb whose last syllable is stressed (begin, commit, prefer), and a
+    // final "l" (travelling); an unstressed last syllable keeps one (limit,
+    // edit, visit, offer). A final "c" after a vowel takes "k" (panicking).
+    DO(word = Before_Vowel_Ending(E, word));
     // Step 26.
     E.Yield();
     // A final "ie" becomes "y" (lie, tie).
@@ -157,15 +149,14 @@ void Make_Ing_Form(Engine& E) {
     }
     // Step 27: e-dropping (make, give up). The letter before the "e" is read
     // only for a word that ends in one, so that a one-letter first word is
-    // never dropped.
-    if (WHEN(ends_with(word, "e"))) {
+    // never dropped; a listed verb keeps its "e" (dyeing).
+    if (WHEN(all(ends_with(word, "e"), !Keeps_E_Before_Ing(E, word)))) {
         if (WHEN(one_of(Mid(word, Len(word) - 1, 1), " bcdfghjklmnpqrstuvwxyz"))) {
             DO(E.slot(E.Output_Index) = Left(word, Len(word) - 1) + "ing" + tail);
             return;
         }
     }
-    // Step 28: second doubling (plan).
-    Double_Final_Consonant(word, 4, "bdfglmnpst");
+    // Step 28: the doubling of step 25 covers the short words (plan) too.
     // Step 29.
     DO(E.slot(E.Output_Index) = word + "ing" + tail);
 }

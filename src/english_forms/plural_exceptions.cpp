@@ -4,6 +4,8 @@
 
 namespace kv {
 
+using word_forms::Is_Compound;
+
 Flow Plural_Exceptions(Engine& E) {
     // Rule 1.
     if (WHEN(in_list(E.slot(E.Output_Index), " has had have are is am was were not "))) return Flow::Finished;
@@ -31,8 +33,8 @@ Flow Plural_Exceptions(Engine& E) {
         if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
     }
     if (WHEN(LCase(E.slot(E.Output_Index)) == "one")) return Flow::Finished;
-    // Rule 8.
-    if (WHEN(ends_with(E.slot(E.Output_Index), " mouse"))) {
+    // Rule 8 (computer mice; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " mouse"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "mice");
         return Flow::Finished;
     }

@@ -6,20 +6,23 @@
 namespace kv {
 
 using word_forms::First_Word;
+using word_forms::Is_Compound;
 
 Flow Plural_Irregular_Agreement(Engine& E) {
-    // Rule 1.
-    if (WHEN(ends_with(E.slot(E.Output_Index), "lief"))) {
+    // Rule 1 (beliefs; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "lief"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) += "s");
         return Flow::Finished;
     }
-    // Rules 2 and 3.
-    if (WHEN(any(ends_with(E.slot(E.Output_Index), " man"), ends_with(E.slot(E.Output_Index), " woman")))) {
+    // Rules 2 and 3 (police men; a compound takes the ending on its head:
+    // sons of man).
+    if (WHEN(all(any(ends_with(E.slot(E.Output_Index), " man"), ends_with(E.slot(E.Output_Index), " woman")),
+                 !Is_Compound(E.slot(E.Output_Index))))) {
         DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1, 1, "e"));
         return Flow::Finished;
     }
     // Rule 4: the "oo" becomes "ee" (wisdom teeth).
-    if (WHEN(ends_with(E.slot(E.Output_Index), " tooth"))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " tooth"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 3, 2, "ee"));
         return Flow::Finished;
     }
@@ -34,8 +37,8 @@ Flow Plural_Irregular_Agreement(Engine& E) {
     if (WHEN(any(E.Word_Class == 0, E.Word_Class > 3))) return Flow::Finished;
     // Rule 8.
     if (WHEN(in_list(E.slot(E.Output_Index), E.Number_Words))) return Flow::Finished;
-    // Rule 9.
-    if (WHEN(ends_with(E.slot(E.Output_Index), "chief"))) {
+    // Rule 9 (chiefs; but commanders-in-chief).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "chief"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) += "s");
         return Flow::Finished;
     }
@@ -47,7 +50,7 @@ Flow Plural_Irregular_Agreement(Engine& E) {
             return Flow::Finished;
     }
     // Rule 11.
-    if (WHEN(ends_with(E.slot(E.Output_Index), "woman"))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "woman"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(Mid_Set(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1, 1, "e"));
         return Flow::Finished;
     }
@@ -71,7 +74,7 @@ Flow Plural_Irregular_Agreement(Engine& E) {
         DO(E.slot(E.Output_Index) = "geese");
         return Flow::Finished;
     }
-    if (WHEN(ends_with(E.slot(E.Output_Index), " goose"))) {
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " goose"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "geese");
         return Flow::Finished;
     }

@@ -6,6 +6,7 @@
 namespace kv {
 
 using word_forms::First_Word;
+using word_forms::Is_Compound;
 
 namespace {
 
@@ -56,8 +57,8 @@ Flow Plural_Irregular_Forms(Engine& E) {
         DO(E.slot(E.Output_Index) = "godchildren");
         return Flow::Finished;
     }
-    // Rule 10.
-    if (WHEN(ends_with(E.slot(E.Output_Index), " child"))) {
+    // Rule 10 (only children; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " child"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "children");
         return Flow::Finished;
     }
@@ -68,8 +69,8 @@ Flow Plural_Irregular_Forms(Engine& E) {
             return Flow::Finished;
         }
     }
-    // Rule 13 (thief).
-    if (WHEN(ends_with(E.slot(E.Output_Index), "ief"))) {
+    // Rule 13 (thief; a compound takes the ending on its head).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), "ief"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1) + "ves");
         return Flow::Finished;
     }

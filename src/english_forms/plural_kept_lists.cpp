@@ -24,8 +24,9 @@ Flow Plural_Kept_Lists(Engine& E) {
     if (WHEN(in_list(E.slot(E.Output_Index), " years sources laws trees brains degrees events statistics values series "
                                             "min ways women questions dead children premises politics ")))
         return Flow::Finished;
-    // Rule 2: month and weekday names.
-    if (WHEN(all(InStr(LCase(E.Month_And_Day_Names), E.slot(E.Output_Index) + " ") > 0,
+    // Rule 2: month and weekday names, as whole words ("arch" and "ember"
+    // are no "march" and "december").
+    if (WHEN(all(InStr(" " + LCase(E.Month_And_Day_Names), " " + E.slot(E.Output_Index) + " ") > 0,
                  !in_list(E.slot(E.Output_Index), " day week month year "))))
         return Flow::Finished;
     // Rule 3.

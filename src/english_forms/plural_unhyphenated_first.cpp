@@ -5,13 +5,14 @@
 
 namespace kv {
 
+using word_forms::Is_Compound;
 using word_forms::one_of;
 using word_forms::Replace_Words;
 
 Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     const char* const digits = "0123456789";
-    // Rule 1.
-    if (WHEN(ends_with(E.slot(E.Output_Index), " time"))) {
+    // Rule 1 (spare times; a compound takes the ending on its head: wastes of time).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " time"), !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) += "s");
         return Flow::Finished;
     }

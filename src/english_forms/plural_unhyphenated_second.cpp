@@ -6,6 +6,7 @@
 namespace kv {
 
 using word_forms::Bracket_Separator;
+using word_forms::Is_Compound;
 
 Flow Plural_Unhyphenated_Second(Engine& E) {
     // Rule 1.
@@ -73,8 +74,8 @@ Flow Plural_Unhyphenated_Second(Engine& E) {
         if (WHEN(capitalised(Mid(E.slot(E.Output_Index), InStr(E.slot(E.Output_Index), " ") + 1, 1))))
             return Flow::Finished;
     }
-    // Rule 17.
-    if (WHEN(all(ends_with(E.slot(E.Output_Index), " life"), E.Word_Class < 3))) {
+    // Rule 17 (private lives; but breaths of life).
+    if (WHEN(all(ends_with(E.slot(E.Output_Index), " life"), E.Word_Class < 3, !Is_Compound(E.slot(E.Output_Index))))) {
         DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), " life", " lives"));
         return Flow::Finished;
     }

@@ -1,21 +1,18 @@
 // Verb form: the past or participle of the first word of the slot, from the
 // irregular verbs or by the regular endings (-ed, -d, -ied, a doubled final
-// consonant). Only the first word of a phrase takes the form.
+// consonant). Only the first word of a phrase takes the form: the doubling
+// that once looked at the whole slot ("map it" gave "map itted") takes the
+// first word too.
 #include "english_forms/english_forms.h"
 
 namespace kv {
 
+using word_forms::Before_Vowel_Ending;
 using word_forms::one_of;
 
 namespace {
 
 const char* const Vowels = "aeiou";
-
-bool vowel_at(const Text& word, long i) { return one_of(Mid(word, i, 1), Vowels); }
-
-// Verbs whose final "r" doubles after a stressed vowel (preferred, occurred).
-const char* const Doubling_R_Verbs =
-    " prefer refer defer infer confer transfer occur recur incur concur deter ";
 
 }  // namespace
 
@@ -58,72 +55,28 @@ void Verb_Form_Endings(Engine& E) {
         return;
     }
 
-    // Regular forms. "Double" writes the first word with its last letter twice.
-    const long n = Len(word);
-    auto double_last = [&]() { write(word + Right(word, 1) + "ed"); };
-    if (WHEN(in_list(word, Doubling_R_Verbs))) {
-        double_last();
+    // Regular forms (R1 to R6 and the general steps), spelt as English
+    // spells them.
+    // Step 3 (like, agree).
+    if (WHEN(ends_with(word, "e"))) {
+        write(word + "d");
         return;
     }
-    bool general = false;
-    // R1 (patrol); a word in "ool" (cool down) takes the plain ending.
-    if (WHEN(all(Right(word, 2) == "ol", Right(word, 3) != "ool"))) {
-        double_last();
+    // Step 4 (carry, try; not obey): a consonant or the "u" of "qu" before the "y".
+    Text before_y;
+    DO(before_y = Mid(word, Len(word) - 1, 1));
+    if (WHEN(all(ends_with(word, "y"), any(!one_of(before_y, Vowels), Right(word, 3) == "quy")))) {
+        write(Left(word, Len(word) - 1) + "ied");
         return;
     }
-    // R2.
-    if (WHEN(one_of(Right(word, 1), " chjkvwxyz"))) general = true;
-    if (!general) {
-        // R3 (strip).
-        if (n == 5) {
-            if (WHEN(all(!vowel_at(word, 1), !vowel_at(word, 2), !vowel_at(word, 3), vowel_at(word, 4),
-                         !vowel_at(word, 5)))) {
-                double_last();
-                return;
-            }
-        }
-        // R4 (stop).
-        if (n == 4) {
-            if (WHEN(all(!vowel_at(word, 1), !vowel_at(word, 2), vowel_at(word, 3), !vowel_at(word, 4)))) {
-                double_last();
-                return;
-            }
-        }
-        // R5 (beg).
-        if (n == 3) {
-            if (WHEN(all(!vowel_at(word, 1), vowel_at(word, 2), !vowel_at(word, 3)))) {
-                double_last();
-                return;
-            }
-        }
-    }
-    // R6, the general steps, on the last three letters t1, t2, t3.
-    Text t1, t2, t3;
-    DO(t1 = Mid(word, n - 2, 1));
-    DO(t2 = Mid(word, n - 1, 1));
-    DO(t3 = Mid(word, n, 1));
-    Text first = word;
-    // Step 1: a three-letter word doubles its last letter in the first word.
-    if (WHEN(all(!ends_with(word, "y"), !one_of(t1, Vowels), one_of(t2, Vowels), !one_of(t3, "aeiouxwr"), n == 3)))
-        DO(first += Right(first, 1));
-    // Step 2 (admit, abet): on the whole slot.
-    if (WHEN(all(one_of(t3, "ntpdgmb"), !one_of(Left(word, 1), "eiou"), Len(E.slot(E.Output_Index)) < 6,
-                 !one_of(t1, Vowels), one_of(t2, Vowels)))) {
-        DO(E.slot(E.Output_Index) = E.slot(E.Output_Index) + Right(E.slot(E.Output_Index), 1) + "ed");
-        return;
-    }
-    // Step 3 (like).
-    if (WHEN(t3 == "e")) {
-        write(first + "d");
-        return;
-    }
-    // Step 4 (carry, try).
-    if (WHEN(all(t3 == "y", !one_of(t2, Vowels)))) {
-        write(Left(first, Len(first) - 1) + "ied");
-        return;
-    }
-    // Step 5 (play, open, fix).
-    write(first + "ed");
+    // Step 5 (play, open, edit, fix), with the last consonant doubled where
+    // English doubles it: after one vowel in a word of one syllable (stop,
+    // strip, beg, rev, quit), in a listed verb whose last syllable is
+    // stressed (admit, prefer, occur, begin) and a final "l" (patrolled,
+    // travelled); and a final "c" after a vowel as "ck" (panicked).
+    Text stem = word;
+    DO(stem = Before_Vowel_Ending(E, word));
+    write(stem + "ed");
 }
 
 }  // namespace kv

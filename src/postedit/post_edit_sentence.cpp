@@ -1,10 +1,139 @@
+#include "postedit/post_edit_pairs.h"
 #include "postedit/postedit.h"
+#include "runtime/rules.h"
 
 namespace kv {
 
+namespace {
+
+bool contains(const Text& s, std::string_view t) { return s.find(t) != Text::npos; }
+
+void replace_all(Text& s, std::string_view find, std::string_view with) { s = Replace(s, find, with); }
+
+// The first character in upper case (one without an upper-case form, such as
+// a quote, stays, and the letter behind it is not touched).
+void capitalise_first(Text& s) {
+    if (!s.empty()) s[0] = static_cast<char>(Upper_Byte(static_cast<unsigned char>(s[0])));
+}
+
+// The last source token of the sentence, "" when Source_Count lies outside
+// the tokens (a missing token asks for no mark).
+Text last_source_token(Engine& E) { return E.Source_Tokens.Get_Or(E.Source_Count, Text()); }
+
+bool ends_in_final_mark(const Text& s) {
+    return !s.empty() && (s.back() == '.' || s.back() == ':' || s.back() == '?' || s.back() == '!');
+}
+
+void Common_Part(Engine& E) {
+    Text& t = E.Target_Sentence;
+    // 1, 2, 3.
+    t = Trim(t);
+    replace_all(t, "  ", " ");
+    if (ends_with(t, ",")) t.back() = '.';
+    // 4.
+    // The sentence split gives every "^" of its own back as "-", so a "^"
+    // here is the user's own and stays.
+    static constexpr const char* Clean_Ups[][2] = {
+        {"  ", " "}, {",,", ","}, {",.", "."}, {"  ", " "}, {"Fsb", "FSB"}, {"fsb", "FSB"},
+    };
+    for (const auto& c : Clean_Ups) replace_all(t, c[0], c[1]);
+    // 5.
+    if (t == ".") t = "-";
+    // 6, 7.
+    if (ends_with(t, " and.")) replace_all(t, " and.", ".");
+    if (ends_with(t, " and")) t.resize(t.size() - 4);
+    // 8. Only the first "\xDB" (U+00DB).
+    DO(const long at = InStr(t, "\xDB"); if (at > 0) Mid_Set(t, at, 1, "-"));
+    // 9, 10. A sentence never gains a second final mark: a "." stays off a
+    // sentence that ends in "?", "!" or ":", and a final "." becomes the ":"
+    // of a source that ends in one.
+    const Text last = last_source_token(E);
+    if (last == "." && !ends_in_final_mark(t)) t += ".";
+    if (last == ":" && !ends_with(t, ":")) {
+        if (ends_with(t, ".")) t.back() = ':';
+        else if (!ends_in_final_mark(t)) t += ":";
+    }
+    // 11. A piece of a long sentence that goes on from the previous piece
+    // keeps its first letter (the sentence reads as one).
+    if (!t.empty()) {
+        if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
+        const size_t quote = t.find('"');
+        if (quote != Text::npos && quote + 1 < t.size() && t[quote + 1] == ' ') replace_all(t, "\"", "");
+    }
+    // 12, 13.
+    replace_all(t, "\r", "");
+    replace_all(t, "\n", "");
+    replace_all(t, "  ", " ");
+    replace_all(t, " ,", ",");
+    // 14.
+    if (contains(t, " dropped ") && contains(t, " income")) replace_all(t, " dropped ", " calculated ");
+}
+
+void English_To_Finnish_Part(Engine& E) {
+    Text& t = E.Target_Sentence;
+    // 15.
+    replace_all(t, " into ", " ");
+    // 16. A first word that is a preposition goes, with its blank.
+    const long blank = InStr(t, " ");
+    if (blank > 0 && InStr(E.Preposition_Columns, " " + LCase(Left(t, blank))) > 0) t = Mid(t, blank + 1);
+}
+
+void English_Part(Engine& E) {
+    Text& t = E.Target_Sentence;
+    // 18. "cut" in a text about a doctor or a hospital is an operation; only
+    // the word "cut" itself ("cutting" stays).
+    if ((contains(t, "doctor") || contains(t, "hospital")) && contains(t, "cut"))
+        Apply_Pair(t, Post_Edit_Pair{" cut", " operation", Match::Word_End});
+    // 19, 20.
+    if (ends_with(t, " the")) t.resize(t.size() - 4);
+    if (ends_with(t, " the.")) t = t.substr(0, t.size() - 5) + ".";
+    // 21.
+    replace_all(t, "\"s", "'s");
+    // 22. The surname Kivi, which the lexicon renders as a common noun.
+    if (!contains(t, " Stone age")) replace_all(t, " Stone ", " Kivi ");
+    // 23.
+    Post_Edit_English(E);
+}
+
+void Tail(Engine& E) {
+    Text& t = E.Target_Sentence;
+    // 24, 25.
+    replace_all(t, "\"\"", "\".");
+    if (ends_with(t, "'s")) t.resize(t.size() - 2);
+    // 26.
+    Run_Strict([&] { Fix_Translate_Verb(E); });
+    // The pairs may leave a blank or a small letter at the start (Finnish
+    // "Their ", English "You has " -> "you have ") and two blanks where they
+    // removed a word or put one behind a bracket: trim, collapse, raise.
+    t = Trim(t);
+    while (contains(t, "  ")) replace_all(t, "  ", " ");
+    if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
+}
+
+}  // namespace
+
 void Post_Edit_Sentence(Engine& E) {
-    // A dash between two digits was held as "û" by the sentence split.
-    E.Target_Sentence = Replace(E.Target_Sentence, "\xFB", "-");
+    Common_Part(E);
+    if (E.Direction_Letters() == "ES") English_To_Finnish_Part(E);
+    const unsigned char target = E.Direction_Marker.empty() ? ' ' : Upper_Byte(E.Direction_Marker.back());
+    if (target == 'S') Post_Edit_Finnish(E);
+    if (target == 'E') English_Part(E);
+    Tail(E);
+}
+
+void Fix_Translate_Verb(Engine& E) {
+    Text& t = E.Target_Sentence;
+    const bool about_text = contains(t, " sentence ") || contains(t, " word ") || contains(t, " document ") ||
+                            contains(t, " text ") || contains(t, " page ") || contains(t, " language ");
+    if (!about_text) return;
+    if (contains(LCase(t), " turns ")) {
+        replace_all(t, " Turns ", " Translates ");
+        replace_all(t, " turns ", " translates ");
+    }
+    if (contains(LCase(t), "turned ")) {
+        replace_all(t, " Turned ", " Translated ");
+        replace_all(t, " turned ", " translated ");
+    }
 }
 
 }  // namespace kv

@@ -33,9 +33,11 @@ void Box_Edit::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void Box_Edit::keyPressEvent(QKeyEvent* e) {
     emit Key_Down();
-    if (e->modifiers() == Qt::ControlModifier &&
-        std::find(window_keys_.begin(), window_keys_.end(), e->key()) != window_keys_.end()) {
+    const bool window_key = e->modifiers() == Qt::ControlModifier &&
+                            std::find(window_keys_.begin(), window_keys_.end(), e->key()) != window_keys_.end();
+    if (window_key || e->key() == Qt::Key_Escape) {
         e->accept();
+        if (!e->isAutoRepeat()) emit Command_Key(e->key(), e->modifiers());
         return;
     }
     if (e->matches(QKeySequence::Copy)) {
@@ -44,11 +46,6 @@ void Box_Edit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
-}
-
-void Box_Edit::keyReleaseEvent(QKeyEvent* e) {
-    QPlainTextEdit::keyReleaseEvent(e);
-    if (!e->isAutoRepeat()) emit Key_Up(e->key(), e->modifiers());
 }
 
 Click_Label::Click_Label(QWidget* parent) : QLabel(parent) {}
@@ -112,13 +109,14 @@ void Dotted_Line::paintEvent(QPaintEvent*) {
 }
 
 namespace {
-class Key_Up_Filter : public QObject {
+class Key_Filter : public QObject {
 public:
-    Key_Up_Filter(QWidget* w, std::function<void(int, Qt::KeyboardModifiers)> h) : QObject(w), handler_(std::move(h)) {}
+    Key_Filter(QWidget* w, QEvent::Type type, std::function<void(int, Qt::KeyboardModifiers)> h)
+        : QObject(w), type_(type), handler_(std::move(h)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease) {
+        if (e->type() == type_) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (!k->isAutoRepeat()) handler_(k->key(), k->modifiers());
         }
@@ -126,12 +124,17 @@ protected:
     }
 
 private:
+    QEvent::Type type_;
     std::function<void(int, Qt::KeyboardModifiers)> handler_;
 };
 }  // namespace
 
 void On_Key_Up(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {
-    w->installEventFilter(new Key_Up_Filter(w, std::move(handler)));
+    w->installEventFilter(new Key_Filter(w, QEvent::KeyRelease, std::move(handler)));
+}
+
+void On_Key_Press(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {
+    w->installEventFilter(new Key_Filter(w, QEvent::KeyPress, std::move(handler)));
 }
 
 QFont Arial(double points, bool bold) {

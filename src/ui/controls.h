@@ -13,14 +13,15 @@
 namespace kv::ui {
 
 // A multi-line text box that reports focus, mouse and key events before (key
-// and mouse down) or after (key up, double-click) it handles them itself.
+// and mouse down) or after (double-click) it handles them itself.
 class Box_Edit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit Box_Edit(QWidget* parent = nullptr);
     // Keys with Ctrl that belong to the window, not to the box: their press
-    // does nothing in the box (so Ctrl+K does not delete a line), their
-    // release reaches Key_Up.
+    // does nothing in the box (so Ctrl+K does not delete a line) and reaches
+    // Command_Key, once per press (auto-repeat left out), whether Ctrl is let
+    // go before the key or after it.
     void Set_Window_Keys(std::vector<int> keys) { window_keys_ = std::move(keys); }
     // The text position under the pointer at the last double-click.
     int Double_Click_Position() const { return double_click_position_; }
@@ -30,7 +31,10 @@ signals:
     void Mouse_Down();
     void Mouse_Up();
     void Key_Down();
-    void Key_Up(int key, Qt::KeyboardModifiers modifiers);
+    // A window key pressed with Ctrl alone, or Esc pressed with any
+    // modifiers. An Esc that a pop-up, a menu or a message box takes never
+    // reaches the box, so it stops there.
+    void Command_Key(int key, Qt::KeyboardModifiers modifiers);
     void Double_Clicked();
     // Ctrl+C: the window's copy command, which empties the clipboard when
     // nothing is selected.
@@ -42,7 +46,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     std::vector<int> window_keys_;
@@ -117,6 +120,11 @@ private:
 // Calls `handler` with the key and modifiers of every key release of `w`
 // (auto-repeat left out).
 void On_Key_Up(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler);
+
+// Calls `handler` with the key and modifiers of every key press that reaches
+// `w` (auto-repeat left out). Esc is handled here: an Esc that closes a pop-up
+// list or a menu goes to the pop-up, so its release alone must not act.
+void On_Key_Press(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler);
 
 // An Arial font of the given size in points.
 QFont Arial(double points, bool bold = false);

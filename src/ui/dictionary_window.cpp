@@ -108,13 +108,13 @@ Form13::Form13(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
 
     connect(Image2, &Picture_Box::Clicked, this, [this] { Search(); });
     On_Key_Up(Text1, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Search();
-        } else if (key == Qt::Key_Escape) {
-            hide();
-            main_.activateWindow();
-            main_.Text1[0]->setFocus();
-        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) Search();
+    });
+    On_Key_Press(Text1, [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Escape) return;
+        hide();
+        main_.activateWindow();
+        main_.Text1[0]->setFocus();
     });
     Show_Flags(true);
 }
@@ -265,6 +265,9 @@ void Form13::GetDictionaryWords(Text& Searchword, Text& Inflectedword, Text& Wor
         Text formatted;
         Get_DicWord(entry, formatted);
         formatted = Replace(formatted, ",", ", ");
+        // The blank that the formatted line begins with is not shown: each
+        // line of the entry box begins with its headword.
+        if (begins_with(formatted, " ")) formatted.erase(0, 1);
         if (InStr(formatted, "(-)") == 0) WordString += formatted + "\r\n";
     }
     E.Yield();

@@ -91,8 +91,8 @@ void Form1::Build_Controls() {
         connect(Text1[i], &Box_Edit::Mouse_Up, this, [this, i] { Text1_MouseUp(i); });
         connect(Text1[i], &Box_Edit::Double_Clicked, this,
                 [this, i] { Text1_DblClick(i, Text1[i]->Double_Click_Position()); });
-        connect(Text1[i], &Box_Edit::Key_Up, this,
-                [this, i](int key, Qt::KeyboardModifiers m) { Text1_KeyUp(i, key, m); });
+        connect(Text1[i], &Box_Edit::Command_Key, this,
+                [this, i](int key, Qt::KeyboardModifiers m) { Text1_Command_Key(i, key, m); });
         connect(Text1[i], &Box_Edit::Copy_Requested, this, [this] { Copy_Selection(); });
     }
 
@@ -154,7 +154,7 @@ void Form1::Build_Controls() {
     Combo1 = new QComboBox(client);
     Combo1->setEditable(false);
     Combo1->setFont(Arial(9.75));
-    On_Key_Up(Combo1, [this](int key, Qt::KeyboardModifiers) { Combo1_KeyUp(key); });
+    On_Key_Press(Combo1, [this](int key, Qt::KeyboardModifiers) { Combo1_Command_Key(key); });
 
     for (int i = 0; i < 4; ++i) {
         Text2[i] = new QLabel(client);
@@ -177,6 +177,10 @@ void Form1::Build_Controls() {
     Label7 = new QLabel(Utf8(Footer_Line), client);
     Label7->setFont(Arial(9.75));
     for (QLabel* l : {Label2[0], Label2[1], Label7}) l->setAlignment(Qt::AlignCenter);
+    // The footer spans the window over the band in which the list of words
+    // not found stands: the list stays above it and takes every click.
+    Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Combo1->raise();
 
     Place_Direction_Controls();
 }
@@ -267,9 +271,11 @@ void Form1::First_Activation() {
     Image4[0]->show();
     Label8[1]->hide();
     Image4[1]->hide();
+    Messages.Set_English_Interface(false);
     E.Direction_Marker = "KAVREL_SE";
 
     Load_Interface_Texts(E);
+    Update_Minimum_Size();
     E.Yield();
     Menu_6[1]->setChecked(false);
     Menu_6[2]->setChecked(true);
@@ -348,17 +354,24 @@ void Form1::Layout() {
     place(Label7, 0, H - 1220, W, 315);
     Set_Colour(Label7, Qt::black);
 
-    const long C = W / 9 - 30;
+    // The command row: cells of W / 9 - 30.
     for (int k = 0; k < 9; ++k) {
-        place(Label1[k], 80 + k * C, 1400, C - 20, 255);
+        const Twip_Rect r = Command_Label_Place(k, W);
+        place(Label1[k], r.left, r.top, r.width, r.height);
         Set_Colour(Label1[k], Grey);
     }
-    place(Label1[6], W - 2300, 540, C - 20, 255);
     place(Image6, image2_left + 2740, 900, 700, 440);
-    place(Image3, W - 2200, 480, 360, 360);
+    for (const auto& [picture, r] : Row_Pictures(W)) place(picture, r.left, r.top, r.width, r.height);
     place(Image5, image2_left - 2260, 840, 900, 540);
-    place(Image7[0], 240, 1200, 360, 360);
-    place(Image7[1], W - 900, 1200, 360, 360);
+    // Each caption stands clear of the pictures that its label overlaps.
+    for (int k = 0; k < 9; ++k) {
+        const QRect label = Label1[k]->geometry();
+        const QRect region = Caption_Region(k, W, centralWidget()->width());
+        if (region.isValid() && label.contains(region))
+            Label1[k]->setContentsMargins(region.left() - label.left(), 0, label.right() - region.right(), 0);
+        else
+            Label1[k]->setContentsMargins(0, 0, 0, 0);
+    }
     for (int i = 0; i < 2; ++i) {
         place(Label8[i], W - 1400, 120, 1300, 255);
         place(Image4[i], W - 1800, 160, 240, 165);
@@ -375,6 +388,58 @@ void Form1::Layout() {
     const int blanks = static_cast<int>(std::lround(static_cast<double>(W) / 105.0));
     setWindowTitle(QString(blanks > 0 ? blanks : 0, ' ') + fixed_text::Title);
     Text1[0]->setFocus();
+}
+
+Twip_Rect Form1::Command_Label_Place(int k, long W) {
+    const long C = W / 9 - 30;
+    // Label1(6) leaves the row for the top right corner.
+    if (k == 6) return {W - 2300, 540, C - 20, 255};
+    return {80 + k * C, 1400, C - 20, 255};
+}
+
+std::vector<std::pair<Picture_Box*, Twip_Rect>> Form1::Row_Pictures(long W) const {
+    return {{Image3, {W - 2200, 480, 360, 360}},
+            {Image7[0], {240, 1200, 360, 360}},
+            {Image7[1], {W - 900, 1200, 360, 360}}};
+}
+
+QRect Form1::Caption_Region(int k, long W, int client_width) const {
+    const Twip_Rect place = Command_Label_Place(k, W);
+    QRect region = Px_Rect(place.left, place.top, place.width, place.height);
+    const int gap = Px(45);
+    for (const auto& [picture, r] : Row_Pictures(W)) {
+        const QRect p = Px_Rect(r.left, r.top, r.width, r.height);
+        if (!p.intersects(region)) continue;
+        if (p.center().x() < region.center().x()) region.setLeft(p.right() + 1 + gap);
+        else region.setRight(p.left() - 1 - gap);
+    }
+    region.setRight(std::min(region.right(), client_width - 1 - gap));
+    return region;
+}
+
+void Form1::Update_Minimum_Size() {
+    // The narrowest width at which every caption of the command row stands
+    // whole in its cell, clear of the pictures, and the footer clear of the
+    // list of words not found; the boxes keep a few lines of height.
+    const int frame_width = frameGeometry().width() - width();
+    const int frame_height = frameGeometry().height() - height();
+    auto fits = [&](int client_width) {
+        const long W = Twips(client_width + frame_width);
+        for (int k = 0; k < 9; ++k) {
+            if (k == 1 || k == 2 || k == 7) continue;  // hidden at every layout
+            // The caption, and between two captions side by side a little
+            // room (the cells beside Label1(0) and Label1(8) stay empty).
+            const int room = k == 3 || k == 4 || k == 5 ? Px(120) : 0;
+            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + room;
+            if (Caption_Region(k, W, client_width).width() < needed) return false;
+        }
+        const int footer = Label7->fontMetrics().horizontalAdvance(Label7->text());
+        return Px(W) / 2 - footer / 2 >= Px(240 + 2805 + 120) && Px(W) / 2 + footer / 2 <= client_width;
+    };
+    int client_width = Px(9000);
+    while (client_width < Px(60000) && !fits(client_width)) client_width += 2;
+    // The boxes are H - 3360 high (H the outer height): at least 2400.
+    setMinimumSize(client_width, Px(3360 + 2400) - frame_height);
 }
 
 void Form1::Place_Direction_Controls() {
@@ -581,12 +646,16 @@ void Form1::Menu_2_Click(int index) {
     }
 }
 
-void Form1::Prepare_Dictionary_Window() {
-    Dictionary->Show_Flags(!English_Is_Source());
-    Dictionary->Set_Synonym_Heading(English_Interface() ? "Synonyms and antonyms" : "Synonyymit ja antonyymit");
+QString Form1::Synonym_Heading() const {
+    return English_Interface() ? "Synonyms and antonyms" : "Synonyymit ja antonyymit";
 }
 
-void Form1::Text1_KeyUp(int index, int key, Qt::KeyboardModifiers modifiers) {
+void Form1::Prepare_Dictionary_Window() {
+    Dictionary->Show_Flags(!English_Is_Source());
+    Dictionary->Set_Synonym_Heading(Synonym_Heading());
+}
+
+void Form1::Text1_Command_Key(int index, int key, Qt::KeyboardModifiers modifiers) {
     (void)index;
     const bool ctrl = modifiers == Qt::ControlModifier;
     if (ctrl && key == Qt::Key_K) {
@@ -610,7 +679,7 @@ void Form1::Text1_KeyUp(int index, int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void Form1::Combo1_KeyUp(int key) {
+void Form1::Combo1_Command_Key(int key) {
     if (key == Qt::Key_Escape) Exit_Program();
 }
 
@@ -680,8 +749,16 @@ void Form1::Label8_Click(int index) {
     const int shown = index == 0 ? 1 : 0;
     Label8[shown]->show();
     Image4[shown]->show();
+    Messages.Set_English_Interface(English_Interface());
     Load_Interface_Texts(E);
+    Update_Minimum_Size();
     Show_Direction_Checks();
+    // A tool window left open follows the switch at once, not at its next
+    // activation only.
+    if (Help->isVisible()) Help->Activate();
+    if (Find_Replace->isVisible()) Find_Replace->Set_Captions();
+    if (User_Databases->isVisible()) User_Databases->Set_Captions();
+    if (Dictionary->isVisible()) Dictionary->Set_Synonym_Heading(Synonym_Heading());
 }
 
 void Form1::Image4_Click() { Label8_Click(Image4[0]->isHidden() ? 1 : 0); }

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "driver/engine.h"
 #include "ui/controls.h"
@@ -64,8 +66,22 @@ public:
     void Image4_Click();
     // Flags and synonym heading of the dictionary window.
     void Prepare_Dictionary_Window();
+    // The synonym heading in the chosen interface language.
+    QString Synonym_Heading() const;
     // Places the controls for the window's size.
     void Layout();
+    // The place of the command label Label1(k) at the outer width W (twips).
+    static Twip_Rect Command_Label_Place(int k, long W);
+    // The pictures that stand in the command row or beside its labels: the
+    // help picture and the two clear pictures, with their places at width W.
+    std::vector<std::pair<Picture_Box*, Twip_Rect>> Row_Pictures(long W) const;
+    // Where the caption of Label1(k) stands at width W (pixels): its label
+    // less the pictures that overlap it and what lies beyond the window's
+    // right edge. The caption is centred in it.
+    QRect Caption_Region(int k, long W, int client_width) const;
+    // The smallest size at which every caption is whole and nothing overlaps:
+    // set at start-up and at every interface switch (the captions' widths).
+    void Update_Minimum_Size();
 
     // Text-box events, with the box's index.
     void Text1_GotFocus(int index);
@@ -73,8 +89,10 @@ public:
     void Text1_KeyDown(int index);
     void Text1_MouseUp(int index);
     void Text1_DblClick(int index, int clicked_position);
-    void Text1_KeyUp(int index, int key, Qt::KeyboardModifiers modifiers);
-    void Combo1_KeyUp(int key);
+    // The shortcuts and Esc of the text boxes, and Esc of the list of words
+    // not found: they act when the key is pressed, once per press.
+    void Text1_Command_Key(int index, int key, Qt::KeyboardModifiers modifiers);
+    void Combo1_Command_Key(int key);
 
     // State.
     bool Startup_Complete() const { return startup_complete_; }

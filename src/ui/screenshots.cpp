@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
@@ -41,33 +42,52 @@ void Take_Screenshots(Form1& main, const QString& folder, const QString& sample_
 
     main.Text1[0]->setPlainText(sample_text);
     main.Translate_Command();
-    Save(&main, folder, "main-translated");
+    const QSize full = main.size();
 
-    main.Prepare_Dictionary_Window();
-    main.Dictionary->Set_Search_Text("talo");
-    main.Dictionary->Show_Window();
-    main.Dictionary->Activate();
-    Save(main.Dictionary, folder, "dictionary");
-    Save_Screen(folder, "screen-dictionary");
-    main.Dictionary->hide();
+    // Every window in the Finnish interface, then in the English one.
+    for (const char* language : {"fi", "en"}) {
+        const QString suffix = QString("-") + language;
+        if (QString(language) == "en") main.Label8_Click(0);
+        main.resize(full);
+        Save(&main, folder, "main" + suffix);
 
-    main.User_Databases->Show_Window();
-    main.User_Databases->Activate();
-    Save(main.User_Databases, folder, "user-databases");
-    main.User_Databases->hide();
+        main.Prepare_Dictionary_Window();
+        main.Dictionary->Set_Search_Text("talo");
+        main.Dictionary->Show_Window();
+        main.Dictionary->Activate();
+        Save(main.Dictionary, folder, "dictionary" + suffix);
+        if (suffix == "-fi") Save_Screen(folder, "screen-dictionary");
+        main.Dictionary->hide();
 
-    main.Help->Show_Window();
-    main.Help->Activate();
-    Save(main.Help, folder, "help");
-    main.Help->hide();
+        main.User_Databases->Show_Window();
+        main.User_Databases->Activate();
+        Save(main.User_Databases, folder, "user-databases" + suffix);
+        main.User_Databases->hide();
 
-    main.Find_Replace->Show_Window();
-    main.Find_Replace->Activate();
-    Save(main.Find_Replace, folder, "find-replace");
-    Save_Screen(folder, "screen-find-replace");
-    main.Find_Replace->hide();
+        main.Help->Show_Window();
+        main.Help->Activate();
+        Save(main.Help, folder, "help" + suffix);
+        main.Help->hide();
 
-    main.Label8_Click(0);
+        main.Find_Replace->Show_Window();
+        main.Find_Replace->Activate();
+        main.Find_Replace->Text1[0]->setText("on");
+        main.Find_Replace->Text1[1]->setText("on");
+        main.Find_Replace->Command1_Click(2);
+        Save(main.Find_Replace, folder, "find-replace" + suffix);
+        if (suffix == "-fi") Save_Screen(folder, "screen-find-replace");
+        main.Find_Replace->hide();
+
+        // The exit question, shown without waiting for an answer.
+        const auto box = main.Messages.Make_Box(QMessageBox::Question, main.Message(70), &main);
+        box->show();
+        Save(box.get(), folder, "question" + suffix);
+        box->hide();
+
+        main.resize(main.minimumSize());
+        Save(&main, folder, "main-smallest" + suffix);
+    }
+    main.resize(full);
     main.Direction_Switch();
     Save(&main, folder, "main-english");
 

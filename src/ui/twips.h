@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace kv::ui {
@@ -40,12 +41,21 @@ inline void Place(QWidget* w, const Twip_Rect& r) { Place(w, r.left, r.top, r.wi
 
 // Gives a fixed-size window the outer size (frame and title bar included)
 // that the window's design names; the frame is known once the window is
-// shown, so the windows call this again then.
+// shown, so the windows call this again then. The inside never becomes
+// smaller than its controls with their margin (the smaller of the left and
+// top margins of the controls' bounds), so that a tall title bar cuts
+// nothing off.
 inline void Set_Outer_Size(QWidget* w, long width, long height) {
     const QWindow* handle = w->windowHandle();
     const QMargins m = handle ? handle->frameMargins() : QMargins();
-    const int client_width = Px(width) - m.left() - m.right();
-    const int client_height = Px(height) - m.top() - m.bottom();
+    int client_width = Px(width) - m.left() - m.right();
+    int client_height = Px(height) - m.top() - m.bottom();
+    const QRect controls = w->childrenRect();
+    if (controls.isValid()) {
+        const int margin = std::max(0, std::min(controls.left(), controls.top()));
+        client_width = std::max(client_width, controls.right() + 1 + margin);
+        client_height = std::max(client_height, controls.bottom() + 1 + margin);
+    }
     if (client_width > 0 && client_height > 0) w->setFixedSize(client_width, client_height);
 }
 

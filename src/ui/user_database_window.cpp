@@ -97,13 +97,13 @@ Form2::Form2(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
         Text1[i]->setFont(Arial(12));
         Place(Text1[i], 600, i == 0 ? 840 : 1320, 3255, 360);
         On_Key_Up(Text1[i], [this](int key, Qt::KeyboardModifiers) {
-            if (key == Qt::Key_Escape) {
-                hide();
-                main_.activateWindow();
-                main_.Text1[main_.Focused_Box_Index]->setFocus();
-            } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Text1[0]->setFocus();
-            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) Text1[0]->setFocus();
+        });
+        On_Key_Press(Text1[i], [this](int key, Qt::KeyboardModifiers) {
+            if (key != Qt::Key_Escape) return;
+            hide();
+            main_.activateWindow();
+            main_.Text1[main_.Focused_Box_Index]->setFocus();
         });
     }
     Shape1 = new Shape(Qt::white, QColor(), this);
@@ -175,8 +175,7 @@ void Form2::Activate() {
     Set_Outer_Size(this, 4110, 3645);
     Combo2->clear();
     const bool english_source = main_.Menu_6[1]->isChecked();
-    Check1[0]->setText(main_.Menu_6[english_source ? 1 : 2]->text());
-    Check1[1]->setText(main_.Menu_6[english_source ? 2 : 1]->text());
+    Set_Captions();
     Image1[0]->setVisible(english_source);
     Image1[1]->setVisible(!english_source);
     Image6[0]->setVisible(!english_source);
@@ -186,9 +185,15 @@ void Form2::Activate() {
     Text1[0]->clear();
     Text1[1]->clear();
     main_.Combo1->clear();
-    for (int i = 0; i < 4; ++i) Option1[i]->setText(main_.Message(77 + i));
     Option1[0]->setChecked(true);
     Option1_Click(0);
+}
+
+void Form2::Set_Captions() {
+    const bool english_source = main_.Menu_6[1]->isChecked();
+    Check1[0]->setText(main_.Menu_6[english_source ? 1 : 2]->text());
+    Check1[1]->setText(main_.Menu_6[english_source ? 2 : 1]->text());
+    for (int i = 0; i < 4; ++i) Option1[i]->setText(main_.Message(77 + i));
 }
 
 void Form2::Combo2_Click(int index) {

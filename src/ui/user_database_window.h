@@ -25,6 +25,10 @@ public:
     void Load();
     // The activation handler.
     void Activate();
+    // The captions of the check boxes (the Source menu's items) and of the
+    // class options (messages 77 to 80): at every activation and at every
+    // interface switch while the window is open.
+    void Set_Captions();
     // Shows the window modeless (loaded anew after a close).
     void Show_Window();
     // The save button. Returns true when the pair was written (or there was

@@ -22,7 +22,7 @@ TEST(IngForm, EndingsDoublingAndEDropping) {
         const char* want;
     } cases[] = {
         {"walk", "walking"},     {"stop", "stopping"},      {"get", "getting"},       {"plan", "planning"},
-        {"make", "making"},      {"see", "seeing"},         {"agree", "agreeing"},    {"travel", "traveling"},
+        {"make", "making"},      {"see", "seeing"},         {"agree", "agreeing"},    {"travel", "travelling"},
         {"combine", "combining"}, {"carry", "carrying"},    {"play", "playing"},      {"pass", "passing"},
         {"wash", "washing"},     {"watch", "watching"},     {"fix", "fixing"},        {"veto", "vetoing"},
         {"sniff", "sniffing"},   {"strafe", "strafing"},    {"lie", "lying"},         {"tie", "tying"},

@@ -75,7 +75,7 @@ TEST(Plural, PhrasesTakeTheEndingOnTheirLastWord) {
         {"police man", "police men"},      {"wisdom tooth", "wisdom teeth"},   {"only child", "only children"},
         {"spare time", "spare times"},     {"best ally", "best allies"},       {"the house", "houses"},
         {"a house", "houses"},             {" house ", "houses"},              {"heart attack on", "heart attacks"},
-        {"town hall)", "town halls"},      {"breath of life", "breath of lives"}, {"be ready", "is ready"},
+        {"town hall)", "town halls"},      {"breath of life", "breaths of life"}, {"be ready", "is ready"},
     };
     Scene s;
     for (const auto& c : cases) EXPECT_EQ(Plural(s, c.slot), c.want) << c.slot;

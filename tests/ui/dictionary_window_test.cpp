@@ -26,15 +26,15 @@ struct Dictionary_Window : Ui_Test {
 TEST_F(Dictionary_Window, ListsTheExactLineFirstThenThePhrasesWithTheirLabels) {
     Search("talo");
     // The class-4 line is left out; the exact headword changed places with
-    // the phrase that stood first.
-    EXPECT_EQ(Entries(), QString::fromUtf8(" talo (n) house, home\n talo täynnä (n) full house\n"));
+    // the phrase that stood first. Every line begins with its headword.
+    EXPECT_EQ(Entries(), QString::fromUtf8("talo (n) house, home\ntalo täynnä (n) full house\n"));
     EXPECT_EQ(Synonyms(), "house (home, dwelling)");
 }
 
 TEST_F(Dictionary_Window, InTheOtherDirectionTheSynonymKeyIsTheEnglishHeadword) {
     w->Direction_Switch();
     Search("cat");
-    EXPECT_EQ(Entries(), " cat (n) kissa\n");
+    EXPECT_EQ(Entries(), "cat (n) kissa\n");
     EXPECT_EQ(Synonyms(), "cat (true cat; antonym: dog)");
 }
 
@@ -93,7 +93,7 @@ TEST_F(Dictionary_Window, TheActivationSearchesAndShowsTheFlagsOfTheMarker) {
     EXPECT_TRUE(d->Flags_Show_Finnish_To_English());
     EXPECT_FALSE(d->Image1[1]->isHidden());
     EXPECT_FALSE(d->Image8[0]->isHidden());
-    EXPECT_TRUE(Entries().startsWith(" talo (n)"));
+    EXPECT_TRUE(Entries().startsWith("talo (n)"));
     EXPECT_EQ(d->Text1->selectedText(), "talo");
 
     // A flag click turns the direction round, in the main window too.

@@ -120,11 +120,11 @@ TEST_F(Ui_Test, SourceMenuItemsSwitchOnlyTowardsTheirDirectionAndOnlyCtrlKSwitch
     EXPECT_TRUE(w->Menu_6[1]->isChecked());
     EXPECT_FALSE(w->Menu_6[2]->isChecked());
 
-    Key_Up(w->Text1[0], Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    Key_Up(w->Text1[0], Qt::Key_K, Qt::AltModifier);
-    Key_Up(w->Text1[0], Qt::Key_K);
+    Key_Press(w->Text1[0], Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    Key_Press(w->Text1[0], Qt::Key_K, Qt::AltModifier);
+    Key_Press(w->Text1[0], Qt::Key_K);
     EXPECT_TRUE(w->English_Is_Source());
-    Key_Up(w->Text1[1], Qt::Key_K, Qt::ControlModifier);
+    Key_Press(w->Text1[1], Qt::Key_K, Qt::ControlModifier);
     EXPECT_FALSE(w->English_Is_Source());
     // Ctrl+K does nothing to the text of the box.
     Set_Box(0, "eka\ntoka");
@@ -195,9 +195,9 @@ TEST_F(Ui_Test, EscDuringALongTranslationAsksToStopAndStopsIt) {
         if (E->Translation_Running == 0 || E->Sentence_Index < 3) return;
         wait_cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         press.stop();
-        Key_Up(w->Text1[0], Qt::Key_Escape);
+        Key_Press(w->Text1[0], Qt::Key_Escape);
         // A second Esc in the same run asks the exit question.
-        Key_Up(w->Text1[0], Qt::Key_Escape, Qt::ShiftModifier);
+        Key_Press(w->Text1[0], Qt::Key_Escape, Qt::ShiftModifier);
     });
     press.start();
     w->Translate_Command();
@@ -223,10 +223,10 @@ TEST_F(Ui_Test, SwitchesAndASecondTranslateDoNothingWhileATranslationRuns) {
         if (E->Translation_Running == 0) return;
         probe.stop();
         tried = true;
-        Key_Up(w->Text1[0], Qt::Key_K, Qt::ControlModifier);
+        Key_Press(w->Text1[0], Qt::Key_K, Qt::ControlModifier);
         w->Menu_6[1]->trigger();
         w->Label8_Click(0);
-        Key_Up(w->Text1[0], Qt::Key_T, Qt::ControlModifier);
+        Key_Press(w->Text1[0], Qt::Key_T, Qt::ControlModifier);
     });
     probe.start();
     w->Translate_Command();
@@ -268,8 +268,8 @@ TEST_F(Ui_Test, YesToTheExitQuestionDuringATranslationEndsTheProgramAtOnce) {
 TEST_F(Ui_Test, TheExitQuestionLeavesTheWindowOnNoAndEndsOnYes) {
     Set_Box(0, "teksti");
     w->Menu_1[1]->trigger();
-    Key_Up(w->Combo1, Qt::Key_Escape);
-    Key_Up(w->Text1[1], Qt::Key_Escape);
+    Key_Press(w->Combo1, Qt::Key_Escape);
+    Key_Press(w->Text1[1], Qt::Key_Escape);
     ASSERT_EQ(dialogs.asked.size(), 3u);
     for (const auto& q : dialogs.asked) EXPECT_EQ(q, "Lopetetaanko?");
     EXPECT_FALSE(w->Program_Ended());
@@ -375,7 +375,7 @@ TEST_F(Ui_Test, CopyTakesTheSelectionOfTheLastBoxAndSelectAllSelectsItWhole) {
 TEST_F(Ui_Test, CommandsShowAndHideTheToolWindowsAsTheyShould) {
     w->Label1_Click(3);
     EXPECT_TRUE(w->Dictionary->isVisible());
-    Key_Up(w->Text1[0], Qt::Key_D, Qt::ControlModifier);
+    Key_Press(w->Text1[0], Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(w->Dictionary->isVisible());
     w->Image5_Click();
     EXPECT_FALSE(w->Dictionary->isVisible());
@@ -383,7 +383,7 @@ TEST_F(Ui_Test, CommandsShowAndHideTheToolWindowsAsTheyShould) {
     w->Label1_Click(5);
     w->Label1_Click(5);
     EXPECT_TRUE(w->User_Databases->isVisible());
-    Key_Up(w->Text1[0], Qt::Key_O, Qt::ControlModifier);
+    Key_Press(w->Text1[0], Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(w->User_Databases->isVisible());
     w->Image6_Click();
     EXPECT_FALSE(w->User_Databases->isVisible());
@@ -399,7 +399,7 @@ TEST_F(Ui_Test, CommandsShowAndHideTheToolWindowsAsTheyShould) {
     EXPECT_EQ(Box(1), "");
     EXPECT_EQ(Box(0), "vasen");
     Set_Box(1, "oikea");
-    Key_Up(w->Text1[1], Qt::Key_E, Qt::ControlModifier);
+    Key_Press(w->Text1[1], Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(Box(0), "");
     EXPECT_EQ(Box(1), "");
 }

@@ -216,6 +216,11 @@ struct Ui_Test : ::testing::Test {
         QKeyEvent e(QEvent::KeyRelease, key, m);
         QCoreApplication::sendEvent(target, &e);
     }
+    // A key pressed in a box (held down: an auto-repeated press when `repeat`).
+    void Key_Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier, bool repeat = false) {
+        QKeyEvent e(QEvent::KeyPress, key, m, QString(), repeat);
+        QCoreApplication::sendEvent(target, &e);
+    }
     // A key pressed and released in a box.
     void Key_Click(QWidget* target, Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(target, key, m);

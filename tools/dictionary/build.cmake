@@ -1,7 +1,8 @@
 # The dictionaries and word lists, built from Debian's FreeDict dictionaries
 # and our own lexicon in data/lexicon/ into the program's folder.
 set(KAVREL_DICTIONARY_BUILDER ${CMAKE_CURRENT_LIST_DIR}/build_dictionaries.py)
-file(GLOB KAVREL_LEXICON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/lexicon/*.txt)
+file(GLOB KAVREL_LEXICON_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/lexicon/*.txt
+     ${CMAKE_SOURCE_DIR}/data/corpus/*.txt)
 set(KAVREL_DICTIONARY_FILES
     ${KAVREL_OUTPUT_DIR}/Finnish.db ${KAVREL_OUTPUT_DIR}/English.wds
     ${KAVREL_OUTPUT_DIR}/English.db ${KAVREL_OUTPUT_DIR}/finnish.wds)
@@ -19,7 +20,7 @@ add_custom_command(
   OUTPUT ${KAVREL_DICTIONARY_FILES}
   COMMAND ${Python3_EXECUTABLE} ${KAVREL_DICTIONARY_BUILDER}
           --output ${KAVREL_OUTPUT_DIR} --lexicon ${CMAKE_SOURCE_DIR}/data/lexicon
-  DEPENDS ${KAVREL_DICTIONARY_BUILDER} ${KAVREL_LEXICON_SOURCES} ${KAVREL_DICTD_SOURCES}
+  DEPENDS ${KAVREL_DICTIONARY_BUILDER} ${CMAKE_CURRENT_LIST_DIR}/evidence.py ${KAVREL_LEXICON_SOURCES} ${KAVREL_DICTD_SOURCES}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Building the dictionaries and word lists"
   VERBATIM)

@@ -20,16 +20,24 @@ so that the lines of one three-character key stand together and a key ending
 in a blank comes before the other keys that begin with the same two
 characters.
 
-Standard library only; run with Debian's /usr/bin/python3.
+The order of the senses and the word classes kept come from evidence
+(tools/dictionary/evidence.py): WordNet's tagged sense counts, voikko's word
+classes and base forms, the agreement of the two dictionaries and the word
+frequencies of a development corpus (data/corpus/). Needs Debian's
+wordnet-base and python3-libvoikko with voikko-fi; run with /usr/bin/python3.
 """
 
 import argparse
 import collections
 import gzip
 import html
+import math
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import evidence  # noqa: E402
 
 PACKAGES = {
     "fi": ("dict-freedict-fin-eng", "freedict-fin-eng"),
@@ -215,7 +223,51 @@ def clean_headword(written, lang):
     return h
 
 
-def load_source(lang, folder, counts):
+SPELLING_VARIANTS = (("tre", "ter"), ("our", "or"), ("ise", "ize"), ("isation", "ization"),
+                     ("yse", "yze"), ("ogue", "og"), ("-", ""), ("ll", "l"))
+
+
+def spelling_variants(a, b):
+    if a == b:
+        return False
+    for x, y in SPELLING_VARIANTS:
+        if a.replace(x, y) == b.replace(x, y):
+            return True
+    return False
+
+
+# Verbs that begin English phrases of a verb and another word ("let go",
+# "make do", "take interest").
+PHRASE_VERBS = {"let", "make", "help", "go", "come", "get", "have", "be", "do", "see", "hear", "stop", "keep",
+                "take", "give", "feel", "put", "set", "pay", "can", "run", "turn", "hold", "bring"}
+
+
+def split_run_together(t, word_net, digit, singles):
+    """Two synonyms written as one translation ("centimetre centimeter",
+    "howl bawl", "suggest offer") as two alternatives; other translations as
+    they are. Two words are taken for two synonyms where they are synonyms in
+    WordNet or spelling variants, or where a verb's translation is two verbs
+    one of which is also a translation of its own in the entry (and the first
+    is no verb that begins phrases, like "let"); never where WordNet has the
+    two words as one lemma. A word written twice ("brain brain") is one."""
+    words = t.split(" ")
+    if len(words) != 2 or t.lower() in word_net.lemmas:
+        return [t]
+    a, b = words
+    la, lb = a.lower(), b.lower()
+    if la == lb:
+        return [a]
+    if spelling_variants(la, lb) or word_net.synonyms(a, b) or \
+            word_net.synonyms(a.replace("-", ""), b.replace("-", "")):
+        return [a, b]
+    if digit == 3 and la not in PHRASE_VERBS and (la in singles or lb in singles) and \
+            word_net.has_class(la, 3) and word_net.has_class(lb, 3) and \
+            not word_net.has_class(lb, 5):
+        return [a, b]
+    return [t]
+
+
+def load_source(lang, folder, counts, word_net=None):
     """Entries of one FreeDict dictionary by lower-case headword."""
     package, base = PACKAGES[lang]
     entries = collections.defaultdict(list)
@@ -251,6 +303,18 @@ def load_source(lang, folder, counts):
         if not senses:
             counts.skip(lang, "entry without a usable translation")
             continue
+        if lang == "fi" and word_net is not None:
+            singles = {t.lower() for sense in senses for t in sense.translations if " " not in t}
+            split = []
+            for sense in senses:
+                kept = []
+                for t in sense.translations:
+                    alternatives = split_run_together(t, word_net, POS_DIGITS[pos], singles)
+                    if len(alternatives) > 1:
+                        counts.skip(lang, "run-together synonyms split into alternatives")
+                    kept.extend(a for a in alternatives if a not in kept)
+                split.append(Sense(kept, sense.weight))
+            senses = split
         entries[key].append(Entry(written, POS_DIGITS[pos], senses))
     return entries
 
@@ -362,7 +426,24 @@ def name_sense_kept(entry, entry_list, lang):
     return not any(e.digit == 1 and e.written == e.written.lower() for e in entry_list)
 
 
-def rank_direct(key, entry_list, reverse_refs, back_counts, lang):
+# How much the evidence of running text counts beside the dictionaries' own.
+USAGE_WEIGHT = 0.7
+
+
+class Evidence:
+    def __init__(self, word_net, finnish, corpus):
+        self.word_net, self.finnish, self.corpus = word_net, finnish, corpus
+
+    def usage(self, lang, translation, digit):
+        """How common a translation of a word of lang is in running text of
+        the other language: its corpus frequency, or for English its tagged
+        WordNet senses of the class where they are more."""
+        if lang == "fi":
+            return max(self.corpus.weight("en", translation), math.log1p(self.word_net.count(translation, digit)))
+        return self.corpus.weight("fi", translation)
+
+
+def rank_direct(key, entry_list, reverse_refs, back_counts, lang, ev=None):
     """Groups of an entry found in its own dictionary: [(digit, [translations])],
     the most common sense first."""
     digit_score = collections.Counter()
@@ -386,6 +467,8 @@ def rank_direct(key, entry_list, reverse_refs, back_counts, lang):
             for i, t in enumerate(sense.translations):
                 s = (recurrence[t] * factor + 2.0 * reciprocity(key, t, entry.digit, reverse_refs)
                      - 0.1 * i - 0.3 * t.count(" "))
+                if ev is not None:
+                    s += USAGE_WEIGHT * ev.usage(lang, t, entry.digit)
                 scored.append((s, i, t))
             scored.sort(key=lambda x: (-x[0], x[1]))
             groups.append((entry.digit, scored[0][0] + 0.5 * sense.weight * factor, [t for _, _, t in scored]))
@@ -421,6 +504,75 @@ def order_groups(groups, digit_score):
     return [(d, t[:MAX_ALTERNATIVES]) for d, t in result[:MAX_GROUPS]]
 
 
+# A class of a word is dropped when its evidence is below this share of the
+# evidence of the word's main class (and the main class has at least
+# CLASS_EVIDENCE_MINIMUM tagged senses): "save" keeps its verb senses (79
+# tagged) and loses the noun "torjunta" (none); "vanha" keeps "old" (235 as
+# an adjective) and loses the noun "old-timer" (none).
+CLASS_SHARE = 0.05
+CLASS_EVIDENCE_MINIMUM = 5
+OPEN_DIGITS = (1, 3, 5)
+
+
+def class_evidence(lang, key, groups, ev):
+    """Tagged WordNet senses of each open class of a word: of the English
+    word itself, or of the English translations of a Finnish word. For an
+    English word also how often the corpus has it where only a noun or only
+    a verb can stand ("the file is", "to save the")."""
+    result = collections.Counter()
+    for d in OPEN_DIGITS:
+        if lang == "en":
+            result[d] = ev.word_net.count(key, d) + ev.corpus.class_count(key, d)
+        else:
+            result[d] = sum(max(ev.word_net.count(t, d) for t in ts[:3]) for g, ts in groups if g == d)
+    return result
+
+
+def filter_classes(lang, key, groups, ev, counts):
+    """Drops the open word classes (noun, verb, modifier) that the evidence
+    does not support, and puts the best-supported class first."""
+    present = {d for d, _ in groups if d in OPEN_DIGITS}
+    if not present:
+        return groups
+    keep = set(present)
+    if lang == "fi":
+        # A word that voikko knows as a base form keeps only its classes.
+        known = ev.finnish.base_classes(key)
+        if known is not None and present & known:
+            for d in present - known:
+                keep.discard(d)
+                counts.skip(lang, "word class not known to voikko for the word")
+    score = class_evidence(lang, key, groups, ev)
+    main = max((score[d] for d in keep), default=0)
+    if main >= CLASS_EVIDENCE_MINIMUM:
+        for d in list(keep):
+            if score[d] < CLASS_SHARE * main:
+                keep.discard(d)
+                counts.skip(lang, "word class far rarer than the word's main class")
+    result = [(d, ts) for d, ts in groups if d not in OPEN_DIGITS or d in keep]
+    # The best-supported class leads where the evidence is clear.
+    if result and main >= CLASS_EVIDENCE_MINIMUM and result[0][0] in OPEN_DIGITS:
+        best = max(keep, key=lambda d: score[d])
+        if best != result[0][0] and score[best] >= 2 * score[result[0][0]]:
+            first = next(i for i, (d, _) in enumerate(result) if d == best)
+            result.insert(0, result.pop(first))
+    return result
+
+
+def reversed_headword_kept(key, lang, ev, counts):
+    """A headword made by reversing the other dictionary is one base-form word."""
+    if " " in key:
+        counts.skip(lang, "reversed headword of several words")
+        return False
+    if lang == "fi" and ev.finnish.form_of_other_word(key):
+        counts.skip(lang, "reversed headword that voikko reads as a form of another word")
+        return False
+    if lang == "en" and ev.word_net.inflected(key):
+        counts.skip(lang, "reversed headword that is an inflected form")
+        return False
+    return True
+
+
 def rank_reversed(key, refs):
     """Groups for a key that its own dictionary lacks, from the other
     dictionary's entries that translate into it."""
@@ -441,7 +593,7 @@ def rank_reversed(key, refs):
     return order_groups(groups, digit_score)
 
 
-def build_language(lang, sources, lexicon):
+def build_language(lang, sources, lexicon, ev, counts):
     """{key: [(digit, [translations])]} for the source language lang."""
     own = sources[lang]
     other = sources[OTHER[lang]]
@@ -453,14 +605,17 @@ def build_language(lang, sources, lexicon):
                 back_counts[(t, digit)] += 1
     result = {}
     for key, entry_list in own.items():
-        result[key] = rank_direct(key, entry_list, reverse_refs, back_counts, lang)
+        result[key] = filter_classes(lang, key, rank_direct(key, entry_list, reverse_refs, back_counts, lang, ev),
+                                     ev, counts)
     origin = collections.Counter({"from its own dictionary": len(result)})
     # Gaps: words of this language that only the other dictionary holds.
     for t, uses in reverse_refs.items():
         key = clean_headword(t, lang)
-        if key is None or key in result or cp1252(key) is None or len(key.split()) > 3:
+        if key is None or key in result or cp1252(key) is None:
             continue
-        groups = rank_reversed(key, uses)
+        if not reversed_headword_kept(key, lang, ev, counts):
+            continue
+        groups = filter_classes(lang, key, rank_reversed(key, uses), ev, counts)
         if groups:
             result[key] = groups
             origin["reversed from the other dictionary"] += 1
@@ -540,6 +695,7 @@ def main(argv):
     parser.add_argument("--output", required=True, help="the program's folder")
     parser.add_argument("--lexicon", required=True, help="data/lexicon")
     parser.add_argument("--dictd", default="/usr/share/dictd", help="folder of the dictd files")
+    parser.add_argument("--corpus", help="data/corpus (default: beside the lexicon folder)")
     args = parser.parse_args(argv)
 
     missing = [PACKAGES[l][0] for l in ("fi", "en")
@@ -555,17 +711,26 @@ def main(argv):
 
     try:
         counts = Counts()
-        sources = {lang: load_source(lang, args.dictd, counts) for lang in ("fi", "en")}
+        try:
+            word_net = evidence.Word_Net()
+            finnish = evidence.Finnish_Words()
+        except (OSError, ImportError) as e:
+            raise Build_Error("the evidence for the sense order needs Debian's wordnet-base, python3-libvoikko "
+                              "and voikko-fi (bash tools/setup/install-packages.sh): %s" % e)
+        corpus = evidence.Corpus(args.corpus or os.path.join(os.path.dirname(os.path.abspath(args.lexicon)), "corpus"))
+        ev = Evidence(word_net, finnish, corpus)
+        sources = {lang: load_source(lang, args.dictd, counts, word_net) for lang in ("fi", "en")}
         lexicon = {lang: load_lexicon(args.lexicon, lang) for lang in ("fi", "en")}
         os.makedirs(args.output, exist_ok=True)
         summary = []
         for lang, db, wds, name in (("fi", "Finnish.db", "English.wds", "Finnish"),
                                     ("en", "English.db", "finnish.wds", "English")):
-            table, origin = build_language(lang, sources, lexicon[lang])
+            table, origin = build_language(lang, sources, lexicon[lang], ev, counts)
             headwords, lines, runs = write_files(args.output, db, wds, table)
-            summary.append("  %s: %d %s headwords (%s), %d key runs; %s: %d translations"
+            phrases = sum(1 for key in table if " " in key)
+            summary.append("  %s: %d %s headwords (%s), %d of them phrases, %d key runs; %s: %d translations"
                            % (db, headwords, name, ", ".join("%d %s" % (n, k) for k, n in origin.items()),
-                              runs, wds, lines))
+                              phrases, runs, wds, lines))
     except Build_Error as e:
         print("error: " + str(e), file=sys.stderr)
         return 1

@@ -11,6 +11,7 @@ packages=(
   dict-freedict-fin-eng dict-freedict-eng-fin
   wordnet-base
   libvoikko-dev voikko-fi python3-libvoikko
+  hunspell hunspell-en-us hunspell-en-gb
   xvfb xauth
   fonts-liberation
 )

@@ -1,0 +1,116 @@
+// English spelling of the endings that the word-form rules add: the doubled
+// last consonant and the "ck" of -c before -ing and -ed, and the plurals that
+// the word lists of data/english_forms hold. Plain text functions: none of
+// them faults.
+#include <cstring>
+
+#include "english_forms/english_forms.h"
+
+namespace kv::word_forms {
+
+namespace {
+
+bool is_vowel(char c) { return c != '\0' && std::strchr("aeiou", c) != nullptr; }
+
+// The joints after the head of a compound (cup of tea, mother-in-law).
+constexpr std::string_view Compound_Joints[] = {" of ", "-of-", "-in-", "-at-", "-to-be"};
+
+// The part of a lower-case text after its last blank or hyphen (re-submit:
+// submit, pop quiz: quiz).
+std::string_view Last_Part(std::string_view w) {
+    size_t p = w.find_last_of("- ");
+    return p == std::string_view::npos ? w : w.substr(p + 1);
+}
+
+// The vowel groups of a lower-case word: "u" after "q" is no vowel (quit),
+// "y" is one after a consonant (crystal) but not first or after a vowel
+// (yap, layer).
+long Syllables(std::string_view w) {
+    long groups = 0;
+    bool in_group = false;
+    for (size_t i = 0; i < w.size(); ++i) {
+        const char c = w[i];
+        bool vowel = is_vowel(c);
+        if (c == 'u' && i > 0 && w[i - 1] == 'q') vowel = false;
+        if (c == 'y') vowel = i > 0 && !is_vowel(w[i - 1]) && w[i - 1] != '-';
+        if (vowel && !in_group) ++groups;
+        in_group = vowel;
+    }
+    return groups;
+}
+
+}  // namespace
+
+Text Before_Vowel_Ending(const Engine& E, std::string_view word) {
+    const Text lower = LCase(word);
+    const std::string_view w = Last_Part(lower);
+    const size_t n = w.size();
+    Text out(word);
+    if (n < 2) return out;
+    const char last = w[n - 1];
+    const char before = w[n - 2];
+    // A final "c" after a vowel keeps its sound with "k" (panicking, mimicked).
+    if (last == 'c' && is_vowel(before)) return out + "k";
+    const Text doubled = out + Text(1, word.back());
+    // A listed verb doubles: its last syllable is stressed (begin, commit,
+    // prefer) or the spelling doubles by custom (kidnap, fuel).
+    if (in_list(w, E.English_Doubling_Verbs)) return doubled;
+    // Otherwise only a consonant after a single vowel doubles: the vowel
+    // stands after a consonant or the "u" of "qu" (quit, equip), and the
+    // consonant is not one of c h j q w x y.
+    if (std::strchr("bdfgklmnprstvz", last) == nullptr || !is_vowel(before)) return out;
+    // A word of two letters has its vowel alone (up, upped).
+    const char third = n >= 3 ? w[n - 3] : ' ';
+    const bool single_vowel = !is_vowel(third) || (third == 'u' && n >= 4 && w[n - 4] == 'q');
+    if (!single_vowel) return out;
+    // A word of one syllable doubles (stop, plan, quit).
+    if (Syllables(w) == 1) return doubled;
+    // A final "l" doubles in a longer word too, as British English spells
+    // it (travelling, cancelled, labelled), unless the verb is listed as
+    // keeping one "l" (paralleled).
+    if (last == 'l' && !in_list(w, E.English_Single_L_Verbs)) return doubled;
+    // An unstressed last syllable keeps one consonant (limit, edit, open, offer).
+    return out;
+}
+
+bool Keeps_E_Before_Ing(const Engine& E, std::string_view word) {
+    return in_list(Last_Part(LCase(word)), E.English_Ing_Keeps_E);
+}
+
+namespace {
+// A word that may stand in the list of pairs: not empty, and none of the
+// list's own separators.
+bool Pair_Key(std::string_view w) { return !w.empty() && w.find_first_of("*#") == std::string_view::npos; }
+}  // namespace
+
+Text Listed_Plural(const Engine& E, std::string_view word) {
+    const Text w = LCase(word);
+    if (!Pair_Key(w)) return Text();
+    const std::string& pairs = E.English_Irregular_Plurals;
+    const std::string key = "*" + w + "#";
+    size_t p = pairs.find(key);
+    if (p == std::string::npos) return Text();
+    size_t start = p + key.size();
+    size_t end = pairs.find('*', start);
+    if (end == std::string::npos) return Text();
+    return pairs.substr(start, end - start);
+}
+
+bool Is_Listed_Plural(const Engine& E, std::string_view word) {
+    const Text w = LCase(word);
+    if (!Pair_Key(w)) return false;
+    const std::string& pairs = E.English_Irregular_Plurals;
+    return pairs.find("#" + w + "*") != std::string::npos;
+}
+
+long Compound_Head_End(std::string_view slot) {
+    // The first joint found, after at least one character of head.
+    size_t best = std::string_view::npos;
+    for (std::string_view j : Compound_Joints) {
+        size_t p = slot.find(j);
+        if (p != std::string_view::npos && p > 0 && p < best) best = p;
+    }
+    return best == std::string_view::npos ? 0 : static_cast<long>(best) + 1;
+}
+
+}  // namespace kv::word_forms

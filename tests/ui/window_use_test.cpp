@@ -1,0 +1,244 @@
+// The windows as a user meets them: keys act when pressed and an Esc taken by
+// a pop-up stops there, every part of a control takes its clicks, nothing is
+// clipped or covered at any allowed size, and every caption follows the
+// interface language, the message boxes' buttons and open tool windows too.
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <functional>
+
+#include "ui_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::Ui_Test;
+
+// Where the text of a label is drawn, in the coordinates of its parent.
+QRect Text_Rect(const QLabel* l) {
+    const QFontMetrics fm = l->fontMetrics();
+    const QSize size(fm.horizontalAdvance(l->text()), fm.height());
+    return QStyle::alignedRect(Qt::LeftToRight, l->alignment(), size, l->contentsRect())
+        .translated(l->geometry().topLeft());
+}
+
+struct Part {
+    std::string name;
+    QRect rect;
+};
+
+// What the user sees of the main window: the texts of its labels, its
+// pictures, boxes and the list, each with the place it takes.
+std::vector<Part> Visible_Parts(const ui::Form1& w) {
+    std::vector<Part> parts;
+    auto label = [&](const QLabel* l, const std::string& name) {
+        if (!l->isHidden() && !l->text().isEmpty()) parts.push_back({name, Text_Rect(l)});
+    };
+    auto widget = [&](const QWidget* x, const std::string& name) {
+        if (!x->isHidden()) parts.push_back({name, x->geometry()});
+    };
+    for (int k = 0; k < 9; ++k) label(w.Label1[k], "Label1(" + std::to_string(k) + ")");
+    for (int i = 0; i < 2; ++i) {
+        label(w.Label3[i], "Label3(" + std::to_string(i) + ")");
+        label(w.Label8[i], "Label8(" + std::to_string(i) + ")");
+        label(w.Label2[i], "Label2(" + std::to_string(i) + ")");
+        widget(w.Image1[i], "Image1(" + std::to_string(i) + ")");
+        widget(w.Image4[i], "Image4(" + std::to_string(i) + ")");
+        widget(w.Image7[i], "Image7(" + std::to_string(i) + ")");
+        widget(w.Text1[i], "Text1(" + std::to_string(i) + ")");
+    }
+    label(w.Label7, "Label7");
+    widget(w.Image2, "Image2");
+    widget(w.Image3, "Image3");
+    widget(w.Image5, "Image5");
+    widget(w.Image6, "Image6");
+    widget(w.Combo1, "Combo1");
+    return parts;
+}
+
+// Every text is whole inside its label and the window, and no two parts
+// overlap.
+void Expect_Nothing_Clipped_Or_Covered(const ui::Form1& w, const std::string& where) {
+    const QRect client = w.centralWidget()->rect();
+    for (const QLabel* l : {static_cast<const QLabel*>(w.Label7), static_cast<const QLabel*>(w.Label2[0])}) {
+        if (l->isHidden()) continue;
+        EXPECT_TRUE(l->geometry().contains(Text_Rect(l))) << where << ": " << l->text().toStdString();
+    }
+    for (const QLabel* l : w.Label1) {
+        if (l->isHidden()) continue;
+        EXPECT_TRUE(l->geometry().contains(Text_Rect(l))) << where << ": " << l->text().toStdString();
+    }
+    const auto parts = Visible_Parts(w);
+    for (size_t a = 0; a < parts.size(); ++a) {
+        EXPECT_TRUE(client.contains(parts[a].rect)) << where << ": " << parts[a].name << " leaves the window";
+        for (size_t b = a + 1; b < parts.size(); ++b)
+            EXPECT_FALSE(parts[a].rect.intersects(parts[b].rect))
+                << where << ": " << parts[a].name << " and " << parts[b].name << " overlap";
+    }
+}
+
+TEST_F(Ui_Test, EveryPartOfTheListOfWordsNotFoundTakesClicks) {
+    w->Combo1->addItem("zorblax");
+    const QRect list = w->Combo1->geometry();
+    const QPoint points[] = {list.center(), list.topLeft() + QPoint(2, 2), list.bottomLeft() + QPoint(2, -2),
+                             list.bottomRight() - QPoint(2, 2), QPoint(list.center().x(), list.bottom() - 1)};
+    for (const QPoint& p : points) {
+        const QWidget* hit = w->centralWidget()->childAt(p);
+        EXPECT_TRUE(hit == w->Combo1 || w->Combo1->isAncestorOf(hit))
+            << p.x() << "," << p.y() << ": " << (hit ? hit->metaObject()->className() : "nothing");
+    }
+}
+
+TEST_F(Ui_Test, CtrlShortcutsActWhenPressedOncePerPressWhicheverKeyIsLetGoFirst) {
+    struct Case {
+        Qt::Key key;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {Qt::Key_D, [&] { return w->Dictionary->isVisible(); }},
+        {Qt::Key_O, [&] { return w->User_Databases->isVisible(); }},
+        {Qt::Key_F, [&] { return w->Find_Replace->isVisible(); }},
+        {Qt::Key_E, [&] { return Box(0).isEmpty() && Box(1).isEmpty(); }},
+        {Qt::Key_T, [&] { return Box(1).contains("house", Qt::CaseInsensitive); }},
+    };
+    for (const auto& k : cases) {
+        for (QWidget* tool : {static_cast<QWidget*>(w->Dictionary), static_cast<QWidget*>(w->User_Databases),
+                              static_cast<QWidget*>(w->Find_Replace)})
+            tool->hide();
+        Set_Box(0, "Talo.");
+        Set_Box(1, "");
+        // Ctrl goes down, then the key; the command runs before either is let go.
+        Key_Press(w->Text1[0], k.key, Qt::ControlModifier);
+        EXPECT_TRUE(k.done()) << QKeySequence(k.key).toString().toStdString();
+        // Ctrl let go first: the key's release comes without it and does nothing more.
+        Key_Up(w->Text1[0], k.key);
+    }
+
+    // The direction switch shows that a press counts once: held down, the
+    // key repeats its press, and its release adds nothing.
+    ASSERT_FALSE(w->English_Is_Source());
+    Key_Press(w->Text1[0], Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(w->English_Is_Source());
+    Key_Press(w->Text1[0], Qt::Key_K, Qt::ControlModifier, true);
+    Key_Press(w->Text1[0], Qt::Key_K, Qt::ControlModifier, true);
+    Key_Up(w->Text1[0], Qt::Key_K, Qt::ControlModifier);
+    Key_Up(w->Text1[0], Qt::Key_K);
+    EXPECT_TRUE(w->English_Is_Source());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(Ui_Test, AnEscThatClosesAPopUpDoesNotReachTheMainWindow) {
+    w->Combo1->addItem("zorblax");
+    w->Combo1->addItem("qwerty");
+    w->Combo1->setFocus();
+    w->Combo1->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    // The press goes to the open list and closes it; the release then comes
+    // to the list's box.
+    QTest::keyPress(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Key_Up(w->Combo1, Qt::Key_Escape);
+
+    w->Text1[0]->setFocus();
+    w->Menu_Title[2]->popup(w->mapToGlobal(QPoint(10, 10)));
+    popup = QApplication::activePopupWidget();
+    ASSERT_EQ(popup, w->Menu_Title[2]);
+    QTest::keyPress(popup, Qt::Key_Escape);
+    EXPECT_FALSE(w->Menu_Title[2]->isVisible());
+    Key_Up(w->Text1[0], Qt::Key_Escape);
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    // An Esc that nothing else takes still asks the exit question, in the list
+    // and in a box.
+    Key_Press(w->Combo1, Qt::Key_Escape);
+    Key_Press(w->Text1[1], Qt::Key_Escape);
+    EXPECT_EQ(dialogs.asked, std::vector<QString>(2, "Lopetetaanko?"));
+}
+
+// The captions of the buttons of a box as the message boxes make it.
+std::vector<QString> Button_Captions(const ui::Dialogs& d, QMessageBox::Icon icon) {
+    const auto box = d.Make_Box(icon, "?", nullptr);
+    std::vector<QString> captions;
+    for (QAbstractButton* b : box->buttons()) captions.push_back(b->text());
+    std::sort(captions.begin(), captions.end());
+    return captions;
+}
+
+TEST(Message_Boxes, TheButtonsFollowTheInterfaceLanguage) {
+    test::Test_Application();
+    ui::Dialogs d;
+    EXPECT_EQ(Button_Captions(d, QMessageBox::Question), (std::vector<QString>{"&Ei", QString::fromUtf8("&Kyllä")}));
+    EXPECT_EQ(Button_Captions(d, QMessageBox::Information), std::vector<QString>{"OK"});
+    EXPECT_EQ(Button_Captions(d, QMessageBox::Warning), std::vector<QString>{"OK"});
+    d.Set_English_Interface(true);
+    EXPECT_EQ(Button_Captions(d, QMessageBox::Question), (std::vector<QString>{"&No", "&Yes"}));
+}
+
+TEST_F(Ui_Test, TheMainWindowGivesTheMessageBoxesItsInterfaceLanguage) {
+    EXPECT_FALSE(dialogs.English_Interface());
+    w->Label8_Click(0);
+    EXPECT_TRUE(dialogs.English_Interface());
+    w->Image4_Click();
+    EXPECT_FALSE(dialogs.English_Interface());
+}
+
+TEST_F(Ui_Test, NothingIsClippedOrCoveredAtTheSmallestSizeAndAtWiderOnes) {
+    for (int english = 0; english < 2; ++english) {
+        w->Label8_Click(english == 1 ? 0 : 1);
+        const std::string language = english ? "English" : "Finnish";
+        w->resize(300, 200);
+        QCoreApplication::processEvents();
+        EXPECT_GT(w->minimumWidth(), 500);
+        EXPECT_GT(w->minimumHeight(), 300);
+        EXPECT_EQ(w->size(), w->minimumSize());
+        Expect_Nothing_Clipped_Or_Covered(*w, language + " at the smallest size");
+        for (long width : {15000L, 19000L, 24000L, 32000L}) {
+            w->resize(std::max(ui::Px(width), w->minimumWidth()), ui::Px(9000));
+            QCoreApplication::processEvents();
+            Expect_Nothing_Clipped_Or_Covered(*w, language + " " + std::to_string(width) + " twips wide");
+        }
+    }
+}
+
+TEST(Window_Size, AToolWindowIsNeverSmallerThanItsControls) {
+    test::Test_Application();
+    QWidget window;
+    auto* control = new QWidget(&window);
+    ui::Place(control, 120, 240, 3000, 2000);
+    // Sizes of a design whose outer size leaves too little inside (as a tall
+    // title bar does), and one that leaves room.
+    ui::Set_Outer_Size(&window, 2000, 1500);
+    EXPECT_EQ(window.size(), QSize(ui::Px(120 + 3000 + 120), ui::Px(240 + 2000 + 120)));
+    ui::Set_Outer_Size(&window, 6000, 5000);
+    EXPECT_EQ(window.size(), QSize(ui::Px(6000), ui::Px(5000)));
+}
+
+TEST_F(Ui_Test, OpenToolWindowsFollowAnInterfaceSwitch) {
+    w->Help->Show_Window();
+    w->Help->Activate();
+    w->Find_Replace->Show_Window();
+    w->Find_Replace->Activate();
+    w->User_Databases->Show_Window();
+    w->User_Databases->Activate();
+    w->Prepare_Dictionary_Window();
+    w->Dictionary->Show_Window();
+    EXPECT_EQ(w->Help->Text1->toPlainText(), QString::fromUtf8("Suomenkielinen ohje.\n"));
+
+    w->Label8_Click(0);
+    EXPECT_EQ(w->Help->Text1->toPlainText(), "English help.\nSecond line.\n");
+    EXPECT_EQ(w->Find_Replace->Command1[0]->text(), "Find next");
+    EXPECT_EQ(w->Find_Replace->Command1[2]->text(), "Replace all");
+    EXPECT_EQ(w->User_Databases->Option1[0]->text(), "Noun");
+    EXPECT_EQ(w->User_Databases->Check1[0]->text(), "Finnish > English");
+    EXPECT_EQ(w->Dictionary->Label1->text(), "Synonyms and antonyms");
+
+    w->Label8_Click(1);
+    EXPECT_EQ(w->Help->Text1->toPlainText(), QString::fromUtf8("Suomenkielinen ohje.\n"));
+    EXPECT_EQ(w->Find_Replace->Command1[0]->text(), "Etsi");
+}
+
+}  // namespace
+}  // namespace kv
