@@ -11,7 +11,7 @@ using namespace lookup;
 namespace {
 
 // No phrase headword of the dictionaries or of a user database has more
-// words than this (the longest of the built dictionaries has nine); the scan
+// words than this (the longest of the built dictionaries has six); the scan
 // stops there.
 constexpr long Longest_Phrase_Words = 12;
 
@@ -91,6 +91,16 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag) {
     }
     // Step 4.
     E.Current_Word = LCase(E.Current_Word_As_Written);
+    // A clock time is an expression of several words, like a phrase: it is
+    // taken before "kello" alone would be.
+    if (all(finnish_source(E), in_list(E.Current_Word, " kello klo "), E.Found_Flag == 0)) {
+        DO(Translate_Clock_Time(E));
+        if (E.Found_Flag > 0) {
+            flag = 1;
+            return;
+        }
+        E.Current_Word = LCase(E.Current_Word_As_Written);
+    }
     if (E.Found_Flag == 0 && Look(E, 0)) {
         flag = 1;
         return;

@@ -11,16 +11,26 @@ using namespace lookup;
 
 namespace {
 
-// The hours written as words in the nominative, with their English.
+// The hours written as words, in the nominative and the ablative, with
+// their English.
 struct Hour_Word {
     const char* finnish;
+    const char* ablative;
     const char* english;
 };
 constexpr Hour_Word Hour_Words[] = {
-    {"yksi", "one"},          {"kaksi", "two"},          {"kolme", "three"},
-    {"nelj\xE4", "four"},     {"viisi", "five"},         {"kuusi", "six"},
-    {"seitsem\xE4n", "seven"}, {"kahdeksan", "eight"},   {"yhdeks\xE4n", "nine"},
-    {"kymmenen", "ten"},      {"yksitoista", "eleven"},  {"kaksitoista", "twelve"},
+    {"yksi", "yhdelt\xE4", "one"},
+    {"kaksi", "kahdelta", "two"},
+    {"kolme", "kolmelta", "three"},
+    {"nelj\xE4", "nelj\xE4lt\xE4", "four"},
+    {"viisi", "viidelt\xE4", "five"},
+    {"kuusi", "kuudelta", "six"},
+    {"seitsem\xE4n", "seitsem\xE4lt\xE4", "seven"},
+    {"kahdeksan", "kahdeksalta", "eight"},
+    {"yhdeks\xE4n", "yhdeks\xE4lt\xE4", "nine"},
+    {"kymmenen", "kymmenelt\xE4", "ten"},
+    {"yksitoista", "yhdelt\xE4toista", "eleven"},
+    {"kaksitoista", "kahdeltatoista", "twelve"},
 };
 
 bool Starts_With_Digit(std::string_view t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; }
@@ -80,6 +90,11 @@ void Translate_Clock_Time(Engine& E) {
         E.Current_Word = LCase(T);
         if (InStr(E.Current_Word, "-") > 0) DO(Translate_Number_Compound(E));
         if (E.Found_Flag == 0) DO(Analyse_Finnish_Word(E));
+        // An hour word that the analysis does not know.
+        if (E.Found_Flag == 0) {
+            for (const Hour_Word& h : Hour_Words)
+                if (E.Current_Word == h.ablative) New_Slot(E, h.english, 5);
+        }
         if (E.Found_Flag > 0) {
             DO(E.slot(E.Output_Index) = "at " + E.slot(E.Output_Index) + " o'clock");
             E.Source_Index += 2;
