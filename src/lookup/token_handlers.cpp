@@ -91,15 +91,20 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag) {
     }
     // Step 4.
     E.Current_Word = LCase(E.Current_Word_As_Written);
-    // A clock time is an expression of several words, like a phrase: it is
-    // taken before "kello" alone would be.
-    if (all(finnish_source(E), in_list(E.Current_Word, " kello klo "), E.Found_Flag == 0)) {
-        DO(Translate_Clock_Time(E));
-        if (E.Found_Flag > 0) {
-            flag = 1;
-            return;
+    // "kello" or "klo" that the dictionary knows as a word, before a time or
+    // an hour word: the clock time wins over its first word, as a phrase
+    // does (without the word in the dictionary the stage's own clock rules
+    // take the expression).
+    if (all(finnish_source(E), in_list(E.Current_Word, " kello klo "), E.Found_Flag == 0) && Clock_Time_Follows(E)) {
+        if (Look(E, 0)) {
+            Undo(E);
+            DO(Translate_Clock_Time(E));
+            if (E.Found_Flag > 0) {
+                flag = 1;
+                return;
+            }
+            E.Current_Word = LCase(E.Current_Word_As_Written);
         }
-        E.Current_Word = LCase(E.Current_Word_As_Written);
     }
     if (E.Found_Flag == 0 && Look(E, 0)) {
         flag = 1;

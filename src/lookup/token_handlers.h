@@ -43,5 +43,8 @@ void Translate_Special_Words_2(Engine& E, long& flag);
 void Translate_Number_Compound(Engine& E);
 // A Finnish clock time from "kello" or "klo" on; reports through Found_Flag.
 void Translate_Clock_Time(Engine& E);
+// The word after the current one is a time in digits or an hour word (in
+// the nominative or the ablative), so that "kello"/"klo" begins a clock time.
+bool Clock_Time_Follows(Engine& E);
 
 }  // namespace kv

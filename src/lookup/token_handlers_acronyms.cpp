@@ -137,7 +137,7 @@ constexpr Acronym Glossary[] = {
     {"nhl", "=", "="},
     {"ry", "Registered Association", "ry"},
     {"de", "de", "de"},
-    {"ps", "=", "="},
+    {"ps", "Finns Party", "="},
     {"hjk", "=", "="},
     {"vtv", "National Audit Office", "="},
     {"avi", "Regional State Administrative Agency", "="},
@@ -172,6 +172,13 @@ void Translate_Acronym(Engine& E) {
     if (ends_with(E.Current_Word, ")")) {
         DO(Text& t = tok(E); t = Left(t, Len(t) - 1); E.Current_Word = LCase(t));
         DO(tok(E, 1) = word_forms::Bracket_Separator(tok(E, 1)));
+    }
+    // A number with or without a case ending (10:llä, 2020) is left to the
+    // number rules of the stage: only words with a letter are acronyms.
+    {
+        const long colon = InStr(E.Current_Word, ":");
+        const Text part = colon > 0 ? Left(E.Current_Word, colon - 1) : E.Current_Word;
+        if (LCase(part) == UCase(part)) return;
     }
     // Rule 2.
     if (E.Current_Word == "tyksin") E.Current_Word = Replace(E.Current_Word, "i", ":");

@@ -45,6 +45,16 @@ Text English_Time(const Text& t) {
 
 }  // namespace
 
+bool Clock_Time_Follows(Engine& E) {
+    if (!has_word(E)) return false;
+    Text T;
+    DO(T = LCase(tok(E, 2)));
+    if (Starts_With_Digit(T)) return true;
+    for (const Hour_Word& h : Hour_Words)
+        if (T == h.finnish || T == h.ablative) return true;
+    return false;
+}
+
 void Translate_Clock_Time(Engine& E) {
     const Text w = E.Current_Word;
     if (!in_list(w, " kello klo ")) return;

@@ -85,7 +85,9 @@ bool Hyphen_Join(Engine& E, Compound& C) {
     if (!first_found) New_Slot(E, E.Current_Word, E.Word_Class);
     E.Current_Word = Second_Part(C.Saved_Word);
     bool found = Look(E, 0);
-    if (!found) {
+    // Both parts copied as written would translate nothing: the word is left
+    // to the later rules.
+    if (all(!found, first_found)) {
         const Text after = Mid(written, p + 1, 1);
         if (all(!after.empty(), after == UCase(after))) {
             New_Slot(E, Mid(written, p + 1), E.Word_Class);

@@ -213,8 +213,9 @@ bool Number_Compound(Engine& E, bool& applied) {
 }  // namespace
 
 void Translate_Number_Compound(Engine& E) {
-    // Entry 1 and 2.
+    // Entry 1 and 2. The words are Finnish.
     E.Yield();
+    if (!finnish_source(E)) return;
     if (all(E.Number_Compound_Sentence == E.Sentence_Index, E.Compound_Analysed_Token == E.Source_Index,
             E.Number_Compound_Word == E.Current_Word))
         return;

@@ -62,8 +62,10 @@ void Translate_Special_Words(Engine& E, long& flag) {
         flag = 1;
         return;
     }
-    // Rules 4 to 7.
-    if (Fixed_Words(E, w, Words_4_To_7) != Next::Go_On) {
+    // Rules 4 to 7; "olivat" before a past participle is left to the rules
+    // that make the pluperfect of it.
+    const bool before_participle = in_list(Right(next, 4), " neet " ) || in_list(Right(next, 4), " leet reet seet ");
+    if (!(w == "olivat" && before_participle) && Fixed_Words(E, w, Words_4_To_7) != Next::Go_On) {
         flag = 1;
         return;
     }

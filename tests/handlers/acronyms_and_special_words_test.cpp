@@ -134,7 +134,9 @@ TEST_F(Special_Words, FixedWordsAndIdioms) {
             EXPECT_EQ(E.Word_Class, r.word_class) << word;
             EXPECT_EQ(E.Pending_Word, r.pending) << word;
         }
-        if (!r.slot) EXPECT_EQ(E.Current_Word, LCase(word)) << word;
+        if (!r.slot) {
+            EXPECT_EQ(E.Current_Word, LCase(word)) << word;
+        }
         EXPECT_EQ(E.Source_Index - si, r.source_moves) << word;
     }
     // "vastaa" after a plural noun with no pending word: no rule.

@@ -28,7 +28,9 @@ void Check(Handlers_Test& T, const Row& r) {
     if (r.slot && E.Found_Flag > 0) {
         EXPECT_EQ(T.Now(), r.slot) << word;
         EXPECT_EQ(E.Output_Index, 1) << word;
-        if (r.word_class >= 0) EXPECT_EQ(E.Word_Class, r.word_class) << word;
+        if (r.word_class >= 0) {
+            EXPECT_EQ(E.Word_Class, r.word_class) << word;
+        }
         EXPECT_EQ(E.Pending_Word, r.pending) << word;
         EXPECT_EQ(E.flag(1), r.genitive) << word;
     } else {

@@ -140,7 +140,9 @@ TEST_F(Phrases, PunctuationBeforeAnAnalysedWordIsKept) {
     At({"talo", "   ", "taloissa", "."}, 2, "01", {"house"});
     E.slot(2) = "   ";
     Look_Up_Longest_Phrase(E, flag);
-    if (E.Found_Flag > 0) EXPECT_EQ(E.slot(2), " ");
+    if (E.Found_Flag > 0) {
+        EXPECT_EQ(E.slot(2), " ");
+    }
 }
 
 }  // namespace
