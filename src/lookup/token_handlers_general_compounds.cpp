@@ -82,7 +82,11 @@ bool Hyphen_Join(Engine& E, Compound& C) {
     E.Current_Word = First_Part(C.Saved_Word);
     const bool first_found = Look_Or_Analyse(E);
     if (all(first_found, Left(written, p) == UCase(Left(written, p)))) DO(E.slot(E.Output_Index) = Left(written, p - 1));
-    if (!first_found) New_Slot(E, E.Current_Word, E.Word_Class);
+    // A first part found nowhere is copied; an acronym keeps its capitals.
+    if (!first_found) {
+        const Text as_written = Left(written, p - 1);
+        New_Slot(E, as_written == UCase(as_written) ? as_written : E.Current_Word, E.Word_Class);
+    }
     E.Current_Word = Second_Part(C.Saved_Word);
     bool found = Look(E, 0);
     // Both parts copied as written would translate nothing: the word is left

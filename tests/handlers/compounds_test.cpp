@@ -87,6 +87,10 @@ TEST_F(Compounds, GeneralCompoundsPartByPart) {
     At(W("Talo-Xyzzy on"));
     Translate_Number_Compound(E);
     EXPECT_EQ(Now(), "house-Xyzzy");
+    // A first part found nowhere is copied, an acronym in its capitals.
+    At(W("RGB-talo on"));
+    Translate_Number_Compound(E);
+    EXPECT_EQ(Now(), "RGB-house");
 }
 
 TEST_F(Compounds, RepeatedCallForTheSameTokenChangesNothing) {
