@@ -31,7 +31,7 @@ Next Clock_Times_Pronouns_And_Number_Joins(Engine& E, Stage& S) {
     E.Saved_Previous_Plural = E.Previous_Plural_Flag;
     S.Saved_Word = E.Current_Word;
     // Rule 1. "kello 9" is "at 09:00".
-    if (has_word(E) && WHEN(all(in_list(E.Current_Word, " kl kello "), number_of(tok(E, 2)) > 0,
+    if (has_word(E) && WHEN(all(in_list(E.Current_Word, " kl klo kello "), number_of(tok(E, 2)) > 0,
                                 ends_in_digit(tok(E, 2))))) {
         Text t;
         DO(t = tok(E, 2));
@@ -85,7 +85,7 @@ Next Clock_Times_Pronouns_And_Number_Joins(Engine& E, Stage& S) {
     // Rules 8 and 9.
     if (const Next next = Fixed_Words(E, token_text(E), Tokens_8_To_9); next != Next::Go_On) return next;
     // Rule 10.
-    if (in_list(E.Current_Word, " kl kello ")) {
+    if (in_list(E.Current_Word, " kl klo kello ")) {
         DO(Translate_Clock_Time(E));
         if (E.Found_Flag > 0) return Next::Ends;
     }

@@ -18,11 +18,11 @@ struct Lookup_State {
     // church service. Never cleared while the program runs.
     long Pope_Mentioned = 0;
 
-    // The number-compound handler's memo: the sentence, the source token and
-    // the word it last ran for (it returns at once when called again for all
-    // three).
+    // The number-compound handler's memo: the sentence and the word it last
+    // ran for (with Compound_Analysed_Token, the source token: it returns at
+    // once when called again for all three). Number_Compound_Word is the
+    // Last_Compound_Word of the rules.
     long Number_Compound_Sentence = -2;
-    long Number_Compound_Token = 0;
     Text Number_Compound_Word;
 };
 

@@ -3,10 +3,9 @@
 // Source_Index) and reports either through Found_Flag or through the flag it
 // is given (the stage always passes Rule_Fired_Flag).
 //
-// The phrase look-ups, the "must" participle and the second special-word
-// handler do all that is asked of them here; the other handlers are their
-// smallest form (they find nothing) until the handlers of clock times,
-// numbered compounds, acronyms and idioms are written.
+// One file per handler family: token_handlers.cpp (phrases),
+// _acronyms, _special_words, _obligation_abessive, _clock_times,
+// _number_compounds and _general_compounds.
 #pragma once
 
 #include "driver/engine.h"
@@ -44,5 +43,8 @@ void Translate_Special_Words_2(Engine& E, long& flag);
 void Translate_Number_Compound(Engine& E);
 // A Finnish clock time from "kello" or "klo" on; reports through Found_Flag.
 void Translate_Clock_Time(Engine& E);
+// The word after the current one is a time in digits or an hour word (in
+// the nominative or the ablative), so that "kello"/"klo" begins a clock time.
+bool Clock_Time_Follows(Engine& E);
 
 }  // namespace kv

@@ -175,7 +175,7 @@ TEST_F(Early_Rules, PluralSubjectVerbOfANounStemIsTheAnalysersNoun) {
 
 TEST_F(Early_Rules, FixedWordsNamesAndGenitives) {
     const Case cases[] = {
-        {W("stt:lle se"), 1, "", "Finland information office", 2, 0},
+        {W("stt:lle se"), 1, "", "STT news agency", 2, 0},
         {W("t-paidan hinta"), 1, "", "T-shirt", 1, 0},
         {W("yli 10:een"), 1, "", "over 10", 2, 2},
         {W("5-metrinen"), 1, "", "5 metre", 5, 0},

@@ -24,7 +24,7 @@ TEST_F(Last_Rules, LastFixedWordsAndTheLateLookUp) {
         {W("palasivat kotiin"), 1, "", "return", 3, 0},
         // The genitive of an acronym in capitals.
         {W("EU:n kanta"), 1, "", "EU", 2, 0},
-        {W("eu:n kanta"), 1, "", nullptr, 0, 0},
+        {W("eu:n kanta"), 1, "", "EU", 2, 0},
     };
     for (const auto& c : cases) Expect(c);
     Sentence(W("P\xC4IV\xC4T ovat"));
@@ -43,7 +43,7 @@ TEST_F(Last_Rules, TokenFixesAndKeptAbbreviations) {
         {W("TAK kertoi"), 1, "", "TAK", 2, 0},
         {W("Tak kertoi"), 1, "", nullptr, 0, 0},
         {W("vkk ajan"), 1, "", "vkk", 2, 0},
-        {W("Kolarissa asui"), 1, "", nullptr, 0, 0},
+        {W("Kolarissa asui"), 1, "", "Kolari", 1, 0},
         {W("mies Kolarissa"), 2, "01", "Kolari", 2, 0},
         {W("he olivat"), 2, "29", "were", 8, 0},
         {W("Istuin alas"), 1, "", "I sat", 8, 0},

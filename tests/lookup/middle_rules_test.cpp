@@ -164,7 +164,7 @@ TEST_F(Middle_Rules, SkippedParticiplesPartitivesAndAbbreviations) {
     const Case cases[] = {
         {W("vr-junat kulkevat"), 1, "", "vr-trains", 2, 0},
         {W("olevia talot"), 1, "", "house", 1, 2},
-        {W("tv2:n uutiset"), 1, "", "tv2", 4, 0},
+        {W("tv2:n uutiset"), 1, "", "TV2", 9, 0},
     };
     for (const auto& c : cases) Expect(c);
     // A partitive after a genitive noun (mark "g1") is its base word.

@@ -1,0 +1,79 @@
+// The handlers through the whole translation on the program's real data
+// (the folder in KAVREL_DATA_DIR). Skipped when the data files are not there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "lexicon/lexicon.h"
+#include "support/translate.h"
+
+namespace kv {
+namespace {
+
+using test::Fake_Host;
+
+struct Handlers_Real_Data : ::testing::Test {
+    static Fake_Host* host;
+    static Engine* E;
+
+    static void SetUpTestSuite() {
+        const char* dir = std::getenv("KAVREL_DATA_DIR");
+        if (!dir) return;
+        const std::filesystem::path folder(dir);
+        for (const char* name : {"Finnish.db", "English.db", "finnish.wds", "English.wds", "Kavrel.mph"})
+            if (!std::filesystem::exists(folder / name)) return;
+        host = new Fake_Host;
+        E = new Engine(*host);
+        E->Data_Folder = folder;
+        Load_Program_Data(*E);
+    }
+    static void TearDownTestSuite() {
+        delete E;
+        delete host;
+        E = nullptr;
+        host = nullptr;
+    }
+    void SetUp() override {
+        if (!E) GTEST_SKIP() << "the data files are not in KAVREL_DATA_DIR";
+    }
+    static std::string Go(const std::string& text, bool english_to_finnish = false) {
+        return test::Translate(*E, *host, text, english_to_finnish);
+    }
+};
+
+Fake_Host* Handlers_Real_Data::host = nullptr;
+Engine* Handlers_Real_Data::E = nullptr;
+
+TEST_F(Handlers_Real_Data, FinnishToEnglish) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Kiitos paljon.", "hank you very much"},
+        {"Tapaaminen on klo 15.30.", "at 15:30"},
+        {"Tule kello kolme.", "at three o'clock"},
+        {"H\xE4n tuli kello kahdeksalta.", "at eight o'clock"},
+        {"Kokous on kello 16 asti.", "up to 16"},
+        {"Poika on 5-vuotias.", "5-year-old"},
+        {"1990-luvulla oli hyv\xE4.", "1990s"},
+        {"H\xE4n asuu EU:ssa.", "in EU"},
+        {"YK:n p\xE4\xE4sihteeri puhui.", "UN"},
+        {"H\xE4n puhui rahatta.", "without money"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+TEST_F(Handlers_Real_Data, NoGlossaryTextOfTheSourceLanguage) {
+    // Finnish source: the English expansions; English source: the Finnish.
+    EXPECT_EQ(Go("NI voitti.").find("Pohjois"), std::string::npos);
+    EXPECT_EQ(Go("KKO p\xE4\xE4tti.").find("KKO"), std::string::npos);
+    EXPECT_EQ(Go("The NI team won.", true).find("Northern"), std::string::npos);
+    EXPECT_EQ(Go("The KKO said so.", true).find("Supreme"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
