@@ -20,7 +20,7 @@ namespace {
 // off the four-character steps of the index, and no later word would be
 // found: such a line is skipped. A key whose lines come back after other keys
 // adds them to its first bucket, where the selection finds them.
-void Load_Dictionary(Engine& E, const char* name, Arr<Text>& buckets, Text& keys, bool english) {
+void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& keys, bool english) {
     Text bytes;
     if (!Read_File_Bytes(E.File_Path(name), bytes)) {
         Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
@@ -114,27 +114,40 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     if ((E.Current_Bucket_Key == first && E.Current_Bucket_Language == language) || key.empty()) return;
 
     const Text& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
-    const Arr<Text>& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
-    const long p = InStr(index, "*" + key);
-    if (p > 0) {
-        const long n = static_cast<long>(std::nearbyint((p + 3) / 4.0));
-        if (buckets.Has(n)) {
-            const Text& bucket = buckets[n];
-            Text& current = E.Current_Dictionary_Bucket;
-            current.clear();
-            current.reserve(bucket.size() + 2);
-            current += "\n";
-            current += bucket;
-            current += "\r";
-        } else {
-            E.Current_Dictionary_Bucket = "xxx";
-        }
-    } else {
-        E.Current_Dictionary_Bucket = "xxx";
-    }
+    const Bucket_Array& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
+    Bucket_Key_Index& key_index = finnish ? E.Finnish_Key_Index : E.English_Key_Index;
+    const long n = key_index.Bucket_Of(index, key);
+    if (n > 0 && buckets.Has(n)) E.Current_Dictionary_Bucket.Select(buckets, n);
+    else E.Current_Dictionary_Bucket = "xxx";
     E.Yield();
     E.Current_Bucket_Key = first;
     E.Current_Bucket_Language = language;
+}
+
+long Find_Headword_Line(Engine& E, std::string_view headword) {
+    const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
+    if (selected.Buckets() && headword.find_first_of(";\r\n") == std::string_view::npos)
+        return selected.Buckets()->Find_Headword(selected.Number(), headword) + 1;
+    return InStr(selected, "\n" + Text(headword) + ";");
+}
+
+bool Bucket_Line_At(Engine& E, long position, Text& line) {
+    const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
+    if (selected.Buckets() && position >= 1) {
+        // The line ends at the next CR, or at the selection's closing CR.
+        const std::string_view bucket((*selected.Buckets())[selected.Number()]);
+        const size_t start = static_cast<size_t>(position) - 1;
+        line.clear();
+        if (start > bucket.size()) return false;
+        const size_t cr = bucket.find('\r', start);
+        line.assign(bucket.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start));
+        return true;
+    }
+    const Text& bucket = selected;
+    const long cr = InStr(position + 1, bucket, "\r");
+    if (cr == 0) return false;
+    line = Mid(bucket, position + 1, cr - position - 1);
+    return true;
 }
 
 }  // namespace kv

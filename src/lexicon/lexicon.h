@@ -14,6 +14,13 @@ void Load_Program_Data(Engine& E);
 void Load_Dictionaries(Engine& E);
 // Makes the bucket of the word's key current (Current_Dictionary_Bucket).
 void Select_Dictionary_Bucket(Engine& E, const Text& word);
+// The position (from 1) of the line feed that begins the first line of
+// `headword` in Current_Dictionary_Bucket, as InStr(bucket, "\n" + headword +
+// ";") gives it, found through the bucket's index; 0 when there is none.
+long Find_Headword_Line(Engine& E, std::string_view headword);
+// The line that begins after the line feed at `position` in
+// Current_Dictionary_Bucket, up to the next CR; false when no CR follows.
+bool Bucket_Line_At(Engine& E, long position, Text& line);
 
 // Looks Current_Word up with `cut` final characters cut and `ending` added.
 // On success appends a new output slot with the translation and sets

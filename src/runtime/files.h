@@ -1,6 +1,7 @@
 // Files of the program's folder, read and written as bytes.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,8 +10,13 @@
 
 namespace kv {
 
-// Reads the whole file as bytes; false (and out empty) when it cannot be read.
+// Reads the whole file as bytes (in one read, at the file's size); false (and
+// out empty) when it cannot be read.
 bool Read_File_Bytes(const std::filesystem::path& path, Text& out);
+// Reads the line that starts at 1-based byte position pos of the file
+// (without its line end), reading no more of the file than the line; false
+// when the file cannot be read or pos lies outside it.
+bool Read_File_Line_At(const std::filesystem::path& path, long pos, Text& line);
 // Appends bytes to a file, creating it when missing; false on failure. The
 // bytes reach the file whole or the file is left as it was.
 bool Append_File_Bytes(const std::filesystem::path& path, std::string_view bytes);
@@ -24,6 +30,10 @@ std::vector<Text> Split_Lines(std::string_view bytes);
 // A file open for reading by byte position, as the word lists are read: seek
 // to a position and read one line. Positions are 1-based, like the file
 // positions written in the dictionaries.
+//
+// The file is read into memory when it is opened, and its lines are read from
+// there. Its bytes are kept when it is closed: opening the same file again
+// reads it anew only when its size or modification time has changed.
 class Channel {
 public:
     Channel() = default;
@@ -33,8 +43,8 @@ public:
 
     bool Open_Read(const std::filesystem::path& path);
     void Close();
-    bool Is_Open() const { return file_ != nullptr; }
-    long Length() const { return length_; }
+    bool Is_Open() const { return open_; }
+    long Length() const { return open_ ? static_cast<long>(bytes_.size()) : 0; }
 
     // Reads the line that starts at 1-based byte position pos (without its
     // line end). False when the channel is closed or pos is outside the file.
@@ -45,8 +55,15 @@ public:
     long Position() const;
 
 private:
-    std::FILE* file_ = nullptr;
-    long length_ = 0;
+    // The bytes of the file last opened, and what identifies that file.
+    Text bytes_;
+    std::filesystem::path path_;
+    std::uintmax_t size_ = 0;
+    std::filesystem::file_time_type time_{};
+    bool held_ = false;
+    bool open_ = false;
+    // 0-based position of the next byte to read.
+    size_t next_ = 0;
 };
 
 }  // namespace kv
