@@ -41,12 +41,25 @@ void Refetch_Sense(Engine& E, Text& line, Text& marker);
 // Fills Interface_Messages for the chosen interface language, reads both help
 // texts and sets the main window's captions.
 void Load_Interface_Texts(Engine& E);
+// The same from the bytes of the settings file, read already.
+void Load_Interface_Texts_From(Engine& E, std::string_view settings);
 // The synonym line of an English headword from the settings file's synonym
 // section ("" when there is none).
 Text Find_Synonym_Line(Engine& E, const Text& headword);
+// Indexes the synonym section of the settings file's bytes by headword
+// (Synonyms_By_Headword), for Find_Synonym_Line; the index holds while the
+// file keeps the size and time it has now.
+void Index_Synonyms(Engine& E, std::string_view settings);
 
 // Reads the linguistic tables from the settings file and completes them.
 void Load_Language_Tables(Engine& E);
+// The same from the bytes of the settings file, read already (`readable`
+// false when it could not be read, and the bytes are empty); indexes its
+// synonym section by headword.
+void Load_Language_Tables_From(Engine& E, std::string_view settings, bool readable);
+// Reads the settings file "Kavrel.mph" whole; a file that cannot be read is
+// reported (once) and counts as empty.
+bool Read_Settings_File(Engine& E, Text& bytes);
 
 // Rebuilds the word lists of the source language of Direction_Marker (and
 // loads the linguistic tables the first time).
