@@ -47,8 +47,9 @@ void Bucket_Array::Build_Index(long n) const {
     // end before the ";" (or none at all) leaves it without one.
     auto add = [&](size_t line_feed) {
         const size_t start = line_feed;  // the headword's position in the bucket
-        const size_t end = b.find_first_of(";\r\n", start);
-        if (end == std::string_view::npos || b[end] != ';') return;
+        size_t end = start;
+        while (end < b.size() && b[end] != ';' && b[end] != '\r' && b[end] != '\n') ++end;
+        if (end == b.size() || b[end] != ';') return;
         headwords_.push_back({static_cast<uint32_t>(line_feed), static_cast<uint32_t>(end - start)});
     };
     add(0);

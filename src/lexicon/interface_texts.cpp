@@ -3,6 +3,7 @@
 // captions of the main window that come from them; and the synonym lines.
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "lexicon/lexicon.h"
 #include "lexicon/line_reader.h"
@@ -135,16 +136,24 @@ void Index_Synonyms(Engine& E, std::string_view settings) {
     Line_Reader lines(settings, std::min(from, settings.size()));
     std::string_view line;
     long position = lines.Position();
+    std::vector<Synonym_Index::Entry> found;
     while (lines.Next(line)) {
         for (size_t p = line.find(" ("); p != std::string_view::npos; p = line.find(" (", p + 1))
-            index.entries.push_back({Headword_Hash(line.substr(0, p)), static_cast<uint32_t>(position)});
+            found.push_back({Headword_Hash(line.substr(0, p)), static_cast<uint32_t>(position)});
         if (begins_with(line, "zzzzz")) break;
         position = lines.Position();
     }
-    std::sort(index.entries.begin(), index.entries.end(), [](const auto& a, const auto& b) {
-        return a.hash != b.hash ? a.hash < b.hash : a.position < b.position;
-    });
-    index.entries.shrink_to_fit();
+    // Placed in their chains by counting, which keeps the order of the file.
+    size_t chains = 1;
+    while (chains < found.size()) chains *= 2;
+    index.chains.assign(chains + 1, 0);
+    for (const auto& e : found) index.chains[(e.hash & (chains - 1)) + 1] += 1;
+    for (size_t k = 1; k <= chains; ++k) index.chains[k] += index.chains[k - 1];
+    index.entries.resize(found.size());
+    {
+        std::vector<uint32_t> next(index.chains.begin(), index.chains.end() - 1);
+        for (const auto& e : found) index.entries[next[e.hash & (chains - 1)]++] = e;
+    }
     index.file_size = file_size;
     index.file_time = file_time;
     index.section_position = E.Synonyms_Section_Position;
@@ -166,11 +175,11 @@ Text Find_Synonym_Line(Engine& E, const Text& headword) {
         return Search_Synonym_Line(E, wanted);
     // The lines that may begin so, in the order of the file.
     const uint32_t hash = Headword_Hash(key);
-    auto at = std::lower_bound(index.entries.begin(), index.entries.end(), hash,
-                               [](const Synonym_Index::Entry& e, uint32_t h) { return e.hash < h; });
-    for (; at != index.entries.end() && at->hash == hash; ++at) {
+    const size_t chain = hash & (index.chains.size() - 2);
+    for (uint32_t k = index.chains[chain]; k < index.chains[chain + 1]; ++k) {
+        if (index.entries[k].hash != hash) continue;
         Text line;
-        if (Read_File_Line_At(path, at->position, line) && begins_with(line, wanted)) return line;
+        if (Read_File_Line_At(path, index.entries[k].position, line) && begins_with(line, wanted)) return line;
     }
     return Text();
 }

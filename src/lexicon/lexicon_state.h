@@ -22,7 +22,10 @@ struct Synonym_Index {
         uint32_t hash;
         uint32_t position;
     };
-    // Sorted by hash, then position.
+    // A hash table of chains: the entries whose hash ends in the bits k
+    // (of a power of two of chains) are entries[chains[k]] up to
+    // entries[chains[k + 1]], in the order of the file.
+    std::vector<uint32_t> chains;
     std::vector<Entry> entries;
     // What the file was when it was read, and where the section begins.
     std::uintmax_t file_size = 0;

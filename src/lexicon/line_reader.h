@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "runtime/files.h"
+
 namespace kv {
 
 // The 0-based position of the first line of the text that begins with
@@ -24,7 +26,7 @@ public:
     // The next line, without its end; false at the end of the text.
     bool Next(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
-        const size_t end = text_.find_first_of("\r\n", pos_);
+        const size_t end = Find_Line_End(text_, pos_);
         if (end == std::string_view::npos) {
             line = text_.substr(pos_);
             pos_ = text_.size();

@@ -1,5 +1,7 @@
 #include "runtime/files.h"
 
+#include <algorithm>
+#include <cstring>
 #include <system_error>
 
 namespace kv {
@@ -70,6 +72,20 @@ bool Write_File_Bytes(const std::filesystem::path& path, std::string_view bytes)
     return true;
 }
 
+size_t Find_Line_End(std::string_view text, size_t from) {
+    size_t span = 128;
+    for (size_t start = from; start < text.size(); start += span, span *= 2) {
+        const size_t length = std::min(span, text.size() - start);
+        const char* at = text.data() + start;
+        const void* cr = std::memchr(at, '\r', length);
+        const size_t before_cr = cr ? static_cast<size_t>(static_cast<const char*>(cr) - at) : length;
+        const void* lf = std::memchr(at, '\n', before_cr);
+        if (lf) return start + static_cast<size_t>(static_cast<const char*>(lf) - at);
+        if (cr) return start + before_cr;
+    }
+    return std::string_view::npos;
+}
+
 std::vector<Text> Split_Lines(std::string_view bytes) {
     std::vector<Text> lines;
     size_t start = 0, i = 0;
@@ -126,7 +142,7 @@ bool Channel::Read_Line_At(long pos, Text& line) {
 bool Channel::Read_Line(Text& line) {
     line.clear();
     if (!open_ || next_ >= bytes_.size()) return false;
-    const size_t end = bytes_.find_first_of("\r\n", next_);
+    const size_t end = Find_Line_End(bytes_, next_);
     if (end == Text::npos) {
         line.assign(bytes_, next_, Text::npos);
         next_ = bytes_.size();
