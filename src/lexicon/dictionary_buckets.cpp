@@ -1,7 +1,10 @@
 // The dictionaries in memory: one bucket of lines per three-character key,
 // and a key index from which a key's bucket number follows by arithmetic.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "lexicon/lexicon.h"
 #include "lexicon/line_reader.h"
@@ -21,17 +24,22 @@ namespace {
 // found: such a line is skipped. A key whose lines come back after other keys
 // adds them to its first bucket, where the selection finds them.
 void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& keys, bool english) {
-    Text bytes;
-    if (!Read_File_Bytes(E.File_Path(name), bytes)) {
+    const File_Bytes file(E.File_Path(name));
+    if (!file.Readable()) {
         Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
         return;
     }
+    const std::string_view bytes = file.View();
     std::unordered_map<Text, long> bucket_of_key;
     Text previous_key;
     long n = 0;
     long bucket = 0;
     long skipped = 0;
     long dropped = 0;
+    // The bucket of each line first, with the room each bucket needs, so that
+    // every bucket is then filled at its size.
+    std::vector<uint32_t> line_buckets;
+    std::vector<size_t> room(static_cast<size_t>(std::max(buckets.Hi(), 0L)) + 1, 0);
     Line_Reader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
@@ -41,6 +49,7 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& k
         if (english && Len(key) == 1) key += ";  ";
         if (Len(key) != 3) {
             ++skipped;
+            line_buckets.push_back(0);
             continue;
         }
         const Text compared = english ? key : Trim(key);
@@ -59,12 +68,25 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& k
             }
         }
         if (buckets.Has(bucket)) {
-            Text& b = buckets[bucket];
-            b += "\r\n";
-            b += line;
+            line_buckets.push_back(static_cast<uint32_t>(bucket));
+            room[static_cast<size_t>(bucket)] += 2 + line.size();
         } else {
+            line_buckets.push_back(0);
             ++dropped;
         }
+    }
+    for (long k = 1; k <= buckets.Hi(); ++k)
+        if (room[static_cast<size_t>(k)] > 0) {
+            Text& b = buckets[k];
+            b.reserve(b.size() + room[static_cast<size_t>(k)]);
+        }
+    Line_Reader again(bytes);
+    for (const uint32_t to : line_buckets) {
+        again.Next(line);
+        if (to == 0) continue;
+        Text& b = buckets[to];
+        b += "\r\n";
+        b += line;
     }
     if (skipped > 0)
         Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");

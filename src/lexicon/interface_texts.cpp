@@ -36,10 +36,14 @@ void Set_Captions(Engine& E, bool english) {
 
 }  // namespace
 
-bool Read_Settings_File(Engine& E, Text& bytes) {
-    if (Read_File_Bytes(E.File_Path("Kavrel.mph"), bytes)) return true;
+void Warn_Settings_File_Unreadable(Engine& E) {
     Warn_Once(E, "cannot read the settings file " + E.File_Path("Kavrel.mph").string() +
                      ": the interface texts, help texts and linguistic tables are empty");
+}
+
+bool Read_Settings_File(Engine& E, Text& bytes) {
+    if (Read_File_Bytes(E.File_Path("Kavrel.mph"), bytes)) return true;
+    Warn_Settings_File_Unreadable(E);
     return false;
 }
 
@@ -138,8 +142,10 @@ void Index_Synonyms(Engine& E, std::string_view settings) {
     long position = lines.Position();
     std::vector<Synonym_Index::Entry> found;
     while (lines.Next(line)) {
-        for (size_t p = line.find(" ("); p != std::string_view::npos; p = line.find(" (", p + 1))
-            found.push_back({Headword_Hash(line.substr(0, p)), static_cast<uint32_t>(position)});
+        // (The rare "(" is searched for, then the blank before it.)
+        for (size_t p = line.find('('); p != std::string_view::npos; p = line.find('(', p + 1))
+            if (p > 0 && line[p - 1] == ' ')
+                found.push_back({Headword_Hash(line.substr(0, p - 1)), static_cast<uint32_t>(position)});
         if (begins_with(line, "zzzzz")) break;
         position = lines.Position();
     }

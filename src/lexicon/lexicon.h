@@ -60,6 +60,7 @@ void Load_Language_Tables_From(Engine& E, std::string_view settings, bool readab
 // Reads the settings file "Kavrel.mph" whole; a file that cannot be read is
 // reported (once) and counts as empty.
 bool Read_Settings_File(Engine& E, Text& bytes);
+void Warn_Settings_File_Unreadable(Engine& E);
 
 // Rebuilds the word lists of the source language of Direction_Marker (and
 // loads the linguistic tables the first time).

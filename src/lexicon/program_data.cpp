@@ -11,10 +11,10 @@ void Load_Program_Data(Engine& E) {
     // The settings file is read once for the interface texts and the
     // linguistic tables, and let go before the dictionaries are read.
     {
-        Text settings;
-        const bool readable = Read_Settings_File(E, settings);
-        Load_Interface_Texts_From(E, settings);
-        if (E.Tables_Loaded == 0) Load_Language_Tables_From(E, settings, readable);
+        const File_Bytes settings(E.File_Path("Kavrel.mph"));
+        if (!settings.Readable()) Warn_Settings_File_Unreadable(E);
+        Load_Interface_Texts_From(E, settings.View());
+        if (E.Tables_Loaded == 0) Load_Language_Tables_From(E, settings.View(), settings.Readable());
     }
     // The word lists of the default direction, Finnish to English (the
     // linguistic tables are loaded by then).

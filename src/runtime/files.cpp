@@ -4,6 +4,14 @@
 #include <cstring>
 #include <system_error>
 
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define KAVREL_MAPPED_FILES 1
+#endif
+
 namespace kv {
 
 bool Read_File_Bytes(const std::filesystem::path& path, Text& out) {
@@ -25,6 +33,32 @@ bool Read_File_Bytes(const std::filesystem::path& path, Text& out) {
     std::fclose(f);
     if (!ok) out.clear();
     return ok;
+}
+
+File_Bytes::File_Bytes(const std::filesystem::path& path) {
+#ifdef KAVREL_MAPPED_FILES
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (at != MAP_FAILED) {
+                mapped_ = static_cast<const char*>(at);
+                size_ = static_cast<size_t>(st.st_size);
+                readable_ = true;
+            }
+        }
+        ::close(fd);
+        if (readable_) return;
+    }
+#endif
+    readable_ = Read_File_Bytes(path, read_);
+}
+
+File_Bytes::~File_Bytes() {
+#ifdef KAVREL_MAPPED_FILES
+    if (mapped_) ::munmap(const_cast<char*>(mapped_), size_);
+#endif
 }
 
 bool Read_File_Line_At(const std::filesystem::path& path, long pos, Text& line) {

@@ -13,6 +13,26 @@ namespace kv {
 // Reads the whole file as bytes (in one read, at the file's size); false (and
 // out empty) when it cannot be read.
 bool Read_File_Bytes(const std::filesystem::path& path, Text& out);
+// A file's bytes to read through once, as a load does: mapped into memory
+// where the system allows (so they are neither copied nor cleared first),
+// read whole otherwise. Not readable, and empty, when the file cannot be read.
+class File_Bytes {
+public:
+    explicit File_Bytes(const std::filesystem::path& path);
+    File_Bytes(const File_Bytes&) = delete;
+    File_Bytes& operator=(const File_Bytes&) = delete;
+    ~File_Bytes();
+
+    bool Readable() const { return readable_; }
+    std::string_view View() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(read_); }
+
+private:
+    const char* mapped_ = nullptr;
+    size_t size_ = 0;
+    Text read_;
+    bool readable_ = false;
+};
+
 // Reads the line that starts at 1-based byte position pos of the file
 // (without its line end), reading no more of the file than the line; false
 // when the file cannot be read or pos lies outside it.
