@@ -16,7 +16,9 @@
 // The start-up is measured in fresh processes of this program (the option
 // --start-up-once, which prints the seconds of CPU and wall time and the peak
 // memory of one start): a new engine loads the program's data and translates
-// one sentence.
+// one sentence. The peak memory of a translation is that of a fresh process
+// too (the option --peak-once), which loads the data and translates the
+// larger text each way.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -249,6 +251,49 @@ int Start_Up_Once(const fs::path& data) {
     return 0;
 }
 
+// Loads the data and translates the given texts, Finnish then English, and
+// prints the peak memory.
+int Peak_Once(const fs::path& data, const std::string text_files[2]) {
+    Bench_Host host;
+    kv::Engine E(host);
+    E.Data_Folder = data;
+    kv::Load_Program_Data(E);
+    for (int d = 0; d < 2; ++d) {
+        std::string text;
+        if (!text_files[d].empty() && kv::Read_File_Bytes(text_files[d], text)) Translate(E, host, text, d == 1);
+    }
+    std::printf("%ld\n", Peak_Memory_Kb());
+    return 0;
+}
+
+// Runs this program with the arguments and gives what it prints.
+std::string Run_Self(const std::vector<std::string>& arguments) {
+    int out[2];
+    if (pipe(out) != 0) return std::string();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> argv;
+        static char name[] = "kavrel_bench_speed_bench";
+        argv.push_back(name);
+        for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string reply;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) reply.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return reply;
+}
+
 struct Start_Up {
     double cpu = 1e9;
     double wall = 1e9;
@@ -260,25 +305,7 @@ struct Start_Up {
 Start_Up Measure_Start_Up(const fs::path& data, int times) {
     Start_Up best;
     for (int k = 0; k < times; ++k) {
-        int out[2];
-        if (pipe(out) != 0) break;
-        const pid_t child = fork();
-        if (child == 0) {
-            dup2(out[1], 1);
-            close(out[0]);
-            close(out[1]);
-            execl("/proc/self/exe", "kavrel_bench_speed_bench", data.c_str(), "--start-up-once",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        std::string reply;
-        char buf[512];
-        ssize_t n;
-        while ((n = read(out[0], buf, sizeof buf)) > 0) reply.append(buf, static_cast<size_t>(n));
-        close(out[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const std::string reply = Run_Self({data.string(), "--start-up-once"});
         double cpu = 0, wall = 0;
         long peak = 0;
         int used = 0;
@@ -320,6 +347,7 @@ int main(int argc, char** argv) {
     std::string text_files[2];
     std::string save;
     bool start_up_once = false;
+    bool peak_once = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--repeat" && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
@@ -327,14 +355,19 @@ int main(int argc, char** argv) {
         else if (a == "--text-en" && i + 1 < argc) text_files[1] = argv[++i];
         else if (a == "--save" && i + 1 < argc) save = argv[++i];
         else if (a == "--start-up-once") start_up_once = true;
+        else if (a == "--peak-once") peak_once = true;
         else data = a;
     }
     if (start_up_once) return Start_Up_Once(data);
+    if (peak_once) return Peak_Once(data, text_files);
 
     std::printf("machine: %s\n", Machine().c_str());
     const Start_Up start = Measure_Start_Up(data, std::max(repeat, 5));
     std::printf("start-up to the first sentence: %.3f s CPU, %.3f s wall (best of %d); peak memory %.1f MB\n",
                 start.cpu, start.wall, std::max(repeat, 5), static_cast<double>(start.peak_kb) / 1024.0);
+    const fs::path scratch = fs::temp_directory_path() / ("kavrel-speed-bench-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    std::string larger_texts[2];
     std::printf("  first sentence: %s\n", start.sentence.c_str());
 
     Bench_Host host;
@@ -360,6 +393,10 @@ int main(int argc, char** argv) {
         for (int s = 0; s < 2; ++s) {
             const std::string text = First_Words(source, sizes[s]);
             const long words = Count_Words(text);
+            if (s == 1) {
+                larger_texts[d] = (scratch / (std::string(languages[d]) + ".txt")).string();
+                kv::Write_File_Bytes(larger_texts[d], text);
+            }
             double best = 1e9;
             for (int r = 0; r < repeat; ++r) {
                 const double cpu = Cpu_Seconds();
@@ -375,6 +412,11 @@ int main(int argc, char** argv) {
         }
         std::printf("  per-word cost of the larger text: %.2f times that of the smaller\n", per_word[1] / per_word[0]);
     }
-    std::printf("peak memory: %.1f MB\n", static_cast<double>(Peak_Memory_Kb()) / 1024.0);
+    const long peak_kb = std::atol(Run_Self({data.string(), "--text-fi", larger_texts[0], "--text-en", larger_texts[1],
+                                             "--peak-once"}).c_str());
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    std::printf("peak memory of a process that loads the data and translates the larger text each way: %.1f MB\n",
+                static_cast<double>(peak_kb) / 1024.0);
     return 0;
 }

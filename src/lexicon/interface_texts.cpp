@@ -140,7 +140,11 @@ void Index_Synonyms(Engine& E, std::string_view settings) {
     Line_Reader lines(settings, std::min(from, settings.size()));
     std::string_view line;
     long position = lines.Position();
-    std::vector<Synonym_Index::Entry> found;
+    struct Found {
+        uint32_t hash;
+        uint32_t position;
+    };
+    std::vector<Found> found;
     while (lines.Next(line)) {
         // (The rare "(" is searched for, then the blank before it.)
         for (size_t p = line.find('('); p != std::string_view::npos; p = line.find('(', p + 1))
@@ -149,17 +153,25 @@ void Index_Synonyms(Engine& E, std::string_view settings) {
         if (begins_with(line, "zzzzz")) break;
         position = lines.Position();
     }
-    // Placed in their chains by counting, which keeps the order of the file.
-    size_t chains = 1;
-    while (chains < found.size()) chains *= 2;
+    // About four lines a chain, placed by counting, which keeps the order of
+    // the file.
+    uint32_t bits = 0;
+    while ((size_t{1} << bits) * 4 < found.size()) ++bits;
+    const size_t chains = size_t{1} << bits;
     index.chains.assign(chains + 1, 0);
-    for (const auto& e : found) index.chains[(e.hash & (chains - 1)) + 1] += 1;
+    for (const auto& f : found) index.chains[(f.hash & (chains - 1)) + 1] += 1;
     for (size_t k = 1; k <= chains; ++k) index.chains[k] += index.chains[k - 1];
-    index.entries.resize(found.size());
+    index.positions.resize(found.size());
+    index.tags.resize(found.size());
     {
         std::vector<uint32_t> next(index.chains.begin(), index.chains.end() - 1);
-        for (const auto& e : found) index.entries[next[e.hash & (chains - 1)]++] = e;
+        for (const auto& f : found) {
+            const uint32_t at = next[f.hash & (chains - 1)]++;
+            index.positions[at] = f.position;
+            index.tags[at] = static_cast<uint8_t>(f.hash >> bits);
+        }
     }
+    index.bits = bits;
     index.file_size = file_size;
     index.file_time = file_time;
     index.section_position = E.Synonyms_Section_Position;
@@ -181,11 +193,12 @@ Text Find_Synonym_Line(Engine& E, const Text& headword) {
         return Search_Synonym_Line(E, wanted);
     // The lines that may begin so, in the order of the file.
     const uint32_t hash = Headword_Hash(key);
-    const size_t chain = hash & (index.chains.size() - 2);
+    const size_t chain = hash & ((size_t{1} << index.bits) - 1);
+    const auto tag = static_cast<uint8_t>(hash >> index.bits);
     for (uint32_t k = index.chains[chain]; k < index.chains[chain + 1]; ++k) {
-        if (index.entries[k].hash != hash) continue;
+        if (index.tags[k] != tag) continue;
         Text line;
-        if (Read_File_Line_At(path, index.entries[k].position, line) && begins_with(line, wanted)) return line;
+        if (Read_File_Line_At(path, index.positions[k], line) && begins_with(line, wanted)) return line;
     }
     return Text();
 }

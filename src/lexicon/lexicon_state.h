@@ -14,19 +14,19 @@
 namespace kv {
 
 // The synonym lines of the settings file by headword: for each line of the
-// synonym section, and for each " (" in it, the text before the " (" as a
-// hash, with the line's byte position (from 1). Built when the settings file
-// is read, for that file as it then was.
+// synonym section, and for each " (" in it, the text before the " (" hashed,
+// and the line's byte position (from 1). Built when the settings file is
+// read, for that file as it then was; a look-up reads the few lines of its
+// chain from the file.
 struct Synonym_Index {
-    struct Entry {
-        uint32_t hash;
-        uint32_t position;
-    };
-    // A hash table of chains: the entries whose hash ends in the bits k
-    // (of a power of two of chains) are entries[chains[k]] up to
-    // entries[chains[k + 1]], in the order of the file.
+    // A hash table of chains: the lines whose hash ends in the bits k (of a
+    // power of two of chains) are positions[chains[k]] up to
+    // positions[chains[k + 1]], in the order of the file, and tags holds the
+    // next eight bits of each one's hash.
     std::vector<uint32_t> chains;
-    std::vector<Entry> entries;
+    std::vector<uint32_t> positions;
+    std::vector<uint8_t> tags;
+    uint32_t bits = 0;
     // What the file was when it was read, and where the section begins.
     std::uintmax_t file_size = 0;
     long long file_time = 0;

@@ -147,7 +147,7 @@ bool Channel::Open_Read(const std::filesystem::path& path) {
         return true;
     }
     held_ = false;
-    bytes_.clear();
+    Text().swap(bytes_);
     if (ec || !Read_File_Bytes(path, bytes_)) {
         bytes_.clear();
         bytes_.shrink_to_fit();
