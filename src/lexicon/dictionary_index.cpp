@@ -38,6 +38,13 @@ void Bucket_Array::Build_Index(long n) const {
         headwords_.swap(kept);
         dropped_ = 0;
     }
+    // Room for the lines of every bucket at the first index built, so that
+    // the entries are never moved and hold no more memory than they fill.
+    if (headwords_.capacity() == 0) {
+        size_t lines = 0;
+        for (const Text& each : Arr<Text>::Items()) lines += 1 + static_cast<size_t>(std::count(each.begin(), each.end(), '\n'));
+        headwords_.reserve(lines);
+    }
     const Text& bucket = Arr<Text>::operator[](n);
     const std::string_view b(bucket);
     Span& span = spans_[static_cast<size_t>(n)];
