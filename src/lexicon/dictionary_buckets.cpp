@@ -148,8 +148,8 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
 
 long Find_Headword_Line(Engine& E, std::string_view headword) {
     const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
-    if (selected.Buckets() && headword.find_first_of(";\r\n") == std::string_view::npos)
-        return selected.Buckets()->Find_Headword(selected.Number(), headword) + 1;
+    const bool plain = std::none_of(headword.begin(), headword.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; });
+    if (selected.Buckets() && plain) return selected.Buckets()->Find_Headword(selected.Number(), headword) + 1;
     return InStr(selected, "\n" + Text(headword) + ";");
 }
 
