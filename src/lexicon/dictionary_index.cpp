@@ -13,7 +13,8 @@ void Bucket_Array::Before_Write(long i) {
 }
 
 void Bucket_Array::Drop_Index(long i) {
-    if (i < 0) {
+    // (The array may have grown through its elements' vector.)
+    if (i < 0 || static_cast<size_t>(i) >= spans_.size() || spans_.size() != static_cast<size_t>(Hi() + 1)) {
         spans_.assign(static_cast<size_t>(Hi() + 1), Span());
         headwords_.clear();
         dropped_ = 0;
@@ -71,6 +72,7 @@ void Bucket_Array::Build_Index(long n) const {
 
 long Bucket_Array::Find_Headword(long n, std::string_view headword) const {
     if (!Has(n)) return -1;
+    if (spans_.size() != static_cast<size_t>(Hi() + 1)) const_cast<Bucket_Array*>(this)->Drop_Index(-1);
     if (spans_[static_cast<size_t>(n)].count == Not_Built) Build_Index(n);
     const Span& span = spans_[static_cast<size_t>(n)];
     const std::string_view b(Arr<Text>::operator[](n));
