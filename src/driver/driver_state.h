@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/arrays.h"
+#include "runtime/notation.h"
 #include "runtime/text.h"
 
 namespace kv {
@@ -86,6 +87,8 @@ struct Driver_State {
     // sentence's first letter); reset at the start of every run.
     Text Previous_Sentence_End;
     Text Reported_Words_Not_Found = "*";
+    // Its words as a set, for the test of each word not found.
+    Word_Set Reported_Words_Set;
 
     // Per-run values that later stages read.
     long Text_About_Texts = 0;

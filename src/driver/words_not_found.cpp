@@ -156,8 +156,9 @@ bool Handle_Word_Not_Found(Engine& E) {
     if (not_found(E)) {
         const Text t = token();
         const Text lower = LCase(t);
-        // Whole entries are compared, so "kiss" is listed after "kissa".
-        if (all(Val(t) == 0, !in_star_list(lower, E.Reported_Words_Not_Found + "*"))) {
+        // Whole entries are compared, so "kiss" is listed after "kissa" (the
+        // set holds the entries of the list with a "*" after its last one).
+        if (all(Val(t) == 0, !E.Reported_Words_Set.Contains(E.Reported_Words_Not_Found, lower, '*', true))) {
             E.Reported_Words_Not_Found += "*" + lower;
             if (!is_blank(lower)) E.host->Add_Word_Not_Found(lower);
         }

@@ -1,7 +1,10 @@
 // The dictionaries in memory: one bucket of lines per three-character key,
 // and a key index from which a key's bucket number follows by arithmetic.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "lexicon/lexicon.h"
 #include "lexicon/line_reader.h"
@@ -20,18 +23,23 @@ namespace {
 // off the four-character steps of the index, and no later word would be
 // found: such a line is skipped. A key whose lines come back after other keys
 // adds them to its first bucket, where the selection finds them.
-void Load_Dictionary(Engine& E, const char* name, Arr<Text>& buckets, Text& keys, bool english) {
-    Text bytes;
-    if (!Read_File_Bytes(E.File_Path(name), bytes)) {
+void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& keys, bool english) {
+    const File_Bytes file(E.File_Path(name));
+    if (!file.Readable()) {
         Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
         return;
     }
+    const std::string_view bytes = file.View();
     std::unordered_map<Text, long> bucket_of_key;
     Text previous_key;
     long n = 0;
     long bucket = 0;
     long skipped = 0;
     long dropped = 0;
+    // The bucket of each line first, with the room each bucket needs, so that
+    // every bucket is then filled at its size.
+    std::vector<uint32_t> line_buckets;
+    std::vector<size_t> room(static_cast<size_t>(std::max(buckets.Hi(), 0L)) + 1, 0);
     Line_Reader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
@@ -41,6 +49,7 @@ void Load_Dictionary(Engine& E, const char* name, Arr<Text>& buckets, Text& keys
         if (english && Len(key) == 1) key += ";  ";
         if (Len(key) != 3) {
             ++skipped;
+            line_buckets.push_back(0);
             continue;
         }
         const Text compared = english ? key : Trim(key);
@@ -59,12 +68,25 @@ void Load_Dictionary(Engine& E, const char* name, Arr<Text>& buckets, Text& keys
             }
         }
         if (buckets.Has(bucket)) {
-            Text& b = buckets[bucket];
-            b += "\r\n";
-            b += line;
+            line_buckets.push_back(static_cast<uint32_t>(bucket));
+            room[static_cast<size_t>(bucket)] += 2 + line.size();
         } else {
+            line_buckets.push_back(0);
             ++dropped;
         }
+    }
+    for (long k = 1; k <= buckets.Hi(); ++k)
+        if (room[static_cast<size_t>(k)] > 0) {
+            Text& b = buckets[k];
+            b.reserve(b.size() + room[static_cast<size_t>(k)]);
+        }
+    Line_Reader again(bytes);
+    for (const uint32_t to : line_buckets) {
+        again.Next(line);
+        if (to == 0) continue;
+        Text& b = buckets[to];
+        b += "\r\n";
+        b += line;
     }
     if (skipped > 0)
         Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");
@@ -114,27 +136,40 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     if ((E.Current_Bucket_Key == first && E.Current_Bucket_Language == language) || key.empty()) return;
 
     const Text& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
-    const Arr<Text>& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
-    const long p = InStr(index, "*" + key);
-    if (p > 0) {
-        const long n = static_cast<long>(std::nearbyint((p + 3) / 4.0));
-        if (buckets.Has(n)) {
-            const Text& bucket = buckets[n];
-            Text& current = E.Current_Dictionary_Bucket;
-            current.clear();
-            current.reserve(bucket.size() + 2);
-            current += "\n";
-            current += bucket;
-            current += "\r";
-        } else {
-            E.Current_Dictionary_Bucket = "xxx";
-        }
-    } else {
-        E.Current_Dictionary_Bucket = "xxx";
-    }
+    const Bucket_Array& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
+    Bucket_Key_Index& key_index = finnish ? E.Finnish_Key_Index : E.English_Key_Index;
+    const long n = key_index.Bucket_Of(index, key);
+    if (n > 0 && buckets.Has(n)) E.Current_Dictionary_Bucket.Select(buckets, n);
+    else E.Current_Dictionary_Bucket = "xxx";
     E.Yield();
     E.Current_Bucket_Key = first;
     E.Current_Bucket_Language = language;
+}
+
+long Find_Headword_Line(Engine& E, std::string_view headword) {
+    const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
+    const bool plain = std::none_of(headword.begin(), headword.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; });
+    if (selected.Buckets() && plain) return selected.Buckets()->Find_Headword(selected.Number(), headword) + 1;
+    return InStr(selected, "\n" + Text(headword) + ";");
+}
+
+bool Bucket_Line_At(Engine& E, long position, Text& line) {
+    const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
+    if (selected.Buckets() && position >= 1) {
+        // The line ends at the next CR, or at the selection's closing CR.
+        const std::string_view bucket((*selected.Buckets())[selected.Number()]);
+        const size_t start = static_cast<size_t>(position) - 1;
+        line.clear();
+        if (start > bucket.size()) return false;
+        const size_t cr = bucket.find('\r', start);
+        line.assign(bucket.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start));
+        return true;
+    }
+    const Text& bucket = selected;
+    const long cr = InStr(position + 1, bucket, "\r");
+    if (cr == 0) return false;
+    line = Mid(bucket, position + 1, cr - position - 1);
+    return true;
 }
 
 }  // namespace kv

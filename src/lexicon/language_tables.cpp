@@ -168,17 +168,18 @@ Text Read_Name_List(Engine& E, const char* file) {
 }  // namespace
 
 void Load_Language_Tables(Engine& E) {
+    // 2. A settings file that cannot be read counts as empty.
+    Text bytes;
+    const bool readable = Read_Settings_File(E, bytes);
+    Load_Language_Tables_From(E, bytes, readable);
+}
+
+void Load_Language_Tables_From(Engine& E, std::string_view bytes, bool readable) {
     // 1.
     E.Noun_Paradigms.Size(3000);
     E.Finnish_Verb_Paradigms.Size(2);
     E.Noun_Stem_Rules.Size(10);
     E.Verb_Stem_Rules.Size(10);
-    // 2. A settings file that cannot be read counts as empty.
-    Text bytes;
-    const bool readable = Read_File_Bytes(E.File_Path("Kavrel.mph"), bytes);
-    if (!readable)
-        Warn_Once(E, "cannot read the settings file " + E.File_Path("Kavrel.mph").string() +
-                         ": the interface texts, help texts and linguistic tables are empty");
     Table_Section_Reader reader(bytes);
     // 3. The two header lines.
     reader.Pass_Over_Line();
@@ -253,6 +254,7 @@ void Load_Language_Tables(Engine& E) {
             if (begins_with(stored, "xxxxx")) break;
     }
     E.Synonyms_Section_Position = readable ? reader.Position() : 0;
+    Index_Synonyms(E, bytes);
     // 17.
     E.Finnish_Male_Names = Read_Name_List(E, "finnish_male.txt");
     E.Finnish_Female_Names = Read_Name_List(E, "finnish_female.txt");

@@ -14,6 +14,13 @@ void Load_Program_Data(Engine& E);
 void Load_Dictionaries(Engine& E);
 // Makes the bucket of the word's key current (Current_Dictionary_Bucket).
 void Select_Dictionary_Bucket(Engine& E, const Text& word);
+// The position (from 1) of the line feed that begins the first line of
+// `headword` in Current_Dictionary_Bucket, as InStr(bucket, "\n" + headword +
+// ";") gives it, found through the bucket's index; 0 when there is none.
+long Find_Headword_Line(Engine& E, std::string_view headword);
+// The line that begins after the line feed at `position` in
+// Current_Dictionary_Bucket, up to the next CR; false when no CR follows.
+bool Bucket_Line_At(Engine& E, long position, Text& line);
 
 // Looks Current_Word up with `cut` final characters cut and `ending` added.
 // On success appends a new output slot with the translation and sets
@@ -34,12 +41,26 @@ void Refetch_Sense(Engine& E, Text& line, Text& marker);
 // Fills Interface_Messages for the chosen interface language, reads both help
 // texts and sets the main window's captions.
 void Load_Interface_Texts(Engine& E);
+// The same from the bytes of the settings file, read already.
+void Load_Interface_Texts_From(Engine& E, std::string_view settings);
 // The synonym line of an English headword from the settings file's synonym
 // section ("" when there is none).
 Text Find_Synonym_Line(Engine& E, const Text& headword);
+// Indexes the synonym section of the settings file's bytes by headword
+// (Synonyms_By_Headword), for Find_Synonym_Line; the index holds while the
+// file keeps the size and time it has now.
+void Index_Synonyms(Engine& E, std::string_view settings);
 
 // Reads the linguistic tables from the settings file and completes them.
 void Load_Language_Tables(Engine& E);
+// The same from the bytes of the settings file, read already (`readable`
+// false when it could not be read, and the bytes are empty); indexes its
+// synonym section by headword.
+void Load_Language_Tables_From(Engine& E, std::string_view settings, bool readable);
+// Reads the settings file "Kavrel.mph" whole; a file that cannot be read is
+// reported (once) and counts as empty.
+bool Read_Settings_File(Engine& E, Text& bytes);
+void Warn_Settings_File_Unreadable(Engine& E);
 
 // Rebuilds the word lists of the source language of Direction_Marker (and
 // loads the linguistic tables the first time).

@@ -2,23 +2,58 @@
 // and the word lists of each run.
 #pragma once
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
+#include "lexicon/dictionary_index.h"
 #include "runtime/arrays.h"
+#include "runtime/notation.h"
 #include "runtime/text.h"
 
 namespace kv {
 
+// The synonym lines of the settings file by headword: for each line of the
+// synonym section, and for each " (" in it, the text before the " (" hashed,
+// and the line's byte position (from 1). Built when the settings file is
+// read, for that file as it then was; a look-up reads the few lines of its
+// chain from the file.
+struct Synonym_Index {
+    // A hash table of chains: the lines whose hash ends in the bits k (of a
+    // power of two of chains) are positions[chains[k]] up to
+    // positions[chains[k + 1]], in the order of the file, and tags holds the
+    // next eight bits of each one's hash.
+    std::vector<uint32_t> chains;
+    std::vector<uint32_t> positions;
+    std::vector<uint8_t> tags;
+    uint32_t bits = 0;
+    // What the file was when it was read, and where the section begins.
+    std::uintmax_t file_size = 0;
+    long long file_time = 0;
+    long section_position = 0;
+    bool built = false;
+};
+
 struct Lexicon_State {
+    Lexicon_State() {
+        Finnish_Buckets.Watch(&Current_Dictionary_Bucket);
+        English_Buckets.Watch(&Current_Dictionary_Bucket);
+    }
+    Lexicon_State(const Lexicon_State&) = delete;
+    Lexicon_State& operator=(const Lexicon_State&) = delete;
+
     // The dictionaries as buckets of lines, one bucket per three-character key.
-    Arr<Text> Finnish_Buckets{30000};
-    Arr<Text> English_Buckets{30000};
+    Bucket_Array Finnish_Buckets{30000};
+    Bucket_Array English_Buckets{30000};
     Text Finnish_Bucket_Keys;
     Text English_Bucket_Keys;
+    // The key indexes as hash maps, for the selection.
+    Bucket_Key_Index Finnish_Key_Index;
+    Bucket_Key_Index English_Key_Index;
     // The bucket of the last selected key: a line feed, the bucket's lines each
     // preceded by CR LF, and a CR; "xxx" when the key is not in the index.
     // (Element 1 of the two-element Current_Dictionary_Bucket of the windows.)
-    Text Current_Dictionary_Bucket;
+    Selected_Bucket Current_Dictionary_Bucket;
     // The selection's cache: the first three characters of the last word
     // selected, and the language ('S' or 'E') of the index it was selected
     // from (' ' when the cache is cleared).
@@ -53,6 +88,7 @@ struct Lexicon_State {
     // Byte position (from 1) of the synonym section in the settings file; 0
     // while it is not known.
     long Synonyms_Section_Position = 0;
+    Synonym_Index Synonyms_By_Headword;
 
     // Linguistic tables of the settings file.
     Text Irregular_Verbs;
@@ -68,10 +104,10 @@ struct Lexicon_State {
     Text Postposition_Phrases;
     Text Complex_Prepositions;
     // Given names in lower case, each with a blank before and after.
-    Text Finnish_Male_Names;
-    Text Finnish_Female_Names;
-    Text English_Male_Names;
-    Text English_Female_Names;
+    Word_List Finnish_Male_Names;
+    Word_List Finnish_Female_Names;
+    Word_List English_Male_Names;
+    Word_List English_Female_Names;
     long Tables_Loaded = 0;
 
     // The problems with the program's data already reported (each once).
@@ -79,17 +115,17 @@ struct Lexicon_State {
 
     // Word lists of the run (blank-delimited unless noted).
     Text Punctuation_Marks;
-    Text Case_Ending_Columns;
-    Text Preposition_Columns;
-    Text Number_Words;
-    Text Month_And_Day_Names;
-    Text Auxiliary_Verbs;
-    Text Degree_Words;
-    Text Finnish_Postpositions = " ";
-    Text Title_Words;
-    Text Quantity_Adverbs;
-    Text English_Quantifiers;
-    Text English_Special_Words;
+    Word_List Case_Ending_Columns;
+    Word_List Preposition_Columns;
+    Word_List Number_Words;
+    Word_List Month_And_Day_Names;
+    Word_List Auxiliary_Verbs;
+    Word_List Degree_Words;
+    Word_List Finnish_Postpositions{" "};
+    Word_List Title_Words;
+    Word_List Quantity_Adverbs;
+    Word_List English_Quantifiers;
+    Word_List English_Special_Words;
 };
 
 // State of the sense choice by context and its rule groups.

@@ -332,15 +332,14 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     const Text key = E.Look_Up_Key;
     Select_Dictionary_Bucket(E, key);
     while (Len(E.Look_Up_Key) < 3) E.Look_Up_Key += " ";
-    const Text& bucket = E.Current_Dictionary_Bucket;
-    // 19.
-    E.Found_Flag = InStr(bucket, "\n" + key + ";");
+    // 19. (The searches of the bucket go through its index of headwords.)
+    E.Found_Flag = Find_Headword_Line(E, key);
     // 20.
     if (all(source_english, E.Found_Flag == 0, ends_with(E.Look_Up_Key, "ise")))
-        E.Found_Flag = InStr(bucket, "\n" + Left(E.Look_Up_Key, Len(E.Look_Up_Key) - 2) + "ze;");
+        E.Found_Flag = Find_Headword_Line(E, Left(E.Look_Up_Key, Len(E.Look_Up_Key) - 2) + "ze");
     // 21.
     if (all(E.Found_Flag == 0, !alternative.empty())) {
-        E.Found_Flag = InStr(bucket, "\n" + alternative + ";");
+        E.Found_Flag = Find_Headword_Line(E, alternative);
         if (E.Found_Flag > 0) E.Look_Up_Key = alternative;
     }
     // 22.
@@ -348,12 +347,11 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     if (E.Found_Flag == 0) return;
 
     // 23.
-    const long cr = InStr(E.Found_Flag + 1, bucket, "\r");
-    if (cr == 0) {
+    Text line;
+    if (!Bucket_Line_At(E, E.Found_Flag, line)) {
         E.Found_Flag = 0;
         return;
     }
-    const Text line = Mid(bucket, E.Found_Flag + 1, cr - E.Found_Flag - 1);
     E.Found_Sense_List = line;
     E.Found_Dictionary_Line = line;
     E.Sense_Switch_Line = line;

@@ -8,9 +8,16 @@ void Warn_Once(Engine& E, const Text& message) {
 }
 
 void Load_Program_Data(Engine& E) {
-    Load_Interface_Texts(E);
-    // The word lists of the default direction, Finnish to English; the first
-    // call loads the linguistic tables.
+    // The settings file is read once for the interface texts and the
+    // linguistic tables, and let go before the dictionaries are read.
+    {
+        const File_Bytes settings(E.File_Path("Kavrel.mph"));
+        if (!settings.Readable()) Warn_Settings_File_Unreadable(E);
+        Load_Interface_Texts_From(E, settings.View());
+        if (E.Tables_Loaded == 0) Load_Language_Tables_From(E, settings.View(), settings.Readable());
+    }
+    // The word lists of the default direction, Finnish to English (the
+    // linguistic tables are loaded by then).
     E.Direction_Marker = "KAVREL_SE";
     Set_Direction_Word_Lists(E);
     if (E.Finnish_Bucket_Keys.empty()) {

@@ -46,11 +46,10 @@ long Own_Line_Single_Class(Engine& E) {
     long digit = -1;
     DO({
         Select_Dictionary_Bucket(E, E.Current_Word);
-        const Text& bucket = E.Current_Dictionary_Bucket;
-        const long p = InStr(bucket, "\n" + E.Current_Word + ";");
+        const long p = Find_Headword_Line(E, E.Current_Word);
         if (p == 0) return;
-        const long cr = InStr(p + 1, bucket, "\r");
-        const Text line = Mid(bucket, p + 1, cr - p - 1);
+        Text line;
+        if (!Bucket_Line_At(E, p, line)) return;
         const long c = InStr(line, ":");
         if (c > 0 && c == Len(line) - 1) digit = static_cast<long>(Val(Mid(line, c + 1, 1)));
     });

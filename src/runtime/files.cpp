@@ -1,6 +1,16 @@
 #include "runtime/files.h"
 
+#include <algorithm>
+#include <cstring>
 #include <system_error>
+
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define KAVREL_MAPPED_FILES 1
+#endif
 
 namespace kv {
 
@@ -8,12 +18,62 @@ bool Read_File_Bytes(const std::filesystem::path& path, Text& out) {
     out.clear();
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    // A regular file is read in one read at its size (and on to its end,
+    // should it have grown meanwhile).
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    if (!ec && size > 0) {
+        out.resize(static_cast<size_t>(size));
+        out.resize(std::fread(out.data(), 1, out.size(), f));
+    }
     char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool ok = !std::ferror(f);
+    while (!std::ferror(f) && (n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    const bool ok = !std::ferror(f);
     std::fclose(f);
     if (!ok) out.clear();
+    return ok;
+}
+
+File_Bytes::File_Bytes(const std::filesystem::path& path) {
+#ifdef KAVREL_MAPPED_FILES
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (at != MAP_FAILED) {
+                mapped_ = static_cast<const char*>(at);
+                size_ = static_cast<size_t>(st.st_size);
+                readable_ = true;
+            }
+        }
+        ::close(fd);
+        if (readable_) return;
+    }
+#endif
+    readable_ = Read_File_Bytes(path, read_);
+}
+
+File_Bytes::~File_Bytes() {
+#ifdef KAVREL_MAPPED_FILES
+    if (mapped_) ::munmap(const_cast<char*>(mapped_), size_);
+#endif
+}
+
+bool Read_File_Line_At(const std::filesystem::path& path, long pos, Text& line) {
+    line.clear();
+    if (pos < 1) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, pos - 1, SEEK_SET) == 0;
+    int c = ok ? std::fgetc(f) : EOF;
+    ok = ok && c != EOF;
+    while (c != EOF && c != '\n' && c != '\r') {
+        line.push_back(static_cast<char>(c));
+        c = std::fgetc(f);
+    }
+    std::fclose(f);
     return ok;
 }
 
@@ -46,6 +106,20 @@ bool Write_File_Bytes(const std::filesystem::path& path, std::string_view bytes)
     return true;
 }
 
+size_t Find_Line_End(std::string_view text, size_t from) {
+    size_t span = 128;
+    for (size_t start = from; start < text.size(); start += span, span *= 2) {
+        const size_t length = std::min(span, text.size() - start);
+        const char* at = text.data() + start;
+        const void* cr = std::memchr(at, '\r', length);
+        const size_t before_cr = cr ? static_cast<size_t>(static_cast<const char*>(cr) - at) : length;
+        const void* lf = std::memchr(at, '\n', before_cr);
+        if (lf) return start + static_cast<size_t>(static_cast<const char*>(lf) - at);
+        if (cr) return start + before_cr;
+    }
+    return std::string_view::npos;
+}
+
 std::vector<Text> Split_Lines(std::string_view bytes) {
     std::vector<Text> lines;
     size_t start = 0, i = 0;
@@ -65,45 +139,55 @@ std::vector<Text> Split_Lines(std::string_view bytes) {
 
 bool Channel::Open_Read(const std::filesystem::path& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) return false;
-    std::fseek(file_, 0, SEEK_END);
-    length_ = std::ftell(file_);
-    std::fseek(file_, 0, SEEK_SET);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
+    if (!ec && held_ && path == path_ && size == size_ && time == time_) {
+        open_ = true;
+        return true;
+    }
+    held_ = false;
+    Text().swap(bytes_);
+    if (ec || !Read_File_Bytes(path, bytes_)) {
+        bytes_.clear();
+        bytes_.shrink_to_fit();
+        return false;
+    }
+    path_ = path;
+    size_ = size;
+    time_ = time;
+    held_ = bytes_.size() == size;
+    open_ = true;
     return true;
 }
 
 void Channel::Close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
-    length_ = 0;
+    open_ = false;
+    next_ = 0;
 }
 
 bool Channel::Read_Line_At(long pos, Text& line) {
     line.clear();
-    if (!file_ || pos < 1 || pos > length_) return false;
-    if (std::fseek(file_, pos - 1, SEEK_SET) != 0) return false;
+    if (!open_ || pos < 1 || pos > Length()) return false;
+    next_ = static_cast<size_t>(pos - 1);
     return Read_Line(line);
 }
 
 bool Channel::Read_Line(Text& line) {
     line.clear();
-    if (!file_) return false;
-    int c = std::fgetc(file_);
-    if (c == EOF) return false;
-    while (c != EOF) {
-        if (c == '\n') break;
-        if (c == '\r') {
-            int d = std::fgetc(file_);
-            if (d != '\n' && d != EOF) std::ungetc(d, file_);
-            break;
-        }
-        line.push_back(static_cast<char>(c));
-        c = std::fgetc(file_);
+    if (!open_ || next_ >= bytes_.size()) return false;
+    const size_t end = Find_Line_End(bytes_, next_);
+    if (end == Text::npos) {
+        line.assign(bytes_, next_, Text::npos);
+        next_ = bytes_.size();
+        return true;
     }
+    line.assign(bytes_, next_, end - next_);
+    next_ = end + 1;
+    if (bytes_[end] == '\r' && next_ < bytes_.size() && bytes_[next_] == '\n') ++next_;
     return true;
 }
 
-long Channel::Position() const { return file_ ? std::ftell(file_) + 1 : 0; }
+long Channel::Position() const { return open_ ? static_cast<long>(next_) + 1 : 0; }
 
 }  // namespace kv

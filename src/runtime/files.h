@@ -1,6 +1,7 @@
 // Files of the program's folder, read and written as bytes.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,13 +10,43 @@
 
 namespace kv {
 
-// Reads the whole file as bytes; false (and out empty) when it cannot be read.
+// Reads the whole file as bytes (in one read, at the file's size); false (and
+// out empty) when it cannot be read.
 bool Read_File_Bytes(const std::filesystem::path& path, Text& out);
+// A file's bytes to read through once, as a load does: mapped into memory
+// where the system allows (so they are neither copied nor cleared first),
+// read whole otherwise. Not readable, and empty, when the file cannot be read.
+class File_Bytes {
+public:
+    explicit File_Bytes(const std::filesystem::path& path);
+    File_Bytes(const File_Bytes&) = delete;
+    File_Bytes& operator=(const File_Bytes&) = delete;
+    ~File_Bytes();
+
+    bool Readable() const { return readable_; }
+    std::string_view View() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(read_); }
+
+private:
+    const char* mapped_ = nullptr;
+    size_t size_ = 0;
+    Text read_;
+    bool readable_ = false;
+};
+
+// Reads the line that starts at 1-based byte position pos of the file
+// (without its line end), reading no more of the file than the line; false
+// when the file cannot be read or pos lies outside it.
+bool Read_File_Line_At(const std::filesystem::path& path, long pos, Text& line);
 // Appends bytes to a file, creating it when missing; false on failure. The
 // bytes reach the file whole or the file is left as it was.
 bool Append_File_Bytes(const std::filesystem::path& path, std::string_view bytes);
 // Replaces the file's content (written to a temporary file and renamed).
 bool Write_File_Bytes(const std::filesystem::path& path, std::string_view bytes);
+
+// The 0-based position of the first CR or LF at or after `from`; npos when
+// there is none. (It searches for each of the two in spans that grow, so a
+// line costs about its own length whatever ends the lines.)
+size_t Find_Line_End(std::string_view text, size_t from);
 
 // Splits a text into lines at CR LF, LF or a lone CR; a last line without an
 // end is kept, an empty text gives no lines.
@@ -24,6 +55,10 @@ std::vector<Text> Split_Lines(std::string_view bytes);
 // A file open for reading by byte position, as the word lists are read: seek
 // to a position and read one line. Positions are 1-based, like the file
 // positions written in the dictionaries.
+//
+// The file is read into memory when it is opened, and its lines are read from
+// there. Its bytes are kept when it is closed: opening the same file again
+// reads it anew only when its size or modification time has changed.
 class Channel {
 public:
     Channel() = default;
@@ -33,8 +68,8 @@ public:
 
     bool Open_Read(const std::filesystem::path& path);
     void Close();
-    bool Is_Open() const { return file_ != nullptr; }
-    long Length() const { return length_; }
+    bool Is_Open() const { return open_; }
+    long Length() const { return open_ ? static_cast<long>(bytes_.size()) : 0; }
 
     // Reads the line that starts at 1-based byte position pos (without its
     // line end). False when the channel is closed or pos is outside the file.
@@ -45,8 +80,15 @@ public:
     long Position() const;
 
 private:
-    std::FILE* file_ = nullptr;
-    long length_ = 0;
+    // The bytes of the file last opened, and what identifies that file.
+    Text bytes_;
+    std::filesystem::path path_;
+    std::uintmax_t size_ = 0;
+    std::filesystem::file_time_type time_{};
+    bool held_ = false;
+    bool open_ = false;
+    // 0-based position of the next byte to read.
+    size_t next_ = 0;
 };
 
 }  // namespace kv

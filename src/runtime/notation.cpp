@@ -3,16 +3,76 @@
 namespace kv {
 
 namespace {
+
+// frame + w + frame occurs in L. The word itself is searched for (its first
+// character is rarer than the frame), and each place it occurs is tested for
+// a frame on each side.
 bool occurs_framed(std::string_view w, std::string_view L, char frame) {
     if (L.size() < w.size() + 2) return false;
-    Text needle;
-    needle.reserve(w.size() + 2);
-    needle.push_back(frame);
-    needle.append(w);
-    needle.push_back(frame);
-    return L.find(needle) != std::string_view::npos;
+    if (w.empty()) {
+        const char pair[2] = {frame, frame};
+        return L.find(std::string_view(pair, 2)) != std::string_view::npos;
+    }
+    for (size_t p = L.find(w, 1); p != std::string_view::npos && p + w.size() < L.size(); p = L.find(w, p + 1))
+        if (L[p - 1] == frame && L[p + w.size()] == frame) return true;
+    return false;
 }
+
 }  // namespace
+
+void Word_Set::Forget() {
+    source_.clear();
+    source_.shrink_to_fit();
+    words_.clear();
+    built_ = false;
+}
+
+void Word_Set::Add_Words(size_t from) {
+    const std::string_view s(source_);
+    // The word that the first new character may close opens at the last
+    // frame before it.
+    size_t open = from > 0 ? s.rfind(frame_, from - 1) : std::string_view::npos;
+    if (open == std::string_view::npos) open = s.find(frame_);
+    while (open != std::string_view::npos) {
+        const size_t close = s.find(frame_, open + 1);
+        if (close == std::string_view::npos) {
+            if (closed_) words_.emplace(s.substr(open + 1));
+            break;
+        }
+        words_.emplace(s.substr(open + 1, close - open - 1));
+        open = close;
+    }
+}
+
+bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool closed) {
+    // A word holding the frame would span several words of the list.
+    if (w.find(frame) != std::string_view::npos) {
+        if (!closed) return occurs_framed(w, L, frame);
+        Text whole(L);
+        whole.push_back(frame);
+        return occurs_framed(w, whole, frame);
+    }
+    const bool same_start = built_ && frame == frame_ && closed == closed_ && L.size() >= source_.size() &&
+                            L.compare(0, source_.size(), source_) == 0;
+    // Appended to: the words found stay words, except a closed list's last
+    // one when what was appended does not begin with a frame.
+    const bool appended = same_start && L.size() > source_.size() && (!closed || L[source_.size()] == frame);
+    if (same_start && L.size() == source_.size()) {
+        // The list is the one the set was built from.
+    } else if (appended) {
+        const size_t old_size = source_.size();
+        source_.append(L.substr(old_size));
+        Add_Words(old_size);
+    } else {
+        words_.clear();
+        source_.assign(L);
+        frame_ = frame;
+        closed_ = closed;
+        built_ = true;
+        Add_Words(0);
+    }
+    return words_.find(w) != words_.end();
+}
 
 bool in_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
 bool in_star_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, '*'); }
@@ -24,6 +84,11 @@ bool capitalised(std::string_view t) {
 }
 
 bool ends_in_list(std::string_view w, long k, std::string_view L) {
+    if (k < 0) fault("ending length below 0");
+    return in_list(Right(w, k), L);
+}
+
+bool ends_in_list(std::string_view w, long k, const Word_List& L) {
     if (k < 0) fault("ending length below 0");
     return in_list(Right(w, k), L);
 }

@@ -4,13 +4,62 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "runtime/text.h"
 
 namespace kv {
 
+// The words of a delimited list as a set, for a membership test that does not
+// search the list. The set belongs to the list it was last asked about: each
+// test first compares that list with the copy the set was built from, and
+// builds the set anew when they differ (or adds the words of what was
+// appended), so the answer is always the plain search's. Copies start empty.
+class Word_Set {
+public:
+    Word_Set() = default;
+    Word_Set(const Word_Set&) {}
+    Word_Set& operator=(const Word_Set&) {
+        Forget();
+        return *this;
+    }
+
+    // Whether frame + w + frame occurs in L; with `closed`, in L + frame.
+    bool Contains(std::string_view L, std::string_view w, char frame, bool closed = false);
+
+private:
+    void Forget();
+    // Adds the words framed on both sides that end at or after `from`.
+    void Add_Words(size_t from);
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    Text source_;
+    std::unordered_set<Text, Hash, std::equal_to<>> words_;
+    char frame_ = 0;
+    bool closed_ = false;
+    bool built_ = false;
+};
+
+// A blank-delimited word list held by the engine: a Text in every respect,
+// whose in_list test is a look-up in a set of its words (see Word_Set).
+class Word_List : public Text {
+public:
+    Word_List() = default;
+    explicit Word_List(const char* s) : Text(s) {}
+    using Text::operator=;
+
+    bool Has_Word(std::string_view w) const { return words_.Contains(*this, w, ' '); }
+
+private:
+    mutable Word_Set words_;
+};
+
 // " w " occurs in the blank-delimited list L (which begins and ends with a blank).
 bool in_list(std::string_view w, std::string_view L);
+inline bool in_list(std::string_view w, const Word_List& L) { return L.Has_Word(w); }
 // "*w*" occurs in the star-delimited list L.
 bool in_star_list(std::string_view w, std::string_view L);
 
@@ -27,6 +76,7 @@ inline bool ends_with(std::string_view w, std::string_view e) {
 }
 // The last k characters of w stand in the blank-delimited list L (k <= Len(w)).
 bool ends_in_list(std::string_view w, long k, std::string_view L);
+bool ends_in_list(std::string_view w, long k, const Word_List& L);
 
 // Class code of a class number: two digits, "0" in front of one digit.
 Text two_digit(long n);

@@ -274,7 +274,14 @@ void Form1::First_Activation() {
     Messages.Set_English_Interface(false);
     E.Direction_Marker = "KAVREL_SE";
 
-    Load_Interface_Texts(E);
+    // The settings file is read once, for the interface texts and for the
+    // linguistic tables that the word lists below need.
+    {
+        const File_Bytes settings(E.File_Path("Kavrel.mph"));
+        if (!settings.Readable()) Warn_Settings_File_Unreadable(E);
+        Load_Interface_Texts_From(E, settings.View());
+        if (E.Tables_Loaded == 0) Load_Language_Tables_From(E, settings.View(), settings.Readable());
+    }
     Update_Minimum_Size();
     E.Yield();
     Menu_6[1]->setChecked(false);

@@ -1,0 +1,150 @@
+// The indexes of the dictionaries in memory: a hash map of the bucket-key
+// index, and the headwords of each bucket. Each is built from the text it
+// indexes and dropped when that text changes, so a search through an index
+// finds what the plain search of the text finds.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/arrays.h"
+#include "runtime/text.h"
+
+namespace kv {
+
+class Selected_Bucket;
+
+// The buckets of one dictionary, with an index of the headwords of each
+// bucket. Whatever may write a bucket (every non-const access) drops that
+// bucket's index, which the next search builds anew; a selection of the
+// bucket made before takes its own copy of the text first.
+class Bucket_Array : public Arr<Text> {
+public:
+    explicit Bucket_Array(long hi) : Arr<Text>(hi) { Drop_Index(-1); }
+
+    void Size(long hi) {
+        Before_Write(-1);
+        Arr<Text>::Size(hi);
+        Drop_Index(-1);
+    }
+    void Clear_Touched() {
+        Before_Write(-1);
+        Arr<Text>::Clear_Touched();
+    }
+    Text& operator[](long i) {
+        if (Has(i)) Before_Write(i);
+        return Arr<Text>::operator[](i);
+    }
+    const Text& operator[](long i) const { return Arr<Text>::operator[](i); }
+    void Push(const Text& v) {
+        Arr<Text>::Push(v);
+        Drop_Index(-1);
+    }
+    std::vector<Text>& Items() {
+        Before_Write(-1);
+        return Arr<Text>::Items();
+    }
+    const std::vector<Text>& Items() const { return Arr<Text>::Items(); }
+
+    // In bucket n as the selection shows it (a line feed, the bucket, a CR),
+    // the 0-based position of the line feed before the first line whose text
+    // up to its first ";" is `headword`; -1 when there is none. The headword
+    // holds no ";", CR or line feed.
+    long Find_Headword(long n, std::string_view headword) const;
+
+    // The selection to keep apart from the buckets' writes.
+    void Watch(Selected_Bucket* selection) { selection_ = selection; }
+
+private:
+    struct Headword {
+        uint32_t line_feed;  // position as in Find_Headword
+        uint32_t length;     // of the headword, which begins just after it
+    };
+    struct Span {
+        uint32_t first = 0;
+        uint32_t count = Not_Built;
+    };
+    static constexpr uint32_t Not_Built = UINT32_MAX;
+
+    void Before_Write(long i);
+    void Drop_Index(long i);
+    void Build_Index(long n) const;
+
+    mutable std::vector<Span> spans_;
+    mutable std::vector<Headword> headwords_;
+    // Entries of dropped indexes still in headwords_.
+    mutable size_t dropped_ = 0;
+    Selected_Bucket* selection_ = nullptr;
+};
+
+// The bucket of the last selected key, as the windows and the look-up read
+// it: a line feed, the bucket's lines each preceded by CR LF, and a CR; or a
+// text of its own ("xxx" when the key is not in the index). A selection
+// records which bucket it is; its text is made only when something reads it.
+class Selected_Bucket {
+public:
+    Selected_Bucket() = default;
+    Selected_Bucket(const Selected_Bucket&) = delete;
+    Selected_Bucket& operator=(const Selected_Bucket&) = delete;
+
+    Selected_Bucket& operator=(std::string_view text) {
+        buckets_ = nullptr;
+        text_.assign(text);
+        return *this;
+    }
+    void Select(const Bucket_Array& buckets, long n) {
+        buckets_ = &buckets;
+        number_ = n;
+        made_ = false;
+    }
+    // Takes the selected bucket's text as its own.
+    void Detach() {
+        if (!buckets_) return;
+        str();
+        buckets_ = nullptr;
+    }
+
+    const Text& str() const;
+    operator const Text&() const { return str(); }
+    operator std::string_view() const { return str(); }
+    size_t size() const { return str().size(); }
+    bool empty() const { return str().empty(); }
+    size_t find(std::string_view t, size_t from = 0) const { return str().find(t, from); }
+
+    // The selected bucket, or nullptr when the text is one of its own.
+    const Bucket_Array* Buckets() const { return buckets_; }
+    long Number() const { return number_; }
+
+private:
+    const Bucket_Array* buckets_ = nullptr;
+    long number_ = 0;
+    mutable Text text_;
+    mutable bool made_ = true;
+};
+
+inline bool operator==(const Selected_Bucket& a, std::string_view b) { return a.str() == b; }
+
+// The bucket-key index of a dictionary ("*" and a key of three characters,
+// over and over) as a hash map from every beginning of a key to the first
+// bucket whose key begins so. The map is built from a copy of the index's
+// text and anew whenever the text differs from that copy; a text of another
+// form is searched as it stands.
+class Bucket_Key_Index {
+public:
+    // The bucket number that the search of "*" + key in `keys` gives: the
+    // search's 1-based position p, then (p + 3) / 4 rounded; 0 when the
+    // search finds nothing.
+    long Bucket_Of(std::string_view keys, std::string_view key);
+
+private:
+    void Build(std::string_view keys);
+
+    Text source_;
+    bool built_ = false;
+    bool well_formed_ = false;
+    std::unordered_map<uint32_t, long> first_;
+};
+
+}  // namespace kv

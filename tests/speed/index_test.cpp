@@ -1,0 +1,212 @@
+// The indexes give what the plain searches give: word lists against the
+// search of " w ", the dictionary's key and headword indexes against InStr,
+// the word lists read from memory against the file, the synonym index against
+// the search of the section. Texts are drawn at random from a few characters
+// (those that frame words and lines among them), so every edge is met often.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "lexicon/lexicon_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::Crlf_Lines;
+using test::Lexicon_Test;
+
+std::string Random_Text(std::mt19937& random, const std::string& letters, size_t longest) {
+    std::string s;
+    const size_t length = random() % (longest + 1);
+    for (size_t k = 0; k < length; ++k) s += letters[random() % letters.size()];
+    return s;
+}
+
+bool Plain_Search(std::string_view w, std::string_view L, char frame) {
+    return L.find(std::string(1, frame) + std::string(w) + frame) != std::string_view::npos;
+}
+
+TEST(Word_Lists, EveryTestGivesThePlainSearchWhateverBecomesOfTheList) {
+    std::mt19937 random(13);
+    Word_List list;
+    for (int round = 0; round < 3000; ++round) {
+        // The list is replaced, appended to, or changed through a plain
+        // reference to its text (in place, keeping its length).
+        switch (random() % 4) {
+            case 0: list = Random_Text(random, "ab  ", 14); break;
+            case 1: list += Random_Text(random, "ab ", 4); break;
+            case 2: {
+                Text& text = list;
+                if (!text.empty()) text[random() % text.size()] = "ab "[random() % 3];
+                break;
+            }
+            default: break;
+        }
+        for (int k = 0; k < 6; ++k) {
+            const std::string w = Random_Text(random, "ab", 3) + (k == 5 ? " a" : "");
+            ASSERT_EQ(in_list(w, list), Plain_Search(w, list, ' ')) << "[" << w << "] in [" << list << "]";
+            ASSERT_EQ(in_list(w, list), in_list(w, std::string_view(list)));
+        }
+    }
+    // A copy answers for its own text.
+    list = " talo kissa ";
+    Word_List copy = list;
+    list = " koira ";
+    EXPECT_TRUE(in_list("kissa", copy));
+    EXPECT_FALSE(in_list("kissa", list));
+    EXPECT_TRUE(ends_in_list("iso koira", 5, list));
+}
+
+TEST(Word_Lists, TheListOfWordsNotFoundAsItGrows) {
+    // The list of words not found: "*" and its words, each after a "*",
+    // tested with a "*" after its last word.
+    std::mt19937 random(7);
+    Word_Set set;
+    Text list = "*";
+    for (int round = 0; round < 3000; ++round) {
+        switch (random() % 8) {
+            case 0: list = "*"; break;
+            case 1: list += Random_Text(random, "ab", 2); break;  // not a new word: the last one grows
+            default: list += "*" + Random_Text(random, "ab", 3); break;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::string w = Random_Text(random, "ab", 3) + (k == 3 ? "*a" : "");
+            ASSERT_EQ(set.Contains(list, w, '*', true), Plain_Search(w, list + "*", '*')) << w << " in " << list;
+        }
+    }
+}
+
+// A dictionary written and loaded, its buckets then searched through the
+// indexes and plainly.
+struct Dictionary_Index : Lexicon_Test {
+    void Check_Selected(std::mt19937& random, const std::string& letters) {
+        const Text bucket = E.Current_Dictionary_Bucket;
+        for (int k = 0; k < 20; ++k) {
+            const std::string w = Random_Text(random, letters, 4);
+            const long p = InStr(bucket, "\n" + w + ";");
+            ASSERT_EQ(Find_Headword_Line(E, w), p) << w;
+            Text line;
+            if (p == 0) continue;
+            const long cr = InStr(p + 1, bucket, "\r");
+            ASSERT_EQ(Bucket_Line_At(E, p, line), cr > 0);
+            if (cr > 0) {
+                ASSERT_EQ(line, Mid(bucket, p + 1, cr - p - 1));
+            }
+        }
+    }
+};
+
+TEST_F(Dictionary_Index, HeadwordsAndKeysAreFoundAsTheSearchesFindThem) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 40; ++round) {
+        // Headwords of one to four letters, some repeated, some phrases.
+        std::vector<std::string> lines;
+        for (int k = 0; k < 60; ++k) lines.push_back(Random_Text(random, "aab ", 4) + ";" + std::to_string(k) + ":1");
+        std::sort(lines.begin(), lines.end());
+        Write("Finnish.db", Crlf_Lines(lines));
+        Write("English.db", Crlf_Lines(lines));
+        Load_Dictionaries(E);
+        for (const char* direction : {"KAVREL_SE", "KAVREL_ES"}) {
+            E.Direction_Marker = direction;
+            const Text& keys = E.Direction_Marker == "KAVREL_SE" ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
+            for (int k = 0; k < 20; ++k) {
+                const std::string word = Random_Text(random, "ab ;", 5);
+                E.Current_Bucket_Key = "";
+                Select_Dictionary_Bucket(E, word);
+                Text key = Left(word, 3);
+                if (Len(key) == 2) key += ";";
+                else if (Len(key) == 1) key += "; ";
+                key = Trim(key);
+                if (key.empty()) continue;
+                const long p = InStr(keys, "*" + key);
+                const auto& buckets = E.Direction_Marker == "KAVREL_SE" ? E.Finnish_Buckets : E.English_Buckets;
+                const long n = p > 0 ? (p + 3) / 4 : 0;
+                const Text expected = n > 0 ? "\n" + buckets[n] + "\r" : Text("xxx");
+                ASSERT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), expected) << word;
+                Check_Selected(random, "ab ;");
+            }
+        }
+    }
+}
+
+TEST_F(Dictionary_Index, ABucketWrittenAfterItsSelectionIsSearchedAnew) {
+    E.English_Bucket_Keys = "*cat*dog*";
+    E.English_Buckets[1] = "\r\ncat;1:1\r\ncats;2:1";
+    E.English_Buckets[2] = "\r\ndog;3:1";
+    E.Direction_Marker = "KAVREL_ES";
+    Select_Dictionary_Bucket(E, "cats");
+    EXPECT_EQ(Find_Headword_Line(E, "cats"), 12);
+    // The selection keeps the bucket as it was selected; the next selection
+    // of it finds the lines written since.
+    E.English_Buckets[1] = "\r\ncat;1:1\r\ncatty;4:1\r\ncats;2:1";
+    EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "\n\r\ncat;1:1\r\ncats;2:1\r");
+    EXPECT_EQ(Find_Headword_Line(E, "catty"), 0);
+    Select_Dictionary_Bucket(E, "dog");
+    Select_Dictionary_Bucket(E, "cats");
+    EXPECT_EQ(Find_Headword_Line(E, "catty"), 12);
+    EXPECT_EQ(Find_Headword_Line(E, "cats"), 23);
+    // A text set in its place is searched as it stands.
+    E.Current_Dictionary_Bucket = "\ncats;5:1\r";
+    EXPECT_EQ(Find_Headword_Line(E, "cats"), 1);
+    // A key index of another form is searched as it stands ("*dog" at 4
+    // gives bucket 2).
+    E.English_Bucket_Keys = "*ca*dog*";
+    E.Current_Bucket_Key = "";
+    Select_Dictionary_Bucket(E, "dog");
+    EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "\n\r\ndog;3:1\r");
+    Select_Dictionary_Bucket(E, "cat");
+    EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "xxx");
+}
+
+TEST_F(Dictionary_Index, AWordListIsReadFromMemoryAsFromTheFile) {
+    const std::string bytes = "first\r\nsecond\nthird\rfourth\r\n\r\nlast";
+    Write("English.wds", bytes);
+    Channel list;
+    ASSERT_TRUE(list.Open_Read(folder / "English.wds"));
+    EXPECT_EQ(list.Length(), static_cast<long>(bytes.size()));
+    Text line;
+    const std::vector<std::pair<long, std::string>> at = {{1, "first"}, {3, "rst"}, {8, "second"}, {15, "third"},
+                                                          {21, "fourth"}, {29, ""}, {31, "last"}, {34, "t"}};
+    for (const auto& [pos, want] : at) {
+        EXPECT_TRUE(list.Read_Line_At(pos, line)) << pos;
+        EXPECT_EQ(line, want) << pos;
+    }
+    EXPECT_FALSE(list.Read_Line_At(0, line));
+    EXPECT_FALSE(list.Read_Line_At(35, line));
+    ASSERT_TRUE(list.Read_Line_At(15, line));
+    EXPECT_EQ(list.Position(), 21);
+    EXPECT_TRUE(list.Read_Line(line));
+    EXPECT_EQ(line, "fourth");
+    // Opened again after the file has changed, it reads the new file.
+    list.Close();
+    EXPECT_FALSE(list.Read_Line_At(1, line));
+    Write("English.wds", "changed\r\n");
+    ASSERT_TRUE(list.Open_Read(folder / "English.wds"));
+    EXPECT_TRUE(list.Read_Line_At(1, line));
+    EXPECT_EQ(line, "changed");
+    EXPECT_FALSE(list.Open_Read(folder / "no such file"));
+    EXPECT_FALSE(list.Is_Open());
+}
+
+TEST_F(Dictionary_Index, SynonymsAreFoundByHeadwordAndInAChangedFileBySearch) {
+    test::Settings_File file;
+    file.synonyms = {"big (large, great; antonym: small)", "big (second line)", "big (a) (b)",
+                     "house (home, dwelling)", "zzzzz (the end line)", "after (past the end)"};
+    Write("Kavrel.mph", file.Bytes());
+    Load_Program_Data(E);
+    EXPECT_TRUE(E.Synonyms_By_Headword.built);
+    EXPECT_EQ(Find_Synonym_Line(E, "Big"), "big (large, great; antonym: small)");
+    EXPECT_EQ(Find_Synonym_Line(E, "big (a)"), "big (a) (b)");
+    EXPECT_EQ(Find_Synonym_Line(E, "zzzzz"), "zzzzz (the end line)");
+    EXPECT_EQ(Find_Synonym_Line(E, "after"), "");
+    EXPECT_EQ(Find_Synonym_Line(E, "hous"), "");
+    file.synonyms = {"big (changed)", "zzzzz"};
+    Write("Kavrel.mph", file.Bytes());
+    EXPECT_EQ(Find_Synonym_Line(E, "big"), "big (changed)");
+    EXPECT_EQ(Find_Synonym_Line(E, "house"), "");
+}
+
+}  // namespace
+}  // namespace kv
