@@ -14,6 +14,9 @@ Flow Rules_1_Entry_And_First_Rules(Engine& E);
 Flow Rules_1_Perfects_And_Verbal_Nouns(Engine& E);
 // The third block: genitives, coordination, "when" clauses and names.
 Flow Rules_1_Genitives_Coordination_Names(Engine& E);
+// The fourth block: participles after genitives, clause patterns, "do"
+// questions, quantity nouns, coordination and comparatives.
+Flow Rules_1_Clause_Patterns_And_Coordination(Engine& E);
 
 namespace stage_1 {
 inline Text slot_or(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, ""); }

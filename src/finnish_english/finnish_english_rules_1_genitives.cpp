@@ -166,8 +166,7 @@ Flow Genitives_And_Coordination(Engine& E) {
     }
     // Rules 21 and 22.
     if (E.Word_Class < 3 && flag_or(E, k) > 0 && !ends_with(word, "n")) DO(E.flag(k) = 0);
-    if (E.Word_Class < 3 && flag_or(E, k) > 0 && E.slot(k) == "past" && after == " " && !next.empty() &&
-        ends_in_digit(next)) {
+    if (E.Word_Class < 3 && flag_or(E, k) > 0 && E.slot(k) == "past" && after == " " && ends_in_digit(next)) {
         E.slot(k) += " " + next;
         s += 2;
         append(E, "05");
@@ -247,8 +246,7 @@ Flow Names_And_Articles(Engine& E) {
         Text article;
         Article_For_Slot(E, E.Output_Index, article);
         Finish_Word_Case(E);
-        // No leading blank when there is no article.
-        E.slot(k) = article.empty() ? E.slot(k) : article + " " + E.slot(k);
+        E.slot(k) = article + " " + E.slot(k);
         append(E, "01");
         return Flow::Finished;
     }
