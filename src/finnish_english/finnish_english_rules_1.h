@@ -17,6 +17,9 @@ Flow Rules_1_Genitives_Coordination_Names(Engine& E);
 // The fourth block: participles after genitives, clause patterns, "do"
 // questions, quantity nouns, coordination and comparatives.
 Flow Rules_1_Clause_Patterns_And_Coordination(Engine& E);
+// The fifth block: perfect participles, phrase fixes, -va participle phrases
+// and held question verbs.
+Flow Rules_1_Participles_And_Held_Verbs(Engine& E);
 
 namespace stage_1 {
 inline Text slot_or(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, ""); }

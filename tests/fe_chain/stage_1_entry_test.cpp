@@ -102,10 +102,13 @@ TEST_F(Stage_1_Test, ClassNineWithoutBlankIsAParticle) {
     Word(9);
     Finnish_English_Rules_1(E);
     EXPECT_EQ(codes(), "88");  // a particle first in its sentence
+    // One with a blank keeps class 9 (and, led by a preposition, opens the
+    // sentence with code "01" and mark "pr").
     At("jotta talo", 1, "", {}, "in order to");
     Word(9);
     Finnish_English_Rules_1(E);
-    EXPECT_EQ(codes(), "09");
+    EXPECT_EQ(codes(), "01");
+    EXPECT_EQ(mark(1), "pr");
 }
 
 TEST_F(Stage_1_Test, TokenPastTheSentenceIsEmptied) {
