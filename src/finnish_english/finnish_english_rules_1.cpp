@@ -21,6 +21,7 @@ void Finnish_English_Rules_1(Engine& E) {
     if (Finished_By(E, Rules_1_Genitives_Coordination_Names)) return;
     if (Finished_By(E, Rules_1_Clause_Patterns_And_Coordination)) return;
     if (Finished_By(E, Rules_1_Participles_And_Held_Verbs)) return;
+    if (Finished_By(E, Rules_1_Negation_Quantities_Verbal_Nouns)) return;
     Finnish_English_Rules_2(E);
 }
 

@@ -20,6 +20,9 @@ Flow Rules_1_Clause_Patterns_And_Coordination(Engine& E);
 // The fifth block: perfect participles, phrase fixes, -va participle phrases
 // and held question verbs.
 Flow Rules_1_Participles_And_Held_Verbs(Engine& E);
+// The sixth block: negation placed later, quantities, "when"/"while"
+// clauses, -minen case forms and the last touches of the word.
+Flow Rules_1_Negation_Quantities_Verbal_Nouns(Engine& E);
 
 namespace stage_1 {
 inline Text slot_or(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, ""); }
