@@ -22,6 +22,11 @@ void Finnish_English_Rules_1(Engine& E) {
     if (Finished_By(E, Rules_1_Clause_Patterns_And_Coordination)) return;
     if (Finished_By(E, Rules_1_Participles_And_Held_Verbs)) return;
     if (Finished_By(E, Rules_1_Negation_Quantities_Verbal_Nouns)) return;
+    if (Finished_By(E, Rules_1_Genitive_Merges_Dates_Perfects)) return;
+    if (Finished_By(E, Rules_1_Numerals_Auxiliaries_Names)) return;
+    // A name phrase that finished the word (the fired flag set, the word's
+    // code in place) leaves nothing for the later stages.
+    if (E.Rule_Fired_Flag > 0 && Len(E.Class_Codes) == E.Output_Index + 1) return;
     Finnish_English_Rules_2(E);
 }
 

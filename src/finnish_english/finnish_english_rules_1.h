@@ -23,6 +23,11 @@ Flow Rules_1_Participles_And_Held_Verbs(Engine& E);
 // The sixth block: negation placed later, quantities, "when"/"while"
 // clauses, -minen case forms and the last touches of the word.
 Flow Rules_1_Negation_Quantities_Verbal_Nouns(Engine& E);
+// The seventh block: genitive merges, dates and modal perfects.
+Flow Rules_1_Genitive_Merges_Dates_Perfects(Engine& E);
+// The last block: numbers joined by "ja", auxiliaries, clock times, modals,
+// "while"/"when" with -ing forms and the last name-phrase join.
+Flow Rules_1_Numerals_Auxiliaries_Names(Engine& E);
 
 namespace stage_1 {
 inline Text slot_or(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, ""); }
