@@ -36,8 +36,13 @@ Flow Genitives_And_Coordination(Engine& E) {
         k -= 2;
         shared::cut_codes(E, 1);
     }
-    // Rule 3.
+    // Rule 3. A comma before "and" stays before it: the separator slot
+    // between the first word and "and" is taken into the joined text.
     if (k > 4 && E.code_tail("0188") && E.Word_Class != 3 && E.slot(k - 2) == "and") {
+        if (E.slot(k - 3) != " ") {
+            E.slot(k - 4) += RTrim(E.slot(k - 3));
+            E.slot(k - 3) = " ";
+        }
         E.slot(k - 4) += " and";
         k -= 2;
         shared::cut_codes(E, 1);

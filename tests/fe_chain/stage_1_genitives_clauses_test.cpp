@@ -84,6 +84,16 @@ TEST_F(Stage_1_Clauses_Test, Rules) {
     }
 }
 
+// "X, ja Y": the comma stays before "and".
+TEST_F(Stage_1_Clauses_Test, CommaBeforeAndStaysBeforeIt) {
+    At("talo, ja koira", 3, "0188", {"house", "and"}, "dog");
+    E.slot(2) = ", ";
+    Word(1);
+    Finnish_English_Rules_1(E);
+    EXPECT_EQ(s(1) + s(2) + s(3), "house, and dog");
+    EXPECT_TRUE(test::Codes_In_Step(E, true));
+}
+
 // The auxiliary of a question is finished by stage 1; a plural subject after
 // it goes to the do-question procedure (a singular one takes its article
 // first); the held verb lands after the subject.
