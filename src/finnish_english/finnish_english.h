@@ -4,8 +4,32 @@
 
 namespace kv {
 
-// The Finnish-to-English rule chain for the word in slot Output_Index; the
-// word leaves it finished (its class code appended, or merged).
+// The Finnish-to-English rule chain for the word in slot Output_Index. The
+// driver calls stage 1; each stage hands a word that none of its rules
+// finished on to the next, and the chain end finishes every word that
+// reaches it. A finished word has its class code appended to Class_Codes (or
+// has been merged into an earlier slot, which keeps or rewrites its code).
 void Finnish_English_Rules_1(Engine& E);
+void Finnish_English_Rules_2(Engine& E);
+void Finnish_English_Rules_3(Engine& E);
+void Finnish_English_Rules_4(Engine& E);
+void Finnish_English_Rules_5(Engine& E);
+void Finnish_English_Rules_6(Engine& E);
+void Finnish_English_Rules_7(Engine& E);
+void Finnish_English_Rules_8(Engine& E);
+void Finnish_English_Rules_9(Engine& E);
+void Finnish_English_Rules_10(Engine& E);
+void Finnish_English_Rules_11(Engine& E);
+void Finnish_English_Rules_12(Engine& E);
+void Finnish_English_Rules_13(Engine& E);
+// The chain end (also called "the chain end" in the stage comments).
+void Finnish_English_Rules_14(Engine& E);
+
+// " of" after a quantity noun in the previous slot, and the current noun
+// made plural. No flag: the caller goes on.
+void Add_Of_After_Quantity(Engine& E);
+// The subject after a "do"/"does"/"did" auxiliary and the held question verb
+// placed; flag is cleared at entry and set to 1 when the word is finished.
+void Do_Question_Object(Engine& E, long& flag);
 
 }  // namespace kv

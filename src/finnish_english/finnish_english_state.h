@@ -6,6 +6,8 @@ namespace kv {
 
 struct Finnish_English_State {
     long Skip_Unknown_Analysis = 0;
+    // Dictionary_Class as it stood when rule stage 1 began the word.
+    long Class_At_Rule_Start = 0;
     // Position of a number word, read when the plural of a following noun is decided.
     long Numeral_Token = 0;
 

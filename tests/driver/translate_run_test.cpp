@@ -37,8 +37,10 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         const char* out;
     } cases[] = {
         {"Talo oli suuri.", "Talo oli suuri."},
-        {"Hei. Mit\xE4 kuuluu?", "Hei Mit\xE4 kuuluu?"},  // a one-word sentence loses its period
-        {"Eka rivi.\r\n\r\nToka rivi.\r\nKolmas.", "Eka rivi.\r\n\r\nToka rivi.\r\nKolmas"},
+        // A one-word sentence ends in ":" (the rule chain's separator after the
+        // only word of a sentence).
+        {"Hei. Mit\xE4 kuuluu?", "Hei: Mit\xE4 kuuluu?"},
+        {"Eka rivi.\r\n\r\nToka rivi.\r\nKolmas.", "Eka rivi.\r\n\r\nToka rivi.\r\nKolmas:"},
         {"Sama lause. Sama lause.", "Sama lause. Sama lause."},
         {"Kello oli 5-6.", "Kello oli 5-6."},
         {"Hinta oli 3.5 euroa.", "Hinta oli 3:5 euroa."},
@@ -57,7 +59,7 @@ TEST_F(Run, UsersOwnMarkCharactersSurvive) {
     EXPECT_EQ(Go("Sana \xFFy ja 5\xFB\x36."), "Sana \xFFy and 5\xFB\x36.");
     // A "*" or "^" does not keep its sentence from being found in the text
     // (the token split reads a star as a blank).
-    EXPECT_EQ(Go("Kaksi * t\xE4hte\xE4 ^ ja. Toinen."), "Kaksi t\xE4hte\xE4 ^ ja. Toinen");
+    EXPECT_EQ(Go("Kaksi * t\xE4hte\xE4 ^ ja. Toinen."), "Kaksi t\xE4hte\xE4 ^ ja. Toinen:");
 }
 
 TEST_F(Run, BadInputGivesASoundResult) {
@@ -127,7 +129,7 @@ TEST_F(Run, InterruptLeavesTheRestUntranslated) {
     };
     Go("Yksi. Kaksi. Kolme. Nelj\xE4. Viisi.");
     EXPECT_EQ(host.tokenised.size(), 3u);
-    EXPECT_EQ(host.boxes[1], "Yksi Kaksi Kolme Nelj\xE4. Viisi.");
+    EXPECT_EQ(host.boxes[1], "Yksi: Kaksi: Kolme Nelj\xE4. Viisi.");
 }
 
 TEST_F(Run, SingleWordMode) {
