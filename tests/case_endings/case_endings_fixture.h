@@ -14,7 +14,7 @@ inline std::vector<Analyser_Entry> Case_Entries() {
         {"talo", 1, "house"},     {"kirja", 1, "book"},       {"ihminen", 1, "human"},
         {"sormus", 1, "ring"},    {"rengas", 1, "tyre"},      {"kenk\xC3\xA4", 1, "shoe"},
         {"asiakas", 1, "customer"}, {"leip\xC3\xA4", 1, "bread"}, {"l\xC3\xA4hett\xC3\xA4\xC3\xA4", 3, "send"},
-        {"sanoa", 3, "say"},      {"iso", 5, "big"},          {"p\xC3\xB6yt\xC3\xA4", 1, "table"},
+        {"sanoa", 3, "state"},      {"iso", 5, "big"},          {"p\xC3\xB6yt\xC3\xA4", 1, "table"},
         {"auto", 1, "car"},       {"min\xC3\xA4", 9, "i"},    {"metri", 1, "metre"},
         {"saari", 1, "island"},   {"rakas", 5, "dear"},       {"huone", 1, "room"},
         {"ilo", 1, "joy"},        {"juna", 1, "train"},       {"ottaa", 3, "take"},
