@@ -88,6 +88,17 @@ TEST_F(Case_Ending_Rules, StemRecovery) {
     for (const auto& c : cases) Expect(c);
 }
 
+TEST_F(Case_Ending_Rules, LastStemRulesFixedWordsAndComparatives) {
+    const Row_Case cases[] = {
+        {"kirjoissa", 1, "", "book", 1, "in", 0, 1},
+        {"helsinkil\xC3\xA4isiss\xC3\xA4", 1, "", "Helsinki resident", 1, "in", 0, 1},
+        // A comparative stem found without its -mpa: "more".
+        {"isompana", 1, "", "more big", 5},
+        {"vuodessa", 1, "", "year", 1, "in"},
+    };
+    for (const auto& c : cases) Expect(c);
+}
+
 TEST_F(Case_Ending_Rules, HyphenatedWordFoundWithoutItsHyphen) {
     Set("ta-lo");
     const Result r = Case_Ending();
