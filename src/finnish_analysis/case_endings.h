@@ -29,9 +29,10 @@ void Find_Verb_Stem(Engine& E, long cut, const Text& ending);
 // have"), and the preposition of an adessive word. Run at the end of
 // Translate_Case_Ending.
 void Translate_Olla_Construction(Engine& E);
-// Replaces the adessive "on" by "in", "by" or "with" by the neighbours, the
-// record and the ending. Strict: its first fault ends it.
-void Choose_Adessive_Preposition(Engine& E);
+// Replaces the adessive "on" in Pending_Word by "in", "by" or "with" by the
+// neighbours, the record and the ending (Current_Word less `cut` characters,
+// plus `ending`, while the rules run). Strict: its first fault ends it.
+void Choose_Adessive_Preposition(Engine& E, long cut, const Text& ending);
 // Comparatives, participles of necessity and -ing forms.
 void Translate_Comparison(Engine& E);
 // Passive forms: "let's", the pronoun rebuilt, "is"/"are"/"will be".
