@@ -86,5 +86,17 @@ Flow Case_Ending_Special_Rules(Engine& E, Case_Ending_Call& C, long& cut, const 
 Flow Case_Ending_First_Stems(Engine& E, Case_Ending_Call& C);
 Flow Case_Ending_Last_Stems(Engine& E, Case_Ending_Call& C);
 
+// The olla constructions' helpers and their last rules, the possession after
+// a found adessive word.
+bool Ends_Adessive(const Text& t);
+// The noun made plural when Plural_Flag is above 0 (the flag then 0): the
+// plural phrase, else the singular one.
+Text Number_Step(Engine& E, const char* singular, const char* plural);
+// Pending_Word emptied, Word_Class c, Source_Index raised by `step`.
+void Finish(Engine& E, long c, long step);
+// The slot's first letter made a capital when the token's is one.
+void Capital_Transfer(Engine& E);
+void Olla_Possession_Rules(Engine& E);
+
 }  // namespace analysis
 }  // namespace kv

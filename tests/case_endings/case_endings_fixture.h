@@ -45,10 +45,12 @@ struct Case_Test : Analyser_Test {
         Set_Direction_Word_Lists(E);
         ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / "English.wds"));
     }
-    // The sentence (UTF-8 words) with word n current, the words before it in
-    // their slots with `codes`.
+    // The sentence (UTF-8 words; "_" joins words into one token) with word n
+    // current, the words before it in their slots with `codes`.
     void Set(const std::string& sentence, int n = 1, const std::string& codes = "") {
-        Sentence(Words(Utf8_To_Cp1252(sentence)), n, codes);
+        auto tokens = Words(Utf8_To_Cp1252(sentence));
+        for (auto& t : tokens) t = Replace(t, "_", " ");
+        Sentence(tokens, n, codes);
     }
     Result Case_Ending(long cut = 0, const std::string& ending = "") {
         return Run([&] { Translate_Case_Ending(E, cut, ending); });
