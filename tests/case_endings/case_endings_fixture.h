@@ -20,7 +20,7 @@ inline std::vector<Analyser_Entry> Case_Entries() {
         {"ilo", 1, "joy"},        {"juna", 1, "train"},       {"ottaa", 3, "take"},
         {"tarvita", 3, "need"},   {"puhua", 3, "speak"},      {"kuunnella", 3, "listen"},
         {"ymm\xC3\xA4rt\xC3\xA4\xC3\xA4", 3, "understand"}, {"opiskella", 3, "study"},
-        {"sy\xC3\xB6" "d\xC3\xA4", 3, "eat"}, {"pieni", 5, "small"}, {"helsinki", 2, "Helsinki"}, {"hyv\xC3\xA4", 5, "good"},
+        {"sy\xC3\xB6" "d\xC3\xA4", 3, "eat"}, {"pieni", 5, "small"}, {"helsinki", 2, "Helsinki"}, {"kortti", 1, "card"}, {"hyv\xC3\xA4", 5, "good"},
     };
 }
 

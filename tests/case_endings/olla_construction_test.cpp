@@ -55,6 +55,55 @@ TEST_F(Olla, FamiliesByTheFollowingTokens) {
     }
 }
 
+TEST_F(Olla, PossessionAfterTheFoundAdessiveWord) {
+    struct Row {
+        const char* sentence;
+        const char* slot;
+        long word_class;
+        const char* pending;
+        long source_moves;
+        long emptied = 0;
+    } rows[] = {
+        {"talolla on", "house has", 8, "", 2},
+        {"kirjoilla on", "books have", 8, "", 2},
+        {"talolla on otsaa", "house has the nerve", 8, "", 4},
+        // A token in capitals passes the token tests of the first groups by.
+        {"TALOLLA ei en\xC3\xA4\xC3\xA4", "House has no longer", 9, "", 4},
+        {"TALOLLA olisi ollut", "House would have had", 9, "", 4},
+        {"TALOLLA olisi", "House would have", 9, "", 2},
+        {"TALOLLA ei_ole en\xC3\xA4\xC3\xA4", "House does not have", 9, "", 2},
+        {"TALOLLA voi olla", "House can have", 9, "", 4},
+        {"TALOLLA ei ole ollut", "House hasn't had", 9, "", 6},
+        {"TALOLLA ei ollut", "House hasn't had", 9, "", 4},
+        {"TALOLLA ei iso ollut", "House hasn't had", 9, "", 2, 6},
+        {"TALOLLA ei iso iso ollut", "House hasn't had", 9, "", 2, 8},
+        {"TALOLLA ei oli", "House hadn't", 9, "", 4},
+        // Payment and mail nouns: "by".
+        {"kortilla iso", "card", 1, "by", 0},
+    };
+    for (const auto& r : rows) {
+        Set(r.sentence);
+        const Result res = Case_Ending();
+        ASSERT_TRUE(res.found) << r.sentence;
+        EXPECT_EQ(res.slot, r.slot) << r.sentence;
+        EXPECT_EQ(res.word_class, r.word_class) << r.sentence;
+        EXPECT_EQ(res.pending, r.pending) << r.sentence;
+        EXPECT_EQ(res.source_moves, r.source_moves) << r.sentence;
+        if (r.emptied) {
+            EXPECT_EQ(E.token(1 + r.emptied), "") << r.sentence;
+        }
+    }
+}
+
+TEST_F(Olla, StaleOlluttPastTheSentenceEndIsNotTaken) {
+    Set("TALOLLA ei iso iso ollut");
+    Set("TALOLLA ei");
+    E.token(9) = "ollut";  // left by the longer sentence
+    const Result r = Case_Ending();
+    EXPECT_EQ(r.slot, "house");  // no "hasn't had"
+    EXPECT_EQ(E.token(9), "ollut");
+}
+
 TEST_F(Olla, PluralStepClearsTheFlagButShouldHaveKeepsIt) {
     Set("kirjoilla oli_ollut");
     Result r = Case_Ending();
