@@ -98,5 +98,21 @@ void Finish(Engine& E, long c, long step);
 void Capital_Transfer(Engine& E);
 void Olla_Possession_Rules(Engine& E);
 
+// The values of one call of Translate_Possessive_Suffix.
+struct Possessive_Call {
+    Text Received_Word;
+    Text Possessive_Text;
+    Text Subject_Pronoun;  // from the stem rules on: the stem
+    long Suffix_Length = 0;
+};
+// The columns of the person table: A possessive, B subject, C subject (from
+// Pending_Word), D subject and "had", E object, F subject and "have".
+enum class Person { A, B, C, D, E, F };
+Text Person_Of(const Engine& E, const Possessive_Call& P, Person column);
+// The three lists of Translate_Possessive_Suffix, in order.
+Flow Possessive_Whole_Word_Rules(Engine& E, Possessive_Call& P);
+Flow Possessive_Stem_Rules(Engine& E, Possessive_Call& P);
+void Possessive_Closing_Rules(Engine& E, Possessive_Call& P);
+
 }  // namespace analysis
 }  // namespace kv
