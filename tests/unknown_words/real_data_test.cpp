@@ -65,11 +65,11 @@ TEST_F(Unknown_Real_Data, NamesStayNames) {
 }
 
 TEST_F(Unknown_Real_Data, EnglishAndUnknownWordsAreCopiedAndListedOnce) {
-    std::string out = Go("T\xE4m\xE4 kitchen on hyv\xE4 ja sandwich on uusi.");
+    std::string out = Go("T\xE4m\xE4 kitchen on hyv\xE4 ja keyboard on uusi.");
     EXPECT_TRUE(Has(out, "kitchen")) << out;
-    EXPECT_TRUE(Has(out, "sandwich")) << out;
+    EXPECT_TRUE(Has(out, "keyboard")) << out;
     EXPECT_EQ(Listed("kitchen"), 1);
-    EXPECT_EQ(Listed("sandwich"), 1);
+    EXPECT_EQ(Listed("keyboard"), 1);
     out = Go("Xyzzyplugh on outo, ja xyzzyplugh on outo.");
     EXPECT_TRUE(Has(out, "Xyzzyplugh")) << out;
     EXPECT_TRUE(Has(out, "xyzzyplugh")) << out;
