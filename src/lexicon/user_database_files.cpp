@@ -103,13 +103,18 @@ std::string Save_User_Database_Entries(const std::filesystem::path& folder,
         Text content;
         std::error_code ec;
         if (std::filesystem::exists(database, ec) && !Read_File_Bytes(database, content)) return entry.file_name;
+        if (entry.line.empty() && !content.empty()) continue;  // only to be prepared, and it is
         if (content.empty()) content = "\r\n";
         if (content.back() != '\n') content += "\r\n";
-        content += entry.line;
-        content += "\r\n";
+        if (!entry.line.empty()) {
+            content += entry.line;
+            content += "\r\n";
+        }
         if (!Write_Synced(Temporary_Of(database), content, hook)) return entry.file_name;
         journal += entry.file_name + "\r\n";
     }
+
+    if (journal.empty()) return std::string();
 
     // 2. The journal: once it stands, the save is done.
     const auto journal_path = folder / Journal_Name;

@@ -39,11 +39,11 @@ using Save_Hook = std::function<bool(Save_Step, const std::filesystem::path&)>;
 
 struct User_Database_Entry {
     std::string file_name;  // "Finnish.oma" or "English.oma"
-    Text line;              // the entry without its line end
+    Text line;              // the entry without its line end; "" only prepares the file
 };
 
 // Appends the entries to their files in the folder. A missing or empty file
-// begins with CR LF; an entry always begins on a line of its own. Returns ""
+// is given its leading CR LF; an entry always begins on a line of its own. Returns ""
 // on success, else the name of the file that could not be written (nothing
 // was saved then, or the save will be completed at the next start).
 std::string Save_User_Database_Entries(const std::filesystem::path& folder,

@@ -246,10 +246,11 @@ bool Form2::Save() {
     const Text target = LCase(Trim(Bytes_Of(target_typed)));
     const Text marks = Text("{") + digit + "}";
 
-    // Both entries in one save: the pair is in both files or in neither.
+    // Both entries in one save: the pair is in both files or in neither. Both
+    // files are prepared whatever the check boxes say.
     std::vector<User_Database_Entry> entries;
-    if (Check1[0]->isChecked()) entries.push_back({own_name, source + marks + target});
-    if (Check1[1]->isChecked()) entries.push_back({other_name, target + marks + source});
+    entries.push_back({own_name, Check1[0]->isChecked() ? source + marks + target : Text()});
+    entries.push_back({other_name, Check1[1]->isChecked() ? target + marks + source : Text()});
     const std::string failed_file = Save_User_Database_Entries(E.Data_Folder, entries, E.User_Database_Save_Hook);
     if (!failed_file.empty()) return failed(failed_file);
 
