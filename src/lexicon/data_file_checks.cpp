@@ -118,9 +118,8 @@ Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_l
             return Line_Fault(number, "is not a headword, \";\" and its senses");
         if (line.substr(0, semicolon).find(':') != std::string_view::npos)
             return Line_Fault(number, "has a \":\" in its headword");
-        const bool english = false;
-        Text key = Bucket_Key_Of(line, english);
-        if (key.empty()) return Line_Fault(number, "has a headword that begins with a blank");
+        Text key = Bucket_Key_Of(line, false);
+        if (key.empty() || line[0] == ' ') return Line_Fault(number, "has a headword that begins with a blank");
         const Text compared = Trim(key);
         if (compared != previous_key) {
             if (!keys_seen.insert(compared).second)
