@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 #include "lexicon/lexicon.h"
 #include "lexicon/user_database_files.h"
@@ -29,7 +32,7 @@ public:
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
             found_ = true;
             if (st.st_size > 0) {
-                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
                 if (p != MAP_FAILED) {
                     data_ = static_cast<const char*>(p);
                     size_ = static_cast<size_t>(st.st_size);
@@ -56,6 +59,46 @@ private:
 
 Text Line_Fault(long line, const char* what) { return "line " + Str_Of(line) + " " + what; }
 
+// The position of the first byte below the blank (a control character, CR
+// or LF) in p[from, to), or `to`; eight bytes at a time.
+size_t First_Control(const char* p, size_t from, size_t to) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        // A byte below 0x20 (bytes of 0x80 and above never count).
+        if (((w - ones * 0x20) & ~w & highs) != 0) break;
+    }
+    while (i < to && static_cast<unsigned char>(p[i]) >= 0x20) ++i;
+    return i;
+}
+
+// True when every byte below the blank is the CR or the LF of a CR LF and the
+// text ends with CR LF: one pass of counts that the compiler vectorises.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+bool Line_Ends_Sound(std::string_view bytes) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    if (n < 2 || p[n - 2] != '\r' || p[n - 1] != '\n') return false;
+    // Counted in blocks short enough for counters of one byte each.
+    size_t controls = 0, pairs = 0;
+    for (size_t from = 0; from + 1 < n; from += 240) {
+        const size_t to = std::min(n - 1, from + 240);
+        uint8_t c = 0, q = 0;
+        for (size_t i = from; i < to; ++i) {
+            c += p[i] < 0x20;
+            q += (p[i] == '\r') & (p[i + 1] == '\n');
+        }
+        controls += c;
+        pairs += q;
+    }
+    controls += p[n - 1] < 0x20;
+    return controls == 2 * pairs;
+}
+
 // The checks common to every data file: not empty, CR LF line ends, no
 // control characters, a last line with its end. Calls each_line(number,
 // line) for every line until it returns a fault.
@@ -64,11 +107,21 @@ Text Check_Lines(std::string_view bytes, Each_Line each_line) {
     if (bytes.empty()) return "the file is empty";
     long number = 0;
     size_t pos = 0;
+    const char* p = bytes.data();
+    if (Line_Ends_Sound(bytes)) {
+        // Every CR is the end of a line: only the lines are left to check.
+        while (pos < bytes.size()) {
+            ++number;
+            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', bytes.size() - pos)) - p);
+            Text fault = each_line(number, bytes.substr(pos, end - pos));
+            if (!fault.empty()) return fault;
+            pos = end + 2;
+        }
+        return Text();
+    }
     while (pos < bytes.size()) {
         ++number;
-        size_t end = pos;
-        const char* p = bytes.data();
-        while (end < bytes.size() && static_cast<unsigned char>(p[end]) >= 0x20) ++end;
+        const size_t end = First_Control(p, pos, bytes.size());
         if (end == bytes.size()) return Line_Fault(number, "is cut short: the file ends without its CR LF");
         if (p[end] == '\n') return Line_Fault(number, "ends with LF alone, not CR LF (the file was rewritten with other line ends)");
         if (p[end] != '\r')
@@ -90,15 +143,21 @@ int Hex_Digit(char c) {
     return -1;
 }
 
-// The key of a dictionary line (three characters), or "" when its headword
-// gives none.
-Text Bucket_Key_Of(std::string_view line, bool english) {
-    const size_t semicolon = line.find(';');
-    if (semicolon == std::string_view::npos) return Text();
-    Text key = Trim(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
-    if (Len(key) == 2) key += " ";
-    if (english && Len(key) == 1) key += ";  ";
-    return Len(key) == 3 ? key : Text();
+// The key of a dictionary line as the loader forms it (its first three
+// characters up to and including the first ";", blanks removed at both ends,
+// a blank added to two), packed into a number, blanks at the end not
+// counted; 0 when the line gives no key of three characters.
+uint32_t Bucket_Key_Of(std::string_view line, size_t semicolon, char key[3]) {
+    std::string_view k = line.substr(0, std::min<size_t>(semicolon + 1, 3));
+    while (!k.empty() && k.front() == ' ') k.remove_prefix(1);
+    while (!k.empty() && k.back() == ' ') k.remove_suffix(1);
+    if (k.size() < 2) return 0;
+    key[0] = k[0];
+    key[1] = k[1];
+    key[2] = k.size() == 3 ? k[2] : ' ';
+    return static_cast<uint32_t>(static_cast<unsigned char>(k[0])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(k[1])) << 8 |
+           (k.size() == 3 ? static_cast<unsigned char>(k[2]) : 0u);
 }
 
 }  // namespace
@@ -108,8 +167,21 @@ Text Check_Word_List_Bytes(std::string_view bytes) {
 }
 
 Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name) {
-    std::unordered_set<Text> keys_seen;
-    Text previous_key;
+    // The line starts of the word list, one bit per byte position (from 1).
+    std::vector<uint64_t> line_starts(word_list.size() / 64 + 1, 0);
+    {
+        size_t start = 0;
+        while (start < word_list.size()) {
+            line_starts[start / 64] |= 1ull << (start % 64);
+            const void* lf = std::memchr(word_list.data() + start, '\n', word_list.size() - start);
+            if (!lf) break;
+            start = static_cast<size_t>(static_cast<const char*>(lf) - word_list.data()) + 1;
+        }
+    }
+    std::unordered_set<uint32_t> keys_seen;
+    keys_seen.reserve(2 * Most_Key_Runs);
+    uint32_t previous_key = 0;
+    char previous[3] = {0, 0, 0};
     long runs = 0;
     return Check_Lines(dictionary, [&](long number, std::string_view line) -> Text {
         // The headword.
@@ -118,21 +190,23 @@ Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_l
             return Line_Fault(number, "is not a headword, \";\" and its senses");
         if (line.substr(0, semicolon).find(':') != std::string_view::npos)
             return Line_Fault(number, "has a \":\" in its headword");
-        Text key = Bucket_Key_Of(line, false);
-        if (key.empty() || line[0] == ' ') return Line_Fault(number, "has a headword that begins with a blank");
-        const Text compared = Trim(key);
-        if (compared != previous_key) {
-            if (!keys_seen.insert(compared).second)
-                return Line_Fault(number, ("is a line of the key \"" + compared +
+        char key[3];
+        const uint32_t packed = line[0] == ' ' ? 0 : Bucket_Key_Of(line, semicolon, key);
+        if (packed == 0) return Line_Fault(number, "has a headword that begins with a blank");
+        if (packed != previous_key) {
+            const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
+            if (!keys_seen.insert(packed).second)
+                return Line_Fault(number, ("is a line of the key \"" + shown +
                                            "\", whose lines stand in two places of the file; they must stand together")
                                               .c_str());
             // A key of two characters and a blank comes before the keys that
             // begin with those two characters.
-            if (key[2] == ' ' && !previous_key.empty() && Left(previous_key, 2) == Left(key, 2))
-                return Line_Fault(number, ("begins the key \"" + key + "\" after the key \"" + previous_key +
-                                           "\"; it must come first")
+            if (key[2] == ' ' && previous_key != 0 && previous[0] == key[0] && previous[1] == key[1])
+                return Line_Fault(number, ("begins the key \"" + shown + "\" after the key \"" +
+                                           Text(previous, (previous_key & 0xFF) == 0 ? 2 : 3) + "\"; it must come first")
                                               .c_str());
-            previous_key = compared;
+            previous_key = packed;
+            std::memcpy(previous, key, 3);
             if (++runs > Most_Key_Runs) return Line_Fault(number, "begins more than 30000 keys");
         }
         // The sense groups: positions ("," between them), ":" and a digit.
@@ -152,7 +226,7 @@ Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_l
                     return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
                                                ", beyond the end of " + Text(word_list_name))
                                                   .c_str());
-                if (position > 1 && word_list[position - 2] != '\n')
+                if ((line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
                     return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
                                                ", which is not the start of a line of " + Text(word_list_name))
                                                   .c_str());
@@ -180,7 +254,7 @@ Text Check_Settings_Bytes(std::string_view bytes) {
     long block_start = 0;
     long block_lengths[2] = {0, 0};
     Text fault = Check_Lines(bytes, [&](long number, std::string_view line) -> Text {
-        if (next < 6 && line.substr(0, 5) == Marks[next]) {
+        if (next < 6 && line.size() >= 5 && std::memcmp(line.data(), Marks[next], 5) == 0) {
             if (next == 2 || next == 3) block_lengths[next - 2] = number - block_start - 1;
             block_start = number;
             ++next;
