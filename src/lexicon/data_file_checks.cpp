@@ -222,11 +222,12 @@ Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_l
                     ++i;
                 }
                 if (i == start) return Line_Fault(number, "has a sense without a hexadecimal position");
-                if (position < 1 || position > word_list.size())
+                // (Not when the word list is missing or damaged itself.)
+                if (!word_list_name.empty() && (position < 1 || position > word_list.size()))
                     return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
                                                ", beyond the end of " + Text(word_list_name))
                                                   .c_str());
-                if ((line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
+                if (!word_list_name.empty() && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
                     return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
                                                ", which is not the start of a line of " + Text(word_list_name))
                                                   .c_str());
@@ -285,23 +286,30 @@ void Check_Data_Files(Engine& E) {
     };
     const Mapped_File english_words(E.File_Path("English.wds"));
     const Mapped_File finnish_words(E.File_Path("finnish.wds"));
+    bool words_sound[2] = {false, false};
     for (const char* name : {"English.wds", "finnish.wds"}) {
         const Mapped_File& f = name[0] == 'E' ? english_words : finnish_words;
-        if (!f.Found())
+        if (!f.Found()) {
             Warn_Once(E, "cannot read the word list " + E.File_Path(name).string() + ": the translations it holds are not found");
-        else
-            report(name, Check_Word_List_Bytes(f.Bytes()), "translations read from it may be wrong");
+            continue;
+        }
+        const Text fault = Check_Word_List_Bytes(f.Bytes());
+        report(name, fault, "translations read from it may be wrong");
+        words_sound[name[0] == 'E' ? 0 : 1] = fault.empty();
     }
+    // The positions of a dictionary are checked against a sound word list
+    // only (a damaged one has its own message).
     struct Dictionary {
         const char* name;
         const Mapped_File& words;
         const char* words_name;
+        bool words_sound;
     };
-    for (const Dictionary& d : {Dictionary{"Finnish.db", english_words, "English.wds"},
-                                Dictionary{"English.db", finnish_words, "finnish.wds"}}) {
+    for (const Dictionary& d : {Dictionary{"Finnish.db", english_words, "English.wds", words_sound[0]},
+                                Dictionary{"English.db", finnish_words, "finnish.wds", words_sound[1]}}) {
         const Mapped_File f(E.File_Path(d.name));
         if (f.Found())
-            report(d.name, Check_Dictionary_Bytes(f.Bytes(), d.words.Bytes(), d.words_name),
+            report(d.name, Check_Dictionary_Bytes(f.Bytes(), d.words.Bytes(), d.words_sound ? d.words_name : ""),
                    "words from that line on may be missing or wrongly translated");
     }
     const Mapped_File settings(E.File_Path("Kavrel.mph"));
