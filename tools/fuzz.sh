@@ -86,11 +86,14 @@ if [ -n "$seconds" ]; then
   done
 else
   half=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+  rest=$(( jobs - half > 0 ? jobs - half : 1 ))
   limit=()
   if [ -n "$hours" ]; then limit=(-max_total_time="$(awk "BEGIN{print int($hours*3600)}")"); fi
-  if [ -n "$runs" ]; then limit+=(-runs="$(( runs / 2 / half ))"); fi
-  fuzz_one fi-en "$half" "${limit[@]}" & a=$!
-  fuzz_one en-fi "$(( jobs - half > 0 ? jobs - half : 1 ))" "${limit[@]}" & b=$!
+  # -runs counts per job: half the inputs to each direction, shared by its jobs.
+  fi_runs=() en_runs=()
+  if [ -n "$runs" ]; then fi_runs=(-runs="$(( runs / 2 / half ))"); en_runs=(-runs="$(( runs / 2 / rest ))"); fi
+  fuzz_one fi-en "$half" "${limit[@]}" "${fi_runs[@]}" & a=$!
+  fuzz_one en-fi "$rest" "${limit[@]}" "${en_runs[@]}" & b=$!
   wait $a || status=1
   wait $b || status=1
   for direction in fi-en en-fi; do
