@@ -15,6 +15,7 @@
 #include "finnish_analysis/finnish_analysis_state.h"
 #include "finnish_analysis/unknown_word_state.h"
 #include "finnish_english/finnish_english_state.h"
+#include "lexicon/data_file_checks.h"
 #include "lexicon/lexicon_state.h"
 #include "lookup/lookup_state.h"
 #include "postedit/postedit_state.h"
@@ -25,6 +26,7 @@ namespace kv {
 
 struct Engine : Driver_State,
                 Lexicon_State,
+                Data_Check_State,
                 Sense_Choice_State,
                 Tokeniser_State,
                 Lookup_State,

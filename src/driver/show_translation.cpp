@@ -10,6 +10,43 @@ namespace {
 // between two sentences of the full text stand only blanks and line breaks.
 constexpr size_t Search_Window = 65536;
 
+// A letter or digit of the code page: what a word is made of.
+bool Word_Character(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+    return c == 0x83 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F ||
+           c == 0xAA || c == 0xB5 || c == 0xBA;
+}
+
+// A line of the source that holds no word (".", ":", "|", "* * *") is not
+// translated: it stands in the output as the user wrote it. The layout keeps
+// every line end of the source, so line n of the output is the place of line
+// n of the source; when the counts differ nothing is changed.
+void Copy_Wordless_Lines(std::string_view source, Text& out) {
+    const std::vector<Text> in_lines = Split(source, "\r\n");
+    std::vector<Text> out_lines = Split(out, "\r\n");
+    if (in_lines.size() != out_lines.size()) return;
+    bool changed = false;
+    for (size_t i = 0; i < in_lines.size(); ++i) {
+        const Text& line = in_lines[i];
+        bool word = false, visible = false;
+        for (char c : line) {
+            word = word || Word_Character(static_cast<unsigned char>(c));
+            visible = visible || (c != ' ' && c != '\t');
+        }
+        if (!word && visible && out_lines[i] != line) {
+            out_lines[i] = line;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    out.clear();
+    for (size_t i = 0; i < out_lines.size(); ++i) {
+        if (i > 0) out += "\r\n";
+        out += out_lines[i];
+    }
+}
+
 }  // namespace
 
 void Show_Translation(Engine& E) {
@@ -79,6 +116,7 @@ void Show_Translation(Engine& E) {
     }
 
     work = Restore_User_Marks(work);
+    Copy_Wordless_Lines(E.Input_Text, work);
     E.host->Set_Box_Text(static_cast<int>(E.Target_Box_Index), work);
     E.Yield();
     E.host->Place_Caret(0, 0);

@@ -79,6 +79,7 @@ void Load_Interface_Texts_From(Engine& E, std::string_view bytes) {
     };
     read_messages(english);
     read_messages(!english);
+    Use_Built_In_Messages(E, english);
     // 5. Both help texts, whatever the interface language.
     E.First_Help_Text.clear();
     E.Second_Help_Text.clear();

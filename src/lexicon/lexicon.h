@@ -2,6 +2,7 @@
 #pragma once
 
 #include "driver/engine.h"
+#include "lexicon/data_file_checks.h"
 
 namespace kv {
 

@@ -25,6 +25,7 @@ void Load_Program_Data(Engine& E) {
         E.host->Set_Loading_Notice_Visible(1, true);
         Load_Dictionaries(E);
     }
+    Check_Data_Files(E);
 }
 
 }  // namespace kv

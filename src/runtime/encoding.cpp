@@ -11,8 +11,9 @@ constexpr char32_t High_Controls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-// Decodes one UTF-8 character at s[i]; returns its length (0 when malformed).
-size_t Decode(std::string_view s, size_t i, char32_t& c) {
+}  // namespace
+
+size_t Decode_Utf8(std::string_view s, size_t i, char32_t& c) {
     const unsigned char b = static_cast<unsigned char>(s[i]);
     size_t n;
     if (b < 0x80) {
@@ -42,7 +43,7 @@ size_t Decode(std::string_view s, size_t i, char32_t& c) {
     return n;
 }
 
-void Encode(char32_t c, std::string& out) {
+void Append_Utf8(char32_t c, std::string& out) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -59,12 +60,11 @@ void Encode(char32_t c, std::string& out) {
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
-}  // namespace
 
 bool Is_Valid_Utf8(std::string_view s) {
     char32_t c;
     for (size_t i = 0; i < s.size();) {
-        const size_t n = Decode(s, i, c);
+        const size_t n = Decode_Utf8(s, i, c);
         if (n == 0) return false;
         i += n;
     }
@@ -95,7 +95,7 @@ std::string Utf8_To_Cp1252(std::string_view s, char missing, long* lost) {
     out.reserve(s.size());
     char32_t c;
     for (size_t i = 0; i < s.size();) {
-        size_t n = Decode(s, i, c);
+        size_t n = Decode_Utf8(s, i, c);
         if (n == 0) {
             // A malformed byte is taken as a Windows-1252 byte.
             out.push_back(s[i]);
@@ -117,7 +117,7 @@ std::string Utf8_To_Cp1252(std::string_view s, char missing, long* lost) {
 std::string Cp1252_To_Utf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() + s.size() / 8);
-    for (char ch : s) Encode(Unicode_Of(static_cast<unsigned char>(ch)), out);
+    for (char ch : s) Append_Utf8(Unicode_Of(static_cast<unsigned char>(ch)), out);
     return out;
 }
 

@@ -12,6 +12,12 @@ bool Is_Valid_Utf8(std::string_view s);
 // True when the bytes hold a character above 127 and are valid UTF-8.
 bool Looks_Like_Utf8(std::string_view s);
 
+// Decodes the UTF-8 character at s[i] into c; returns its length, 0 when the
+// bytes there are not well-formed UTF-8.
+size_t Decode_Utf8(std::string_view s, size_t i, char32_t& c);
+// Appends the UTF-8 bytes of a code point.
+void Append_Utf8(char32_t c, std::string& out);
+
 // The Windows-1252 byte of a Unicode code point, or -1 when it has none.
 int Cp1252_Of(char32_t c);
 // The Unicode code point of a Windows-1252 byte (the five undefined bytes

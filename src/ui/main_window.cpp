@@ -13,6 +13,7 @@
 #include "driver/driver.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
+#include "ui/built_in_messages.h"
 #include "ui/dictionary_window.h"
 #include "ui/find_replace_window.h"
 #include "ui/help_window.h"
@@ -52,6 +53,8 @@ void Set_Box_Text(Box_Edit* b, const QString& text) { b->setPlainText(text); }
 Form1::Form1(Engine& engine, Text_Converter& converter, Dialogs& dialogs)
     : E(engine), Converter(converter), Messages(dialogs) {
     setAttribute(Qt::WA_QuitOnClose, true);
+    // The captions stay when the settings file is missing or damaged.
+    E.Built_In_Messages = &Built_In_Message_Copy();
     Build_Controls();
     Build_Menus();
     Dictionary = new Form13(*this);
@@ -309,6 +312,7 @@ void Form1::First_Activation() {
         if (!program_ended_) Set_Box_Text(Text1[0], Placeholder());
     }
     E.Yield();
+    if (!program_ended_) Check_Data_Files(E);
     startup_running_ = false;
     startup_complete_ = true;
     if (!program_ended_) emit Startup_Finished();

@@ -23,17 +23,7 @@ char32_t Next_Code_Point(const QString& s, int& i) {
 
 bool Is_Line_Break(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }
 
-bool Undefined_Byte(int b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
-
-// The Windows-1252 byte of a character, or -1 when the character must be held
-// (no byte, one of the undefined bytes, or a byte of the placeholders).
-int Byte_Of(char32_t c) {
-    const int b = Cp1252_Of(c);
-    if (b < 0 || Undefined_Byte(b)) return -1;
-    if (b == static_cast<unsigned char>(Text_Converter::Lead) || b == static_cast<unsigned char>(Text_Converter::Step))
-        return -1;
-    return b;
-}
+bool Undefined_Byte(int b) { return Text_Crossing::Undefined_Byte(b); }
 
 void Append_Code_Point(QString& out, char32_t c) {
     if (c >= 0x10000) {
@@ -46,28 +36,11 @@ void Append_Code_Point(QString& out, char32_t c) {
 
 }  // namespace
 
-void Text_Converter::Begin_Crossing() {
-    held_.clear();
-    index_.clear();
-    shared_.clear();
-    shared_next_ = 0;
-}
-
-int Text_Converter::Hold(char32_t c) {
-    auto it = index_.find(c);
-    if (it != index_.end()) return it->second;
-    if (static_cast<int>(held_.size()) >= Distinct_Codes) return Distinct_Codes;
-    const int k = static_cast<int>(held_.size());
-    held_.push_back(c);
-    index_[c] = k;
-    return k;
-}
+void Text_Converter::Begin_Crossing() { crossing_.Begin_Crossing(); }
 
 long Text_Converter::Core_Length(char32_t c) const {
     if (c == '\n' || c == 0x2028 || c == 0x2029) return 2;
-    if (Byte_Of(c) >= 0) return 1;
-    auto it = index_.find(c);
-    return 1 + (it != index_.end() ? it->second : Distinct_Codes);
+    return crossing_.Core_Length(c);
 }
 
 std::string Text_Converter::To_Core(const QString& text) {
@@ -81,15 +54,7 @@ std::string Text_Converter::To_Core(const QString& text) {
             out += "\r\n";
             continue;
         }
-        const int b = Byte_Of(c);
-        if (b >= 0) {
-            out.push_back(static_cast<char>(b));
-            continue;
-        }
-        const int k = Hold(c);
-        if (k == Distinct_Codes) shared_.push_back(c);
-        out.push_back(Lead);
-        out.append(static_cast<size_t>(k), Step);
+        crossing_.Put(c, out);
     }
     return out;
 }
@@ -104,24 +69,9 @@ QString Text_Converter::To_Box(std::string_view bytes) {
             i += (i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
             continue;
         }
-        if (b == Lead || b == Step) {
-            // A placeholder (its lead may have been cut off by the core).
-            size_t j = i + 1;
-            int k = b == Step ? 1 : 0;
-            while (j < bytes.size() && bytes[j] == Step) {
-                ++k;
-                ++j;
-            }
-            i = j;
-            if (k > Distinct_Codes) k = Distinct_Codes;
-            if (k < static_cast<int>(held_.size())) {
-                Append_Code_Point(out, held_[static_cast<size_t>(k)]);
-            } else if (k == Distinct_Codes && !shared_.empty()) {
-                const size_t n = shared_next_ < shared_.size() ? shared_next_++ : shared_.size() - 1;
-                Append_Code_Point(out, shared_[n]);
-            } else {
-                out += QChar(0xFFFD);
-            }
+        char32_t held;
+        if (crossing_.Take(bytes, i, held)) {
+            Append_Code_Point(out, held);
             continue;
         }
         Append_Code_Point(out, Unicode_Of(static_cast<unsigned char>(b)));

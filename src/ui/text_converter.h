@@ -2,25 +2,16 @@
 // bytes of the core.
 //
 // Line ends become CR LF on the way in and single line feeds on the way out.
-// A character that Windows-1252 cannot hold (or one of the five bytes that it
-// leaves undefined, which the core uses for marks of its own) is not lost: it
-// crosses as a placeholder that the rules pass through like any unknown word,
-// and comes back as itself wherever the core leaves it, so such text is shown
-// untranslated. The k-th distinct character of a crossing is "¤" (the
-// currency sign) followed by k times "¦" (the broken bar); the user's own
-// currency signs and broken bars cross as placeholders too, so that every
-// such byte in the core's text is one of ours. Past the sixteenth distinct
-// character the rest share one placeholder and come back in the order in
-// which they went in.
+// Characters that Windows-1252 cannot hold cross as placeholders of the
+// core's shared crossing (runtime/text_crossing.h).
 #pragma once
 
 #include <QPlainTextEdit>
 #include <QString>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
+
+#include "runtime/text_crossing.h"
 
 namespace kv::ui {
 
@@ -49,22 +40,15 @@ public:
     // user's files; nothing is held).
     static std::string To_Code_Page(const QString& text);
 
-    static constexpr char Lead = '\xA4';
-    static constexpr char Step = '\xA6';
-    static constexpr int Distinct_Codes = 16;
+    static constexpr char Lead = Text_Crossing::Lead;
+    static constexpr char Step = Text_Crossing::Step;
+    static constexpr int Distinct_Codes = Text_Crossing::Distinct_Codes;
 
 private:
-    // Code index of a held character (added when new).
-    int Hold(char32_t c);
     // Length in core bytes of one character of box text.
     long Core_Length(char32_t c) const;
 
-    std::vector<char32_t> held_;
-    std::unordered_map<char32_t, int> index_;
-    // Characters past the distinct codes, in the order they went in, and the
-    // next one to give back.
-    std::vector<char32_t> shared_;
-    size_t shared_next_ = 0;
+    Text_Crossing crossing_;
 };
 
 // The text of a plain-text box as its own positions count it (line breaks as

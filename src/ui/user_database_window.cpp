@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "runtime/files.h"
+#include "lexicon/user_database_files.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -49,22 +49,6 @@ bool Has_Line_Break(const QString& s) {
     for (QChar c : s)
         if (c == '\n' || c == '\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return true;
     return false;
-}
-
-// Creates a missing or empty database with its leading CR LF.
-bool Prepare_Database(const std::filesystem::path& path) {
-    std::error_code ec;
-    const bool missing = !std::filesystem::exists(path, ec);
-    if (!missing && std::filesystem::file_size(path, ec) > 0 && !ec) return true;
-    return Append_File_Bytes(path, "\r\n");
-}
-
-// Appends one entry; it always begins on a line of its own.
-bool Append_Entry(const std::filesystem::path& path, const Text& line) {
-    Text content;
-    Text prefix;
-    if (Read_File_Bytes(path, content) && !content.empty() && content.back() != '\n') prefix = "\r\n";
-    return Append_File_Bytes(path, prefix + line + "\r\n");
 }
 
 }  // namespace
@@ -249,15 +233,12 @@ bool Form2::Save() {
     const bool english_source = main_.Menu_6[1]->isChecked();
     const char* own_name = english_source ? "English.oma" : "Finnish.oma";
     const char* other_name = english_source ? "Finnish.oma" : "English.oma";
-    const auto own = E.File_Path(own_name), other = E.File_Path(other_name);
-    auto failed = [&](const char* name) {
+    auto failed = [&](const std::string& name) {
         const bool english = main_.English_Interface();
-        main_.Messages.Tell(this, QString::fromUtf8(english ? Write_Failure.english : Write_Failure.finnish).arg(name));
+        main_.Messages.Tell(this, QString::fromUtf8(english ? Write_Failure.english : Write_Failure.finnish)
+                                      .arg(QString::fromStdString(name)));
         return false;
     };
-    if (!Prepare_Database(own)) return failed(own_name);
-    if (!Prepare_Database(other)) return failed(other_name);
-
     const Text source_bytes = Bytes_Of(source_typed);
     char digit = Selected_Class_Digit();
     if (capitalised(source_bytes)) digit = '2';
@@ -265,8 +246,13 @@ bool Form2::Save() {
     const Text target = LCase(Trim(Bytes_Of(target_typed)));
     const Text marks = Text("{") + digit + "}";
 
-    if (Check1[0]->isChecked() && !Append_Entry(own, source + marks + target)) return failed(own_name);
-    if (Check1[1]->isChecked() && !Append_Entry(other, target + marks + source)) return failed(other_name);
+    // Both entries in one save: the pair is in both files or in neither. Both
+    // files are prepared whatever the check boxes say.
+    std::vector<User_Database_Entry> entries;
+    entries.push_back({own_name, Check1[0]->isChecked() ? source + marks + target : Text()});
+    entries.push_back({other_name, Check1[1]->isChecked() ? target + marks + source : Text()});
+    const std::string failed_file = Save_User_Database_Entries(E.Data_Folder, entries, E.User_Database_Save_Hook);
+    if (!failed_file.empty()) return failed(failed_file);
 
     Text1[0]->clear();
     Text1[1]->clear();

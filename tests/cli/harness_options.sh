@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The harness exits 0 on any input and 2 with a one-line message for unusable options.
+# The harness exits 0 on any input, 2 with a one-line message for unusable options, and 3
+# when a data file is missing or damaged.
 set -u
 harness=$1
 fail=0
@@ -28,6 +29,7 @@ out=$(printf 'He said.' | "$harness" --tokens)
 check 0 "2 MB text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c 2000000 | '$harness' >/dev/null"
 # A missing data file is named in one warning line each on standard error.
 printf 'Talo.' | "$harness" --data "$empty" 2>/tmp/kavrel-cli-err.$$ >/dev/null
+[ $? = 3 ] || { echo "FAIL: missing data files: not exit 3"; fail=1; }
 grep -q 'Finnish.db' /tmp/kavrel-cli-err.$$ || { echo "FAIL: no warning naming Finnish.db"; fail=1; }
 rmdir "$empty"
 rm -f /tmp/kavrel-cli.$$ /tmp/kavrel-cli-err.$$

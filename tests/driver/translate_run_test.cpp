@@ -45,7 +45,9 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"Kello oli 5-6.", "Kello oli 5-6."},
         {"Hinta oli 3.5 euroa.", "Hinta oli 3:5 euroa."},
         {"", ""},
-        {"...", "-"},  // a sentence that is only its mark becomes a dash
+        {"...", "..."},  // a line that holds no word stands as it was written
+        {"Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi.", "Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi."},
+        {"Eka.\r\n* * *\r\n  \r\nToka rivi.", "Eka\r\n* * *\r\n \r\nToka rivi."},
         {"?!", "?!"},
     };
     for (const auto& c : cases) EXPECT_EQ(Go(c.in), c.out) << c.in;

@@ -89,6 +89,8 @@ TEST_F(Word_Lists, ProgramDataIsLoadedOnceAtStartUp) {
     Write("Kavrel.mph", Settings_File().Bytes());
     Write("Finnish.db", Crlf_Lines({"talo;1:1"}));
     Write("English.db", Crlf_Lines({"house;1:1"}));
+    Write("English.wds", Crlf_Lines({"house"}));
+    Write("finnish.wds", Crlf_Lines({"talo"}));
     for (const char* f : {"finnish_male.txt", "finnish_female.txt", "english_female.txt", "english_male.txt"})
         Write(std::string("names/") + f, "Anna\n");
     E.Direction_Marker = "KAVREL_ES";
@@ -101,7 +103,7 @@ TEST_F(Word_Lists, ProgramDataIsLoadedOnceAtStartUp) {
     EXPECT_EQ(E.English_Bucket_Keys, "*hou*");
     EXPECT_EQ(host.notices.front(), (std::pair<int, bool>{0, true}));
     EXPECT_EQ(host.notices.back(), (std::pair<int, bool>{1, false}));
-    EXPECT_TRUE(host.warnings.empty());
+    for (const auto& w : host.warnings) ADD_FAILURE() << w;
 
     // The dictionaries stay as they are at a later start-up load.
     Write("Finnish.db", Crlf_Lines({"kissa;1:1"}));

@@ -12,7 +12,12 @@
 //
 // The input may be UTF-8 or Windows-1252 (detected: what is not valid UTF-8
 // is taken as Windows-1252); the output is written in the same encoding, with
-// the input's line ends.
+// the input's line ends. Characters outside Windows-1252 cross into the core
+// as the windows' placeholders and come back untranslated.
+//
+// Exit status: 0, or 2 for a wrong command line, or 3 when a data file was
+// missing or damaged (its message is on standard error; the text is still
+// translated with what could be read).
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,6 +31,7 @@
 #include "english_finnish/finnish_word_forms.h"
 #include "lexicon/lexicon.h"
 #include "runtime/encoding.h"
+#include "runtime/text_crossing.h"
 
 namespace {
 
@@ -34,6 +40,8 @@ public:
     bool english_to_finnish = false;
     bool print_tokens = false;
     bool utf8 = false;
+    bool warned = false;
+    kv::Text_Crossing crossing;
     std::string boxes[2];
 
     Menu_State English_To_Finnish_Checked() override {
@@ -50,10 +58,16 @@ public:
         line += "\n";
         Out(line);
     }
-    void Warn(const std::string& message) override { std::fprintf(stderr, "kavrel-translate: %s\n", Out_Text(message).c_str()); }
+    void Warn(const std::string& message) override {
+        warned = true;
+        std::fprintf(stderr, "kavrel-translate: %s\n", (utf8 ? kv::Cp1252_To_Utf8(message) : message).c_str());
+    }
 
-    std::string Out_Text(const std::string& text) const { return utf8 ? kv::Cp1252_To_Utf8(text) : text; }
-    void Out(const std::string& text) const { std::fwrite(Out_Text(text).data(), 1, Out_Text(text).size(), stdout); }
+    std::string Out_Text(const std::string& text) { return utf8 ? crossing.Core_To_Utf8(text) : crossing.Core_To_Cp1252(text); }
+    void Out(const std::string& text) {
+        const std::string bytes = Out_Text(text);
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    }
 };
 
 std::filesystem::path Program_Folder(const char* argv0) {
@@ -144,10 +158,9 @@ int main(int argc, char** argv) {
     // Text that is valid UTF-8 (plain ASCII too) is taken as UTF-8; anything
     // else as Windows-1252.
     host.utf8 = kv::Is_Valid_Utf8(input);
-    std::string text = host.utf8 ? kv::Utf8_To_Cp1252(input) : input;
-    const bool lf_only = text.find("\r\n") == std::string::npos && text.find('\n') != std::string::npos;
-    const bool cr_only = text.find('\n') == std::string::npos && text.find('\r') != std::string::npos;
-    text = kv::To_Program_Line_Ends(text);
+    const bool lf_only = input.find("\r\n") == std::string::npos && input.find('\n') != std::string::npos;
+    const bool cr_only = input.find('\n') == std::string::npos && input.find('\r') != std::string::npos;
+    std::string text = host.utf8 ? host.crossing.Utf8_To_Core(input) : host.crossing.Cp1252_To_Core(input);
 
     kv::Engine E(host);
     E.Data_Folder = data;
@@ -156,7 +169,7 @@ int main(int argc, char** argv) {
     if (single_word) {
         std::string word = kv::Trim(text);
         while (!word.empty() && (word.back() == '\n' || word.back() == '\r')) word.pop_back();
-        if (kv::is_blank(word)) return 0;
+        if (kv::is_blank(word)) return host.warned ? 3 : 0;
         E.Single_Word_Mode = 1;
         E.Input_Text = word;
         kv::Translate_Text(E);
@@ -169,12 +182,12 @@ int main(int argc, char** argv) {
         } else {
             host.Out(kv::Restore_User_Marks(word) + "\t\n");
         }
-        return 0;
+        return host.warned ? 3 : 0;
     }
 
     if (kv::is_blank(text)) {
-        host.Out(input.empty() ? "" : (host.utf8 ? kv::Utf8_To_Cp1252(input) : input));
-        return 0;
+        std::fwrite(input.data(), 1, input.size(), stdout);
+        return host.warned ? 3 : 0;
     }
     host.boxes[0] = text;
     E.Source_Box_Index = 0;
@@ -188,5 +201,5 @@ int main(int argc, char** argv) {
     std::string out = host.boxes[E.Target_Box_Index == 0 ? 0 : 1];
     out = kv::From_Program_Line_Ends(out, cr_only ? "\r" : (lf_only ? "\n" : "\r\n"));
     if (!host.print_tokens) host.Out(out);
-    return 0;
+    return host.warned ? 3 : 0;
 }

@@ -392,14 +392,65 @@ def build(args):
     return b"".join(l + b"\r\n" for l in lines), notes
 
 
+def cpp_string(text):
+    """A C++ string literal of the Windows-1252 bytes of a text."""
+    out = []
+    for b in text.encode("cp1252"):
+        if b == 0x22 or b == 0x5C:
+            out.append("\\" + chr(b))
+        elif 0x20 <= b < 0x7F and b != 0x3F:
+            out.append(chr(b))
+        else:
+            out.append("\\%03o" % b)
+    return '"' + "".join(out) + '"'
+
+
+def messages_cpp(data):
+    """The built-in copy of both message blocks, as a C++ source file."""
+    english, english_lines = message_block(os.path.join(data, "messages_en.txt"))
+    finnish, finnish_lines = message_block(os.path.join(data, "messages_fi.txt"))
+    if len(english_lines) != len(finnish_lines):
+        raise Refusal("the message blocks differ in length")
+    out = ["// Written by tools/settings/write_settings.py --messages-cpp from data/settings;",
+           "// not to be edited by hand.",
+           '#include "ui/built_in_messages.h"', "", "namespace kv::ui {", "", "namespace {", ""]
+    for name, lines in (("English", english_lines), ("Finnish", finnish_lines)):
+        out.append("const char* const %s_Messages[] = {" % name)
+        out.extend("    %s," % cpp_string(t) for t in lines)
+        out.append("};")
+        out.append("")
+    out += ["}  // namespace", "",
+            "const Message_Copy& Built_In_Message_Copy() {",
+            "    static const Message_Copy copy{%d, English_Messages, Finnish_Messages};" % len(english_lines),
+            "    return copy;", "}", "", "}  // namespace kv::ui", ""]
+    return "\n".join(out).encode("ascii")
+
+
+def write_whole(path, content):
+    temporary = path + ".tmp"
+    with open(temporary, "wb") as f:
+        f.write(content)
+    os.replace(temporary, path)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description="Writes the settings file Kavrel.mph.")
     parser.add_argument("--data", required=True, help="the folder data/settings")
-    parser.add_argument("--output", required=True, help="the file to write")
-    source = parser.add_mutually_exclusive_group(required=True)
+    parser.add_argument("--output", help="the file to write")
+    parser.add_argument("--messages-cpp", help="write the built-in copy of the messages (C++) instead")
+    source = parser.add_mutually_exclusive_group()
     source.add_argument("--wordnet", help="the folder of WordNet's database files")
     source.add_argument("--synonyms", help="a file of ready synonym lines (UTF-8)")
     args = parser.parse_args(argv)
+    if args.messages_cpp:
+        try:
+            write_whole(args.messages_cpp, messages_cpp(args.data))
+        except Refusal as e:
+            print("built-in messages not written: %s" % e, file=sys.stderr)
+            return 1
+        return 0
+    if not args.output or not (args.wordnet or args.synonyms):
+        parser.error("--output and one of --wordnet, --synonyms are needed")
     try:
         content, notes = build(args)
     except Refusal as e:
@@ -407,10 +458,7 @@ def main(argv=None):
         return 1
     for note in notes:
         print("Kavrel.mph: %s" % note)
-    temporary = args.output + ".tmp"
-    with open(temporary, "wb") as f:
-        f.write(content)
-    os.replace(temporary, args.output)
+    write_whole(args.output, content)
     return 0
 
 

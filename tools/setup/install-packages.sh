@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  clang
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3
   qt6-base-dev libgl-dev

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer, runs every test, and fuzzes the translation
+# for a minute in each direction.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/setup/install-packages.sh
@@ -11,3 +12,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The fuzz target, built with clang, 60 seconds per direction on the data just built.
+bash tools/fuzz.sh --seconds 60 --data "$build/kavrel" --out "$build-fuzz"

@@ -1,0 +1,331 @@
+#include "lexicon/data_file_checks.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
+
+#include "lexicon/lexicon.h"
+#include "lexicon/user_database_files.h"
+
+namespace kv {
+
+namespace {
+
+// The highest message number the program uses.
+constexpr long Highest_Message_Used = 443;
+constexpr long Most_Key_Runs = 30000;
+
+// A data file mapped into memory for its check (read without copying).
+class Mapped_File {
+public:
+    explicit Mapped_File(const std::filesystem::path& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            found_ = true;
+            if (st.st_size > 0) {
+                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                if (p != MAP_FAILED) {
+                    data_ = static_cast<const char*>(p);
+                    size_ = static_cast<size_t>(st.st_size);
+                } else {
+                    found_ = false;
+                }
+            }
+        }
+        ::close(fd);
+    }
+    Mapped_File(const Mapped_File&) = delete;
+    Mapped_File& operator=(const Mapped_File&) = delete;
+    ~Mapped_File() {
+        if (data_) ::munmap(const_cast<char*>(data_), size_);
+    }
+    bool Found() const { return found_; }
+    std::string_view Bytes() const { return {data_ ? data_ : "", size_}; }
+
+private:
+    bool found_ = false;
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+Text Line_Fault(long line, const char* what) { return "line " + Str_Of(line) + " " + what; }
+
+// The position of the first byte below the blank (a control character, CR
+// or LF) in p[from, to), or `to`; eight bytes at a time.
+size_t First_Control(const char* p, size_t from, size_t to) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        // A byte below 0x20 (bytes of 0x80 and above never count).
+        if (((w - ones * 0x20) & ~w & highs) != 0) break;
+    }
+    while (i < to && static_cast<unsigned char>(p[i]) >= 0x20) ++i;
+    return i;
+}
+
+// True when every byte below the blank is the CR or the LF of a CR LF and the
+// text ends with CR LF: one pass of counts that the compiler vectorises.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+bool Line_Ends_Sound(std::string_view bytes) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    if (n < 2 || p[n - 2] != '\r' || p[n - 1] != '\n') return false;
+    // Counted in blocks short enough for counters of one byte each.
+    size_t controls = 0, pairs = 0;
+    for (size_t from = 0; from + 1 < n; from += 240) {
+        const size_t to = std::min(n - 1, from + 240);
+        uint8_t c = 0, q = 0;
+        for (size_t i = from; i < to; ++i) {
+            c += p[i] < 0x20;
+            q += (p[i] == '\r') & (p[i + 1] == '\n');
+        }
+        controls += c;
+        pairs += q;
+    }
+    controls += p[n - 1] < 0x20;
+    return controls == 2 * pairs;
+}
+
+// The checks common to every data file: not empty, CR LF line ends, no
+// control characters, a last line with its end. Calls each_line(number,
+// line) for every line until it returns a fault.
+template <typename Each_Line>
+Text Check_Lines(std::string_view bytes, Each_Line each_line) {
+    if (bytes.empty()) return "the file is empty";
+    long number = 0;
+    size_t pos = 0;
+    const char* p = bytes.data();
+    if (Line_Ends_Sound(bytes)) {
+        // Every CR is the end of a line: only the lines are left to check.
+        while (pos < bytes.size()) {
+            ++number;
+            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', bytes.size() - pos)) - p);
+            Text fault = each_line(number, bytes.substr(pos, end - pos));
+            if (!fault.empty()) return fault;
+            pos = end + 2;
+        }
+        return Text();
+    }
+    while (pos < bytes.size()) {
+        ++number;
+        const size_t end = First_Control(p, pos, bytes.size());
+        if (end == bytes.size()) return Line_Fault(number, "is cut short: the file ends without its CR LF");
+        if (p[end] == '\n') return Line_Fault(number, "ends with LF alone, not CR LF (the file was rewritten with other line ends)");
+        if (p[end] != '\r')
+            return Line_Fault(number, ("holds the control character " + Str_Of(static_cast<unsigned char>(p[end])) +
+                                       ", which no line of the file may hold")
+                                          .c_str());
+        if (end + 1 == bytes.size()) return Line_Fault(number, "is cut short: the file ends between CR and LF");
+        if (p[end + 1] != '\n') return Line_Fault(number, "ends with CR alone, not CR LF");
+        Text fault = each_line(number, bytes.substr(pos, end - pos));
+        if (!fault.empty()) return fault;
+        pos = end + 2;
+    }
+    return Text();
+}
+
+int Hex_Digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The key of a dictionary line as the loader forms it (its first three
+// characters up to and including the first ";", blanks removed at both ends,
+// a blank added to two), packed into a number, blanks at the end not
+// counted; 0 when the line gives no key of three characters.
+uint32_t Bucket_Key_Of(std::string_view line, size_t semicolon, char key[3]) {
+    std::string_view k = line.substr(0, std::min<size_t>(semicolon + 1, 3));
+    while (!k.empty() && k.front() == ' ') k.remove_prefix(1);
+    while (!k.empty() && k.back() == ' ') k.remove_suffix(1);
+    if (k.size() < 2) return 0;
+    key[0] = k[0];
+    key[1] = k[1];
+    key[2] = k.size() == 3 ? k[2] : ' ';
+    return static_cast<uint32_t>(static_cast<unsigned char>(k[0])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(k[1])) << 8 |
+           (k.size() == 3 ? static_cast<unsigned char>(k[2]) : 0u);
+}
+
+}  // namespace
+
+Text Check_Word_List_Bytes(std::string_view bytes) {
+    return Check_Lines(bytes, [](long, std::string_view) { return Text(); });
+}
+
+Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name) {
+    // The line starts of the word list, one bit per byte position (from 1).
+    std::vector<uint64_t> line_starts(word_list.size() / 64 + 1, 0);
+    {
+        size_t start = 0;
+        while (start < word_list.size()) {
+            line_starts[start / 64] |= 1ull << (start % 64);
+            const void* lf = std::memchr(word_list.data() + start, '\n', word_list.size() - start);
+            if (!lf) break;
+            start = static_cast<size_t>(static_cast<const char*>(lf) - word_list.data()) + 1;
+        }
+    }
+    std::unordered_set<uint32_t> keys_seen;
+    keys_seen.reserve(2 * Most_Key_Runs);
+    uint32_t previous_key = 0;
+    char previous[3] = {0, 0, 0};
+    long runs = 0;
+    return Check_Lines(dictionary, [&](long number, std::string_view line) -> Text {
+        // The headword.
+        const size_t semicolon = line.find(';');
+        if (semicolon == std::string_view::npos || semicolon == 0)
+            return Line_Fault(number, "is not a headword, \";\" and its senses");
+        if (line.substr(0, semicolon).find(':') != std::string_view::npos)
+            return Line_Fault(number, "has a \":\" in its headword");
+        char key[3];
+        const uint32_t packed = line[0] == ' ' ? 0 : Bucket_Key_Of(line, semicolon, key);
+        if (packed == 0) return Line_Fault(number, "has a headword that begins with a blank");
+        if (packed != previous_key) {
+            const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
+            if (!keys_seen.insert(packed).second)
+                return Line_Fault(number, ("is a line of the key \"" + shown +
+                                           "\", whose lines stand in two places of the file; they must stand together")
+                                              .c_str());
+            // A key of two characters and a blank comes before the keys that
+            // begin with those two characters.
+            if (key[2] == ' ' && previous_key != 0 && previous[0] == key[0] && previous[1] == key[1])
+                return Line_Fault(number, ("begins the key \"" + shown + "\" after the key \"" +
+                                           Text(previous, (previous_key & 0xFF) == 0 ? 2 : 3) + "\"; it must come first")
+                                              .c_str());
+            previous_key = packed;
+            std::memcpy(previous, key, 3);
+            if (++runs > Most_Key_Runs) return Line_Fault(number, "begins more than 30000 keys");
+        }
+        // The sense groups: positions ("," between them), ":" and a digit.
+        size_t i = semicolon + 1;
+        if (i == line.size()) return Line_Fault(number, "has no senses after its \";\"");
+        while (i < line.size()) {
+            for (;;) {
+                unsigned long long position = 0;
+                const size_t start = i;
+                int d;
+                while (i < line.size() && (d = Hex_Digit(line[i])) >= 0) {
+                    if (position < (1ull << 40)) position = position * 16 + static_cast<unsigned>(d);
+                    ++i;
+                }
+                if (i == start) return Line_Fault(number, "has a sense without a hexadecimal position");
+                // (Not when the word list is missing or damaged itself.)
+                if (!word_list_name.empty() && (position < 1 || position > word_list.size()))
+                    return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
+                                               ", beyond the end of " + Text(word_list_name))
+                                                  .c_str());
+                if (!word_list_name.empty() && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
+                    return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
+                                               ", which is not the start of a line of " + Text(word_list_name))
+                                                  .c_str());
+                if (i < line.size() && line[i] == ',') {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            if (i + 1 >= line.size() || line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
+                return Line_Fault(number, "has a sense that does not end with \":\" and a class digit");
+            i += 2;
+        }
+        return Text();
+    });
+}
+
+Text Check_Settings_Bytes(std::string_view bytes) {
+    // The end lines in their order: the tables, the synonyms, the two message
+    // blocks and the two help texts.
+    static constexpr const char* Marks[] = {"xxxxx", "zzzzz", "xxxxx", "xxxxx", "xxxxx", "xxxxx"};
+    static constexpr const char* Sections[] = {"the tables", "the synonyms", "the English messages",
+                                               "the Finnish messages", "the English help", "the Finnish help"};
+    size_t next = 0;
+    long block_start = 0;
+    long block_lengths[2] = {0, 0};
+    Text fault = Check_Lines(bytes, [&](long number, std::string_view line) -> Text {
+        if (next < 6 && line.size() >= 5 && std::memcmp(line.data(), Marks[next], 5) == 0) {
+            if (next == 2 || next == 3) block_lengths[next - 2] = number - block_start - 1;
+            block_start = number;
+            ++next;
+        } else if (next == 6) {
+            return Line_Fault(number, "follows the end of the Finnish help text, the last section");
+        }
+        return Text();
+    });
+    if (!fault.empty()) return fault;
+    if (next < 6) return Text("the end line of ") + Sections[next] + " is missing (the file is cut short or damaged)";
+    if (block_lengths[0] != block_lengths[1])
+        return "the English and Finnish message blocks differ in length (" + Str_Of(block_lengths[0]) + " and " +
+               Str_Of(block_lengths[1]) + " lines)";
+    if (block_lengths[0] < Highest_Message_Used)
+        return "the message blocks hold " + Str_Of(block_lengths[0]) + " messages, fewer than the " +
+               Str_Of(Highest_Message_Used) + " the program uses";
+    return Text();
+}
+
+void Check_Data_Files(Engine& E) {
+    E.Damaged_Data_Files = 0;
+    // A save of the user databases that a kill interrupted is finished first.
+    Complete_User_Database_Save(E.Data_Folder);
+    auto report = [&](const char* name, const Text& fault, const char* effect) {
+        if (fault.empty()) return;
+        E.Damaged_Data_Files += 1;
+        Warn_Once(E, E.File_Path(name).string() + " is damaged: " + fault + "; " + effect);
+    };
+    const Mapped_File english_words(E.File_Path("English.wds"));
+    const Mapped_File finnish_words(E.File_Path("finnish.wds"));
+    bool words_sound[2] = {false, false};
+    for (const char* name : {"English.wds", "finnish.wds"}) {
+        const Mapped_File& f = name[0] == 'E' ? english_words : finnish_words;
+        if (!f.Found()) {
+            Warn_Once(E, "cannot read the word list " + E.File_Path(name).string() + ": the translations it holds are not found");
+            continue;
+        }
+        const Text fault = Check_Word_List_Bytes(f.Bytes());
+        report(name, fault, "translations read from it may be wrong");
+        words_sound[name[0] == 'E' ? 0 : 1] = fault.empty();
+    }
+    // The positions of a dictionary are checked against a sound word list
+    // only (a damaged one has its own message).
+    struct Dictionary {
+        const char* name;
+        const Mapped_File& words;
+        const char* words_name;
+        bool words_sound;
+    };
+    for (const Dictionary& d : {Dictionary{"Finnish.db", english_words, "English.wds", words_sound[0]},
+                                Dictionary{"English.db", finnish_words, "finnish.wds", words_sound[1]}}) {
+        const Mapped_File f(E.File_Path(d.name));
+        if (f.Found())
+            report(d.name, Check_Dictionary_Bytes(f.Bytes(), d.words.Bytes(), d.words_sound ? d.words_name : ""),
+                   "words from that line on may be missing or wrongly translated");
+    }
+    const Mapped_File settings(E.File_Path("Kavrel.mph"));
+    if (settings.Found())
+        report("Kavrel.mph", Check_Settings_Bytes(settings.Bytes()),
+               "interface texts, help texts and linguistic tables may be missing");
+}
+
+void Use_Built_In_Messages(Engine& E, bool english) {
+    const Message_Copy* copy = E.Built_In_Messages;
+    if (!copy || copy->Count < 1) return;
+    // A whole block keeps its end line ("xxxxx") after its last message.
+    for (long n = Highest_Message_Used + 1; n <= E.Interface_Messages.Hi(); ++n)
+        if (begins_with(E.Interface_Messages[n], "xxxxx")) return;
+    const char* const* messages = english ? copy->English : copy->Finnish;
+    for (long n = 1; n <= copy->Count && E.Interface_Messages.Has(n); ++n) E.Interface_Messages[n] = messages[n - 1];
+}
+
+}  // namespace kv

@@ -1,0 +1,64 @@
+// Checks of the data files against their formats when the program starts, so
+// that a damaged file is reported instead of translating quietly wrong.
+#pragma once
+
+#include <string_view>
+
+#include "lexicon/user_database_files.h"
+
+#include "runtime/text.h"
+
+namespace kv {
+
+struct Engine;
+
+// The interface messages of both languages as the settings file's sources
+// hold them (Windows-1252): message n is element n - 1. The windows build it
+// from the same sources as the settings file and hand it to the engine.
+struct Message_Copy {
+    long Count = 0;
+    const char* const* English = nullptr;
+    const char* const* Finnish = nullptr;
+};
+
+struct Data_Check_State {
+    // The built-in copy of the messages (none in the harness and most tests).
+    const Message_Copy* Built_In_Messages = nullptr;
+    // The number of data files that failed their check at the last start.
+    long Damaged_Data_Files = 0;
+    // The user-database window's save passes this to its steps (tests set it
+    // to stop a save as a kill would).
+    Save_Hook User_Database_Save_Hook;
+};
+
+// Each check gives "" for a sound file, else what is wrong with it, one
+// sentence naming the first fault (line numbers from 1).
+//
+// A dictionary ("Finnish.db", "English.db"): lines ended by CR LF; each line
+// a headword without ":", ";", and one or more sense groups (hexadecimal
+// positions separated by ",", ":" and a class digit); the lines of one key
+// in one run, a key ending in a blank before the other keys that begin with
+// its two characters, at most 30,000 runs; every position the start of a line
+// of the word list of the other language.
+Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name);
+// A word list ("English.wds", "finnish.wds"): lines ended by CR LF, no
+// control characters.
+Text Check_Word_List_Bytes(std::string_view bytes);
+// The settings file "Kavrel.mph": lines ended by CR LF, no control
+// characters; the end line of the tables ("xxxxx"), of the synonyms
+// ("zzzzz"), of both message blocks and both help texts ("xxxxx") in that
+// order, the message blocks of equal length and holding the messages the
+// program uses.
+Text Check_Settings_Bytes(std::string_view bytes);
+
+// At start-up: finishes a save of the user databases that was interrupted,
+// then checks every data file of the program's folder; each file that fails
+// gets one warning naming it and what is wrong. A missing dictionary or
+// settings file is left to its loader, which reports it.
+void Check_Data_Files(Engine& E);
+
+// When the block of messages just read from the settings file is missing or
+// cut short, fills the messages from the built-in copy (when there is one).
+void Use_Built_In_Messages(Engine& E, bool english);
+
+}  // namespace kv

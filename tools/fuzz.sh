@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer target of tests/fuzz with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs it on the real data in both directions.
+#
+#   tools/fuzz.sh HOURS                 both directions at once, on all cores, for HOURS
+#   tools/fuzz.sh --seconds N           each direction in turn for N seconds on one core (CI)
+#   tools/fuzz.sh --runs N              N inputs in all, half per direction
+#
+# Options: --data DIR (the data files; default build/kavrel), --jobs N (cores
+# to use; default all), --out DIR (build and working folder; default
+# build-fuzz). The seed corpus tests/fuzz/corpus/<direction> is only read; new
+# inputs go to OUT/corpus/<direction>, findings to OUT/findings. Exits 1 when
+# anything was found.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+data=$root/build/kavrel
+out=$root/build-fuzz
+jobs=$(nproc)
+hours="" seconds="" runs=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --data) data=$(cd "$2" && pwd); shift 2 ;;
+    --out) mkdir -p "$2"; out=$(cd "$2" && pwd); shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    [0-9]*) hours=$1; shift ;;
+    *) echo "fuzz.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+done
+if [ -z "$hours$seconds$runs" ]; then
+  echo "usage: tools/fuzz.sh HOURS | --seconds N | --runs N [--data DIR] [--jobs N] [--out DIR]" >&2
+  exit 2
+fi
+for f in Finnish.db English.db English.wds finnish.wds Kavrel.mph; do
+  [ -f "$data/$f" ] || { echo "fuzz.sh: $data/$f is missing (build the data first: cmake --build build)" >&2; exit 2; }
+done
+cxx=${KAVREL_FUZZ_CXX:-clang++}
+command -v "$cxx" > /dev/null || { echo "fuzz.sh: $cxx not found (tools/setup/install-packages.sh installs clang)" >&2; exit 2; }
+launcher=()
+if command -v ccache > /dev/null; then launcher=(ccache); fi
+
+# The build: every core source and the target, each object compiled once.
+mkdir -p "$out/obj" "$out/findings"
+flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+       -fno-sanitize-recover=undefined -I"$root/src" -I"$root/tests" -DKAVREL_FUZZER
+       -DKAVREL_SOURCE_DIR="\"$root\"")
+sources=()
+for dir in runtime driver lexicon segmentation lookup english_forms finnish_analysis finnish_english english_finnish postedit; do
+  for f in "$root"/src/$dir/*.cpp; do sources+=("$f"); done
+done
+sources+=("$root/tests/fuzz/fuzz_translate.cpp")
+export root out cxx
+export flags_joined="${flags[*]}"
+objects=$(printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} bash -c '
+  src={}; obj=$out/obj/$(echo "${src#$root/}" | tr / _).o
+  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$root/src" "$root/tests/fuzz" -name "*.h" -newer "$obj" -print -quit)" ]; then
+    '"${launcher[*]}"' $cxx $flags_joined -c "$src" -o "$obj" || exit 255
+  fi
+  echo "$obj"')
+# shellcheck disable=SC2086
+"$cxx" -fsanitize=fuzzer,address,undefined -o "$out/kavrel-fuzz" $objects
+echo "fuzz.sh: built $out/kavrel-fuzz"
+
+export KAVREL_DATA_DIR=$data
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+common=(-max_len=4096 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1)
+
+# Runs one direction: fuzz_one DIRECTION JOBS LIMIT...
+fuzz_one() {
+  local direction=$1 n=$2; shift 2
+  mkdir -p "$out/corpus/$direction" "$out/logs/$direction"
+  local args=("${common[@]}" -artifact_prefix="$out/findings/$direction-" "$@"
+              "$out/corpus/$direction" "$root/tests/fuzz/corpus/$direction")
+  if [ "$n" -gt 1 ]; then args=(-jobs="$n" -workers="$n" "${args[@]}"); fi
+  (cd "$out/logs/$direction" && KAVREL_FUZZ_DIRECTION=$direction "$out/kavrel-fuzz" "${args[@]}" \
+     > "$out/logs/$direction/run.log" 2>&1)
+}
+
+status=0
+if [ -n "$seconds" ]; then
+  for direction in fi-en en-fi; do
+    fuzz_one "$direction" 1 -max_total_time="$seconds" || status=1
+    grep -h "stat::number_of_executed_units\|ERROR\|SUMMARY" "$out/logs/$direction/run.log" | sed "s/^/$direction: /" || true
+  done
+else
+  half=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+  rest=$(( jobs - half > 0 ? jobs - half : 1 ))
+  limit=()
+  if [ -n "$hours" ]; then limit=(-max_total_time="$(awk "BEGIN{print int($hours*3600)}")"); fi
+  # -runs counts per job: half the inputs to each direction, shared by its jobs.
+  fi_runs=() en_runs=()
+  if [ -n "$runs" ]; then fi_runs=(-runs="$(( runs / 2 / half ))"); en_runs=(-runs="$(( runs / 2 / rest ))"); fi
+  fuzz_one fi-en "$half" "${limit[@]}" "${fi_runs[@]}" & a=$!
+  fuzz_one en-fi "$rest" "${limit[@]}" "${en_runs[@]}" & b=$!
+  wait $a || status=1
+  wait $b || status=1
+  for direction in fi-en en-fi; do
+    total=$(cat "$out/logs/$direction"/*.log | grep -h "stat::number_of_executed_units" | awk '{s+=$2} END{print s+0}')
+    echo "$direction: $total inputs"
+  done
+fi
+findings=$(find "$out/findings" -type f | wc -l)
+echo "fuzz.sh: $findings findings in $out/findings"
+[ "$findings" -eq 0 ] || status=1
+exit $status
