@@ -42,7 +42,7 @@ if command -v ccache > /dev/null; then launcher=(ccache); fi
 
 # The build: every core source and the target, each object compiled once.
 mkdir -p "$out/obj" "$out/findings"
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+flags=(-std=c++20 -O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
        -fno-sanitize-recover=undefined -I"$root/src" -I"$root/tests" -DKAVREL_FUZZER
        -DKAVREL_SOURCE_DIR="\"$root\"")
 sources=()

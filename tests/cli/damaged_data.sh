@@ -38,7 +38,14 @@ damaged English.db bash -c 'truncate -s $(( $(stat -c %s English.db) - 1 )) Engl
 expect fi-en "Koira juoksi nopeasti." "dog" English.db "cut short"
 damaged English.wds bash -c "sed -i 's/\r\$//' English.wds"
 expect en-fi "The dog ran quickly." "koira" English.wds "LF alone"
-damaged finnish.wds bash -c 'printf "\x01\x02\x03" | dd of=finnish.wds bs=1 seek=500000 conv=notrunc status=none'
+# Three control bytes inside a line of at least six letters (never over its CR LF).
+damaged finnish.wds python3 -c '
+import re
+data = bytearray(open("finnish.wds", "rb").read())
+m = re.compile(rb"\r\n([^\r\n]{6,})\r\n").search(data, 500000)
+at = m.start(1) + 1
+data[at:at + 3] = b"\x01\x02\x03"
+open("finnish.wds", "wb").write(data)'
 expect fi-en "Koira juoksi nopeasti." "dog" finnish.wds "control character"
 damaged English.db bash -c "sed -i '1000s/;[0-9A-F]*/;FFFFFFF/' English.db"
 expect fi-en "Koira juoksi nopeasti." "dog" English.db "line 1000 points at position FFFFFFF"

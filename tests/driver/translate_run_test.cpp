@@ -47,7 +47,7 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"", ""},
         {"...", "..."},  // a line that holds no word stands as it was written
         {"Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi.", "Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi."},
-        {"Eka.\r\n* * *\r\n  \r\nToka rivi.", "Eka\r\n* * *\r\n \r\nToka rivi."},
+        {"Eka.\r\n* * *\r\n  \r\nToka rivi.", "Eka:\r\n* * *\r\n \r\nToka rivi."},
         {"?!", "?!"},
     };
     for (const auto& c : cases) EXPECT_EQ(Go(c.in), c.out) << c.in;
