@@ -19,7 +19,9 @@ bool Ends_In(const Engine& E, const char* a, const char* b = nullptr) {
 // Rows 1 to 4.
 Flow Rows_1_To_4(Engine& E) {
     // Rules 1 and 2.
-    for (const auto& [ending, cut] : {std::pair<const char*, long>{"ilaisella", 9}, {"laisella", 8}}) {
+    for (const auto& row : {std::pair<const char*, long>{"ilaisella", 9}, {"laisella", 8}}) {
+        const char* ending = row.first;
+        const long cut = row.second;
         if (!ends_with(E.Current_Word, ending)) continue;
         E.Output_Index += 1;
         DO(E.slot(E.Output_Index) = Left(Token(E), Len(Token(E)) - cut));
