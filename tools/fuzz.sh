@@ -49,6 +49,11 @@ sources=()
 for dir in runtime driver lexicon segmentation lookup english_forms finnish_analysis finnish_english english_finnish postedit; do
   for f in "$root"/src/$dir/*.cpp; do sources+=("$f"); done
 done
+# The English word-form lists, compiled in as the main build does.
+mkdir -p "$out/generated"
+cmake -DLISTS_DIR="$root/data/english_forms" -DOUTPUT="$out/generated/english_forms_word_lists.cpp" \
+      -P "$root/src/english_forms/word_lists.cmake"
+sources+=("$out/generated/english_forms_word_lists.cpp")
 sources+=("$root/tests/fuzz/fuzz_translate.cpp")
 export root out cxx
 export flags_joined="${flags[*]}"
