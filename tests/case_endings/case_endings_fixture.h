@@ -27,23 +27,7 @@ inline std::vector<Analyser_Entry> Case_Entries() {
 struct Case_Test : Analyser_Test {
     void SetUp() override {
         Lexicon_Test::SetUp();
-        const auto entries = Case_Entries();
-        std::vector<std::string> texts;
-        for (const auto& e : entries) texts.push_back(e.text);
-        const auto at = Write_Word_List("English.wds", texts);
-        std::vector<std::string> lines;
-        for (size_t k = 0; k < at.size(); ++k) {
-            const auto& e = entries[k];
-            lines.push_back(Utf8_To_Cp1252(e.headword) + ";" + at[k] + ":" + std::to_string(e.digit));
-        }
-        Write("Finnish.db", Crlf_Lines(lines));
-        Write("English.db", Crlf_Lines({"house;1:1"}));
-        Write("finnish.wds", Crlf_Lines({"talo"}));
-        Load_Dictionaries(E);
-        E.Tables_Loaded = 1;
-        E.Direction_Marker = "KAVREL_SE";
-        Set_Direction_Word_Lists(E);
-        ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / "English.wds"));
+        Load_Fixture(Case_Entries());
     }
     // The sentence (UTF-8 words; "_" joins words into one token) with word n
     // current, the words before it in their slots with `codes`.

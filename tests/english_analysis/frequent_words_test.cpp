@@ -14,6 +14,7 @@
 
 #include "lexicon/lexicon.h"
 #include "runtime/notation.h"
+#include "support/real_data.h"
 #include "support/translate.h"
 
 namespace kv {
@@ -21,35 +22,9 @@ namespace {
 
 using test::Fake_Host;
 
-struct Frequent_Words : ::testing::Test {
-    static Fake_Host* host;
-    static Engine* E;
-
-    static void SetUpTestSuite() {
-        const char* dir = std::getenv("KAVREL_DATA_DIR");
-        if (!dir) return;
-        const std::filesystem::path folder(dir);
-        for (const char* name : {"Finnish.db", "English.db", "finnish.wds", "English.wds", "Kavrel.mph"})
-            if (!std::filesystem::exists(folder / name)) return;
-        host = new Fake_Host;
-        E = new Engine(*host);
-        E->Data_Folder = folder;
-        Load_Program_Data(*E);
-    }
-    static void TearDownTestSuite() {
-        delete E;
-        delete host;
-        E = nullptr;
-        host = nullptr;
-    }
-    void SetUp() override {
-        if (!E) GTEST_SKIP() << "the data files are not in KAVREL_DATA_DIR";
-    }
-    static std::string Go(const std::string& text) { return test::Translate(*E, *host, text, true); }
+struct Frequent_Words : test::Real_Data_Test<Frequent_Words> {
+    static std::string Go(const std::string& text) { return Real_Data_Test::Go(text, true); }
 };
-
-Fake_Host* Frequent_Words::host = nullptr;
-Engine* Frequent_Words::E = nullptr;
 
 std::vector<std::string> Word_Forms() {
     std::ifstream in(std::string(KAVREL_SOURCE_DIR) + "/tests/english_analysis/frequent_word_forms.txt");

@@ -63,7 +63,13 @@ struct Result {
 struct Analyser_Test : Lexicon_Test {
     void SetUp() override {
         Lexicon_Test::SetUp();
-        const auto entries = Analyser_Entries();
+        Load_Fixture(Analyser_Entries());
+        E.Verb_Stem_Rules[1] = "/kse#sta/a#ta/";
+        E.Noun_Stem_Rules[5] = "/gi#ki/";
+    }
+    // The Finnish fixture dictionary of `entries` (UTF-8 headwords) loaded, the
+    // direction Finnish to English.
+    void Load_Fixture(const std::vector<Analyser_Entry>& entries) {
         std::vector<std::string> texts;
         for (const auto& e : entries) texts.push_back(e.text);
         const auto at = Write_Word_List("English.wds", texts);
@@ -80,8 +86,6 @@ struct Analyser_Test : Lexicon_Test {
         E.Direction_Marker = "KAVREL_SE";
         Set_Direction_Word_Lists(E);
         ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / "English.wds"));
-        E.Verb_Stem_Rules[1] = "/kse#sta/a#ta/";
-        E.Noun_Stem_Rules[5] = "/gi#ki/";
     }
 
     // A new sentence (words at odd indices) with word `n` (from 1) current;

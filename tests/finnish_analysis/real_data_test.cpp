@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "lexicon/lexicon.h"
+#include "support/real_data.h"
 #include "support/translate.h"
 
 namespace kv {
@@ -14,34 +15,8 @@ namespace {
 
 using test::Fake_Host;
 
-struct Analyser_Real_Data : ::testing::Test {
-    static Fake_Host* host;
-    static Engine* E;
-
-    static void SetUpTestSuite() {
-        const char* dir = std::getenv("KAVREL_DATA_DIR");
-        if (!dir) return;
-        const std::filesystem::path folder(dir);
-        for (const char* name : {"Finnish.db", "English.db", "finnish.wds", "English.wds", "Kavrel.mph"})
-            if (!std::filesystem::exists(folder / name)) return;
-        host = new Fake_Host;
-        E = new Engine(*host);
-        E->Data_Folder = folder;
-        Load_Program_Data(*E);
-    }
-    static void TearDownTestSuite() {
-        delete E;
-        delete host;
-        E = nullptr;
-        host = nullptr;
-    }
-    void SetUp() override {
-        if (!E) GTEST_SKIP() << "the data files are not in KAVREL_DATA_DIR";
-    }
+struct Analyser_Real_Data : test::Real_Data_Test<Analyser_Real_Data> {
 };
-
-Fake_Host* Analyser_Real_Data::host = nullptr;
-Engine* Analyser_Real_Data::E = nullptr;
 
 TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
     struct Case {

@@ -112,6 +112,17 @@ struct Settings_File {
     }
 };
 
+// A headword of a fixture dictionary: its senses in order, each a class
+// digit and a translation.
+struct Sense {
+    int digit;
+    std::string text;
+};
+struct Entry {
+    std::string headword;
+    std::vector<Sense> senses;
+};
+
 // A fresh engine over an empty folder of its own.
 struct Lexicon_Test : ::testing::Test {
     Window_Host host;
@@ -147,6 +158,22 @@ struct Lexicon_Test : ::testing::Test {
         }
         Write(name, Crlf_Lines(lines));
         return positions;
+    }
+    // Writes a dictionary (headwords in the order given) and the word list its
+    // positions point into.
+    void Write_Dictionary(const std::string& db, const std::string& wds, const std::vector<Entry>& entries) {
+        std::vector<std::string> texts;
+        for (const auto& e : entries)
+            for (const auto& s : e.senses) texts.push_back(s.text);
+        const auto at = Write_Word_List(wds, texts);
+        std::vector<std::string> lines;
+        size_t k = 0;
+        for (const auto& e : entries) {
+            std::string line = e.headword + ";";
+            for (const auto& s : e.senses) line += at[k++] + ":" + std::to_string(s.digit);
+            lines.push_back(line);
+        }
+        Write(db, Crlf_Lines(lines));
     }
     bool Warned_About(const std::string& what) const {
         for (const auto& w : host.warnings)

@@ -12,15 +12,6 @@
 
 namespace kv::test {
 
-struct Sense {
-    int digit;
-    std::string text;
-};
-struct Entry {
-    std::string headword;
-    std::vector<Sense> senses;
-};
-
 // The Finnish headwords of the fixture, with their English translations.
 inline std::vector<Entry> Finnish_Entries() {
     return {
@@ -121,20 +112,6 @@ struct Lookup_Test : Lexicon_Test {
         Finnish_Source();
     }
 
-    void Write_Dictionary(const std::string& db, const std::string& wds, std::vector<Entry> entries) {
-        std::vector<std::string> texts;
-        for (const auto& e : entries)
-            for (const auto& s : e.senses) texts.push_back(s.text);
-        const auto at = Write_Word_List(wds, texts);
-        std::vector<std::string> lines;
-        size_t k = 0;
-        for (const auto& e : entries) {
-            std::string line = e.headword + ";";
-            for (const auto& s : e.senses) line += at[k++] + ":" + std::to_string(s.digit);
-            lines.push_back(line);
-        }
-        Write(db, Crlf_Lines(lines));
-    }
 
     void Direction(const char* marker, const char* word_list) {
         E.Target_Word_List.Close();

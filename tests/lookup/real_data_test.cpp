@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "lexicon/lexicon.h"
+#include "support/real_data.h"
 #include "support/translate.h"
 
 namespace kv {
@@ -15,37 +16,8 @@ namespace {
 
 using test::Fake_Host;
 
-struct Real_Data : ::testing::Test {
-    static Fake_Host* host;
-    static Engine* E;
-
-    static void SetUpTestSuite() {
-        const char* dir = std::getenv("KAVREL_DATA_DIR");
-        if (!dir) return;
-        const std::filesystem::path folder(dir);
-        for (const char* name : {"Finnish.db", "English.db", "finnish.wds", "English.wds", "Kavrel.mph"})
-            if (!std::filesystem::exists(folder / name)) return;
-        host = new Fake_Host;
-        E = new Engine(*host);
-        E->Data_Folder = folder;
-        Load_Program_Data(*E);
-    }
-    static void TearDownTestSuite() {
-        delete E;
-        delete host;
-        E = nullptr;
-        host = nullptr;
-    }
-    void SetUp() override {
-        if (!E) GTEST_SKIP() << "the data files are not in KAVREL_DATA_DIR";
-    }
-    static std::string Go(const std::string& text, bool english_to_finnish = false) {
-        return test::Translate(*E, *host, text, english_to_finnish);
-    }
+struct Real_Data : test::Real_Data_Test<Real_Data> {
 };
-
-Fake_Host* Real_Data::host = nullptr;
-Engine* Real_Data::E = nullptr;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

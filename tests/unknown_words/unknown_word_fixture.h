@@ -12,15 +12,6 @@
 
 namespace kv::test {
 
-struct Sense {
-    int digit;
-    std::string text;
-};
-struct Entry {
-    std::string headword;
-    std::vector<Sense> senses;
-};
-
 // The Finnish headwords, in the order of the dictionary (sorted).
 inline std::vector<Entry> Finnish_Parts() {
     return {
@@ -101,20 +92,6 @@ struct Unknown_Word_Test : Lexicon_Test {
         Direction("KAVREL_SE", "English.wds");
     }
 
-    void Write_Dictionary(const std::string& db, const std::string& wds, const std::vector<Entry>& entries) {
-        std::vector<std::string> texts;
-        for (const auto& e : entries)
-            for (const auto& s : e.senses) texts.push_back(s.text);
-        const auto at = Write_Word_List(wds, texts);
-        std::vector<std::string> lines;
-        size_t k = 0;
-        for (const auto& e : entries) {
-            std::string line = e.headword + ";";
-            for (const auto& s : e.senses) line += at[k++] + ":" + std::to_string(s.digit);
-            lines.push_back(line);
-        }
-        Write(db, Crlf_Lines(lines));
-    }
     void Direction(const char* marker, const char* word_list) {
         E.Target_Word_List.Close();
         E.Direction_Marker = marker;
