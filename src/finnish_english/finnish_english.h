@@ -25,6 +25,15 @@ void Finnish_English_Rules_13(Engine& E);
 // The chain end (also called "the chain end" in the stage comments).
 void Finnish_English_Rules_14(Engine& E);
 
+// The sub-stage that stage 9 runs once in the middle of its rules. It never
+// clears `flag`; a rule that finishes the word sets it to 1 (stage 9 passes
+// Rule_Fired_Flag and returns when it is above 0 afterwards).
+void Finnish_English_Substage_9(Engine& E, long& flag);
+
+// Places Pending_Word before the current noun phrase by context, gives the
+// word code "01" and mark "pr", and sets `flag` when it has done so.
+void Place_Pending_Preposition(Engine& E, long& flag);
+
 // " of" after a quantity noun in the previous slot, and the current noun
 // made plural. No flag: the caller goes on.
 void Add_Of_After_Quantity(Engine& E);
