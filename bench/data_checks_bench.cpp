@@ -19,11 +19,12 @@ int main(int argc, char** argv) {
     kv::Host host;
     kv::Engine E(host);
     E.Data_Folder = folder;
-    // Wall time, and the processor time of the thread (which a busy machine
-    // does not inflate).
+    // Wall time (the two dictionaries are checked on threads of their own),
+    // and the processor time of all the process's threads (which a busy
+    // machine does not inflate).
     auto cpu_ms = [] {
         timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     };
     double best = 1e9, best_cpu = 1e9;
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
         best_cpu = std::min(best_cpu, cpu_ms() - cpu_start);
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::printf("data-file checks: %.2f ms wall, %.2f ms processor (best of 20), %ld files damaged\n", best, best_cpu,
+    std::printf("data-file checks: %.2f ms wall, %.2f ms processor in all threads (best of 20), %ld files damaged\n", best, best_cpu,
                 E.Damaged_Data_Files);
     return 0;
 }

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -137,10 +140,35 @@ Text Check_Lines(std::string_view bytes, Each_Line each_line) {
     return Text();
 }
 
-int Hex_Digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+// The value of each byte as a hexadecimal digit (upper case), or -1.
+constexpr std::array<int8_t, 256> Hex_Values = [] {
+    std::array<int8_t, 256> t{};
+    for (auto& v : t) v = -1;
+    for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<int8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) t[c] = static_cast<int8_t>(c - 'A' + 10);
+    return t;
+}();
+
+inline int Hex_Digit(char c) { return Hex_Values[static_cast<unsigned char>(c)]; }
+
+// The number of LF bytes in p[from, to).
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O3")))
+#endif
+size_t Count_Line_Feeds(const char* p, size_t from, size_t to) {
+    size_t count = 0;
+    for (size_t i = from; i < to; ++i) count += p[i] == '\n';
+    return count;
+}
+
+// The start of the first line at or after `from` that begins with `mark`
+// (five characters), or npos.
+size_t Find_Line_Beginning(std::string_view bytes, size_t from, const char* mark) {
+    for (;;) {
+        const size_t at = bytes.find(std::string_view(mark, 5), from);
+        if (at == std::string_view::npos || at == 0 || bytes[at - 1] == '\n') return at;
+        from = at + 1;
+    }
 }
 
 // The key of a dictionary line as the loader forms it (its first three
@@ -254,17 +282,35 @@ Text Check_Settings_Bytes(std::string_view bytes) {
     size_t next = 0;
     long block_start = 0;
     long block_lengths[2] = {0, 0};
-    Text fault = Check_Lines(bytes, [&](long number, std::string_view line) -> Text {
-        if (next < 6 && line.size() >= 5 && std::memcmp(line.data(), Marks[next], 5) == 0) {
-            if (next == 2 || next == 3) block_lengths[next - 2] = number - block_start - 1;
-            block_start = number;
-            ++next;
-        } else if (next == 6) {
-            return Line_Fault(number, "follows the end of the Finnish help text, the last section");
+    if (!bytes.empty() && Line_Ends_Sound(bytes)) {
+        // Every line ends with CR LF and holds no control character: only the
+        // end lines are looked for, and the lines between them counted.
+        size_t at = 0;
+        for (; next < 6; ++next) {
+            const size_t found = Find_Line_Beginning(bytes, at, Marks[next]);
+            if (found == std::string_view::npos) break;
+            // The lines of a message block: those between its end line and
+            // the one before.
+            if (next == 2 || next == 3)
+                block_lengths[next - 2] = static_cast<long>(Count_Line_Feeds(bytes.data(), at, found));
+            at = bytes.find('\n', found) + 1;
         }
-        return Text();
-    });
-    if (!fault.empty()) return fault;
+        if (next == 6 && at < bytes.size())
+            return Line_Fault(static_cast<long>(Count_Line_Feeds(bytes.data(), 0, at)) + 1,
+                              "follows the end of the Finnish help text, the last section");
+    } else {
+        Text fault = Check_Lines(bytes, [&](long number, std::string_view line) -> Text {
+            if (next < 6 && line.size() >= 5 && std::memcmp(line.data(), Marks[next], 5) == 0) {
+                if (next == 2 || next == 3) block_lengths[next - 2] = number - block_start - 1;
+                block_start = number;
+                ++next;
+            } else if (next == 6) {
+                return Line_Fault(number, "follows the end of the Finnish help text, the last section");
+            }
+            return Text();
+        });
+        if (!fault.empty()) return fault;
+    }
     if (next < 6) return Text("the end line of ") + Sections[next] + " is missing (the file is cut short or damaged)";
     if (block_lengths[0] != block_lengths[1])
         return "the English and Finnish message blocks differ in length (" + Str_Of(block_lengths[0]) + " and " +
@@ -305,17 +351,36 @@ void Check_Data_Files(Engine& E) {
         const char* words_name;
         bool words_sound;
     };
-    for (const Dictionary& d : {Dictionary{"Finnish.db", english_words, "English.wds", words_sound[0]},
-                                Dictionary{"English.db", finnish_words, "finnish.wds", words_sound[1]}}) {
-        const Mapped_File f(E.File_Path(d.name));
-        if (f.Found())
-            report(d.name, Check_Dictionary_Bytes(f.Bytes(), d.words.Bytes(), d.words_sound ? d.words_name : ""),
+    // The two dictionaries are checked on threads of their own while this
+    // one checks the settings file; the messages come in the files' order.
+    const Dictionary dictionaries[2] = {Dictionary{"Finnish.db", english_words, "English.wds", words_sound[0]},
+                                        Dictionary{"English.db", finnish_words, "finnish.wds", words_sound[1]}};
+    const Mapped_File dictionary_files[2] = {Mapped_File(E.File_Path(dictionaries[0].name)),
+                                             Mapped_File(E.File_Path(dictionaries[1].name))};
+    Text dictionary_faults[2];
+    {
+        std::vector<std::thread> checks;
+        for (int k = 0; k < 2; ++k) {
+            if (!dictionary_files[k].Found()) continue;
+            auto check = [&, k] {
+                const Dictionary& d = dictionaries[k];
+                dictionary_faults[k] = Check_Dictionary_Bytes(dictionary_files[k].Bytes(), d.words.Bytes(),
+                                                              d.words_sound ? d.words_name : "");
+            };
+            try {
+                checks.emplace_back(check);
+            } catch (const std::system_error&) {
+                check();  // no thread to be had: checked here
+            }
+        }
+        const Mapped_File settings(E.File_Path("Kavrel.mph"));
+        const Text settings_fault = settings.Found() ? Check_Settings_Bytes(settings.Bytes()) : Text();
+        for (std::thread& t : checks) t.join();
+        for (int k = 0; k < 2; ++k)
+            report(dictionaries[k].name, dictionary_faults[k],
                    "words from that line on may be missing or wrongly translated");
+        report("Kavrel.mph", settings_fault, "interface texts, help texts and linguistic tables may be missing");
     }
-    const Mapped_File settings(E.File_Path("Kavrel.mph"));
-    if (settings.Found())
-        report("Kavrel.mph", Check_Settings_Bytes(settings.Bytes()),
-               "interface texts, help texts and linguistic tables may be missing");
 }
 
 void Use_Built_In_Messages(Engine& E, bool english) {
