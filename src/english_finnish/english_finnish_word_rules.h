@@ -40,6 +40,10 @@ inline long gflag(const Engine& E, long i) { return E.Genitive_Flags.Get_Or(i, 0
 inline bool ends_in_digit(std::string_view t) {
     return !t.empty() && t.back() >= '0' && t.back() <= '9';
 }
+// The word begins with a capital letter (not a digit, a sign or nothing).
+inline bool capital_letter(std::string_view w) {
+    return !w.empty() && capitalised(w) && LCase(w.substr(0, 1)) != w.substr(0, 1);
+}
 inline bool contains(std::string_view t, std::string_view part) { return t.find(part) != std::string_view::npos; }
 inline void Set_Mark(Engine& E, long q, std::string_view m) { DO(E.set_mark_at(q, m)); }
 inline void Set_Code(Engine& E, long q, std::string_view c) { DO(E.set_code_at(q, c)); }

@@ -173,9 +173,12 @@ Flow Nominal_Form_Rules(Engine& E) {
     if (all(prev_codes(E) == "95", E.Word_Class == 5, in_list(sl(E, E.Output_Index - 2), " is was "),
             src(E, -2) == "a", ends_with(cur(E), "nen")))
         Set_Mark(E, E.Output_Index, "aa");
-    // Rule 34.
+    // Rule 34. (Not when the compass word is part of the current word's own
+    // look-up, "Northern Europe" found whole: the slot before is another
+    // word.)
     if (all(E.Output_Index > 2, E.Word_Class < 3, Val(cur(E)) == 0, capitalised(written),
-            in_list(LCase(src(E, -2)), " north east south west northern eastern southern western "))) {
+            in_list(LCase(src(E, -2)), " north east south west northern eastern southern western "),
+            LCase(E.Current_Source_Token) != LCase(src(E, -2)))) {
         Capitalise_Slot(E);
         DO(E.slot(E.Output_Index - 2) += "-" + E.slot(E.Output_Index));
         Cut_Last_Code(E);

@@ -9,9 +9,11 @@ namespace kv::word_rules {
 Flow Name_And_Genitive_Rules(Engine& E) {
     const Text& written = E.Current_Word_As_Written;
     long O = E.Output_Index;
-    // Rule 43: a name repeated after its noun drops out.
+    // Rule 43: a name that repeats the word before it drops out. (The word
+    // compared is the current one: the word before always equals its own
+    // headword, and every name after a noun would drop out.)
     if (all(O > 2, prev_codes(E) == "01", E.Word_Class == 2, gflag(E, O) == 0,
-            LCase(src(E, -2)) == E.Previous_Headword)) {
+            LCase(src(E, 0)) == E.Previous_Headword)) {
         Capitalise_Slot(E);
         E.Output_Index -= 2;
         return Flow::Finished;
@@ -85,7 +87,7 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
     if (all(O > 2, sl(E, O - 1) == cur(E))) DO(E.slot(O - 1) = " ");
     // Rules 58 and 59.
     if (Val(cur(E)) > 0) E.Word_Class = 5;
-    if (all(E.Word_Class < 3, capitalised(written))) Capitalise_Slot(E);
+    if (all(E.Word_Class < 3, capital_letter(written))) Capitalise_Slot(E);
     // Rule 60: an untranslated auxiliary that opens a question.
     if (all(O == 1, in_list(cur(E), " Do Does Did Will "))) {
         Set_Mark(E, 1, "??");

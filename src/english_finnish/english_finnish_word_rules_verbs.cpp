@@ -30,6 +30,17 @@ constexpr Progressive_Subject Progressive_Subjects[] = {
 constexpr const char* Subject_Auxiliaries =
     "*olen*olet*olemme*he ovat*h\xE4n on*se on*olin*olit*olimme*he olivat*h\xE4n oli*se oli*";
 
+// The English pronouns of a subject of rule B70.
+const char* Subject_Pronouns(const Text& subject) {
+    if (subject == "min\xE4") return " i ";
+    if (subject == "sin\xE4") return " you ";
+    if (subject == "me") return " we ";
+    if (subject == "they") return " they ";
+    if (subject == "h\xE4n") return " he she ";
+    if (subject == "se") return " it ";
+    return " ";
+}
+
 // Rules B70 and B71, steps 1 and 2: the verb under the -ing word after the
 // current one, in a slot after the current word's; true on a hit.
 bool Find_Ing_Verb(Engine& E) {
@@ -143,6 +154,7 @@ Flow Progressive_Rules(Engine& E) {
     if (all(in_star_list(LCase(cur(E)), Subject_Auxiliaries), ends_with(src(E, 2), "ing")) &&
         Find_Ing_Verb(E)) {
         const long V = E.Output_Index;
+        const Text word_before = LCase(src(E, -2));
         E.Source_Index += 2;
         Make_Forms(E, Verb_Word, V);
         Text subject;
@@ -155,9 +167,11 @@ Flow Progressive_Rules(Engine& E) {
                 ending = p.ending;
                 if (p.past) E.Verb_Form_Code = 1;
             }
-        // A subject that the previous word already gives is not written twice.
+        // A subject that the word before already gives, in Finnish or as the
+        // English pronoun, is not written twice.
         const Text before = LCase(sl(E, V - 3));
-        const bool said = V > 3 && (before == subject || (subject == "they" && before == "he"));
+        const bool said = V > 3 && (before == subject || (subject == "they" && before == "he") ||
+                                    in_list(word_before, Subject_Pronouns(subject)));
         const Text lead = said ? Text() : subject + " ";
         DO(E.slot(V - 1) = lead + Stem(E, V) + Row(E, E.Verb_Form_Code + 1) + ending);
         E.Output_Index -= 1;

@@ -178,6 +178,15 @@ TEST_F(Word_Rules, JoinsKeepOneCodePerWord) {
     Run();
     EXPECT_EQ(Slot(1), "Pohjois-Carolina");
     Expect_Aligned();
+    // Not when the look-up found the compass word and the name as one.
+    Given("in Northern Europe is", 3, "0190", {"maa", "in"}, "Pohjois-Eurooppa", 2);
+    E.Current_Source_Token = "Northern";
+    E.Source_Index = 7;
+    E.Current_Word_As_Written = "Europe";
+    Run();
+    EXPECT_EQ(Slot(3), "in");
+    EXPECT_EQ(Slot(5), "Pohjois-Eurooppa");
+    Expect_Aligned();
     // A title before a name.
     Given("Mrs Smith came", 2, "01", {"rouva"}, "smith", 1);
     E.Capitalised_Mid_Sentence = 1;
@@ -194,12 +203,18 @@ TEST_F(Word_Rules, WordsThatFinishTheStageThemselves) {
     EXPECT_EQ(Slot(1), "kaksi kilogrammaa");
     EXPECT_EQ(E.Output_Index, 1);
     EXPECT_EQ(E.Class_Codes, "88");
-    // A name repeated after its noun drops out.
-    Given("author Smith wrote", 2, "01", {"kirjailija"}, "Smith", 2);
-    E.Previous_Headword = "author";
+    // A name that repeats the word before it drops out.
+    Given("London London is", 2, "01", {"Lontoo"}, "Lontoo", 2);
+    E.Previous_Headword = "london";
     Run();
     EXPECT_EQ(E.Output_Index, 1);
     EXPECT_EQ(E.Class_Codes, "01");
+    // A name after another noun stays.
+    Given("author Smith wrote", 2, "01", {"kirjailija"}, "Smith", 2);
+    E.Previous_Headword = "author";
+    Run();
+    EXPECT_EQ(E.Output_Index, 3);
+    EXPECT_EQ(E.Class_Codes, "0102");
     // A postposition before a blank.
     Given("house after it", 2, "01", {"talo"}, "j\xE4lkeen", 9);
     Run();
@@ -243,6 +258,10 @@ TEST_F(Word_Rules, NumbersAndQuantities) {
     EXPECT_EQ(Slot(1), "yli 20");
     EXPECT_EQ(E.Source_Index, 3);
     EXPECT_EQ(Mark(1), "Nu");
+    // A word that begins with a digit gives its slot no capital.
+    Given("come at 5 pm", 3, "0390", {"tulla", "at"}, "kello 17", 1);
+    Run();
+    EXPECT_EQ(Slot(5), "kello 17");
     // A decade loses its "'s" and its genitive flag.
     Given("the 1990's were", 1, "", {}, "1990's", 1);
     E.flag(1) = 1;
@@ -267,22 +286,24 @@ TEST_F(Word_Rules, AdessivePronounsAfterAVerb) {
 
 TEST_F(Word_Rules, ProgressiveAfterAnAuxiliary) {
     // After a subject and auxiliary in one slot.
-    Given("I am singing now", 2, "", {""}, "olen", 95);
-    E.Class_Codes = "88";
+    Given("am singing now", 1, "", {}, "olen", 95);
     Run();
-    EXPECT_EQ(Slot(3), "min\xE4 laulan");
-    EXPECT_EQ(E.Source_Index, 5);
+    EXPECT_EQ(Slot(1), "min\xE4 laulan");
+    EXPECT_EQ(E.Source_Index, 3);
     EXPECT_EQ(E.Word_Class, 3);
     Expect_Aligned();
     // In the past: the past stem.
-    Given("they were singing now", 2, "88", {""}, "he olivat", 95);
+    Given("were singing now", 1, "", {}, "he olivat", 95);
     Run();
-    EXPECT_EQ(Slot(3), "they lauloivat");
+    EXPECT_EQ(Slot(1), "they lauloivat");
     EXPECT_EQ(E.Verb_Form_Code, 1);
     // A subject that the word before gives is not written twice.
     Given("I am singing now", 2, "29", {"Min\xE4"}, "olen", 95);
     Run();
     EXPECT_EQ(Slot(1), "Min\xE4");
+    EXPECT_EQ(Slot(3), "laulan");
+    Given("I am singing now", 2, "02", {"I"}, "olen", 95);
+    Run();
     EXPECT_EQ(Slot(3), "laulan");
     // After a bare auxiliary.
     Given("he is singing now", 2, "29", {"h\xE4n"}, "on", 95);
