@@ -26,23 +26,23 @@ constexpr const char* Finnish_Text_Result =
     "[not found] lue yst\xE4villeen menemme toimittajille vuonna halvempi haukkui kutsui sy\xF6m\xE4\xE4n kuulleet paina v\xE4lein pimeni juoksivat\r\n";
 
 constexpr const char* English_Text_Result =
-    "Suomi on maa Pohjois-Eurooppa, ja sen p\xE4\xE4oma on Helsinki. Talvi se on nuha ja tumma, mutta kes\xE4 aurinko loistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n loma m\xF6kki by j\xE4rvi.\r\n"
+    "Suomi on maa Pohjois-Eurooppa, ja sen p\xE4\xE4oma on Helsinki. Talvi se on nuha ja tumma, mutta kes\xE4, aurinko loistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n loma m\xF6kki by j\xE4rvi.\r\n"
     "\r\n"
-    "Min\xE4 olen tulkinta kirja kotona koska se sataa. Sin\xE4 tehd\xE4 ei lukea mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoittaa kolme pitk\xE4 kirjain h\xE4nen yst\xE4v\xE4 eilen. Me teki ei tiet\xE4\xE4 ett\xE4 heill\xE4 oli jo poissa kaupunki.\r\n"
+    "Min\xE4 luken kirja kotona koska se sataa. Sin\xE4 tehd\xE4 ei lukea mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoittaa kolme pitk\xE4 kirjain h\xE4nen yst\xE4v\xE4 eilen. Me teki ei tiet\xE4\xE4 ett\xE4 heill\xE4 oli jo poissa kaupunki.\r\n"
     "\r\n"
-    "Huominen me tulla menn\xE4 k\xE4sity\xF6 ostaa leip\xE4, maito ja juusto. K\xE4sity\xF6 avata 8:30 ja sulkea kello 21. Tehd\xE4 sinulla on aika keskustelu hetki? Voisi sin\xE4 auttaa minua n\xE4m\xE4 laatikko?\r\n"
+    "Huominen me menn\xE4 k\xE4sity\xF6 ostaa leip\xE4, maito ja juusto. K\xE4sity\xF6 avata 8:30 ja sulkea kello 21. Tehd\xE4 sinulla on aika keskustelu hetki? Voisiko sin\xE4 auttaa minua n\xE4m\xE4 laatikko?\r\n"
     "\r\n"
-    "Presidentti tavata kuningas Ruotsi on maanantai. J\xE4lkeen tapaaminen he kertoa toimittaja ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri teki ei osallistua tapaaminen, koska h\xE4n oli matkustaminen eksyksiss\xE4.\r\n"
+    "Presidentti tavata Kuningas Ruotsi on Maanantai. J\xE4lkeen tapaaminen he kertoa toimittaja ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri teki ei osallistua tapaaminen, koska h\xE4n oli matkusti eksyksiss\xE4.\r\n"
     "\r\n"
-    "2020 yritys liikevaihto tulla by 15 prosentti. Uusi tehdas tulla olla rakennettu by joki ulkopuolinen kaupunki. Enemm\xE4n ty\xF6l\xE4inen ovat tarpeellinen, ja palkka tulla nousta ensi vuonna. Arvo oli kymmenen euro halpa kuin viime vuonna.\r\n"
+    "2020 yrityksen liikevaihto tulem\xE4ll\xE4 15 prosentti. Uusi tehdas olla rakennettu by joki ulkona kaupunki. Enemm\xE4n ty\xF6l\xE4inen ovat tarpeellinen, ja palkka nousta ensi vuonna. Arvo oli kymmenen euro halpa kuin viime vuonna.\r\n"
     "\r\n"
-    "Koira juosta ymp\xE4ri talo ja kuoria naapuri kissa. Lapsi olivat pelata puutarha koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4iti soittaa heit\xE4 sy\xF6" "d\xE4. Tulla sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saada nuha poika teki ei kuulla mit\xE4\xE4n.\r\n"
+    "Koira touhuta talo ja kuoria naapurin kissa. Lapsi pelata puutarha koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4iti soittaa heit\xE4 sy\xF6" "d\xE4. Tulla sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saada nuha poika teki ei kuulla mit\xE4\xE4n.\r\n"
     "\r\n"
-    "Ruutu tietokone n\xE4ytt\xE4\xE4 kuva ett\xE4 sin\xE4 voi muuttaa ty\xF6kalu. Ensimm\xE4inen valita alue, ja sitten paino oikeus hiiri nappi. Jos kuva on liian suuri, tehd\xE4 se pieni ennen tallentaa se. Ohjelma tallentaa tiedosto automaattisesti jokainen kymmenen p\xF6yt\xE4kirja.\r\n"
+    "Ruutu tietokone n\xE4ytt\xE4\xE4 kuva ett\xE4 sin\xE4 voi muuttaa ty\xF6kalu. Ensimm\xE4inen valita alue, ja sitten paino, oikeus hiiri nappi. Jos kuva on liian suuri, tehd\xE4 se pieni ennen tallentaa se. Ohjelma tallentaa tiedosto automaattisesti jokainen kymmenen p\xF6yt\xE4kirja.\r\n"
     "\r\n"
-    "Olemassa tuhansia kirja, makasiini ja filmi kirjasto. Opiskelija olla hiljaa taulukko ja tutkimus heid\xE4n koe. Kirjastonhoitaja kertoa heit\xE4 miss\xE4 kirja historia ja maantiede voi olla l\xF6yt\xE4\xE4. Kirjasto on my\xF6s avoin on pyh\xE4isin.\r\n"
+    "Olemassa tuhansia kirja, makasiini ja filmi kirjasto. Opiskelija olla hiljaa taulukko ja tutkimus heid\xE4n koe. Kirjastonhoitaja kertoa heit\xE4 miss\xE4 kirja historia ja maantiede voi olla l\xF6yt\xE4\xE4. Kirjasto on my\xF6s avoin on Pyh\xE4isin.\r\n"
     "\r\n"
-    "Ilma muuttaa yht\xE4kki\xE4 iltap\xE4iv\xE4. Taivas tulla pimeys, ja se aloittaa kutsua. Auto pys\xE4hty\xE4 puoli tie, ja ihmiset juosta suoja. J\xE4lkeen myrsky ilma oli uusi ja puhdas. Seuraava aamu j\xE4rvi oli tyyneys kopio.\r\n"
+    "Ilma muuttaa yht\xE4kki\xE4 iltap\xE4iv\xE4. Taivas tulla pimeys, ja se aloittaa kutsua. Auto pys\xE4hty\xE4 puoli tie, ja ihmiset juosta suoja. J\xE4lkeen myrsky, ilma oli uusi ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun kopio.\r\n"
     "\r\n"
     "[not found]\r\n";
 
