@@ -61,6 +61,17 @@ struct Stage_8 {
         DO(lower(n); S(P) = text; done = true);
         return done;
     }
+    // Restructure_Clause with the fired flag; true when it acted. A flag
+    // that an earlier procedure of the word's chain set (a name phrase) is
+    // not taken for an act of this call, and stays set.
+    bool restructured() {
+        const long before = E.Rule_Fired_Flag;
+        E.Rule_Fired_Flag = 0;
+        Restructure_Clause(E, E.Rule_Fired_Flag);
+        const bool acted = E.Rule_Fired_Flag > 0;
+        if (before > E.Rule_Fired_Flag) E.Rule_Fired_Flag = before;
+        return acted;
+    }
     // P := P - n alone (the current word leaves the output); false when it
     // would leave the sentence.
     bool back(long n) {

@@ -123,8 +123,10 @@ Flow Head_And_First_Rules(Stage_8& R) {
     }
     // Rule 20.
     if (WHEN(all(R.right("01"), R.S(P) == "despite")) && WHEN(R.M(P - 2) != "g1")) return R.finish("88");
-    // Rule 21.
+    // Rule 21. (A pending preposition goes before the number, which the
+    // rule would otherwise leave unplaced.)
     if (WHEN(all(R.right("01"), ends_in_digit(R.S(P))))) {
+        if (!pending.empty()) DO(R.S(P) = pending + " " + R.S(P));
         R.code("05");
         DO(R.set_M(P, "Nu"));
         return R.finish();
@@ -174,8 +176,10 @@ Flow Head_And_First_Rules(Stage_8& R) {
     // Rule 28.
     if (WHEN(all(R.right("01"), R.S(P) == "near", R.T(i) == "l\xE4hell\xE4")) && WHEN(R.G(P - 2) == 0))
         return R.finish("05");
-    // Rule 29: the negation verb two words back, a noun between.
-    if (all(R.right("7801"), E.Word_Class == 3, E.Verb_Form_Code > 1)) {
+    // Rule 29: the negation verb two words back, a noun between. (Its slot
+    // is emptied: only when it holds the negation word alone, not an
+    // auxiliary phrase that an earlier rule built there with its subject.)
+    if (all(R.right("7801"), E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(!contains(R.S(P - 4), " "))) {
         R.Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has not" : "have not";
         Make_English_Verb_Form(E);
         if (WHEN(all(E.Verb_Form_Code == 3, !contains(R.S(P), " ")))) DO(R.S(P) = "been " + R.S(P));
@@ -185,9 +189,11 @@ Flow Head_And_First_Rules(Stage_8& R) {
         DO(R.S(P - 4).clear());
         return R.finish();
     }
-    // Rule 30: the negation verb anywhere before (its code at a code position).
-    if (all(R.C_has("78"), E.Word_Class == 3, E.Verb_Form_Code > 1)) {
-        R.Found_Position = find_code(R.C, "78");
+    // Rule 30: the negation verb anywhere before (its code at a code
+    // position), its slot overwritten only when it holds the word alone.
+    R.Found_Position = find_code(R.C, "78");
+    if (all(R.Found_Position > 0, E.Word_Class == 3, E.Verb_Form_Code > 1) &&
+        WHEN(!contains(R.S(R.Found_Position), " "))) {
         R.Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has not" : "have not";
         Make_English_Verb_Form(E);
         if (WHEN(all(E.Verb_Form_Code == 3, !contains(R.S(P), " ")))) DO(R.S(P) = "been " + R.S(P));

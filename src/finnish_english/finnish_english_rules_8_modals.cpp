@@ -101,7 +101,12 @@ Flow Modals_Verb_Forms_Word_Senses(Stage_8& R) {
     if (WHEN(all(R.S(P) == "sell", R.T(i + 4) == "loppuun"))) {
         DO(R.T(i + 4) = " ");
         DO(R.S(P) = "sell out");
-        if (i + 5 >= E.Source_Count) E.Source_Count -= 2;
+        // "loppuun" the last word: the sentence ends before it, its closing
+        // punctuation moved onto the separator before it.
+        if (i + 5 >= E.Source_Count) {
+            DO(R.T(E.Source_Count - 2) = R.T(E.Source_Count));
+            E.Source_Count -= 2;
+        }
     }
     // Rule 275.
     if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, !contains(R.S(P), " "), pending.empty(),

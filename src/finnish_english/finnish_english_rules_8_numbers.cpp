@@ -108,8 +108,7 @@ Flow Number_Phrases_Auxiliaries(Stage_8& R) {
     // Rule 193: a genitive, a participle in " by", and the word.
     if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) &&
         WHEN(all(R.M4(P - 4) == "g1pp", ends_with(R.S(P - 2), " by")))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return R.finish();
+        if (R.restructured()) return R.finish();
     }
     // Rules 194 and 195.
     if (all(!R.C_has("78"), E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty())) {

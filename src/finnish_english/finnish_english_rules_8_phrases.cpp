@@ -243,8 +243,7 @@ Flow Phrases_Genitives_Infinitives(Stage_8& R) {
     // Rules 123 and 124: clause restructuring.
     if (any(all(R.right("010301"), E.Word_Class > 2, E.Previous_Pending_Word.empty()),
             all(R.right("01950301"), E.Previous_Pending_Word.empty(), E.Word_Class > 2))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return R.finish();
+        if (R.restructured()) return R.finish();
     }
     // Rule 125.
     if (WHEN(ends_with(R.S(P), " by"))) {

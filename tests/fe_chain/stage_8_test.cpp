@@ -122,6 +122,13 @@ TEST_F(Stage_8_Test, ArticlesAndNegationsAreFoundAtCodePositions) {
     EXPECT_EQ(Head_And_First_Rules(R2), Flow::Finished);
     EXPECT_EQ(s(1), "has not");
     EXPECT_EQ(codes(), "  8803");
+    // A negated auxiliary phrase that an earlier rule built in the negation
+    // verb's slot, its subject with it, is not overwritten.
+    At("he eiv\xE4t tulleet", 2, "78", {"they have not"}, "come");
+    Word(3, "tulla", 2);
+    Stage_8 R3(E);
+    Head_And_First_Rules(R3);
+    EXPECT_EQ(s(1), "they have not");
 }
 
 TEST_F(Stage_8_Test, AuxiliariesGenitivesQuestionWords) {
@@ -308,6 +315,41 @@ TEST_F(Stage_8_Test, ModalsVerbFormsWordSenses) {
     Stage_8 R(E);
     EXPECT_EQ(Modals_Verb_Forms_Word_Senses(R), Flow::Go_On);
     EXPECT_EQ(E.Verb_Form_Code, 2);
+}
+
+TEST_F(Stage_8_Test, SellOutKeepsTheClosingPunctuation) {
+    // "loppuun" as the last word: the sentence ends before it, and its full
+    // stop stands after the word before it.
+    At("myi kaikki loppuun", 1, "", {}, "sell");
+    Word(3, "myyd\xE4", 1);
+    E.Pending_Word = "x";
+    Stage_8 R(E);
+    Modals_Verb_Forms_Word_Senses(R);
+    EXPECT_EQ(E.Source_Count, 4);
+    EXPECT_EQ(E.token(4), ".");
+    EXPECT_EQ(E.token(5), " ");
+    // Inside the sentence the blanked word stays and nothing moves.
+    At("myi kaikki loppuun nopeasti", 1, "", {}, "sell");
+    Word(3, "myyd\xE4", 1);
+    E.Pending_Word = "x";
+    Stage_8 R2(E);
+    Modals_Verb_Forms_Word_Senses(R2);
+    EXPECT_EQ(E.Source_Count, 8);
+    EXPECT_EQ(s(1).substr(0, 8), "sell out");
+}
+
+TEST_F(Stage_8_Test, ANamePhraseFlagIsNotTakenForARestructuring) {
+    // The fired flag set earlier in the word's chain (by a name phrase):
+    // when the clause restructuring does nothing, the stage goes on and the
+    // flag stays set.
+    At("x y z w", 4, "010301", {"x", "y", "z"}, "5 times");
+    Word(3, "kerta");
+    E.Rule_Fired_Flag = 1;
+    E.Pending_Word = "x";
+    Stage_8 R(E);
+    EXPECT_EQ(Phrases_Genitives_Infinitives(R), Flow::Go_On);
+    EXPECT_EQ(E.Rule_Fired_Flag, 1);
+    EXPECT_TRUE(test::Codes_In_Step(E, false));
 }
 
 TEST_F(Stage_8_Test, LastRules) {
