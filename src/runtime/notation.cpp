@@ -102,10 +102,15 @@ Text two_digit(long n) {
 long find_code(std::string_view codes, std::string_view c, long from) {
     if (from < 1) fault("find_code: start below 1");
     if (c.empty()) return 0;
-    long p = from;
-    if (p % 2 == 0) ++p;
-    for (; p + Len(c) - 1 <= Len(codes); p += 2) {
-        if (codes.compare(static_cast<size_t>(p - 1), c.size(), c) == 0) return p;
+    // Each occurrence found by the search (fast for short needles); one at a
+    // separator position is passed over.
+    size_t i = static_cast<size_t>(from - 1);
+    if (i % 2 != 0) ++i;
+    while (i + c.size() <= codes.size()) {
+        const size_t at = codes.find(c, i);
+        if (at == std::string_view::npos) return 0;
+        if (at % 2 == 0) return static_cast<long>(at) + 1;
+        i = at + 1;
     }
     return 0;
 }

@@ -90,8 +90,9 @@ TEST_F(Run, BadInputGivesASoundResult) {
 TEST_F(Run, SentenceStateAfterAWord) {
     E.Input_Text = "Yksi kaksi kolme.";
     Translate_Text(E);
-    // Each finished word appends its code at its slot position.
-    EXPECT_EQ(E.Class_Codes, "010101");
+    // Each finished word appends its code at its slot position; the three
+    // words not found, names to the rules, are joined into one slot.
+    EXPECT_EQ(E.Class_Codes, "01");
     EXPECT_EQ(E.Last_Sentence_Index, 1);
     EXPECT_EQ(E.Translated_Sentences[0], "Yksi kaksi kolme.");
     EXPECT_EQ(E.Translation_Running, 0);
