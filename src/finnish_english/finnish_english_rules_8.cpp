@@ -11,18 +11,10 @@ void Finnish_English_Rules_8(Engine& E) {
     Stage_8 R(E);
     DO(R.S(R.P) = Trim(R.S(R.P)));
     using namespace stage_8;
-    for (Flow (*block)(Stage_8&) :
-         {Head_And_First_Rules, Auxiliaries_Genitives_Question_Words, Phrases_Genitives_Infinitives,
-          Phrase_Joins_Subjects_Agreement, Number_Phrases_Auxiliaries, Genitives_Coordination_Numbers,
-          Modals_Verb_Forms_Word_Senses, Last_Rules})
-    {
-        // Each block guards its own reads; should a fault escape one all the
-        // same, the rest of that block is left out and the list goes on,
-        // unless the word already has its code.
-        Flow flow = Flow::Go_On;
-        if (!Run_Strict([&]() { flow = block(R); })) flow = Len(E.Class_Codes) != E.Output_Index - 1 ? Flow::Finished : Flow::Go_On;
-        if (flow == Flow::Finished) return;
-    }
+    if (Run_Blocks(R, {Head_And_First_Rules, Auxiliaries_Genitives_Question_Words, Phrases_Genitives_Infinitives,
+                       Phrase_Joins_Subjects_Agreement, Number_Phrases_Auxiliaries, Genitives_Coordination_Numbers,
+                       Modals_Verb_Forms_Word_Senses, Last_Rules}))
+        return;
     Finnish_English_Rules_9(E);
 }
 

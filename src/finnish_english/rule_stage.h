@@ -10,6 +10,8 @@
 // position 1.
 #pragma once
 
+#include <initializer_list>
+
 #include "driver/engine.h"
 #include "finnish_english/shared_procedures.h"
 #include "runtime/rules.h"
@@ -94,6 +96,20 @@ struct Rule_Stage {
         return read && move_to(2, joined);
     }
 };
+
+// Runs the blocks of a stage's rule list in order until one finishes the
+// word; true when one did. Each block guards its own reads; should a fault
+// escape one all the same, the rest of that block is left out and the list
+// goes on, unless the word already has its code.
+inline bool Run_Blocks(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> blocks) {
+    for (Flow (*block)(Rule_Stage&) : blocks) {
+        Flow flow = Flow::Go_On;
+        if (!Run_Strict([&]() { flow = block(R); }))
+            flow = Len(R.C) != R.P - 1 ? Flow::Finished : Flow::Go_On;
+        if (flow == Flow::Finished) return true;
+    }
+    return false;
+}
 
 namespace stage {
 // x ends in a digit; an empty x passes ("0123456789" contains Right(x, 1)).

@@ -1,70 +1,17 @@
 // Rule stage 8: each block of its rule list on small sentences in the making
 // (the block run alone, so that what a later stage does cannot blur what the
 // block did), and the stage as the chain runs it.
-#include <functional>
-
-#include "chain_scene.h"
 #include "finnish_english/finnish_english_rules_8.h"
+#include "stage_block_test.h"
 
 namespace kv {
 namespace {
 
-using Block = Flow (*)(Stage_8&);
-
-struct Case {
-    const char* what;
-    Block block;
-    // The sentence: its words, the current word's number (from 1), the codes
-    // and slots of the words before it, the current slot and the marks.
-    const char* words;
-    int n;
-    const char* codes;
-    std::vector<std::string> before;
-    const char* slot;
-    const char* marks;
-    // The current word as the look-up and the analyser leave it.
-    long word_class;
-    const char* headword;
-    long verb_form;
-    long plural;
-    const char* pending;
-    // Anything else the case needs (genitive flags, the previous word).
-    std::function<void(Engine&)> set_up;
-    // What the block leaves: finished or not, the output from slot 1 to
-    // Output_Index joined, the codes, and how far Source_Index moved.
-    bool finished;
-    const char* out;
-    const char* codes_after;
-    long source_moves;
-};
-
-struct Stage_8_Test : test::Chain_Scene {
-    // The output of slots 1 to Output_Index, joined.
-    std::string out() {
-        std::string joined;
-        for (long k = 1; k <= E.Output_Index; ++k) joined += E.slot(k);
-        return joined;
-    }
-    void Expect(const Case& c) {
-        At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
-        Word(c.word_class, c.headword, c.verb_form, c.plural);
-        E.Pending_Word = c.pending;
-        if (c.set_up) c.set_up(E);
-        const long i_before = E.Source_Index;
-        Stage_8 R(E);
-        const Flow flow = c.block(R);
-        EXPECT_EQ(flow == Flow::Finished, c.finished) << c.what;
-        EXPECT_EQ(out(), c.out) << c.what;
-        EXPECT_EQ(codes(), c.codes_after) << c.what;
-        EXPECT_EQ(E.Source_Index - i_before, c.source_moves) << c.what;
-        // A finished word has its code; a word that goes on has none yet.
-        EXPECT_TRUE(test::Codes_In_Step(E, c.finished)) << c.what;
-    }
-};
-
-void Genitive(Engine& E) { E.flag(E.Output_Index) = 1; }
-void Previous_Genitive(Engine& E) { E.flag(E.Output_Index - 2) = 1; }
-void Previous_Plural(Engine& E) { E.Previous_Plural_Flag = 1; }
+using Block = test::Block;
+using Case = test::Block_Case;
+using Stage_8_Test = test::Stage_Block_Test;
+using test::Previous_Genitive;
+using test::Previous_Plural;
 
 using namespace stage_8;
 
