@@ -1,9 +1,18 @@
-// Rule stage 11 of the Finnish-to-English chain. Its rules are not written
-// yet: the word is handed on to stage 12 exactly as it came.
+// Rule stage 11 of the Finnish-to-English chain: the blocks of its rule list
+// in order, and a word that none of them finished handed on to stage 12.
+#include "finnish_english/finnish_english_rules_11.h"
+
 #include "finnish_english/finnish_english.h"
 
 namespace kv {
 
-void Finnish_English_Rules_11(Engine& E) { Finnish_English_Rules_12(E); }
+void Finnish_English_Rules_11(Engine& E) {
+    Rule_Stage R(E);
+    using namespace stage_11;
+    if (Run_Blocks(R, {Verb_Forms_Agreement_Single_Words, Genitive_Merges_Possessives_Participles,
+                       Genitive_Joins_Infinitives_Agreement, Possessors_Names_Pending_Prepositions}))
+        return;
+    Finnish_English_Rules_12(E);
+}
 
 }  // namespace kv
