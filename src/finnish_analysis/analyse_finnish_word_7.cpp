@@ -1,5 +1,6 @@
 // Stage 7 of the Finnish analyser: its own values, its rule list (one block a
-// file, called here in order) and the hand-off to stage 8. Errors ignored.
+// file, run here in order on the stage frame) and the hand-off to stage 8
+// with the stage's entry word. Errors ignored.
 #include "finnish_analysis/analyser_stages_7_8.h"
 
 namespace kv {
@@ -7,22 +8,14 @@ namespace kv {
 using namespace analysis;
 
 void Analyse_Finnish_Word_7(Engine& E) {
-    Stage7_Call S;
-    S.W0 = E.Current_Word;
-    if (Stage7_Genitives_Person_Endings(E, S) == Flow::Finished) return;
-    if (Stage7_Participles_Elatives(E, S) == Flow::Finished) return;
-    if (Stage7_Elatives_Names_Genitives(E, S) == Flow::Finished) return;
-    if (Stage7_Person_Endings_Plural_Verbs(E, S) == Flow::Finished) return;
-    if (Stage7_Possessives_Maan(E, S) == Flow::Finished) return;
-    if (Stage7_Han_Va_Tiin(E, S) == Flow::Finished) return;
-    if (Stage7_Kin(E, S) == Flow::Finished) return;
-    if (Stage7_Tomiksi_To_Un(E, S) == Flow::Finished) return;
-    if (Stage7_Vat_Verbs(E, S) == Flow::Finished) return;
-    if (Stage7_Illatives(E, S) == Flow::Finished) return;
-    if (Stage7_N_Words(E, S) == Flow::Finished) return;
-    if (Stage7_Kaan_Koon(E, S) == Flow::Finished) return;
-    // The last rules end with the hand-off to stage 8.
-    Stage7_Last_Rules(E, S);
+    static constexpr Stage_Block<Stage7_Call> Blocks[] = {
+        Stage7_Genitives_Person_Endings, Stage7_Participles_Elatives, Stage7_Elatives_Names_Genitives,
+        Stage7_Person_Endings_Plural_Verbs, Stage7_Possessives_Maan, Stage7_Han_Va_Tiin,
+        Stage7_Kin, Stage7_Tomiksi_To_Un, Stage7_Vat_Verbs,
+        Stage7_Illatives, Stage7_N_Words, Stage7_Kaan_Koon,
+        Stage7_Last_Rules,
+    };
+    Run_Stage(E, Blocks, Hand_Off::Saved_Word, Analyse_Finnish_Word_8);
 }
 
 }  // namespace kv

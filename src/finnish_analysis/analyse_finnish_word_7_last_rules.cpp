@@ -1,6 +1,6 @@
 // Stage 7, its last rules: illatives with a possessive suffix, the temporal
 // -tuaan ("after having"), elatives of resident and plural nouns, a few
-// derived nouns and participles, and the hand-off to stage 8.
+// derived nouns and participles.
 #include "finnish_analysis/analyser_stages_7_8.h"
 
 namespace kv::analysis {
@@ -72,10 +72,8 @@ Flow Stage7_Last_Rules(Engine& E, Stage7_Call& S) {
     KV_RUN(Possessive_Illative(E, S));
     KV_RUN(Run_Rules(E, Rules_4_To_8));
     KV_RUN(Run_Rules(E, Rule_9));
-    KV_RUN(Elative_After_Elative(E));
-    // Rule 11: the hand-off.
-    Analyse_Finnish_Word_8(E);
-    return Flow::Finished;
+    // Rule 11, the hand-off to stage 8, is the stage's own.
+    return Elative_After_Elative(E);
 }
 
 }  // namespace kv::analysis

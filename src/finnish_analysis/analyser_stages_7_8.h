@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "finnish_analysis/analyser_rules.h"
+#include "finnish_analysis/analyser_stage_frame.h"
 #include "finnish_analysis/case_endings.h"
 
 namespace kv::analysis {
@@ -99,11 +100,12 @@ Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {
     return Run_Rules(E, rules, true);
 }
 
-// The working values of one call of stage 7.
-struct Stage7_Call {
-    Text W0;      // the stage's entry word
-    Text C;       // the clitic word ("also" after a cut -kin)
-    long A = 0;   // the illative switch: -1 allows an illative reading
+// The working values of one run of stage 7 (its saved word is the stage's
+// entry word).
+struct Stage7_Call : Stage_Run {
+    Text& W0 = Saved_Word;  // the stage's entry word
+    Text C;                 // the clitic word ("also" after a cut -kin)
+    long A = 0;             // the illative switch: -1 allows an illative reading
 };
 
 // The working values of one call of stage 8.
@@ -125,7 +127,7 @@ Flow Stage7_Vat_Verbs(Engine& E, Stage7_Call& S);                   // 13 rules 
 Flow Stage7_Illatives(Engine& E, Stage7_Call& S);                   // 22 rules
 Flow Stage7_N_Words(Engine& E, Stage7_Call& S);                     // 4 rules and the -n block
 Flow Stage7_Kaan_Koon(Engine& E, Stage7_Call& S);                   // 2 rules and their block
-Flow Stage7_Last_Rules(Engine& E, Stage7_Call& S);                  // rules 1 to 10
+Flow Stage7_Last_Rules(Engine& E, Stage7_Call& S);                  // rules 1 to 10 (11 the hand-off)
 
 // Stage 8 (strict), its blocks in order.
 Flow Stage8_Elatives(Engine& E, Stage8_Call& S);
