@@ -127,7 +127,17 @@ TEST_F(Stage_3_4, WrongClassGivenUp) {
     Load_Fixture({{"tulli", 3, "customs"}, {"talo", 1, "house"}});
     Sentence(Words("tulleeni"), 1, "");
     const Result r = Run([this] { Analyse_Finnish_Word_3(E); });
-    EXPECT_NE(r.pending, "to my");
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(r.output_moves, 0);
+    EXPECT_EQ(r.pending, "");
+    // The given-up slot keeps the text of its look-up.
+    EXPECT_EQ(E.slot(1), "customs");
+    // A noun with the same ending is "to my".
+    Sentence(Words("taleeni"), 1, "");
+    E.slot(1) = "";
+    Load_Fixture({{"tali", 1, "tallow"}});
+    Sentence(Words("taleeni"), 1, "");
+    EXPECT_EQ(Run([this] { Analyse_Finnish_Word_3(E); }).pending, "to my");
 }
 
 // No word lets a fault out of the stages or leaves the slots out of step:
