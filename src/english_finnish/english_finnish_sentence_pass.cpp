@@ -105,19 +105,74 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
 }
 
 void Choose_Passive_Ending(Engine& E) {
-    // A participle that gives no ending (a verb that the tables do not hold)
-    // keeps the passive past.
+    // The present passive from the passive past: "tiin" after "t" becomes
+    // "aan" (puhuttiin, puhutaan), after "s" "taan" (pestiin, pest\xE4\xE4n),
+    // after l, n or r that letter and "aan" (tultiin, tullaan), after any
+    // other letter "daan" (voitiin, voidaan); the vowel is that of the
+    // passive participle (row 3: "u" back, "y" front). A verb whose passive
+    // past has no "tiin" (not in the tables) keeps it.
     DO(E.Pending_Suffix = "tiin");
     DO({
-        const Text& r = E.Case_Form_Table[3];
-        if (ends_with(r, "tu")) E.Pending_Suffix = "tetaan";
-        if (ends_with(r, "ty")) E.Pending_Suffix = "tet\xE4\xE4n";
-        if (ends_with(r, "ttu")) E.Pending_Suffix = "taan";
-        if (ends_with(r, "tty")) E.Pending_Suffix = "t\xE4\xE4n";
+        const Text& participle = E.Case_Form_Table[3];
+        const Text& passive = E.Case_Form_Table[6];
+        const long t = InStr(passive, "tiin");
+        if (t > 1 && !participle.empty()) {
+            Text vowels = "aan";
+            if (last_char(participle) != "u") {
+                vowels = "a";
+                Front_Vowel_Ending(passive, vowels);
+                vowels = vowels == "a" ? "aan" : "\xE4\xE4n";
+            }
+            const Text before = Mid(passive, t - 1, 1);
+            if (before == "t") E.Pending_Suffix = vowels;
+            else if (before == "s") E.Pending_Suffix = "t" + vowels;
+            else if (before == "l" || before == "n" || before == "r") E.Pending_Suffix = before + vowels;
+            else E.Pending_Suffix = "d" + vowels;
+        }
     });
 }
 
+Text Person_Stem(const Text& verb, const Text& stem) {
+    // Only a stem that is the dictionary form less its last letter (ottaa,
+    // otta; lukea, luke) is in the strong grade.
+    if (verb == "n\xE4hd\xE4" && stem == "n\xE4ke") return "n\xE4" "e";
+    if (Len(verb) < 3 || Left(verb, Len(verb) - 1) != stem || Len(stem) < 3) return stem;
+    static constexpr std::string_view vowels = "aeiouy\xE4\xF6";
+    const auto vowel = [](char c) { return vowels.find(c) != std::string_view::npos; };
+    const long n = Len(stem);
+    if (!vowel(stem[static_cast<size_t>(n - 1)])) return stem;
+    const Text body = Left(stem, n - 1);
+    const Text end_vowel = Right(stem, 1);
+    struct Grade {
+        const char* strong;
+        const char* weak;
+    };
+    static constexpr Grade Grades[] = {
+        {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nt", "nn"}, {"lt", "ll"}, {"rt", "rr"},
+        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"},
+    };
+    for (const Grade& g : Grades) {
+        if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end_vowel;
+    }
+    if (Len(body) >= 2 && vowel(body[static_cast<size_t>(Len(body) - 2)])) {
+        const char c = body[static_cast<size_t>(Len(body) - 1)];
+        if (c == 't') return Left(body, Len(body) - 1) + "d" + end_vowel;
+        if (c == 'k') return Left(body, Len(body) - 1) + end_vowel;
+        if (c == 'p') return Left(body, Len(body) - 1) + "v" + end_vowel;
+    }
+    return stem;
+}
+
 }  // namespace sentence_pass
+
+namespace {
+
+void Keep_Slots(const Engine& E, std::vector<Text>& slots) {
+    slots.clear();
+    for (long i = 0; i <= E.Output_Index; ++i) slots.push_back(E.Output_Slots.Get_Or(i, Text()));
+}
+
+}  // namespace
 
 void English_Finnish_Sentence_Rules(Engine& E) {
     using namespace sentence_pass;
@@ -126,6 +181,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Saved_Text.clear();
     E.Rule_Flag = 0;
     E.Word_Position = 0;
+    if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
 
     Rule_Before_Pass_1(E);
     Pass_1(E);
@@ -217,6 +273,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_47(E);
     E.Yield();
     Pass_48(E);
+    if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 
 }  // namespace kv

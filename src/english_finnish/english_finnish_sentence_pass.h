@@ -77,7 +77,8 @@ void Front_Vowel_Ending(const Text& word, Text& ending);
 
 // Pending_Suffix becomes the present-passive ending that takes the place
 // of the "tiin" of the passive past, chosen by the passive participle (row 3
-// of the verb's table); "tiin" itself when the participle gives none.
+// of the verb's table) and the passive past (row 6); "tiin" itself when the
+// participle gives none.
 void Choose_Passive_Ending(Engine& E);
 
 // Slot q, a verb in its dictionary form (its other words split off into
@@ -87,6 +88,12 @@ void Choose_Passive_Ending(Engine& E);
 // "voi", "saa"). The forms are built only for that last kind; when a form
 // cannot be built the slot keeps its text and gets Slot_Tail back.
 void take_third_person(Engine& E, long q);
+
+// The stem that takes the ending of the first or second person ("n", "t",
+// "mme") from the present stem that the builder gave `verb`: a stem in the
+// strong grade (the dictionary form less its last letter) takes the weak
+// grade (otta, ota; luke, lue; pit\xE4, pid\xE4); any other stem stays.
+Text Person_Stem(const Text& verb, const Text& stem);
 
 // The passes and the rules that stand between them, in their order.
 void Rule_Before_Pass_1(Engine& E);

@@ -111,6 +111,8 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     long v = 0;
     if (WHEN(lower_in(E, 1, " do does did will ")) && (v = First_Verb(E)) > 0) {
         E.Pending_Suffix.clear();
+        Text verb;
+        DO(verb = E.slot(v));
         build(E, Verb_Word, v);
         long row = 1;
         if (WHEN(LCase(E.slot(1)) == "did")) row = 2;
@@ -129,7 +131,17 @@ void Question_Rules_Before_Pass_9(Engine& E) {
             pronoun = true;
         }
         if (WHEN(lower_in(E, 3, " he she it they h\xE4n se "))) pronoun = true;
-        DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix);
+        if (row == 1 && Len(E.Pending_Suffix) == 2) {
+            // No person ending: the third person singular present.
+            const Text clitic = E.Pending_Suffix;
+            E.Slot_Tail.clear();
+            take_third_person(E, v);
+            DO(E.slot(1) = E.slot(v) + clitic);
+        } else if (row == 1) {
+            DO(E.slot(1) = Person_Stem(verb, form(E, v, row)) + E.Pending_Suffix);
+        } else {
+            DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix);
+        }
         DO(E.slot(v).clear());
         if (pronoun) DO(E.slot(3).clear());
         DO(E.set_code_at(v, "88"));

@@ -217,7 +217,16 @@ void Do_Question_Rule(Engine& E) {
     // The past stem after "did", else the present stem.
     if (WHEN(E.mark_at(1) == "pt")) E.Verb_Form_Code = 1;
     const long row = E.Verb_Form_Code == 1 ? 2 : 1;
-    DO(E.slot(1) = form(E, 5, row) + E.Pending_Suffix + E.Slot_Tail);
+    if (row == 1 && Len(E.Pending_Suffix) == 2) {
+        // No person ending: the third person singular present.
+        const Text clitic = E.Pending_Suffix;
+        const Text tail = E.Slot_Tail;
+        E.Slot_Tail.clear();
+        take_third_person(E, 5);
+        DO(E.slot(1) = E.slot(5) + clitic + tail);
+    } else {
+        DO(E.slot(1) = form(E, 5, row) + E.Pending_Suffix + E.Slot_Tail);
+    }
     DO(E.set_code_at(1, "88"));
     DO(E.slot(5).clear());
 }

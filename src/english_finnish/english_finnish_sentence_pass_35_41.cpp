@@ -47,7 +47,12 @@ void Pass_35(Engine& E) {
         }
         if (WHEN(all(E.slot(p) == "he", last_char(E.slot(p + 2)) == "a"))) person = "vat";
         if (WHEN(all(E.slot(p) == "he", last_char(E.slot(p + 2)) == "\xE4"))) person = "v\xE4t";
+        Text verb;
+        DO(verb = E.slot(p + 2));
         build(E, Verb_Word, p + 2);
+        // The first and second persons take the weak grade of the stem.
+        if (row == 1 && in_list(person, " n t mme "))
+            DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, p + 2, 1)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
         // In a yes/no question the clitic follows the verb itself, before the
         // words after it.
         Text clitic;
@@ -162,8 +167,9 @@ void Pass_40(Engine& E) {
         if (WHEN(all(codes_at(E, p, "9503"), in_star_list(E.slot(p), "*is*are*am*tulee olemaan*")))) {
             split_first_blank(E, p + 2);
             build(E, Verb_Word, p + 2);
-            DO(E.Case_Form_Table[6] = Replace(E.Case_Form_Table[6], "tiin",
-                                              last_char(E.Case_Form_Table[3]) == "u" ? "taan" : "t\xE4\xE4n"));
+            // The passive past's "tiin" gives way to the present passive.
+            Choose_Passive_Ending(E);
+            DO(E.Case_Form_Table[6] = Replace(E.Case_Form_Table[6], "tiin", E.Pending_Suffix));
             if (WHEN(Right(E.slot(p + 2), 4) == "mata")) {
                 E.Case_Form_Cut = 0;
                 E.Case_Form_Table[6] = "an";

@@ -2,6 +2,8 @@
 // at every entry of the pass and kept from rule to rule and pass to pass.
 #pragma once
 
+#include <vector>
+
 #include "runtime/text.h"
 
 namespace kv {
@@ -18,6 +20,12 @@ struct English_Finnish_Sentence_State {
     Text Saved_Text;
     long Rule_Flag = 0;
     long Word_Position = 0;
+    // When set, the pass keeps the slots of each sentence (0 to
+    // Output_Index) as it found them and as it left them, so that the words
+    // it wrote can be checked.
+    bool Keep_Pass_Slots = false;
+    std::vector<Text> Slots_Before_Pass;
+    std::vector<Text> Slots_After_Pass;
 };
 
 }  // namespace kv
