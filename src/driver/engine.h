@@ -8,6 +8,7 @@
 
 #include "driver/driver_state.h"
 #include "driver/host.h"
+#include "english_finnish/english_finnish_sentence_state.h"
 #include "english_finnish/english_finnish_state.h"
 #include "english_finnish/english_source_analysis_state.h"
 #include "english_finnish/finnish_word_forms_state.h"
@@ -39,6 +40,7 @@ struct Engine : Driver_State,
                 Finnish_English_State,
                 Finnish_English_Rules_3_State,
                 English_Finnish_State,
+                English_Finnish_Sentence_State,
                 English_Source_Analysis_State,
                 Finnish_Word_Forms_State,
                 Post_Edit_State {
