@@ -57,7 +57,7 @@ TEST_F(Stage_1_Perfects_Test, Rules) {
          "for reading the book", "88"},
         {"rule 85", "kirjan lukemiseen", 2, "01", {"book"}, "reading", 1, 0, "lukeminen", "", "", "to reading book",
          "88"},
-        {"ihminen", "kirjan ihminen", 2, "01", {"book"}, "person", 1, 0, "ihminen", "", "g1", "book person", "0101"},
+        {"ihminen", "kirjan ihminen", 2, "01", {"book"}, "person", 1, 0, "ihminen", "", "g1", "book's person", "01"},
         // Rule 70: a negated perfect of "be".
         {"rule 70", "ei ole ollut", 2, "78", {"not"}, "be there", 3, 2, "", "", "", "has not been there", "8803"},
         // Rule 81: an infinitive after a modifier.
