@@ -16,7 +16,7 @@
 #include "finnish_analysis/analyser_stage_state.h"
 #include "finnish_analysis/finnish_analysis_state.h"
 #include "finnish_analysis/unknown_word_state.h"
-#include "finnish_english/finnish_english_rules_3_state.h"
+#include "finnish_english/finnish_english_rules_2_state.h"
 #include "finnish_english/finnish_english_state.h"
 #include "lexicon/data_file_checks.h"
 #include "lexicon/lexicon_state.h"
@@ -38,7 +38,7 @@ struct Engine : Driver_State,
                 Analyser_Stage_State,
                 Unknown_Word_State,
                 Finnish_English_State,
-                Finnish_English_Rules_3_State,
+                Finnish_English_Rules_2_State,
                 English_Finnish_State,
                 English_Finnish_Sentence_State,
                 English_Source_Analysis_State,

@@ -59,7 +59,11 @@ TEST_F(Stage_1_Late_Test, Rules) {
         Word(c.word_class, std::string(c.headword) == "=" ? LCase(E.Current_Word_As_Written) : c.headword, c.verb_form);
         E.Pending_Word = c.pending;
         E.flag(p()) = c.genitive;
-        if (std::string(c.name) == "date") E.Month_And_Day_Names = " January May ";
+        if (std::string(c.name) == "date") {
+            E.Month_And_Day_Names = " January May ";
+            // Mentioned before, the date takes no article in the later stage.
+            E.Mentioned_Nouns = "*may 5*";
+        }
         Finnish_English_Rules_1(E);
         EXPECT_EQ(Joined(E), c.joined) << c.name;
         EXPECT_EQ(codes(), c.codes_out) << c.name;
