@@ -20,6 +20,14 @@ void Analyse_Finnish_Word_2(Engine& E);
 // Stage 3 (in its least form: the commonest case and number endings of a
 // word whose stem is its base form, and of a noun with a stem alternation).
 void Analyse_Finnish_Word_3(Engine& E);
+// Stage 5: its ending rules on Current_Word, then, when none of them has
+// ended the analysis, stage 6 as its last statement.
+void Analyse_Finnish_Word_5(Engine& E);
+// Stage 6: its ending rules, then Current_Word set back to the word it
+// received and stage 7 called as its last statement.
+void Analyse_Finnish_Word_6(Engine& E);
+// Stage 7, entered from stage 6 with Found_Flag 0 and no slot appended.
+void Analyse_Finnish_Word_7(Engine& E);
 
 // The second infinitive in -essa/-essä ("when" + past verb), with or without
 // a possessive suffix. `result` is 1 when the word was translated, else 0.
