@@ -318,7 +318,7 @@ Flow Tta(Engine& E) {
 Flow Jaan(Engine& E) {
     if (!ends_one_of(E.Current_Word, " jaan j\xE4\xE4n ")) return Flow::Go_On;
     long illative = 0;
-    if (capitalised(E.token(E.Source_Index))) illative = 1;
+    if (WHEN(capitalised(E.token(E.Source_Index)))) illative = 1;
     if (E.Source_Index > 2 && Right(word_at(E, -2), 5) == "sesti") illative = 1;
     if (Right(E.Current_Word, 7) == "kirjaan") illative = 1;
     if (Right(E.Current_Word, 7) == "pohjaan") illative = 1;

@@ -73,6 +73,8 @@ TEST_F(Stage_5_6, FirstGroupOfStageFive) {
         {"koirat", 1, "", "dog", 1, "", 0, 1},
         // Placed without a look-up.
         {"p\xE4ivi", 1, "", "P\xE4ivi", 2},
+        // A participle in -ty: the infinitive in -da with its twin ending.
+        {"tehty", 1, "", "do", 3, "", 3},
     };
     for (const auto& c : cases) Expect(Stage5, c);
 }
@@ -209,6 +211,28 @@ TEST_F(Stage_5_6, FirstGroupsOfStageSix) {
         E.Plural_Subject_Flag = 1;
     });
     EXPECT_EQ(E.slot(1), "have not");
+}
+
+// The participle of necessity: the auxiliary replaces "is" two words back,
+// turns "would be" into "would have to be", or stands in the verb's slot.
+TEST_F(Stage_5_6, ParticipleOfNecessity) {
+    Result r = Run_Stage(Stage6, "se on talo kirjoitettava", 4, "299501", [](Engine& E) {
+        E.slot(3) = "is";
+        E.Previous_Plural_Flag = 1;
+    });
+    EXPECT_EQ(r.slot, "write");
+    EXPECT_EQ(E.slot(3), "have to ");
+    r = Run_Stage(Stage6, "talo olisi kirjoitettava", 3, "0109", [](Engine& E) { E.slot(3) = "would be"; });
+    EXPECT_EQ(r.slot, "write");
+    EXPECT_EQ(r.verb_form, 2);
+    EXPECT_EQ(E.slot(3), "would have to be");
+}
+
+// -neen: a modifier when it opens the sentence, else "to have" and the
+// participle.
+TEST_F(Stage_5_6, PerfectParticipleInNeen) {
+    Expect(Stage6, {"asuneen", 1, "", "lived", 5, "", 0, 0, 1});
+    Expect(Stage6, {"talo asuneen", 2, "01", "to have lived", 8});
 }
 
 // Stage 6 hands the word on as it received it, whatever its rules cut off
