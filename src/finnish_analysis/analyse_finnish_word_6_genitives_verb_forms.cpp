@@ -140,7 +140,7 @@ const Row Rows_34_To_48[] = {
          E.Word_Class = 5;
          return Flow::Finished;
      }},
-    {.n = 43, .list = " lessa lless\xE4 ", .look = {{{4, "a"}}}, .guard = Guard::Verb,
+    {.n = 43, .list = " lessa less\xE4 ", .look = {{{4, "a"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          DO(Make_Ing_Form(E));
          E.Ing_Form_Flag = 0;
