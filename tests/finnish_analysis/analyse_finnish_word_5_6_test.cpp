@@ -287,3 +287,47 @@ TEST_F(Stage_5_6, MergeIntoTheModifiersSlot) {
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// No word lets a fault escape stages 5 and 6, or leaves the slots and the
+// codes out of step: a word is found in one new slot (or merged into the
+// slot before it), or no slot is added.
+TEST_F(Stage_5_6, NoWordLeavesSlotsAndCodesOutOfStep) {
+    const char* endings[] = {
+        "ten", "eta", "han", "taan", "isimme", "si", "ni", "ttua", "sta", "ttuihin", "ttujen", "tuttava", "vansa",
+        "kaan", "tet\xE4\xE4nkin", "kseen", "essani", "lla", "malla", "massa", "n", "t", "tettava", "nut", "utkaan",
+        "tuaan", "maksi", "mman", "aako", "aista", "aansa", "aa", "iaan", "yden", "hko", "kaa", "vaksi", "un",
+        "misella", "essa", "jaan", "tta", "hin", "uaan", "su", "",
+    };
+    for (const char* e : endings) {
+        for (const char* base : {"", "kala", "talo", "kirjoitta", "lapsi"}) {
+            const std::string w = std::string(base) + e;
+            for (int n : {1, 3}) {
+                for (void (*stage)(Engine&) : {Stage5, Stage6}) {
+                    Sentence(Words("pieni\xE4 on " + (w.empty() ? std::string("x") : w) + " on"), n,
+                             n == 1 ? "" : "0595");
+                    E.Current_Word = w;
+                    E.token(E.Source_Index) = w;
+                    E.slot(1) = "its";
+                    E.Previous_Pending_Word = "to";
+                    const long oi = E.Output_Index;
+                    bool found = false;
+                    EXPECT_NO_THROW({
+                        stage(E);
+                        found = E.Found_Flag > 0;
+                    }) << w;
+                    const long codes = static_cast<long>(E.Class_Codes.size());
+                    EXPECT_EQ(codes, E.Output_Index - (found ? 1 : 0)) << w << " at " << n;
+                    EXPECT_GE(E.Output_Index, oi - 1) << w << " at " << n;
+                    EXPECT_LE(E.Output_Index, oi + 1) << w << " at " << n;
+                    EXPECT_LE(E.Source_Index, E.Source_Count) << w << " at " << n;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
