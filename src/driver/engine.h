@@ -12,6 +12,7 @@
 #include "english_finnish/english_source_analysis_state.h"
 #include "english_finnish/finnish_word_forms_state.h"
 #include "english_forms/english_forms_state.h"
+#include "finnish_analysis/analyser_stage_state.h"
 #include "finnish_analysis/finnish_analysis_state.h"
 #include "finnish_analysis/unknown_word_state.h"
 #include "finnish_english/finnish_english_state.h"
@@ -32,6 +33,7 @@ struct Engine : Driver_State,
                 Lookup_State,
                 English_Forms_State,
                 Finnish_Analysis_State,
+                Analyser_Stage_State,
                 Unknown_Word_State,
                 Finnish_English_State,
                 English_Finnish_State,

@@ -1,5 +1,5 @@
-// Stage 5 of the Finnish analyser: its rule list (four blocks, called here
-// in order) and the hand-off to stage 6.
+// Stage 5 of the Finnish analyser: its rule list (four blocks, run here in
+// order) and the hand-off of the word, as its last rules left it, to stage 6.
 #include "finnish_analysis/analyse_finnish_word_5_6.h"
 
 namespace kv {
@@ -7,14 +7,13 @@ namespace kv {
 using namespace analysis;
 
 void Analyse_Finnish_Word_5(Engine& E) {
-    Stage5_Call S;
-    S.Entry_Word = E.Current_Word;
-    if (Stage5_Possessives_Passives(E, S) == Flow::Finished) return;
-    if (Stage5_Participles_Elatives(E, S) == Flow::Finished) return;
-    if (Stage5_Genitive_Stems_Clitics(E, S) == Flow::Finished) return;
-    if (Stage5_Last_Rules(E, S) == Flow::Finished) return;
-    // The hand-off: the word as the last rules left it.
-    Analyse_Finnish_Word_6(E);
+    static constexpr Stage_Block<Stage5_Run> Blocks[] = {
+        Stage5_Possessives_Passives,
+        Stage5_Participles_Elatives,
+        Stage5_Genitive_Stems_Clitics,
+        Stage5_Last_Rules,
+    };
+    Run_Stage(E, Blocks, Hand_Off::As_Left, Analyse_Finnish_Word_6);
 }
 
 }  // namespace kv

@@ -3,23 +3,17 @@
 // and the few tests that their rules add to the row form of analyser_rules.h.
 #pragma once
 
-#include "finnish_analysis/analyser_rules.h"
+#include "finnish_analysis/analyser_stage_frame.h"
 #include "finnish_analysis/case_endings.h"
 
 namespace kv::analysis {
 
-// The working values of one call of stage 5. Entry_Word is Current_Word as
-// the stage received it; rules restore Current_Word from it, and a few rules
-// store a shortened word into it for the rest of the stage.
-struct Stage5_Call {
-    Text Entry_Word;
-    Text Chosen_Phrase;     // a function-word phrase built in steps
-    long Chosen_Number = 0; // a cut or a flag set in steps
-};
-
-// The working values of one call of stage 6.
-struct Stage6_Call {
-    Text Entry_Word;
+// One run of stage 5. Its saved word (Entry_Word in the rules' own terms) is
+// Current_Word as the stage received it; rules restore Current_Word from it,
+// and a few store a shortened word into it for the rest of the stage.
+struct Stage5_Run : Stage_Run {
+    Text Chosen_Phrase;      // a function-word phrase built in steps
+    long Chosen_Number = 0;  // a cut or a flag set in steps
 };
 
 // The last k characters of w (the whole of w when it is shorter) are one of
@@ -39,16 +33,16 @@ inline void cut_word(Engine& E, long k) {
 void Pending_By_Possessor(Engine& E, const char* their, const char* his, const char* its);
 
 // Stage 5: its four blocks, in order.
-Flow Stage5_Possessives_Passives(Engine& E, Stage5_Call& S);        // rules 1 to 81
-Flow Stage5_Participles_Elatives(Engine& E, Stage5_Call& S);        // rules 1 to 90
-Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Call& S);      // rules 1 to 89
-Flow Stage5_Last_Rules(Engine& E, Stage5_Call& S);                  // rules 1 to 78
+Flow Stage5_Possessives_Passives(Engine& E, Stage5_Run& S);        // rules 1 to 81
+Flow Stage5_Participles_Elatives(Engine& E, Stage5_Run& S);        // rules 1 to 90
+Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Run& S);      // rules 1 to 89
+Flow Stage5_Last_Rules(Engine& E, Stage5_Run& S);                  // rules 1 to 78
 
 // Stage 6: its five blocks, in order.
-Flow Stage6_Participles_Possessives(Engine& E, Stage6_Call& S);     // rules 1 to 93
-Flow Stage6_Passives_Comparison(Engine& E, Stage6_Call& S);         // rules 1 to 49
-Flow Stage6_Adjectives_Persons(Engine& E, Stage6_Call& S);          // rules 1 to 49
-Flow Stage6_Plural_Cases_Clitics(Engine& E, Stage6_Call& S);        // rules 1 to 85
-Flow Stage6_Genitives_Verb_Forms(Engine& E, Stage6_Call& S);        // rules 1 to 82
+Flow Stage6_Participles_Possessives(Engine& E, Stage_Run& S);     // rules 1 to 93
+Flow Stage6_Passives_Comparison(Engine& E, Stage_Run& S);         // rules 1 to 49
+Flow Stage6_Adjectives_Persons(Engine& E, Stage_Run& S);          // rules 1 to 49
+Flow Stage6_Plural_Cases_Clitics(Engine& E, Stage_Run& S);        // rules 1 to 85
+Flow Stage6_Genitives_Verb_Forms(Engine& E, Stage_Run& S);        // rules 1 to 82
 
 }  // namespace kv::analysis

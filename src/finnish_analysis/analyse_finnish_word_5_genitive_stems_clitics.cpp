@@ -185,20 +185,20 @@ Flow Vansa(Engine& E) {
 
 // Rule 51: the clitics -kin and -kaan cut off passive forms, for the rest of
 // the stage.
-void Passive_Clitics(Engine& E, Stage5_Call& S) {
+void Passive_Clitics(Engine& E, Stage5_Run& S) {
     if (ends_one_of(E.Current_Word, " tetaankin tet\xE4\xE4nkin detaankin det\xE4\xE4nkin netaankin net\xE4\xE4nkin ")) {
         cut_word(E, 3);
-        S.Entry_Word = E.Current_Word;
+        S.Save(E);
     }
     if (ends_one_of(E.Current_Word,
                     " tetaankaan tet\xE4\xE4nk\xE4\xE4n detaankaan det\xE4\xE4nk\xE4\xE4n netaankaan net\xE4\xE4nk\xE4\xE4n ")) {
         cut_word(E, 4);
-        S.Entry_Word = E.Current_Word;
+        S.Save(E);
     }
     if (ends_one_of(E.Current_Word, " tetakaan tet\xE4k\xE4\xE4n detakaan det\xE4k\xE4\xE4n netakaan net\xE4k\xE4\xE4n ")) {
         cut_word(E, 4);
         E.Current_Word += Right(E.Current_Word, 1) + "n";
-        S.Entry_Word = E.Current_Word;
+        S.Save(E);
     }
 }
 
@@ -236,7 +236,7 @@ Flow Passive(Engine& E) {
 }
 
 // Rule 65: -kseen, the translative with a possessive suffix.
-Flow Kseen(Engine& E, Stage5_Call& S) {
+Flow Kseen(Engine& E, Stage5_Run& S) {
     if (!ends_one_of(E.Current_Word, " kseen ")) return Flow::Go_On;
     if (Look(E, 5, "s")) {
         if (E.Word_Class < 3) {
@@ -251,7 +251,7 @@ Flow Kseen(Engine& E, Stage5_Call& S) {
     if (E.Found_Flag <= 0 && ends_one_of(E.Current_Word, " vakseen v\xE4kseen ")) {
         cut_word(E, 5);
         DO(Translate_Comparison(E));
-        E.Current_Word = S.Entry_Word;
+        S.Restore(E);
     }
     if (E.Found_Flag > 0) {
         if (E.Word_Class == 3) {
@@ -277,11 +277,11 @@ Flow Kseen(Engine& E, Stage5_Call& S) {
 }
 
 // Rule 83: -aisilla, first as a case ending.
-Flow Aisilla(Engine& E, Stage5_Call& S) {
+Flow Aisilla(Engine& E, Stage5_Run& S) {
     if (!ends_one_of(E.Current_Word, " aisilla \xE4isill\xE4 ")) return Flow::Go_On;
     DO(Translate_Case_Ending(E, 0, ""));
     if (E.Found_Flag > 0) return Flow::Finished;
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     if (Look(E, 5, "nen")) {
         E.Pending_Word = "with";
         return Flow::Finished;
@@ -290,7 +290,7 @@ Flow Aisilla(Engine& E, Stage5_Call& S) {
 }
 
 // Rule 89: -essani, -essasi, -essamme, -essanne: "when I am" and the -ing form.
-Flow Essa_Person(Engine& E, Stage5_Call& S) {
+Flow Essa_Person(Engine& E, Stage5_Run& S) {
     S.Chosen_Phrase.clear();
     S.Chosen_Number = 0;
     const Text w6 = Right(E.Current_Word, 6);
@@ -327,7 +327,7 @@ Flow Essa_Person(Engine& E, Stage5_Call& S) {
 
 }  // namespace
 
-Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Call& S) {
+Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_3));
     // Rule 4.
     KV_RUN(Vansa(E));

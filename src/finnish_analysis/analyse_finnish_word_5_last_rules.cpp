@@ -222,11 +222,11 @@ Flow Participle_In_Case(Engine& E) {
 }
 
 // Rule 17: the adessive through the case-ending translation.
-Flow Adessive(Engine& E, Stage5_Call& S) {
+Flow Adessive(Engine& E, Stage5_Run& S) {
     if (!ends_one_of(E.Current_Word, " lla ll\xE4 ")) return Flow::Go_On;
     DO(Translate_Case_Ending(E, 0, ""));
     if (E.Found_Flag > 0) return Flow::Finished;
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     return Flow::Go_On;
 }
 
@@ -242,7 +242,7 @@ Flow Hinsa(Engine& E) {
 }
 
 // Rule 42: the instructive of the third infinitive in -malla.
-Flow Malla(Engine& E, Stage5_Call& S) {
+Flow Malla(Engine& E, Stage5_Run& S) {
     if (!ends_one_of(E.Current_Word, " malla m\xE4ll\xE4 ")) return Flow::Go_On;
     if (Look(E, 5, "pi")) {
         if (E.Word_Class == 5) {
@@ -254,7 +254,7 @@ Flow Malla(Engine& E, Stage5_Call& S) {
     if (in_list(next_word(E), " on oli ")) {
         DO(Translate_Case_Ending(E, 0, ""));
         if (E.Found_Flag > 0) return Flow::Finished;
-        E.Current_Word = S.Entry_Word;
+        S.Restore(E);
     }
     if (last_code(E) == "01" && ends_one_of(E.Current_Word, " ttamalla tt\xE4m\xE4ll\xE4 ")) Look(E, 3, "");
     if (!Look_Series(E, {{6, "ata"}, {5, "a"}})) DO(Look_Up_Finnish_Verb(E, 1, 5, ""));
@@ -282,8 +282,8 @@ Flow Elative_After_Noun(Engine& E) {
 
 }  // namespace
 
-Flow Stage5_Last_Rules(Engine& E, Stage5_Call& S) {
-    E.Current_Word = S.Entry_Word;
+Flow Stage5_Last_Rules(Engine& E, Stage5_Run& S) {
+    S.Restore(E);
     KV_RUN(Run_Rows(E, Rows_1_To_2));
     // Rule 3.
     KV_RUN(Tusta(E));

@@ -186,7 +186,7 @@ const Row Rows_80_To_90[] = {
 };
 
 // Rules 10 and 11: -ttuihin and -ttujen shortened to the participle.
-void Shortened_Participles(Engine& E, Stage5_Call& S) {
+void Shortened_Participles(Engine& E, Stage5_Run& S) {
     // Rule 10.
     if (ends_one_of(E.Current_Word, " ttuihin ttyihin ")) {
         cut_word(E, 4);
@@ -196,7 +196,7 @@ void Shortened_Participles(Engine& E, Stage5_Call& S) {
     if (ends_one_of(E.Current_Word, " ttujen ttyjen ")) {
         DO(E.flag(E.Output_Index + 1) = 1);
         cut_word(E, 3);
-        S.Entry_Word = E.Current_Word;
+        S.Save(E);
     }
 }
 
@@ -216,7 +216,7 @@ Flow Ttaa_After_Noun(Engine& E) {
 }
 
 // Rule 16: an elative with a possessive suffix.
-Flow Elative_Possessive(Engine& E, Stage5_Call& S) {
+Flow Elative_Possessive(Engine& E, Stage5_Run& S) {
     const Text& w = E.Current_Word;
     S.Chosen_Phrase.clear();
     if (ends_one_of(w, " sestasi sest\xE4si ")) S.Chosen_Phrase = "from your";
@@ -234,10 +234,10 @@ Flow Elative_Possessive(Engine& E, Stage5_Call& S) {
 
 // Rules 17 to 21: the reset, "no longer", and letters added for the rules
 // that follow (the next restore removes them).
-Flow Reset_And_Extend(Engine& E, Stage5_Call& S) {
+Flow Reset_And_Extend(Engine& E, Stage5_Run& S) {
     // Rule 17.
     E.Pending_Word.clear();
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     // Rule 18.
     if (ends_one_of(E.Current_Word, " teta tet\xE4 ") && E.Output_Index > 2) {
         if (WHEN(slot_before(E, 1) == "no longer") && Look_Series(E, {{3, "a"}, {3, "taa"}}) && E.Word_Class == 3) {
@@ -268,14 +268,14 @@ Flow Tuttava(Engine& E) {
 }
 
 // Rules 73 and 74: the case-ending translation, the word restored after it.
-Flow Case_Ending_Before(Engine& E, Stage5_Call& S) {
+Flow Case_Ending_Before(Engine& E, Stage5_Run& S) {
     for (int rule = 73; rule <= 74; ++rule) {
         const Text next = next_word(E);
         const bool holds = rule == 73 ? next == "on" : last_in(next, 3, " sta st\xE4 ");
         if (!sta(E.Current_Word) || !holds) continue;
         DO(Translate_Case_Ending(E, 0, ""));
         if (E.Found_Flag > 0) return Flow::Finished;
-        E.Current_Word = S.Entry_Word;
+        S.Restore(E);
     }
     return Flow::Go_On;
 }
@@ -310,7 +310,7 @@ Flow Kkaa(Engine& E) {
 
 }  // namespace
 
-Flow Stage5_Participles_Elatives(Engine& E, Stage5_Call& S) {
+Flow Stage5_Participles_Elatives(Engine& E, Stage5_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_9));
     // Rules 10 and 11.
     Shortened_Participles(E, S);

@@ -227,7 +227,7 @@ const Row Rows_51_To_81[] = {
 
 // Rules 10 to 13: "that not" before a passive, the clitics -han/-pas, and
 // the passive in -taan/-tään (the one place where the stage yields).
-Flow That_Not_Clitics_Passive(Engine& E, Stage5_Call& S) {
+Flow That_Not_Clitics_Passive(Engine& E, Stage5_Run& S) {
     // Rule 10.
     if (Ending_Holds(E.Current_Word, " eta et\xE4 ", Match::Tail) && E.Output_Index > 3 &&
         WHEN(LCase(slot_before(E, 3)) == "that not")) {
@@ -261,12 +261,12 @@ Flow That_Not_Clitics_Passive(Engine& E, Stage5_Call& S) {
         }
         Withdraw(E);
     }
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     return Flow::Go_On;
 }
 
 // Rule 31: the conditional, its person ending cut first.
-Flow Conditional(Engine& E, Stage5_Call& S) {
+Flow Conditional(Engine& E, Stage5_Run& S) {
     S.Chosen_Phrase = "would";
     if (Right(E.Current_Word, 4) == "isin") {
         cut_word(E, 1);
@@ -293,7 +293,7 @@ Flow Conditional(Engine& E, Stage5_Call& S) {
             Withdraw(E);
         }
     }
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     return Flow::Go_On;
 }
 
@@ -355,7 +355,7 @@ Flow Elative_After_Verb(Engine& E) {
 
 }  // namespace
 
-Flow Stage5_Possessives_Passives(Engine& E, Stage5_Call& S) {
+Flow Stage5_Possessives_Passives(Engine& E, Stage5_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_9));
     // Rules 10 to 13, then the word as the stage received it.
     KV_RUN(That_Not_Clitics_Passive(E, S));

@@ -1,5 +1,5 @@
-// Stage 6 of the Finnish analyser: its rule list (five blocks, called here
-// in order) and the hand-off to stage 7 with the word as stage 6 received it.
+// Stage 6 of the Finnish analyser: its rule list (five blocks, run here in
+// order) and the hand-off to stage 7 of the word as stage 6 received it.
 #include "finnish_analysis/analyse_finnish_word_5_6.h"
 
 namespace kv {
@@ -7,15 +7,14 @@ namespace kv {
 using namespace analysis;
 
 void Analyse_Finnish_Word_6(Engine& E) {
-    Stage6_Call S;
-    S.Entry_Word = E.Current_Word;
-    if (Stage6_Participles_Possessives(E, S) == Flow::Finished) return;
-    if (Stage6_Passives_Comparison(E, S) == Flow::Finished) return;
-    if (Stage6_Adjectives_Persons(E, S) == Flow::Finished) return;
-    if (Stage6_Plural_Cases_Clitics(E, S) == Flow::Finished) return;
-    if (Stage6_Genitives_Verb_Forms(E, S) == Flow::Finished) return;
-    E.Current_Word = S.Entry_Word;
-    Analyse_Finnish_Word_7(E);
+    static constexpr Stage_Block<Stage_Run> Blocks[] = {
+        Stage6_Participles_Possessives,
+        Stage6_Passives_Comparison,
+        Stage6_Adjectives_Persons,
+        Stage6_Plural_Cases_Clitics,
+        Stage6_Genitives_Verb_Forms,
+    };
+    Run_Stage(E, Blocks, Hand_Off::Saved_Word, Analyse_Finnish_Word_7);
 }
 
 void analysis::Pending_By_Possessor(Engine& E, const char* their, const char* his, const char* its) {

@@ -166,7 +166,7 @@ Flow Iaan(Engine& E) {
 
 }  // namespace
 
-Flow Stage6_Adjectives_Persons(Engine& E, Stage6_Call&) {
+Flow Stage6_Adjectives_Persons(Engine& E, Stage_Run&) {
     KV_RUN(Run_Rows(E, Rows_1_To_33));
     // Rule 34.
     KV_RUN(Long_Vowel(E));

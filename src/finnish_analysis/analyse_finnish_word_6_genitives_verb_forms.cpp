@@ -243,7 +243,7 @@ const Row Rows_56_To_82[] = {
 
 // Rule 25: -essa/-essä (not -eessa): "when" and the verb; the word restored
 // when no verb is found.
-Flow Essa(Engine& E, Stage6_Call& S) {
+Flow Essa(Engine& E, Stage_Run& S) {
     if (!ends_one_of(E.Current_Word, " essa ess\xE4 ") || ends_one_of(E.Current_Word, " eessa eess\xE4 "))
         return Flow::Go_On;
     if (!Look_Series(E, {{6, "la"}, {4, "a"}})) {
@@ -257,7 +257,7 @@ Flow Essa(Engine& E, Stage6_Call& S) {
         return Flow::Finished;
     }
     Withdraw(E);
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     return Flow::Go_On;
 }
 
@@ -337,7 +337,7 @@ Flow Jaan(Engine& E) {
 
 }  // namespace
 
-Flow Stage6_Genitives_Verb_Forms(Engine& E, Stage6_Call& S) {
+Flow Stage6_Genitives_Verb_Forms(Engine& E, Stage_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_24));
     // Rule 25.
     KV_RUN(Essa(E, S));

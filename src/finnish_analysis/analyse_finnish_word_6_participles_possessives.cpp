@@ -199,12 +199,12 @@ const Row Rows_75_To_93[] = {
 
 // Rule 12: -sta/-stä before a word in -aa/-ää: the next word looked up
 // first, its hit given back at once.
-Flow Elative_Before_Partitive(Engine& E, Stage6_Call& S) {
+Flow Elative_Before_Partitive(Engine& E, Stage_Run& S) {
     if (!sta(E.Current_Word) || !last_part(next_word(E), 2, "aa\xE4\xE4")) return Flow::Go_On;
-    S.Entry_Word = E.Current_Word;
+    S.Save(E);
     E.Current_Word = LCase(next_word(E));
     const bool next_found = Look(E, 1, "");
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     if (!next_found) return Flow::Go_On;
     E.Output_Index -= 1;
     return Look(E, 2, "") ? Flow::Finished : Flow::Go_On;
@@ -282,7 +282,7 @@ Flow Translative(Engine& E) {
 
 }  // namespace
 
-Flow Stage6_Participles_Possessives(Engine& E, Stage6_Call& S) {
+Flow Stage6_Participles_Possessives(Engine& E, Stage_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_11));
     // Rule 12.
     KV_RUN(Elative_Before_Partitive(E, S));
@@ -293,7 +293,7 @@ Flow Stage6_Participles_Possessives(Engine& E, Stage6_Call& S) {
     KV_RUN(Past_Participle(E));
     // Rule 17: every word that reaches it.
     E.Pending_Word.clear();
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     KV_RUN(Run_Rows(E, Rows_18_To_73));
     // Rule 74.
     KV_RUN(Translative(E));

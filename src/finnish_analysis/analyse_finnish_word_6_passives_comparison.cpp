@@ -176,12 +176,12 @@ Flow Tuja_After_Preposition(Engine& E) {
 }
 
 // Rule 36: the next word looked up first; its hit is always given back.
-Flow Aista_Before_Elative(Engine& E, Stage6_Call& S) {
+Flow Aista_Before_Elative(Engine& E, Stage_Run& S) {
     if (!ends_one_of(E.Current_Word, " aista \xE4ist\xE4 ") || !last_in(LCase(next_word(E)), 3, " sta st\xE4 "))
         return Flow::Go_On;
     E.Current_Word = LCase(next_word(E));
     const bool next_found = Look(E, 2, "");
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     if (!next_found) return Flow::Go_On;
     Withdraw(E);
     return Look(E, 3, "nen") ? Flow::Finished : Flow::Go_On;
@@ -207,11 +207,11 @@ Flow Miin(Engine& E) {
 
 }  // namespace
 
-Flow Stage6_Passives_Comparison(Engine& E, Stage6_Call& S) {
+Flow Stage6_Passives_Comparison(Engine& E, Stage_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_4));
     // Rule 5: every word that reaches it.
     E.Pending_Word.clear();
-    E.Current_Word = S.Entry_Word;
+    S.Restore(E);
     // Rules 6 to 8.
     KV_RUN(Verb_Stems_And_Comparison(E));
     KV_RUN(Run_Rows(E, Rows_9_To_21));

@@ -321,7 +321,7 @@ Flow Vaksi(Engine& E) {
 
 }  // namespace
 
-Flow Stage6_Plural_Cases_Clitics(Engine& E, Stage6_Call&) {
+Flow Stage6_Plural_Cases_Clitics(Engine& E, Stage_Run&) {
     KV_RUN(Run_Rows(E, Rows_1_To_30));
     // Rule 31: these words end the analysis here, with no look-up.
     if (ends_one_of(E.Current_Word, " nut nyt lyt lut su syt ")) return Flow::Finished;

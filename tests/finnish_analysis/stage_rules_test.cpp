@@ -108,7 +108,9 @@ TEST_F(Stage_Rules, LeastFormOfTheThirdStage) {
         {"kirjoittaisin", 1, "", "write", 3, "i would"},
         {"haluat", 1, "", "want", 3, "you"},
         {"min\xE4 haluan", 2, "09", "want", 3, ""},
-        {"painamalla", 1, "", "by pressing", 8},
+        // -malla reaches the adessive rule of stage 5 first: the case-ending
+        // translation.
+        {"painamalla", 1, "", "pressed", 5, "on"},
         {"xyzzyssa", 1, "", nullptr},
     };
     for (const auto& c : cases) Expect(c);
