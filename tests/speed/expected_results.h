@@ -5,25 +5,25 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is country in Northern Europe, and its capital city is Helsinki. On the winter is cold and dark, but on the summer sun is shining almost whole night. Many Finnish to spend the summer on the hut lake on the bank.\r\n"
+    "Finland is country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but on the summer sun is shining almost whole night. Many Finnish to spend the summer on the hut lake on the bank.\r\n"
     "\r\n"
-    "I read a book home, when rain. You you do not lue anything, because you are tired. He wrote yesterday three long letter yst\xE4villeen. We we do not path NEET, that they were already gone to the city.\r\n"
+    "I read a book home, when rain. You you do not lue anything, because you are tired. He wrote yesterday three long letter to their friends. We we do not path NEET, that they were already gone to the city.\r\n"
     "\r\n"
-    "Tomorrow menemme I pitch to buy slice, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is with you time speak the moment? Would you could help me these boxes with?\r\n"
+    "Tomorrow menemme to the trade to buy the slice, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is with you time speak the moment? Would you could help me these boxes with?\r\n"
     "\r\n"
-    "President Saul Niinist\xF6 your way as the Monday Sweden king. Meeting after they told the toimittajille, that discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
+    "President Saul Niinist\xF6 met as Monday Sweden king. Meeting after they told the toimittajille, that discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
     "\r\n"
-    "During the year 2020 company turnover grew 15 percents. New plant is being built already to the arm city to the outside. Employees are needed more, and wages rise the next vuonna. Cost was on by 10 euros halvempi as last vuonna.\r\n"
+    "During the year 2020 companies turnovers grew 15 percents. New plant is being built already to the arm city to the outside. Employees are needed more, and wages rise during the next year. Cost was by 10 euros halvempi as last during the year.\r\n"
     "\r\n"
-    "Dog to the yoke house around and haukkui neighbor queen. Children played on the yard whole day, although mother kutsui them sy\xF6m\xE4\xE4n. Tule in, said the father \"food is cooling off\" Pojat don't kuulleet anything.\r\n"
+    "Dog to the yoke house around and yelped neighbor queen. Children played on the yard whole day, although mother called them sy\xF6m\xE4\xE4n. Come in, said the father \"food is cooling off\" Boy haven't heard anything.\r\n"
     "\r\n"
-    "Computer on the display is showing the image, which you can edit on the tools. Valitse first area, and paina then mouse right button. If image is too great, as the small I do not it before saving. Program is saving files automatically ten minutes v\xE4lein.\r\n"
+    "Computer on the display is showing the image, which you can edit on the tools. Choose first area, and press then mouse right button. If image is too great, to reduce it before saving. Program is saving files automatically ten minutes v\xE4lein.\r\n"
     "\r\n"
     "In the library is thousands books, leaf and films. Students sit quietly tables at and read to the examination. Librarian is referring, where from to be found history and geography works. Library is open also Sundays.\r\n"
     "\r\n"
-    "Weather changed out of the blue on the afternoon. Sky pimeni, and began rain the curs. Cars stopped Tue graft, and people juoksivat I cover. Storm after air was crisp and pure. Follow as the morning lake was quiet as mirror.\r\n"
+    "Weather changed out of the blue on the afternoon. Sky dusked, and began rain the curs. Cars stopped Tue graft, and people juoksivat to the cover. Storm after air was crisp and pure. Follow as the morning lake was quiet as mirror.\r\n"
     "\r\n"
-    "[not found] lue yst\xE4villeen menemme toimittajille vuonna halvempi haukkui kutsui sy\xF6m\xE4\xE4n kuulleet paina v\xE4lein pimeni juoksivat\r\n";
+    "[not found] lue menemme toimittajille halvempi sy\xF6m\xE4\xE4n v\xE4lein juoksivat\r\n";
 
 constexpr const char* English_Text_Result =
     "Suomi on maa Pohjois-Eurooppa, ja sen p\xE4\xE4oma on Helsinki. Talvi se on nuha ja tumma, mutta kes\xE4 aurinko loistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n loma m\xF6kki by j\xE4rvi.\r\n"
@@ -54,7 +54,7 @@ constexpr const char* Word_Results =
     "juoksi\tjuko\tyoke\r\n"
     "koirat\tkoira\tdog\r\n"
     "hyv\xE4\thyv\xE4\tgood\r\n"
-    "paremmin\tparemmin\tparemmin\r\n"
+    "paremmin\tpari\tmore pair\r\n"
     "kaunis\tkaunis\tbeautiful\r\n"
     "menemme\t\r\n"
     "tietokone\ttietokone\tcomputer\r\n"
@@ -66,7 +66,7 @@ constexpr const char* Word_Results =
     "xyzzy\t\r\n"
     "on\ton\tis\r\n"
     "olla\tolla\tbe\r\n"
-    "vuonna\t\r\n"
+    "vuonna\tvuosi\tyear\r\n"
     "kolme\tkolme\tthree\r\n"
     "house\thouse\ttalo\r\n"
     "houses\thouse\ttalo\r\n"
