@@ -22,10 +22,14 @@ void Analyse_Finnish_Word_2(Engine& E);
 void Analyse_Finnish_Word_3(Engine& E);
 // Stage 4: its rules, then the word as they left it handed to stage 5.
 void Analyse_Finnish_Word_4(Engine& E);
-// Stage 5 (in its least form: the commonest case and number endings of a
-// word whose stem is its base form, and of a noun with a stem alternation).
+// Stage 5: its ending rules on Current_Word, then, when none of them has
+// ended the analysis, stage 6 as its last statement.
 void Analyse_Finnish_Word_5(Engine& E);
-// Stage 7: its rules, then the word handed to stage 8.
+// Stage 6: its ending rules, then Current_Word set back to the word it
+// received and stage 7 called as its last statement.
+void Analyse_Finnish_Word_6(Engine& E);
+// Stage 7, entered from stage 6 with Found_Flag 0 and no slot appended: its
+// rules, then the word handed to stage 8.
 void Analyse_Finnish_Word_7(Engine& E);
 // Stage 8, the last stage (strict: its first fault ends it): its rules, then
 // the fallback, which hands a word that nothing found to the analysis of
