@@ -41,8 +41,9 @@ TEST_F(Stage_1_Clauses_Test, Rules) {
         {"and join", "talo ja koira", 3, "0188", {"house", "and"}, "dog", 1, "", "", "", 0, "house and dog", "0101", 0},
         // A negated perfect after "eiv\xE4t".
         {"eivat", "eiv\xE4t tulleet", 2, "78", {"not"}, "walk", 3, "", "", "", 0, "have not walked", "8803", 0},
+        // (Stage 4 codes the negation before a perfect as an auxiliary.)
         {"don't", "he eiv\xE4t tulleet", 2, "78", {"they don't"}, "walk", 3, "", "", "", 0, "they have not walked",
-         "7803", 0},
+         "9503", 0},
         // A noun after a "pr" slot before "ja": " and" appended, "ja" consumed.
         {"noun ja", "talossa kissa ja koira", 2, "01", {"in the house"}, "cat", 1, "", "", "pr", 0, "in the house cat and",
          "0101", 5},
