@@ -94,6 +94,16 @@ inline long absorbable_negation(const Engine& E) {
     const long q = negation_slot(E);
     return q > 0 && E.Output_Slots.Get_Or(q, "").find(' ') == std::string::npos ? q : 0;
 }
+// After a call that reports through Rule_Fired_Flag: the word counts as
+// finished when the flag is above 0 and the word has its code (or has been
+// merged into an earlier slot). A flag left set earlier for the word, with
+// the word still uncoded, lets the list go on, so no word is left without
+// its code.
+inline bool fired(const Engine& E) {
+    return E.Rule_Fired_Flag > 0 && Len(E.Class_Codes) == E.Output_Index + 1;
+}
+// The current word has its code (a called procedure has finished it).
+inline bool coded(const Engine& E) { return Len(E.Class_Codes) == E.Output_Index + 1; }
 inline Flow finish_with(Engine& E, std::string_view code) {
     E.Class_Codes += code;
     return Flow::Finished;

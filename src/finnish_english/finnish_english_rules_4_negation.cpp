@@ -147,6 +147,8 @@ Flow Rules_4_Qualifiers_Progressives_Negation(Engine& E, Stage_4_Locals& L) {
     if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && L.Slot_Blank_Position > 0 && mark_or(E, O - 2) == "pr" &&
         Left(prev(), L.Slot_Blank_Position) == Left(cur(), L.Slot_Blank_Position)) {
         Degree_Rules(E);
+        // (Should the degree rules have finished the word, it stays so.)
+        if (coded(E)) return Flow::Finished;
         if (O > 2) merge_back(E, prev() + " " + cur());
         return Flow::Finished;
     }
@@ -183,7 +185,7 @@ Flow Rules_4_Qualifiers_Progressives_Negation(Engine& E, Stage_4_Locals& L) {
     // Rule 16: do-support negation.
     if (E.Word_Class == 3 && L.Negation_Position > 0) {
         Do_Support_Negation(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+        if (fired(E)) return Flow::Finished;
     }
     // Rule 17: "there is no" before a noun at the end of a clause.
     if (O > 2 && E.code_tail("01") && cur() == "is not" && tok(1) != " " && mark_or(E, O - 2) == "  ") {

@@ -49,7 +49,7 @@ Flow Rules_4_Progressives_Possession(Engine& E, Stage_4_Locals& L) {
     // Rule 3: clause restructuring after "010305".
     if (E.Word_Class < 3 && E.code_tail("010305") && O > 6 && Mid(E.Word_Marks, O - 6, 4) == "prpp") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+        if (fired(E)) return Flow::Finished;
     }
     // Rule 4: two "to be" slots.
     if (O > 2 && E.code_tail("09") && begins_with(cur(), "to be ") && begins_with(prev(), "to be ")) {
@@ -188,8 +188,10 @@ Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L) {
     L.Slot_Blank_Position = InStr(cur(), " ");
     if (after && E.code_tail("01") && E.Word_Class == 9 && L.Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
         flag_or(E, O) == 0 && mark_or(E, O - 2) == "g1" &&
-        shared::contains(E.Preposition_Columns, " " + Left(cur(), L.Slot_Blank_Position)))
+        shared::contains(E.Preposition_Columns, " " + Left(cur(), L.Slot_Blank_Position))) {
         Degree_Rules(E);
+        if (coded(E)) return Flow::Finished;
+    }
     // Rule 3: an agent phrase with "by".
     if (O > 2 && E.code_tail("01") && ends_with(cur(), " by") && mark_or(E, O - 2) == "g1") {
         merge_back(E, cur() + " " + prev());

@@ -112,7 +112,7 @@ Flow Rules_4_Postpositions_Number_Phrases(Engine& E, Stage_4_Locals& L) {
     // Rule 14: "still".
     if (cur() == "still") {
         Place_Adverb_Still(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+        if (fired(E)) return Flow::Finished;
     }
     // Rule 15: "at least" with a number.
     if (cur() == "at least" && tok(1) == " " && ends_digit(tok(2))) {
@@ -206,7 +206,7 @@ Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L) {
     if (after && E.code_tail("88") && E.Word_Class == 9 && L.Found_Position > 0 &&
         (begins_with(cur(), "with ") || shared::contains(E.Preposition_Columns, " " + Left(cur(), L.Found_Position)))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+        if (fired(E)) return Flow::Finished;
     }
     // Rule 6: a capitalised genitive name and its noun.
     if (O > 2 && E.code_tail("88") && E.Word_Class < 3 && mark_or(E, O - 2) == "g1" && !shared::contains(prev(), " ") &&

@@ -97,7 +97,7 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
     // Rule 2: restructuring after noun, auxiliary, verb and modifier.
     if (O > 8 && E.code_tail("01950305") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+        if (fired(E)) return Flow::Finished;
     }
     // Rule 3: coordinated genitives.
     if (O > 4 && E.code_tail("0588") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev() == "and")
@@ -200,7 +200,7 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
     if (E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
         Left(E.Word_Marks, 8) == "g1  ppg1") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+        if (fired(E)) return Flow::Finished;
     }
     // Rule 24: a clock time after "klo" or "kello" (the comma after it only
     // inside the sentence).

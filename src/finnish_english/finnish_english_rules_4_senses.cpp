@@ -119,7 +119,10 @@ Flow Rules_4_Negated_Perfects_Objects(Engine& E, Stage_4_Locals& L) {
         return finish_with(E, "03");
     }
     // Rule 3: an agent phrase with "by".
-    if (Left(cur(), 3) == "by " && E.Word_Class == 9 && !ends_with(cur(), "ing")) Degree_Rules(E);
+    if (Left(cur(), 3) == "by " && E.Word_Class == 9 && !ends_with(cur(), "ing")) {
+        Degree_Rules(E);
+        if (coded(E)) return Flow::Finished;
+    }
     // Rules 4 and 5: a perfect after a negation.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && !ends_with(source, "iin") && after) {
         const Text auxiliary = ends_with(source, "eet") ? "have not" : "has not";
@@ -135,7 +138,7 @@ Flow Rules_4_Negated_Perfects_Objects(Engine& E, Stage_4_Locals& L) {
     if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
         if (Mid(E.Word_Marks, O - 4, 4) == "prpp" || (mark_or(E, O - 4) == "g1" && ends_with(prev(), " by"))) {
             Restructure_Clause(E, E.Rule_Fired_Flag);
-            if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+            if (fired(E)) return Flow::Finished;
         }
     }
     // Rule 7: a genitive noun after "to have".
@@ -181,6 +184,8 @@ Flow Rules_4_Dates_Adverbs_Coordination(Engine& E, Stage_4_Locals& L) {
     // Rule 2: two "to be" phrases.
     if (Left(cur(), 6) == "to be " && after && Left(prev(), 6) == "to be ") {
         Degree_Rules(E);
+        // (Should the degree rules have finished the word, it stays so.)
+        if (coded(E)) return Flow::Finished;
         if (O > 2) merge_back(E, prev() + " " + cur());
         return Flow::Finished;
     }

@@ -110,7 +110,7 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
     const bool after = O > 2;
     auto restructure = [&]() {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        return E.Rule_Fired_Flag > 0;
+        return fired(E);
     };
 
     // Rule 1: a clause-final present-tense verb after a noun.
@@ -124,6 +124,8 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
     // Rule 2: an "at" phrase after a noun that had "at" pending.
     if (after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" && Left(cur(), 3) == "at ") {
         Degree_Rules(E);
+        // (Should the degree rules have finished the word, it stays so.)
+        if (coded(E)) return Flow::Finished;
         if (O > 2) merge_back(E, prev() + " " + cur());
         return Flow::Finished;
     }

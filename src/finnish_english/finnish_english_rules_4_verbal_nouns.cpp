@@ -156,7 +156,7 @@ Flow Rules_4_Names_Infinitives_Clock_Times(Engine& E, Stage_4_Locals& L) {
     for (const Text* form : {&cur(), &E.Headword}) {
         if (E.Word_Class < 3 && LCase(*form) == LCase(source) && tok(1) == " " && capitalised(tok(2))) {
             Join_Name_Phrase(E);
-            if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+            if (fired(E)) return Flow::Finished;
         }
     }
     // Rule 5: an "of the" phrase before a verb.
