@@ -102,6 +102,31 @@ inline long absorbable_negation(const Engine& E) {
 inline bool fired(const Engine& E) {
     return E.Rule_Fired_Flag > 0 && Len(E.Class_Codes) == E.Output_Index + 1;
 }
+// Every occurrence of `find` in s that stands as whole words (a blank or
+// the start of s before it, a blank or the end after it) replaced by
+// `with`, left to right: "his " in "this house" is not the possessive.
+inline Text replace_words(std::string_view s, std::string_view find, std::string_view with) {
+    if (find.empty()) return Text(s);
+    Text out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t at = s.find(find, i);
+        if (at == std::string_view::npos) break;
+        const size_t end = at + find.size();
+        const bool starts = find.front() == ' ' || at == 0 || s[at - 1] == ' ';
+        const bool ends = find.back() == ' ' || end == s.size() || s[end] == ' ';
+        if (starts && ends) {
+            out.append(s.substr(i, at - i)).append(with);
+            i = end;
+        } else {
+            out.append(s.substr(i, at + 1 - i));
+            i = at + 1;
+        }
+    }
+    out.append(s.substr(i < s.size() ? i : s.size()));
+    return out;
+}
+
 // The current word has its code (a called procedure has finished it).
 inline bool coded(const Engine& E) { return Len(E.Class_Codes) == E.Output_Index + 1; }
 inline Flow finish_with(Engine& E, std::string_view code) {

@@ -173,9 +173,9 @@ Flow Rules_4_Possessive_Clean_Up(Engine& E, Stage_4_Locals&) {
     if (in_list(tok(2), " olleita oleville olevien ollutta olevassa ")) S += 2;
     // Rules 2 to 4: a possessive at the front of the slot becomes "the ".
     for (const char* possessive : {"his ", "its ", "their "})
-        if (begins_with(cur(), possessive)) cur() = Replace(cur(), possessive, "the ");
+        if (begins_with(cur(), possessive)) cur() = replace_words(cur(), possessive, "the ");
     // Rule 5: "she" after a male possessor.
-    if (begins_with(cur(), "she ") && E.Possessor_Pronoun == "his") cur() = Replace(cur(), "she ", "he ");
+    if (begins_with(cur(), "she ") && E.Possessor_Pronoun == "his") cur() = replace_words(cur(), "she ", "he ");
     // Rule 6: a female possessor from a name.
     // (The name ends the slot's first five characters: no letter follows.)
     const Text sixth = Mid(cur(), 6, 1);

@@ -133,7 +133,7 @@ Flow Rules_4_Qualifiers_Progressives_Negation(Engine& E, Stage_4_Locals& L) {
                 prev() += " has not";
         }
         if (begins_with(cur(), "be ") && E.Verb_Form_Code > 1) {
-            cur() = Replace(cur(), "be ", "been ");
+            cur() = replace_words(cur(), "be ", "been ");
             E.Verb_Form_Code = 0;
         }
         if (E.Verb_Form_Code > 0) Make_English_Verb_Form(E);

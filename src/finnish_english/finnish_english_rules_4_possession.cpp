@@ -71,7 +71,7 @@ Flow Rules_4_Progressives_Possession(Engine& E, Stage_4_Locals& L) {
     }
     // Rule 8: "by" after "with".
     if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(), "by ") && LCase(Left(prev(), 5)) == "with ")
-        cur() = Replace(cur(), "by ", "with ");
+        cur() = replace_words(cur(), "by ", "with ");
     // Rule 9: adessive possession.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " at in on with ") && E.Word_Class < 3 &&
         ends_in_list(tok(0), 3, " lla ll\xE4 ") && tok(1) == " ") {
@@ -222,8 +222,8 @@ Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L) {
     }
     // Rule 9: the past participle.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
-        if (ends_with(prev(), " is")) prev() = Replace(prev(), " is", " has been");
-        if (ends_with(prev(), " are")) prev() = Replace(prev(), " are", " have been");
+        if (ends_with(prev(), " is")) prev() = replace_words(prev(), " is", " has been");
+        if (ends_with(prev(), " are")) prev() = replace_words(prev(), " are", " have been");
         if (begins_with(prev(), "h")) {
             Make_English_Verb_Form(E);
             E.Class_Codes += "03";

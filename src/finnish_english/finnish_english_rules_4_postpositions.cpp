@@ -77,7 +77,7 @@ Flow Rules_4_Postpositions_Number_Phrases(Engine& E, Stage_4_Locals& L) {
         L.Found_Position = InStr(cur(), " ");
         const Text lead = Left(cur(), L.Found_Position);
         if (shared::contains(" is am are has have was were can could would should ", " " + lead)) {
-            cur() = Replace(cur(), lead, lead + "not ");
+            cur() = replace_words(cur(), lead, lead + "not ");
             E.slot(L.Negation_Position) = "";
             E.set_code_at(L.Negation_Position, "88");
             L.Negation_Position = 0;
@@ -100,7 +100,7 @@ Flow Rules_4_Postpositions_Number_Phrases(Engine& E, Stage_4_Locals& L) {
             cur() = "were left";
             return finish_with(E, "88");
         }
-        if (begins_with(cur(), "was ")) cur() = Replace(cur(), "was ", "were ");
+        if (begins_with(cur(), "was ")) cur() = replace_words(cur(), "was ", "were ");
     }
     // Rule 13: a genitive joined to a noun ending in " and".
     if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_with(prev(), " and") &&

@@ -194,7 +194,7 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
         ends_with(prev(), " by")) {
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
-        prev() = Replace(prev(), " by", "");
+        prev() = replace_words(prev(), " by", "");
     }
     // Rule 23: a four-word clause restructured.
     if (E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&

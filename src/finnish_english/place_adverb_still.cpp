@@ -2,9 +2,12 @@
 // verb or a "to" infinitive, or after every "is", "are" ... of the previous
 // slot; a Finnish adverb after it added to the pending word.
 #include "finnish_english/finnish_english.h"
+#include "finnish_english/finnish_english_rules_4.h"
 #include "finnish_english/shared_procedures.h"
 
 namespace kv {
+
+using stage_4::replace_words;
 
 namespace {
 
@@ -18,7 +21,7 @@ bool Still_Into(Engine& E, long v) {
     }
     const Text first = shared::first_word(verb);
     if (!in_list(first, " is am are was were ")) return false;
-    verb = Replace(verb, first + " ", first + " still ");
+    verb = replace_words(verb, first + " ", first + " still ");
     return true;
 }
 

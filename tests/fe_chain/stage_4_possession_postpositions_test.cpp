@@ -122,6 +122,8 @@ TEST_F(Stage_4_Middle_Test, PostpositionsNumberPhrases) {
         // The negation moved into the auxiliary.
         {"is not going", b, "h\xE4n ei ole menossa", 3, "2978", {"he", "not"}, "is going", "", 3, "x", 0, "", 0, neg3, false,
          "he  is not going", "2988", 0},
+        {"is this", b, "h\xE4n ei ole t\xE4m\xE4", 3, "2978", {"he", "not"}, "is this going", "", 3, "x", 0, "", 0, {}, false,
+         "he  is not this going", "2988", 0},
         {"not an auxiliary", b, "h\xE4n ei a", 3, "2978", {"he", "not"}, "goes home", "", 3, "x", 0, "", 0, {}, false,
          "he not goes home", "2978", 0},
         // "yhtä" before an adjective.
@@ -166,7 +168,7 @@ TEST_F(Stage_4_Middle_Test, PossessiveJoinsAgreement) {
          [](Engine& E, L4&) { EXPECT_EQ(E.Plural_Flag, 1); }},
         {"He comes", b, "h\xE4n tulla", 2, "29", {"He"}, "come", "", 3, "=", 0, "", 0, {}, false, "He come", "29", 0},
         // -massa with the -ing form.
-        {"massa", b, "koira sy\xF6m\xE4ss\xE4", 2, "01", {"dog"}, "eat", "", 3, "sy\xF6d\xE4", 0, "", 0,
+        {"massa", b, "koira sy\xF6m\xE4ss\xE4", 2, "01", {"dog"}, "eat", "", 3, "sy\xF6" "d\xE4", 0, "", 0,
          [](Engine& E, L4&) { E.Ing_Form_Flag = 1; }, true, "dog is eating", "0188", 0},
         // A verb in its base form after a modifier.
         {"after modifier", b, "iso tulla", 2, "05", {"big"}, "come", "", 3, "=", 0, "", 0, {}, true, "big come", "0503", 0},

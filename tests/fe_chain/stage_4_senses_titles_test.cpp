@@ -125,6 +125,8 @@ TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
         {"olevien", b, "talo olevien", 1, "", {}, "house", "", 1, "talo", 0, "", 0, {}, false, "house", "", 2},
         {"his", b, "talonsa", 1, "", {}, "his house and his dog", "", 1, "talo", 0, "", 0, {}, false,
          "the house and the dog", "", 0},
+        // ("his " inside "this " is no possessive.)
+        {"this", b, "talonsa", 1, "", {}, "his this house", "", 1, "talo", 0, "", 0, {}, false, "the this house", "", 0},
         {"she", b, "h\xE4n", 1, "", {}, "she said", "", 1, "x", 0, "", 0, [](Engine& E, L4&) { E.Possessor_Pronoun = "his"; },
          false, "he said", "", 0},
         {"Maria", b, "Maria", 1, "", {}, "Maria", "", 2, "x", 0, "", 0,
@@ -165,7 +167,7 @@ TEST_F(Stage_4_Late_Test, NegationPendingCleanUp) {
              EXPECT_EQ(E.Pending_Word, "could not");
              EXPECT_EQ(L.Negation_Position, 0);
          }},
-        {"sit\xE4", b, "n\xE4en sit\xE4", 2, "03", {"see"}, "it", "", 29, "se", 0, "", 0, {}, true, "see it", "03", 0},
+        {"sit\xE4", b, "n\xE4" "en sit\xE4", 2, "03", {"see"}, "it", "", 29, "se", 0, "", 0, {}, true, "see it", "03", 0},
         {"sector", b, "Timo", 1, "", {}, "sector", "", 1, "x", 0, "", 0,
          [](Engine& E, L4&) { E.Finnish_Male_Names = " Timo "; }, false, "Timo", "", 0},
         {"his inside", b, "a", 1, "", {}, "to his house", "", 9, "x", 0, "", 0, {}, false, "to the house", "", 0},
