@@ -5,23 +5,23 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is country in Northern Europe, and its capital city is Helsinki. On the winter is cold and dark, but on the summer sun is shining almost whole night. Many Finnish to spend the summer on the hut lake on the bank.\r\n"
+    "Finland is country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but on the summer sun is shining almost whole night. Many Finnish to spend the summer on the hut lake on the bank.\r\n"
     "\r\n"
     "I read a book home, when rain. You you do not lue anything, because you are tired. He wrote yesterday three long letter yst\xE4villeen. We we do not path NEET, that they were already gone to the city.\r\n"
     "\r\n"
-    "Tomorrow menemme I pitch to buy slice, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is with you time speak the moment? Would you could help me these boxes with?\r\n"
+    "Tomorrow menemme I pitch to buy slice, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is with you time speak the moment? Would you could help me these with the boxes?\r\n"
     "\r\n"
-    "President Saul Niinist\xF6 your way as the Monday Sweden king. Meeting after they told the toimittajille, that discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
+    "President Saul Niinist\xF6 your way as the Monday Sweden king. After the meeting, they told the toimittajille, that the discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
     "\r\n"
-    "During the year 2020 company turnover grew 15 percents. New plant is being built already to the arm city to the outside. Employees are needed more, and wages rise the next vuonna. Cost was on by 10 euros halvempi as last vuonna.\r\n"
+    "During the year 2020 turnover of the company grew 15 percents. New plant is being built already to the arm to the outside of the city. Employees are needed more, and wages rise the next vuonna. Cost was on by 10 euros halvempi as last vuonna.\r\n"
     "\r\n"
-    "Dog to the yoke house around and haukkui neighbor queen. Children played on the yard whole day, although mother kutsui them sy\xF6m\xE4\xE4n. Tule in, said the father \"food is cooling off\" Pojat don't kuulleet anything.\r\n"
+    "Dog to the yoke around the house, and haukkui neighbor queen. Children played on the yard whole day, although mother kutsui them sy\xF6m\xE4\xE4n. Tule in, said the father \"food is cooling off\" Pojat don't kuulleet anything.\r\n"
     "\r\n"
-    "Computer on the display is showing the image, which you can edit on the tools. Valitse first area, and paina then mouse right button. If image is too great, as the small I do not it before saving. Program is saving files automatically ten minutes v\xE4lein.\r\n"
+    "Computer on the display is showing the image, which you can edit on the tools. Valitse first area, and paina then mouse right button. If the image is too great, small I do not it before saving. Program is saving files automatically ten minutes v\xE4lein.\r\n"
     "\r\n"
-    "In the library is thousands books, leaf and films. Students sit quietly tables at and read to the examination. Librarian is referring, where from to be found history and geography works. Library is open also Sundays.\r\n"
+    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the examination. Librarian is referring, where from to be found history and geography works. Library is open also Sundays.\r\n"
     "\r\n"
-    "Weather changed out of the blue on the afternoon. Sky pimeni, and began rain the curs. Cars stopped Tue graft, and people juoksivat I cover. Storm after air was crisp and pure. Follow as the morning lake was quiet as mirror.\r\n"
+    "Weather changed out of the blue on the afternoon. Sky pimeni, and began to rain the curs. Cars stopped Tue people of the graft and juoksivat I cover. After the storm, air was crisp and pure. Follow as the morning lake was quiet as mirror.\r\n"
     "\r\n"
     "[not found] lue yst\xE4villeen menemme toimittajille vuonna halvempi haukkui kutsui sy\xF6m\xE4\xE4n kuulleet paina v\xE4lein pimeni juoksivat\r\n";
 
