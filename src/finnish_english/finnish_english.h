@@ -30,6 +30,12 @@ void Finnish_English_Rules_14(Engine& E);
 // Rule_Fired_Flag and returns when it is above 0 afterwards).
 void Finnish_English_Substage_9(Engine& E, long& flag);
 
+// Places "still" (the current slot) into the verb phrase before it, and
+// the English of a Finnish adverb after it into Pending_Word; sets `flag` to
+// 1 when "still" has been placed (Output_Index moved back by 2), never
+// clears it.
+void Place_Adverb_Still(Engine& E, long& flag);
+
 // Places Pending_Word before the current noun phrase by context, gives the
 // word code "01" and mark "pr", and sets `flag` when it has done so.
 void Place_Pending_Preposition(Engine& E, long& flag);
