@@ -1,0 +1,21 @@
+// Rule stage 5 of the Finnish-to-English chain: its blocks, in the order the
+// stage runs them. Each block holds consecutive rules of the one rule list
+// and says whether a rule of it finished the word.
+#pragma once
+
+#include "finnish_english/rule_stage.h"
+
+namespace kv {
+
+// The stage's notation (Rule_Stage) under the name its rules use.
+using Stage_5 = Rule_Stage;
+
+namespace stage_5 {
+// Rules 1 to 38: pending prepositions, merges after "and" and numbers,
+// auxiliaries, name phrases and the first clause restructuring.
+Flow First_Rules(Stage_5& R);
+
+using namespace stage;
+}  // namespace stage_5
+
+}  // namespace kv
