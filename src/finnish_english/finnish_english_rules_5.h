@@ -14,6 +14,9 @@ namespace stage_5 {
 // Rules 1 to 38: pending prepositions, merges after "and" and numbers,
 // auxiliaries, name phrases and the first clause restructuring.
 Flow First_Rules(Stage_5& R);
+// Rules 39 to 78: joins into the slots before the word, verb-phrase fixes,
+// the pending preposition placed, -minen verbal nouns.
+Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R);
 
 using namespace stage;
 }  // namespace stage_5

@@ -166,6 +166,35 @@ TEST_F(Stage_5_Test, FirstRules) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Stage_5_Test, JoinsVerbPhrasesPendingWords) {
+    const Case cases[] = {
+        // Rule 39: a noun after a modifier joins its slot, coded "01".
+        {"modifier and noun", Joins_Verb_Phrases_Pending_Words, "iso talo", 2, "05", {"big"}, "house", "", 1, "talo", 0,
+         0, "", nullptr, true, "big house", "01", 0},
+        // Rule 41: coordinated nouns become one slot.
+        {"noun and noun", Joins_Verb_Phrases_Pending_Words, "talo ja auto", 3, "0188", {"house", "and"}, "car", "", 1,
+         "auto", 0, 0, "", nullptr, true, "house and car", "01", 0},
+        // Rule 42: "still" goes into the "is" before it.
+        {"is still", Joins_Verb_Phrases_Pending_Words, "on vielä", 2, "03", {"is ready"}, "still", "", 8, "vielä",
+         0, 0, "", nullptr, true, "is still ready", "03", 0},
+        // Rule 55: a noun before "- ja" takes the "and" and consumes "ja".
+        {"noun- and", Joins_Verb_Phrases_Pending_Words, "vanha talo ja auto", 2, "01", {"old"}, "house", "", 1, "talo", 0,
+         0, "",
+         [](Engine& E) {
+             E.token(4) = "- ";
+             E.slot(4) = "- ";
+         },
+         true, "old house and", "0101", 2},
+        // Rule 59: the pending preposition placed by context.
+        {"preposition placed", Joins_Verb_Phrases_Pending_Words, "nopeasti talossa", 2, "08", {"quickly"},
+         "in the house", "", 9, "talo", 0, 0, "", nullptr, true, "quickly in the house", "0801", 0},
+        // Rule 60: " has" after an adessive name before "on", which stays.
+        {"name has", Joins_Verb_Phrases_Pending_Words, "Maijalla on", 1, "", {}, "Maija", "", 2, "Maija", 0, 0, "on",
+         nullptr, true, "Maija has", "88", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 TEST_F(Stage_5_Test, StageSixTakesOutALeadingArticleAsAWord) {
     At("pizza", 1, "", {}, " a pizza and a cake ");
     Word(1, "pizza");
