@@ -17,6 +17,12 @@ Flow First_Rules(Stage_5& R);
 // Rules 39 to 78: joins into the slots before the word, verb-phrase fixes,
 // the pending preposition placed, -minen verbal nouns.
 Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R);
+// Rules 79 to 140: numbers and years, participles, genitives with 's, fixed
+// phrases, base-form verbs and the final code of many words.
+Flow Numbers_Participles_Verb_Codes(Stage_5& R);
+// Rules 141 to 192: negation, "be" and "have" auxiliaries and the perfect,
+// -lainen words, name phrases and single-word senses.
+Flow Negation_Auxiliaries_Word_Senses(Stage_5& R);
 
 using namespace stage;
 }  // namespace stage_5

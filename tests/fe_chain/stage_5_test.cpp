@@ -195,6 +195,46 @@ TEST_F(Stage_5_Test, JoinsVerbPhrasesPendingWords) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Stage_5_Test, NumbersParticiplesVerbCodes) {
+    const Case cases[] = {
+        // Rule 82: a four-digit year above 1000 joins "year" ...
+        {"year", Numbers_Participles_Verb_Codes, "vuosi 1999", 2, "01", {"the year"}, "1999", "", 5, "1999", 0, 0, "",
+         nullptr, true, "the year 1999", "01", 0},
+        // ... 1000 itself does not.
+        {"year 1000", Numbers_Participles_Verb_Codes, "vuosi 1000", 2, "01", {"the year"}, "1000", "", 5, "1000", 0, 0,
+         "", nullptr, false, "the year 1000", "01", 0},
+        // Rule 88: "prosentin" after a number is consumed.
+        {"per cent", Numbers_Participles_Verb_Codes, "5 prosentin", 1, "", {}, "5", "", 5, "5", 0, 0, "", nullptr, false,
+         "5 per cent", "", 2},
+        // Rule 132: "is not" before punctuation: "there is no".
+        {"there is no", Numbers_Participles_Verb_Codes, "taloa ei", 2, "01", {"house"}, "is not", "", 4, "ei", 0, 0, "",
+         nullptr, true, "there is no house", "88", 0},
+        // Rule 140: "ja" after a word takes its "and" and is consumed.
+        {"and after a word", Numbers_Participles_Verb_Codes, "talo ja auto", 1, "", {}, "house", "", 1, "talo", 0, 0, "",
+         nullptr, false, "house and", "", 2},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
+TEST_F(Stage_5_Test, NegationAuxiliariesWordSenses) {
+    const Case cases[] = {
+        // Rule 142.
+        {"is not", Negation_Auxiliaries_Word_Senses, "ei", 1, "", {}, "is not", "", 3, "ei", 0, 0, "", nullptr, true,
+         "is not", "78", 0},
+        // Rule 153: "not" after the auxiliary, the negation verb's slot
+        // emptied and coded as absorbed.
+        {"is not big", Negation_Auxiliaries_Word_Senses, "talo ei ole", 3, "0178", {"house", "not"}, "is big", "", 3,
+         "olla", 0, 0, "", nullptr, true, "house  is not big", "018803", 0},
+        // "97" and "88" hold "78" at an even position: no negation verb.
+        {"no negation across codes", Negation_Auxiliaries_Word_Senses, "x y ole", 3, "9788", {"x", "y"}, "is big", "", 3,
+         "olla", 0, 0, "", nullptr, false, "x y is big", "9788", 0},
+        // Rule 143 at the first word: the word stays in slot 1, empty.
+        {"olevaa first", Negation_Auxiliaries_Word_Senses, "olevaa", 1, "", {}, "being", "", 5, "olla", 0, 0, "", nullptr,
+         true, "", "88", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 TEST_F(Stage_5_Test, StageSixTakesOutALeadingArticleAsAWord) {
     At("pizza", 1, "", {}, " a pizza and a cake ");
     Word(1, "pizza");
