@@ -23,6 +23,9 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R);
 // Rules 141 to 192: negation, "be" and "have" auxiliaries and the perfect,
 // -lainen words, name phrases and single-word senses.
 Flow Negation_Auxiliaries_Word_Senses(Stage_5& R);
+// Rules 193 to 245: agreement, genitive chains, coordination after a hyphen,
+// articles, held question verbs and the first word of a sentence.
+Flow Agreement_Genitives_Questions(Stage_5& R);
 
 using namespace stage;
 }  // namespace stage_5

@@ -235,6 +235,29 @@ TEST_F(Stage_5_Test, NegationAuxiliariesWordSenses) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Stage_5_Test, AgreementGenitivesQuestions) {
+    const Case cases[] = {
+        // Rule 198: "varten" after a noun is "for" and is consumed.
+        {"varten", Agreement_Genitives_Questions, "iso talo varten", 2, "01", {"big"}, "house", "", 1, "talo", 0, 0, "",
+         nullptr, true, "big for house", "0188", 2},
+        // Rule 214: a noun before "- tai" takes the "or".
+        {"noun- or", Agreement_Genitives_Questions, "vanha talo tai auto", 2, "01", {"old"}, "house", "", 1, "talo", 0, 0,
+         "",
+         [](Engine& E) {
+             E.token(4) = "- ";
+             E.slot(4) = "- ";
+         },
+         true, "old house or", "0101", 2},
+        // Rule 204: a base-form verb before punctuation.
+        {"verb before the point", Agreement_Genitives_Questions, "mene", 1, "", {}, "go", "", 3, "mene", 0, 0, "", nullptr,
+         true, "go", "03", 0},
+        // Rule 245: a verb as the first word.
+        {"first-word verb", Agreement_Genitives_Questions, "mene kotiin", 1, "", {}, "go", "", 3, "mennä", 0, 0, "",
+         nullptr, true, "go", "03", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 TEST_F(Stage_5_Test, StageSixTakesOutALeadingArticleAsAWord) {
     At("pizza", 1, "", {}, " a pizza and a cake ");
     Word(1, "pizza");
