@@ -26,6 +26,9 @@ Flow Negation_Auxiliaries_Word_Senses(Stage_5& R);
 // Rules 193 to 245: agreement, genitive chains, coordination after a hyphen,
 // articles, held question verbs and the first word of a sentence.
 Flow Agreement_Genitives_Questions(Stage_5& R);
+// Rules 246 to 299: possessive and subject pronouns, joins under one
+// preposition, "had been", "to " and "would " before verbs, articles.
+Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R);
 
 using namespace stage;
 }  // namespace stage_5

@@ -258,6 +258,24 @@ TEST_F(Stage_5_Test, AgreementGenitivesQuestions) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Stage_5_Test, PronounsPossessivesVerbPhrases) {
+    const Case cases[] = {
+        // Rule 249: a noun after a word coded 88.
+        {"noun after 88", Pronouns_Possessives_Verb_Phrases, "ja talo", 2, "88", {"and"}, "house", "", 1, "talo", 0, 0,
+         "", nullptr, true, "and house", "8801", 0},
+        // Rule 279 at the first word: the word stays in slot 1, empty.
+        {"by hand first", Pronouns_Possessives_Verb_Phrases, "käsin", 1, "", {}, "by hand", "", 8, "käsi", 0, 0, "",
+         nullptr, true, "", "88", 0},
+        // Rule 286: "vuoden" takes the year after it ...
+        {"year and number", Pronouns_Possessives_Verb_Phrases, "vuoden 1999 aikana", 1, "", {}, "year", "", 1, "vuosi", 0,
+         0, "", nullptr, false, "year 1999", "", 2},
+        // ... but not the sentence's end.
+        {"year at the end", Pronouns_Possessives_Verb_Phrases, "vuoden", 1, "", {}, "year", "", 1, "vuosi", 0, 0, "",
+         nullptr, false, "year", "", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 TEST_F(Stage_5_Test, StageSixTakesOutALeadingArticleAsAWord) {
     At("pizza", 1, "", {}, " a pizza and a cake ");
     Word(1, "pizza");
