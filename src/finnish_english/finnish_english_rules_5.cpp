@@ -1,7 +1,6 @@
 // Rule stage 5 of the Finnish-to-English chain: a month or weekday name in
 // the slot given its capital, the blocks of its rule list in order, and a
-// word that none of them finished handed on to stage 6. Only the first six
-// blocks of the list are written yet; the word goes on from them to stage 6.
+// word that none of them finished handed on to stage 6.
 #include "finnish_english/finnish_english_rules_5.h"
 
 #include "finnish_english/finnish_english.h"
@@ -14,7 +13,7 @@ void Finnish_English_Rules_5(Engine& E) {
     using namespace stage_5;
     if (Run_Blocks(R, {First_Rules, Joins_Verb_Phrases_Pending_Words, Numbers_Participles_Verb_Codes,
                        Negation_Auxiliaries_Word_Senses, Agreement_Genitives_Questions,
-                       Pronouns_Possessives_Verb_Phrases})) return;
+                       Pronouns_Possessives_Verb_Phrases, Possessives_Questions_Last_Rules})) return;
     Finnish_English_Rules_6(E);
 }
 

@@ -29,6 +29,9 @@ Flow Agreement_Genitives_Questions(Stage_5& R);
 // Rules 246 to 299: possessive and subject pronouns, joins under one
 // preposition, "had been", "to " and "would " before verbs, articles.
 Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R);
+// Rules 300 to 350: possessives and genitive joins, held question verbs,
+// "to be" phrases and the last single-word senses.
+Flow Possessives_Questions_Last_Rules(Stage_5& R);
 
 using namespace stage;
 }  // namespace stage_5

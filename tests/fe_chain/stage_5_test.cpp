@@ -276,6 +276,31 @@ TEST_F(Stage_5_Test, PronounsPossessivesVerbPhrases) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Stage_5_Test, PossessivesQuestionsLastRules) {
+    const Case cases[] = {
+        // Rule 313: a possessive is coded "98" and marked as a genitive.
+        {"possessive", Possessives_Questions_Last_Rules, "hänen", 1, "", {}, "his", "", 5, "hän", 0, 0, "", nullptr,
+         true, "his", "98", 0},
+        // Rule 328: "when" with a possessive before the verb.
+        {"when i", Possessives_Questions_Last_Rules, "minun tullessa", 2, "98", {"my"}, "come", "", 3, "tulla", 0, 0,
+         "when", nullptr, false, "when i come", "98", 0},
+        // Rule 322: "up to" after "to": "until", the word dropped.
+        {"up to", Possessives_Questions_Last_Rules, "kouluun asti", 2, "01", {"to school"}, "up to", "", 9, "asti", 0, 0,
+         "", nullptr, true, "until school", "01", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
+TEST_F(Stage_5_Test, AHeldQuestionVerbWaitsForAWordBeforeIt) {
+    At("nyt", 1, "", {}, "now");
+    Word(8, "nyt");
+    E.Held_Question_Verb = "does";
+    Stage_5 R(E);
+    Possessives_Questions_Last_Rules(R);
+    EXPECT_EQ(E.Held_Question_Verb, "does");
+    EXPECT_EQ(s(1), "now");
+}
+
 TEST_F(Stage_5_Test, StageSixTakesOutALeadingArticleAsAWord) {
     At("pizza", 1, "", {}, " a pizza and a cake ");
     Word(1, "pizza");
