@@ -23,6 +23,8 @@ Flow Modals_Infinitives_Joins(Stage_9& R);
 Flow Genitive_Phrases_Perfects_Numbers(Stage_9& R);
 // Rules 41 to 49: -ly adverbs, plural verbs, preposition-led slots, particles.
 Flow Adverbs_Plural_Verbs_Prepositions(Stage_9& R);
+// Rules 50 to 65: pending prepositions and genitive noun phrases.
+Flow Pending_Prepositions_Genitives(Stage_9& R);
 
 // A procedure that takes the fired flag, called with it; true when it acted.
 // A flag that an earlier procedure of the word's chain set is not taken for

@@ -249,6 +249,51 @@ TEST_F(Stage_9_Test, AdverbsPluralVerbsPrepositions) {
     EXPECT_EQ(s(1), "ran");
 }
 
+TEST_F(Stage_9_Test, PendingPrepositionsGenitives) {
+    const auto both_genitive = [](Engine& E) {
+        E.flag(E.Output_Index) = 1;
+        E.flag(E.Output_Index - 2) = 1;
+        E.Finnish_Postpositions = " j\xE4lkeen edess\xE4 ";
+    };
+    const auto same_preposition = [](Engine& E) { E.Previous_Pending_Word = "in"; };
+    const auto other_preposition = [](Engine& E) { E.Previous_Pending_Word = "on"; };
+    const Case cases[] = {
+        // Rule 50: the participle phrase behind its noun.
+        {"participle phrase", Pending_Prepositions_Genitives, "talossa asuva mies", 3, "0105", {"in the house", "living"},
+         "man", "prva", 1, "mies", 0, 0, "", nullptr, true, "man living in the house", "88", 0},
+        // Rule 52: a genitive before a noun with a preposition.
+        {"genitive and preposition", Pending_Prepositions_Genitives, "talon katolla", 2, "01", {"house"}, "roof", "g1", 1,
+         "katto", 0, 0, "on", nullptr, true, "on the house roof", "88", 0},
+        {"genitive after a verb's object", Pending_Prepositions_Genitives, "n\xE4ki talon katolla", 3, "0301",
+         {"saw", "house"}, "roof", "  g1", 1, "katto", 0, 0, "on", nullptr, false, "saw house roof", "0301", 0},
+        // Rule 54: an unmarked noun before a noun with a preposition.
+        {"unmarked noun", Pending_Prepositions_Genitives, "talo katolla", 2, "01", {"house"}, "roof", "", 1, "katto", 0, 0,
+         "on", nullptr, false, "house roof", "88", 0},
+        // Rule 56.
+        {"to be after a pending word", Pending_Prepositions_Genitives, "h\xE4n olla", 2, "01", {"he"}, "to be done", "",
+         3, "olla", 0, 0, "", [](Engine& E) {
+             E.Previous_Pending_Word = "would";
+             E.Preposition_Columns = " in  on ";
+         },
+         true, "he to be done", "0188", 0},
+        // Rule 60: a plural verb after punctuation.
+        {"plural verb after a comma", Pending_Prepositions_Genitives, "talot menev\xE4t", 2, "01", {"houses"}, "go", "",
+         3, "menn\xE4", 0, 1, "", Comma_Before, true, "houses, go", "0103", 0},
+        // Rule 61: two genitives before a postposition.
+        {"genitives before a postposition", Pending_Prepositions_Genitives, "talon oven edess\xE4", 2, "01", {"house"},
+         "door", "", 1, "ovi", 0, 0, "", both_genitive, true, "house door", "01", 0},
+        // Rule 64: the same preposition twice after a genitive.
+        {"same preposition twice", Pending_Prepositions_Genitives, "kaupungin talossa kadussa", 3, "0101",
+         {"city", "house"}, "street", "g1pr", 1, "katu", 0, 0, "in", same_preposition, true,
+         "house street of the city", "88", 0},
+        // Rule 65: a different preposition after the genitive phrase.
+        {"different preposition", Pending_Prepositions_Genitives, "kaupungin talossa kadussa", 3, "0101",
+         {"city", "house"}, "street", "g1pr", 1, "katu", 0, 0, "in", other_preposition, false,
+         "house of the city  street", "8888", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 TEST_F(Stage_9_Test, FirstWordAndEndOfTokens) {
     // The first word: no rule that reads the slot before it fires through a
     // fault, and no merge moves Output_Index below 1.
