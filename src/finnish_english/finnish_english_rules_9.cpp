@@ -11,7 +11,8 @@ void Finnish_English_Rules_9(Engine& E) {
     Stage_9 R(E);
     using namespace stage_9;
     if (Run_Blocks(R, {Opening_Rules, Modals_Infinitives_Joins, Genitive_Phrases_Perfects_Numbers,
-                       Adverbs_Plural_Verbs_Prepositions, Pending_Prepositions_Genitives}))
+                       Adverbs_Plural_Verbs_Prepositions, Pending_Prepositions_Genitives,
+                       Names_Numbers_Past_Verbs}))
         return;
     // The sub-stage. It leaves the stage when it acted, and also when it
     // finished the word without saying so (the word has its code, or went

@@ -25,6 +25,8 @@ Flow Genitive_Phrases_Perfects_Numbers(Stage_9& R);
 Flow Adverbs_Plural_Verbs_Prepositions(Stage_9& R);
 // Rules 50 to 65: pending prepositions and genitive noun phrases.
 Flow Pending_Prepositions_Genitives(Stage_9& R);
+// Rules 66 to 81: names, numbers, fixed phrases and past verbs.
+Flow Names_Numbers_Past_Verbs(Stage_9& R);
 
 // A procedure that takes the fired flag, called with it; true when it acted.
 // A flag that an earlier procedure of the word's chain set is not taken for

@@ -294,6 +294,63 @@ TEST_F(Stage_9_Test, PendingPrepositionsGenitives) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Stage_9_Test, NamesNumbersPastVerbs) {
+    const Case cases[] = {
+        // Rule 66: a name before another name.
+        {"name before a name", Names_Numbers_Past_Verbs, "n\xE4ki iso Matti Virtanen", 3, "0105", {"saw", "big"}, "Matti",
+         "", 2, "Matti", 0, 0, "", nullptr, true, "saw big Matti", "010501", 0},
+        // Rule 68: a capitalised genitive after a genitive.
+        {"genitive names", Names_Numbers_Past_Verbs, "Suomen Pankin", 2, "01", {"Finland"}, "Bank", "", 2, "Pankki", 0, 0,
+         "", [](Engine& E) {
+             E.flag(E.Output_Index) = 1;
+             E.flag(E.Output_Index - 2) = 1;
+         },
+         true, "Finland Bank", "01", 0},
+        // Rule 69: a genitive after a "to have" rendering.
+        {"to have and genitive", Names_Numbers_Past_Verbs, "omistaa talon", 2, "03", {"to have owned"}, "house", "", 1,
+         "talo", 0, 0, "", test::Genitive, true, "owned house", "01", 0},
+        // Rule 70: a separated group of zeros.
+        {"zeros", Names_Numbers_Past_Verbs, "10 000 euroa", 1, "", {}, "10", "", 5, "10", 0, 0, "x", nullptr, false,
+         "10000", "", 2},
+        // Rule 72: a proper name's code becomes a noun's.
+        {"name code", Names_Numbers_Past_Verbs, "Matti ja", 2, "02", {"Matti"}, "and", "", 9, "ja", 0, 0, "", nullptr,
+         false, "Matti and", "01", 0},
+        // Rule 77: the year and "alkaen" are consumed.
+        {"since the year", Names_Numbers_Past_Verbs, "vuodesta 2010 alkaen", 1, "", {}, "from year", "", 1, "vuosi", 0,
+         0, "", nullptr, false, "since the year 2010", "", 4},
+        // Rule 79: a simple-past verb.
+        {"simple past", Names_Numbers_Past_Verbs, "h\xE4n k\xE4veli", 2, "01", {"he"}, "walk", "", 3, "k\xE4vell\xE4", 1,
+         0, "", nullptr, true, "he walked", "0103", 0},
+        // Rule 80: "however" after a perfect verb.
+        {"however", Names_Numbers_Past_Verbs, "on tullut kuitenkin", 2, "03", {"has come"}, "however", "", 8,
+         "kuitenkin", 0, 0, "", [](Engine& E) { E.Previous_Verb_Form_Code = 2; }, true, "however, has come", "03", 0},
+        // Rule 81: a partitive object after a past participle.
+        {"partitive object", Names_Numbers_Past_Verbs, "h\xE4n oli sy\xF6nyt kalaa", 3, "0103", {"he", "eaten"}, "fish",
+         "  pp", 1, "kala", 0, 0, "", nullptr, false, "he eaten fish", "0103", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rules 73 and 74: the possessor of person nouns.
+    At("tytt\xF6", 1, "", {}, "girl");
+    Word(1, "tytt\xF6");
+    E.Pending_Word = "x";
+    Stage_9 R(E);
+    Names_Numbers_Past_Verbs(R);
+    EXPECT_EQ(E.Possessor_Pronoun, "her");
+    At("poika", 1, "", {}, "boy");
+    Word(1, "poika");
+    E.Pending_Word = "x";
+    Stage_9 R2(E);
+    Names_Numbers_Past_Verbs(R2);
+    EXPECT_EQ(E.Possessor_Pronoun, "his");
+    // Rule 71: the negation carried to "ole".
+    At("sanoi ettei se ole", 2, "03", {"said"}, "that not");
+    Word(9, "ettei");
+    Stage_9 R3(E);
+    Names_Numbers_Past_Verbs(R3);
+    EXPECT_EQ(s(3), "that");
+    EXPECT_EQ(E.token(E.Source_Index + 4), "ei ole");
+}
+
 TEST_F(Stage_9_Test, FirstWordAndEndOfTokens) {
     // The first word: no rule that reads the slot before it fires through a
     // fault, and no merge moves Output_Index below 1.
