@@ -189,11 +189,12 @@ void Fallback(Engine& E) {
     }
     if (InStr(W, "-") > 0) n = 0;
     if (n == 0 || !own_word) {
-        if (all(E.Found_Flag == 0, !E.In_Compound_Analysis, own_word)) {
-            // The token as written is put back after the analysis.
-            DO(Analyse_Unknown_Word(E));
-            DO(E.token(E.Source_Index) = token);
-        }
+        // A word that nothing found is left to the look-up stage: its last
+        // handlers run before the analysis of words not in the dictionary,
+        // which the driver then calls for the word (Handle_Word_Not_Found).
+        // Calling that analysis here, ahead of those handlers, took words
+        // from them.
+        (void)own_word;
         E.Yield();
         return;
     }
