@@ -15,6 +15,7 @@
 #include "finnish_analysis/finnish_analysis_state.h"
 #include "finnish_analysis/unknown_word_state.h"
 #include "finnish_english/finnish_english_state.h"
+#include "finnish_english/finnish_english_substage_9_state.h"
 #include "lexicon/data_file_checks.h"
 #include "lexicon/lexicon_state.h"
 #include "lookup/lookup_state.h"
@@ -34,6 +35,7 @@ struct Engine : Driver_State,
                 Finnish_Analysis_State,
                 Unknown_Word_State,
                 Finnish_English_State,
+                Substage_9_State,
                 English_Finnish_State,
                 English_Source_Analysis_State,
                 Finnish_Word_Forms_State,
