@@ -14,7 +14,8 @@ void Finnish_English_Substage_9(Engine& E, long& flag) {
     DO(E.Negation_Slot = find_code(E.Class_Codes, "78"));
     if (E.Negation_Slot < 0) E.Negation_Slot = 0;
     using namespace substage_9;
-    if (Run_Blocks(R, {Infinitives_Participles_Genitives, Progressive_Forms_Plurals})) flag = 1;
+    if (Run_Blocks(R, {Infinitives_Participles_Genitives, Progressive_Forms_Plurals,
+                       Coordination_Articles_Modals})) flag = 1;
 }
 
 }  // namespace kv

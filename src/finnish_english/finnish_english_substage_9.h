@@ -21,6 +21,8 @@ namespace kv::substage_9 {
 Flow Infinitives_Participles_Genitives(Rule_Stage& R);
 // Rules 20 to 43: progressive forms, -va participles and third-person plurals.
 Flow Progressive_Forms_Plurals(Rule_Stage& R);
+// Rules 44 to 68: coordination, articles, modal verbs and word senses.
+Flow Coordination_Articles_Modals(Rule_Stage& R);
 
 using namespace stage;
 }  // namespace kv::substage_9

@@ -115,6 +115,49 @@ TEST_F(Substage_9_Test, ProgressiveFormsPlurals) {
     for (const Case& c : cases) Expect(c);
 }
 
+void Plural_Subject(Engine& E) {
+    E.Previous_Word_Class = 1;
+    E.Previous_Plural_Flag = 1;
+}
+
+TEST_F(Substage_9_Test, CoordinationArticlesModals) {
+    const Case cases[] = {
+        // Rule 44: "and" after a repeated preposition.
+        {"in house and garden", Coordination_Articles_Modals, "talossa ja puutarhassa", 3, "0188", {"in house", "and"},
+         "garden", "", 1, "puutarha", 0, 0, "in", nullptr, true, "in house and garden", "01", 0},
+        // Rule 46: "is" agrees with a plural subject.
+        {"are", Coordination_Articles_Modals, "talot suuria", 2, "01", {"houses"}, "is big", "", 5, "", 0, 0, "",
+         Plural_Subject, false, "houses are big", "01", 0},
+        // Rule 47: a verb after a modal.
+        {"after a modal", Coordination_Articles_Modals, "voi menn\xE4", 2, "03", {"he can"}, "go", "", 3,
+         "menn\xE4", 0, 0, "", nullptr, true, "he can go", "0303", 0},
+        {"modal alone", Coordination_Articles_Modals, "voi menn\xE4", 2, "03", {"can"}, "go", "", 3, "menn\xE4", 0, 0,
+         "", nullptr, false, "can go", "03", 0},
+        // Rule 48: " person" dropped after a modifier, its blank kept.
+        {"person", Coordination_Articles_Modals, "vanha talo", 2, "05", {"old person"}, "house", "", 1, "talo", 0, 0, "",
+         nullptr, false, "old  house", "05", 0},
+        {"person kept after ihminen", Coordination_Articles_Modals, "ihminen talo", 2, "05", {"old person"}, "house", "",
+         1, "talo", 0, 0, "", nullptr, false, "old person house", "05", 0},
+        // Rule 63: a preposition without a held verb.
+        {"preposition", Coordination_Articles_Modals, "alla", 1, "", {}, "under", "", 8, "", 0, 0, "", nullptr, true,
+         "under", "88", 0},
+        // Rule 64: the first "95" at a code position, before punctuation.
+        {"95 before the end", Coordination_Articles_Modals, "x y talo", 3, "9501", {"x", "y"}, "house", "", 1, "talo", 0,
+         0, "", nullptr, false, "x y house", "8801", 0},
+        {"no 95 across two codes", Coordination_Articles_Modals, "x y talo", 3, "0950", {"x", "y"}, "house", "", 1,
+         "talo", 0, 0, "", nullptr, false, "x y house", "0950", 0},
+        {"95 kept inside the sentence", Coordination_Articles_Modals, "x y talo z", 3, "9501", {"x", "y"}, "house", "",
+         1, "talo", 0, 0, "", nullptr, false, "x y house", "9501", 0},
+        // Rule 66: "Pit\xE4\xE4k\xF6" at the head of a question.
+        {"does keep", Coordination_Articles_Modals, "Pit\xE4\xE4k\xF6", 1, "", {}, "keep", "", 3, "pit\xE4\xE4", 0, 0, "",
+         nullptr, true, "does", "88", 0},
+        // Rule 68.
+        {"has not", Coordination_Articles_Modals, "ei ollut", 2, "03", {"is not"}, "been", "", 3, "olla", 2, 0, "",
+         nullptr, false, "has not been", "03", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 TEST_F(Substage_9_Test, AdverbsJoinThePendingAuxiliary) {
     At("tullut jo", 1, "", {}, "come");
     E.Pending_Word = "has";
