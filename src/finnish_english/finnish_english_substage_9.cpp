@@ -15,7 +15,8 @@ void Finnish_English_Substage_9(Engine& E, long& flag) {
     if (E.Negation_Slot < 0) E.Negation_Slot = 0;
     using namespace substage_9;
     if (Run_Blocks(R, {Infinitives_Participles_Genitives, Progressive_Forms_Plurals,
-                       Coordination_Articles_Modals})) flag = 1;
+                       Coordination_Articles_Modals,
+                       Names_Possessives_Word_Senses})) flag = 1;
 }
 
 }  // namespace kv

@@ -23,6 +23,8 @@ Flow Infinitives_Participles_Genitives(Rule_Stage& R);
 Flow Progressive_Forms_Plurals(Rule_Stage& R);
 // Rules 44 to 68: coordination, articles, modal verbs and word senses.
 Flow Coordination_Articles_Modals(Rule_Stage& R);
+// Rules 69 to 88: name phrases, possessive pronouns and word senses.
+Flow Names_Possessives_Word_Senses(Rule_Stage& R);
 
 using namespace stage;
 }  // namespace kv::substage_9

@@ -158,6 +158,34 @@ TEST_F(Substage_9_Test, CoordinationArticlesModals) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Substage_9_Test, NamesPossessivesWordSenses) {
+    const Case cases[] = {
+        // Rule 73: a name keeps its capital, also as the first word.
+        {"name", Names_Possessives_Word_Senses, "Pekka", 1, "", {}, "pekka", "", 2, "pekka", 0, 0, "", nullptr, false,
+         "Pekka", "", 0},
+        // Rule 77: a numeral and "people" in one slot.
+        {"five people", Names_Possessives_Word_Senses, "viisi ihmist\xE4", 2, "05", {"five"}, "people", "Nu", 1,
+         "ihminen", 0, 0, "", nullptr, true, "five people", "01", 0},
+        {"people without a numeral", Names_Possessives_Word_Senses, "n\xE4m\xE4 ihmiset", 2, "05", {"these"}, "people",
+         "", 1, "ihminen", 0, 0, "", nullptr, false, "these people", "05", 0},
+        // Rule 85.
+        {"women", Names_Possessives_Word_Senses, "naiset", 1, "", {}, "women", "", 1, "nainen", 0, 0, "", nullptr, false,
+         "woman", "", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
+TEST_F(Substage_9_Test, PossessorAndHeldVerb) {
+    At("mies", 1, "", {}, "the old man");
+    Word(1, "mies");
+    E.Held_Question_Verb = "keep";
+    Rule_Stage R(E);
+    EXPECT_EQ(Names_Possessives_Word_Senses(R), Flow::Go_On);
+    EXPECT_EQ(E.Possessor_Pronoun, "his");
+    EXPECT_EQ(E.Held_Verb, "keep");
+    EXPECT_EQ(E.Held_Question_Verb, "");
+}
+
 TEST_F(Substage_9_Test, AdverbsJoinThePendingAuxiliary) {
     At("tullut jo", 1, "", {}, "come");
     E.Pending_Word = "has";
