@@ -1,7 +1,7 @@
-// The sub-stage of rule stage 9, rules 69 to 88: capitalised words handed to
+// The sub-stage of rule stage 9, rules 69 to 96: capitalised words handed to
 // the name phrase, verbs finished with agreement or "to", a numeral with
 // "people", the possessive after a man, a woman or "people", the held
-// question verb, and single-word senses.
+// question verb, a listed first name, and single-word senses.
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english_substage_9.h"
 #include "finnish_english/join_name_phrase.h"
@@ -102,6 +102,52 @@ Flow Names_Possessives_Word_Senses(Rule_Stage& R) {
     if (all(R.right("0103"), E.Word_Class < 3, E.Pending_Word.empty()) &&
         WHEN(all(R.G(P) == 0, not_lower_first(R.T(i)), not_lower_first(Token_In_Sentence(R, i + 2)))))
         Join_Name_Phrase(E);
+    // Rule 89: a listed first name and the name after it.
+    E.First_Name_Flag = 0;
+    DO(Possessor_From_First_Name(E));
+    if (E.First_Name_Flag > 0) {
+        long joined = 0;
+        Join_Title_And_Name(E, joined);
+        if (joined > 0) return R.finish("01");
+    }
+    // Rule 90.
+    if (R.right("0188") && WHEN(all(E.Word_Class < 3, LCase(R.S(P)) == LCase(R.T(i)), not_lower_first(R.T(i)),
+                                    R.T(i + 1) == " "))) {
+        DO(R.S(P) = shared::capitalise(R.S(P)));
+        Join_Name_Phrase(E);
+    }
+    // Rule 91.
+    if (all(R.right("0105"), E.Word_Class < 3, E.Pending_Word.empty()) &&
+        WHEN(all(R.G(P) == 0, not_lower_first(R.T(i)), not_lower_first(Token_In_Sentence(R, i + 2)))))
+        Join_Name_Phrase(E);
+    // Rule 92.
+    if (all(R.right("9801"), E.Possessor_Pronoun == "her") && WHEN(begins_with(R.S(P), "his "))) {
+        DO(R.S(P) = Replace(R.S(P), "his ", ""));
+        E.Pending_Word = "her";
+        E.Word_Class = 2;
+        if (WHEN(R.S(P - 4) == E.Pending_Word)) E.Pending_Word.clear();
+    }
+    // Rule 93.
+    if (WHEN(all(R.S(P) == "second", Token_In_Sentence(R, i + 4) == "toinen"))) DO(R.S(P) = "one");
+    // Rule 94.
+    if (all(R.right("010301"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, E.Pending_Word.empty(),
+            E.Verb_Form_Code == 0, E.Plural_Flag == 0) &&
+        WHEN(all(E.Headword == R.T(i), R.M(P - 4) == "  "))) {
+        DO(R.S(P) = "to " + R.S(P));
+        return R.finish("03");
+    }
+    // Rule 95.
+    if (P > 2 && WHEN(all(R.G(P) > 0, R.S(P - 2) == "and giant", R.T(i - 2) == "ja j\xE4tti"))) {
+        DO(R.S(P - 2) = "and left");
+        DO(R.set_C(P - 2, "03"));
+        DO(R.set_M(P - 2, "pt"));
+    }
+    // Rule 96.
+    if (P > 2 && WHEN(all(E.Word_Class < 3, R.S(P - 2) == "i can"))) {
+        DO(R.S(P - 2) = "butter");
+        DO(R.set_C(P - 2, "88"));
+        DO(R.set_M(P - 2, "g1"));
+    }
     return Flow::Go_On;
 }
 

@@ -186,6 +186,34 @@ TEST_F(Substage_9_Test, PossessorAndHeldVerb) {
     EXPECT_EQ(E.Held_Question_Verb, "");
 }
 
+TEST_F(Substage_9_Test, FirstNameSetsThePossessor) {
+    struct Row {
+        const char* words;
+        const char* possessor;
+    };
+    const Row rows[] = {
+        {"Liisa on", "her"},
+        {"Pekka on", "his"},
+        {"Kim on", "his"},  // in both lists
+        {"Liisa pekka", "her"},  // no join before a small letter, the possessor still set
+    };
+    for (const Row& r : rows) {
+        At(r.words, 1, "", {}, "x");
+        Word(2, "x");
+        E.Finnish_Female_Names = Word_List(" liisa kim ");
+        E.Finnish_Male_Names = Word_List(" Pekka Kim ");
+        E.Possessor_Pronoun = "its";
+        long flag = 0;
+        Join_Title_And_Name(E, flag);
+        Possessor_From_First_Name(E);
+        EXPECT_EQ(E.Possessor_Pronoun, r.possessor) << r.words;
+        EXPECT_EQ(E.First_Name_Flag, 1) << r.words;
+        EXPECT_EQ(flag, 0) << r.words;
+        EXPECT_EQ(p(), 1) << r.words;
+        EXPECT_EQ(j(), 1) << r.words;
+    }
+}
+
 TEST_F(Substage_9_Test, AdverbsJoinThePendingAuxiliary) {
     At("tullut jo", 1, "", {}, "come");
     E.Pending_Word = "has";
