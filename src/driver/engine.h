@@ -18,6 +18,7 @@
 #include "finnish_analysis/unknown_word_state.h"
 #include "finnish_english/finnish_english_rules_2_state.h"
 #include "finnish_english/finnish_english_state.h"
+#include "finnish_english/finnish_english_substage_9_state.h"
 #include "lexicon/data_file_checks.h"
 #include "lexicon/lexicon_state.h"
 #include "lookup/lookup_state.h"
@@ -39,6 +40,7 @@ struct Engine : Driver_State,
                 Unknown_Word_State,
                 Finnish_English_State,
                 Finnish_English_Rules_2_State,
+                Substage_9_State,
                 English_Finnish_State,
                 English_Finnish_Sentence_State,
                 English_Source_Analysis_State,
