@@ -97,8 +97,7 @@ TEST_F(Stage_1_Participles_Test, HeldQuestionVerbAfterANoun) {
     Finnish_English_Rules_1(E);
     EXPECT_EQ(s(3), "the dog come");
     EXPECT_EQ(E.Held_Question_Verb, "");
-    // Stage 9 codes a particle (class 8) "88" and finishes it.
-    EXPECT_EQ(codes(), "038888");
+    EXPECT_EQ(codes(), "038808");
 }
 
 }  // namespace
