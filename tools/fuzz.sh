@@ -42,7 +42,11 @@ if command -v ccache > /dev/null; then launcher=(ccache); fi
 
 # The build: every core source and the target, each object compiled once.
 mkdir -p "$out/obj" "$out/findings"
-flags=(-std=c++20 -O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+# The short run of the test command builds at -O0 (much less compile time;
+# the inputs a second matter less there); the long runs at -O1.
+opt=-O1
+if [ -n "$seconds" ]; then opt=-O0; fi
+flags=(-std=c++20 "$opt" -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
        -fno-sanitize-recover=undefined -I"$root/src" -I"$root/tests" -DKAVREL_FUZZER
        -DKAVREL_SOURCE_DIR="\"$root\"")
 sources=()
