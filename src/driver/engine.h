@@ -8,13 +8,17 @@
 
 #include "driver/driver_state.h"
 #include "driver/host.h"
+#include "english_finnish/english_finnish_sentence_state.h"
 #include "english_finnish/english_finnish_state.h"
 #include "english_finnish/english_source_analysis_state.h"
 #include "english_finnish/finnish_word_forms_state.h"
 #include "english_forms/english_forms_state.h"
+#include "finnish_analysis/analyser_stage_state.h"
 #include "finnish_analysis/finnish_analysis_state.h"
 #include "finnish_analysis/unknown_word_state.h"
+#include "finnish_english/finnish_english_rules_2_state.h"
 #include "finnish_english/finnish_english_state.h"
+#include "finnish_english/finnish_english_substage_9_state.h"
 #include "lexicon/data_file_checks.h"
 #include "lexicon/lexicon_state.h"
 #include "lookup/lookup_state.h"
@@ -32,9 +36,13 @@ struct Engine : Driver_State,
                 Lookup_State,
                 English_Forms_State,
                 Finnish_Analysis_State,
+                Analyser_Stage_State,
                 Unknown_Word_State,
                 Finnish_English_State,
+                Finnish_English_Rules_2_State,
+                Substage_9_State,
                 English_Finnish_State,
+                English_Finnish_Sentence_State,
                 English_Source_Analysis_State,
                 Finnish_Word_Forms_State,
                 Post_Edit_State {

@@ -25,14 +25,32 @@ void Finnish_English_Rules_13(Engine& E);
 // The chain end (also called "the chain end" in the stage comments).
 void Finnish_English_Rules_14(Engine& E);
 
+// The sub-stage that stage 6 runs once in the middle of its rules for every
+// word that reaches that point. A rule of it that finishes the word appends
+// the word's code (or drops the word), so that the codes reach the current
+// slot; stage 6 then ends the word's chain.
+void Finnish_English_Substage_6(Engine& E);
+
 // The sub-stage that stage 9 runs once in the middle of its rules. It never
 // clears `flag`; a rule that finishes the word sets it to 1 (stage 9 passes
 // Rule_Fired_Flag and returns when it is above 0 afterwards).
 void Finnish_English_Substage_9(Engine& E, long& flag);
 
+// Places "still" (the current slot) into the verb phrase before it, and
+// the English of a Finnish adverb after it into Pending_Word; sets `flag` to
+// 1 when "still" has been placed (Output_Index moved back by 2), never
+// clears it.
+void Place_Adverb_Still(Engine& E, long& flag);
+
 // Places Pending_Word before the current noun phrase by context, gives the
 // word code "01" and mark "pr", and sets `flag` when it has done so.
 void Place_Pending_Preposition(Engine& E, long& flag);
+
+// A Finnish verbal noun in -minen, its -ing form in slot Output_Index, joined
+// with the genitive or noun before it ("reading of the book"); illative and
+// elative forms take "for". Sets `flag` when the word is finished; may change
+// Pending_Word when it is not.
+void Verbal_Noun_Phrase(Engine& E, long& flag);
 
 // " of" after a quantity noun in the previous slot, and the current noun
 // made plural. No flag: the caller goes on.

@@ -1,9 +1,25 @@
-// Rule stage 9 of the Finnish-to-English chain. Its rules are not written
-// yet: the word is handed on to stage 10 exactly as it came.
+// Rule stage 9 of the Finnish-to-English chain: the blocks of its rule list
+// before the sub-stage, the sub-stage, the blocks after it, and a word that
+// none of them finished handed on to stage 10.
+#include "finnish_english/finnish_english_rules_9.h"
+
 #include "finnish_english/finnish_english.h"
 
 namespace kv {
 
-void Finnish_English_Rules_9(Engine& E) { Finnish_English_Rules_10(E); }
+void Finnish_English_Rules_9(Engine& E) {
+    Stage_9 R(E);
+    using namespace stage_9;
+    if (Run_Blocks(R, {Opening_Rules, Modals_Infinitives_Joins, Genitive_Phrases_Perfects_Numbers,
+                       Adverbs_Plural_Verbs_Prepositions, Pending_Prepositions_Genitives,
+                       Names_Numbers_Past_Verbs}))
+        return;
+    // The sub-stage. It leaves the stage when it acted, and also when it
+    // finished the word without saying so (the word has its code, or went
+    // into an earlier slot).
+    const long step = Len(R.C) - R.P;
+    if (Acted(E, Finnish_English_Substage_9) || Len(R.C) - R.P != step) return;
+    Finnish_English_Rules_10(E);
+}
 
 }  // namespace kv

@@ -88,6 +88,8 @@ Next_Word Look_Up_Next(Frame& F, Join_Test test, Finish finish, bool with_analys
     if (E.Found_Flag == 0 && with_analyser) {
         E.Output_Index = F.p;
         E.Pending_Word.clear();
+        // The analyser's last stage falls back on the word of this analysis.
+        E.Analysis_Start_Word = E.Current_Word;
         Analyse_Finnish_Word_3(E);
         r.pending = E.Pending_Word;
     }

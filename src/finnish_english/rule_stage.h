@@ -30,10 +30,16 @@ struct Rule_Stage {
     Text Insert_Text;
     long Found_Position = 0;
     Text Chosen_Article;
+    // A word a rule chooses before it writes it ("is " or "are ", "has" or
+    // "had"); a later rule of the same stage may read it.
+    Text Chosen_Word;
 
     Text& S(long k) { return E.slot(k); }
     Text& T(long k) { return E.token(k); }
     long& G(long k) { return E.flag(k); }
+    // A token of the sentence; the empty text past its last token (what an
+    // earlier sentence left there is not read).
+    Text T_in(long k) { return k > E.Source_Count ? Text() : T(k); }
     Text M(long k) const { return E.mark_at(k); }
     // M[k] & M[k+2]: the four characters of the marks from k.
     Text M4(long k) const { return Mid(E.Word_Marks, k, 4); }

@@ -37,13 +37,13 @@ TEST_F(Stage_1_Clauses_Test, Rules) {
         {"misena", "kirjan lukemisena", 2, "01", {"book"}, "reading", 1, "lukeminen", "", "g1", 0,
          "as reading book", "88", 0},
         // Three slots X, "and", Y: "and" joins the first slot and Y goes on
-        // as the current word, so it gets its own code.
-        {"and join", "talo ja koira", 3, "0188", {"house", "and"}, "dog", 1, "", "", "", 0, "house and dog", "0101", 0},
+        // as the current word; stage 5 (rule 5) then merges Y into the slot
+        // ending in " and", which keeps its code.
+        {"and join", "talo ja koira", 3, "0188", {"house", "and"}, "dog", 1, "", "", "", 0, "house and dog", "01", 0},
         // A negated perfect after "eiv\xE4t".
         {"eivat", "eiv\xE4t tulleet", 2, "78", {"not"}, "walk", 3, "", "", "", 0, "have not walked", "8803", 0},
-        // (The current token is "eiv\xE4t": a later stage finishes a -v\xE4t verb as it stands.)
-        {"don't", "he eiv\xE4t tulleet", 2, "78", {"they don't"}, "walk", 3, "", "", "", 0, "they have not walk",
-         "7803", 0},
+        {"don't", "he eiv\xE4t tulleet", 2, "78", {"they don't"}, "walk", 3, "", "", "", 0, "they have not walked",
+         "8803", 0},
         // A noun after a "pr" slot before "ja": " and" appended, "ja" consumed.
         {"noun ja", "talossa kissa ja koira", 2, "01", {"in the house"}, "cat", 1, "", "", "pr", 0, "in the house cat and",
          "0101", 5},
@@ -91,7 +91,8 @@ TEST_F(Stage_1_Clauses_Test, CommaBeforeAndStaysBeforeIt) {
     E.slot(2) = ", ";
     Word(1);
     Finnish_English_Rules_1(E);
-    EXPECT_EQ(s(1) + s(2) + s(3), "house, and dog");
+    // Stage 5 (rule 5) merges "dog" into the slot ending in " and".
+    EXPECT_EQ(Joined(E), "house, and dog");
     EXPECT_TRUE(test::Codes_In_Step(E, true));
 }
 

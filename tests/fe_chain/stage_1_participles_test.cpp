@@ -97,7 +97,8 @@ TEST_F(Stage_1_Participles_Test, HeldQuestionVerbAfterANoun) {
     Finnish_English_Rules_1(E);
     EXPECT_EQ(s(3), "the dog come");
     EXPECT_EQ(E.Held_Question_Verb, "");
-    EXPECT_EQ(codes(), "038808");
+    // Stage 9 codes a particle (class 8) "88" and finishes it.
+    EXPECT_EQ(codes(), "038888");
 }
 
 }  // namespace

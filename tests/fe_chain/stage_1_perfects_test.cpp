@@ -33,11 +33,13 @@ TEST_F(Stage_1_Perfects_Test, Rules) {
     const Rule_Case cases[] = {
         // Rule 44: a leading "not" becomes "no" in a slot of its own.
         {"rule 44", "ei mit\xE4\xE4n", 1, "", {}, "not any", 5, 0, "", "", "", "no any", "7888"},
-        // Rule 46: "be" before a past participle.
-        {"rule 46 am", "olen tullut", 2, "95", {"I am"}, "walk", 3, 3, "", "", "", "I have walked", "9503"},
+        // Rule 46: "be" before a past participle (stage 4 lowers the first
+        // slot's capital once the second word is reached; the joiner restores it).
+        {"rule 46 am", "olen tullut", 2, "95", {"I am"}, "walk", 3, 3, "", "", "", "i have walked", "9503"},
         {"rule 46 are", "ovat tulleet", 2, "95", {"they are"}, "walk", 3, 3, "", "", "", "they have walked", "9503"},
         {"rule 46 is", "on tullut", 2, "95", {"is"}, "walk", 3, 3, "", "", "", "has walked", "9503"},
-        {"rule 46 exam", "koe tullut", 2, "01", {"exam"}, "walk", 3, 3, "", "", "", "exam walked", "0103"},
+        // (Without a be word before it, stage 4 takes the participle as a modifier.)
+        {"rule 46 exam", "koe tullut", 2, "01", {"exam"}, "walk", 3, 3, "", "", "", "exam walked", "0105"},
         // Rule 47: two words back; a lone "is" agrees with its singular subject.
         {"rule 47 is", "on jo tullut", 3, "9508", {"is", "already"}, "walk", 3, 3, "", "", "", "has already walked",
          "950803"},
@@ -57,7 +59,8 @@ TEST_F(Stage_1_Perfects_Test, Rules) {
          "for reading the book", "88"},
         {"rule 85", "kirjan lukemiseen", 2, "01", {"book"}, "reading", 1, 0, "lukeminen", "", "", "to reading book",
          "88"},
-        {"ihminen", "kirjan ihminen", 2, "01", {"book"}, "person", 1, 0, "ihminen", "", "g1", "book person", "0101"},
+        // Stage 3 joins a noun to the genitive before it with "'s".
+        {"ihminen", "kirjan ihminen", 2, "01", {"book"}, "person", 1, 0, "ihminen", "", "g1", "book's person", "01"},
         // Rule 70: a negated perfect of "be".
         {"rule 70", "ei ole ollut", 2, "78", {"not"}, "be there", 3, 2, "", "", "", "has not been there", "8803"},
         // Rule 81: an infinitive after a modifier.

@@ -1,0 +1,31 @@
+// State of the English-to-Finnish sentence pass: its working values, emptied
+// at every entry of the pass and kept from rule to rule and pass to pass.
+#pragma once
+
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace kv {
+
+struct English_Finnish_Sentence_State {
+    // An ending that a rule appends after a case or verb form (a possessive
+    // suffix, a person ending, a case or passive ending); some passes also
+    // hold a word being moved or a phrase being gathered in it.
+    Text Pending_Suffix;
+    // A blank and the words of a slot after its first word, cut off before
+    // the first word is inflected and put back after it.
+    Text Slot_Tail;
+    // The saved text, rule flag and word position of the rules that use them.
+    Text Saved_Text;
+    long Rule_Flag = 0;
+    long Word_Position = 0;
+    // When set, the pass keeps the slots of each sentence (0 to
+    // Output_Index) as it found them and as it left them, so that the words
+    // it wrote can be checked.
+    bool Keep_Pass_Slots = false;
+    std::vector<Text> Slots_Before_Pass;
+    std::vector<Text> Slots_After_Pass;
+};
+
+}  // namespace kv

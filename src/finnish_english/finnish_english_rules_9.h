@@ -1,0 +1,47 @@
+// Rule stage 9 of the Finnish-to-English chain: its blocks, in the order the
+// stage runs them. Each block holds consecutive rules of the one rule list
+// and says whether a rule of it finished the word.
+#pragma once
+
+#include "finnish_english/rule_stage.h"
+
+namespace kv {
+
+// The stage's notation (Rule_Stage) under the name its rules use.
+using Stage_9 = Rule_Stage;
+
+// Puts an -ly adverb after a verb next to it: after the auxiliary of a slot
+// of several words, before a one-word verb; sets the flag when it moved it.
+void Move_Ly_Adverb(Engine& E, long& flag);
+
+namespace stage_9 {
+// Rules 1 to 13: names after a comma, the first word, fixed phrases.
+Flow Opening_Rules(Stage_9& R);
+// Rules 14 to 26: modals, infinitives, clause endings and noun-phrase joins.
+Flow Modals_Infinitives_Joins(Stage_9& R);
+// Rules 27 to 40: genitive phrases, perfect auxiliaries and numbers.
+Flow Genitive_Phrases_Perfects_Numbers(Stage_9& R);
+// Rules 41 to 49: -ly adverbs, plural verbs, preposition-led slots, particles.
+Flow Adverbs_Plural_Verbs_Prepositions(Stage_9& R);
+// Rules 50 to 65: pending prepositions and genitive noun phrases.
+Flow Pending_Prepositions_Genitives(Stage_9& R);
+// Rules 66 to 81: names, numbers, fixed phrases and past verbs.
+Flow Names_Numbers_Past_Verbs(Stage_9& R);
+
+// A procedure that takes the fired flag, called with it; true when it acted.
+// A flag that an earlier procedure of the word's chain set is not taken for
+// an act of this call, and stays set.
+template <class Procedure>
+bool Acted(Engine& E, Procedure call) {
+    const long before = E.Rule_Fired_Flag;
+    E.Rule_Fired_Flag = 0;
+    call(E, E.Rule_Fired_Flag);
+    const bool acted = E.Rule_Fired_Flag > 0;
+    if (before > E.Rule_Fired_Flag) E.Rule_Fired_Flag = before;
+    return acted;
+}
+
+using namespace stage;
+}  // namespace stage_9
+
+}  // namespace kv
