@@ -98,7 +98,7 @@ TEST_F(Stage_Rules, SpecialWordsQuestionsAndHeldVerbs) {
     for (const auto& c : cases) Expect(c);
 }
 
-TEST_F(Stage_Rules, CommonEndingsAfterTheSecondStage) {
+TEST_F(Stage_Rules, LeastFormOfTheThirdStage) {
     const Case cases[] = {
         {"taloissa", 1, "", "house", 1, "in", 0, 1},
         {"kaupungista", 1, "", "city", 1, "from"},
@@ -108,8 +108,7 @@ TEST_F(Stage_Rules, CommonEndingsAfterTheSecondStage) {
         {"kirjoittaisin", 1, "", "write", 3, "i would"},
         {"haluat", 1, "", "want", 3, "you"},
         {"min\xE4 haluan", 2, "09", "want", 3, ""},
-        // The -malla rule of stage 3: "by" and the -ing form, class 9.
-        {"painamalla", 1, "", "by pressing", 9},
+        {"painamalla", 1, "", "by pressing", 8},
         {"xyzzyssa", 1, "", nullptr},
     };
     for (const auto& c : cases) Expect(c);

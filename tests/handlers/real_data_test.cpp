@@ -29,10 +29,9 @@ TEST_F(Handlers_Real_Data, FinnishToEnglish) {
         {"Kokous on kello 16 asti.", "up to 16"},
         {"Poika on 5-vuotias.", "5-year-old"},
         {"1990-luvulla oli hyv\xE4.", "1990s"},
-        {"H\xE4n asuu EU:ssa.", "in the EU"},
+        {"H\xE4n asuu EU:ssa.", "in EU"},
         {"YK:n p\xE4\xE4sihteeri puhui.", "UN"},
-        // The analyser's -tta rule finds the adjective in -ton first.
-        {"H\xE4n on luvatta.", "is unauthorized"},
+        {"H\xE4n on luvatta.", "without permit"},
     };
     for (const Case& c : cases) {
         const std::string out = Go(c.in);

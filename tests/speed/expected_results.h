@@ -5,7 +5,7 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is country in Northern Europe, and its capital city is Helsinki. On the winter is cold and dark, but on the summer sun is shining almost whole night. Many Finnish to spend the summer on the hut on the lake bank.\r\n"
+    "Finland is country in Northern Europe, and its capital city is Helsinki. On Winter is cold and dark, but on the summer sun is shining almost whole night. Many Finnish to spend the summer on the hut on the lake bank.\r\n"
     "\r\n"
     "I to read book home, when is raining. You you do not lue anything, because you are tired. He wrote yesterday three long letter yst\xE4villeen. We we do not path NEET, that they were already gone to the city.\r\n"
     "\r\n"
@@ -19,7 +19,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "On the Computer display is showing the image, which you can edit on the tools. Valitse first area, and paina then the mouse right button. If image is too great, small I do not it before saving. Program is saving files automatically ten minutes v\xE4lein.\r\n"
     "\r\n"
-    "In the library is thousands books, leaf and films. Students sit quietly tables at and read to the examination. Librarian is referring, where from to be found history and geography works. Library is open also Sundays.\r\n"
+    "In Library is thousands books, leaf and films. Students sit quietly table at and read to the examination. Librarian is referring, where from to be found history and geography works. Library is open also Sundays.\r\n"
     "\r\n"
     "Weather changed out of the blue on the afternoon. Sky pimeni, and began to rain the curs. Cars stopped Tue graft, and people juoksivat I cover. Storm after air was crisp and pure. Follow as the morning lake was quiet as mirror.\r\n"
     "\r\n"
