@@ -59,6 +59,14 @@ cmake -DLISTS_DIR="$root/data/english_forms" -DOUTPUT="$out/generated/english_fo
       -P "$root/src/english_forms/word_lists.cmake"
 sources+=("$out/generated/english_forms_word_lists.cpp")
 sources+=("$root/tests/fuzz/fuzz_translate.cpp")
+# The headers every core source includes, compiled once.
+pch=$out/precompiled.pch
+if [ ! -f "$pch" ] || [ -n "$(find "$root/src" -name "*.h" -newer "$pch" -print -quit)" ]; then
+  "$cxx" "${flags[@]}" -x c++-header "$root/src/runtime/precompiled.h" -o "$pch"
+fi
+flags+=(-include-pch "$pch")
+# (ccache caches objects built on a precompiled header only with these.)
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export root out cxx
 export flags_joined="${flags[*]}"
 objects=$(printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} bash -c '
