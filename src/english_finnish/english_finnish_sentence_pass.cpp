@@ -1,9 +1,279 @@
-// The sentence-level pass of English-to-Finnish translation in its smallest
-// form: the output slots stay as the per-word rules left them.
+// The English-to-Finnish sentence pass: after the last word of a sentence,
+// 48 passes over the whole output give the Finnish words their cases,
+// agreement, possessive suffixes, questions, passives, conditionals, the
+// "have" constructions, person endings and final forms. This file holds the
+// frame, which runs the passes in their order, and the pieces that every
+// pass uses; the passes are in the files of consecutive passes beside it.
 #include "english_finnish/english_finnish.h"
+#include "english_finnish/english_finnish_sentence_pass.h"
 
 namespace kv {
 
-void English_Finnish_Sentence_Rules(Engine& E) { (void)E; }
+namespace sentence_pass {
+
+void write_codes(Engine& E, long p, std::string_view codes) { Mid_Set(E.Class_Codes, p, Len(codes), codes); }
+
+void write_marks(Engine& E, long p, std::string_view marks) { Mid_Set(E.Word_Marks, p, Len(marks), marks); }
+
+void replace_codes(Text& codes, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (long p = find_code(codes, from, 1); p > 0; p = find_code(codes, from, p + Len(from))) {
+        Mid_Set(codes, p, Len(to), to);
+        if (p + Len(from) > Len(codes)) break;
+    }
+}
+
+void absorb(Engine& E, long q) {
+    DO(E.slot(q).clear());
+    DO(E.set_code_at(q, "88"));
+}
+
+void build(Engine& E, long kind, long q) { Make_Finnish_Case_Forms(E, kind, E.slot(q)); }
+
+Text form(Engine& E, long q, long row) {
+    const Text& s = E.slot(q);
+    return Left(s, Len(s) - E.Case_Form_Cut) + E.Case_Form_Table[row];
+}
+
+void take_form(Engine& E, long q, long row, const Text& ending) { DO(E.slot(q) = form(E, q, row) + ending); }
+
+void take_form_with_tail(Engine& E, long q, long row, const Text& ending) {
+    bool built = false;
+    DO(E.slot(q) = form(E, q, row) + ending + E.Slot_Tail; built = true);
+    if (!built) DO(E.slot(q) += E.Slot_Tail);
+}
+
+void take_third_person(Engine& E, long q) {
+    static constexpr std::string_view vowels = "aeiouy\xE4\xF6";
+    const auto vowel = [](char c) { return vowels.find(c) != std::string_view::npos; };
+    Text verb;
+    DO(verb = E.slot(q));
+    const long n = Len(verb);
+    bool built = false;
+    if (verb == "olla") {
+        DO(E.slot(q) = "on" + E.Slot_Tail; built = true);
+    } else if (ends_with(verb, "aa") || ends_with(verb, "\xE4\xE4")) {
+        // antaa, tiet\xE4\xE4: the dictionary form itself.
+        DO(E.slot(q) += E.Slot_Tail; built = true);
+    } else if (n >= 3 && (ends_with(verb, "a") || ends_with(verb, "\xE4")) && vowel(verb[static_cast<size_t>(n - 2)])) {
+        // puhua, kysy\xE4, oppia: the vowel before the last is doubled.
+        DO(E.slot(q) = Left(verb, n - 1) + verb[static_cast<size_t>(n - 2)] + E.Slot_Tail; built = true);
+    } else {
+        // haluta, menn\xE4, tulla, voida: the present stem, its short final
+        // vowel doubled; a stem ending in a long vowel or a diphthong is the
+        // form itself (saa, voi, juo).
+        build(E, Verb_Word, q);
+        DO({
+            Text stem = form(E, q, 1);
+            const long m = Len(stem);
+            if (!E.Case_Form_Table[1].empty() && m >= 2 && vowel(stem[static_cast<size_t>(m - 1)])) {
+                const Text last_two = Right(stem, 2);
+                const bool long_vowel = last_two[0] == last_two[1];
+                const bool diphthong = in_list(last_two, " ai ei oi ui yi \xE4i \xF6i au eu iu ou ey iy \xE4y \xF6y ie uo y\xF6 ");
+                if (!long_vowel && !diphthong) stem += stem[static_cast<size_t>(m - 1)];
+            }
+            E.slot(q) = stem + E.Slot_Tail;
+            built = true;
+        });
+    }
+    if (!built) DO(E.slot(q) += E.Slot_Tail);
+}
+
+void split_first_blank(Engine& E, long q) {
+    DO({
+        Text& s = E.slot(q);
+        const long b = InStr(s, " ");
+        if (b > 0) {
+            E.Slot_Tail = Mid(s, b);
+            s = Left(s, b - 1);
+        }
+    });
+}
+
+void Front_Vowel_Ending(const Text& word, Text& ending) {
+    bool front = true;
+    for (auto it = word.rbegin(); it != word.rend(); ++it) {
+        const char c = static_cast<char>(Lower_Byte(static_cast<unsigned char>(*it)));
+        if (c == ' ' && it != word.rbegin()) break;
+        if (c == 'a' || c == 'o' || c == 'u') {
+            front = false;
+            break;
+        }
+        if (c == '\xE4' || c == '\xF6' || c == 'y') break;
+    }
+    if (front) ending = Replace(ending, "a", "\xE4");
+}
+
+void Choose_Passive_Ending(Engine& E) {
+    // The present passive from the passive past: "tiin" after "t" becomes
+    // "aan" (puhuttiin, puhutaan), after "s" "taan" (pestiin, pest\xE4\xE4n),
+    // after l, n or r that letter and "aan" (tultiin, tullaan), after any
+    // other letter "daan" (voitiin, voidaan); the vowel is that of the
+    // passive participle (row 3: "u" back, "y" front). A verb whose passive
+    // past has no "tiin" (not in the tables) keeps it.
+    DO(E.Pending_Suffix = "tiin");
+    DO({
+        const Text& participle = E.Case_Form_Table[3];
+        const Text& passive = E.Case_Form_Table[6];
+        const long t = InStr(passive, "tiin");
+        if (t > 1 && !participle.empty()) {
+            Text vowels = "aan";
+            if (last_char(participle) != "u") {
+                vowels = "a";
+                Front_Vowel_Ending(passive, vowels);
+                vowels = vowels == "a" ? "aan" : "\xE4\xE4n";
+            }
+            const Text before = Mid(passive, t - 1, 1);
+            if (before == "t") E.Pending_Suffix = vowels;
+            else if (before == "s") E.Pending_Suffix = "t" + vowels;
+            else if (before == "l" || before == "n" || before == "r") E.Pending_Suffix = before + vowels;
+            else E.Pending_Suffix = "d" + vowels;
+        }
+    });
+}
+
+Text Person_Stem(const Text& verb, const Text& stem) {
+    // Only a stem that is the dictionary form less its last letter (ottaa,
+    // otta; lukea, luke) is in the strong grade.
+    if (verb == "n\xE4hd\xE4" && stem == "n\xE4ke") return "n\xE4" "e";
+    if (Len(verb) < 3 || Left(verb, Len(verb) - 1) != stem || Len(stem) < 3) return stem;
+    static constexpr std::string_view vowels = "aeiouy\xE4\xF6";
+    const auto vowel = [](char c) { return vowels.find(c) != std::string_view::npos; };
+    const long n = Len(stem);
+    if (!vowel(stem[static_cast<size_t>(n - 1)])) return stem;
+    const Text body = Left(stem, n - 1);
+    const Text end_vowel = Right(stem, 1);
+    struct Grade {
+        const char* strong;
+        const char* weak;
+    };
+    static constexpr Grade Grades[] = {
+        {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nt", "nn"}, {"lt", "ll"}, {"rt", "rr"},
+        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"},
+    };
+    for (const Grade& g : Grades) {
+        if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end_vowel;
+    }
+    if (Len(body) >= 2 && vowel(body[static_cast<size_t>(Len(body) - 2)])) {
+        const char c = body[static_cast<size_t>(Len(body) - 1)];
+        if (c == 't') return Left(body, Len(body) - 1) + "d" + end_vowel;
+        if (c == 'k') return Left(body, Len(body) - 1) + end_vowel;
+        if (c == 'p') return Left(body, Len(body) - 1) + "v" + end_vowel;
+    }
+    return stem;
+}
+
+}  // namespace sentence_pass
+
+namespace {
+
+void Keep_Slots(const Engine& E, std::vector<Text>& slots) {
+    slots.clear();
+    for (long i = 0; i <= E.Output_Index; ++i) slots.push_back(E.Output_Slots.Get_Or(i, Text()));
+}
+
+}  // namespace
+
+void English_Finnish_Sentence_Rules(Engine& E) {
+    using namespace sentence_pass;
+    E.Pending_Suffix.clear();
+    E.Slot_Tail.clear();
+    E.Saved_Text.clear();
+    E.Rule_Flag = 0;
+    E.Word_Position = 0;
+    if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
+
+    Rule_Before_Pass_1(E);
+    Pass_1(E);
+    Rules_Before_Pass_2(E);  // yields once among its rules
+    Pass_2(E);
+    Pass_3(E);
+    Pass_4(E);
+    Pass_5(E);
+    E.Yield();
+    Rule_Before_Pass_6(E);
+    E.Yield();
+    Pass_6(E);
+    Pass_7(E);
+    Pass_8(E);
+    Question_Rules_Before_Pass_9(E);
+    Pass_9(E);
+    Pass_10(E);
+    Pass_11(E);
+    Pass_12(E);
+    Code_Clean_Up(E);  // yields at the start of each cycle
+    Pass_13(E);
+    Imperative_Rule(E);
+    Pass_14(E);
+    E.Yield();
+    Pass_15(E);
+    E.Yield();
+    Pass_16(E);
+    E.Yield();
+    Plural_Subject_Rule(E);
+    E.Yield();
+    Do_Question_Rule(E);
+    E.Yield();
+    Pass_17(E);
+    E.Yield();
+    Pass_18(E);
+    E.Yield();
+    Pass_19(E);
+    E.Yield();
+    Pass_20(E);
+    E.Yield();
+    Pass_21(E);
+    E.Yield();
+    Pass_22(E);
+    E.Yield();
+    Pass_23(E);
+    E.Yield();
+    Pass_24(E);
+    E.Yield();
+    Pass_25(E);
+    E.Yield();
+    Pass_26(E);
+    E.Yield();
+    Pass_27(E);
+    E.Yield();
+    Pass_28(E);  // runs pass 29 inside
+    Pass_30(E);  // runs pass 31 inside
+    E.Yield();
+    Pass_32(E);
+    E.Yield();
+    Pass_33(E);
+    E.Yield();
+    Pass_34(E);
+    E.Yield();
+    Pass_35(E);
+    E.Yield();
+    Pass_36(E);
+    E.Yield();
+    Pass_37(E);
+    E.Yield();
+    Pass_38(E);
+    E.Yield();
+    Pass_39(E);
+    E.Yield();
+    Pass_40(E);
+    E.Yield();
+    Pass_41(E);
+    E.Yield();
+    Pass_42(E);
+    E.Yield();
+    Pass_43(E);
+    E.Yield();
+    Pass_44(E);
+    E.Yield();
+    Pass_45(E);
+    Pass_46(E);
+    E.Yield();
+    Step_Before_Pass_47(E);
+    E.Yield();
+    Pass_47(E);
+    E.Yield();
+    Pass_48(E);
+    if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
+}
 
 }  // namespace kv

@@ -46,10 +46,15 @@ const Stage_4_Block Stage_4_Blocks[] = {
 
 }  // namespace
 
+Flow Stage_4_Rules(Engine& E, Stage_4_Locals& L) {
+    for (Stage_4_Block block : Stage_4_Blocks)
+        if (Finished_By(E, L, block)) return Flow::Finished;
+    return Flow::Go_On;
+}
+
 void Finnish_English_Rules_4(Engine& E) {
     Stage_4_Locals L;  // fresh for every word
-    for (Stage_4_Block block : Stage_4_Blocks)
-        if (Finished_By(E, L, block)) return;
+    if (Stage_4_Rules(E, L) == Flow::Finished) return;
     Finnish_English_Rules_5(E);
 }
 

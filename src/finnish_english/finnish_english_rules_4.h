@@ -68,6 +68,9 @@ Flow Rules_4_Negation_Pending_Clean_Up(Engine& E, Stage_4_Locals& L);
 Flow Rules_4_Phrase_Fixes_Titles(Engine& E, Stage_4_Locals& L);
 // Verb forms, negation moves and the last merges.
 Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals& L);
+// The stage's blocks in order, without the hand-off to stage 5: Finished
+// when one of them finished the word.
+Flow Stage_4_Rules(Engine& E, Stage_4_Locals& L);
 
 // A verb after the Finnish negation verb given "do not", "does not", "did
 // not" or a negated auxiliary; the negation verb's slot emptied. Sets `flag`

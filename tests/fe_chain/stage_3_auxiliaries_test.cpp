@@ -38,8 +38,14 @@ TEST_F(Stage_3_Auxiliaries_Test, WordSensesAndInfinitives) {
          [&] { Given("kallista x", 2, "05", {"good"}, "house", 1, "", "from"); }, false,
          [&] { EXPECT_EQ(p(), 1); EXPECT_EQ(s(1), "good house"); EXPECT_EQ(codes(), ""); }},
         {"a translative \"to be\" goes to the placing of its preposition",
-         [&] { Given("pojan x", 2, "01", {"boy"}, "to be chair", 9, "g1"); E.Current_Source_Token = "tuoliksi"; }, false,
-         [&] { EXPECT_EQ(E.Rule_Fired_Flag, 0); }},
+         [&] { Given("pojan x", 2, "01", {"boy"}, "to be chair", 9, "g1"); E.Current_Source_Token = "tuoliksi"; }, true,
+         [&] {
+             // The placing puts "to be" in front of the genitive and finishes the word there.
+             EXPECT_EQ(E.Rule_Fired_Flag, 1);
+             EXPECT_EQ(p(), 1);
+             EXPECT_EQ(s(1), "to be the boy chair");
+             EXPECT_EQ(codes(), "01");
+         }},
         {"\"older\" before a verb is \"parent\"",
          [&] { Given("vanhempi tulee", 2, "05", {"older"}, "comes", 3); }, false,
          [&] { EXPECT_EQ(s(1), "parent"); EXPECT_EQ(codes(), "01"); }},

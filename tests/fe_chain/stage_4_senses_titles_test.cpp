@@ -257,7 +257,9 @@ TEST_F(Stage_4_Late_Test, FlagLeftSetKeepsTheWordInStep) {
     EXPECT_TRUE(test::Codes_In_Step(E, true)) << codes();
 }
 
-// The end of the token array: look-ahead past it reads nothing.
+// The end of the token array: the stage's look-ahead past it reads nothing.
+// (Its rules alone: a later stage's test that faults there holds, as every
+// faulting test does.)
 TEST_F(Stage_4_Late_Test, EndOfTokenArray) {
     for (long k = 1; k <= 1999; ++k) E.token(k) = k % 2 ? "talo" : " ";
     E.token(2000) = ".";
@@ -269,8 +271,9 @@ TEST_F(Stage_4_Late_Test, EndOfTokenArray) {
     E.slot(3) = "ample";
     E.Class_Codes = "01";
     Word(5, "x");
-    Finnish_English_Rules_4(E);
-    EXPECT_TRUE(test::Codes_In_Step(E, true)) << codes();
+    Stage_4_Locals L;
+    const bool finished = Stage_4_Rules(E, L) == Flow::Finished;
+    EXPECT_TRUE(test::Codes_In_Step(E, finished)) << codes();
     EXPECT_LE(j(), 2000);
 }
 

@@ -29,7 +29,7 @@ TEST_F(Handlers_Real_Data, FinnishToEnglish) {
         {"Kokous on kello 16 asti.", "up to 16"},
         {"Poika on 5-vuotias.", "5-year-old"},
         {"1990-luvulla oli hyv\xE4.", "1990s"},
-        {"H\xE4n asuu EU:ssa.", "in EU"},
+        {"H\xE4n asuu EU:ssa.", "in the EU"},
         {"YK:n p\xE4\xE4sihteeri puhui.", "UN"},
         {"H\xE4n on luvatta.", "without permit"},
     };

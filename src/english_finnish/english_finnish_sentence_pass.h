@@ -1,0 +1,156 @@
+// The English-to-Finnish sentence pass: the steps of its passes, in files of
+// consecutive passes, and the runtime pieces that every pass uses.
+//
+// Positions p are odd character positions of Class_Codes and Word_Marks (the
+// code and the mark of slot p). Every statement of a pass runs with errors
+// ignored (DO) and every test counts as held when it faults (WHEN): a slot
+// index below 0 or a code position below 1 faults, so a rule that reads
+// before the first word fires, while its writes there do nothing.
+#pragma once
+
+#include <string_view>
+
+#include "driver/engine.h"
+#include "english_finnish/finnish_word_forms.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+// The case ending that renders the English preposition in slot
+// `preposition_slot` on `noun` (an output slot, which the form builder may
+// rewrite): `ending` gets the ending, `form` what replaces the last
+// Case_Form_Cut letters of the noun (its stem row with the ending).
+// `noun_slot` is the index of the noun's slot: the choices that depend on the
+// noun's neighbours look there.
+void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long preposition_slot, Text& form,
+                                 long noun_slot);
+
+namespace sentence_pass {
+
+// The code pattern `codes` stands at p (shorter near the end: no match).
+inline bool codes_at(const Engine& E, long p, std::string_view codes) {
+    return Mid(E.Class_Codes, p, Len(codes)) == codes;
+}
+// The run of marks `marks` stands at p.
+inline bool marks_at(const Engine& E, long p, std::string_view marks) {
+    return Mid(E.Word_Marks, p, Len(marks)) == marks;
+}
+// Overwrites codes (marks) from p; never lengthens the string, and writes
+// nothing when p is past its end.
+void write_codes(Engine& E, long p, std::string_view codes);
+void write_marks(Engine& E, long p, std::string_view marks);
+// The first position of `codes` at a code position from `from` on; 0 when none.
+inline long find_codes(const Engine& E, std::string_view codes, long from = 1) {
+    return find_code(E.Class_Codes, codes, from);
+}
+// Replaces every occurrence of `from` that stands at a code position by `to`
+// (of the same length), left to right.
+void replace_codes(Text& codes, std::string_view from, std::string_view to);
+
+// Slot q is empty and its code "88".
+void absorb(Engine& E, long q);
+// Builds the forms of slot q (kind Nominal_Word or Verb_Word).
+void build(Engine& E, long kind, long q);
+// Form `row` of slot q: the slot less its last Case_Form_Cut characters and
+// the row; faults when the cut is longer than the slot.
+Text form(Engine& E, long q, long row);
+// Slot q becomes form `row` followed by `ending`; when the form cannot be
+// built the slot keeps its text.
+void take_form(Engine& E, long q, long row, const Text& ending = Text());
+// The same followed by Slot_Tail; when the form cannot be built the slot
+// keeps its text and gets Slot_Tail back, so the words split off stay.
+void take_form_with_tail(Engine& E, long q, long row, const Text& ending = Text());
+// Cuts slot q at its first blank: Slot_Tail gets the blank and the rest.
+void split_first_blank(Engine& E, long q);
+// The text of slot q, lower-cased, stands in the blank-delimited list.
+inline bool lower_in(Engine& E, long q, std::string_view list) { return in_list(LCase(E.slot(q)), list); }
+// The last character of a text ("" when empty).
+inline Text last_char(std::string_view s) { return Right(s, 1); }
+// Bound of a pass: the length of Class_Codes when the pass starts.
+inline long pass_end(const Engine& E) { return Len(E.Class_Codes); }
+
+// A case ending ("ssa", "lla" ...) on `word` takes the word's vowel
+// harmony: the last of its vowels a, o, u, ä, ö, y decides, and a word with
+// only e and i takes the front vowels ("talossa", "kylässä", "tiessä",
+// "yliopistossa").
+void Front_Vowel_Ending(const Text& word, Text& ending);
+
+// Pending_Suffix becomes the present-passive ending that takes the place
+// of the "tiin" of the passive past, chosen by the passive participle (row 3
+// of the verb's table) and the passive past (row 6); "tiin" itself when the
+// participle gives none.
+void Choose_Passive_Ending(Engine& E);
+
+// Slot q, a verb in its dictionary form (its other words split off into
+// Slot_Tail), becomes its third person singular present followed by
+// Slot_Tail: "antaa" stays, "puhua" becomes "puhuu", and other verbs take
+// their present stem with a short final vowel doubled ("haluaa", "menee";
+// "voi", "saa"). The forms are built only for that last kind; when a form
+// cannot be built the slot keeps its text and gets Slot_Tail back.
+void take_third_person(Engine& E, long q);
+
+// The stem that takes the ending of the first or second person ("n", "t",
+// "mme") from the present stem that the builder gave `verb`: a stem in the
+// strong grade (the dictionary form less its last letter) takes the weak
+// grade (otta, ota; luke, lue; pit\xE4, pid\xE4); any other stem stays.
+Text Person_Stem(const Text& verb, const Text& stem);
+
+// The passes and the rules that stand between them, in their order.
+void Rule_Before_Pass_1(Engine& E);
+void Pass_1(Engine& E);
+void Rules_Before_Pass_2(Engine& E);
+void Pass_2(Engine& E);
+void Pass_3(Engine& E);
+void Pass_4(Engine& E);
+void Pass_5(Engine& E);
+void Rule_Before_Pass_6(Engine& E);
+void Pass_6(Engine& E);
+void Pass_7(Engine& E);
+void Pass_8(Engine& E);
+void Question_Rules_Before_Pass_9(Engine& E);
+void Pass_9(Engine& E);
+void Pass_10(Engine& E);
+void Pass_11(Engine& E);
+void Pass_12(Engine& E);
+void Code_Clean_Up(Engine& E);
+void Pass_13(Engine& E);
+void Imperative_Rule(Engine& E);
+void Pass_14(Engine& E);
+void Pass_15(Engine& E);
+void Pass_16(Engine& E);
+void Plural_Subject_Rule(Engine& E);
+void Do_Question_Rule(Engine& E);
+void Pass_17(Engine& E);
+void Pass_18(Engine& E);
+void Pass_19(Engine& E);
+void Pass_20(Engine& E);
+void Pass_21(Engine& E);
+void Pass_22(Engine& E);
+void Pass_23(Engine& E);
+void Pass_24(Engine& E);
+void Pass_25(Engine& E);
+void Pass_26(Engine& E);
+void Pass_27(Engine& E);
+void Pass_28(Engine& E);
+void Pass_30(Engine& E);
+void Pass_32(Engine& E);
+void Pass_33(Engine& E);
+void Pass_34(Engine& E);
+void Pass_35(Engine& E);
+void Pass_36(Engine& E);
+void Pass_37(Engine& E);
+void Pass_38(Engine& E);
+void Pass_39(Engine& E);
+void Pass_40(Engine& E);
+void Pass_41(Engine& E);
+void Pass_42(Engine& E);
+void Pass_43(Engine& E);
+void Pass_44(Engine& E);
+void Pass_45(Engine& E);
+void Pass_46(Engine& E);
+void Step_Before_Pass_47(Engine& E);
+void Pass_47(Engine& E);
+void Pass_48(Engine& E);
+
+}  // namespace sentence_pass
+}  // namespace kv

@@ -1,0 +1,222 @@
+// Sentence pass, passes 1 to 5: the opening "That", word-level clean-up,
+// do/did questions, the perfect after possession, the adessive possessor of
+// have and had, temporal -essa forms, and the agreement and genitives of
+// short noun groups.
+#include "english_finnish/english_finnish_sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+void Rule_Before_Pass_1(Engine& E) {
+    // An opening "That" is the conjunction.
+    if (WHEN(all(LCase(E.slot(1)) == "se", E.token(1) == "That"))) DO(E.slot(1) = "ett\xE4");
+}
+
+void Pass_1(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. A number, or an empty slot.
+        if (WHEN(InStr("0123456789", last_char(E.slot(p))) > 0)) DO(E.set_mark_at(p, "Nu"));
+        // Rule 2. Noun, "with", noun.
+        if (WHEN(all(codes_at(E, p, "019001"), E.slot(p + 2) == "with"))) {
+            DO(E.set_code_at(p + 2, "61"));
+            DO(E.slot(p + 2) = "kanssa");
+        }
+        // Rule 3.
+        if (WHEN(all(codes_at(E, p, "9503"), E.mark_at(p + 2) == "pl"))) DO(E.set_mark_at(p + 2, "pp"));
+        // Rule 4.
+        if (WHEN(all(E.code_at(p) == "05", E.mark_at(p) == "pl"))) DO(E.set_mark_at(p, "  "));
+        // Rule 5.
+        if (WHEN(E.code_at(p) == "09")) DO(E.set_code_at(p, "88"));
+        // Rule 6.
+        if (WHEN(all(E.slot(p) == "support", E.slot(p + 2) == "for"))) DO(E.slot(p + 2) = "to");
+        // Rule 7.
+        if (WHEN(all(E.code_at(p) == "98", E.slot(p) == "with"))) DO(E.set_code_at(p, "61"));
+        // Rule 8.
+        if (WHEN(all(E.code_at(p) == "03", E.slot(p) == "ovat"))) DO(E.set_code_at(p, "95"));
+        // Rule 9.
+        if (WHEN(E.code_at(p) == "02")) DO(E.set_code_at(p, "01"));
+        // Rule 10.
+        if (WHEN(all(codes_at(E, p, "9005"), E.slot(p + 2) == "melkein"))) DO(E.slot(p + 2) = "l\xE4hes");
+        // Rule 11. An -ing verb after "on" or "ovat" takes its place.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct", p > 2)) && WHEN(in_list(E.slot(p - 2), " on ovat "))) {
+            absorb(E, p - 2);
+            DO(E.set_mark_at(p, "pl"));
+        }
+        // Rule 12. The elative of a -minen noun after a postposition word.
+        if (WHEN(all(E.code_at(p) == "61", ends_with(E.slot(p), "miseksi")))) {
+            if (WHEN(Mid(E.slot(p), Len(E.slot(p)) - 7, 1) == "a")) DO(E.Pending_Suffix = "misesta");
+            else DO(E.Pending_Suffix = "misest\xE4");
+            DO(E.slot(p) = Replace(E.slot(p), "miseksi", E.Pending_Suffix));
+        }
+    }
+}
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+// Possession before a participle: the person form of the perfect auxiliary.
+constexpr Text_Pair Possession_As_Perfect[] = {
+    {"minulla on", "olen"},        {"sinulla on", "olet"},    {"meill\xE4 on", "olemme"},
+    {"heill\xE4 on", "he ovat"},   {"h\xE4nell\xE4 on", "h\xE4n on"}, {"sill\xE4 on", "se on"},
+};
+
+// A subject pronoun with have or had: the adessive possessor.
+constexpr Text_Pair Adessive_Possessor[] = {
+    {"min\xE4", "minulla"},  {"sin\xE4", "sinulla"},       {"me", "meill\xE4"},    {"he", "heill\xE4"},
+    {"h\xE4n", "h\xE4nell\xE4"}, {"se", "sill\xE4"},      {"you", "sinulla"},     {"we", "meill\xE4"},
+    {"they", "heill\xE4"},   {"she", "h\xE4nell\xE4"},     {"it", "sill\xE4"},
+};
+
+}  // namespace
+
+void Rules_Before_Pass_2(Engine& E) {
+    // Rule 1. A question with a participle; the words after "Onko" stay.
+    if (WHEN(Left(E.Class_Codes, 4) == "8803") && WHEN(all(E.mark_at(3) == "pp", Left(E.slot(1), 5) == "Onko ")))
+        DO(E.slot(1) = "onko" + Mid(E.slot(1), 5));
+    // Rule 2. A question with do.
+    if (WHEN(all(E.slot(1) == "tehd\xE4", E.token(E.Source_Count) == "?"))) {
+        DO(E.slot(1) = "onko");
+        DO(E.set_code_at(1, "88"));
+    }
+    // Rule 3. A question with did.
+    if (WHEN(all(E.slot(1) == "did", E.token(E.Source_Count) == "?"))) {
+        DO(E.slot(1) = "oliko");
+        DO(E.set_code_at(1, "88"));
+    }
+    // Rule 4. The past of two verbs.
+    DO({
+        const long p = find_codes(E, "0303");
+        if (p > 0 && Mid(E.Word_Marks, p, 4) == "plpp") write_marks(E, p, "plpt");
+    });
+    // Rule 5. The perfect after possession.
+    DO({
+        const long p = find_codes(E, "95");
+        if (p > 0) {
+            const long q = find_codes(E, "03", p + 2);
+            if (q > 0 && E.mark_at(q) == "pp") {
+                for (const Text_Pair& row : Possession_As_Perfect) {
+                    if (E.slot(p) == row.from) {
+                        E.slot(p) = row.to;
+                        break;
+                    }
+                }
+            }
+        }
+    });
+    // Rule 6.
+    E.Yield();
+    // Rule 7. Code normalisation.
+    DO(replace_codes(E.Class_Codes, "9105", "9101"));
+    DO(replace_codes(E.Class_Codes, "05019101", "01019101"));
+    DO(replace_codes(E.Class_Codes, "Nu", "05"));
+    // Rule 8. A -minen noun after when, while or as: the temporal form.
+    const long p = find_code(E.Word_Marks, "ww");
+    if (p > 0 && WHEN(all(ends_with(E.slot(p + 2), "minen"), E.slot(p + 2) != "ihminen"))) {
+        Text before;
+        DO(before = Mid(E.slot(p + 2), Len(E.slot(p + 2)) - 5, 1));
+        bool done = false;
+        if (WHEN(ends_with(E.slot(p + 2), "aaminen"))) {
+            DO(E.slot(p + 2) = Replace(E.slot(p + 2), "aminen", "essa"));
+            done = true;
+        } else if (WHEN(ends_with(E.slot(p + 2), "\xE4\xE4minen"))) {
+            DO(E.slot(p + 2) = Replace(E.slot(p + 2), "\xE4minen", "ess\xE4"));
+            done = true;
+        }
+        if (!done) DO(E.slot(p + 2) = Replace(E.slot(p + 2), "minen", before == "a" ? "essa" : "ess\xE4"));
+        if (WHEN(ends_with(E.slot(p), " h\xE4n on"))) DO(E.slot(p + 2) += last_char(E.slot(p + 2)) + "n");
+        DO(E.slot(p).clear());
+        DO(E.set_code_at(p + 2, "88"));
+        DO(E.set_mark_at(p, "  "));
+    }
+}
+
+void Pass_2(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. A subject pronoun with have or had.
+        DO(E.Rule_Flag = 0);
+        if (WHEN(in_list(E.slot(p + 2), " have had "))) DO(E.Rule_Flag = 1);
+        if (WHEN(all(codes_at(E, p, "2995"), E.Rule_Flag == 1))) {
+            DO(E.slot(p + 2) = E.slot(p + 2) == "have" ? "on" : "oli");
+            DO({
+                for (const Text_Pair& row : Adessive_Possessor) {
+                    if (LCase(E.slot(p)) == row.from) {
+                        E.slot(p) = row.to;
+                        break;
+                    }
+                }
+            });
+            DO(write_codes(E, p, "8888"));
+        }
+        // Rule 2. Of before a verbal noun.
+        if (WHEN(all(codes_at(E, p, "9101"), ends_with(E.slot(p + 2), "minen")))) {
+            DO(E.set_code_at(p, "90"));
+            DO(E.slot(p) = "from");
+        }
+    }
+}
+
+void Pass_3(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // An -nen adjective after "olla" and the article: the partitive.
+        if (!WHEN(all(codes_at(E, p, "950501"), marks_at(E, p + 2, "aa  ")))) continue;
+        build(E, Nominal_Word, p + 2);
+        DO(E.Case_Form_Table[4] = ends_with(E.Case_Form_Table[4], "a") ? "sta" : "st\xE4");
+        take_form(E, p + 2, 4);
+        build(E, Nominal_Word, p + 4);
+        DO(E.Pending_Suffix = ends_with(E.Case_Form_Table[4], "a") ? "a" : "\xE4");
+        DO(E.slot(p + 4) += E.Pending_Suffix);
+        DO(write_codes(E, p, "888888"));
+    }
+}
+
+void Pass_4(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A plural subject and its verb.
+        long row = 0;
+        if (WHEN(marks_at(E, p, "pl  "))) row = 1;
+        if (WHEN(marks_at(E, p, "plpt"))) row = 2;
+        if (WHEN(codes_at(E, p, "0103")) && row > 0) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 3);
+            Text ending = "v\xE4t";
+            DO({
+                const Text& verb = E.slot(p + 2);
+                const long b = InStr(verb, " ");
+                ending = last_char(b > 0 ? Left(verb, b - 1) : verb) == "a" ? "vat" : "v\xE4t";
+            });
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            take_form_with_tail(E, p + 2, row, ending);
+            DO(write_codes(E, p, "8888"));
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_5(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // The noun group after a verb: the genitive. The number is the
+        // group's own: a plural mark in it gives the plural.
+        if (!WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
+        long plural = 0;
+        if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
+            plural = 1;
+            E.Plural_Flag = 1;
+        }
+        build(E, Nominal_Word, p + 2);
+        take_form(E, p + 2, 1 + plural);
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, 1 + plural);
+        DO(write_codes(E, p + 2, "8888"));
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -1,0 +1,262 @@
+// Sentence pass, passes 18 to 26: a preposition with a possessive pronoun, a
+// preposition with the chain of nouns after it, a verbal noun before a noun,
+// "to have" with a verb, the perfect after a possessive clause, and the
+// adessive possessor of has, have or had.
+#include "english_finnish/english_finnish_sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+void Pass_18(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A preposition, a possessive pronoun and a noun: the noun's case
+        // ending and the suffix of the pronoun.
+        if (!WHEN(codes_at(E, p, "9098"))) continue;
+        long n = 0;
+        if (WHEN(E.code_at(p + 4) == "05")) n = p + 6;
+        if (WHEN(E.code_at(p + 4) == "01")) n = p + 4;
+        if (WHEN(codes_at(E, p + 4, "0101"))) n = p + 6;
+        if (n == 0) continue;
+        // The number is the noun's own.
+        long plural = 0;
+        if (WHEN(E.mark_at(n) == "pl")) {
+            plural = 1;
+            E.Plural_Flag = 1;
+        }
+        Text ending;
+        Text row_text;
+        DO(Case_Ending_For_Preposition(E, E.slot(n), ending, p, row_text, n));
+        DO(Front_Vowel_Ending(E.slot(n), ending));
+        DO({
+            const Text& pronoun = E.slot(p + 2);
+            if (pronoun == "minun") ending += "ni";
+            else if (pronoun == "sinun") ending += "si";
+            else if (pronoun == "meid\xE4n") ending += "mme";
+            else if (in_list(pronoun, " heid\xE4n h\xE4nen sen ")) ending += last_char(ending) + "n";
+        });
+        build(E, Nominal_Word, n);
+        take_form(E, n, 5 + plural, ending);
+        DO(E.slot(p).clear());
+        DO(write_codes(E, p, "8888"));
+        DO(E.set_code_at(n, "88"));
+    }
+}
+
+namespace {
+
+// Step 4 of pass 19: the head noun at h of the preposition at a, its case
+// ending and its corrections. `kept_ending` gets the ending the preposition
+// governs, for a noun joined to the head.
+void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
+    Text head_text;
+    DO(head_text = E.slot(h));
+    Text ending;
+    Text form_text;
+    DO(Case_Ending_For_Preposition(E, E.slot(h), ending, a, form_text, h));
+    kept_ending = ending;
+    build(E, Nominal_Word, h);
+    const long saved_cut = E.Case_Form_Cut;
+    if (WHEN(E.code_at(h + 2) == "44")) DO(E.set_code_at(h, "01"));
+    else DO(E.set_code_at(h, "88"));
+    DO(E.slot(a) = " ");
+    if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
+    if (WHEN(all(ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
+    E.Case_Form_Cut = saved_cut;
+    const long r = 5 + (E.Plural_Flag != 0 ? 1 : 0);
+    if (WHEN(all(ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
+    if (WHEN(all(ending == "lle", in_list(Right(E.slot(h), 2), " ma m\xE4 ")))) {
+        DO(ending = last_char(E.slot(h)) + "n");
+        E.Case_Form_Cut = 0;
+        E.Case_Form_Table[r].clear();
+    }
+    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "kse")))) {
+        E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
+        ending.clear();
+    }
+    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "ksi")))) {
+        E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
+        ending.clear();
+    }
+    if (WHEN(E.mark_at(h + 2) == "pl")) E.Plural_Flag = 1;
+    // The ending takes the vowel harmony of the noun.
+    DO(Front_Vowel_Ending(E.slot(h), ending));
+    take_form(E, h, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending);
+    if (WHEN(all(E.slot(h + 1) == head_text, E.slot(h + 2) == head_text))) {
+        DO(E.slot(h + 1).clear());
+        DO(E.slot(h + 2).clear());
+    }
+    if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+}
+
+// Step 5 of pass 19: a second noun at h joined by "ja" or "tai" takes the
+// case of the head.
+void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
+    Text ending = kept_ending;
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
+    build(E, Nominal_Word, h);
+    const long r = 5 + (E.Plural_Flag != 0 ? 1 : 0);
+    Text form_text;
+    DO(form_text = E.Case_Form_Table[r] + ending);
+    if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
+    if (WHEN(ends_with(form_text, "lle"))) DO(ending = last_char(E.slot(h)) + "n");
+    if (WHEN(all(ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
+    DO(Front_Vowel_Ending(E.slot(h), ending));
+    take_form(E, h, r, ending);
+    DO(E.set_code_at(p, "88"));
+    DO(E.set_code_at(h, "88"));
+}
+
+}  // namespace
+
+void Pass_19(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Step 1. A genitive before a modifier after a preposition.
+        if (WHEN(codes_at(E, p, "900105"))) {
+            if (WHEN(E.mark_at(p + 2) == "g1")) DO(E.set_code_at(p + 4, "01"));
+            if (WHEN(E.mark_at(p + 2) == "g2")) DO(E.set_code_at(p + 4, "01"));
+        }
+        // Step 2. The preposition.
+        if (!WHEN(E.code_at(p) == "90")) continue;
+        const long a = p;
+        if (WHEN(E.code_at(p + 2) == "05")) DO(E.set_code_at(p + 2, "01"));
+        p += 2;
+        // Step 3. Up to three nouns before the head: the genitive, singular
+        // or plural by each noun's own mark.
+        for (int time = 1; time <= 3; ++time) {
+            if (!WHEN(all(codes_at(E, p, "0101"), E.slot(p + 1) == " "))) break;
+            build(E, Nominal_Word, p);
+            if (WHEN(in_list(E.mark_at(p), " pl g2 "))) E.Plural_Flag = 1;
+            else E.Plural_Flag = 0;
+            if (!(time == 1 && WHEN(in_list(E.slot(p), " l\xE4hes melkein kohtaa pian liian joskus aina "))))
+                take_form(E, p, 1 + (E.Plural_Flag != 0 ? 1 : 0));
+            DO(E.set_code_at(p, "88"));
+            p += 2;
+        }
+        // Step 4. The head noun.
+        if (!WHEN(E.code_at(p) == "01")) continue;
+        long h = p;
+        Text kept_ending;
+        Head_Noun(E, a, h, kept_ending);
+        // Step 5. A noun joined by "ja" or "tai".
+        if (WHEN(all(in_list(E.slot(h + 2), " ja tai "), E.code_at(h + 4) == "01"))) {
+            h += 4;
+            Joined_Noun(E, p, h, kept_ending);
+        }
+        // Step 6. The preposition's remains.
+        DO(E.slot(a + 1) = " ");
+        DO(E.set_code_at(a, "88"));
+        if (WHEN(E.code_at(a + 4) == "91")) {
+            DO(E.set_code_at(a + 2, "01"));
+            DO(E.set_mark_at(a + 2, "  "));
+        }
+    }
+}
+
+void Pass_20(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A verbal noun before a noun: the genitive noun, then -misen.
+        if (WHEN(all(codes_at(E, p, "0101"), in_list(Right(E.slot(p), 5), " minen misen ")))) {
+            build(E, Nominal_Word, p + 2);
+            E.Plural_Flag = 0;
+            if (WHEN(E.mark_at(p + 2) == "pl")) E.Plural_Flag = 1;
+            take_form(E, p + 2, 1 + E.Plural_Flag);
+            DO(E.slot(p) = Replace(E.slot(p), "minen", "misen"));
+            DO(E.Pending_Suffix = E.slot(p));
+            DO(E.slot(p) = E.slot(p + 2));
+            DO(E.slot(p + 2) = E.Pending_Suffix);
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_code_at(p + 2, "88"));
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+// Passes 21 and 22 have no rule: what they would do is done by pass 48 and
+// by pass 16.
+void Pass_21(Engine&) {}
+void Pass_22(Engine&) {}
+
+void Pass_23(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "to have" with a verb: the participle in "een".
+        if (!WHEN(codes_at(E, p, "7703"))) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, p + 2);
+        build(E, Verb_Word, p + 2);
+        DO(E.Case_Form_Table[4] = Left(E.Case_Form_Table[4], Len(E.Case_Form_Table[4]) - 2) + "een");
+        take_form_with_tail(E, p + 2, 4);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_code_at(p + 2, "88"));
+        DO(E.slot(p).clear());
+    }
+}
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+constexpr Text_Pair Possession_As_Perfect[] = {
+    {"minulla on", "olen"},           {"sinulla on", "olet"},         {"meill\xE4 on", "olemme"},
+    {"heill\xE4 on", "heid\xE4t on"}, {"h\xE4nell\xE4 on", "h\xE4n on"}, {"sill\xE4 on", "sit\xE4 on"},
+};
+
+// Slot p, a possessive clause, becomes the perfect auxiliary; the verb at
+// `verb` is marked as a participle.
+void Perfect_After_Possession(Engine& E, long p, long verb) {
+    DO(E.slot(p) = LCase(E.slot(p)));
+    DO({
+        for (const Text_Pair& row : Possession_As_Perfect) {
+            if (E.slot(p) == row.from) {
+                E.slot(p) = row.to;
+                E.set_mark_at(verb, "pp");
+                break;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void Pass_24(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (WHEN(all(codes_at(E, p, "8803"), Left(E.mark_at(p + 2), 1) == "p"))) Perfect_After_Possession(E, p, p + 2);
+    }
+}
+
+void Pass_25(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (WHEN(all(codes_at(E, p, "880503"), Left(E.mark_at(p + 4), 1) == "p"))) Perfect_After_Possession(E, p, p + 4);
+    }
+}
+
+void Pass_26(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A noun that has something: the adessive possessor.
+        if (!WHEN(all(any(codes_at(E, p, "019505"), codes_at(E, p, "019501"), codes_at(E, p, "019588")),
+                      in_list(E.slot(p + 2), " has have had "))))
+            continue;
+        E.Plural_Flag = 0;
+        if (WHEN(E.mark_at(p) == "pl")) E.Plural_Flag = 1;
+        build(E, Nominal_Word, p);
+        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? "lla" : "ll\xE4");
+        take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_code_at(p + 2, "88"));
+        E.Pending_Suffix.clear();
+        if (WHEN(E.token(E.Source_Count) == "?")) DO(E.slot(p + 2).clear());
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -1,0 +1,280 @@
+// Sentence pass, passes 42 to 48: the purpose and "to" infinitives, the
+// plural partitive after a copula, numeral attributes, plural noun groups,
+// the opening verb, possessive suffixes, and the final forms of the verbs
+// and nouns that the earlier passes left unfinished.
+#include "english_finnish/english_finnish_sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+void Pass_42(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "saadakseen" and a verb: the verb takes the purpose ending.
+        if (WHEN(all(E.slot(p) == "saadakseen", E.code_at(p + 2) == "03"))) {
+            split_first_blank(E, p + 2);
+            DO(E.slot(p + 2) += "kseen" + E.Slot_Tail);
+            DO(E.set_code_at(p, "88"));
+            DO(E.slot(p).clear());
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_43(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "to" and an unmarked verb: the illative of the third infinitive.
+        if (WHEN(all(codes_at(E, p, "9003"), E.slot(p) == "to", E.mark_at(p + 2) == "  "))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) == "u" ? "maan" : "m\xE4\xE4n");
+            take_form_with_tail(E, p + 2, 1, E.Pending_Suffix);
+            DO(E.set_code_at(p, "88"));
+            DO(E.slot(p).clear());
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_44(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A copula, an adjective and a plural noun: the partitive plural.
+        if (WHEN(all(codes_at(E, p, "950501"), E.mark_at(p + 4) == "pl"))) {
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 4);
+            build(E, Nominal_Word, p + 4);
+            take_form(E, p + 4, 4);
+            DO(write_codes(E, p, "888888"));
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_45(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A numeral before a noun is its modifier.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p) == "Nu"))) DO(E.set_code_at(p, "05"));
+    }
+}
+
+namespace {
+
+bool Ends_In_Kuu_Or_Tai(Engine& E, long q) { return in_list(Right(E.slot(q), 3), " kuu tai "); }
+
+}  // namespace
+
+void Pass_46(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. A numeral, an adjective and a plural noun.
+        if (WHEN(all(codes_at(E, p, "010501"), E.mark_at(p) == "Nu", E.mark_at(p + 4) == "pl")) &&
+            !WHEN(Ends_In_Kuu_Or_Tai(E, p + 2))) {
+            build(E, Nominal_Word, p + 2);
+            if (WHEN(ends_with(E.slot(p + 2), "nen"))) {
+                E.Case_Form_Cut = 3;
+                DO(E.Case_Form_Table[2] = "st" + last_char(E.Case_Form_Table[4]));
+            }
+            take_form(E, p + 2, 2);
+            build(E, Nominal_Word, p + 4);
+            take_form(E, p + 4, 4);
+            DO(write_codes(E, p, "888888"));
+        }
+        // Rule 2. An adjective and a plural noun.
+        if (WHEN(all(codes_at(E, p, "0501"), E.mark_at(p + 2) == "pl")) && !WHEN(Ends_In_Kuu_Or_Tai(E, p))) {
+            if (!WHEN(ends_with(E.slot(p), "sti"))) {
+                build(E, Nominal_Word, p);
+                if (WHEN(any(ends_with(E.slot(p), "ainen"), ends_with(E.slot(p), "linen"))))
+                    DO(E.slot(p) = Replace(E.slot(p), "inen", "ista"));
+                else if (WHEN(ends_with(E.slot(p), "\xE4inen")))
+                    DO(E.slot(p) = Replace(E.slot(p), "inen", "ist\xE4"));
+                else
+                    take_form(E, p, 4);
+            }
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 4);
+            DO(write_codes(E, p, "xxxx"));
+            DO(E.set_mark_at(p + 2, "  "));
+            if (WHEN(E.code_at(p + 4) == "01")) {
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, 4);
+                DO(E.set_code_at(p + 4, "xx"));
+                DO(E.set_mark_at(p + 4, "  "));
+            }
+        }
+        // Rule 3. A noun and a plural noun.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p + 2) == "pl"))) {
+            build(E, Nominal_Word, p);
+            long row = 4;
+            if (WHEN(E.mark_at(p) == "g1")) row = 1;
+            if (WHEN(E.mark_at(p) == "g2")) row = 2;
+            take_form(E, p, row);
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 4);
+            DO(write_codes(E, p, "888888"));
+        }
+    }
+}
+
+void Step_Before_Pass_47(Engine& E) {
+    // An opening unmarked verb: the present stem.
+    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  "))) {
+        build(E, Verb_Word, 1);
+        take_form(E, 1, 1);
+        DO(E.set_code_at(1, "88"));
+    }
+}
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+constexpr Text_Pair Possessive_Suffix[] = {
+    {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"heid\xE4n", "nsa"}, {"h\xE4nen", "nsa"}, {"sen", "nsa"},
+};
+
+}  // namespace
+
+void Pass_47(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A possessive pronoun and a noun: the noun's possessive suffix; with a
+        // second noun after it, the first is its genitive.
+        if (!WHEN(codes_at(E, p, "9801"))) continue;
+        long r = p;
+        DO(E.slot(p) = LCase(E.slot(p)));
+        if (WHEN(E.code_at(p + 4) == "01")) {
+            build(E, Nominal_Word, p + 2);
+            long plural = 0;
+            if (WHEN(E.mark_at(p + 2) == "pl")) {
+                plural = 1;
+                E.Plural_Flag = 1;
+            }
+            take_form(E, p + 2, 1 + plural);
+            DO(E.set_code_at(p, "88"));
+            r = p + 2;
+        }
+        DO({
+            for (const Text_Pair& row : Possessive_Suffix) {
+                if (E.slot(p) == row.from) {
+                    E.Pending_Suffix = row.to;
+                    break;
+                }
+            }
+        });
+        build(E, Nominal_Word, r + 2);
+        if (WHEN(all(E.Pending_Suffix == "nsa", ends_with(E.Case_Form_Table[4], "\xE4")))) E.Pending_Suffix = "ns\xE4";
+        if (WHEN(E.mark_at(r + 2) == "pl")) take_form(E, r + 2, 6, E.Pending_Suffix);
+        else take_form(E, r + 2, 5, E.Pending_Suffix);
+        DO(write_codes(E, p, "8888"));
+        E.Pending_Suffix.clear();
+    }
+}
+
+void Pass_48(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. A continuous verb: "massa" or "mässä".
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct"))) {
+            E.Slot_Tail.clear();
+            Text vowel;
+            DO({
+                vowel = last_char(E.slot(p));
+                if (vowel != "a" && vowel != "\xE4") {
+                    vowel = "a";
+                    Front_Vowel_Ending(E.slot(p), vowel);
+                }
+            });
+            split_first_blank(E, p);
+            build(E, Verb_Word, p);
+            DO(E.Case_Form_Table[1] += "m" + vowel + "ss" + vowel);
+            take_form_with_tail(E, p, 1);
+            DO(E.set_code_at(p, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 2. A simple past: the past stem.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "pt"))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p);
+            build(E, Verb_Word, p);
+            take_form_with_tail(E, p, 2);
+            DO(E.set_code_at(p, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 3. A noun and an unmarked verb: the third person present.
+        if (WHEN(all(codes_at(E, p, "0103"), E.mark_at(p + 2) == "  "))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            take_third_person(E, p + 2);
+            DO(E.set_code_at(p + 2, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 4.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p) == "g1"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 1);
+            DO(E.set_code_at(p, "88"));
+        }
+        // Rule 5.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p) == "g2"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 2);
+            DO(E.set_code_at(p, "88"));
+        }
+        // Rule 6. A noun and a word coded "44": the genitive moves before it.
+        if (WHEN(codes_at(E, p, "0144"))) {
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 1);
+            DO(E.slot(p) = E.slot(p + 2) + " " + E.slot(p));
+            DO(E.slot(p + 2).clear());
+            DO(write_codes(E, p, "8888"));
+        }
+        // Rule 7. A perfect or past participle.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "pp"))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p);
+            build(E, Verb_Word, p);
+            take_form_with_tail(E, p, 4);
+            DO(E.set_code_at(p, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 8. A plural noun: the partitive plural.
+        if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "pl", !Ends_In_Kuu_Or_Tai(E, p)))) {
+            build(E, Nominal_Word, p);
+            if (!WHEN(ends_with(E.slot(p), "sti"))) take_form(E, p, 4);
+            DO(E.set_code_at(p, "88"));
+        }
+        // Rule 9. An unmarked noun pair.
+        if (WHEN(all(codes_at(E, p, "0101"), marks_at(E, p, "    ")))) {
+            if (WHEN(ends_with(E.slot(p), "ainen"))) DO(E.slot(p) = Replace(E.slot(p), "ainen", "aista"));
+            if (WHEN(ends_with(E.slot(p), "\xE4inen"))) DO(E.slot(p) = Replace(E.slot(p), "\xE4inen", "\xE4ist\xE4"));
+        }
+        // Rule 10.
+        if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "g1"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 1);
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_mark_at(p, "  "));
+        }
+        // Rule 11.
+        if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "g2"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 2);
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_mark_at(p, "  "));
+        }
+        // Rule 12. An adjective after a numeral.
+        if (WHEN(E.mark_at(p) == "Nu")) {
+            if (WHEN(ends_with(E.slot(p + 2), "lainen"))) DO(E.slot(p + 2) = Replace(E.slot(p + 2), "lainen", "laista"));
+            if (WHEN(ends_with(E.slot(p + 2), "l\xE4inen")))
+                DO(E.slot(p + 2) = Replace(E.slot(p + 2), "l\xE4inen", "l\xE4ist\xE4"));
+        }
+    }
+}
+
+}  // namespace kv::sentence_pass

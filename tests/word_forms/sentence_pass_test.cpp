@@ -1,0 +1,669 @@
+// The English-to-Finnish sentence pass on sentences set up slot by slot, with
+// small case-form tables of its own: each pass's rules, their edges, and the
+// faults that the pass mends.
+#include <string>
+#include <vector>
+
+#include "english_finnish/english_finnish.h"
+#include "english_finnish/english_finnish_sentence_pass.h"
+#include "word_forms/word_forms.h"
+
+namespace kv {
+namespace {
+
+using namespace sentence_pass;
+using test::Fake_Host;
+
+struct Sentence_Pass : ::testing::Test {
+    Fake_Host host;
+    Engine E{host};
+
+    void SetUp() override {
+        E.Direction_Marker = "KAVREL_ES";
+        E.Preposition_Columns = " in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
+        E.Case_Ending_Columns = " ssa ss\xE4 na sta  st\xE4  lla ll\xE4 lle ksi lta  lt\xE4  hin h\xF6n hun lla  lle  lla lla  lta lla  lla ";
+        E.Stem_Endings_Short = "talo/auto/kyl\xE4/anha/oira/irja/ntie/";
+        E.Noun_Paradigms[1] = "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#";
+        E.Noun_Paradigms[2] = "#auton#autojen#autot#autoja#auto#autoi#autoa#autoon#autoihin#";
+        E.Noun_Paradigms[3] = "#kyl\xE4n#kylien#kyl\xE4t#kyli\xE4#kyl\xE4#kyli#kyl\xE4\xE4#kyl\xE4\xE4n#kyliin#";
+        E.Noun_Paradigms[4] = "#anhan#anhojen#anhat#anhoja#anha#anhoi#anhaa#anhaan#anhoihin#";
+        E.Noun_Paradigms[5] = "#oiran#oirien#oirat#oiria#oira#oiri#oiraa#oiraan#oiriin#";
+        E.Noun_Paradigms[6] = "#irjan#irjojen#irjat#irjoja#irja#irjoi#irjaa#irjaan#irjoihin#";
+        E.Noun_Paradigms[7] = "#ntien#nteiden#ntiet#nteit\xE4#ntie#ntei#ntiet\xE4#ntiehen#nteihin#";
+        E.Finnish_Verb_Paradigms[2] =
+            "/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
+            "/oida#oi#oi#oisi#oinut#oineet#oitiin#"
+            "/\xE4hd\xE4#\xE4" "e#\xE4ki#\xE4kisi#\xE4hnyt#\xE4hneet#\xE4htiin#"
+            "/ulla#ule#uli#ulisi#ullut#ulleet#ultiin#";
+    }
+
+    // The words go into the odd slots with a blank between them; `marks`
+    // holds two characters per word ('.' for a blank); the token after the
+    // last word (Source_Count) is `end`, the English tokens are the words.
+    void Set(const std::vector<std::string>& words, const std::string& codes, const std::string& marks = "",
+             const std::string& end = ".") {
+        E.Output_Slots.Size(2000);
+        E.Source_Tokens.Size(2000);
+        long i = 1;
+        for (const auto& w : words) {
+            E.slot(i) = w;
+            E.token(i) = w;
+            E.slot(i + 1) = " ";
+            E.token(i + 1) = " ";
+            i += 2;
+        }
+        E.token(i - 1) = end;
+        E.slot(i - 1) = "";
+        E.Output_Index = i - 2;
+        E.Source_Index = i - 2;
+        E.Source_Count = i - 1;
+        E.Class_Codes = codes;
+        E.Word_Marks.assign(2000, ' ');
+        for (size_t k = 0; k < marks.size(); ++k) E.Word_Marks[k] = marks[k] == '.' ? ' ' : marks[k];
+        E.Plural_Flag = 0;
+        E.Verb_Form_Code = 0;
+        E.Pending_Suffix.clear();
+        E.Slot_Tail.clear();
+    }
+    // The words of the odd slots, separated by "|".
+    std::string Words() {
+        std::string out;
+        for (long i = 1; i <= E.Output_Index; i += 2) out += (i > 1 ? "|" : "") + E.slot(i);
+        return out;
+    }
+    std::string Marks() { return E.Word_Marks.substr(0, E.Class_Codes.size()); }
+};
+
+struct Case {
+    std::vector<std::string> words;
+    std::string codes, marks;
+    std::string words_after, codes_after;
+    std::string end = ".";
+};
+
+#define RUN_CASES(cases, step)                                                         \
+    for (const Case& c : cases) {                                                      \
+        Set(c.words, c.codes, c.marks, c.end);                                         \
+        step;                                                                          \
+        EXPECT_EQ(Words(), c.words_after) << c.codes << " " << c.words_after;          \
+        if (!c.codes_after.empty()) EXPECT_EQ(E.Class_Codes, c.codes_after) << c.words_after; \
+    }
+
+TEST_F(Sentence_Pass, OpeningThatAndWordCleanUp) {
+    Set({"se", "talo"}, "0101");
+    E.token(1) = "that";
+    Rule_Before_Pass_1(E);
+    EXPECT_EQ(Words(), "se|talo");
+    Set({"Se", "talo"}, "0101");
+    E.token(1) = "That";
+    Rule_Before_Pass_1(E);
+    EXPECT_EQ(Words(), "ett\xE4|talo");
+
+    const Case cases[] = {
+        {{"talo", "with", "auto"}, "019001", "", "talo|kanssa|auto", "016101"},
+        {{"support", "for", "talo"}, "019001", "", "support|to|talo", "019001"},
+        {{"with", "talo"}, "9801", "", "with|talo", "6101"},
+        {{"ovat", "talo"}, "0301", "", "ovat|talo", "9501"},
+        {{"talo", "x"}, "0209", "", "talo|x", "0188"},
+        {{"niin", "melkein"}, "9005", "", "niin|l\xE4hes", "9005"},
+        // An -ing verb after "on" takes its place; not at the first word.
+        {{"talo", "on", "puhua"}, "019503", "....ct", "talo||puhua", "018803"},
+        {{"puhua", "talo"}, "0301", "ct..", "puhua|talo", "0301"},
+        {{"tekemiseksi"}, "61", "", "tekemisest\xE4", "61"},
+        {{"ottamiseksi"}, "61", "", "ottamisesta", "61"},
+        {{"miseksi"}, "61", "", "misesta", "61"},
+    };
+    RUN_CASES(cases, Pass_1(E));
+
+    // Marks: a number or an empty slot is "Nu"; "pl" on a modifier goes; "pl"
+    // after "9503" is a participle.
+    Set({"3", "", "vanha", "on", "puhua"}, "0505059503", "....pl..pl");
+    Pass_1(E);
+    EXPECT_EQ(Marks(), "NuNu    pp");
+}
+
+TEST_F(Sentence_Pass, QuestionsPerfectAndPossession) {
+    const Case cases[] = {
+        {{"did", "sin\xE4", "puhua"}, "032903", "", "oliko|sin\xE4|puhua", "882903", "?"},
+        {{"did", "sin\xE4", "puhua"}, "032903", "", "did|sin\xE4|puhua", "032903", "."},
+        {{"tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "onko|sin\xE4|puhua", "882903", "?"},
+        // The words after "Onko" stay.
+        {{"Onko talo", "puhua"}, "8803", "..pp", "onko talo|puhua", "8803"},
+        {{"minulla on", "puhua"}, "9503", "..pp", "olen|puhua", "9503"},
+        {{"minulla on", "puhua"}, "9503", "..pt", "minulla on|puhua", "9503"},
+        {{"talo", "vanha", "talo", "of"}, "05019105", "", "talo|vanha|talo|of", "01019101"},
+        // "9105" standing across two codes is not a code sequence.
+        {{"a", "b", "c"}, "091050", "", "a|b|c", "091050"},
+        {{"kun", "tuleminen"}, "8801", "ww", "|tuleess\xE4", "8888"},
+    };
+    RUN_CASES(cases, Rules_Before_Pass_2(E));
+
+    // The temporal form: "aaminen" and the third person.
+    Set({"kun h\xE4n on", "saaminen"}, "8801", "ww");
+    Rules_Before_Pass_2(E);
+    EXPECT_EQ(Words(), "|saessaan");
+    EXPECT_EQ(Marks(), "    ");
+    Set({"kun", "ihminen"}, "8801", "ww");
+    Rules_Before_Pass_2(E);
+    EXPECT_EQ(Words(), "kun|ihminen");
+
+    const Case pass_2[] = {
+        {{"Min\xE4", "have", "talo"}, "299501", "", "minulla|on|talo", "888801"},
+        {{"they", "had", "talo"}, "299501", "", "heill\xE4|oli|talo", "888801"},
+        {{"of", "tekeminen"}, "9101", "", "from|tekeminen", "9001"},
+    };
+    RUN_CASES(pass_2, Pass_2(E));
+}
+
+TEST_F(Sentence_Pass, AgreementAndGenitivesOfNounGroups) {
+    const Case pass_4[] = {
+        {{"koira", "puhua"}, "0103", "pl..", "koirat|puhuvat", "8888"},
+        {{"koira", "puhua"}, "0103", "plpt", "koirat|puhuivat", "8888"},
+        // The words after the verb stay after its ending.
+        {{"koira", "puhua paljon"}, "0103", "pl..", "koirat|puhuvat paljon", "8888"},
+        {{"koira", "puhua"}, "0103", "plpp", "koira|puhua", "0103"},
+        {{"koira", "puhua"}, "0103", "....", "koira|puhua", "0103"},
+    };
+    RUN_CASES(pass_4, Pass_4(E));
+    const Case pass_5[] = {
+        {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "", "n\xE4hd\xE4|vanhan|talon", "038888"},
+        {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "....pl", "n\xE4hd\xE4|vanhojen|talojen", "038888"},
+    };
+    RUN_CASES(pass_5, Pass_5(E));
+    // The number is each group's own: a singular group after a plural one
+    // and a plural last word stay singular.
+    Set({"n\xE4hd\xE4", "talo", "auto", "n\xE4hd\xE4", "vanha", "kyl\xE4"}, "030101030501", "..pl........");
+    E.Plural_Flag = 1;
+    Pass_5(E);
+    EXPECT_EQ(Words(), "n\xE4hd\xE4|talojen|autojen|n\xE4hd\xE4|vanhan|kyl\xE4n");
+}
+
+TEST_F(Sentence_Pass, PassiveConditionalAndPossessorPhrases) {
+    const Case sallia[] = {
+        {{"Sallia", "puhua paljon"}, "0303", "", "|puhutaan paljon", "8888"},
+        {{"sallia", "puhua"}, "0303", "", "sallia|puhua", "0303"},
+    };
+    RUN_CASES(sallia, Rule_Before_Pass_6(E));
+    const Case pass_6[] = {
+        {{"min\xE4", "olisi", "puhua"}, "29av03", "", "||puhuisin", "888803"},
+        {{"You", "olisi", "voida"}, "29av03", "", "||voisit", "888803"},
+        {{"talo", "olisi", "voida"}, "01av03", "", "talo||voisi", "018803"},
+        // At the start of the sentence there is no subject: no ending.
+        {{"olisi", "voida"}, "av03", "", "|voisi", "8803"},
+        // A modal after its noun changes places with it.
+        {{"voisi", "talo", "puhua"}, "av0103", "", "talo|voisi|puhua", "01av03"},
+        {{"olisi", "talo", "puhua"}, "av0103", "", "talo||puhuisi", "018803"},
+    };
+    RUN_CASES(pass_6, Pass_6(E));
+    // Only the first conditional of a sentence.
+    Set({"olisi", "voida", "olisi", "puhua"}, "av03av03");
+    Pass_6(E);
+    EXPECT_EQ(Words(), "|voisi|olisi|puhua");
+
+    const Case pass_7[] = {
+        {{"talo", "of", "minun", "koira"}, "01919801", "pl......", "minun koiran taloja|||", "88888888"},
+        {{"talo", "of", "minun", "koira"}, "01919801", "", "minun koiran talo|||", "88888888"},
+    };
+    RUN_CASES(pass_7, Pass_7(E));
+}
+
+TEST_F(Sentence_Pass, CaseEndingOfAPreposition) {
+    struct Ending {
+        const char* preposition;
+        const char* noun;
+        long plural;
+        const char* ending;
+        const char* form;
+    } cases[] = {
+        {"in", "talo", 0, "ssa", "talossa"},     {"with", "talo", 0, "lla", "talolla"},
+        {"of", "talo", 0, "lta", "talolta"},     {"as", "talo", 0, "na", "talona"},
+        {"for", "talo", 0, "ksi", "taloksi"},    {"into", "talo", 0, "lle", "talolle"},
+        {"about", "talo", 0, "ssa", "talossa"},  {"from", "maantie", 0, "lt\xE4", "maantielt\xE4"},
+        {"in", "talo", 1, "ssa", "taloissa"},    {"to", "talo", 1, "lle", "taloihinlle"},
+        {"to", "Helsinki", 0, "lle", "Helsinkiin"},
+    };
+    for (const auto& c : cases) {
+        Set({"menn\xE4", c.preposition, c.noun}, "889001");
+        E.Plural_Flag = c.plural;
+        Text ending, form;
+        Case_Ending_For_Preposition(E, E.slot(5), ending, 3, form, 5);
+        EXPECT_EQ(ending, c.ending) << c.preposition << " " << c.noun;
+        EXPECT_EQ(Left(E.slot(5), Len(E.slot(5)) - E.Case_Form_Cut) + form, c.form) << c.preposition << " " << c.noun;
+    }
+    // A verb before "to" gives the allative.
+    Set({"n\xE4hd\xE4", "to", "talo"}, "039001");
+    E.Plural_Flag = 1;
+    Text ending, form;
+    Case_Ending_For_Preposition(E, E.slot(5), ending, 3, form, 5);
+    EXPECT_TRUE(ends_with(form, "oille")) << form;
+    EXPECT_EQ(Left(E.slot(5), Len(E.slot(5)) - E.Case_Form_Cut) + form, "taloille");
+}
+
+TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
+    const Case pass_8[] = {
+        {{"was", "puhua paljon"}, "9503", "", "|puhuttiin paljon", "8888"},
+        {{"olivat", "puhua"}, "9503", "", "|puhuttiin", "8888"},
+        {{"Was", "puhua"}, "9503", "", "Was|puhua", "9503"},
+    };
+    RUN_CASES(pass_8, Pass_8(E));
+    // A tail left by an earlier pass does not follow the verb.
+    Set({"was", "puhua"}, "9503");
+    E.Slot_Tail = " paljon";
+    Pass_8(E);
+    EXPECT_EQ(Words(), "|puhuttiin");
+
+    const Case questions[] = {
+        {{"Do", "you", "puhua"}, "882903", "", "puhutko||", "882988"},
+        {{"did", "I", "n\xE4hd\xE4"}, "882903", "", "n\xE4kink\xF6||", "882988"},
+        {{"does", "she", "voida"}, "882903", "", "voiko||", "882988"},
+        // A noun subject stays.
+        {{"does", "koira", "puhua"}, "880103", "", "puhuuko|koira|", "880188"},
+        {{"Have", "they", "puhua"}, "952903", "", "onko|heid\xE4n|puhunut", "952988"},
+        {{"were", "you", "puhua"}, "952903", "", "oliko|sinun|puhunut", "952988"},
+        {{"is", "talo"}, "9501", "", "is|talo", "9501"},
+    };
+    RUN_CASES(questions, Question_Rules_Before_Pass_9(E));
+}
+
+TEST_F(Sentence_Pass, PossessiveSuffixes) {
+    const Case pass_9[] = {
+        {{"in", "minun", "talo"}, "909801", "", "in|minun|talossani", "888888"},
+        {{"from", "sinun", "talo"}, "909801", "", "from|sinun|talostasi", "888888"},
+        {{"to", "meid\xE4n", "talo"}, "909801", "", "to|meid\xE4n|talollemme", "888888"},
+        {{"in", "h\xE4nen", "talo"}, "909801", "", "in|h\xE4nen|talossaan", "888888"},
+        {{"for", "heid\xE4n", "talo"}, "909801", "", "for|heid\xE4n|taloksiin", "888888"},
+        {{"in", "minun", "kyl\xE4"}, "909801", "", "in|minun|kyl\xE4ss\xE4ni", "888888"},
+        {{"in", "minun", "talo"}, "909801", "....pl", "in|minun|taloissani", "888888"},
+    };
+    RUN_CASES(pass_9, Pass_9(E));
+    const Case pass_10[] = {
+        {{"minun", "talo"}, "9801", "", "minun|taloni", "8888"},
+        {{"heid\xE4n", "talo"}, "9801", "", "heid\xE4n|talonsa", "8888"},
+        {{"h\xE4nen", "kyl\xE4"}, "9801", "", "h\xE4nen|kyl\xE4ns\xE4", "8888"},
+        {{"minun", "talo"}, "9801", "..pl", "minun|taloini", "8888"},
+        {{"your", "talo"}, "9801", "", "your|talo", "8888"},
+    };
+    RUN_CASES(pass_10, Pass_10(E));
+}
+
+TEST_F(Sentence_Pass, CodeCleanUpWordOrderAndVerbStems) {
+    const Case pass_11[] = {
+        {{"I", "puhua"}, "0103", "", "I|puhua", "2903"},
+        {{"Minun", "talo"}, "0101", "", "Minun|talo", "9801"},
+        {{"tulee olemaan", "puhua"}, "0103", "", "is|puhua", "9503"},
+        {{"is", "puhua"}, "9503", "..pt", "is|puhua", "3703"},
+        {{"has", "puhua"}, "9503", "..pp", "has|puhua", "9503"},
+    };
+    RUN_CASES(pass_11, Pass_11(E));
+    Set({"is", "puhua"}, "9503", "..pt");
+    Pass_11(E);
+    EXPECT_EQ(Marks(), "  pp");
+
+    const Case pass_12[] = {
+        {{"talo's", "3 kg"}, "0101", "", "talo|3 kg", "0105"},
+        {{"0", "talo"}, "0101", "", "0|talo", "0101"},
+        {{"in", "talo", "auto"}, "900101", "..g1..", "talo|in|auto", "019001"},
+    };
+    RUN_CASES(pass_12, Pass_12(E));
+
+    // The clean-up changes every second of a run of modifiers.
+    Set({"a", "b", "c", "d", "e"}, "0505050501");
+    Code_Clean_Up(E);
+    EXPECT_EQ(E.Class_Codes, "0501050101");
+    Set({"a", "b", "c"}, "020102");
+    Code_Clean_Up(E);
+    EXPECT_EQ(E.Class_Codes, "010102");
+    // "02" standing across two codes is not one.
+    Set({"a", "b"}, "1020");
+    Code_Clean_Up(E);
+    EXPECT_EQ(E.Class_Codes, "1020");
+
+    const Case pass_13[] = {
+        {{"talo", "as"}, "0108", "", "talo|kun", "0108"},
+        {{"as", "talo"}, "0801", "", "as|talo", "0801"},
+        {{"on ollut", "puhua"}, "9503", "", "on ollut|puhua", "9503"},
+    };
+    RUN_CASES(pass_13, Pass_13(E));
+    Set({"on ollut", "puhua"}, "8803");
+    Pass_13(E);
+    EXPECT_EQ(Marks(), "  pp");
+
+    const Case imperative[] = {
+        {{"puhua paljon", "talo"}, "0301", "", "puhu paljon|talo", "xx01"},
+        {{"puhua", "talo"}, "0301", "pt..", "puhua|talo", "0301"},
+    };
+    RUN_CASES(imperative, Imperative_Rule(E));
+
+    const Case pass_14[] = {
+        {{"tekeminen", "in", "talo"}, "019001", "", "in|talo|tekemisen", "900188"},
+        {{"tekeminen", "in", "talo", "auto"}, "01900101", "", "tekeminen|in|talo|auto", "01900101"},
+    };
+    RUN_CASES(pass_14, Pass_14(E));
+
+    const Case pass_15[] = {
+        {{"puhua englanti"}, "03", "pl", "puhuu englanti", "03"},
+        {{"antaa"}, "03", "pl", "antaa", "03"},
+        {{"voida"}, "03", "pl", "voi", "03"},
+        {{"tulla"}, "03", "pl", "tulee", "03"},
+        // After a subject pronoun and its verb nothing changes.
+        {{"h\xE4n", "puhua", "puhua"}, "290303", "....pl", "h\xE4n|puhua|puhua", "290303"},
+    };
+    RUN_CASES(pass_15, Pass_15(E));
+}
+
+TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
+    const Case pass_16[] = {
+        {{"is", "puhua paljon"}, "3703", "", "|puhutaan paljon", "3737"},
+        {{"are", "n\xE4hd\xE4", "to", "puhua"}, "37039003", "", "|n\xE4hd\xE4\xE4n|to|puhua", "37378888"},
+    };
+    RUN_CASES(pass_16, Pass_16(E));
+
+    const Case plural_subject[] = {
+        {{"koira", "puhua paljon"}, "0103", "pl..", "koirat|puhuvat paljon", "8888"},
+        {{"koira", "puhua"}, "0103", "plpt", "koira|puhua", "0103"},
+    };
+    RUN_CASES(plural_subject, Plural_Subject_Rule(E));
+
+    const Case do_question[] = {
+        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "puhutko||", "882903", "?"},
+        {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko||", "882903", "?"},
+        {{"Tehd\xE4", "h\xE4n", "puhua"}, "032903", "", "puhuuko|h\xE4n|", "882903", "?"},
+        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "882903", "?"},
+        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "Tehd\xE4|sin\xE4|puhua", "032903", "."},
+    };
+    RUN_CASES(do_question, Do_Question_Rule(E));
+
+    const Case pass_17[] = {
+        {{"ovat", "kantava"}, "8805", "", "|kantavalta", "8888"},
+        {{"on", "el\xE4v\xE4"}, "9505", "", "|el\xE4v\xE4lt\xE4", "8888"},
+        {{"on", "kantava", "talo"}, "950501", "", "on|kantava|talo", "950501"},
+        // Only a whole "va" or "vä" ending counts.
+        {{"on", ""}, "9505", "", "on|", "9505"},
+        {{"on", "vanha"}, "9505", "", "on|vanha", "9505"},
+    };
+    RUN_CASES(pass_17, Pass_17(E));
+}
+
+TEST_F(Sentence_Pass, PrepositionPhrases) {
+    const Case pass_18[] = {
+        {{"in", "minun", "talo"}, "909801", "", "|minun|talossani", "888888"},
+        {{"on", "sen", "vanha", "talo"}, "90980501", "", "|sen|vanha|talollaan", "88880588"},
+        {{"in", "minun", "auto", "talo"}, "9098010101", "", "|minun|auto|talossani", "8888018801"},
+        {{"in", "minun", "puhua"}, "909803", "", "in|minun|puhua", "909803"},
+        {{"in", "Minun", "kyl\xE4"}, "909801", "", "|Minun|kyl\xE4ss\xE4", "888888"},
+    };
+    RUN_CASES(pass_18, Pass_18(E));
+    // The number is each noun's own.
+    Set({"in", "minun", "talo", "in", "minun", "auto"}, "909801909801", "....pl......");
+    Pass_18(E);
+    EXPECT_EQ(Words(), "|minun|taloissani||minun|autossani");
+
+    const Case pass_19[] = {
+        {{"in", "talo"}, "9001", "", " |talossa", "8888"},
+        {{"in", "kyl\xE4"}, "9001", "", " |kyl\xE4ss\xE4", "8888"},
+        {{"in", "vanha", "talo"}, "900501", "", " |vanhan|talossa", "888888"},
+        {{"in", "auto", "kyl\xE4", "talo"}, "90010101", "", " |auton|kyl\xE4n|talossa", "88888888"},
+        {{"in", "talo"}, "9001", "..pl", " |taloissa", "8888"},
+        {{"to", "talo"}, "9001", "..pl", " |taloihin", "8888"},
+        {{"in", "talo", "ja", "auto"}, "90010801", "", " |talossa|ja|autossa", "88880888"},
+        {{"in", "puhua"}, "9003", "", "in|puhua", "9003"},
+        {{"in"}, "90", "", "in", "90"},
+        {{"in", "in", "talo"}, "909001", "", "in|in|talo", "909001"},
+    };
+    RUN_CASES(pass_19, Pass_19(E));
+}
+
+TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
+    const Case pass_20[] = {
+        {{"tekeminen", "talo"}, "0101", "", "talon|tekemisen", "8888"},
+        {{"tekeminen", "talo"}, "0101", "..pl", "talojen|tekemisen", "8888"},
+    };
+    RUN_CASES(pass_20, Pass_20(E));
+    const Case pass_28[] = {
+        {{"talo", "of", "koira"}, "019101", "", "koiran talo||", "018888"},
+        {{"vanha", "talo", "of", "koira", "auto"}, "0501910101", "......pl..", "koirien auton vanha|talo|||", "0501888888"},
+    };
+    RUN_CASES(pass_28, Pass_28(E));
+    // A comma ends the run of genitives.
+    Set({"talo", "of", "koira", "auto"}, "01910101");
+    E.slot(6) = ", ";
+    Pass_28(E);
+    EXPECT_EQ(Words(), "koiran talo|||auto");
+    EXPECT_EQ(E.Class_Codes, "01888801");
+
+    const Case pass_30[] = {
+        {{"kanssa", "talo"}, "6101", "", "|talon kanssa,", "8888"},
+        {{"kanssa", "vanha", "talo"}, "610101", "..pl..", "|vanhojen|talon kanssa,", "888888"},
+    };
+    RUN_CASES(pass_30, Pass_30(E));
+    const Case pass_33[] = {
+        {{"n\xE4hd\xE4", "talo"}, "0301", "", "n\xE4hd\xE4|talon", "0388"},
+        {{"n\xE4hd\xE4", "talo", "auto"}, "030101", "....pl", "n\xE4hd\xE4|talon|autojen", "038888"},
+        {{"puhua", "talo"}, "0301", "pl", "puhu|talon", "8888"},
+        {{"n\xE4hd\xE4", "talo", "of"}, "030191", "", "n\xE4hd\xE4|talo|of", "030191"},
+    };
+    RUN_CASES(pass_33, Pass_33(E));
+}
+
+TEST_F(Sentence_Pass, HaveConstructions) {
+    const Case pass_23[] = {
+        {{"to have", "puhua"}, "7703", "", "|puhuneen", "8888"},
+    };
+    RUN_CASES(pass_23, Pass_23(E));
+    const Case pass_24[] = {
+        {{"Minulla on", "puhua"}, "8803", "..pt", "olen|puhua", "8803"},
+        {{"heill\xE4 on", "puhua"}, "8803", "..pp", "heid\xE4t on|puhua", "8803"},
+        {{"sill\xE4 on", "puhua"}, "8803", "..pp", "sit\xE4 on|puhua", "8803"},
+        {{"Minulla on", "puhua"}, "8803", "", "Minulla on|puhua", "8803"},
+    };
+    RUN_CASES(pass_24, Pass_24(E));
+    Set({"minulla on", "paljon", "puhua"}, "880503", "....pt");
+    Pass_25(E);
+    EXPECT_EQ(Words(), "olen|paljon|puhua");
+    EXPECT_EQ(Marks(), "    pp");
+
+    const Case pass_26[] = {
+        {{"koira", "has", "talo"}, "019501", "", "koiralla|has|talo", "888801"},
+        {{"kyl\xE4", "has", "talo"}, "019501", "", "kyl\xE4ll\xE4|has|talo", "888801"},
+        {{"koira", "have", "talo"}, "019501", "pl", "koirilla|have|talo", "888801"},
+        {{"koira", "has", "talo"}, "019501", "", "koiralla||talo", "888801", "?"},
+    };
+    RUN_CASES(pass_26, Pass_26(E));
+    const Case pass_34[] = {
+        {{"minulla olisi", "puhua"}, "8803", "..pp", "minun olisin|puhunut", "8888"},
+        {{"meill\xE4 olisi", "puhua"}, "8803", "..pp", "meid\xE4n olisimme|puhuneet", "8888"},
+        {{"Minulla olisi", "puhua"}, "8803", "..pp", "Minulla olisi|puhua", "8803"},
+        {{"minulla olisi", "puhua"}, "8803", "", "minulla olisi|puhua", "8803"},
+    };
+    RUN_CASES(pass_34, Pass_34(E));
+}
+
+TEST_F(Sentence_Pass, PronounAndPrepositionCodeFixes) {
+    const Case pass_27[] = {
+        {{"n\xE4hd\xE4", "him"}, "0329", "", "n\xE4hd\xE4|h\xE4n"},
+        {{"n\xE4hd\xE4", "i min\xE4"}, "0329", "", "n\xE4hd\xE4|min\xE4"},
+        {{"n\xE4hd\xE4", "I"}, "0329", "", "n\xE4hd\xE4|I"},
+        {{"n\xE4hd\xE4", "us"}, "0329", "", "n\xE4hd\xE4|me"},
+    };
+    RUN_CASES(pass_27, Pass_27(E));
+    const Case pass_32[] = {
+        {{"of", "talo"}, "8801", "", "of|talo", "9001"},
+        {{"", "talo"}, "8801", "", "|talo", "9001"},
+        {{"kuka", "puhua"}, "8803", "", "joka|puhua", "8803"},
+        {{"Kuka", "puhua"}, "8803", "", "Kuka|puhua", "8803"},
+        {{"x", "kanssa"}, "8861", "", "x|kanssa", "8888"},
+        {{"", "kanssa"}, "8861", "", "|kanssa", "9061"},
+    };
+    RUN_CASES(pass_32, Pass_32(E));
+}
+
+TEST_F(Sentence_Pass, PersonEndingsConditionalsAndQuestions) {
+    const Case pass_35[] = {
+        {{"min\xE4", "voida"}, "2903", "", "|voin", "8888"},
+        {{"he", "voida"}, "2903", "", "he|voivat", "8888"},
+        {{"I", "puhua"}, "2903", "..pt", "|puhuin", "8888"},
+        {{"sin\xE4", "voida"}, "2903", "", "|voitko", "8888", "?"},
+        // The clitic follows the verb, the verb's other words after it.
+        {{"sin\xE4", "puhua paljon"}, "2903", "", "|puhutko paljon", "8888", "?"},
+        {{"He", "voida"}, "2903", "", "He|voi", "8888"},
+    };
+    RUN_CASES(pass_35, Pass_35(E));
+    // A question word: a statement.
+    Set({"sin\xE4", "voida"}, "2903", "", "?");
+    E.token(1) = "Where";
+    Pass_35(E);
+    EXPECT_EQ(Words(), "|voit");
+    // The tense is each verb's own.
+    Set({"min\xE4", "puhua", "sin\xE4", "voida"}, "29032903", "..pt....");
+    Pass_35(E);
+    EXPECT_EQ(Words(), "|puhuin||voit");
+
+    const Case pass_36[] = {
+        {{"min\xE4", "olisi", "voida"}, "298403", "", "||voisin", "888888"},
+        {{"h\xE4n", "olisi", "voida"}, "298403", "", "h\xE4n||voisi", "298888"},
+        {{"they", "olisi", "voida"}, "298403", "", "||voisivat", "888888"},
+        {{"he", "olisi", "puhua"}, "298403", "", "||puhuisivat", "888888"},
+        {{"te", "olisi", "voida"}, "298403", "", "te||voisi", "298888"},
+        {{"min\xE4", "olisi", "voida"}, "298403", "....pt", "min\xE4|olisi|voida", "298403"},
+    };
+    RUN_CASES(pass_36, Pass_36(E));
+    const Case pass_37[] = {
+        {{"olisi", "voida"}, "8403", "", "|voisi", "8888"},
+        {{"olisi", "voida"}, "8403", "..pt", "olisi|voida", "8403"},
+    };
+    RUN_CASES(pass_37, Pass_37(E));
+}
+
+TEST_F(Sentence_Pass, VerbFormsWithoutAPronounAndAfterAuxiliaries) {
+    const Case pass_38[] = {
+        {{"puhua paljon"}, "03", "pl", "puhuu paljon", "88"},
+        {{"voida"}, "03", "pl", "voi", "88"},
+        {{"tulla"}, "03", "pl", "tulee", "88"},
+    };
+    RUN_CASES(pass_38, Pass_38(E));
+    const Case pass_39[] = {
+        {{"en", "puhua"}, "7803", "", "en|puhu", "7803"},
+        {{"en", "puhua"}, "7803", "pt", "en|puhua", "7803"},
+    };
+    // An ending left by an earlier pass does not follow the verb.
+    for (const Case& c : pass_39) {
+        Set(c.words, c.codes, c.marks);
+        E.Pending_Suffix = "ko";
+        Pass_39(E);
+        EXPECT_EQ(Words(), c.words_after);
+    }
+    const Case pass_40[] = {
+        {{"has", "puhua"}, "9503", "", "on|puhunut", "8888"},
+        {{"have", "puhua"}, "9503", "", "ovat|puhuneet", "8888"},
+        {{"had", "voida paljon"}, "9503", "", "oli|voinut paljon", "8888"},
+        {{"is", "puhua"}, "9503", "", "|puhutaan", "8888"},
+        {{"tulee", "voida"}, "9503", "", "|voidaan", "8888"},
+        {{"tulee olemaan", "tulla"}, "9503", "", "|tullaan", "8888"},
+        {{"Has", "puhua"}, "9503", "", "Has|puhua", "9503"},
+    };
+    RUN_CASES(pass_40, Pass_40(E));
+    const Case pass_41[] = {
+        {{"puhua paljon"}, "03", "pt", "puhui paljon", "03"},
+    };
+    RUN_CASES(pass_41, Pass_41(E));
+    Set({"puhua"}, "03", "pt");
+    Pass_41(E);
+    EXPECT_EQ(Marks(), "88");
+}
+
+TEST_F(Sentence_Pass, InfinitivesNumeralsAndPluralGroups) {
+    const Case pass_42[] = {
+        {{"saadakseen", "voida paljon"}, "0503", "", "|voidakseen paljon", "8803"},
+        {{"saadakseen", "talo"}, "0501", "", "saadakseen|talo", "0501"},
+    };
+    RUN_CASES(pass_42, Pass_42(E));
+    const Case pass_43[] = {
+        {{"to", "voida"}, "9003", "", "|voimaan", "8803"},
+        {{"to", "puhua paljon"}, "9003", "", "|puhumaan paljon", "8803"},
+        {{"to", "voida"}, "9003", "..pt", "to|voida", "9003"},
+        {{"To", "voida"}, "9003", "", "To|voida", "9003"},
+    };
+    RUN_CASES(pass_43, Pass_43(E));
+    const Case pass_44[] = {
+        {{"ovat", "vanha", "talo"}, "950501", "....pl", "ovat|vanhoja|taloja", "888888"},
+        {{"ovat", "vanha", "talo"}, "950501", "", "ovat|vanha|talo", "950501"},
+    };
+    RUN_CASES(pass_44, Pass_44(E));
+    const Case pass_45[] = {
+        {{"3", "talo"}, "0101", "Nu", "3|talo", "0501"},
+        {{"3", "puhua"}, "0103", "Nu", "3|puhua", "0103"},
+    };
+    RUN_CASES(pass_45, Pass_45(E));
+    const Case pass_46[] = {
+        {{"kolme", "vanha", "talo"}, "010501", "Nu..pl", "kolme|vanhojen|taloja", "888888"},
+        {{"vanha", "talo"}, "0501", "..pl", "vanhoja|taloja", "xxxx"},
+        {{"vanha", "talo", "auto"}, "050101", "..pl..", "vanhoja|taloja|autoja", "xxxxxx"},
+        {{"kuukausittai", "talo"}, "0501", "..pl", "kuukausittai|talo", "0501"},
+        {{"nopeasti", "talo"}, "0501", "..pl", "nopeasti|taloja", "xxxx"},
+        {{"suomalainen", "talo"}, "0501", "..pl", "suomalaista|taloja", "xxxx"},
+        {{"auto", "talo"}, "0101", "..pl", "autoja|taloja", "8888"},
+        {{"auto", "talo"}, "0101", "g1pl", "auton|taloja", "8888"},
+    };
+    RUN_CASES(pass_46, Pass_46(E));
+}
+
+TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
+    Set({"puhua", "talo"}, "0301");
+    Step_Before_Pass_47(E);
+    EXPECT_EQ(Words(), "puhu|talo");
+    EXPECT_EQ(E.Class_Codes, "8801");
+
+    const Case pass_47[] = {
+        {{"Minun", "talo"}, "9801", "", "minun|taloni", "8888"},
+        {{"h\xE4nen", "kyl\xE4"}, "9801", "", "h\xE4nen|kyl\xE4ns\xE4", "8888"},
+        {{"meid\xE4n", "talo"}, "9801", "..pl", "meid\xE4n|taloimme", "8888"},
+        {{"minun", "auto", "talo"}, "980101", "", "minun|auton|taloni", "888801"},
+    };
+    RUN_CASES(pass_47, Pass_47(E));
+
+    const Case pass_48[] = {
+        {{"puhua"}, "03", "ct", "puhumassa", "88"},
+        {{"tulla paljon"}, "03", "ct", "tulemassa paljon", "88"},
+        {{"puhua paljon"}, "03", "pt", "puhui paljon", "88"},
+        {{"koira", "puhua"}, "0103", "", "koira|puhuu", "0188"},
+        {{"auto", "talo"}, "0101", "g1", "auton|talo", "8801"},
+        {{"auto", "talo"}, "0101", "g2", "autojen|talo", "8801"},
+        {{"talo", "koira"}, "0144", "", "koiran talo|", "8888"},
+        {{"puhua"}, "03", "pp", "puhunut", "88"},
+        {{"talo"}, "01", "pl", "taloja", "88"},
+        {{"nopeasti"}, "01", "pl", "nopeasti", "88"},
+        {{"kuukausittai"}, "01", "pl", "kuukausittai", "01"},
+        {{"suomalainen", "talo"}, "0101", "", "suomalaista|talo", "0101"},
+        {{"talo"}, "01", "g1", "talon", "88"},
+        {{"3", "suomalainen"}, "0505", "Nu", "3|suomalaista", "0505"},
+    };
+    RUN_CASES(pass_48, Pass_48(E));
+    // A past verb after a continuous one takes nothing of it.
+    Set({"puhua", "puhua"}, "0303", "ctpt");
+    Pass_48(E);
+    EXPECT_EQ(Words(), "puhumassa|puhui");
+}
+
+TEST_F(Sentence_Pass, WholePassOnShortAndEmptySentences) {
+    // One word, and an empty code string: every pass runs at position 1 or
+    // not at all, and nothing is lost.
+    Set({"talo"}, "01");
+    English_Finnish_Sentence_Rules(E);
+    EXPECT_EQ(Words(), "talo");
+    Set({"talo"}, "");
+    English_Finnish_Sentence_Rules(E);
+    EXPECT_EQ(Words(), "talo");
+    // The working values start empty at every sentence.
+    Set({"en", "puhua"}, "7803");
+    E.Pending_Suffix = "ko";
+    E.Slot_Tail = " x";
+    English_Finnish_Sentence_Rules(E);
+    EXPECT_EQ(Words(), "en|puhu");
+    // A whole sentence: "I have a car" as the per-word stage leaves it.
+    Set({"min\xE4", "have", "auto"}, "299501");
+    English_Finnish_Sentence_Rules(E);
+    EXPECT_EQ(Words(), "minulla|on|auto");
+}
+
+}  // namespace
+}  // namespace kv
