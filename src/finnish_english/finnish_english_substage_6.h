@@ -17,21 +17,6 @@ Flow Agreement_Possessors(Rule_Stage& R);
 // words, pronoun gender and merges.
 Flow Senses_Names_Pronouns(Rule_Stage& R);
 
-// The current word merged into the slot before it (O(i-2) + O(i-1) + O(i),
-// i back by 2, one code dropped), so that the merged slot is again the
-// current word without a code. False, with nothing done, when it faults.
-inline bool merge_back(Rule_Stage& R) {
-    if (!R.join()) return false;
-    R.cut();
-    return true;
-}
-
-// Every `from` in x that stands as a word, or as words, at a word's start
-// replaced by `with` ("he " in "he saw the man", not the "he " of "the ").
-inline Text replace_words(std::string_view x, std::string_view from, std::string_view with) {
-    return Mid(Replace(" " + Text(x), " " + Text(from), " " + Text(with)), 2);
-}
-
 using namespace stage;
 
 }  // namespace kv::substage_6
