@@ -127,6 +127,21 @@ inline bool not_upper_first(std::string_view x) {
     const Text c = shared::first_char(x);
     return c == LCase(c);
 }
+// Every `from` in x that stands as a word, or as words, at a word's start
+// replaced by `with` ("he " in "he saw the man", not the "he " of "the ").
+inline Text replace_words(std::string_view x, std::string_view from, std::string_view with) {
+    return Mid(Replace(" " + Text(x), " " + Text(from), " " + Text(with)), 2);
+}
+
+// The current word merged into the slot before it (O(i-2) + O(i-1) + O(i),
+// i back by 2, one code dropped), so that the merged slot is again the
+// current word without a code. False, with nothing done, when it faults.
+inline bool merge_back(Rule_Stage& R) {
+    if (!R.join()) return false;
+    R.cut();
+    return true;
+}
+
 }  // namespace stage
 
 }  // namespace kv

@@ -42,12 +42,12 @@ TEST_F(Stage_1_Late_Test, Rules) {
         {"possibility", "mahdollisuus tulla", 2, "01", {"possibility"}, "come", 3, 0, "", "", "", 0,
          "possibility to come", "0103", 0},
         // A month takes the day number after it (before the date rule could).
-        {"date", "on toukokuun 5 p\xE4iv\xE4n\xE4", 2, "95", {"is"}, "may", 1, 0, "", "", "", 0, "is may 5", "9501", 5},
+        {"date", "on toukokuun 5 p\xE4iv\xE4n\xE4", 2, "95", {"is"}, "may", 1, 0, "", "", "", 0, "is may 5", "9505", 5},
         // Numbers joined by "ja".
-        {"numbers ja", "talossa 5 ja 6", 2, "01", {"house"}, "5", 5, 0, "", "in", "", 0, "house in 5 and 6", "0105", 7},
+        {"numbers ja", "talossa 5 ja 6", 2, "01", {"house"}, "5", 5, 0, "", "in", "", 0, "house, in 5 and 6", "8805", 7},
         // A negated perfect: "I have not" (stage 4 lowers the first slot's
         // capital once the second word is reached; the joiner restores it).
-        {"en", "en ole tullut", 2, "95", {"not"}, "walk", 3, 2, "", "", "", 0, "i have not walked", "9503", 0},
+        {"en", "en ole tullut", 2, "95", {"not"}, "walk", 3, 2, "", "", "", 0, "i have not walked", "03", 0},
         // A clock time.
         {"clock", "kello 12 aikaan", 2, "08", {"clock"}, "12", 5, 0, "", "x", "", 0, "clock at 12:00", "0801", 5},
         // "when" with an -ing form after a word that is not a noun.

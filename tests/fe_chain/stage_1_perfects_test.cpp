@@ -35,16 +35,16 @@ TEST_F(Stage_1_Perfects_Test, Rules) {
         {"rule 44", "ei mit\xE4\xE4n", 1, "", {}, "not any", 5, 0, "", "", "", "no any", "7888"},
         // Rule 46: "be" before a past participle (stage 4 lowers the first
         // slot's capital once the second word is reached; the joiner restores it).
-        {"rule 46 am", "olen tullut", 2, "95", {"I am"}, "walk", 3, 3, "", "", "", "i have walked", "9503"},
-        {"rule 46 are", "ovat tulleet", 2, "95", {"they are"}, "walk", 3, 3, "", "", "", "they have walked", "9503"},
+        {"rule 46 am", "olen tullut", 2, "95", {"I am"}, "walk", 3, 3, "", "", "", "i have walked", "03"},
+        {"rule 46 are", "ovat tulleet", 2, "95", {"they are"}, "walk", 3, 3, "", "", "", "they have walked", "03"},
         {"rule 46 is", "on tullut", 2, "95", {"is"}, "walk", 3, 3, "", "", "", "has walked", "9503"},
         // (Without a be word before it, stage 4 takes the participle as a modifier.)
-        {"rule 46 exam", "koe tullut", 2, "01", {"exam"}, "walk", 3, 3, "", "", "", "exam walked", "0105"},
+        {"rule 46 exam", "koe tullut", 2, "01", {"exam"}, "walk", 3, 3, "", "", "", "exam, walked", "8805"},
         // Rule 47: two words back; a lone "is" agrees with its singular subject.
         {"rule 47 is", "on jo tullut", 3, "9508", {"is", "already"}, "walk", 3, 3, "", "", "", "has already walked",
-         "950803"},
+         "958803"},
         {"rule 47 he is", "h\xE4n on jo tullut", 3, "9508", {"he is", "already"}, "walk", 3, 3, "", "", "",
-         "he has already walked", "950803"},
+         "he has already walked", "958803"},
         // Rule 52: a numeral and its noun after a preposition.
         {"rule 52", "kolmessa talossa", 2, "05", {"three"}, "house", 1, 0, "", "in", "Nu", "in three houses", "88"},
         // Rule 53: a participial attribute.

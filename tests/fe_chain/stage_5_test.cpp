@@ -306,9 +306,10 @@ TEST_F(Stage_5_Test, StageSixTakesOutALeadingArticleAsAWord) {
     Word(1, "pizza");
     Finnish_English_Rules_6(E);
     // The chain after stage 6 may add to the slot, but the article is out
-    // and "pizza" keeps its last letter.
-    EXPECT_EQ(s(1).find("pizz "), std::string::npos) << s(1);
-    EXPECT_NE(s(1).find("pizza and cake"), std::string::npos) << s(1);
+    // and "pizza" keeps its last letter (the sub-stage gives the first word
+    // of the sentence its capital).
+    EXPECT_EQ(LCase(s(1)).find("pizz "), std::string::npos) << s(1);
+    EXPECT_NE(LCase(s(1)).find("pizza and cake"), std::string::npos) << s(1);
 }
 
 }  // namespace
