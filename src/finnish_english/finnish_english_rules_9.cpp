@@ -12,7 +12,9 @@ void Finnish_English_Rules_9(Engine& E) {
     using namespace stage_9;
     if (Run_Blocks(R, {Opening_Rules, Modals_Infinitives_Joins, Genitive_Phrases_Perfects_Numbers,
                        Adverbs_Plural_Verbs_Prepositions, Pending_Prepositions_Genitives,
-                       Names_Numbers_Past_Verbs}))
+                       Names_Numbers_Past_Verbs, Infinitives_Negated_Be_Clauses, Pending_Phrases_When_Senses,
+                       Genitive_Merges_Names_By_Participles, Fronted_Numbers_Negated_Perfects,
+                       Forms_Of_Be_Question_Verbs, Participles_Agents_Past_Verbs}))
         return;
     // The sub-stage. It leaves the stage when it acted, and also when it
     // finished the word without saying so (the word has its code, or went

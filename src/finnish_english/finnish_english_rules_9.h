@@ -14,6 +14,11 @@ using Stage_9 = Rule_Stage;
 // of several words, before a one-word verb; sets the flag when it moved it.
 void Move_Ly_Adverb(Engine& E, long& flag);
 
+// A sentence that opens with a phrase and a genitive chain ("in Finland",
+// "president", "power") made into one slot "power of the president in
+// Finland", coded 88, before a comma; sets the flag when it did.
+void Initial_Genitive_Chain(Engine& E, long& flag);
+
 namespace stage_9 {
 // Rules 1 to 13: names after a comma, the first word, fixed phrases.
 Flow Opening_Rules(Stage_9& R);
@@ -27,6 +32,21 @@ Flow Adverbs_Plural_Verbs_Prepositions(Stage_9& R);
 Flow Pending_Prepositions_Genitives(Stage_9& R);
 // Rules 66 to 81: names, numbers, fixed phrases and past verbs.
 Flow Names_Numbers_Past_Verbs(Stage_9& R);
+// Rules 82 to 96: infinitives, negated "be", codes of earlier words, clause
+// patterns and a "when" clause.
+Flow Infinitives_Negated_Be_Clauses(Stage_9& R);
+// Rules 97 to 114: pending phrases, "when" before a genitive, word senses.
+Flow Pending_Phrases_When_Senses(Stage_9& R);
+// Rules 115 to 133: genitive merges, names, verbs in " by", "to have".
+Flow Genitive_Merges_Names_By_Participles(Stage_9& R);
+// Rules 134 to 147: fronted phrases, joined numbers, negated perfects and
+// plural agreement.
+Flow Fronted_Numbers_Negated_Perfects(Stage_9& R);
+// Rules 148 to 161: forms of "be", held question verbs and word senses.
+Flow Forms_Of_Be_Question_Verbs(Stage_9& R);
+// Rules 162 to 181: participles, passive agents, past verbs and the genitive
+// chain that opens a sentence.
+Flow Participles_Agents_Past_Verbs(Stage_9& R);
 
 // A procedure that takes the fired flag, called with it; true when it acted.
 // A flag that an earlier procedure of the word's chain set is not taken for
