@@ -1,0 +1,441 @@
+// Rule stage 9, the blocks of its rule list from rule 82 on: each block on
+// small sentences in the making (the block run alone, so that what a later
+// stage does cannot blur what the block did).
+#include "finnish_english/finnish_english_rules_9.h"
+#include "stage_block_test.h"
+
+namespace kv {
+namespace {
+
+using Block = test::Block;
+using Case = test::Block_Case;
+using Stage_9_Late_Test = test::Stage_Block_Test;
+using test::Genitive;
+using test::Previous_Genitive;
+using test::Previous_Plural;
+
+using namespace stage_9;
+
+void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
+
+TEST_F(Stage_9_Late_Test, InfinitivesNegatedBeClauses) {
+    const Block b = Infinitives_Negated_Be_Clauses;
+    const Case cases[] = {
+        // Rule 82: an infinitive after the partitive of the previous word.
+        {"infinitive after a partitive", b, "haluta lukea", 2, "03", {"want"}, "read", "", 3, "lukea", 0, 0, "",
+         [](Engine& E) { E.Previous_Headword = "halu"; }, true, "want to read", "0303", 0},
+        {"previous word in its base form", b, "haluta lukea", 2, "03", {"want"}, "read", "", 3, "lukea", 0, 0, "",
+         [](Engine& E) { E.Previous_Headword = "haluta"; }, false, "want read", "03", 0},
+        // Rule 84: "be" after a negation verb and a noun; the negation's slot
+        // is emptied and made neutral.
+        {"negated be", b, "ei kissa ole", 3, "7801", {"not", "cat"}, "be hungry", "", 3, "olla", 0, 0, "", nullptr,
+         true, " cat is not hungry", "880103", 0},
+        // Rule 86: a modifier before a genitive, after punctuation.
+        {"modifier after a comma", b, "iso talon", 2, "05", {"big"}, "house", "", 1, "talo", 0, 0, "x",
+         [](Engine& E) {
+             Genitive(E);
+             Comma_Before(E);
+         },
+         false, "big, house", "88", 0},
+        {"modifier after a blank", b, "iso talon", 2, "05", {"big"}, "house", "", 1, "talo", 0, 0, "x", Genitive, false,
+         "big house", "05", 0},
+        // Rule 87: an infinitive after a neutral word.
+        {"infinitive after 88", b, "jotta lukea", 2, "88", {"so that"}, "read", "", 3, "lukea", 0, 0, "", nullptr, true,
+         "so that to read", "8803", 0},
+        // Rule 91: a lower-case genitive joins the name before it.
+        {"genitive after a name", b, "n\xE4ki Matti talon", 3, "0301", {"saw", "Matti"}, "house", "", 1, "talo", 0, 0,
+         "", Genitive, true, "saw Matti house", "0301", 0},
+        {"genitive after a lower-case word", b, "n\xE4ki kissa talon", 3, "0301", {"saw", "cat"}, "house", "", 1, "talo",
+         0, 0, "x", Genitive, false, "saw cat house", "0301", 0},
+        // Rule 92: "luo" as "create".
+        {"create", b, "h\xE4n luo", 2, "29", {"he"}, "place", "", 1, "luo", 0, 0, "x", nullptr, false, "he create",
+         "29", 0},
+        // Rule 93: "tulen" two words on is consumed.
+        {"open fire", b, "avasi kovan tulen", 1, "", {}, "open", "", 3, "avata", 1, 0, "x", nullptr, false, "open fire",
+         "", 2},
+        {"open at the end", b, "avasi", 1, "", {}, "open", "", 3, "avata", 1, 0, "x", nullptr, false, "open", "", 0},
+        // Rule 96: "when" before a genitive and the verb in the past.
+        {"when clause", b, "talon k\xE4veli", 2, "01", {"house"}, "walk", "", 3, "k\xE4vell\xE4", 3, 0, "when",
+         Previous_Genitive, true, "when house walked", "0103", 0},
+        {"when without a genitive", b, "talo k\xE4veli", 2, "01", {"house"}, "walk", "", 3, "k\xE4vell\xE4", 3, 0, "when",
+         nullptr, false, "house walk", "01", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 88: a verb whose source is its headword and "a" is plural.
+    At("lapset leikkia", 2, "01", {"children"}, "play");
+    Word(3, "leikki");
+    Stage_9 R(E);
+    Infinitives_Negated_Be_Clauses(R);
+    EXPECT_EQ(E.Plural_Flag, 1);
+    // Rule 93 moves the word between into the place of "tulen".
+    At("avasi kovan tulen", 1, "", {}, "open");
+    Word(3, "avata", 1);
+    E.Pending_Word = "x";
+    Stage_9 R2(E);
+    Infinitives_Negated_Be_Clauses(R2);
+    EXPECT_EQ(E.token(5), "kovan");
+    EXPECT_EQ(E.token(E.Source_Index), "kovan");
+}
+
+TEST_F(Stage_9_Late_Test, PendingPhrasesWhenSenses) {
+    const Block b = Pending_Phrases_When_Senses;
+    const Case cases[] = {
+        // Rule 97: a possessive before a verb is a noun again.
+        {"possessive before a verb", b, "Johnin auto ajaa", 3, "0388", {"sees", "John's car"}, "drive", "", 3, "ajaa",
+         0, 0, "x", nullptr, false, "sees John's car drive", "0301", 0},
+        // Rule 98: the pending phrase goes into the modifier before the noun.
+        {"pending phrase merged", b, "isossa talossa", 2, "05", {"in big"}, "house", "", 1, "talo", 0, 0, "in the",
+         [](Engine& E) { E.Previous_Pending_Word = "in"; }, true, "in the big house", "01", 0},
+        {"pending phrase, capitals", b, "isossa talossa", 2, "05", {"In big"}, "house", "", 1, "talo", 0, 0, "in the",
+         [](Engine& E) { E.Previous_Pending_Word = "in"; }, true, "In big house", "01", 0},
+        // Rule 99: "in the" after an "on" phrase.
+        {"in the after on", b, "p\xF6yd\xE4ll\xE4 isossa", 2, "01", {"on table"}, "big", "", 5, "iso", 0, 0, "in",
+         nullptr, true, "on table in the big", "0101", 0},
+        {"in without on", b, "p\xF6yt\xE4 isossa", 2, "01", {"table"}, "big", "", 5, "iso", 0, 0, "in", nullptr, false,
+         "table big", "01", 0},
+        // Rule 102: "regardless of" goes into the "from" phrase.
+        {"regardless of", b, "talosta huolimatta", 2, "01", {"from house"}, "regardless of", "", 8, "huolimatta", 0, 0,
+         "", [](Engine& E) { E.Previous_Pending_Word = "from"; }, true, "regardless of house", "01", 0},
+        // Rule 103: a noun before a capitalised genitive.
+        {"before a capitalised genitive", b, "talo Matin", 2, "01", {"house"}, "Matti", "", 2, "Matti", 0, 0, "x",
+         Genitive, false, "house Matti", "88", 0},
+        // Rule 104: "much" before a plural; the rules after see the phrase.
+        {"a lot of", b, "paljon taloja", 2, "05", {"much"}, "houses", "", 1, "talo", 0, 1, "x", nullptr, false,
+         "a lot of houses", "", 0},
+        {"much before a singular", b, "paljon taloa", 2, "05", {"much"}, "house", "", 1, "talo", 0, 0, "x", nullptr,
+         false, "much house", "05", 0},
+        // Rule 105: "osa" opening the sentence.
+        {"some", b, "osa talosta", 1, "", {}, "part", "", 1, "osa", 0, 0, "x", nullptr, true, "some", "05", 0},
+        {"part later on", b, "iso osa", 2, "05", {"big"}, "part", "", 1, "osa", 0, 0, "x", nullptr, false, "big part",
+         "05", 0},
+        // Rules 106 and 107.
+        {"have been made", b, "talot tehtiin", 2, "01", {"houses"}, "has been made", "", 3, "tehd\xE4", 0, 0, "",
+         Previous_Plural, true, "houses have been made", "0103", 0},
+        {"has been made", b, "talo tehtiin", 2, "01", {"house"}, "has been made", "", 3, "tehd\xE4", 0, 0, "", nullptr,
+         true, "house has been made", "0103", 0},
+        // Rules 108 to 110: senses before a number.
+        {"expect", b, "odottaa 5", 1, "", {}, "wait", "", 3, "odottaa", 0, 0, "x", nullptr, false, "expect", "", 0},
+        {"fell", b, "laski noin 5", 1, "", {}, "calculated", "", 3, "laskea", 0, 0, "x", nullptr, false, "fell", "", 0},
+        {"wait, no number", b, "odottaa 0", 1, "", {}, "wait", "", 3, "odottaa", 0, 0, "x", nullptr, false, "wait", "",
+         0},
+        // Rule 111.
+        {"January", b, "Tammikuussa", 1, "", {}, "oak month", "", 1, "tammikuu", 0, 0, "x", nullptr, false,
+         "January month", "", 0},
+        {"oak, lower case", b, "tammikuussa", 1, "", {}, "oak month", "", 1, "tammikuu", 0, 0, "x", nullptr, false,
+         "oak month", "", 0},
+        // Rule 112.
+        {"affect", b, "s\xE4\xE4 koski", 2, "01", {"weather"}, "rapids", "", 1, "koski", 0, 0, "x",
+         [](Engine& E) { E.Previous_Headword = "s\xE4\xE4"; }, false, "weather affect", "01", 0},
+        {"rapids after an inflected word", b, "s\xE4\xE4n koski", 2, "01", {"weather"}, "rapids", "", 1, "koski", 0, 0,
+         "x", [](Engine& E) { E.Previous_Headword = "s\xE4\xE4"; }, false, "weather rapids", "01", 0},
+        // Rule 114: "the" before a genitive after an auxiliary and a verb.
+        {"the before a genitive", b, "on n\xE4hnyt talon", 3, "9503", {"has", "seen"}, "house", "", 1, "talo", 0, 0,
+         "", Genitive, true, "has seen the house", "950301", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 101: a pending "when" is placed once, before the genitive.
+    At("talon tullessa", 2, "01", {"house"}, "coming");
+    Word(1, "tulo");
+    E.Pending_Word = "when";
+    Previous_Genitive(E);
+    Stage_9 R(E);
+    Pending_Phrases_When_Senses(R);
+    EXPECT_EQ(s(1), "when house");
+    EXPECT_EQ(E.Pending_Word, "");
+}
+
+TEST_F(Stage_9_Late_Test, GenitiveMergesNamesByParticiples) {
+    const Block b = Genitive_Merges_Names_By_Participles;
+    const Case cases[] = {
+        // Rules 115 and 119: senses after a number.
+        {"page", b, "5 sivu", 2, "05", {"5"}, "side", "", 1, "sivu", 0, 0, "x", nullptr, false, "5 page", "05", 0},
+        {"side, no number", b, "talon sivu", 2, "01", {"house"}, "side", "", 1, "sivu", 0, 0, "x", nullptr, false,
+         "house side", "01", 0},
+        // Rule 118: a genitive joins the pronoun before it.
+        {"genitive after a pronoun", b, "h\xE4nen talonsa", 2, "98", {"his"}, "house", "", 1, "talo", 0, 0, "",
+         Genitive, true, "his house", "01", 0},
+        // Rules 122, 123 and 126: fixed words finished.
+        {"became apparent", b, "talo selvisi", 2, "01", {"house"}, "became apparent", "", 3, "selvit\xE4", 0, 0, "",
+         nullptr, true, "house became apparent", "0103", 0},
+        {"opposition", b, "talo opposition", 2, "01", {"house"}, "opposition", "", 1, "oppositio", 0, 0, "", Genitive,
+         true, "house opposition", "0101", 0},
+        {"in the years", b, "vuosina", 1, "", {}, "in the years", "", 1, "vuosi", 0, 0, "x", nullptr, true,
+         "in the years", "05", 0},
+        // Rule 125: verbs in lower case.
+        {"verb in lower case", b, "talo tuli", 2, "01", {"house"}, "Has Come", "", 3, "tulla", 2, 0, "x", nullptr, false,
+         "house has come", "01", 0},
+        // Rule 127: "'s" between a genitive noun and a modifier.
+        {"'s", b, "n\xE4ki Johnin ison", 3, "0301", {"saw", "John"}, "big", "  g1", 5, "iso", 0, 0, "x", Genitive,
+         false, "saw John's big", "03", 0},
+        // Rule 128: two capitalised words, the second a genitive.
+        {"two names", b, "Matti Virtasen", 2, "01", {"Matti"}, "Virtanen", "", 2, "Virtanen", 0, 0, "x", Genitive,
+         false, "Matti Virtanen", "", 0},
+        {"name after a genitive", b, "Matin Virtasen", 2, "01", {"Matti"}, "Virtanen", "", 2, "Virtanen", 0, 0, "x",
+         [](Engine& E) {
+             Genitive(E);
+             Previous_Genitive(E);
+         },
+         false, "Matti Virtanen", "01", 0},
+        // Rule 129: a participle in " by", joined to a comparative first.
+        {"participle in by", b, "talo rakentama", 2, "01", {"house"}, "built by", "", 3, "rakentaa", 0, 0, "x", nullptr,
+         true, "house built by", "0103", 0},
+        {"participle after a comparative", b, "isomman rakentama", 2, "05", {"bigger"}, "built by", "", 3, "rakentaa", 0,
+         0, "x", [](Engine& E) { E.Previous_Word_Class = 5; }, true, "bigger built by", "03", 0},
+        // Rule 132.
+        {"niemi", b, "niemi", 1, "", {}, "peninsula", "", 1, "niemi", 0, 0, "x", nullptr, false, "niemi", "", 0},
+        // Rule 133: "to have" joins a perfect verb before it.
+        {"to have after a perfect", b, "on tullut omistaa", 2, "03", {"has come"}, "to have owned", "", 3, "omistaa", 0,
+         0, "x", [](Engine& E) { E.Previous_Verb_Form_Code = 2; }, true, "has come to have owned", "03", 0},
+        {"to have after another verb", b, "tuli omistaa", 2, "03", {"came"}, "to have owned", "", 3, "omistaa", 0, 0,
+         "x", [](Engine& E) { E.Previous_Verb_Form_Code = 1; }, false, "came to have owned", "03", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rules 120 and 131: the object two words on is taken with the verb.
+    At("pit\xE4\xE4 huomenna puheen", 1, "", {}, "he considers");
+    Word(3, "pit\xE4\xE4");
+    E.Pending_Word = "x";
+    Stage_9 R(E);
+    EXPECT_EQ(Genitive_Merges_Names_By_Participles(R), Flow::Go_On);
+    EXPECT_EQ(s(1), "he will be giving a speech");
+    EXPECT_EQ(E.token(5), "");
+    At("pit\xE4\xE4 puheen", 1, "", {}, "he considers");
+    Word(3, "pit\xE4\xE4");
+    E.Pending_Word = "x";
+    Stage_9 R2(E);
+    Genitive_Merges_Names_By_Participles(R2);
+    EXPECT_EQ(s(1), "he considers");
+    // Rule 124: a capitalised one-word verb is taken for a name.
+    At("talo Juha", 2, "01", {"house"}, "Juha");
+    Word(3, "juhata");
+    E.Pending_Word = "x";
+    Stage_9 R3(E);
+    Genitive_Merges_Names_By_Participles(R3);
+    EXPECT_EQ(E.Word_Class, 2);
+    EXPECT_EQ(s(3), "Juha");
+    // Rule 117: the previous mark goes after a verb with a pending word.
+    At("talo tuli", 2, "03", {"came"}, "house", "pt");
+    Word(1, "talo");
+    E.Previous_Pending_Word = "he";
+    E.Previous_Verb_Form_Code = 0;
+    E.Pending_Word = "x";
+    Stage_9 R4(E);
+    Genitive_Merges_Names_By_Participles(R4);
+    EXPECT_EQ(mark(1), "  ");
+}
+
+TEST_F(Stage_9_Late_Test, FrontedNumbersNegatedPerfects) {
+    const Block b = Fronted_Numbers_Negated_Perfects;
+    const Case cases[] = {
+        // Rule 134: a fronted phrase goes behind the noun phrase.
+        {"fronted phrase", b, "puutarhassa iso koira", 3, "0105", {"in the garden", "big"}, "dog", "pr  ", 1, "koira",
+         0, 0, "", nullptr, true, "big dog in the garden", "88", 0},
+        {"fronted phrase after a comma", b, "puutarhassa iso koira", 3, "0105", {"in the garden", "big"}, "dog", "pr  ",
+         1, "koira", 0, 0, "",
+         [](Engine& E) { E.slot(E.Output_Index - 3) = ", "; }, false, "in the garden, big dog", "0105", 0},
+        // Rule 135: a genitive before a noun after punctuation.
+        {"genitive before a comma", b, "talon koira", 2, "01", {"house"}, "dog", "", 1, "koira", 0, 0, "x",
+         [](Engine& E) {
+             Previous_Genitive(E);
+             Comma_Before(E);
+         },
+         false, "house, dog", "88", 0},
+        // Rule 137: a name joined after a pending "to".
+        {"New York", b, "menee New Yorkiin", 3, "0301", {"goes", "New"}, "York", "", 2, "York", 0, 0, "to", nullptr,
+         false, "goes New York", "03", 0},
+        // Rule 139: negated perfects.
+        {"is no before a perfect", b, "siell\xE4 ei talo ollut", 3, "0101", {"there is no", "house"}, "been", "", 3,
+         "olla", 2, 0, "", nullptr, false, "there has not house been", "0101", 0},
+        {"no from ei", b, "h\xE4n ei tullut", 3, "2978", {"he", "no"}, "come", "", 3, "tulla", 2, 0, "", nullptr, false,
+         "he has not come", "2988", 0},
+        {"no from eiv\xE4t", b, "he eiv\xE4t tulleet", 3, "2978", {"they", "no"}, "come", "", 3, "tulla", 2, 0, "",
+         nullptr, false, "they have not come", "2988", 0},
+        // Rules 140 and 141: numbers joined.
+        {"5 ja 6", b, "5 ja 6", 3, "0588", {"5", "and"}, "6", "", 5, "6", 0, 0, "x", nullptr, true, "5 and 6", "0588", 0},
+        {"viisi ja kuusi", b, "viisi ja kuusi", 3, "0588", {"five", "and"}, "six", "", 5, "kuusi", 0, 0, "x", nullptr,
+         false, "five and six", "0588", 0},
+        {"and after a digit", b, "2010 ja", 2, "05", {"2010"}, "and", "", 9, "ja", 0, 0, "x", nullptr, true, "2010 and",
+         "05", 0},
+        {"and after a number word", b, "viisi ja", 2, "05", {"five"}, "and", "", 9, "ja", 0, 0, "x", nullptr, false,
+         "five and", "05", 0},
+        // Rule 142.
+        {"must", b, "piti h\xE4nen tulla", 3, "0329", {"held", "he"}, "come", "", 3, "tulla", 0, 0, "", nullptr, false,
+         "must he come", "0329", 0},
+        // Rule 144: "be" agrees with "their".
+        {"their are", b, "heid\xE4n olla iso", 2, "98", {"their"}, "be big", "", 3, "olla", 0, 0, "",
+         [](Engine& E) { E.Possessor_Pronoun = "their"; }, true, "their are big", "9803", 0},
+        // Rules 145 and 146: "the" and the modifier joined before a plural.
+        {"the before a plural", b, "pieni talot", 2, "05", {"a small"}, "houses", "", 1, "talo", 0, 1, "x", nullptr,
+         false, "the small houses", "05", 0},
+        {"modifier joined to a plural", b, "pienet talot", 2, "05", {"small"}, "house", "", 1, "talo", 0, 1, "", nullptr,
+         true, "small houses", "01", 0},
+        {"marked modifier", b, "kaksi talot", 2, "05", {"two"}, "houses", "Nu", 1, "talo", 0, 1, "", nullptr, false,
+         "two houses", "05", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 147: a verb that ends its clause after a singular noun.
+    At("koira haukkuu", 2, "01", {"dog"}, "bark");
+    Word(3, "haukkua");
+    Stage_9 R(E);
+    EXPECT_EQ(Fronted_Numbers_Negated_Perfects(R), Flow::Finished);
+    EXPECT_EQ(codes(), "0103");
+    EXPECT_EQ(E.Plural_Flag, 1);
+    At("koira haukkuu kovaa", 2, "01", {"dog"}, "bark");
+    Word(3, "haukkua");
+    Stage_9 R2(E);
+    EXPECT_EQ(Fronted_Numbers_Negated_Perfects(R2), Flow::Go_On);
+    // Rule 143.
+    At("heid\xE4n", 1, "", {}, "their");
+    Word(29, "he");
+    E.Pending_Word = "x";
+    Stage_9 R3(E);
+    Fronted_Numbers_Negated_Perfects(R3);
+    EXPECT_EQ(E.Possessor_Pronoun, "their");
+}
+
+TEST_F(Stage_9_Late_Test, FormsOfBeQuestionVerbs) {
+    const Block b = Forms_Of_Be_Question_Verbs;
+    const Case cases[] = {
+        // Rule 148.
+        {"is after a singular", b, "kissa on v\xE4synyt", 2, "01", {"cat"}, "be tired", "", 3, "olla", 0, 0, "", nullptr,
+         true, "cat is tired", "0103", 0},
+        {"are after a plural", b, "kissat ovat v\xE4syneit\xE4", 2, "01", {"cats"}, "be tired", "", 3, "olla", 0, 0, "",
+         Previous_Plural, true, "cats are tired", "0103", 0},
+        // Rule 149: the held question verb goes with its subject.
+        {"held question verb", b, "tekeek\xF6 Matti ty\xF6t\xE4", 3, "9501", {"do", "Matti"}, "work", "", 1, "ty\xF6",
+         0, 0, "x", [](Engine& E) { E.Held_Question_Verb = "do"; }, false, "does Matti do work", "9588", 0},
+        {"held verb, plural subject", b, "tekev\xE4tk\xF6 he ty\xF6t\xE4", 3, "9501", {"do", "they"}, "work", "", 1,
+         "ty\xF6", 0, 0, "x",
+         [](Engine& E) {
+             E.Held_Question_Verb = "do";
+             E.Previous_Plural_Flag = 1;
+         },
+         false, "do they do work", "9588", 0},
+        // Rule 150: a plural passive.
+        {"plural passive", b, "talot k\xE4veltiin", 2, "01", {"houses"}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "is",
+         Previous_Plural, true, "houses are walked", "0103", 0},
+        // Rule 151.
+        {"were", b, "he olivat", 2, "29", {"they"}, "be", "", 3, "olla", 0, 0, "", nullptr, true, "they were", "2995", 0},
+        {"Olivat", b, "Olivat", 1, "", {}, "be", "", 3, "olla", 0, 0, "x", nullptr, false, "be", "", 0},
+        // Rule 155.
+        {"troop", b, "Suomen ryhm\xE4", 2, "01", {"Finland"}, "group", "", 1, "ryhm\xE4", 0, 0, "", Previous_Genitive,
+         false, "Finland troop", "01", 0},
+        // Rule 158.
+        {"is not before a perfect", b, "ei ole tullut", 3, "9501", {"is not", "x"}, "come", "", 3, "tulla", 2, 0, "y",
+         nullptr, false, "has not x come", "9501", 0},
+        // Rule 159: a noun that had a pending word, before punctuation.
+        {"noun before punctuation", b, "talossa, kissa", 2, "01", {"in house"}, "cat", "", 1, "kissa", 0, 0, "",
+         [](Engine& E) {
+             E.Previous_Pending_Word = "in";
+             Comma_Before(E);
+         },
+         false, "in house, cat", "88", 0},
+        // Rule 161: a final " is" in a slot of its own.
+        {"final is", b, "talo on", 1, "", {}, "house is", "", 1, "talo", 0, 0, "", nullptr, true, "house is is", "8895",
+         0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 157: a pending "his" after a possessive, compared in lower case.
+    At("HIS iso talo", 3, "9805", {"HIS", "big"}, "house");
+    Word(1, "talo");
+    E.Pending_Word = "his";
+    Stage_9 R(E);
+    Forms_Of_Be_Question_Verbs(R);
+    EXPECT_EQ(E.Pending_Word, "");
+    // Rule 154: a genitive after "as" is released.
+    At("kuin talon kissa", 2, "01", {"house"}, "cat", "g1");
+    Word(1, "kissa");
+    E.Previous_Pending_Word = "as";
+    E.Pending_Word = "x";
+    Previous_Genitive(E);
+    Stage_9 R2(E);
+    Forms_Of_Be_Question_Verbs(R2);
+    EXPECT_EQ(E.flag(1), 0);
+    EXPECT_EQ(mark(1), "  ");
+    // Rule 160.
+    At("eiv\xE4t", 1, "", {}, "no");
+    Word(78, "ei");
+    E.Pending_Word = "x";
+    Stage_9 R3(E);
+    Forms_Of_Be_Question_Verbs(R3);
+    EXPECT_EQ(E.Possessor_Pronoun, "their");
+}
+
+TEST_F(Stage_9_Late_Test, ParticiplesAgentsPastVerbs) {
+    const Block b = Participles_Agents_Past_Verbs;
+    const Case cases[] = {
+        // Rule 163: a verbal noun before its genitive, ahead of a postposition.
+        {"-misen before a postposition", b, "talon rakentamisen j\xE4lkeen", 2, "01", {"house"}, "building", "", 1,
+         "rakentaminen", 0, 0, "x", Previous_Genitive, true, "building house", "01", 0},
+        {"-misen before a comma", b, "talon rakentamisen, j\xE4lkeen", 2, "01", {"house"}, "building", "", 1,
+         "rakentaminen", 0, 0, "x",
+         [](Engine& E) {
+             Previous_Genitive(E);
+             E.token(E.Source_Index + 1) = ", ";
+         },
+         false, "house building", "01", 0},
+        // Rule 164: a participle in -van opening the sentence.
+        {"opening participle", b, "tulevan viikon", 1, "", {}, "to be coming", "", 3, "tulla", 0, 0, "x", nullptr, false,
+         "coming", "", 0},
+        // Rule 166: "since the" before a year.
+        {"since the", b, "1990 alkaen", 2, "05", {"1990"}, "while starting", "", 3, "alkaa", 0, 0, "x", nullptr, true,
+         "since the 1990", "88", 0},
+        {"while starting after a noun", b, "vuodesta alkaen", 2, "01", {"the year"}, "while starting", "", 3, "alkaa", 0,
+         0, "x", nullptr, false, "the year while starting", "01", 0},
+        // Rules 168 and 169.
+        {"has set", b, "h\xE4n asetti", 2, "29", {"he"}, "has set", "", 3, "asettaa", 0, 0, "x", nullptr, true,
+         "he has set", "2903", 0},
+        {"don't", b, "\xE4l\xE4", 1, "", {}, "don't", "", 78, "ei", 0, 0, "x", nullptr, true, "don't", "78", 0},
+        // Rule 171.
+        {"over", b, "reilu 5", 1, "", {}, "fair", "", 5, "reilu", 0, 0, "x", nullptr, false, "over", "", 0},
+        // Rules 173 and 175: "is" after a plural noun.
+        {"is tired after a plural", b, "kissat ovat", 2, "01", {"cats"}, "is tired", "", 95, "olla", 0, 0, "x",
+         [](Engine& E) {
+             E.Previous_Plural_Flag = 1;
+             E.Previous_Word_Class = 1;
+         },
+         false, "cats are tired", "01", 0},
+        {"is after a plural", b, "kissat ovat", 2, "01", {"cats"}, "is", "", 95, "olla", 0, 0, "x", Previous_Plural,
+         false, "cats are", "01", 0},
+        // Rule 176: "by" before the genitive it governs.
+        {"passive agent", b, "kirjailijan kirjoittama", 2, "01", {"writer"}, "written by", "g1", 3, "kirjoittaa", 0, 0,
+         "x", nullptr, true, "written by the writer", "88", 0},
+        // Rule 177 and 178.
+        {"in addition", b, "lis\xE4ksi", 1, "", {}, "In addition to", "", 9, "lis\xE4ksi", 0, 0, "x", nullptr, false,
+         "in addition", "", 0},
+        {"particle of two words", b, "sen sijaan", 1, "", {}, "instead", "", 8, "sijaan", 0, 0, "x",
+         [](Engine& E) { E.token(E.Source_Index) = "sen sijaan"; }, true, "instead", "88", 0},
+        // Rule 179: a verb in the simple past.
+        {"simple past", b, "h\xE4n k\xE4veli", 2, "29", {"he"}, "walk", "", 3, "k\xE4vell\xE4", 1, 0, "", nullptr, true,
+         "he walked", "2903", 0},
+        // Rules 180 and 181: the opening phrase and its genitive chain.
+        {"genitive chain", b, "Suomessa presidentin valta on", 3, "8801", {"in Finland", "president"}, "power", "prg1",
+         1, "valta", 0, 0, "", nullptr, true, "power of the president in Finland", "88", 0},
+        {"genitive chain, plural", b, "Suomessa presidentin vallat on", 3, "8801", {"in Finland", "president"}, "power",
+         "prg1", 1, "valta", 0, 0, "", [](Engine& E) { E.Plural_Flag = 1; }, true, "powers of president in Finland",
+         "88", 0},
+        {"genitive chain with a modifier", b, "Suomessa presidentin suuri valta on", 4, "880105",
+         {"in Finland", "president", "great"}, "power", "prg1", 1, "valta", 0, 0, "", nullptr, true,
+         "great power of the president in Finland", "88", 0},
+        {"no chain without the marks", b, "Suomessa presidentin valta on", 3, "8801", {"in Finland", "president"},
+         "power", "", 1, "valta", 0, 0, "", nullptr, false, "in Finland president power", "8801", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 180 leaves a comma after the chain and clears the marks.
+    At("Suomessa presidentin valta on", 3, "8801", {"in Finland", "president"}, "power", "prg1");
+    Word(1, "valta");
+    Stage_9 R(E);
+    EXPECT_EQ(Participles_Agents_Past_Verbs(R), Flow::Finished);
+    EXPECT_EQ(E.token(E.Source_Index + 1), ", ");
+    EXPECT_EQ(marks(1, 4), "    ");
+    EXPECT_EQ(E.Rule_Fired_Flag, 1);
+    // At the last word the comma does not replace the closing mark.
+    At("Suomessa presidentin valta", 3, "8801", {"in Finland", "president"}, "power", "prg1");
+    Word(1, "valta");
+    const std::string closing = E.token(E.Source_Count);
+    Stage_9 R2(E);
+    EXPECT_EQ(Participles_Agents_Past_Verbs(R2), Flow::Finished);
+    EXPECT_EQ(E.token(E.Source_Count), closing);
+}
+
+}  // namespace
+}  // namespace kv
