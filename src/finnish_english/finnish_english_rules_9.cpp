@@ -14,13 +14,15 @@ void Finnish_English_Rules_9(Engine& E) {
                        Adverbs_Plural_Verbs_Prepositions, Pending_Prepositions_Genitives,
                        Names_Numbers_Past_Verbs, Infinitives_Negated_Be_Clauses, Pending_Phrases_When_Senses,
                        Genitive_Merges_Names_By_Participles, Fronted_Numbers_Negated_Perfects,
-                       Forms_Of_Be_Question_Verbs, Participles_Agents_Past_Verbs}))
+                       Forms_Of_Be_Question_Verbs, Participles_Agents_Past_Verbs, Hyphenated_Pairs_Possessives,
+                       Passive_Past_Agreement, Negation_Perfects_Held_Verbs, Before_Sub_Stage}))
         return;
-    // The sub-stage. It leaves the stage when it acted, and also when it
-    // finished the word without saying so (the word has its code, or went
-    // into an earlier slot).
+    // Rule 235: the sub-stage. It leaves the stage when it acted, and also
+    // when it finished the word without saying so (the word has its code,
+    // or went into an earlier slot).
     const long step = Len(R.C) - R.P;
     if (Acted(E, Finnish_English_Substage_9) || Len(R.C) - R.P != step) return;
+    if (Run_Blocks(R, {After_Sub_Stage})) return;
     Finnish_English_Rules_10(E);
 }
 

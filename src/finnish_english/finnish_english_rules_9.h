@@ -19,6 +19,11 @@ void Move_Ly_Adverb(Engine& E, long& flag);
 // Finland", coded 88, before a comma; sets the flag when it did.
 void Initial_Genitive_Chain(Engine& E, long& flag);
 
+// The pending negation placed in the slot of the Finnish negation verb ("does
+// not", "did not", "has not", or the pending auxiliary with "not"), the verb
+// finished with 03; sets the flag when it did.
+void Place_Negation(Engine& E, long& flag);
+
 namespace stage_9 {
 // Rules 1 to 13: names after a comma, the first word, fixed phrases.
 Flow Opening_Rules(Stage_9& R);
@@ -47,6 +52,18 @@ Flow Forms_Of_Be_Question_Verbs(Stage_9& R);
 // Rules 162 to 181: participles, passive agents, past verbs and the genitive
 // chain that opens a sentence.
 Flow Participles_Agents_Past_Verbs(Stage_9& R);
+// Rules 182 to 194: hyphenated pairs, possessives and participles.
+Flow Hyphenated_Pairs_Possessives(Stage_9& R);
+// Rules 195 to 211: the passive past, agreement and verbs finished.
+Flow Passive_Past_Agreement(Stage_9& R);
+// Rules 212 to 227: negation, perfect auxiliaries and held verbs.
+Flow Negation_Perfects_Held_Verbs(Stage_9& R);
+// Rules 228 to 234: single-word repairs and the previous word's number, before
+// the sub-stage (rule 235).
+Flow Before_Sub_Stage(Stage_9& R);
+// Rules 236 to 242: postpositions, names, capitalised verbs, the yield, and
+// three words finished, after the sub-stage.
+Flow After_Sub_Stage(Stage_9& R);
 
 // A procedure that takes the fired flag, called with it; true when it acted.
 // A flag that an earlier procedure of the word's chain set is not taken for
