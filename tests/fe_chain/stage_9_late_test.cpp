@@ -437,5 +437,273 @@ TEST_F(Stage_9_Late_Test, ParticiplesAgentsPastVerbs) {
     EXPECT_EQ(E.token(E.Source_Count), closing);
 }
 
+TEST_F(Stage_9_Late_Test, HyphenatedPairsPossessives) {
+    const Block b = Hyphenated_Pairs_Possessives;
+    const auto hyphen_before_pair = [](Engine& E) { E.token(E.Source_Index - 3) = "- "; };
+    const Case cases[] = {
+        // Rule 182.
+        {"September", b, "syys lokakuu", 1, "", {}, "autumn", "", 1, "syksy", 0, 0, "x",
+         [](Engine& E) { E.token(E.Source_Index + 1) = "- "; }, false, "September", "", 0},
+        // Rule 183: "for" and a -minen noun before its genitive.
+        {"for before a genitive", b, "talon rakentamisesta", 2, "01", {"house"}, "building", "", 1, "rakentaminen", 0, 0,
+         "", Previous_Genitive, true, "for building house", "88", 0},
+        // Rule 186: a hyphenated pair with "and" goes on as one word.
+        {"hyphenated pair", b, "kala ja liharuoat", 3, "0188", {"fish", "and"}, "meat dishes", "", 1, "liharuoka", 0, 0,
+         "x", hyphen_before_pair, false, "fish and meat dishes", "", 0},
+        {"pair without the hyphen", b, "kala ja liharuoat", 3, "0188", {"fish", "and"}, "meat dishes", "", 1,
+         "liharuoka", 0, 0, "x", nullptr, false, "fish and meat dishes", "0188", 0},
+        // Rule 187: "have" before an illative.
+        {"are before an illative", b, "kotiaan kohti", 2, "03", {"have home"}, "toward", "", 9, "kohti", 0, 0, "x",
+         [](Engine& E) { E.Previous_Word_Class = 1; }, false, "are home toward", "03", 0},
+        // Rule 188: an article-led word after a verb.
+        {"article-led word", b, "n\xE4ki talon kissa", 3, "0301", {"saw", "the house"}, "cat", "", 1, "kissa", 0, 0, "in",
+         [](Engine& E) { E.Preposition_Columns = " in  on  under from "; }, false, "saw the house cat", "0388", 0},
+        // Rule 189: the possessive ending.
+        {"'s", b, "talo Johnin iso", 3, "0101", {"house", "John"}, "big", "  g1", 5, "iso", 0, 0, "",
+         [](Engine& E) {
+             Genitive(E);
+             E.Previous_Plural_Flag = 0;
+         },
+         true, "house John's big", "0105", 0},
+        {"'", b, "talo poikien iso", 3, "0101", {"house", "boys"}, "big", "  g1", 5, "iso", 0, 0, "",
+         [](Engine& E) {
+             Genitive(E);
+             E.Previous_Plural_Flag = 1;
+         },
+         true, "house boys' big", "0105", 0},
+        // Rule 190: "over" with a number word.
+        {"over five", b, "yli viisi", 2, "05", {"over"}, "five", "", 5, "viisi", 0, 0, "x",
+         [](Engine& E) { E.Number_Words = " five "; }, true, " over five", "05", 0},
+        // Rule 191: a "from" phrase and a "to" phrase.
+        {"from and to", b, "Helsingist\xE4 Turkuun", 2, "01", {"from Helsinki"}, "Turku", "", 2, "Turku", 0, 0, "to",
+         [](Engine& E) { E.Previous_Pending_Word = "from"; }, true, "from Helsinki to Turku", "01", 0},
+        // Rule 192: a participle in -van without "to be".
+        {"participle without to be", b, "talo tulevan", 2, "01", {"house"}, "to be coming", "", 3, "tulla", 0, 0, "x",
+         [](Engine& E) { E.Previous_Pending_Word = "in"; }, true, "house coming", "0105", 0},
+        // Rule 193: noun, participle and noun in the order last, middle, first.
+        {"noun, participle, noun", b, "mies juokseva koira", 3, "0105", {"man", "running"}, "dog", "  va", 1, "koira", 0,
+         0, "", nullptr, true, "dog running man", "88", 0},
+        {"no participle mark", b, "mies juokseva koira", 3, "0105", {"man", "running"}, "dog", "", 1, "koira", 0, 0, "",
+         nullptr, false, "man running dog", "0105", 0},
+        // Rule 194.
+        {"to be off a participle", b, "tunnettu iso", 2, "92", {"to be known"}, "big", "", 5, "iso", 0, 0, "x", Genitive,
+         false, "known big", "05", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 183 without a genitive only makes "for" pending.
+    At("talo rakentamisesta", 2, "01", {"house"}, "building");
+    Word(1, "rakentaminen");
+    Stage_9 R(E);
+    EXPECT_EQ(Hyphenated_Pairs_Possessives(R), Flow::Go_On);
+    EXPECT_EQ(E.Pending_Word, "for");
+    // Rule 193 clears the marks of the two words.
+    At("mies juokseva koira", 3, "0105", {"man", "running"}, "dog", "  va");
+    Word(1, "koira");
+    Stage_9 R2(E);
+    EXPECT_EQ(Hyphenated_Pairs_Possessives(R2), Flow::Finished);
+    EXPECT_EQ(marks(1, 4), "    ");
+}
+
+TEST_F(Stage_9_Late_Test, PassivePastAgreement) {
+    const Block b = Passive_Past_Agreement;
+    const Case cases[] = {
+        // Rules 195 and 197: the passive past in -iin.
+        {"were after a plural", b, "talot rakennettiin", 2, "01", {"houses"}, "was built", "", 9, "rakentaa", 0, 0, "",
+         Previous_Plural, true, "houses were built", "0103", 0},
+        {"first word keeps was", b, "rakennettiin", 1, "", {}, "was built", "", 9, "rakentaa", 0, 0, "",
+         Previous_Plural, true, "was built", "03", 0},
+        // Rule 196.
+        {"are after a plural", b, "talot ovat", 2, "01", {"houses"}, "is big", "", 95, "olla", 0, 0, "x",
+         Previous_Plural, true, "houses are big", "0188", 0},
+        {"is after a singular", b, "talo on", 2, "01", {"house"}, "is big", "", 95, "olla", 0, 0, "x", nullptr, false,
+         "house is big", "01", 0},
+        // Rule 198: "ne" is consumed.
+        {"them", b, "n\xE4ki ne", 1, "", {}, "saw", "", 3, "n\xE4hd\xE4", 1, 0, "x", nullptr, false, "saw them", "", 2},
+        // Rule 200: "were" after a numeral.
+        {"were after a numeral", b, "viisi k\xE4veltiin", 2, "05", {"five"}, "walk", "Nu", 3, "k\xE4vell\xE4", 2, 0,
+         "was", nullptr, true, "five were walked", "0503", 0},
+        // Rule 201: an untranslated word.
+        {"untranslated word", b, "Qwerty on", 1, "", {}, "Qwerty", "", 1, "Qwerty", 0, 0, "in", nullptr, true,
+         "in the Qwerty", "01", 0},
+        // Rule 202: "the" after "has".
+        {"the after has", b, "on talo", 2, "95", {"has"}, "house", "", 1, "talo", 0, 0, "x", nullptr, true,
+         "has the house", "9501", 0},
+        // Rule 204: a verb after a comma.
+        {"verb after a comma", b, "talo, juoksee", 2, "01", {"house"}, "run", "", 3, "juosta", 0, 0, "", Comma_Before,
+         true, "house, run", "0103", 0},
+        // Rule 206: an infinitive after a verb.
+        {"infinitive after a verb", b, "haluaa lukea", 2, "03", {"wants"}, "read", "", 3, "lukea", 0, 0, "", nullptr,
+         true, "wants to read", "0303", 0},
+        // Rule 209.
+        {"by off a noun", b, "talon kirja", 2, "01", {"house"}, "book by", "", 1, "kirja", 0, 0, "x", Previous_Genitive,
+         false, "house book", "01", 0},
+        // Rule 210.
+        {"consider", b, "pit\xE4\xE4 tekeminen", 2, "03", {"hold"}, "making", "", 1, "tekeminen", 0, 0, "x", nullptr,
+         false, "consider making", "03", 0},
+        // Rule 211: the passive past of a perfect.
+        {"was and a perfect", b, "talo k\xE4veltiin", 2, "01", {"house"}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "x",
+         nullptr, true, "house was walked", "0103", 0},
+        {"were and a perfect", b, "talot k\xE4veltiin", 2, "01", {"houses"}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "x",
+         Previous_Plural, true, "houses were walked", "0103", 0},
+        {"was after old", b, "vanhat k\xE4veltiin", 2, "01", {"old"}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "x",
+         Previous_Plural, true, "old was walked", "0103", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 198 at the end of the sentence reads no token past it.
+    At("n\xE4ki", 1, "", {}, "saw");
+    Word(3, "n\xE4hd\xE4", 1);
+    E.Pending_Word = "x";
+    E.token(E.Source_Index + 2) = "ne";
+    Stage_9 R(E);
+    Passive_Past_Agreement(R);
+    EXPECT_EQ(s(1), "saw");
+}
+
+TEST_F(Stage_9_Late_Test, NegationPerfectsHeldVerbs) {
+    const Block b = Negation_Perfects_Held_Verbs;
+    const auto plural = [](Engine& E) { E.Previous_Plural_Flag = 1; };
+    const Case cases[] = {
+        // Rule 212: the negation placed in the slot of "ei".
+        {"does not", b, "h\xE4n ei tule", 3, "2978", {"he", "not"}, "come", "", 3, "tulla", 0, 0, "", nullptr, true,
+         "he does not come", "298803", 0},
+        {"do not", b, "he eiv\xE4t tule", 3, "2978", {"they", "not"}, "come", "", 3, "tulla", 0, 0, "", plural, true,
+         "they do not come", "298803", 0},
+        {"did not", b, "h\xE4n ei tullut", 3, "2978", {"he", "not"}, "come", "", 3, "tulla", 1, 0, "", nullptr, true,
+         "he did not come", "298803", 0},
+        {"has not", b, "h\xE4n ei ole k\xE4vellyt", 3, "2978", {"he", "not"}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "",
+         nullptr, true, "he has not walked", "298803", 0},
+        {"pending auxiliary", b, "h\xE4n ei voi", 3, "2978", {"he", "not"}, "come", "", 3, "tulla", 0, 0, "can", nullptr,
+         true, "he can not come", "298803", 0},
+        {"pending auxiliary and a past", b, "h\xE4n ei voinut", 3, "2978", {"he", "not"}, "come", "", 3, "tulla", 1, 0,
+         "can", nullptr, false, "he not come", "2978", 0},
+        // The negation verb's code read at code positions only.
+        {"97 then 88", b, "x y tule", 3, "9788", {"a", "b"}, "come", "", 3, "tulla", 0, 0, "", nullptr, false,
+         "a b come", "9788", 0},
+        // Rule 213.
+        {"has before a perfect", b, "se ei tehnyt", 2, "95", {"it is not"}, "done", "", 3, "tehd\xE4", 2, 0, "x", nullptr,
+         false, "it has not done", "95", 0},
+        // Rules 214 and 215.
+        {"and not", b, "eik\xE4", 1, "", {}, "and not", "", 8, "eik\xE4", 0, 0, "x", nullptr, true, "and not", "8878",
+         0},
+        {"that not", b, "ettei", 1, "", {}, "that not", "", 8, "ettei", 0, 0, "x", nullptr, true, "that not", "8878", 0},
+        // Rule 216.
+        {"in order to", b, "rakentaakseen", 1, "", {}, "build", "", 3, "rakentaa", 0, 0, "in order to", nullptr, false,
+         "in order to build", "", 0},
+        // Rule 217.
+        {"negation before a modifier", b, "ei iso ole", 3, "7805", {"not", "big"}, "be", "", 3, "olla", 0, 0, "",
+         nullptr, true, "does not big be", "880503", 0},
+        // Rule 220.
+        {"point", b, "5 kohtaa", 2, "05", {"5"}, "meet", "", 3, "kohdata", 0, 0, "x", nullptr, false, "5 point", "05", 0},
+        // Rule 221.
+        {"would", b, "tulisi", 1, "", {}, "come", "", 3, "tulla", 0, 0, "would", nullptr, true, "would come", "03", 0},
+        // Rule 222.
+        {"negation before a perfect", b, "ei k\xE4vellyt", 2, "78", {"not"}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "x",
+         nullptr, true, "has not walked", "8803", 0},
+        // Rule 226: "to the being" leaves the output; never at the first word.
+        {"to the being", b, "se olevalle talolle", 2, "29", {"it"}, "to the being", "", 5, "oleva", 0, 0, "x", nullptr,
+         true, "it", "29", 0},
+        {"to the being first", b, "olevalle talolle", 1, "", {}, "to the being", "", 5, "oleva", 0, 0, "x", nullptr,
+         false, "to the being", "", 0},
+        // Rule 227: the verb of "did" is held.
+        {"did go", b, "meni", 1, "", {}, "did go", "", 3, "menn\xE4", 0, 0, "x", nullptr, true, "did", "88", 0},
+        {"did go home", b, "meni", 1, "", {}, "did go home", "", 3, "menn\xE4", 0, 0, "x", nullptr, false, "did go home",
+         "", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rule 227 holds the verb; rule 225 counts "many".
+    At("meni", 1, "", {}, "Did go");
+    Word(3, "menn\xE4");
+    E.Pending_Word = "x";
+    Stage_9 R(E);
+    EXPECT_EQ(Negation_Perfects_Held_Verbs(R), Flow::Finished);
+    EXPECT_EQ(E.Held_Verb, "go");
+    At("monet talot", 2, "05", {"many"}, "house");
+    Word(1, "talo");
+    Stage_9 R2(E);
+    Negation_Perfects_Held_Verbs(R2);
+    EXPECT_EQ(E.Plural_Flag, 1);
+    EXPECT_EQ(mark(1), "Nu");
+    // A flag left by an earlier procedure does not make rule 212 finish a
+    // word that Place_Negation left alone.
+    At("h\xE4n ei voinut", 3, "2978", {"he", "not"}, "come");
+    Word(3, "tulla", 1);
+    E.Pending_Word = "can";
+    E.Rule_Fired_Flag = 1;
+    Stage_9 R3(E);
+    EXPECT_EQ(Negation_Perfects_Held_Verbs(R3), Flow::Go_On);
+    EXPECT_EQ(E.Rule_Fired_Flag, 1);
+}
+
+TEST_F(Stage_9_Late_Test, AroundTheSubStage) {
+    const Case cases[] = {
+        // Rule 228.
+        {"just a minute", Before_Sub_Stage, "hetki", 1, "", {}, "moment", "", 1, "hetki", 0, 0, "x", nullptr, false,
+         "just a minute", "", 0},
+        {"moment later on", Before_Sub_Stage, "se hetki", 2, "29", {"it"}, "moment", "", 1, "hetki", 0, 0, "x", nullptr,
+         false, "it moment", "29", 0},
+        // Rule 240: a plain verb after a pending subject pronoun.
+        {"pronoun and verb", After_Sub_Stage, "tulee", 1, "", {}, "come", "", 3, "tulla", 0, 0, "he", nullptr, true,
+         "he come", "03", 0},
+        {"possessive and verb", After_Sub_Stage, "tulee", 1, "", {}, "come", "", 3, "tulla", 0, 0, "his", nullptr, false,
+         "come", "", 0},
+        // Rule 241: a capitalised genitive after a name of several words.
+        {"genitive after a long name", After_Sub_Stage, "Uusi Yorkin", 2, "01", {"New York"}, "Times", "", 1, "Times",
+         0, 0, "x", Genitive, true, "New York Times", "0101", 0},
+        {"genitive after a one-word name", After_Sub_Stage, "Uusi Yorkin", 2, "01", {"York"}, "Times", "", 1, "Times",
+         0, 0, "x", Genitive, false, "York Times", "01", 0},
+        // Rule 242: "is not" at the end of the sentence.
+        {"there are no", After_Sub_Stage, "kissaa ei", 2, "01", {"Cat"}, "is not", "", 95, "ei", 0, 0, "", nullptr, true,
+         "there are no cat", "01", 0},
+        {"there are no, later", After_Sub_Stage, "talossa kissaa ei", 3, "0101", {"in house", "Cat"}, "is not", "", 95,
+         "ei", 0, 0, "", nullptr, true, "in house there are no Cat", "0101", 0},
+        {"is not before a word", After_Sub_Stage, "kissaa ei ole", 2, "01", {"cat"}, "is not", "", 95, "ei", 0, 0, "",
+         nullptr, false, "cat is not", "01", 0},
+    };
+    for (const Case& c : cases) Expect(c);
+    // Rules 229, 230 and 233.
+    At("sateet", 1, "", {}, "rain");
+    Word(9, "sade");
+    E.Saved_Previous_Plural = 1;
+    Genitive(E);
+    Stage_9 R(E);
+    Before_Sub_Stage(R);
+    EXPECT_EQ(E.Word_Class, 1);
+    EXPECT_EQ(E.Plural_Flag, 1);
+    EXPECT_EQ(E.Last_Genitive_Slot, 1);
+    EXPECT_EQ(E.Previous_Plural_Flag, 1);
+    // Rule 232: a first word left in slot 3 goes to slot 1.
+    At("talo", 1, "", {}, "x");
+    Word(1, "talo");
+    E.Output_Index = 3;
+    E.slot(3) = "house";
+    Stage_9 R2(E);
+    Before_Sub_Stage(R2);
+    EXPECT_EQ(E.Output_Index, 1);
+    EXPECT_EQ(s(1), "house");
+    EXPECT_TRUE(test::Codes_In_Step(E, false));
+    // Rule 234: "laske" at an even index is written one slot lower.
+    At("talo laske", 2, "01", {"house"}, "laske");
+    Word(3, "laskea");
+    E.Output_Index = 4;
+    E.slot(4) = "laske";
+    Stage_9 R3(E);
+    Before_Sub_Stage(R3);
+    EXPECT_EQ(E.Output_Index, 3);
+    EXPECT_EQ(s(3), "decrease");
+    // Rules 236 and 238.
+    At("talon j\xE4lkeen", 2, "01", {"house"}, "after");
+    Word(9, "j\xE4lkeen");
+    E.Pending_Word = "x";
+    Stage_9 R4(E);
+    After_Sub_Stage(R4);
+    EXPECT_EQ(E.Word_Class, 81);
+    At("talo Juoksee", 2, "01", {"house"}, "Run");
+    Word(3, "juosta");
+    E.Pending_Word = "x";
+    Stage_9 R5(E);
+    After_Sub_Stage(R5);
+    EXPECT_EQ(E.Word_Class, 2);
+}
+
 }  // namespace
 }  // namespace kv
