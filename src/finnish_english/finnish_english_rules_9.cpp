@@ -22,7 +22,9 @@ void Finnish_English_Rules_9(Engine& E) {
     // or went into an earlier slot).
     const long step = Len(R.C) - R.P;
     if (Acted(E, Finnish_English_Substage_9) || Len(R.C) - R.P != step) return;
-    if (Run_Blocks(R, {After_Sub_Stage})) return;
+    if (Run_Blocks(R, {After_Sub_Stage, Conjunctions_Perfects_Quantities, Possessive_Merges_Clause_Verbs,
+                       Negation_Degree_Words_Senses}))
+        return;
     Finnish_English_Rules_10(E);
 }
 

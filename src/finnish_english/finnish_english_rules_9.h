@@ -24,6 +24,14 @@ void Initial_Genitive_Chain(Engine& E, long& flag);
 // finished with 03; sets the flag when it did.
 void Place_Negation(Engine& E, long& flag);
 
+// The auxiliaries of up to three earlier slots put in the perfect ("does"
+// as "has", "are" as "have") before a perfect verb.
+void Make_Perfect_Auxiliary(Engine& E);
+
+// A noun whose pending preposition and possessive repeat the previous
+// word's ("in his") merged into the previous slot; sets the flag when it did.
+void Merge_Possessive_Preposition(Engine& E, long& flag);
+
 namespace stage_9 {
 // Rules 1 to 13: names after a comma, the first word, fixed phrases.
 Flow Opening_Rules(Stage_9& R);
@@ -64,6 +72,23 @@ Flow Before_Sub_Stage(Stage_9& R);
 // Rules 236 to 242: postpositions, names, capitalised verbs, the yield, and
 // three words finished, after the sub-stage.
 Flow After_Sub_Stage(Stage_9& R);
+// Rules 243 to 253: conjunctions, participles, perfect auxiliaries and
+// quantity nouns.
+Flow Conjunctions_Perfects_Quantities(Stage_9& R);
+// Rules 254 to 267: possessive merges, clause-final verbs, numeral genitives
+// and the first run of the word fixes.
+Flow Possessive_Merges_Clause_Verbs(Stage_9& R);
+// Rules 268 to 284: negation, degree words, the second run of the word fixes
+// and word senses.
+Flow Negation_Degree_Words_Senses(Stage_9& R);
+
+// The rules that the stage holds twice, in both places: "really" before an
+// adjective (rules 259 and 270); the word fixes (rules 260 to 267 and 272 to
+// 279); the translative after a capitalised genitive, after the codes given
+// (rules 267 and 279 after "8801", rule 268 after "0301").
+Flow Really_Before_Adjective(Stage_9& R);
+Flow Word_Fixes(Stage_9& R);
+Flow Translative_After_Genitive(Stage_9& R, std::string_view codes);
 
 // A procedure that takes the fired flag, called with it; true when it acted.
 // A flag that an earlier procedure of the word's chain set is not taken for
