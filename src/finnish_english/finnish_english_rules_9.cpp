@@ -23,7 +23,8 @@ void Finnish_English_Rules_9(Engine& E) {
     const long step = Len(R.C) - R.P;
     if (Acted(E, Finnish_English_Substage_9) || Len(R.C) - R.P != step) return;
     if (Run_Blocks(R, {After_Sub_Stage, Conjunctions_Perfects_Quantities, Possessive_Merges_Clause_Verbs,
-                       Negation_Degree_Words_Senses}))
+                       Negation_Degree_Words_Senses, Genitives_Number_Words_Be, Particles_Participles_Coordination,
+                       Senses_Perfects_Agreement, Negation_Modals_Senses, Closing_Rules}))
         return;
     Finnish_English_Rules_10(E);
 }

@@ -81,6 +81,16 @@ Flow Possessive_Merges_Clause_Verbs(Stage_9& R);
 // Rules 268 to 284: negation, degree words, the second run of the word fixes
 // and word senses.
 Flow Negation_Degree_Words_Senses(Stage_9& R);
+// Rules 285 to 301: genitives, number words and "be" agreement.
+Flow Genitives_Number_Words_Be(Stage_9& R);
+// Rules 302 to 317: particles, participles and genitive coordination.
+Flow Particles_Participles_Coordination(Stage_9& R);
+// Rules 318 to 333: word senses, perfect auxiliaries and agreement.
+Flow Senses_Perfects_Agreement(Stage_9& R);
+// Rules 334 to 344: negation, modals and word senses.
+Flow Negation_Modals_Senses(Stage_9& R);
+// Rules 345 to 362: the closing rules; a word they leave goes to stage 10.
+Flow Closing_Rules(Stage_9& R);
 
 // The rules that the stage holds twice, in both places: "really" before an
 // adjective (rules 259 and 270); the word fixes (rules 260 to 267 and 272 to
