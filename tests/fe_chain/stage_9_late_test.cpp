@@ -18,6 +18,20 @@ using namespace stage_9;
 
 void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
 
+// The previous word's state and the held words as a sentence's first word
+// finds them, so that no case sees what the one before it left.
+void Fresh(Engine& E) {
+    E.Previous_Word_Class = 0;
+    E.Previous_Plural_Flag = 0;
+    E.Previous_Verb_Form_Code = 0;
+    E.Previous_Pending_Word.clear();
+    E.Previous_Headword.clear();
+    E.Held_Verb.clear();
+    E.Held_Question_Verb.clear();
+    E.Possessor_Pronoun = "its";
+    E.Pluralised_Token = 0;
+}
+
 TEST_F(Stage_9_Late_Test, InfinitivesNegatedBeClauses) {
     const Block b = Infinitives_Negated_Be_Clauses;
     const Case cases[] = {
@@ -703,6 +717,452 @@ TEST_F(Stage_9_Late_Test, AroundTheSubStage) {
     Stage_9 R5(E);
     After_Sub_Stage(R5);
     EXPECT_EQ(E.Word_Class, 2);
+}
+
+// The cases of a table, each from fresh previous-word state.
+template <size_t N>
+void Run_Fresh(test::Stage_Block_Test& t, const Case (&cases)[N]) {
+    for (Case c : cases) {
+        const auto set_up = c.set_up;
+        c.set_up = [set_up](Engine& E) {
+            Fresh(E);
+            if (set_up) set_up(E);
+        };
+        t.Expect(c);
+    }
+}
+
+void Previous_Noun(Engine& E) { E.Previous_Word_Class = 1; }
+
+TEST_F(Stage_9_Late_Test, ConjunctionsPerfectsQuantities) {
+    const Block b = Conjunctions_Perfects_Quantities;
+    const Case cases[] = {
+        // Rules 243 and 244.
+        {"and", b, "talo ja", 2, "01", {"house"}, "and", "", 9, "ja", 0, 0, "x", nullptr, true, "house and", "0188", 0},
+        {"particle after and", b, "talo ja my\xF6s", 3, "0188", {"house", "and"}, "also", "", 8, "my\xF6s", 0, 0, "x",
+         nullptr, true, "house and also", "018888", 0},
+        // Rule 246: a pending "his" before the participle is "he".
+        {"participle after his", b, "h\xE4nen k\xE4vellyt", 1, "", {}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "his",
+         nullptr, true, "he walked", "03", 0},
+        // Rule 247.
+        {"one of the", b, "yksi taloista", 2, "05", {"One"}, "houses", "", 1, "talo", 0, 1, "", nullptr, false,
+         "One of the houses", "05", 0},
+        {"five of the", b, "viisi taloista", 2, "05", {"Five"}, "houses", "", 1, "talo", 0, 1, "",
+         [](Engine& E) { E.Number_Words = " five "; }, false, "Five of the houses", "05", 0},
+        // Rules 248 and 249.
+        {"has been", b, "talo on k\xE4velty", 2, "01", {"house"}, "walk", "", 3, "k\xE4vell\xE4", 3, 0, "", nullptr, true,
+         "house has been walked", "0103", 0},
+        {"have been", b, "talot on k\xE4velty", 2, "01", {"houses"}, "walk", "", 3, "k\xE4vell\xE4", 3, 0, "",
+         Previous_Plural, true, "houses have been walked", "0103", 0},
+        {"been", b, "jotta k\xE4velty", 2, "88", {"so"}, "walk", "", 3, "k\xE4vell\xE4", 3, 0, "", nullptr, true,
+         "so been walked", "8803", 0},
+        // Rule 250: "to" unless the token was rewritten.
+        {"to after a pending word", b, "talossa asua", 2, "01", {"in house"}, "live", "", 3, "asua", 0, 0, "",
+         [](Engine& E) {
+             E.Previous_Word_Class = 1;
+             E.Previous_Pending_Word = "in";
+         },
+         true, "in house to live", "0103", 0},
+        {"rewritten token", b, "talossa asua", 2, "01", {"in house"}, "live", "", 3, "asua", 0, 0, "",
+         [](Engine& E) {
+             E.Previous_Word_Class = 1;
+             E.Previous_Pending_Word = "in";
+             E.token(E.Source_Index) = "asuu";
+         },
+         true, "in house live", "0103", 0},
+        // Rule 251: " of" after quantity nouns.
+        {"big group of", b, "iso ryhm\xE4 ihmisi\xE4", 2, "01", {"big group"}, "people", "", 1, "ihminen", 0, 0, "x",
+         nullptr, false, "big group of people", "01", 0},
+        {"group of", b, "ryhm\xE4 ihmisi\xE4", 2, "01", {"Group"}, "people", "", 1, "ihminen", 0, 0, "x", nullptr, false,
+         "Group of people", "01", 0},
+        {"of before a verb", b, "osa menee", 2, "01", {"part of"}, "go", "", 3, "menn\xE4", 1, 0, "x", nullptr, false,
+         "part go", "01", 0},
+        // Rule 252: the auxiliary before a perfect.
+        {"has not", b, "x ei ole tullut", 3, "2995", {"x", "it does not"}, "come", "", 3, "tulla", 2, 0, "", nullptr,
+         false, "x it has not come", "2995", 0},
+        {"88 four back keeps is", b, "h\xE4n ei ole tullut", 3, "8829", {"he is not", "y"}, "come", "", 3, "tulla", 2, 0,
+         "", nullptr, false, "he is not y come", "8829", 0},
+        {"is four back", b, "h\xE4n ei ole tullut", 3, "2929", {"he is not", "y"}, "come", "", 3, "tulla", 2, 0, "",
+         nullptr, false, "he has not y come", "2929", 0},
+        // Rule 253.
+        {"plural noun first", b, "talot", 1, "", {}, "house", "", 1, "talo", 0, 1, "", nullptr, true, "houses", "01", 0},
+    };
+    Run_Fresh(*this, cases);
+    // Rule 245: a participle in " by".
+    At("talo rakentama", 2, "01", {"house"}, "walk by");
+    Word(3, "k\xE4vell\xE4", 2);
+    E.Pending_Word = "";
+    Stage_9 R(E);
+    EXPECT_EQ(Conjunctions_Perfects_Quantities(R), Flow::Finished);
+    EXPECT_EQ(codes(), "0103");
+    EXPECT_EQ(mark(3), "pp");
+}
+
+TEST_F(Stage_9_Late_Test, PossessiveMergesClauseVerbs) {
+    const Block b = Possessive_Merges_Clause_Verbs;
+    const auto repeated = [](Engine& E) { E.Previous_Pending_Word = "in his"; };
+    const Case cases[] = {
+        // Rule 254: a repeated preposition and possessive.
+        {"in his, again", b, "talossaan puutarhassaan", 2, "01", {"in his house"}, "garden", "", 1, "puutarha", 0, 0,
+         "in his", repeated, true, "in his house garden", "01", 0},
+        {"another preposition", b, "talollaan puutarhassaan", 2, "01", {"on his house"}, "garden", "", 1, "puutarha", 0,
+         0, "in his", repeated, false, "on his house garden", "01", 0},
+        {"no possessive", b, "talossa puutarhassa", 2, "01", {"in house"}, "garden", "", 1, "puutarha", 0, 0, "in x",
+         repeated, false, "in house garden", "01", 0},
+        {"possessive alone", b, "talonsa puutarhansa", 2, "01", {"house"}, "garden", "", 1, "puutarha", 0, 0, "his",
+         repeated, true, "house garden", "01", 0},
+        // Rule 255: a clause-final verb before its noun.
+        {"clause-final verb", b, "talossa kissa nukkui", 3, "0101", {"in house", "cat"}, "slept", "", 3, "nukkua", 1, 0,
+         "x", [](Engine& E) { E.Previous_Pending_Word = "y"; }, false, "in house slept cat", "01", 0},
+        // Rule 257: a numeral and its genitive noun.
+        {"numeral genitive", b, "viiden talon", 2, "05", {"five"}, "houses", "Nu", 1, "talo", 0, 0, "", Genitive, true,
+         "five houses", "01", 0},
+        // Rule 258: a preposition phrase put after the noun phrase.
+        {"preposition phrase", b, "puutarhassa viisi koiraa", 3, "0105", {"in the garden", "five"}, "dog", "prNu", 1,
+         "koira", 0, 0, "", nullptr, true, "five dogs in the garden", "88", 0},
+        // Rule 259: "really".
+        {"really", b, "hyvin hyv\xE4", 2, "05", {"Well"}, "good", "", 5, "hyv\xE4", 0, 0, "", nullptr, true,
+         "really good", "05", 0},
+        {"the well", b, "hyvin hyv\xE4", 2, "05", {"the well"}, "good", "", 5, "hyv\xE4", 0, 0, "", nullptr, true,
+         "really good", "05", 0},
+        // Rule 260.
+        {"for before a full stop", b, "odottaa", 1, "", {}, "waiting for", "", 3, "odottaa", 0, 0, "x", nullptr, false,
+         "waiting", "", 0},
+        {"for before a word", b, "odottaa bussia", 1, "", {}, "waiting for", "", 3, "odottaa", 0, 0, "x", nullptr, false,
+         "waiting for", "", 0},
+        // Rules 261 and 263.
+        {"have after a pluralised noun", b, "talot ovat", 2, "01", {"houses"}, "has walked", "", 3, "k\xE4vell\xE4", 0,
+         0, "x", [](Engine& E) { E.Pluralised_Token = 1; }, false, "houses have walked", "01", 0},
+        {"has after a singular noun", b, "talo on", 2, "01", {"house"}, "have walked", "", 3, "k\xE4vell\xE4", 0, 0, "x",
+         [](Engine& E) {
+             E.Previous_Word_Class = 1;
+             E.Pluralised_Token = 7;
+         },
+         false, "house has walked", "01", 0},
+        // Rule 266.
+        {"worth", b, "kannattaa menn\xE4", 1, "", {}, "support", "", 3, "kannattaa", 0, 0, "x", nullptr, true, "worth",
+         "88", 0},
+        // Rule 267: a translative after a capitalised genitive.
+        {"translative", b, "x Suomen kuninkaaksi", 3, "8801", {"x", "Finland"}, "to be king", "  g1", 9,
+         "kuningas", 0, 0, "x", nullptr, true, "x Finland to be king", "888888", 0},
+    };
+    Run_Fresh(*this, cases);
+    // Rules 262 and 264.
+    At("monen talon", 1, "", {}, "multiple");
+    Word(5, "moni");
+    Fresh(E);
+    E.Possessor_Pronoun = "her";
+    E.Pending_Word = "in his";
+    Stage_9 R(E);
+    Possessive_Merges_Clause_Verbs(R);
+    EXPECT_EQ(s(1), "many");
+    EXPECT_EQ(E.Word_Class, 5);
+    EXPECT_EQ(E.flag(1), 1);
+    EXPECT_EQ(E.Pending_Word, "in her");
+}
+
+TEST_F(Stage_9_Late_Test, NegationDegreeWordsSenses) {
+    const Block b = Negation_Degree_Words_Senses;
+    const Case cases[] = {
+        // Rule 268.
+        {"translative after a verb and a genitive", b, "tuli Suomen kuninkaaksi", 3, "0301", {"became", "Finland"},
+         "to be king", "  g1", 9, "kuningas", 0, 0, "x", nullptr, true, "became Finland to be king", "038888", 0},
+        // Rule 269: "does not" and the verb in the negation's slot.
+        {"does not", b, "ei kissa tule", 3, "7801", {"not", "cat"}, "come", "", 3, "tulla", 0, 0, "", nullptr, true,
+         "does not come cat", "7888", 0},
+        // Rule 271: a degree word joined with its adjective; the codes stay
+        // in step.
+        {"degree word", b, "talo hyvin hyv\xE4", 3, "0105", {"x", "very"}, "good", "", 5, "hyv\xE4", 0, 0, "x", nullptr,
+         false, "x very good", "01", 0},
+        // Rule 281: an untranslated "se" leaves the output, never the first
+        // word.
+        {"se", b, "h\xE4n se", 2, "29", {"he"}, "se", "", 0, "", 0, 0, "x", nullptr, true, "he", "29", 0},
+        {"se first", b, "se", 1, "", {}, "se", "", 0, "", 0, 0, "x", nullptr, false, "se", "", 0},
+        // Rule 282.
+        {"since the", b, "sitten x kriisin", 1, "", {}, "then", "", 8, "sitten", 0, 0, "x",
+         [](Engine& E) { E.token(E.Source_Index + 4) = "kriisin"; }, false, "since the", "", 0},
+        // Rule 283.
+        {"guarantee", b, "valtio takaa", 2, "01", {"state"}, "back", "", 9, "takaa", 0, 0, "x", nullptr, false,
+         "state guarantee", "01", 0},
+        {"takaa after a genitive", b, "valtion takaa", 2, "01", {"state"}, "back", "", 9, "takaa", 0, 0, "x",
+         Previous_Genitive, false, "state back", "01", 0},
+        // Rule 284: "prosenttiin" is consumed.
+        {"per cent", b, "5 prosenttiin", 1, "", {}, "5", "", 5, "5", 0, 0, "", nullptr, false, "5 per cent", "", 2},
+    };
+    Run_Fresh(*this, cases);
+    // Rule 280: "kiinni" two words on.
+    At("menee huomenna kiinni", 1, "", {}, "go");
+    Word(3, "menn\xE4");
+    E.Pending_Word = "x";
+    Stage_9 R(E);
+    Negation_Degree_Words_Senses(R);
+    EXPECT_EQ(s(1), "be closed");
+    EXPECT_EQ(E.token(5), "");
+}
+
+TEST_F(Stage_9_Late_Test, GenitivesNumberWordsBe) {
+    const Block b = Genitives_Number_Words_Be;
+    const Case cases[] = {
+        // Rule 285.
+        {"to be before a genitive", b, "tulevan talon", 2, "01", {"to be coming"}, "house", "", 1, "talo", 0, 0, "x",
+         Genitive, false, "coming house", "01", 0},
+        // Rule 290.
+        {"hundreds of", b, "satojen", 1, "", {}, "hundreds of", "", 5, "sata", 0, 0, "x", Genitive, true, "hundreds of",
+         "05", 0},
+        // Rule 295: the translative before the genitive.
+        {"translative joined", b, "x Suomen kuninkaaksi", 3, "0101", {"x", "Finland"}, "to be king", "  g1", 9,
+         "kuningas", 0, 0, "x", nullptr, true, "x to be king the Finland", "0188", 0},
+        {"translative, marked first", b, "x Suomen kuninkaaksi", 3, "0101", {"x", "Finland"}, "to be king", "prg1", 9,
+         "kuningas", 0, 0, "x", nullptr, false, "x Finland to be king", "0101", 0},
+        // Rule 296.
+        {"adjective in its base form", b, "talo iso", 2, "01", {"house"}, "big", "", 5, "iso", 0, 0, "", nullptr, true,
+         "house big", "0105", 0},
+        // Rule 297: "välisen" after a genitive leaves the output.
+        {"between", b, "Suomen v\xE4lisen", 2, "01", {"Finland"}, "between", "g1", 9, "v\xE4linen", 0, 0, "", nullptr,
+         true, "Finland", "01", 0},
+        // Rule 298.
+        {"increases", b, "x lis\xE4\xE4 talon", 3, "0105", {"x", "more"}, "house", "", 1, "talo", 0, 0, "x", Genitive,
+         false, "x increases house", "0103", 0},
+        // Rule 299: a modifier joined to its noun.
+        {"modifier and noun", b, "iso talo", 2, "05", {"big"}, "house", "", 1, "talo", 0, 0, "", nullptr, true,
+         "big house", "01", 0},
+        {"numeral and noun", b, "viisi talo", 2, "05", {"five"}, "house", "Nu", 1, "talo", 0, 0, "", nullptr, true,
+         "five houses", "01", 0},
+        {"after a verb and a modifier", b, "on iso talo", 3, "0305", {"is", "big"}, "house", "", 1, "talo", 0, 0, "",
+         nullptr, false, "is big house", "0305", 0},
+    };
+    Run_Fresh(*this, cases);
+    // Rule 294: "be" agrees with the pending pronoun.
+    for (const auto& [pronoun, agreed] : std::vector<std::pair<std::string, std::string>>{
+             {"we", "we are"}, {"it", "it is"}, {"i", "i am"}, {"you we", "you we are"}, {"my", "my"}, {"I", "I"}}) {
+        At("olla", 1, "", {}, "be tired");
+        Word(3, "olla");
+        E.Pending_Word = pronoun;
+        Stage_9 R(E);
+        Genitives_Number_Words_Be(R);
+        EXPECT_EQ(E.Pending_Word, agreed) << pronoun;
+    }
+    // Rules 291 to 293.
+    At("talon", 1, "", {}, "five");
+    Word(9, "talo", 0, 1);
+    E.Number_Words = " five ";
+    E.Current_Source_Token = "talon";
+    E.Pending_Word = "x";
+    E.flag(1) = 2;
+    Stage_9 R(E);
+    Genitives_Number_Words_Be(R);
+    EXPECT_EQ(E.Word_Class, 1);
+    EXPECT_EQ(E.flag(1), 1);
+    EXPECT_EQ(E.Plural_Flag, 0);
+    EXPECT_EQ(E.Number_Word_Slot, 1);
+}
+
+TEST_F(Stage_9_Late_Test, ParticlesParticiplesCoordination) {
+    const Block b = Particles_Participles_Coordination;
+    const Case cases[] = {
+        // Rule 302: the word goes into the slot of the pronoun it repeats.
+        {"repeated pronoun", b, "h\xE4nen talonsa", 2, "98", {"his"}, "house", "", 1, "talo", 0, 0, "his", nullptr,
+         false, "house", "", 0},
+        // Rules 303 and 304.
+        {"to be participle", b, "tulevan", 1, "", {}, "to be coming", "", 3, "tulla", 0, 0, "x", nullptr, true,
+         "to be coming", "88", 0},
+        // Rule 305.
+        {"there is still", b, "lunta on viel\xE4", 2, "01", {"snow"}, "is still", "", 95, "olla", 0, 0, "", nullptr, true,
+         "there is still snow", "01", 0},
+        // Rules 306 and 307: particles.
+        {"particle after a noun", b, "talo my\xF6s", 2, "01", {"house"}, "also", "", 8, "my\xF6s", 0, 0, "", nullptr,
+         true, "house also", "8888", 0},
+        {"and after a noun", b, "talo ja", 2, "01", {"house"}, "and", "", 8, "ja", 0, 0, "", nullptr, true, "house and",
+         "0188", 0},
+        // Rule 308: a perfect joins the modifier before it.
+        {"perfect after a modifier", b, "hyvin k\xE4vellyt", 2, "05", {"well"}, "walk", "", 3, "k\xE4vell\xE4", 2, 0, "",
+         nullptr, true, "well walked", "05", 0},
+        // Rule 309.
+        {"describe", b, "se, kuvaa", 2, "29", {"it"}, "picture", "", 1, "kuva", 0, 0, "x", Comma_Before, false,
+         "it, describe", "29", 0},
+        {"picture", b, "se kuvaa", 2, "29", {"it"}, "picture", "", 1, "kuva", 0, 0, "x", nullptr, false, "it picture",
+         "29", 0},
+        // Rule 310.
+        {"quite", b, "aika iso", 2, "01", {"time"}, "big", "", 5, "iso", 0, 0, "", nullptr, false, "quite big", "05", 0},
+        // Rule 315: a genitive after a neutral word.
+        {"genitive after 88", b, "talo siis kissan", 3, "0188", {"house", "so"}, "cat", "", 1, "kissa", 0, 0, "",
+         Genitive, true, "house so cat", "018801", 0},
+        // Rule 316: genitives coordinated.
+        {"genitives coordinated", b, "talon ja puutarhan", 3, "0188", {"house", "and"}, "garden", "g1", 1, "puutarha", 0,
+         0, "", Genitive, true, "house and garden", "01", 0},
+        // Rule 317.
+        {"capitalised after a genitive", b, "talon Matin", 2, "01", {"house"}, "Matti", "g1", 1, "Matti", 0, 0, "x",
+         Genitive, false, "house Matti", "  ", 0},
+    };
+    Run_Fresh(*this, cases);
+    // Rule 312: a doubled "in".
+    At("talossa p\xF6yd\xE4ll\xE4", 2, "01", {"in house"}, "table");
+    Word(1, "p\xF6yt\xE4");
+    Fresh(E);
+    E.Previous_Pending_Word = "in";
+    E.Pending_Word = "in";
+    Stage_9 R(E);
+    Particles_Participles_Coordination(R);
+    EXPECT_EQ(codes(), "88");
+    // Rule 314: "vastaan" at the end is taken with the word.
+    At("olla eri mielt\xE4 vastaan", 2, "03", {"be"}, "of different opinion");
+    Word(1, "mieli");
+    E.token(E.Source_Index) = "eri mielt\xE4";
+    E.Pending_Word = "x";
+    Stage_9 R2(E);
+    Particles_Participles_Coordination(R2);
+    EXPECT_EQ(s(3), "of different opinion against");
+    EXPECT_EQ(E.token(E.Source_Count - 1), "");
+}
+
+TEST_F(Stage_9_Late_Test, SensesPerfectsAgreement) {
+    const Block b = Senses_Perfects_Agreement;
+    const Case cases[] = {
+        // Rule 320.
+        {"passive past", b, "rakennettiin", 1, "", {}, "was built", "", 3, "rakentaa", 0, 0, "x", nullptr, true,
+         "was built", "03", 0},
+        // Rule 321: the pending possessive before a noun in -n.
+        {"pending possessive", b, "talon", 1, "", {}, "house", "", 1, "talo", 0, 0, "his",
+         [](Engine& E) { E.Possessor_Pronoun = "his"; }, true, "his house", "88", 0},
+        // Rule 328.
+        {"is not before a perfect", b, "x ei ole tullut", 3, "0101", {"x", "is not"}, "come", "", 3, "tulla", 2, 0, "x",
+         nullptr, false, "x is not come", "0195", 0},
+        // Rule 329: the road number is consumed.
+        {"highway", b, "valtatie 4:lla", 1, "", {}, "highway", "", 1, "valtatie", 0, 0, "x", nullptr, false,
+         "on the highway number 4", "", 2},
+        // Rule 330: "has" or "have" before a participle.
+        {"has", b, "h\xE4n tullut", 2, "29", {"he"}, "come", "", 3, "tulla", 2, 0, "x", nullptr, false, "he has come",
+         "2995", 0},
+        {"have", b, "he tulleet", 2, "29", {"they"}, "come", "", 3, "tulla", 2, 0, "x", nullptr, false, "they have come",
+         "2995", 0},
+        {"95 earlier", b, "on tullut", 2, "95", {"is"}, "come", "", 3, "tulla", 2, 0, "x", nullptr, false, "is come",
+         "95", 0},
+        // Rule 331: a clause-final verb after a singular noun.
+        {"clause-final verb", b, "koira haukkuu", 2, "01", {"dog"}, "bark", "", 3, "haukkua", 0, 0, "", nullptr, true,
+         "dog barks", "0103", 0},
+        // Rule 332.
+        {"be after a plural", b, "talot olla", 2, "01", {"houses"}, "be big", "", 3, "olla", 0, 0, "", Previous_Plural,
+         false, "houses are big", "01", 0},
+        // Rule 333: "are" of "olevat" leaves the output.
+        {"olevat", b, "ne olevat talot", 2, "29", {"they"}, "are", "", 3, "olla", 0, 0, "x", nullptr, true, "they",
+         "29", 0},
+    };
+    Run_Fresh(*this, cases);
+    // Rules 325 and 327.
+    At("on talo ylivoimainen", 3, "9501", {"is", "house"}, "overpowered");
+    Word(5, "ylivoimainen");
+    E.Pending_Word = "x";
+    E.token(E.Source_Index + 1) = ", ";
+    Stage_9 R(E);
+    Senses_Perfects_Agreement(R);
+    EXPECT_EQ(s(5), "overpower");
+    EXPECT_EQ(E.Verb_Form_Code, 1);
+    EXPECT_EQ(codes(), "8801");
+}
+
+TEST_F(Stage_9_Late_Test, NegationModalsSenses) {
+    const Block b = Negation_Modals_Senses;
+    const Case cases[] = {
+        // Rule 335.
+        {"it before ett\xE4", b, "sanoi se ett\xE4", 2, "03", {"said"}, "it", "", 29, "se", 0, 0, "x", nullptr, true,
+         "said", "03", 0},
+        // Rule 337: "not" split off into a slot coded 78.
+        {"not split off", b, "ei tule", 1, "", {}, "not come", "", 3, "tulla", 0, 0, "x", nullptr, false, "come come",
+         "78", 0},
+        // Rule 339.
+        {"position", b, "hyv\xE4 asema", 2, "01", {"good"}, "station", "", 1, "asema", 0, 0, "x", nullptr, false,
+         "good position", "01", 0},
+        {"station after a name", b, "Helsingin asema", 2, "01", {"Helsinki"}, "station", "", 1, "asema", 0, 0, "x",
+         nullptr, false, "Helsinki station", "01", 0},
+        // Rule 343.
+        {"look", b, "Miten se n\xE4ytt\xE4\xE4", 3, "0829", {"How", "it"}, "show", "", 3, "n\xE4ytt\xE4\xE4", 0, 0, "x",
+         nullptr, false, "How it look", "0829", 0},
+        // Rule 344: "would not be" and the negation verb emptied.
+        {"would not be", b, "h\xE4n ei olisi", 3, "2978", {"he", "not"}, "come", "", 3, "tulla", 0, 0, "would be",
+         nullptr, false, "he  come", "2988", 0},
+    };
+    Run_Fresh(*this, cases);
+    // Rule 334: the closing "ei ole" is taken with "when".
+    At("kun talo x", 1, "", {}, "when");
+    Word(8, "kun");
+    E.token(E.Source_Count - 1) = "ei ole";
+    E.Pending_Word = "x";
+    Stage_9 R(E);
+    Negation_Modals_Senses(R);
+    EXPECT_EQ(s(1), "when there isn't");
+    EXPECT_EQ(E.token(E.Source_Count - 1), "");
+}
+
+TEST_F(Stage_9_Late_Test, ClosingRules) {
+    const Block b = Closing_Rules;
+    const Case cases[] = {
+        // Rule 345.
+        {"numeral and genitive", b, "viiden talon", 2, "05", {"five"}, "house", "Nu", 1, "talo", 0, 0, "x", Genitive,
+         true, "five house", "05", 0},
+        // Rule 349: "does not" for an earlier negation verb.
+        {"does not", b, "h\xE4n ei tule", 3, "2978", {"he", "no"}, "come", "", 3, "tulla", 0, 0, "", nullptr, true,
+         "he  does not come", "298803", 0},
+        {"97 then 88", b, "x y tule", 3, "9788", {"a", "b"}, "come", "", 3, "tulla", 0, 0, "", nullptr, false,
+         "a b come", "9788", 0},
+        // Rule 350 (the verb's form is the plural procedure's).
+        {"held verb", b, "koira haukkuu", 2, "01", {"dog"}, "bark", "", 3, "haukkua", 0, 1, "x",
+         [](Engine& E) { E.Held_Verb = "go"; }, false, "dog bark", "01", 0},
+        // Rule 353.
+        {"noun before is not", b, "ei ole kissa", 2, "78", {"is not"}, "cat", "", 1, "kissa", 0, 0, "", nullptr, true,
+         "cat is not", "88", 0},
+        // Rule 354.
+        {"genitive after a genitive modifier", b, "ison talon", 2, "05", {"big"}, "house", "g1", 1, "talo", 0, 0, "x",
+         Genitive, true, "big house", "01", 0},
+        // Rule 355.
+        {"by -ing", b, "talo rakentamalla", 2, "01", {"house"}, "by building", "", 1, "rakentaa", 0, 0, "x", nullptr,
+         true, "by building the house", "01", 0},
+        // Rule 356.
+        {"genitive after a genitive", b, "talon katon", 2, "01", {"house"}, "roof", "g1", 1, "katto", 0, 0, "x",
+         [](Engine& E) {
+             Genitive(E);
+             Previous_Noun(E);
+         },
+         true, "house roof", "01", 0},
+        // Rule 359.
+        {"-mista", b, "talon rakentamista", 2, "01", {"house"}, "building", "g1", 1, "rakentaminen", 0, 0, "x",
+         Previous_Noun, true, "building of the house", "88", 0},
+        {"-mista before a postposition", b, "talon rakentamista j\xE4lkeen", 2, "01", {"house"}, "building", "g1", 1,
+         "rakentaminen", 0, 0, "x", Previous_Noun, true, "house building", "01", 0},
+        // Rule 360.
+        {"-misesta", b, "talon rakentamisesta", 2, "01", {"house"}, "building", "g1", 1, "rakentaminen", 0, 0, "from",
+         nullptr, true, "from building the house", "88", 0},
+        // Rules 361 and 362: two nouns joined; they go on uncoded.
+        {"cats and dogs", b, "kissat ja koirat", 3, "0188", {"cats", "and"}, "dogs", "", 1, "koira", 0, 0, "x", nullptr,
+         false, "cats and dogs", "", 0},
+        {"and after a comma", b, "kissat ja koirat", 3, "0188", {"cats", "and"}, "dogs", "", 1, "koira", 0, 0, "x",
+         [](Engine& E) { E.token(E.Source_Index - 3) = ", "; }, false, "cats and dogs", "0188", 0},
+    };
+    Run_Fresh(*this, cases);
+    At("koira haukkuu", 2, "01", {"dog"}, "bark");
+    Word(3, "haukkua", 0, 1);
+    Fresh(E);
+    E.Pending_Word = "x";
+    Stage_9 R(E);
+    EXPECT_EQ(Closing_Rules(R), Flow::Finished);
+    EXPECT_EQ(codes(), "0103");
+}
+
+TEST_F(Stage_9_Late_Test, TheStageRunsToStageTen) {
+    // A word that reaches the end of the list is handed on, its codes in
+    // step; the joined pair of rule 362 as well.
+    At("kissat ja koirat", 3, "0188", {"cats", "and"}, "dogs");
+    Word(1, "koira", 0, 1);
+    Fresh(E);
+    E.Pending_Word = "x";
+    Finnish_English_Rules_9(E);
+    EXPECT_TRUE(test::Codes_In_Step(E, true));
+    // A word finished after the sub-stage gets one code only.
+    At("tulee", 1, "", {}, "come");
+    Word(3, "tulla");
+    Fresh(E);
+    E.Pending_Word = "he";
+    Finnish_English_Rules_9(E);
+    EXPECT_TRUE(test::Codes_In_Step(E, true));
 }
 
 }  // namespace
