@@ -18,7 +18,8 @@ void Finnish_English_Substage_9(Engine& E, long& flag) {
                        Coordination_Articles_Modals,
                        Names_Possessives_Word_Senses, Infinitive_Be_Have_Agreement,
                        Comparatives_Genitive_Joins, Negation_Perfects_Numbers,
-                       Word_Senses_Genitive_Chains, Verb_Agreement_Noun_Phrases}))
+                       Word_Senses_Genitive_Chains, Verb_Agreement_Noun_Phrases,
+                       Pending_Prepositions_Have_Phrases, Articles_Coordination_Participles}))
         flag = 1;
 }
 

@@ -56,6 +56,9 @@ Flow Word_Senses_Genitive_Chains(Rule_Stage& R);
 Flow Verb_Agreement_Noun_Phrases(Rule_Stage& R);
 // Rules 193 to 213: pending prepositions, negated perfects and have-phrases.
 Flow Pending_Prepositions_Have_Phrases(Rule_Stage& R);
+// Rules 214 to 236: articles, coordination, possessive inversion and
+// participle endings.
+Flow Articles_Coordination_Participles(Rule_Stage& R);
 
 // Rules 48 and 192: " person" and " resident" that a derivation left on the
 // word before a noun removed (not after "ihminen", "henkil\xF6", "asukas").
