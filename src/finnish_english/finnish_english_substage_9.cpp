@@ -19,7 +19,9 @@ void Finnish_English_Substage_9(Engine& E, long& flag) {
                        Names_Possessives_Word_Senses, Infinitive_Be_Have_Agreement,
                        Comparatives_Genitive_Joins, Negation_Perfects_Numbers,
                        Word_Senses_Genitive_Chains, Verb_Agreement_Noun_Phrases,
-                       Pending_Prepositions_Have_Phrases, Articles_Coordination_Participles}))
+                       Pending_Prepositions_Have_Phrases, Articles_Coordination_Participles,
+                       Genitive_Merges_Perfects, Capitals_Names_Clause_Patterns,
+                       Titles_Numbers_Postpositions}))
         flag = 1;
 }
 

@@ -59,6 +59,13 @@ Flow Pending_Prepositions_Have_Phrases(Rule_Stage& R);
 // Rules 214 to 236: articles, coordination, possessive inversion and
 // participle endings.
 Flow Articles_Coordination_Participles(Rule_Stage& R);
+// Rules 237 to 260: genitive merges, infinitives and perfect auxiliaries.
+Flow Genitive_Merges_Perfects(Rule_Stage& R);
+// Rules 261 to 283: capitals, name joins, clause patterns and single words.
+Flow Capitals_Names_Clause_Patterns(Rule_Stage& R);
+// Rules 284 to 305, the end of the list: titles, numbers, modal verbs,
+// possessors and postpositions.
+Flow Titles_Numbers_Postpositions(Rule_Stage& R);
 
 // Rules 48 and 192: " person" and " resident" that a derivation left on the
 // word before a noun removed (not after "ihminen", "henkil\xF6", "asukas").
