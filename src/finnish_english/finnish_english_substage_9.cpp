@@ -16,7 +16,13 @@ void Finnish_English_Substage_9(Engine& E, long& flag) {
     using namespace substage_9;
     if (Run_Blocks(R, {Infinitives_Participles_Genitives, Progressive_Forms_Plurals,
                        Coordination_Articles_Modals,
-                       Names_Possessives_Word_Senses})) flag = 1;
+                       Names_Possessives_Word_Senses, Infinitive_Be_Have_Agreement,
+                       Comparatives_Genitive_Joins, Negation_Perfects_Numbers,
+                       Word_Senses_Genitive_Chains, Verb_Agreement_Noun_Phrases,
+                       Pending_Prepositions_Have_Phrases, Articles_Coordination_Participles,
+                       Genitive_Merges_Perfects, Capitals_Names_Clause_Patterns,
+                       Titles_Numbers_Postpositions}))
+        flag = 1;
 }
 
 }  // namespace kv

@@ -11,7 +11,7 @@ using shared::contains;
 
 namespace {
 
-// Rule 48: the words dropped after a modifier, tried in order on slot p-2.
+// Rules 48 and 192: the words dropped after a modifier, tried in order on slot p-2.
 struct Removal_Row {
     const char* not_after;  // the first three letters of token s-2 that keep it ("" for none)
     const char* also_not_after;
@@ -26,6 +26,21 @@ constexpr Removal_Row Removal_Rows[] = {
 };
 
 }  // namespace
+
+void Drop_Person_Resident(Rule_Stage& R) {
+    Engine& E = R.E;
+    const long P = R.P;
+    const long i = R.i;
+    if (!(P > 2 && E.Word_Class < 3)) return;
+    for (const Removal_Row& row : Removal_Rows) {
+        DO({
+            const Text head = Left(R.T(i - 2), 3);
+            const bool kept =
+                (*row.not_after && head == row.not_after) || (*row.also_not_after && head == row.also_not_after);
+            if (!kept && ends_with(R.S(P - 2), row.ending)) R.S(P - 2) = Replace(R.S(P - 2), row.removed, "");
+        });
+    }
+}
 
 Flow Coordination_Articles_Modals(Rule_Stage& R) {
     Engine& E = R.E;
@@ -64,17 +79,7 @@ Flow Coordination_Articles_Modals(Rule_Stage& R) {
         if (!modal.empty() && in_list(modal, " can must could would should ")) return R.finish("03");
     }
     // Rule 48.
-    if (P > 2 && E.Word_Class < 3) {
-        for (const Removal_Row& row : Removal_Rows) {
-            DO({
-                const Text head = Left(R.T(i - 2), 3);
-                const bool kept = (*row.not_after && head == row.not_after) ||
-                                  (*row.also_not_after && head == row.also_not_after);
-                if (!kept && ends_with(R.S(P - 2), row.ending))
-                    R.S(P - 2) = Replace(R.S(P - 2), row.removed, "");
-            });
-        }
-    }
+    Drop_Person_Resident(R);
     // Rule 49.
     if (P > 2 && WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0,
                           R.S(P - 1) != " "))) {
