@@ -16,6 +16,7 @@
 #include "finnish_analysis/analyser_stage_state.h"
 #include "finnish_analysis/finnish_analysis_state.h"
 #include "finnish_analysis/unknown_word_state.h"
+#include "finnish_english/finnish_english_rules_10_state.h"
 #include "finnish_english/finnish_english_rules_2_state.h"
 #include "finnish_english/finnish_english_state.h"
 #include "finnish_english/finnish_english_substage_9_state.h"
@@ -41,6 +42,7 @@ struct Engine : Driver_State,
                 Finnish_English_State,
                 Finnish_English_Rules_2_State,
                 Substage_9_State,
+                Stage_10_State,
                 English_Finnish_State,
                 English_Finnish_Sentence_State,
                 English_Source_Analysis_State,
