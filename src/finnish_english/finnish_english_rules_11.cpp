@@ -10,7 +10,11 @@ void Finnish_English_Rules_11(Engine& E) {
     Rule_Stage R(E);
     using namespace stage_11;
     if (Run_Blocks(R, {Verb_Forms_Agreement_Single_Words, Genitive_Merges_Possessives_Participles,
-                       Genitive_Joins_Infinitives_Agreement, Possessors_Names_Pending_Prepositions}))
+                       Genitive_Joins_Infinitives_Agreement, Possessors_Names_Pending_Prepositions,
+                       Noun_Phrases_Infinitives_Numerals, Names_Participles_Degree_Adverbs, Dates_Possessives_Word_Senses,
+                       Genitive_Phrases_Years_Plural_Past, Streets_Agreement_Possessive_Pronouns,
+                       Possessives_Negated_Participles_Merges, Modal_Negation_Numbers_Output_Index,
+                       Pending_Words_Genitives_Postpositions}))
         return;
     Finnish_English_Rules_12(E);
 }

@@ -18,6 +18,29 @@ Flow Genitive_Merges_Possessives_Participles(Rule_Stage& R);
 Flow Genitive_Joins_Infinitives_Agreement(Rule_Stage& R);
 // Rules 78 to 104: possessors, names, pending prepositions and past forms.
 Flow Possessors_Names_Pending_Prepositions(Rule_Stage& R);
+// Rules 105 to 149: noun-phrase merges, infinitives, numerals and the first
+// word of the sentence.
+Flow Noun_Phrases_Infinitives_Numerals(Rule_Stage& R);
+// Rules 150 to 193: capitalised names, agent participles, degree-adverb
+// joins and single words.
+Flow Names_Participles_Degree_Adverbs(Rule_Stage& R);
+// Rules 194 to 235: numerals, dates, possessives and word senses.
+Flow Dates_Possessives_Word_Senses(Rule_Stage& R);
+// Rules 236 to 258: genitive phrases, year merges, plural past forms and the
+// -massa progressive.
+Flow Genitive_Phrases_Years_Plural_Past(Rule_Stage& R);
+// Rules 259 to 281: street names, is/are agreement, possessive pronouns and
+// numerals.
+Flow Streets_Agreement_Possessive_Pronouns(Rule_Stage& R);
+// Rules 282 to 308: possessives, negated participles, numerals and merges
+// with the previous slot.
+Flow Possessives_Negated_Participles_Merges(Rule_Stage& R);
+// Rules 309 to 333: modal negation, numbers, the output index and single
+// words.
+Flow Modal_Negation_Numbers_Output_Index(Rule_Stage& R);
+// Rules 334 to 376: pending words, genitives and postpositions; the word
+// state restored.
+Flow Pending_Words_Genitives_Postpositions(Rule_Stage& R);
 
 using namespace stage;
 }  // namespace stage_11
