@@ -45,7 +45,7 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
         return R.finish();
     }
     // Rule 262: an adverb in "sti" before "different".
-    if (WHEN(all(R.right("05"), R.S(P) == "different", ends_with(R.T(i - 2), "sti")))) DO(R.set_C(P - 2, "88"));
+    if (R.right("05") && WHEN(all(R.S(P) == "different", ends_with(R.T(i - 2), "sti")))) DO(R.set_C(P - 2, "88"));
     // Rule 263: a participle in "ava" or "ävä" after an auxiliary.
     if (WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right(R.T(i), 3), " ava \xE4v\xE4 "),
                  !pending.empty()))) {
@@ -61,8 +61,8 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
     }
     // Rule 265: a degree adverb joined with a modifier; the joined slot goes
     // on as the current word.
-    if (WHEN(all(P > 2, E.Word_Class == 5, !pending.empty(),
-                 in_list(R.S(P - 2), " closely very really too little under over still yet nearly almost ")))) {
+    if (all(P > 2, E.Word_Class == 5, !pending.empty()) &&
+        WHEN(in_list(R.S(P - 2), " closely very really too little under over still yet nearly almost "))) {
         if (R.join()) R.cut();
     }
     // Rule 266: a verb in its dictionary form.
@@ -72,7 +72,7 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
     }
     // Rule 267: "joka" with a noun as "every"; the joined slot goes on as
     // the current word.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending == "to", R.S(P - 2) == "which", R.T(i - 2) == "joka"))) {
+    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(all(R.S(P - 2) == "which", R.T(i - 2) == "joka"))) {
         Text moved;
         bool read = false;
         DO(moved = "every " + R.S(P); read = true);
@@ -84,7 +84,7 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
         if (WHEN(Left(R.S(P - 2), Rule_Position) == pending + " ")) pending.clear();
     }
     // Rule 269: "older" after a numeral.
-    if (WHEN(all(P > 2, R.S(P) == "older", ends_with(R.T(i), "paa"), R.M(P - 2) == "Nu"))) {
+    if (P > 2 && WHEN(all(R.S(P) == "older", ends_with(R.T(i), "paa"), R.M(P - 2) == "Nu"))) {
         DO(R.S(P) = "parents");
         E.Word_Class = 2;
         E.Plural_Flag = 1;
@@ -103,12 +103,13 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
         return R.finish("03");
     }
     // Rule 273: "ensi" before a genitive.
-    if (WHEN(all(P > 2, E.Word_Class < 3, R.G(P) > 0, R.S(P - 2) == "next", R.T(i - 2) == "ensi"))) {
+    if (all(P > 2, E.Word_Class < 3) && WHEN(all(R.G(P) > 0, R.S(P - 2) == "next", R.T(i - 2) == "ensi"))) {
         DO(R.G(P - 2) = 1);
         DO(R.set_M(P - 2, "g1"));
     }
     // Rule 274: a negated perfect.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, R.S(P - 2) == "do not"))) DO(R.S(P - 2) = "have not");
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(R.S(P - 2) == "do not"))
+        DO(R.S(P - 2) = "have not");
     // Rule 275: two case-marked nouns after a verb with different endings
     // (the text compared starts empty in this rule: a source word too short
     // to give two characters compares as empty).
@@ -118,8 +119,8 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
         if (WHEN(Mid(R.T(i - 2), Len(R.T(i - 2)) - 2, 2) != Rule_Text)) DO(R.set_C(P - 2, "88"));
     }
     // Rule 276: a noun ending its clause moved before a placed preposition phrase.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) == 0, pending.empty(), R.M(P - 2) == "pr",
-                 R.T(i + 1) != " "))) {
+    if (R.right("01") && WHEN(all(E.Word_Class < 3, R.G(P) == 0, pending.empty(), R.M(P - 2) == "pr",
+                                  R.T(i + 1) != " "))) {
         Finish_Word_Case(E);
         if (Put_In_Front(R, " ")) {
             DO(R.set_C(P, "88"));
@@ -129,8 +130,8 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
     }
     // Rule 277: coordinated genitives joined; the joined slot goes on as the
     // current word.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(P) > 0, in_list(R.S(P - 2), " and or "),
-                 R.M(P - 4) == "g1"))) {
+    if (all(R.right("0188"), E.Word_Class < 3) &&
+        WHEN(all(R.G(P) > 0, in_list(R.S(P - 2), " and or "), R.M(P - 4) == "g1"))) {
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
@@ -158,7 +159,8 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
     // Rule 281: a modal verb.
     if (WHEN(all(in_list(R.S(P), Modals), E.Held_Verb.empty(), pending.empty()))) return R.finish("03");
     // Rule 282: a verb after a modal.
-    if (WHEN(all(P > 4, E.Word_Class == 3, E.Headword == R.T(i), in_list(R.S(P - 4), Modals)))) return R.finish("03");
+    if (all(P > 4, E.Word_Class == 3) && WHEN(all(E.Headword == R.T(i), in_list(R.S(P - 4), Modals))))
+        return R.finish("03");
     // Rule 283: the third infinitive.
     if (WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
                  in_list(Right(R.T(i), 4), " maan m\xE4\xE4n ")))) {
@@ -180,8 +182,8 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
     if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(),
                  in_list(R.T_in(i + 2), E.Finnish_Postpositions))))
         DO(R.set_C(P - 2, "88"));
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 Right(R.S(P), 2) != Right(R.S(P - 2), 2))))
+    if (all(R.right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word) &&
+        WHEN(Right(R.S(P), 2) != Right(R.S(P - 2), 2)))
         DO(R.set_C(P - 2, "88"));
     // Rule 288: "luopumiseen".
     if (WHEN(all(E.Word_Class < 3, pending == "from", R.T_in(i + 2) == "luopumiseen"))) {
@@ -199,7 +201,7 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
         for (const char* ending : Number_Endings)
             if (WHEN(ends_with(R.S(P), ending))) DO(R.set_M(P, "Nu"));
     // Rule 291: "to be" moved before a degree word.
-    if (WHEN(all(P > 2, begins_with(R.S(P), "to be "), in_list(LCase(R.S(P - 2)), Degree_Words)))) {
+    if (P > 2 && WHEN(all(begins_with(R.S(P), "to be "), in_list(LCase(R.S(P - 2)), Degree_Words)))) {
         DO(R.S(P) = Replace(R.S(P), "to be ", ""));
         Text moved;
         bool read = false;
@@ -211,7 +213,7 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
     }
     // Rule 292: a modifier after a degree word; the joined slot goes on as
     // the current word.
-    if (WHEN(all(P > 2, E.Word_Class == 5, in_list(LCase(R.S(P - 2)), Degree_Words)))) {
+    if (all(P > 2, E.Word_Class == 5) && WHEN(in_list(LCase(R.S(P - 2)), Degree_Words))) {
         if (WHEN(Val(R.S(P)) > 0)) DO(R.set_M(P - 2, "Nu"));
         if (R.join()) {
             R.cut();
@@ -238,12 +240,12 @@ Flow Determiners_Degrees_Modals(Rule_Stage& R) {
         if (WHEN(R.M(P - 2) == "Nu")) E.Plural_Flag = 1;
     }
     // Rule 296: a noun after punctuation.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, !E.Previous_Pending_Word.empty(),
-                 !Trim(R.T(i - 1)).empty())))
+    if (R.right("01") && WHEN(all(E.Word_Class < 3, pending.empty(), R.G(P) == 0, !E.Previous_Pending_Word.empty(),
+                                  !Trim(R.T(i - 1)).empty())))
         DO(R.set_C(P - 2, "88"));
     // Rule 297: a past participle after "ei".
-    if (WHEN(all(R.right("0178"), E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(R.T(i), 2), " ut yt "),
-                 R.T(i - 2) == "ei")))
+    if (all(R.right("0178"), E.Word_Class == 3, E.Verb_Form_Code == 2) &&
+        WHEN(all(in_list(Right(R.T(i), 2), " ut yt "), R.T(i - 2) == "ei")))
         DO(R.S(P - 2) = "has not");
     // Rule 298: a particle ending in "olds".
     if (WHEN(all(E.Word_Class == 8, ends_with(R.S(P), "olds")))) return R.finish("88");
