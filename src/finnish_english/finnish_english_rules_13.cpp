@@ -31,12 +31,15 @@ void Finnish_English_Rules_13(Engine& E) {
     Stage_13 R(E);
     using namespace stage_13;
     bool whole = true;
-    if (Run_Blocks_Strict(R, {Opening_Rules, Coordination_Genitive_Number_Merges, Verbs_Titles_Questions, After_Noun_Rules,
-                                   Possessives_Names_Word_Choices, Perfects_Capitals_Titles,
-                                   Sentence_Patterns_Postpositions_Dates, Word_Senses_Negated_Perfects,
-                                   Verb_Finishing_Auxiliary_Repairs, Word_Fixes_Quantities_First_Word}, whole) ==
-        Flow::Finished)
-        return;
+    const Flow flow =
+        Run_Blocks_Strict(R,
+                          {Opening_Rules, Coordination_Genitive_Number_Merges, Verbs_Titles_Questions, After_Noun_Rules,
+                           Possessives_Names_Word_Choices, Perfects_Capitals_Titles,
+                           Sentence_Patterns_Postpositions_Dates, Word_Senses_Negated_Perfects,
+                           Verb_Finishing_Auxiliary_Repairs, Word_Fixes_Quantities_First_Word,
+                           Final_Function_Words_Noun_Merges_By_Class},
+                          whole);
+    if (flow == Flow::Finished) return;
     if (whole || Len(R.C) == R.P - 1) Finnish_English_Rules_14(E);
 }
 

@@ -33,6 +33,8 @@ Flow Word_Senses_Negated_Perfects(Stage_13& R);
 Flow Verb_Finishing_Auxiliary_Repairs(Stage_13& R);
 // Rules 147 to 164: word fixes, quantities and the first word.
 Flow Word_Fixes_Quantities_First_Word(Stage_13& R);
+// Rules 165 to 184: sentence-final function words, noun merges and finishing by class.
+Flow Final_Function_Words_Noun_Merges_By_Class(Stage_13& R);
 
 using namespace stage;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "finnish_english/finnish_english_rules_13.h"
+#include "lexicon/lexicon.h"
 #include "stage_block_test.h"
 
 namespace kv {
@@ -32,6 +33,8 @@ struct Stage_13_Test : test::Stage_Block_Test {
         Write_Dictionary("Finnish.db", "English.wds", entries);
         Load_Dictionaries(E);
         Finnish_Source();
+        // The word lists of a Finnish-to-English translation.
+        Set_Finnish_Source_Lists(E);
         E.Finnish_Postpositions = " j\xE4lkeen alla edess\xE4 ";
     }
     void Run(const Case* begin, const Case* end) {
@@ -355,6 +358,117 @@ TEST_F(Stage_13_Test, WordSensesNegatedPerfects) {
          0, "", nullptr, false, "x patch up", "01", 0},
     };
     Run(std::begin(cases), std::end(cases));
+}
+
+void In_Before(Engine& E) { E.Previous_Pending_Word = "in"; }
+void His_Before(Engine& E) { E.Previous_Pending_Word = "his"; }
+void Female_Possessor(Engine& E) { E.Possessor_Pronoun = "her"; }
+
+TEST_F(Stage_13_Test, VerbFinishingAuxiliaryRepairs) {
+    const Case cases[] = {
+        {"base-form verb after -sti", Verb_Finishing_Auxiliary_Repairs, "nopeasti juosta", 2, "05", {"quickly"}, "run",
+         "", 3, "juosta", 0, 0, "", nullptr, true, "quickly run", "0503", 0},
+        {"an inflected verb goes on", Verb_Finishing_Auxiliary_Repairs, "nopeasti juoksi", 2, "05", {"quickly"}, "run",
+         "", 3, "juosta", 0, 0, "", nullptr, false, "quickly run", "05", 0},
+        {"genitive after be and a modifier", Verb_Finishing_Auxiliary_Repairs, "on iso talon", 3, "9505", {"is", "big"},
+         "house", "", 1, "talo", 0, 0, "", Genitive, true, "is big house", "950501", 0},
+        {"word joined to a to be phrase", Verb_Finishing_Auxiliary_Repairs, "yksi kaksi", 2, "01", {"to be free"}, "man",
+         "", 1, "kaksi", 0, 0, "to be", nullptr, true, "to be free man", "01", 0},
+        {"am before a past participle", Verb_Finishing_Auxiliary_Repairs, "olen n\xE4hty", 2, "95", {"I am"}, "seen", "",
+         3, "n\xE4hd\xE4", 3, 0, "", nullptr, false, "I have been seen", "95", 0},
+        {"base form after a negation", Verb_Finishing_Auxiliary_Repairs, "ei juosta", 2, "78", {"do not"}, "run", "", 3,
+         "juosta", 0, 0, "", nullptr, true, "do not run", "7803", 0},
+        {"a noun after a placed phrase, the clause going on", Verb_Finishing_Auxiliary_Repairs, "talossa mies on", 2,
+         "01", {"in the house"}, "man", "pr", 1, "mies", 0, 0, "", In_Before, true, "in the house man", "0101", 0},
+        {"she for a female possessor", Verb_Finishing_Auxiliary_Repairs, "h\xE4n", 1, "", {}, "he is", "", 29, "h\xE4n",
+         0, 0, "", Female_Possessor, false, "she is", "", 0},
+        {"taken advantage of", Verb_Finishing_Auxiliary_Repairs, "yst\xE4v\xE4n k\xE4ytt\xE4m\xE4", 2, "01", {"friend"},
+         "to be taken advantage of by", "", 3, "x", 0, 0, "", His_Before, true, "to be taken advantage of by friend",
+         "88", 0},
+    };
+    Run(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Stage_13_Test, WordFixesQuantitiesFirstWord) {
+    const Case cases[] = {
+        {"children, the first word", Word_Fixes_Quantities_First_Word, "lapset", 1, "", {}, "children", "", 1, "lapsi", 0,
+         0, "", nullptr, true, "Children", "01", 0},
+        {"the first word", Word_Fixes_Quantities_First_Word, "talo on", 1, "", {}, "house", "", 1, "talo", 0, 0, "",
+         nullptr, true, "House", "01", 0},
+        {"the first word before a capital", Word_Fixes_Quantities_First_Word, "talo Helsinki", 1, "", {}, "house", "", 1,
+         "talo", 0, 0, "", nullptr, false, "house", "", 0},
+        {"maksan as i pay", Word_Fixes_Quantities_First_Word, "maksan laskun", 2, "01", {"liver"}, "bill", "", 1,
+         "lasku", 0, 0, "", nullptr, false, "i pay bill", "03", 0},
+        {"per cent joins its number", Word_Fixes_Quantities_First_Word, "5 prosenttia", 2, "05", {"5"}, "per cent", "",
+         1, "prosentti", 0, 0, "", nullptr, true, "5 per cent", "88", 0},
+        {"no per cent after a number word", Word_Fixes_Quantities_First_Word, "viisi prosenttia", 2, "05", {"five"},
+         "per cent", "", 1, "prosentti", 0, 0, "", nullptr, false, "five per cent", "05", 0},
+        {"a comparative after the other", Word_Fixes_Quantities_First_Word, "toista nopeammin", 2, "01",
+         {"the other man"}, "faster", "", 5, "nopeasti", 0, 0, "", nullptr, true, "faster than the other man", "01", 0},
+        {"take with yhteen", Word_Fixes_Quantities_First_Word, "ottaa x yhteen", 1, "", {}, "take", "", 3, "ottaa", 0, 0,
+         "", nullptr, false, "clash", "", 0},
+    };
+    Run(std::begin(cases), std::end(cases));
+}
+
+void Held_Verb_Attack(Engine& E) { E.Held_Verb = "attack"; }
+
+TEST_F(Stage_13_Test, FinalFunctionWordsNounMergesByClass) {
+    const Case cases[] = {
+        {"function word at the end", Final_Function_Words_Noun_Merges_By_Class, "yksi siit\xE4", 2, "88", {"x"},
+         "of it", "", 9, "se", 0, 0, "", nullptr, true, "x of it", "8809", 0},
+        {"a one-word function word goes on", Final_Function_Words_Noun_Merges_By_Class, "yksi siit\xE4", 2, "88", {"x"},
+         "it", "", 9, "se", 0, 0, "", nullptr, false, "x it", "88", 0},
+        {"not at the end", Final_Function_Words_Noun_Merges_By_Class, "yksi siit\xE4 kaksi", 2, "88", {"x"}, "of it", "",
+         9, "se", 0, 0, "", nullptr, false, "x of it", "88", 0},
+        {"slot led by a subject pronoun", Final_Function_Words_Noun_Merges_By_Class, "yksi h\xE4n", 2, "01", {"x"},
+         "he said", "", 3, "x", 0, 0, "", nullptr, true, "x he said", "0188", 0},
+        {"kuin after a comparative", Final_Function_Words_Noun_Merges_By_Class, "isompi kuin", 2, "05", {"bigger"}, "as",
+         "", 8, "kuin", 0, 0, "", nullptr, false, "bigger than", "05", 0},
+        {"modifier", Final_Function_Words_Noun_Merges_By_Class, "yksi iso", 2, "01", {"x"}, "big", "", 5, "iso", 0, 0, "",
+         nullptr, true, "x big", "0105", 0},
+        {"noun after a noun", Final_Function_Words_Noun_Merges_By_Class, "kissa talo", 2, "01", {"cat"}, "house", "", 1,
+         "talo", 0, 0, "", nullptr, true, "cat house", "01", 0},
+        {"noun after a number", Final_Function_Words_Noun_Merges_By_Class, "5 talo", 2, "01", {"5"}, "house", "", 1,
+         "talo", 0, 0, "", nullptr, true, "5 houses", "01", 0},
+        {"noun after a modifier", Final_Function_Words_Noun_Merges_By_Class, "iso talo", 2, "05", {"the big"}, "house",
+         "", 1, "talo", 0, 0, "", nullptr, true, "big house", "01", 0},
+        {"plural verb", Final_Function_Words_Noun_Merges_By_Class, "he juoksevat", 2, "29", {"they"}, "run", "", 3,
+         "juosta", 0, 1, "", nullptr, true, "they run", "2903", 0},
+        {"noun merged into a capitalised genitive", Final_Function_Words_Noun_Merges_By_Class, "Matin talossa", 2, "01",
+         {"Matti's"}, "house", "g1", 1, "talo", 0, 0, "in", nullptr, false, "Matti's house", "", 0},
+        {"would not", Final_Function_Words_Noun_Merges_By_Class, "ei h\xE4n tulisi", 3, "7801", {"not", "he"}, "come",
+         "", 3, "tulla", 0, 0, "would", Held_Verb_Attack, false, " he come", "8801", 0},
+        {"muuta as change", Final_Function_Words_Noun_Merges_By_Class, "ei mik\xE4\xE4n muuta", 3, "7801",
+         {"not", "nothing"}, "other", "", 8, "muu", 0, 0, "", nullptr, false, "not the nothing change", "7801", 0},
+    };
+    Run(std::begin(cases), std::end(cases));
+    // Rule 177 moves the negation into the pending word.
+    At("ei h\xE4n tulisi", 3, "7801", {"not", "he"}, "come");
+    Word(3, "tulla");
+    E.Pending_Word = "would";
+    E.Held_Verb = "x";
+    Stage_13 R(E);
+    Final_Function_Words_Noun_Merges_By_Class(R);
+    EXPECT_EQ(E.Pending_Word, "would not");
+    // Rule 182 puts a comma after " of them", but never over the closing
+    // punctuation.
+    At("kaksi niist\xE4 on", 1, "", {}, "two of them");
+    Word(8, "x");
+    Stage_13 R2(E);
+    Final_Function_Words_Noun_Merges_By_Class(R2);
+    EXPECT_EQ(E.token(2), ", ");
+    At("kaksi", 1, "", {}, "two of them");
+    Word(8, "x");
+    Stage_13 R3(E);
+    Final_Function_Words_Noun_Merges_By_Class(R3);
+    EXPECT_EQ(E.token(2), ".");
+}
+
+TEST_F(Stage_13_Test, ANounAfterANumberWordIsPlural) {
+    const Case c = {"noun after a number word", Final_Function_Words_Noun_Merges_By_Class, "kaksi talo", 2, "05",
+                    {"two"}, "house", "", 1, "talo", 0, 0, "", nullptr, true, "two houses", "01", 0};
+    Expect(c);
 }
 
 TEST_F(Stage_13_Test, TheStageRunsStrictAndAlwaysCodesItsWord) {
