@@ -35,6 +35,12 @@ Flow Verb_Finishing_Auxiliary_Repairs(Stage_13& R);
 Flow Word_Fixes_Quantities_First_Word(Stage_13& R);
 // Rules 165 to 184: sentence-final function words, noun merges and finishing by class.
 Flow Final_Function_Words_Noun_Merges_By_Class(Stage_13& R);
+// Rules 185 to 197: without-phrases, held words and early merges.
+Flow Without_Phrases_Held_Words_Early_Merges(Stage_13& R);
+// Rules 198 to 211: negation, coordination and genitive merges.
+Flow Negation_Coordination_Genitive_Merges(Stage_13& R);
+// Rules 212 to 224: passives, merges and coordination.
+Flow Passives_Merges_Coordination(Stage_13& R);
 
 using namespace stage;
 

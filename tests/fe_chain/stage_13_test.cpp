@@ -465,6 +465,88 @@ TEST_F(Stage_13_Test, FinalFunctionWordsNounMergesByClass) {
     EXPECT_EQ(E.token(2), ".");
 }
 
+TEST_F(Stage_13_Test, WithoutPhrasesHeldWordsEarlyMerges) {
+    const Case cases[] = {
+        {"ilman before a noun", Without_Phrases_Held_Words_Early_Merges, "ilman rahaa", 2, "01", {"air"}, "money", "", 1,
+         "raha", 0, 0, "", nullptr, false, "without money", "88", 0},
+        {"air alone is not ilman", Without_Phrases_Held_Words_Early_Merges, "ilma rahaa", 2, "01", {"air"}, "money", "",
+         1, "raha", 0, 0, "", nullptr, false, "air money", "01", 0},
+        {"ilmeist\xE4 after a genitive", Without_Phrases_Held_Words_Early_Merges, "h\xE4nen ilmeist\xE4", 2, "01",
+         {"his"}, "obvious", "", 5, "ilmeinen", 0, 0, "", Previous_Genitive, false, "his expression", "01", 0},
+        {"service after you move", Without_Phrases_Held_Words_Early_Merges, "siirr\xE4t palvelun", 2, "03",
+         {"you move the"}, "service", "", 1, "palvelu", 0, 0, "", nullptr, true, "you move the service", "03", 0},
+        {"held verb after the previous word", Without_Phrases_Held_Words_Early_Merges, "yksi kaksi kolme", 3, "0101",
+         {"x", "he"}, "car", "", 1, "kolme", 0, 0, "in", Held_Verb_Waits, false, "x he waits car", "0101", 0},
+        {"a -misesta noun after -nsa", Without_Phrases_Held_Words_Early_Merges, "kykyns\xE4 kirjoittamisesta", 2,
+         "01", {"his ability"}, "writing", "", 1, "kirjoittaminen", 0, 0, "for", nullptr, true,
+         "for writing his ability", "01", 0},
+        {"a -miseksi noun after a genitive", Without_Phrases_Held_Words_Early_Merges, "talon rakentamiseksi", 2, "01",
+         {"House"}, "building", "", 1, "rakentaminen", 0, 0, "for", Previous_Genitive, true, "for building House", "88",
+         0},
+    };
+    Run(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Stage_13_Test, NegationCoordinationGenitiveMerges) {
+    const Case cases[] = {
+        {"did not before a perfect", Negation_Coordination_Genitive_Merges, "ei h\xE4n tullut", 3, "7801",
+         {"did not", "he"}, "come", "", 3, "tulla", 2, 0, "", nullptr, false, "had not he come", "7801", 0},
+        {"like words joined by and", Negation_Coordination_Genitive_Merges, "kissa ja koira", 3, "0188", {"cat", "and"},
+         "dog", "", 1, "koira", 0, 0, "", nullptr, false, "cat and dog", "", 0},
+        {"a name and a common word stay apart", Negation_Coordination_Genitive_Merges, "Matti ja koira", 3, "0188",
+         {"Matti", "and"}, "dog", "", 1, "koira", 0, 0, "", nullptr, false, "Matti and dog", "0188", 0},
+        {"genitive phrase under a pending preposition", Negation_Coordination_Genitive_Merges, "n\xE4kyi talon katolla",
+         3, "0301", {"was seen", "house"}, "roof", "", 1, "katto", 0, 0, "on",
+         [](Engine& E) { E.Previous_Headword = "talo"; }, true, "was seen on the house's roof", "0388", 0},
+        {"genitive phrase", Negation_Coordination_Genitive_Merges, "talon katto", 2, "01", {"house"}, "roof", "g1", 1,
+         "katto", 0, 0, "", nullptr, true, "house's roof", "01", 0},
+        {"plural genitive phrase", Negation_Coordination_Genitive_Merges, "talojen katot", 2, "01", {"houses"}, "roofs",
+         "g1", 1, "katto", 0, 0, "", Previous_Plural, true, "houses' roofs", "01", 0},
+        {"the after a question word", Negation_Coordination_Genitive_Merges, "miksi kissa juoksi", 3, "8801",
+         {"why", "cat"}, "ran", "", 3, "juosta", 0, 0, "", nullptr, false, "why the cat ran", "8801", 0},
+    };
+    Run(std::begin(cases), std::end(cases));
+    // Rule 200 on the second word: the four marks from position -1 cannot
+    // be written, the stage ends there, and the word keeps the one code
+    // already appended.
+    At("talon ison", 2, "01", {"house"}, "big");
+    Word(5, "iso");
+    Genitive(E);
+    Previous_Genitive(E);
+    Finnish_English_Rules_13(E);
+    EXPECT_EQ(codes(), "0105");
+}
+
+void His_Before_Word(Engine& E) { E.Previous_Pending_Word = "his"; }
+
+TEST_F(Stage_13_Test, PassivesMergesCoordination) {
+    const Case cases[] = {
+        {"an -ing form put first", Passives_Merges_Coordination, "kykyns\xE4 kirjoittamista", 2, "01",
+         {"his ability"}, "writing", "", 1, "x", 0, 0, "", nullptr, true, "writing his ability", "88", 0},
+        {"a preposition with a possessive", Passives_Merges_Coordination, "h\xE4nen talossaan", 2, "01", {"his"}, "house",
+         "", 1, "talo", 0, 0, "in", His_Before_Word, true, "in his house", "01", 0},
+        {"out of", Passives_Merges_Coordination, "kaksi viidest\xE4", 2, "05", {"two"}, "five", "", 5, "viisi", 0, 0,
+         "from", nullptr, true, "two out of five", "05", 0},
+        {"modifiers joined by ja", Passives_Merges_Coordination, "iso ja suomalainen", 1, "", {}, "big", "", 5, "iso", 0,
+         0, "", nullptr, true, "big and Finnish", "05", 4},
+        {"modifiers joined by tai", Passives_Merges_Coordination, "iso tai suomalainen", 1, "", {}, "big", "", 5, "iso",
+         0, 0, "", nullptr, true, "big or Finnish", "05", 4},
+        {"no modifier after ja", Passives_Merges_Coordination, "iso ja talo", 1, "", {}, "big", "", 5, "iso", 0, 0, "",
+         nullptr, false, "big", "", 0},
+        {"a preposition placed", Passives_Merges_Coordination, "yksi kanssa", 2, "01", {"x"}, "with friend", "", 9,
+         "kanssa", 0, 0, "", nullptr, true, "x with friend", "0101", 0},
+    };
+    Run(std::begin(cases), std::end(cases));
+    // A modifier that "ja" would join to a noun keeps its own class.
+    At("iso ja talo", 1, "", {}, "big");
+    Word(5, "iso");
+    Stage_13 R(E);
+    Passives_Merges_Coordination(R);
+    EXPECT_EQ(E.Word_Class, 5);
+    EXPECT_EQ(E.Headword, "iso");
+    EXPECT_EQ(E.Current_Word, "talo");
+}
+
 TEST_F(Stage_13_Test, ANounAfterANumberWordIsPlural) {
     const Case c = {"noun after a number word", Final_Function_Words_Noun_Merges_By_Class, "kaksi talo", 2, "05",
                     {"two"}, "house", "", 1, "talo", 0, 0, "", nullptr, true, "two houses", "01", 0};
