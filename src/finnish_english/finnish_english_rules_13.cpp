@@ -38,7 +38,8 @@ void Finnish_English_Rules_13(Engine& E) {
                            Sentence_Patterns_Postpositions_Dates, Word_Senses_Negated_Perfects,
                            Verb_Finishing_Auxiliary_Repairs, Word_Fixes_Quantities_First_Word,
                            Final_Function_Words_Noun_Merges_By_Class, Without_Phrases_Held_Words_Early_Merges,
-                           Negation_Coordination_Genitive_Merges, Passives_Merges_Coordination},
+                           Negation_Coordination_Genitive_Merges, Passives_Merges_Coordination,
+                           Infinitives_Negated_Futures_Agreement},
                           whole);
     if (flow == Flow::Finished) return;
     if (whole || Len(R.C) == R.P - 1) Finnish_English_Rules_14(E);

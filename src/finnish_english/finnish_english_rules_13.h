@@ -41,6 +41,8 @@ Flow Without_Phrases_Held_Words_Early_Merges(Stage_13& R);
 Flow Negation_Coordination_Genitive_Merges(Stage_13& R);
 // Rules 212 to 224: passives, merges and coordination.
 Flow Passives_Merges_Coordination(Stage_13& R);
+// Rules 225 to 246: infinitives, negated futures, genitives and agreement.
+Flow Infinitives_Negated_Futures_Agreement(Stage_13& R);
 
 using namespace stage;
 

@@ -547,6 +547,26 @@ TEST_F(Stage_13_Test, PassivesMergesCoordination) {
     EXPECT_EQ(E.Current_Word, "talo");
 }
 
+TEST_F(Stage_13_Test, InfinitivesNegatedFuturesAgreement) {
+    const Case cases[] = {
+        {"to before a verb phrase after 88", Infinitives_Negated_Futures_Agreement, "jotta tehd\xE4 ty\xF6t\xE4", 2,
+         "88", {"so"}, "do work", "", 3, "tehd\xE4", 0, 0, "", nullptr, true, "so to do work", "8803", 0},
+        {"would into does", Infinitives_Negated_Futures_Agreement, "miksi h\xE4n tulisi", 2, "88", {"why does he"},
+         "come", "", 3, "tulla", 0, 0, "would", Held_Verb_Attack, false, "why would he come", "88", 0},
+        {"his phrase as a genitive", Infinitives_Negated_Futures_Agreement, "h\xE4nen talonsa", 1, "", {},
+         "his house", "", 1, "talo", 0, 0, "", nullptr, true, "his house", "01", 0},
+        {"his alone is none", Infinitives_Negated_Futures_Agreement, "h\xE4nen", 1, "", {}, "his", "", 98, "h\xE4n",
+         0, 0, "", nullptr, false, "his", "", 0},
+        {"a capitalised genitive joins his", Infinitives_Negated_Futures_Agreement, "h\xE4nen Matin", 2, "01",
+         {"his friend"}, "matti", "", 2, "matti", 0, 0, "", Genitive, true, "his friend Matti", "01", 0},
+        {"comes", Infinitives_Negated_Futures_Agreement, "tulee", 1, "", {}, "comes", "", 3, "tulla", 0, 0, "", nullptr,
+         true, "comes", "03", 0},
+        {"a plural verb phrase keeps its rest", Infinitives_Negated_Futures_Agreement, "he juoksevat", 2, "29", {"they"},
+         "run here", "", 3, "juosta", 0, 1, "", nullptr, true, "they run here", "2903", 0},
+    };
+    Run(std::begin(cases), std::end(cases));
+}
+
 TEST_F(Stage_13_Test, ANounAfterANumberWordIsPlural) {
     const Case c = {"noun after a number word", Final_Function_Words_Noun_Merges_By_Class, "kaksi talo", 2, "05",
                     {"two"}, "house", "", 1, "talo", 0, 0, "", nullptr, true, "two houses", "01", 0};
