@@ -1,13 +1,15 @@
 // The notation of the rule stages of the Finnish-to-English chain that are
-// written on it (stages 8 and 11): the current slot P and source word i, the
+// written on it (stages 8, 11 and 13): the current slot P and source word i, the
 // slots, tokens, flags, codes and marks around them, the action words of
 // their rules (finish, code, cut, join, a phrase moved into an earlier slot),
 // and the stage's locals, empty at each entry.
 //
-// The stages run with errors ignored: a test that faults holds (WHEN), a
-// step that faults is skipped (DO). The notation faults where the rules' own
-// reads would: a slot, token or flag outside its array, a mark or code before
-// position 1.
+// Stages 8 and 11 run with errors ignored: a test that faults holds (WHEN), a
+// step that faults is skipped (DO); the helpers that join and move (move_to,
+// back, join) are of that kind. Stage 13 runs strict: its rules read and
+// write plainly, and Run_Blocks_Strict ends its list at the first fault.
+// The notation faults where the rules' own reads would: a slot, token or
+// flag outside its array, a mark or code before position 1.
 #pragma once
 
 #include <initializer_list>
@@ -74,10 +76,14 @@ struct Rule_Stage {
     // Restructure_Clause with the fired flag; true when it acted. A flag
     // that an earlier procedure of the word's chain set (a name phrase) is
     // not taken for an act of this call, and stays set.
-    bool restructured() {
+    bool restructured() { return fired_by(Restructure_Clause); }
+    // A service that reports through the fired flag (Restructure_Clause,
+    // Modifier_Rules, Which_Has_Clause) called with it; true when this call
+    // set it, as restructured() does.
+    bool fired_by(void (*service)(Engine&, long&)) {
         const long before = E.Rule_Fired_Flag;
         E.Rule_Fired_Flag = 0;
-        Restructure_Clause(E, E.Rule_Fired_Flag);
+        service(E, E.Rule_Fired_Flag);
         const bool acted = E.Rule_Fired_Flag > 0;
         if (before > E.Rule_Fired_Flag) E.Rule_Fired_Flag = before;
         return acted;
@@ -115,6 +121,20 @@ inline bool Run_Blocks(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&
         if (flow == Flow::Finished) return true;
     }
     return false;
+}
+
+// Runs the blocks of a strict stage's rule list in order until one finishes
+// the word (the blocks write their rules plainly, without DO and WHEN): the
+// first fault ends the list, with what the statements before it did kept.
+// Finished when a block finished the word, Go_On when the list ran out;
+// `whole` is false when a fault ended it.
+inline Flow Run_Blocks_Strict(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> blocks, bool& whole) {
+    Flow flow = Flow::Go_On;
+    whole = Run_Strict([&]() {
+        for (Flow (*block)(Rule_Stage&) : blocks)
+            if ((flow = block(R)) == Flow::Finished) return;
+    });
+    return flow;
 }
 
 namespace stage {
