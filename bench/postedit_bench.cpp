@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_host.h"
 #include "driver/driver.h"
 #include "postedit/post_edit_pairs.h"
 #include "postedit/postedit.h"
 
 namespace {
-
-class Bench_Host : public kv::Host {
-public:
-    std::string boxes[2];
-    std::string Box_Text(int box) override { return boxes[box & 1]; }
-    void Set_Box_Text(int box, const std::string& text) override { boxes[box & 1] = text; }
-};
 
 std::vector<std::string> Lines(const char* name) {
     std::ifstream in(std::string(KAVREL_SOURCE_DIR) + "/tests/postedit/" + name, std::ios::binary);

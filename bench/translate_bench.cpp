@@ -3,21 +3,14 @@
 // (the larger text may cost at most 1.3 times as much per word).
 //
 //   kavrel_bench_translate_bench [DATA_FOLDER]
-#include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "bench_host.h"
 #include "driver/driver.h"
 #include "lexicon/lexicon.h"
 
 namespace {
-
-class Bench_Host : public kv::Host {
-public:
-    std::string boxes[2];
-    std::string Box_Text(int box) override { return boxes[box & 1]; }
-    void Set_Box_Text(int box, const std::string& text) override { boxes[box & 1] = text; }
-};
 
 std::string Running_Text(long words) {
     static const char* Sentences[] = {
@@ -37,19 +30,6 @@ std::string Running_Text(long words) {
         text += (i % 7 == 6) ? "\r\n\r\n" : " ";
     }
     return text;
-}
-
-double Seconds_To_Translate(kv::Engine& E, Bench_Host& host, const std::string& text) {
-    host.boxes[0] = text;
-    host.boxes[1].clear();
-    E.Input_Text = text;
-    E.Source_Box_Index = 0;
-    E.Target_Box_Index = 1;
-    const auto start = std::chrono::steady_clock::now();
-    kv::Translate_Text(E);
-    kv::Show_Translation(E);
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(end - start).count();
 }
 
 }  // namespace

@@ -6,22 +6,15 @@
 //
 //   kavrel_bench_unknown_words_bench [DATA_FOLDER]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench_host.h"
 #include "driver/driver.h"
 #include "lexicon/lexicon.h"
 
 namespace {
-
-class Bench_Host : public kv::Host {
-public:
-    std::string boxes[2];
-    std::string Box_Text(int box) override { return boxes[box & 1]; }
-    void Set_Box_Text(int box, const std::string& text) override { boxes[box & 1] = text; }
-};
 
 // Compounds of dictionary words that the dictionary does not hold itself.
 const std::vector<std::string>& Compounds() {
@@ -43,19 +36,6 @@ std::string Running_Text(long words) {
         count += 5;
     }
     return text;
-}
-
-double Seconds_To_Translate(kv::Engine& E, Bench_Host& host, const std::string& text) {
-    host.boxes[0] = text;
-    host.boxes[1].clear();
-    E.Input_Text = text;
-    E.Source_Box_Index = 0;
-    E.Target_Box_Index = 1;
-    const auto start = std::chrono::steady_clock::now();
-    kv::Translate_Text(E);
-    kv::Show_Translation(E);
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(end - start).count();
 }
 
 // Letters that make no dictionary word at the end: syllables of a fixed

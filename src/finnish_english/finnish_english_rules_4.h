@@ -83,6 +83,9 @@ void Possessive_To_Subject(Engine& E);
 void Partitive_Pronoun_Verb(Engine& E);
 
 namespace stage_4 {
+// The current slot, and the slot of the word before it.
+inline Text& cur(Engine& E) { return E.slot(E.Output_Index); }
+inline Text& prev(Engine& E) { return E.slot(E.Output_Index - 2); }
 // The code of slot q ("" when q is outside Class_Codes).
 inline Text code_or(const Engine& E, long q) { return q >= 1 ? Mid(E.Class_Codes, q, 2) : Text(); }
 // The last n characters of Class_Codes.

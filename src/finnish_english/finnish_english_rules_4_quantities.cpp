@@ -79,8 +79,6 @@ void Partitive_Pronoun_Verb(Engine& E) {
 Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
     long& O = E.Output_Index;
     long& S = E.Source_Index;
-    auto cur = [&]() -> Text& { return E.slot(O); };
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
     auto tok = [&](long k) { return tok_or(E, S + k); };
     const bool after = O > 2;
 
@@ -91,7 +89,7 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
         if (E.Headword == tok(0)) Article_For_Slot(E, O, L.Stage_Article);
         Finish_Word_Case(E);
         E.Class_Codes += "01";
-        prev() = L.Stage_Article + " " + prev();
+        prev(E) = L.Stage_Article + " " + prev(E);
         return Flow::Finished;
     }
     // Rule 2: restructuring after noun, auxiliary, verb and modifier.
@@ -100,20 +98,20 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
         if (fired(E)) return Flow::Finished;
     }
     // Rule 3: coordinated genitives.
-    if (O > 4 && E.code_tail("0588") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev() == "and")
+    if (O > 4 && E.code_tail("0588") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev(E) == "and")
         DO(E.set_code_at(O - 4, "01"));
     // Rule 4: the pending preposition and "the" before a noun.
     if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "  ") {
         const Text article = capitalised(E.Current_Word_As_Written) ? " " : " the ";
         Finish_Word_Case(E);
-        cur() = E.Pending_Word + article + cur();
+        cur(E) = E.Pending_Word + article + cur(E);
         return finish_with(E, "01", "pr");
     }
     // Rule 5: no numeral mark on an age.
-    if (after && E.Word_Class < 3 && mark_or(E, O - 2) == "Nu" && shared::contains(prev(), "year-old"))
+    if (after && E.Word_Class < 3 && mark_or(E, O - 2) == "Nu" && shared::contains(prev(E), "year-old"))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 6: "to have been".
-    if (Left(cur(), 13) == "to have been ") return finish_with(E, "88");
+    if (Left(cur(E), 13) == "to have been ") return finish_with(E, "88");
     // Rules 7 and 8: " his" and " her" dropped from the pending word.
     for (const char* possessive : {" his", " her"})
         if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = Replace(E.Pending_Word, possessive, "");
@@ -123,22 +121,22 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
         return finish_with(E, "01", "g1");
     }
     // Rule 10: "ample" before a figure.
-    if (cur() == "ample" && ends_digit(tok(2))) {
-        cur() = "well over " + tok(2);
+    if (cur(E) == "ample" && ends_digit(tok(2))) {
+        cur(E) = "well over " + tok(2);
         S += 2;
         return finish_with(E, "05", "Nu");
     }
     // Rule 11: " of" after a quantity noun.
     if (after && E.Word_Class < 6 && E.Word_Class != 3 && E.Pending_Word.empty()) {
-        L.Found_Position = InStr(prev(), " ");
-        const Text quantity = L.Found_Position == 0 ? LCase(prev()) : Trim(Right(prev(), Len(prev()) - L.Found_Position));
-        if (cur() != "clock" && in_list(quantity, " bit dozens series couple millions hundreds thousands amount rest "
+        L.Found_Position = InStr(prev(E), " ");
+        const Text quantity = L.Found_Position == 0 ? LCase(prev(E)) : Trim(Right(prev(E), Len(prev(E)) - L.Found_Position));
+        if (cur(E) != "clock" && in_list(quantity, " bit dozens series couple millions hundreds thousands amount rest "
                                                   "remainder part some majority piece group handful cupful tankful full "))
-            prev() += " of";
+            prev(E) += " of";
     }
     // Rule 12: a number word after "ample" or "runsaan".
-    if (in_list(cur(), E.Number_Words) && after) {
-        if (LCase(prev()) == "ample") prev() = "well over";
+    if (in_list(cur(E), E.Number_Words) && after) {
+        if (LCase(prev(E)) == "ample") prev(E) = "well over";
         if (LCase(tok(-2)) == "runsaan") DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 13: a plural genitive modifier after a noun.
@@ -147,54 +145,54 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
     // Rule 14: a hyphenated genitive joined; the joined slot goes on.
     if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Previous_Word_Class < 3 &&
         E.slot(O - 1) == " -") {
-        merge_back(E, prev() + " " + cur());
+        merge_back(E, prev(E) + " " + cur(E));
         E.flag(O) = 1;
         shared::cut_codes(E, 1);
     }
     // Rule 15: a genitive joined to a slot ending in " and".
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && flag_or(E, O - 2) > 0 &&
-        ends_with(prev(), " and")) {
+        ends_with(prev(E), " and")) {
         Finish_Word_Case(E);
-        merge_back(E, prev() + " " + cur());
+        merge_back(E, prev(E) + " " + cur(E));
         return Flow::Finished;
     }
     // Rule 16: an approximate clock time before "aikoihin".
-    if (in_list(cur(), E.Number_Words) && tok(2) == "aikoihin") {
-        cur() = "about " + cur() + " o'clock";
+    if (in_list(cur(E), E.Number_Words) && tok(2) == "aikoihin") {
+        cur(E) = "about " + cur(E) + " o'clock";
         S += 2;
         E.Class_Codes += "88";
         if (tok(2) == "j\xE4lkeen") {
-            cur() = "after " + cur();
+            cur(E) = "after " + cur(E);
             S += 2;
         }
         return Flow::Finished;
     }
     // Rule 17: "only" with a period word before "verran".
-    if (E.Pending_Word.empty() && in_list(cur(), " day week month year ") && after && prev() == "only" &&
+    if (E.Pending_Word.empty() && in_list(cur(E), " day week month year ") && after && prev(E) == "only" &&
         tok(2) == "verran") {
-        prev() = "only about a " + cur();
+        prev(E) = "only about a " + cur(E);
         S += 2;
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 18: "was left".
-    if (cur() == "was left") return finish_with(E, "03", "pt");
+    if (cur(E) == "was left") return finish_with(E, "03", "pt");
     // Rule 19: "edustaa".
-    if (cur() == "front" && E.Current_Source_Token == "edustaa") {
-        cur() = "represent";
+    if (cur(E) == "front" && E.Current_Source_Token == "edustaa") {
+        cur(E) = "represent";
         E.Word_Class = 3;
     }
     // Rule 20: a possessive before a copula.
     if (after && E.code_tail("98")) Possessive_To_Subject(E);
     // Rule 21: "former" before an adjective.
-    if (after && E.code_tail("05") && E.Word_Class == 5 && prev() == "former") prev() = "even";
+    if (after && E.code_tail("05") && E.Word_Class == 5 && prev(E) == "former") prev(E) = "even";
     // Rule 22: an agent participle before a genitive noun.
     if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) > 0 && Mid(E.Word_Marks, O - 4, 4) == "g1  " &&
-        ends_with(prev(), " by")) {
+        ends_with(prev(E), " by")) {
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
-        prev() = replace_words(prev(), " by", "");
+        prev(E) = replace_words(prev(E), " by", "");
     }
     // Rule 23: a four-word clause restructured.
     if (E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
@@ -204,13 +202,13 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
     }
     // Rule 24: a clock time after "klo" or "kello" (the comma after it only
     // inside the sentence).
-    if (Val(cur()) > 0 && E.Pending_Word.empty() && after && flag_or(E, O) == 0 && Len(cur()) < 3 &&
-        in_list(tok(-2), " klo kello ") && prev() == "at") {
-        cur() += " o'clock";
+    if (Val(cur(E)) > 0 && E.Pending_Word.empty() && after && flag_or(E, O) == 0 && Len(cur(E)) < 3 &&
+        in_list(tok(-2), " klo kello ") && prev(E) == "at") {
+        cur(E) += " o'clock";
         E.Class_Codes += "88";
         if (S + 1 < E.Source_Count) E.token(S + 1) = ", ";
         if (tok(2) == "j\xE4lkeen") {
-            cur() = "after " + cur();
+            cur(E) = "after " + cur(E);
             S += 2;
         }
         return Flow::Finished;
@@ -222,8 +220,6 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
 Flow Rules_4_Participles_Modals_Pronouns(Engine& E, Stage_4_Locals& L) {
     long& O = E.Output_Index;
     const long S = E.Source_Index;
-    auto cur = [&]() -> Text& { return E.slot(O); };
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
     auto tok = [&](long k) { return tok_or(E, S + k); };
     const bool after = O > 2;
     const char* const Modals = " can could would should ";
@@ -235,20 +231,20 @@ Flow Rules_4_Participles_Modals_Pronouns(Engine& E, Stage_4_Locals& L) {
         return finish_with(E, "03", "pp");
     }
     // Rule 2: the negation joined to a modal.
-    if (L.Negation_Position > 0 && after && in_list(cur(), Modals)) {
+    if (L.Negation_Position > 0 && after && in_list(cur(E), Modals)) {
         DO(E.slot(L.Negation_Position) = "");
         DO(E.set_code_at(L.Negation_Position, "88"));
-        cur() += " not";
+        cur(E) += " not";
         return finish_with(E, "95");
     }
     // Rule 3: a verb after "can be".
-    if (E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && prev() == "can be") {
+    if (E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && prev(E) == "can be") {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish_with(E, "03", "pp");
     }
     // Rule 4: a verb after a modal.
-    if (negation_slot(E) == 0 && after && E.Word_Class == 3 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 &&
+    if (negation_slot(E) == 0 && after && E.Word_Class == 3 && in_list(prev(E), Modals) && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty())
         return finish_with(E, "03");
     // Rule 5: the postposition class.
@@ -265,28 +261,28 @@ Flow Rules_4_Participles_Modals_Pronouns(Engine& E, Stage_4_Locals& L) {
         in_list(LCase(tok(-2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))
         Partitive_Pronoun_Verb(E);
     // Rule 8: a subject pronoun written twice.
-    L.Found_Position = InStr(cur(), " ");
-    if (L.Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(), L.Found_Position - 1) == LCase(prev()))
-        prev() = "";
+    L.Found_Position = InStr(cur(E), " ");
+    if (L.Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(E), L.Found_Position - 1) == LCase(prev(E)))
+        prev(E) = "";
     // Rule 9: a postposition after a genitive modifier.
     if (O > 2 && E.code_tail("05") && E.Word_Class == 81 && mark_or(E, O - 2) == "g1") DO(E.set_code_at(O - 2, "01"));
     // Rule 10: "been" as a participle.
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been") {
+        Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev(E) == "been") {
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
     }
     // Rule 11: "lisää" as "additional".
-    if (O > 2 && E.code_tail("01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
+    if (O > 2 && E.code_tail("01") && cur(E) == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
         mark_or(E, O - 2) == "pr") {
-        cur() = "additional";
+        cur(E) = "additional";
         E.Word_Class = 5;
         E.Plural_Flag = 0;
     }
     // Rule 12: a hyphenated coordination joined; the joined slot goes on.
-    if (O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && flag_or(E, O) == 0 && ends_with(prev(), " and") &&
+    if (O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && flag_or(E, O) == 0 && ends_with(prev(E), " and") &&
         tok(-3) == "- ") {
-        merge_back(E, prev() + " " + cur());
+        merge_back(E, prev(E) + " " + cur(E));
         shared::cut_codes(E, 1);
     }
     return Flow::Go_On;

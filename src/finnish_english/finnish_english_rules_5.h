@@ -34,6 +34,28 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R);
 Flow Possessives_Questions_Last_Rules(Stage_5& R);
 
 using namespace stage;
+
+// The adessive endings, as a list for in_list.
+constexpr const char* Lla = " lla ll\xE4 ";
+
+// No negation verb among the codes (searched at code positions only).
+inline bool no_negation(const Stage_5& R) { return !R.C_has("78"); }
+
+// Slot P merged into slot P-2 with j between them; P back to it. (A fault
+// in the reads leaves the joined text empty, as the rules wrote it.)
+inline bool merge(Stage_5& R, std::string_view j) {
+    Text joined;
+    DO(joined = R.S(R.P - 2) + Text(j) + R.S(R.P));
+    return R.move_to(2, joined);
+}
+
+// Slot P-2 := what `text` gives (empty when it faults); P back to it.
+template <class Text_Of>
+bool into_previous(Stage_5& R, const Text_Of& text) {
+    Text joined;
+    DO(joined = text());
+    return R.move_to(2, joined);
+}
 }  // namespace stage_5
 
 }  // namespace kv

@@ -15,13 +15,6 @@ Flow Agreement_Genitives_Questions(Stage_5& R) {
     Text& pending = E.Pending_Word;
     const Text& previous_pending = E.Previous_Pending_Word;
     const Text& source = E.Current_Source_Token;
-    auto no_negation = [&]() { return !R.C_has("78"); };
-    // Slot p-2 := slot p-2 + " " + slot p; p back to it.
-    auto merge = [&]() {
-        Text joined;
-        DO(joined = R.S(P - 2) + " " + R.S(P));
-        return R.move_to(2, joined);
-    };
 
     // Rule 193.
     if (WHEN(all(R.right("05"), R.S(P) == "to the land")) && WHEN(R.M(P - 2) == "Nu")) {
@@ -70,7 +63,7 @@ Flow Agreement_Genitives_Questions(Stage_5& R) {
         }
         if (WHEN(all(R.M(P - 2) == "g1", R.T(i - 2) == "ja"))) {
             Finish_Word_Case(E);
-            merge();
+            merge(R, " ");
             return R.finish();
         }
     }
@@ -85,10 +78,10 @@ Flow Agreement_Genitives_Questions(Stage_5& R) {
         if (E.Rule_Fired_Flag > 0) return R.finish();
     }
     // Rule 204.
-    if (WHEN(all(E.Word_Class == 3, E.Headword == R.T(i), R.T(i + 1) != " ", no_negation(), E.Held_Question_Verb.empty())))
+    if (WHEN(all(E.Word_Class == 3, E.Headword == R.T(i), R.T(i + 1) != " ", no_negation(R), E.Held_Question_Verb.empty())))
         return R.finish("03");
     // Rule 205.
-    if (WHEN(all(P > 4, E.Word_Class == 3, E.Headword == R.T(i), no_negation())) && WHEN(ends_with(R.S(P - 4), " be")))
+    if (WHEN(all(P > 4, E.Word_Class == 3, E.Headword == R.T(i), no_negation(R))) && WHEN(ends_with(R.S(P - 4), " be")))
         E.Verb_Form_Code = 2;
     // Rule 206.
     if (WHEN(all(in_list(LCase(R.S(P)), " what where when why which "), R.T(E.Source_Count) == "?")))
@@ -119,7 +112,7 @@ Flow Agreement_Genitives_Questions(Stage_5& R) {
     // Rule 211.
     if (WHEN(all(R.right("05"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
         Finish_Word_Case(E);
-        if (merge()) DO(R.set_C(P, "01"));
+        if (merge(R, " ")) DO(R.set_C(P, "01"));
         return R.finish();
     }
     // Rule 212.
@@ -189,14 +182,14 @@ Flow Agreement_Genitives_Questions(Stage_5& R) {
         return R.finish();
     }
     // Rule 225.
-    if (WHEN(all(no_negation(), R.right("9588"), E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
+    if (WHEN(all(no_negation(R), R.right("9588"), E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
         WHEN(R.S(P - 4) == "is")) {
         DO(R.S(P - 4) = "has");
         Make_English_Verb_Form(E);
         return R.finish("88");
     }
     // Rule 226.
-    if (WHEN(all(no_negation(), !R.C_has("95"), R.right("01"), E.Previous_Plural_Flag > 0, E.Word_Class == 3,
+    if (WHEN(all(no_negation(R), !R.C_has("95"), R.right("01"), E.Previous_Plural_Flag > 0, E.Word_Class == 3,
                  E.Verb_Form_Code == 2, ends_with(source, "eet")))) {
         Make_English_Verb_Form(E);
         return R.finish("88");

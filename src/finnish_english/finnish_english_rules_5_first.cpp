@@ -9,10 +9,6 @@ namespace kv::stage_5 {
 
 using shared::contains;
 
-namespace {
-constexpr const char* Lla = " lla ll\xE4 ";
-}
-
 Flow First_Rules(Stage_5& R) {
     Engine& E = R.E;
     long& P = R.P;
@@ -22,12 +18,6 @@ Flow First_Rules(Stage_5& R) {
     const Text& source = E.Current_Source_Token;
     // "is " or "are " for the subject's number ("are " when the test faults).
     auto is_or_are = [&]() { return WHEN(E.Previous_Plural_Flag > 0) ? Text("are ") : Text("is "); };
-    // Slot p merged into slot p-2 with j between them; p back to it.
-    auto merge = [&](std::string_view j) {
-        Text joined;
-        DO(joined = R.S(P - 2) + Text(j) + R.S(P));
-        return R.move_to(2, joined);
-    };
 
     // Rule 1: a pending preposition after a genitive followed by punctuation.
     if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) && WHEN(all(R.M(P - 2) == "g1", R.S(P - 1) != " "))) {
@@ -63,12 +53,12 @@ Flow First_Rules(Stage_5& R) {
     if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) &&
         WHEN(ends_with(R.S(P - 2), " and"))) {
         Finish_Word_Case(E);
-        merge(" ");
+        merge(R, " ");
         return R.finish();
     }
     // Rule 6: a number after a number word.
     if (WHEN(all(R.right("05"), ends_in_digit(R.S(P)), R.G(P) == 0, pending.empty()))) {
-        merge(" ");
+        merge(R, " ");
         return R.finish();
     }
     // Rule 7.
@@ -78,7 +68,7 @@ Flow First_Rules(Stage_5& R) {
     if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T(i + 1) != " ")) &&
         WHEN(R.M(P - 2) != "va")) {
         Finish_Word_Case(E);
-        if (merge(" ")) DO(R.set_C(P, "01"));
+        if (merge(R, " ")) DO(R.set_C(P, "01"));
         return R.finish();
     }
     // Rule 9.
@@ -156,7 +146,7 @@ Flow First_Rules(Stage_5& R) {
     if (WHEN(all(P > 2, begins_with(R.S(P), "to be "))) && WHEN(begins_with(R.S(P - 2), "to be "))) {
         DO(R.S(P) = Replace(R.S(P), "to be the ", ""));
         DO(R.S(P) = Replace(R.S(P), "to be ", ""));
-        merge(" ");
+        merge(R, " ");
         return R.finish();
     }
     // Rule 19.
@@ -229,7 +219,7 @@ Flow First_Rules(Stage_5& R) {
     // the current word still.
     if (WHEN(all(R.right("01"), E.Word_Class < 3, i > 4)) &&
         WHEN(all(ends_with(R.S(P - 2), " and"), R.T(i - 3) == "- "))) {
-        if (merge(" ")) {
+        if (merge(R, " ")) {
             R.cut();
             DO(R.G(P) = R.G(P + 2));
         }
@@ -274,7 +264,7 @@ Flow First_Rules(Stage_5& R) {
     // Rule 36: a noun after a number joins it and is the current word still.
     if (WHEN(all(R.right("010305"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) && WHEN(R.M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
-        if (merge(" ")) {
+        if (merge(R, " ")) {
             R.cut();
             DO(R.set_M(P, "  "));
             E.Word_Class = 1;

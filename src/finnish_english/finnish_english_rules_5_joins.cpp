@@ -2,8 +2,6 @@
 // before it (modifiers, numerals, coordinated nouns, genitives), verb-phrase
 // fixes around auxiliaries, the pending preposition placed, " has"/" had"
 // after an adessive, and -minen verbal nouns.
-#include <functional>
-
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/finnish_english_rules_5.h"
@@ -12,10 +10,6 @@ namespace kv::stage_5 {
 
 using shared::contains;
 
-namespace {
-constexpr const char* Lla = " lla ll\xE4 ";
-}
-
 Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R) {
     Engine& E = R.E;
     long& P = R.P;
@@ -23,18 +17,12 @@ Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R) {
     Text& pending = E.Pending_Word;
     const Text& previous_pending = E.Previous_Pending_Word;
     const Text& source = E.Current_Source_Token;
-    // Slot p-2 := a; p back to it.
-    auto into_previous = [&](const std::function<Text()>& a) {
-        Text joined;
-        DO(joined = a());
-        return R.move_to(2, joined);
-    };
 
     // Rule 39: a noun after a modifier or numeral.
     if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0))) {
         if (WHEN(R.M(P - 2) == "Nu")) E.Plural_Flag = 1;
         if (E.Plural_Flag > 0) Make_English_Plural(E);
-        if (into_previous([&]() { return R.S(P - 2) + " " + R.S(P); })) {
+        if (merge(R, " ")) {
             DO(R.set_C(P, "01"));
             DO(R.set_M(P, "  "));
         }
@@ -109,7 +97,7 @@ Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R) {
     // Rule 52: a numeral after a genitive joins it and is the current word
     // still.
     if (all(R.right("01"), E.Word_Class == 5, !pending.empty()) && WHEN(R.M(P - 2) == "g1")) {
-        if (into_previous([&]() { return R.S(P - 2) + " " + R.S(P); })) R.cut();
+        if (merge(R, " ")) R.cut();
     }
     // Rule 53.
     if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(ends_with(R.S(P - 2), " and"))) DO(R.set_M(P - 2, "g1"));
@@ -127,7 +115,7 @@ Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R) {
     // Rule 56: a number after a genitive.
     if (WHEN(all(R.right("01"), E.Word_Class == 5, Val(R.S(P)) > 0, pending.empty(), R.G(P) == 0)) &&
         WHEN(R.M(P - 2) == "g1")) {
-        into_previous([&]() { return R.S(P - 2) + " " + R.S(P); });
+        merge(R, " ");
         return R.finish();
     }
     // Rule 57.
@@ -139,7 +127,7 @@ Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R) {
     // Rule 58: "to be" twice.
     if (WHEN(all(P > 2, E.Word_Class == 9, begins_with(R.S(P), "to be "))) && WHEN(begins_with(R.S(P - 2), "to be "))) {
         Degree_Rules(E);
-        into_previous([&]() { return R.S(P - 2) + " " + R.S(P); });
+        merge(R, " ");
         return R.finish();
     }
     // Rule 59: a word with its preposition in its slot.
@@ -194,25 +182,25 @@ Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R) {
     // Rule 63: an inessive in -sessa after a genitive.
     if (WHEN(all(R.right("01"), pending == "in", in_list(Right(R.T(i), 5), " sessa sess\xE4 "))) &&
         WHEN(R.M(P - 2) == "g1")) {
-        if (into_previous([&]() { return pending + " the " + R.S(P - 2) + " " + R.S(P); })) DO(R.set_M(P, "  "));
+        if (into_previous(R, [&]() { return pending + " the " + R.S(P - 2) + " " + R.S(P); })) DO(R.set_M(P, "  "));
         return R.finish();
     }
     // Rule 64: a -minen word after a noun with a preposition.
     if (WHEN(all(R.right("01"), !previous_pending.empty(), ends_with(R.T(i), "minen")))) {
-        if (into_previous([&]() { return R.S(P) + " " + R.S(P - 2); })) DO(R.set_M(P, "  "));
+        if (into_previous(R, [&]() { return R.S(P) + " " + R.S(P - 2); })) DO(R.set_M(P, "  "));
         return R.finish();
     }
     // Rule 65: the same preposition as the word before.
     if (WHEN(all(R.right("05"), E.Word_Class < 3, !pending.empty(), pending == previous_pending))) {
         Finish_Word_Case(E);
-        if (into_previous([&]() { return R.S(P - 2) + " " + R.S(P); })) DO(R.set_C(P, "01"));
+        if (merge(R, " ")) DO(R.set_C(P, "01"));
         return R.finish();
     }
     // Rule 66: a numeral with a preposition of its own.
     if (WHEN(all(R.right("05"), E.Word_Class == 5, !pending.empty(), !previous_pending.empty(),
                  pending != previous_pending))) {
         Finish_Word_Case(E);
-        into_previous([&]() { return R.S(P - 2) + " " + pending + " " + R.S(P); });
+        into_previous(R, [&]() { return R.S(P - 2) + " " + pending + " " + R.S(P); });
         return R.finish();
     }
     // Rules 67 and 68: a genitive after a verb.

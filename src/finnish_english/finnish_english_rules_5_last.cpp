@@ -23,7 +23,6 @@ Flow Possessives_Questions_Last_Rules(Stage_5& R) {
     long& i = R.i;
     Text& pending = E.Pending_Word;
     const Text& source = E.Current_Source_Token;
-    auto no_negation = [&]() { return !R.C_has("78"); };
     auto into_previous = [&](const Text& joined) { return R.move_to(2, joined); };
     // The current word dropped (its sense stands in the slot before). The
     // first word of a sentence stays, emptied and coded as absorbed.
@@ -106,13 +105,13 @@ Flow Possessives_Questions_Last_Rules(Stage_5& R) {
         return R.finish();
     }
     // Rule 314.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "would be", no_negation()))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "would be", no_negation(R)))) {
         Make_English_Verb_Form(E);
         DO(R.S(P) = "would be " + R.S(P));
         return R.finish("03");
     }
     // Rule 315.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), no_negation(), R.G(P) == 0,
+    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), no_negation(R), R.G(P) == 0,
                  ends_with(source, "eet"))) &&
         WHEN(R.M(P - 2) == "  ")) {
         Make_English_Verb_Form(E);

@@ -22,7 +22,6 @@ Flow Negation_Auxiliaries_Word_Senses(Stage_5& R) {
     Text& pending = E.Pending_Word;
     const Text& previous_pending = E.Previous_Pending_Word;
     const Text& source = E.Current_Source_Token;
-    auto no_negation = [&]() { return !R.C_has("78"); };
 
     // Rule 141.
     if (WHEN(all(R.right("29"), E.Word_Class < 3)) && WHEN(R.S(P - 2) == "they")) DO(R.S(P - 2) = "those");
@@ -208,7 +207,7 @@ Flow Negation_Auxiliaries_Word_Senses(Stage_5& R) {
     }
     // Rule 179.
     if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, !previous_pending.empty(), pending.empty(),
-                 no_negation()))) {
+                 no_negation(R)))) {
         Make_English_Verb_Form(E);
         R.code("03");
         DO(R.set_M(P, "pp"));
@@ -268,7 +267,7 @@ Flow Negation_Auxiliaries_Word_Senses(Stage_5& R) {
         WHEN(all(capitalised(R.T(i - 2)), R.T(i - 1) == " ")))
         Join_Name_Phrase(E);
     // Rule 189.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, no_negation(), pending.empty()))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, no_negation(R), pending.empty()))) {
         Make_English_Verb_Form(E);
         R.code("03");
         DO(R.set_M(P, "pt"));
@@ -281,7 +280,7 @@ Flow Negation_Auxiliaries_Word_Senses(Stage_5& R) {
         if (E.Rule_Fired_Flag > 0) return R.finish();
     }
     // Rule 191.
-    if (WHEN(all(no_negation(), E.Word_Class == 3, E.Ing_Form_Flag == 1,
+    if (WHEN(all(no_negation(R), E.Word_Class == 3, E.Ing_Form_Flag == 1,
                  ends_with(source, "massa") || ends_with(source, "m\xE4ss\xE4")))) {
         Make_Ing_Form(E);
         return R.finish("03");

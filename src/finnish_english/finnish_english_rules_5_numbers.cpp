@@ -14,14 +14,6 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
     Text& pending = E.Pending_Word;
     const Text& previous_pending = E.Previous_Pending_Word;
     const Text& source = E.Current_Source_Token;
-    // No negation verb among the codes (searched at code positions only).
-    auto no_negation = [&]() { return !R.C_has("78"); };
-    // Slot p merged into slot p-2 with j; p back to it.
-    auto merge = [&](std::string_view j) {
-        Text joined;
-        DO(joined = R.S(P - 2) + Text(j) + R.S(P));
-        return R.move_to(2, joined);
-    };
 
     // Rules 80 to 83, after the first word only (rule 79).
     if (P > 2) {
@@ -36,7 +28,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
         if (WHEN(all(Val(R.T(i - 2)) > 0, R.right("01")))) DO(R.set_C(P - 2, "05"));
         // Rule 82: a year after "year".
         if (WHEN(all(Val(R.S(P)) > 1000, Right(R.S(P - 2), 5) == " year", Len(R.S(P)) == 4))) {
-            merge(" ");
+            merge(R, " ");
             return R.finish();
         }
         // Rule 83: a question word and "on": "is".
@@ -100,7 +92,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
     // Rule 94: a genitive joined to its noun with 's.
     if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(P) > 0, E.Previous_Plural_Flag == 0)) &&
         WHEN(all(R.M(P - 2) == "g1", E.Previous_Headword + "n" == LCase(R.T(i - 2))))) {
-        if (merge("'s ")) DO(R.set_C(P, "05"));
+        if (merge(R, "'s ")) DO(R.set_C(P, "05"));
         return R.finish();
     }
     // Rules 95 and 96.
@@ -132,7 +124,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
         }
         // Rule 102: a number word after "about".
         if (WHEN(all(in_list(R.S(P), E.Number_Words), R.S(P - 2) == "about"))) {
-            if (merge(" ")) {
+            if (merge(R, " ")) {
                 DO(R.set_C(P, "05"));
                 DO(R.set_M(P, "Nu"));
             }
@@ -179,7 +171,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
         }
     }
     // Rule 113: a verb not in its base form.
-    if (WHEN(all(no_negation(), E.Word_Class == 3, E.Ing_Form_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
+    if (WHEN(all(no_negation(R), E.Word_Class == 3, E.Ing_Form_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
                  E.Headword != source)))
         return R.finish("03");
     // Rule 114.
@@ -194,7 +186,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
         const long Work_Number = Len(pending) + 1;
         if (WHEN(all(R.M4(P - 4) == "prg1", Left(R.S(P - 4), Work_Number) == pending + " "))) {
             Finish_Word_Case(E);
-            if (merge(" ")) DO(R.set_C(P, "88"));
+            if (merge(R, " ")) DO(R.set_C(P, "88"));
             return R.finish();
         }
     }
@@ -225,7 +217,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
     if (WHEN(all(R.S(P) == "in other words", P > 2)) && WHEN(R.S(P - 1) != " ")) return R.finish("88");
     // Rule 122: a numeral after a number.
     if (WHEN(all(R.right("05"), E.Word_Class == 5, pending.empty(), R.G(P) == 0)) && WHEN(R.M(P - 2) == "Nu")) {
-        merge(" ");
+        merge(R, " ");
         return R.finish();
     }
     // Rule 123.
@@ -238,7 +230,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
     // Rule 125.
     if (WHEN(all(in_list(Right(source, 3), " vaa v\xE4\xE4 "), E.Word_Class == 5))) return R.finish("05");
     // Rule 126.
-    if (WHEN(all(no_negation(), E.Word_Class == 3, Right(R.S(P), 3) == " by", E.Verb_Form_Code == 0, pending.empty()))) {
+    if (WHEN(all(no_negation(R), E.Word_Class == 3, Right(R.S(P), 3) == " by", E.Verb_Form_Code == 0, pending.empty()))) {
         R.code("03");
         DO(R.set_M(P, "pp"));
         return R.finish();
@@ -272,7 +264,7 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
         E.Word_Class = 8;
     }
     // Rule 135: a base-form verb after punctuation.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), no_negation(),
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), no_negation(R),
                  R.T(i) == E.Headword)) &&
         WHEN(R.S(P - 1) != " "))
         return R.finish("03");
@@ -287,14 +279,14 @@ Flow Numbers_Participles_Verb_Codes(Stage_5& R) {
     if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword)) && WHEN(Right(R.S(P - 2), 5) == " have"))
         E.Verb_Form_Code = 2;
     // Rule 138.
-    if (WHEN(all(no_negation(), E.Word_Class == 3, E.Verb_Form_Code > 1, !pending.empty(),
+    if (WHEN(all(no_negation(R), E.Word_Class == 3, E.Verb_Form_Code > 1, !pending.empty(),
                  in_list(pending, E.Preposition_Columns)))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
     }
     // Rule 139: a base-form verb after "and", "which" or "could be".
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == source, no_negation()))) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == source, no_negation(R)))) {
         if (WHEN(Right(R.S(P - 2), 4) == " and")) return R.finish("03");
         if (WHEN(R.S(P - 2) == "which")) {
             E.Plural_Flag = 1;

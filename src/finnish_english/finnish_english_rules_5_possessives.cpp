@@ -2,8 +2,6 @@
 // genitive flags after possessives and numerals, nouns joined to a noun with
 // the same preposition, "had been" and "had", "to " or "would " before a
 // verb, and the article between a pending preposition and its noun.
-#include <functional>
-
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english_rules_5.h"
 #include "finnish_english/join_name_phrase.h"
@@ -23,13 +21,6 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
     Text& pending = E.Pending_Word;
     const Text& previous_pending = E.Previous_Pending_Word;
     const Text& source = E.Current_Source_Token;
-    auto no_negation = [&]() { return !R.C_has("78"); };
-    // Slot p-2 := text; p back to it.
-    auto into_previous = [&](const std::function<Text()>& text) {
-        Text joined;
-        DO(joined = text());
-        return R.move_to(2, joined);
-    };
 
     // Rule 246.
     if (WHEN(R.G(P) > 0)) {
@@ -76,7 +67,7 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
     if (WHEN(all(R.right("01"), !pending.empty(), E.Word_Class < 3)) &&
         WHEN(all(capitalised(R.S(P - 2)), R.M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
-        if (into_previous([&]() { return pending + " the " + R.S(P - 2) + R.S(P - 1) + R.S(P); })) {
+        if (into_previous(R, [&]() { return pending + " the " + R.S(P - 2) + R.S(P - 1) + R.S(P); })) {
             DO(R.set_M(P, "  "));
             if (P == 1) DO(R.set_M(P, "pr"));
         }
@@ -101,7 +92,7 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
         return R.finish("03");
     }
     // Rule 260.
-    if (WHEN(all(E.Word_Class == 3, pending == "would", E.Verb_Form_Code == 0, no_negation()))) {
+    if (WHEN(all(E.Word_Class == 3, pending == "would", E.Verb_Form_Code == 0, no_negation(R)))) {
         DO(R.S(P) = "would " + R.S(P));
         return R.finish("03");
     }
@@ -148,7 +139,7 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
     // Rule 269.
     if (WHEN(all(R.S(P) == "capital city", R.T(i + 1) == " ", capitalised(R.T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 270.
-    if (WHEN(all(no_negation(), in_list(R.S(P), " can could would should "), E.Held_Verb.empty()))) return R.finish("03");
+    if (WHEN(all(no_negation(R), in_list(R.S(P), " can could would should "), E.Held_Verb.empty()))) return R.finish("03");
     // Rule 271.
     if (WHEN(contains(R.S(P), " person "))) DO(R.S(P) = Replace(R.S(P), " person ", " "));
     // Rules 272 to 274.
@@ -219,7 +210,7 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
     if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) &&
         WHEN(all(R.M(P - 2) == "pp", !contains(R.S(P - 2), " ")))) {
         Finish_Word_Case(E);
-        if (into_previous([&]() { return R.S(P - 2) + " " + R.S(P); })) DO(R.set_C(P, "01"));
+        if (merge(R, " ")) DO(R.set_C(P, "01"));
         return R.finish();
     }
     // Rule 290: the article between the pending preposition and the noun.
@@ -244,7 +235,7 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
         Finish_Word_Case(E);
         R.Chosen_Article.clear();
         DO(Article_For_Slot(E, P - 2, R.Chosen_Article));
-        if (into_previous([&]() { return "as " + R.Chosen_Article + " " + R.S(P - 2) + " " + R.S(P); }))
+        if (into_previous(R, [&]() { return "as " + R.Chosen_Article + " " + R.S(P - 2) + " " + R.S(P); }))
             DO(R.set_C(P, "88"));
         return R.finish();
     }
@@ -255,13 +246,13 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
     // Rule 294.
     if (WHEN(all(R.right("0105"), E.Word_Class == 5, R.G(P) > 0)) &&
         WHEN(all(R.M4(P - 4) == "g1  ", ends_with(R.S(P - 2), "ly")))) {
-        if (into_previous([&]() { return R.S(P - 2) + " " + R.S(P); })) DO(R.set_M(P, "g1"));
+        if (merge(R, " ")) DO(R.set_M(P, "g1"));
         return R.finish();
     }
     // Rule 295.
     if (WHEN(all(R.right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun)) && WHEN(R.G(P - 2) > 0)) {
         Finish_Word_Case(E);
-        if (into_previous([&]() { return R.S(P - 2) + " " + R.S(P); })) DO(R.set_C(P, "01"));
+        if (merge(R, " ")) DO(R.set_C(P, "01"));
         return R.finish();
     }
     // Rule 296.
@@ -271,7 +262,7 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
         return R.finish();
     }
     // Rule 297.
-    if (WHEN(all(no_negation(), R.right("88"), E.Word_Class == 3, E.Headword == source, E.Verb_Form_Code == 0))) {
+    if (WHEN(all(no_negation(R), R.right("88"), E.Word_Class == 3, E.Headword == source, E.Verb_Form_Code == 0))) {
         DO(R.S(P) = "to " + R.S(P));
         return R.finish("03");
     }
@@ -280,7 +271,7 @@ Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R) {
     // Rule 299.
     if (WHEN(all(R.right("05"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
-        if (into_previous([&]() { return R.S(P - 2) + " " + R.S(P); })) {
+        if (merge(R, " ")) {
             DO(R.set_C(P, "01"));
             DO(R.set_M(P, "g1"));
         }

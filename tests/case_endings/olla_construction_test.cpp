@@ -7,17 +7,38 @@
 namespace kv::test {
 namespace {
 
-struct Olla : Case_Test {};
+// One row: the sentence, what the adessive word's slot becomes, its class,
+// the pending word, how far Source_Index moves, and the token emptied in
+// place (+k), 0: none.
+struct Olla_Row {
+    const char* sentence;
+    const char* slot;
+    long word_class;
+    const char* pending;
+    long source_moves;
+    long emptied = 0;
+};
+
+struct Olla : Case_Test {
+    template <size_t N>
+    void Expect(const Olla_Row (&rows)[N]) {
+        for (const auto& r : rows) {
+            Set(r.sentence);
+            const Result res = Case_Ending();
+            ASSERT_TRUE(res.found) << r.sentence;
+            EXPECT_EQ(res.slot, r.slot) << r.sentence;
+            EXPECT_EQ(res.word_class, r.word_class) << r.sentence;
+            EXPECT_EQ(res.pending, r.pending) << r.sentence;
+            EXPECT_EQ(res.source_moves, r.source_moves) << r.sentence;
+            if (r.emptied) {
+                EXPECT_EQ(E.token(1 + r.emptied), "") << r.sentence;
+            }
+        }
+    }
+};
 
 TEST_F(Olla, FamiliesByTheFollowingTokens) {
-    struct Row {
-        const char* sentence;
-        const char* slot;
-        long word_class;
-        const char* pending;
-        long source_moves;
-        long emptied = 0;  // the token emptied in place (+k), 0: none
-    } rows[] = {
+    const Olla_Row rows[] = {
         {"talolla oli_ollut", "house had been", 8, "", 2},
         {"talolla ei_ollut", "house did not have", 8, "", 2},
         {"talolla on juotavaa", "house", 1, "with", 0},
@@ -41,29 +62,11 @@ TEST_F(Olla, FamiliesByTheFollowingTokens) {
         // "on" and a word in -ava/-ävä: "with" (so also "on ikävä").
         {"talolla on ik\xC3\xA4v\xC3\xA4", "house", 1, "with", 0},
     };
-    for (const auto& r : rows) {
-        Set(r.sentence);
-        const Result res = Case_Ending();
-        ASSERT_TRUE(res.found) << r.sentence;
-        EXPECT_EQ(res.slot, r.slot) << r.sentence;
-        EXPECT_EQ(res.word_class, r.word_class) << r.sentence;
-        EXPECT_EQ(res.pending, r.pending) << r.sentence;
-        EXPECT_EQ(res.source_moves, r.source_moves) << r.sentence;
-        if (r.emptied) {
-            EXPECT_EQ(E.token(1 + r.emptied), "") << r.sentence;
-        }
-    }
+    Expect(rows);
 }
 
 TEST_F(Olla, PossessionAfterTheFoundAdessiveWord) {
-    struct Row {
-        const char* sentence;
-        const char* slot;
-        long word_class;
-        const char* pending;
-        long source_moves;
-        long emptied = 0;
-    } rows[] = {
+    const Olla_Row rows[] = {
         {"talolla on", "house has", 8, "", 2},
         {"kirjoilla on", "books have", 8, "", 2},
         {"talolla on otsaa", "house has the nerve", 8, "", 4},
@@ -81,18 +84,7 @@ TEST_F(Olla, PossessionAfterTheFoundAdessiveWord) {
         // Payment and mail nouns: "by".
         {"kortilla iso", "card", 1, "by", 0},
     };
-    for (const auto& r : rows) {
-        Set(r.sentence);
-        const Result res = Case_Ending();
-        ASSERT_TRUE(res.found) << r.sentence;
-        EXPECT_EQ(res.slot, r.slot) << r.sentence;
-        EXPECT_EQ(res.word_class, r.word_class) << r.sentence;
-        EXPECT_EQ(res.pending, r.pending) << r.sentence;
-        EXPECT_EQ(res.source_moves, r.source_moves) << r.sentence;
-        if (r.emptied) {
-            EXPECT_EQ(E.token(1 + r.emptied), "") << r.sentence;
-        }
-    }
+    Expect(rows);
 }
 
 TEST_F(Olla, StaleOlluttPastTheSentenceEndIsNotTaken) {

@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "finnish_analysis/analyse_finnish_word.h"
 #include "lexicon/lexicon_fixture.h"
+#include "support/sentence.h"
 
 namespace kv::test {
 
@@ -28,22 +29,6 @@ inline std::vector<Analyser_Entry> Analyser_Entries() {
         {"tulla", 3, "come"},     {"venäläinen", 5, "Russian"}, {"kirjoittaminen", 1, "writing"},
         {"kuunella", 3, "listen"},       {"haluta", 3, "want"},       {"painaa", 3, "press"},
     };
-}
-
-// The words of a sentence with a blank after each but the last, which has
-// `end` after it.
-inline std::vector<std::string> Words(const std::string& words, const std::string& end = ".") {
-    std::vector<std::string> tokens;
-    size_t start = 0;
-    while (start <= words.size()) {
-        size_t blank = words.find(' ', start);
-        if (blank == std::string::npos) blank = words.size();
-        tokens.push_back(words.substr(start, blank - start));
-        tokens.push_back(" ");
-        start = blank + 1;
-    }
-    tokens.back() = end;
-    return tokens;
 }
 
 // What the analyser left.
@@ -93,12 +78,7 @@ struct Analyser_Test : Lexicon_Test {
     void Sentence(const std::vector<std::string>& tokens, int n = 1, const std::string& codes = "") {
         Reset_Sentence_State(E);
         Reset_Word_State(E);
-        E.Sentence_Index += 1;
-        for (size_t i = 0; i < tokens.size(); ++i) E.token(static_cast<long>(i) + 1) = tokens[i];
-        E.Source_Count = static_cast<long>(tokens.size());
-        E.Source_Index = 2 * n - 1;
-        E.Output_Index = 2 * (n - 1);
-        for (long k = 1; k <= E.Output_Index; ++k) E.slot(k) = E.token(k);
+        Place_Sentence(E, tokens, n);
         E.Class_Codes = codes;
         E.Previous_Word_Class = codes.size() >= 2 ? std::stol(codes.substr(codes.size() - 2)) : 0;
         E.Current_Word_As_Written = E.token(E.Source_Index);

@@ -15,6 +15,7 @@
 #include "runtime/encoding.h"
 #include "runtime/text_crossing.h"
 #include "support/fake_host.h"
+#include "support/translate.h"
 
 namespace kv::fuzz {
 
@@ -63,25 +64,16 @@ std::string Translate_Input(bool english_to_finnish, const uint8_t* data, size_t
     Text_Crossing crossing;
     const std::string text = utf8 ? crossing.Utf8_To_Core(input) : crossing.Cp1252_To_Core(input);
 
-    host.menu = english_to_finnish ? Host::Menu_State::Checked : Host::Menu_State::Unchecked;
     std::string out;
     if (single_word) {
+        host.menu = english_to_finnish ? Host::Menu_State::Checked : Host::Menu_State::Unchecked;
         E.Single_Word_Mode = 1;
         E.Input_Text = Trim(text);
         Translate_Text(E);
         E.Single_Word_Mode = 0;
         out = E.Output_Slots.Get_Or(E.Output_Index, "");
     } else {
-        host.boxes[0] = text;
-        host.boxes[1].clear();
-        E.Source_Box_Index = 0;
-        E.Target_Box_Index = 1;
-        E.Input_Text = text;
-        E.Word_Pick_Mode = 0;
-        Translate_Text(E);
-        Show_Translation(E);
-        E.Translation_Running = 0;
-        out = host.boxes[1];
+        out = test::Translate(E, host, text, english_to_finnish);
     }
     host.warnings.clear();
     host.tokenised.clear();

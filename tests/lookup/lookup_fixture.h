@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "lexicon/lexicon_fixture.h"
 #include "lookup/lookup.h"
+#include "support/sentence.h"
 
 namespace kv::test {
 
@@ -67,19 +68,7 @@ inline std::vector<Entry> English_Entries() {
 
 // The words of a sentence with a blank after each but the last, which has
 // `end` after it.
-inline std::vector<std::string> W(const std::string& words, const std::string& end = ".") {
-    std::vector<std::string> tokens;
-    size_t start = 0;
-    while (start <= words.size()) {
-        size_t blank = words.find(' ', start);
-        if (blank == std::string::npos) blank = words.size();
-        tokens.push_back(words.substr(start, blank - start));
-        tokens.push_back(" ");
-        start = blank + 1;
-    }
-    tokens.back() = end;
-    return tokens;
-}
+inline std::vector<std::string> W(const std::string& words, const std::string& end = ".") { return Words(words, end); }
 
 struct Outcome {
     bool found;
@@ -112,15 +101,11 @@ struct Lookup_Test : Lexicon_Test {
         Finnish_Source();
     }
 
-
     void Direction(const char* marker, const char* word_list) {
-        E.Target_Word_List.Close();
-        E.Direction_Marker = marker;
-        Set_Direction_Word_Lists(E);
+        Open_Direction(E, folder, marker, word_list);
         E.Finnish_Postpositions = " j\xE4lkeen alla ";
         E.English_Female_Names = " mary anna ";
         E.English_Male_Names = " john peter ";
-        ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / word_list));
     }
     void Finnish_Source() { Direction("KAVREL_SE", "English.wds"); }
     void English_Source() { Direction("KAVREL_ES", "finnish.wds"); }
@@ -131,12 +116,7 @@ struct Lookup_Test : Lexicon_Test {
     void Sentence(const std::vector<std::string>& tokens, int n = 1, const std::string& codes = "",
                   const std::vector<std::string>& slots = {}) {
         Reset_Sentence_State(E);
-        E.Sentence_Index += 1;
-        for (size_t i = 0; i < tokens.size(); ++i) E.token(static_cast<long>(i) + 1) = tokens[i];
-        E.Source_Count = static_cast<long>(tokens.size());
-        E.Source_Index = 2 * n - 1;
-        E.Output_Index = 2 * (n - 1);
-        for (long k = 1; k <= E.Output_Index; ++k) E.slot(k) = E.token(k);
+        Place_Sentence(E, tokens, n);
         for (size_t k = 0; k < slots.size(); ++k) E.slot(2 * static_cast<long>(k) + 1) = slots[k];
         E.Class_Codes = codes;
         E.Previous_Word_Class = codes.size() >= 2 ? std::stol(codes.substr(codes.size() - 2)) : 0;

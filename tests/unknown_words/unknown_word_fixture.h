@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "finnish_analysis/finnish_analysis.h"
 #include "lexicon/lexicon_fixture.h"
+#include "support/sentence.h"
 
 namespace kv::test {
 
@@ -54,22 +55,6 @@ inline std::vector<Entry> English_Parts() {
     };
 }
 
-// The words of a sentence with a blank after each but the last, which has
-// "." after it.
-inline std::vector<std::string> Words(const std::string& words) {
-    std::vector<std::string> tokens;
-    size_t start = 0;
-    while (start <= words.size()) {
-        size_t blank = words.find(' ', start);
-        if (blank == std::string::npos) blank = words.size();
-        tokens.push_back(words.substr(start, blank - start));
-        tokens.push_back(" ");
-        start = blank + 1;
-    }
-    tokens.back() = ".";
-    return tokens;
-}
-
 // What the analysis leaves for the word.
 struct Result {
     bool found = false;
@@ -92,25 +77,14 @@ struct Unknown_Word_Test : Lexicon_Test {
         Direction("KAVREL_SE", "English.wds");
     }
 
-    void Direction(const char* marker, const char* word_list) {
-        E.Target_Word_List.Close();
-        E.Direction_Marker = marker;
-        Set_Direction_Word_Lists(E);
-        ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / word_list));
-    }
+    void Direction(const char* marker, const char* word_list) { Open_Direction(E, folder, marker, word_list); }
     void English_Source() { Direction("KAVREL_ES", "finnish.wds"); }
 
     // A new sentence with the word `n` (from 1) current, the words before it
     // in their slots as written.
     void Sentence(const std::string& words, int n = 1) {
         Reset_Sentence_State(E);
-        E.Sentence_Index += 1;
-        const auto tokens = Words(words);
-        for (size_t i = 0; i < tokens.size(); ++i) E.token(static_cast<long>(i) + 1) = tokens[i];
-        E.Source_Count = static_cast<long>(tokens.size());
-        E.Source_Index = 2 * n - 1;
-        E.Output_Index = 2 * (n - 1);
-        for (long k = 1; k <= E.Output_Index; ++k) E.slot(k) = E.token(k);
+        Place_Sentence(E, Words(words), n);
         E.Class_Codes.clear();
         for (int k = 1; k < n; ++k) E.Class_Codes += "01";
     }

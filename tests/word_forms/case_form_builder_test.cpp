@@ -1,5 +1,8 @@
 // The case-form builder on small tables of its own: the special words, the
 // choice and fill of a paradigm row, the correction mechanisms, the fallback.
+#include <utility>
+#include <vector>
+
 #include "word_forms/word_forms.h"
 
 namespace kv {
@@ -25,6 +28,23 @@ struct Small_Tables : ::testing::Test {
         E.Noun_Paradigms[6] = "#ikan#ikkojen#ikat#ikkoja#ika#ikoi#ikkaa#ikkaan#ikkoihin#";
         E.Stem_Endings_Long = "kunta/";
         E.Noun_Paradigms[1951] = "#unnan#untien#unnat#untia#unna#unni#untaa#untaan#untiin#";
+    }
+
+    // A word built, in the order of the table: its cut (-1: not checked)
+    // and the forms of some of its rows.
+    struct Word_Forms {
+        const char* word;
+        long cut;
+        std::vector<std::pair<int, const char*>> forms;
+    };
+    void Expect(const std::vector<Word_Forms>& words) {
+        for (const auto& w : words) {
+            const Forms f = Build(E, w.word);
+            if (w.cut >= 0) {
+                EXPECT_EQ(f.cut, w.cut) << w.word;
+            }
+            for (const auto& rf : w.forms) EXPECT_EQ(f.forms[rf.first], rf.second) << w.word << " row " << rf.first;
+        }
     }
 };
 
@@ -52,25 +72,14 @@ TEST_F(Small_Tables, InvariableAndPronounWords) {
 }
 
 TEST_F(Small_Tables, NamesAcronymsAndNumbers) {
-    Forms f = Build(E, "Boston");
-    EXPECT_EQ(f.cut, 2);
-    EXPECT_EQ(f.forms[1], "Bostonin");
-    EXPECT_EQ(f.forms[5], "Bostoni");
-    EXPECT_EQ(f.forms[2], "Boston");
-    f = Build(E, "EU");
-    EXPECT_EQ(f.cut, 2);
-    EXPECT_EQ(f.forms[1], "EU:n");
-    EXPECT_EQ(f.forms[2], "EU:ien");
-    EXPECT_EQ(f.forms[5], "EU:");
-    f = Build(E, "USA");
-    EXPECT_EQ(f.cut, 3);
-    EXPECT_EQ(f.forms[1], "USA:n");
-    EXPECT_EQ(f.forms[8], "USA:een");
-    f = Build(E, "2024");
-    EXPECT_EQ(f.cut, 3);
-    EXPECT_EQ(f.forms[1], "2024");
+    Expect({
+        {"Boston", 2, {{1, "Bostonin"}, {5, "Bostoni"}, {2, "Boston"}}},
+        {"EU", 2, {{1, "EU:n"}, {2, "EU:ien"}, {5, "EU:"}}},
+        {"USA", 3, {{1, "USA:n"}, {8, "USA:een"}}},
+        {"2024", 3, {{1, "2024"}}},
+    });
     // The empty word counts as a number: nine empty rows.
-    f = Build(E, "");
+    const Forms f = Build(E, "");
     for (int r = 1; r <= 9; ++r) EXPECT_EQ(f.rows[r], "") << r;
     EXPECT_EQ(f.word, "");
 }
@@ -166,25 +175,19 @@ TEST_F(Small_Tables, RowsThatEndEarlyOrLieOutsideTheTable) {
 }
 
 TEST_F(Small_Tables, FallbackForWordsWithoutARow) {
-    Forms f = Build(E, "Bob");
-    EXPECT_EQ(f.cut, 2);
-    EXPECT_EQ(f.forms[1], "Bobin");
-    EXPECT_EQ(f.forms[8], "Bobiin");
-    EXPECT_EQ(f.forms[9], "Bobeihin");
-    EXPECT_EQ(f.forms[5], "Bobi");
-    f = Build(E, "Oslo");
-    EXPECT_EQ(f.forms[1], "Oslon");
-    EXPECT_EQ(f.forms[8], "Osloon");
-    f = Build(E, "Mr Bob");
+    Expect({
+        {"Bob", 2, {{1, "Bobin"}, {8, "Bobiin"}, {9, "Bobeihin"}, {5, "Bobi"}}},
+        {"Oslo", -1, {{1, "Oslon"}, {8, "Osloon"}}},
+    });
+    const Forms f = Build(E, "Mr Bob");
     EXPECT_EQ(f.word, "Mr Bob");
     EXPECT_EQ(f.forms[1], "Mr Bobin");
-    // A capital A is no vowel of the list.
-    EXPECT_EQ(Build(E, "ABBA").forms[1], "ABBAin");
-    // One letter: the rows replace the whole word, not more.
-    f = Build(E, "x");
-    EXPECT_EQ(f.cut, 1);
-    EXPECT_EQ(f.forms[1], "xin");
-    EXPECT_EQ(f.forms[9], "xeihin");
+    Expect({
+        // A capital A is no vowel of the list.
+        {"ABBA", -1, {{1, "ABBAin"}}},
+        // One letter: the rows replace the whole word, not more.
+        {"x", 1, {{1, "xin"}, {9, "xeihin"}}},
+    });
 }
 
 TEST_F(Small_Tables, CutIsDefinedAtEveryCall) {
@@ -198,11 +201,7 @@ TEST_F(Small_Tables, CutIsDefinedAtEveryCall) {
 }
 
 TEST_F(Small_Tables, HousutTakesItsPluralForms) {
-    const Forms f = Build(E, "housut");
-    EXPECT_EQ(f.cut, 5);
-    EXPECT_EQ(f.forms[2], "housujen");
-    EXPECT_EQ(f.forms[4], "housuja");
-    EXPECT_EQ(f.forms[6], "housui");
+    Expect({{"housut", 5, {{2, "housujen"}, {4, "housuja"}, {6, "housui"}}}});
 }
 
 TEST_F(Small_Tables, CorrectionsLaterRulesWin) {
@@ -227,16 +226,13 @@ TEST_F(Small_Tables, CorrectionsLaterRulesWin) {
 
 TEST_F(Small_Tables, CorrectionsOfWordsWithoutARow) {
     // "rae" in lower case without a row: its own forms, cut 3.
-    Forms f = Build(E, "rae");
-    EXPECT_EQ(f.cut, 3);
-    EXPECT_EQ(f.forms[1], "rakeen");
-    EXPECT_EQ(f.forms[8], "rakeeseen");
-    // "Rae" does not meet it and takes the fallback.
-    EXPECT_EQ(Build(E, "Rae").forms[1], "Raen");
-    // "leve\xE4" gets cut 3 whatever row it has.
-    f = Build(E, "leve\xE4");
-    EXPECT_EQ(f.cut, 3);
-    EXPECT_EQ(f.forms[2], "leveiden");
+    Expect({
+        {"rae", 3, {{1, "rakeen"}, {8, "rakeeseen"}}},
+        // "Rae" does not meet it and takes the fallback.
+        {"Rae", -1, {{1, "Raen"}}},
+        // "leve\xE4" gets cut 3 whatever row it has.
+        {"leve\xE4", 3, {{2, "leveiden"}}},
+    });
 }
 
 TEST_F(Small_Tables, CorrectionsThatBuildRowsFromRows) {

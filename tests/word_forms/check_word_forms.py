@@ -52,6 +52,31 @@ def share(right, total):
     return 100.0 * right / total if total else 0.0
 
 
+def check(kind, unit, words, tables, rows, form_ok, least, failures):
+    """Counts the forms of `words` in `rows` that form_ok(word, row, form)
+    takes for right (a missing form is wrong), prints the shares, and adds a
+    failure when fewer than `least` per cent are right."""
+    right = total = 0
+    by_row = collections.Counter()
+    wrong = []
+    for w in words:
+        t = tables.get(w, {})
+        for row in rows:
+            total += 1
+            form = t.get(row)
+            ok = form is not None and form_ok(w, row, form)
+            right += ok
+            by_row[row] += ok
+            if not ok:
+                wrong.append("%s %d %s" % (w, row, form))
+    print("%ss: %d %s, %d forms, %.1f%% right (by row: %s)"
+          % (kind, len(words), unit, total, share(right, total),
+             ", ".join("%d %.0f%%" % (r, share(by_row[r], len(words))) for r in rows)))
+    print("  some wrong forms: " + "; ".join(wrong[:25]))
+    if share(right, total) < least:
+        failures.append("%s forms right %.1f%%, below %.0f%%" % (kind, share(right, total), least))
+
+
 def main(argv):
     if len(argv) < 2:
         print(__doc__)
@@ -65,54 +90,18 @@ def main(argv):
     failures = []
 
     nominals = sample(here, "sample_nominals.txt")
-    tables = tables_of(harness, "--forms", nominals)
-    right = total = 0
-    by_row = collections.Counter()
-    wrong = []
-    for w in nominals:
-        t = tables.get(w, {})
-        for row in range(1, 10):
-            total += 1
-            form = t.get(row)
-            ok = form is not None and oracle.nominal_ok(w, row, form)
-            right += ok
-            by_row[row] += ok
-            if not ok:
-                wrong.append("%s %d %s" % (w, row, form))
-    print("nominals: %d words, %d forms, %.1f%% right (by row: %s)"
-          % (len(nominals), total, share(right, total),
-             ", ".join("%d %.0f%%" % (r, share(by_row[r], len(nominals))) for r in range(1, 10))))
-    print("  some wrong forms: " + "; ".join(wrong[:25]))
-    if share(right, total) < NOMINAL_SHARE:
-        failures.append("nominal forms right %.1f%%, below %.0f%%" % (share(right, total), NOMINAL_SHARE))
+    check("nominal", "words", nominals, tables_of(harness, "--forms", nominals), range(1, 10),
+          oracle.nominal_ok, NOMINAL_SHARE, failures)
+
+    def verb_ok(v, row, form):
+        if row == 3:
+            return any(a.get("PARTICIPLE") == "past_passive" and a.get("NUMBER") == "singular"
+                       and a.get("SIJAMUOTO") == "nimento" for a in oracle.analyses(form))
+        return oracle.verb_ok(v, VERB_SLOTS[row], form)
 
     verbs = sample(here, "sample_verbs.txt")
-    tables = tables_of(harness, "--verb-forms", verbs)
-    right = total = 0
-    by_row = collections.Counter()
-    wrong = []
-    for v in verbs:
-        t = tables.get(v, {})
-        for row in range(1, 8):
-            total += 1
-            form = t.get(row)
-            if form is None:
-                ok = False
-            elif row == 3:
-                ok = any(a.get("PARTICIPLE") == "past_passive" and a.get("NUMBER") == "singular"
-                         and a.get("SIJAMUOTO") == "nimento" for a in oracle.analyses(form))
-            else:
-                ok = oracle.verb_ok(v, VERB_SLOTS[row], form)
-            right += ok
-            by_row[row] += ok
-            if not ok:
-                wrong.append("%s %d %s" % (v, row, form))
-    print("verbs: %d verbs, %d forms, %.1f%% right (by row: %s)"
-          % (len(verbs), total, share(right, total),
-             ", ".join("%d %.0f%%" % (r, share(by_row[r], len(verbs))) for r in range(1, 8))))
-    print("  some wrong forms: " + "; ".join(wrong[:25]))
-    if share(right, total) < VERB_SHARE:
-        failures.append("verb forms right %.1f%%, below %.0f%%" % (share(right, total), VERB_SHARE))
+    check("verb", "verbs", verbs, tables_of(harness, "--verb-forms", verbs), range(1, 8),
+          verb_ok, VERB_SHARE, failures)
 
     for f in failures:
         print("FAIL: " + f)
