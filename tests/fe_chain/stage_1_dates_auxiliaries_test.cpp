@@ -43,8 +43,8 @@ TEST_F(Stage_1_Late_Test, Rules) {
          "possibility to come", "0103", 0},
         // A month takes the day number after it (before the date rule could).
         {"date", "on toukokuun 5 p\xE4iv\xE4n\xE4", 2, "95", {"is"}, "may", 1, 0, "", "", "", 0, "is may 5", "9505", 5},
-        // Numbers joined by "ja".
-        {"numbers ja", "talossa 5 ja 6", 2, "01", {"house"}, "5", 5, 0, "", "in", "", 0, "house, in 5 and 6", "8805", 7},
+        // Numbers joined by "ja" (stage 9 takes them into the slot before).
+        {"numbers ja", "talossa 5 ja 6", 2, "01", {"house"}, "5", 5, 0, "", "in", "", 0, "house, 5 and 6", "88", 7},
         // A negated perfect: "I have not" (stage 4 lowers the first slot's
         // capital once the second word is reached; the joiner restores it).
         {"en", "en ole tullut", 2, "95", {"not"}, "walk", 3, 2, "", "", "", 0, "i have not walked", "03", 0},
