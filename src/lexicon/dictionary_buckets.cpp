@@ -105,6 +105,10 @@ void Load_Dictionaries(Engine& E) {
     E.English_Bucket_Keys = "*";
     E.Finnish_Buckets.Size(30000);
     E.English_Buckets.Size(30000);
+    // A selection cached from the dictionaries before would be taken for the
+    // new ones' bucket of the same three characters.
+    E.Current_Bucket_Key = "";
+    E.Current_Bucket_Language = ' ';
 
     Load_Dictionary(E, "Finnish.db", E.Finnish_Buckets, E.Finnish_Bucket_Keys, false);
     E.host->Set_Loading_Notice_Visible(1, true);

@@ -74,6 +74,15 @@ TEST_F(Buckets, TheSelectionIsCachedByThreeCharactersAndLanguage) {
     EXPECT_EQ(Select("xxxy"), "xxx");
 }
 
+TEST_F(Buckets, ReloadedDictionariesAreSelectedAfresh) {
+    Write_Finnish();
+    Load_Dictionaries(E);
+    EXPECT_EQ(Select("abc"), "\n\r\nabc;4:1\r\nabcd;5:3\r");
+    Write("Finnish.db", Crlf_Lines({"abc;7:2", "xy;8:1"}));
+    Load_Dictionaries(E);
+    EXPECT_EQ(Select("abc"), "\n\r\nabc;7:2\r");
+}
+
 TEST_F(Buckets, MalformedLinesAreSkippedAndLaterKeysStillFound) {
     // A line without ";", an empty headword and a headword beginning with
     // blanks would each put the index off its four-character steps.
