@@ -92,6 +92,9 @@ TEST_F(Stage_13_Late_Test, AuxiliaryFixesNounFinishing) {
         // Rule 249: the previous word keeps its code; a capital is no match.
         {{"are still being", Auxiliary_Fixes_Noun_Finishing, "rakennetaan edelleen", 2, "03", {"are being built"},
           "still", "", 8, "edelleen", 0, 0, "", nullptr, true, "are still being built", "03", 0}},
+        {{"is being only where it stands as words", Auxiliary_Fixes_Noun_Finishing, "n\xE4ytet\xE4\xE4n edelleen", 2,
+          "03", {"is being shown, this being the plan"}, "still", "", 8, "edelleen", 0, 0, "", nullptr, true,
+          "is still being shown, this being the plan", "03", 0}},
         {{"Is being with a capital", Auxiliary_Fixes_Noun_Finishing, "rakennetaan edelleen", 2, "03",
           {"Is being built"}, "still", "", 8, "edelleen", 0, 0, "", nullptr, false, "Is being built still", "03", 0}},
         // Rule 250 on the second word.
