@@ -39,7 +39,9 @@ void Finnish_English_Rules_13(Engine& E) {
                            Verb_Finishing_Auxiliary_Repairs, Word_Fixes_Quantities_First_Word,
                            Final_Function_Words_Noun_Merges_By_Class, Without_Phrases_Held_Words_Early_Merges,
                            Negation_Coordination_Genitive_Merges, Passives_Merges_Coordination,
-                           Infinitives_Negated_Futures_Agreement},
+                           Infinitives_Negated_Futures_Agreement, Auxiliary_Fixes_Noun_Finishing,
+                           Merges_Passives_Questions_Numbers, Participle_Phrases_Perfects_Code_Repairs,
+                           Closing_Rules},
                           whole);
     if (flow == Flow::Finished) return;
     if (whole || Len(R.C) == R.P - 1) Finnish_English_Rules_14(E);

@@ -43,6 +43,15 @@ Flow Negation_Coordination_Genitive_Merges(Stage_13& R);
 Flow Passives_Merges_Coordination(Stage_13& R);
 // Rules 225 to 246: infinitives, negated futures, genitives and agreement.
 Flow Infinitives_Negated_Futures_Agreement(Stage_13& R);
+// Rules 247 to 262: auxiliary fixes and noun finishing.
+Flow Auxiliary_Fixes_Noun_Finishing(Stage_13& R);
+// Rules 263 to 279: merges, passives, questions and numbers.
+Flow Merges_Passives_Questions_Numbers(Stage_13& R);
+// Rules 280 to 291: participle phrases, perfect forms and code repairs.
+Flow Participle_Phrases_Perfects_Code_Repairs(Stage_13& R);
+// Rules 292 to 304: hyphen joins and late code repairs, the last rules
+// before the chain end.
+Flow Closing_Rules(Stage_13& R);
 
 using namespace stage;
 
