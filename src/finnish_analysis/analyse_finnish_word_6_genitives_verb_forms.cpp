@@ -54,7 +54,10 @@ const Row Rows_1_To_24[] = {
     {.n = 14, .list = " kui kyi ", .look = {{{1, "a"}}}, .verb_form = 1},
     {.n = 15, .list = " eiden ", .look = {{{5, "a"}, {5, "la"}}}, .guard = Guard::Verb, .verb_form = 3,
      .genitive = true},
-    {.n = 16, .list = " vuonna ", .look = {{{3, "si"}}}, .pending = "during"},
+    // Before a number the look-up's year phrase takes it ("during the year
+    // 2020").
+    {.n = 16, .list = " vuonna ", .when = [](Engine& E) { return Val(next_word(E)) == 0; }, .look = {{{3, "si"}}},
+     .pending = "during"},
     {.n = 17, .list = " dyn ", .look = {{{2, "a"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          E.Verb_Form_Code = 3;

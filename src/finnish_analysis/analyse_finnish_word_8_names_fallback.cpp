@@ -287,7 +287,9 @@ void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
         return;
     }
     Choose_Head(E, Second_Head_Words_Before_Tien, h);
-    if (ends_with(W, "tien")) {
+    // A street name is written with a capital; "kuvaelementtien" is a
+    // plural genitive.
+    if (ends_with(W, "tien") && capitalised(this_token(E))) {
         if (Tries(E, {L(2)})) {
             Genitive_Finish(E);
             return;

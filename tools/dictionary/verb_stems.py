@@ -111,9 +111,9 @@ def main(argv):
                 verbs.pop(stem, None)
     names = sorted(verbs)
     out = subprocess.run([args.harness, "--data", args.data, "--verb-forms", "-"],
-                         input="\n".join(names).encode("cp1252") + b"\n", capture_output=True, check=True).stdout
+                         input="\n".join(names).encode("utf-8") + b"\n", capture_output=True, check=True).stdout
     stems, verb = {}, None
-    for line in out.decode("cp1252").splitlines():
+    for line in out.decode("utf-8").splitlines():
         if line.startswith("= "):
             verb = line[2:]
         elif line.startswith("1 ") and verb:
@@ -127,6 +127,11 @@ def main(argv):
             if len(stem) < 3 or stem in heads or stem in own or stem in taken or stem == verb:
                 continue
             if not Is_Stem(v, verb, stem):
+                continue
+            # A stem in -aa or -ää that is also a nominal's partitive
+            # ("kirjaa", "sanaa") is far more often the partitive.
+            if stem[-2:] in ("aa", "\u00e4\u00e4") and any(a.get("CLASS") in ("nimisana", "laatusana", "nimisana_laatusana")
+                                                      for a in v.analyze(stem)):
                 continue
             taken.add(stem)
             rows.append("%s = 3 %s" % (stem, ", ".join(verbs[verb])))
