@@ -3,9 +3,12 @@
 // stage 7, with no fault escaping and slots and codes kept in step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver/driver.h"
 #include "finnish_analysis/analyse_finnish_word.h"
 #include "support/real_data.h"
+#include "support/translate.h"
 
 namespace kv {
 namespace {
@@ -86,13 +89,58 @@ TEST_F(Last_Stages_Real_Data, PlaceNamesWithLocativeEndings) {
     }
 }
 
-// The jussive: "should" before the verb.
+// The jussive: "should" before the verb (the present stem "puhu" in the
+// dictionary is no noun before "koko").
 TEST_F(Last_Stages_Real_Data, Jussive) {
-    Sentence(Split("Puhukoon h\xE4n"));
-    Analyse(1);
-    ASSERT_GT(E->Found_Flag, 0);
-    EXPECT_EQ(E->slot(E->Output_Index).rfind("should ", 0), 0u) << E->slot(E->Output_Index);
-    EXPECT_EQ(E->Word_Class, 9);
+    for (const char* s : {"Puhukoon h\xE4n", "Tulkoon h\xE4n"}) {
+        Sentence(Split(s));
+        Analyse(1);
+        ASSERT_GT(E->Found_Flag, 0) << s;
+        EXPECT_EQ(E->slot(E->Output_Index).rfind("should ", 0), 0u) << s << " -> " << E->slot(E->Output_Index);
+        EXPECT_EQ(E->Word_Class, 9) << s;
+    }
+}
+
+// Whole sentences through the translation: common words that the stages'
+// rules once took for other words, inflected words that find their words,
+// place names with their prepositions, and a word that nothing finds, listed
+// once.
+TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
+    struct {
+        const char* in;
+        std::vector<const char*> parts;
+        std::vector<const char*> not_parts;
+    } cases[] = {
+        // "haluan" less "n" is the verb's present stem, not "haltia".
+        {"Haluan kahvia.", {"I want"}, {"elf"}},
+        {"H\xE4n juoksee kotiin.", {"running"}, {"juoksee"}},
+        // A name in the genitive is no "virta" (current) nor "virrata".
+        {"Matti Virtasen talo on iso.", {"Virtase"}, {"Current", "current", "flow"}},
+        {"Se on talossakin.", {"also", "house"}, {}},
+        {"H\xE4n lukee kirjaansa.", {"book"}, {}},
+        {"N\xE4hty\xE4\xE4n talon h\xE4n l\xE4hti.", {"After seeing"}, {}},
+        {"H\xE4n on lukemassa.", {"reading"}, {}},
+        {"H\xE4n asuu Helsingiss\xE4.", {"in the Helsinki"}, {}},
+        {"H\xE4n tuli Tampereelta.", {"from Tampere"}, {}},
+        {"H\xE4n matkustaa Turkuun.", {"to the Turku"}, {}},
+        {"Huomenna menemme kauppaan.", {"we go"}, {"nectar"}},
+        {"En tied\xE4.", {"know"}, {}},
+        // A failed try's "in" is not left behind for the acronym rules.
+        {"Se on GIMPiss\xE4.", {"in GIMP"}, {"GIMPISS"}},
+        {"1990-luvulla oli hyv\xE4.", {"1990s"}, {}},
+        // The year phrase of the look-up stage, not "during" + "year".
+        {"Vuonna 2020 hinta oli suuri.", {"During the year 2020"}, {}},
+        // A plural genitive in -tien is no street.
+        {"T\xE4m\xE4 on hy\xF6dyllist\xE4 kuvaelementtien sijoitteluun.", {"image elements"}, {"street"}},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        for (const char* part : c.parts) EXPECT_NE(out.find(part), std::string::npos) << c.in << " -> " << out;
+        for (const char* part : c.not_parts) EXPECT_EQ(out.find(part), std::string::npos) << c.in << " -> " << out;
+    }
+    host->words_not_found.clear();
+    test::Translate(*E, *host, "Qwxzyplorb on hyv\xE4, ja qwxzyplorb on hyv\xE4.");
+    EXPECT_EQ(std::count(host->words_not_found.begin(), host->words_not_found.end(), "qwxzyplorb"), 1);
 }
 
 // Every word of a text through stage 7: no fault escapes, the analyser adds
