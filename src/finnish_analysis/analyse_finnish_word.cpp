@@ -21,6 +21,7 @@ void Analyse_Finnish_Word(Engine& E) {
     E.Analysed_Slot_Memo = E.Output_Index;
     // 4.
     E.Analysis_Start_Word = E.Current_Word;
+    const Text entry_pending = E.Pending_Word;
     S.Saved_Word = E.Current_Word;
     // 5. The first negation verb of the sentence (a code at a code position).
     S.Negation_Position = find_code(E.Class_Codes, "78");
@@ -61,6 +62,10 @@ void Analyse_Finnish_Word(Engine& E) {
     if (Stage1_Plural_Verbs_Conditionals(E, S) == Flow::Finished) return;
     // The hand-off.
     Analyse_Finnish_Word_2(E);
+    // A word that no stage found keeps no preposition of a try that failed
+    // ("in" of "GIMPiss\xE4" would make an acronym handler write it in
+    // capitals).
+    if (E.Found_Flag <= 0) E.Pending_Word = entry_pending;
 }
 
 }  // namespace kv

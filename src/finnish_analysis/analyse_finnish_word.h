@@ -17,9 +17,24 @@ namespace kv {
 void Analyse_Finnish_Word(Engine& E);
 // Stage 2: its rules, then the word as it came in handed to stage 3.
 void Analyse_Finnish_Word_2(Engine& E);
-// Stage 3 (in its least form: the commonest case and number endings of a
-// word whose stem is its base form, and of a noun with a stem alternation).
+// Stage 3: its rules, then the word as it came in (or as a rule saved it)
+// handed to stage 4.
 void Analyse_Finnish_Word_3(Engine& E);
+// Stage 4: its rules, then the word as they left it handed to stage 5.
+void Analyse_Finnish_Word_4(Engine& E);
+// Stage 5: its ending rules on Current_Word, then, when none of them has
+// ended the analysis, stage 6 as its last statement.
+void Analyse_Finnish_Word_5(Engine& E);
+// Stage 6: its ending rules, then Current_Word set back to the word it
+// received and stage 7 called as its last statement.
+void Analyse_Finnish_Word_6(Engine& E);
+// Stage 7, entered from stage 6 with Found_Flag 0 and no slot appended: its
+// rules, then the word handed to stage 8.
+void Analyse_Finnish_Word_7(Engine& E);
+// Stage 8, the last stage (strict: its first fault ends it): its rules, then
+// the fallback, which hands a word that nothing found to the analysis of
+// words not in the dictionary.
+void Analyse_Finnish_Word_8(Engine& E);
 
 // The second infinitive in -essa/-essä ("when" + past verb), with or without
 // a possessive suffix. `result` is 1 when the word was translated, else 0.

@@ -40,13 +40,27 @@ bool Guard_Holds(const Engine& E, Guard g) {
         case Guard::Not_Verb: return E.Word_Class != 3;
         case Guard::Below_3: return E.Word_Class < 3;
         case Guard::Class_5: return E.Word_Class == 5;
+        default: break;
+    }
+    return true;
+}
+
+bool Guard_Holds(const Engine& E, Guard g, long n) {
+    switch (g) {
+        case Guard::Class_Is: return E.Word_Class == n;
+        case Guard::Class_Not: return E.Word_Class != n;
+        case Guard::Class_Below: return E.Word_Class < n;
+        case Guard::Class_At_Most: return E.Word_Class <= n;
+        case Guard::Class_Above: return E.Word_Class > n;
+        case Guard::Class_At_Least: return E.Word_Class >= n;
+        default: return Guard_Holds(E, g);
     }
     return true;
 }
 
 }  // namespace
 
-bool Ending_Holds(const Text& word, const char* list, Match match) {
+bool Ending_Holds(const Text& word, const char* list, Match match, long k_asked) {
     const std::string_view L(list);
     const std::string_view w(word);
     switch (match) {
@@ -54,7 +68,7 @@ bool Ending_Holds(const Text& word, const char* list, Match match) {
         case Match::Word: return Any_Entry(L, [&](std::string_view e) { return e == w; });
         default: break;
     }
-    const size_t k = Longest_Entry(L);
+    const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : Longest_Entry(L);
     const std::string_view tail = w.size() > k ? w.substr(w.size() - k) : w;
     switch (match) {
         case Match::End: return Any_Entry(L, [&](std::string_view e) { return e == tail; });
@@ -68,10 +82,12 @@ bool Ending_Holds(const Text& word, const char* list, Match match) {
     }
 }
 
-Flow Run_Row(Engine& E, const Row& r) {
+Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
+    if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
     // The ending first: it costs no look-up.
-    if (!Ending_Holds(E.Current_Word, r.list, r.match)) return Flow::Go_On;
+    if (!Ending_Holds(E.Current_Word, r.list, r.match, r.k)) return Flow::Go_On;
     if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
+    if (r.when_run && !When([&] { return r.when_run(E, *run); })) return Flow::Go_On;
     if (r.look[0].cut >= 0 || r.verb_row > 0) {
         for (const Pair& p : r.look) {
             if (p.cut < 0 || E.Found_Flag > 0) break;
@@ -83,7 +99,12 @@ Flow Run_Row(Engine& E, const Row& r) {
             DO(Look_Up_Finnish_Verb(E, r.verb_row, p.cut, p.ending));
         }
         if (E.Found_Flag <= 0) return Flow::Go_On;
-        if (!Guard_Holds(E, r.guard)) {
+        if (!Guard_Holds(E, r.guard, r.guard_class)) {
+            if (r.other) {
+                Flow flow = Flow::Finished;
+                DO(flow = r.other(E));
+                return flow;
+            }
             Withdraw(E);
             return Flow::Go_On;
         }
@@ -97,6 +118,7 @@ Flow Run_Row(Engine& E, const Row& r) {
     if (r.suffix) DO(slot(E) += r.suffix);
     Flow flow = Flow::Finished;
     if (r.then) DO(flow = r.then(E));
+    if (r.then_run && flow == Flow::Finished) DO(flow = r.then_run(E, *run));
     return flow;
 }
 

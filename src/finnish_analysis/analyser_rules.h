@@ -36,7 +36,16 @@ enum class Guard : unsigned char {
     Not_Verb,   // any class but 3
     Below_3,    // class 0, 1 or 2
     Class_5,    // class 5 only
+    // Against the row's guard_class:
+    Class_Is,        // = n
+    Class_Not,       // <> n
+    Class_Below,     // < n
+    Class_At_Most,   // <= n
+    Class_Above,     // > n
+    Class_At_Least,  // >= n
 };
+
+struct Stage_Run;
 
 struct Pair {
     long cut = -1;  // -1 ends the series
@@ -51,13 +60,19 @@ struct Row {
     int n;  // the rule's number in its list
     const char* list;
     Match match = Match::End;
+    // The number of final characters tested (0: the length of the longest
+    // entry).
+    long k = 0;
     // A further test on the context (errors ignored: a fault makes it hold).
     bool (*when)(Engine&) = nullptr;
+    // The same, with the stage's run (its saved word and values).
+    bool (*when_run)(Engine&, Stage_Run&) = nullptr;
     std::array<Pair, 9> look = {};
     // Then, while nothing is found, inflected verb look-ups (row, cut, ending).
     long verb_row = 0;
     std::array<Pair, 3> verb_look = {};
     Guard guard = Guard::Any;
+    long guard_class = 0;
     // Effects of a hit that stands, in this order.
     const char* pending = nullptr;
     long plural = 0;
@@ -69,17 +84,24 @@ struct Row {
     // Further effects; the row ends unless it returns Flow::Go_On (after
     // withdrawing its hit).
     Flow (*then)(Engine&) = nullptr;
+    // The same, with the stage's run; after `then`.
+    Flow (*then_run)(Engine&, Stage_Run&) = nullptr;
+    // A hit that fails the guard: these effects instead of the undo (the row
+    // ends unless they return Flow::Go_On).
+    Flow (*other)(Engine&) = nullptr;
 };
 
-// The test of a row's ending.
-bool Ending_Holds(const Text& word, const char* list, Match match);
-// One row: its tests, look-ups, guard and effects.
-Flow Run_Row(Engine& E, const Row& row);
+// The test of a row's ending on the last k characters (0: the length of
+// the longest entry).
+bool Ending_Holds(const Text& word, const char* list, Match match, long k = 0);
+// One row: its tests, look-ups, guard and effects. A row that needs the
+// stage's run (when_run, then_run) is passed over without one.
+Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);
 // Rows in their order; Finished at the first row that ends.
 template <size_t N>
-Flow Run_Rows(Engine& E, const Row (&rows)[N]) {
+Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
     for (const Row& r : rows)
-        if (Run_Row(E, r) == Flow::Finished) return Flow::Finished;
+        if (Run_Row(E, r, run) == Flow::Finished) return Flow::Finished;
     return Flow::Go_On;
 }
 

@@ -180,7 +180,13 @@ void Look_Up_Finnish_Verb(Engine& E, long row, long cut, const Text& ending) {
     }
     // 8.
     if (range.last > Len(form)) range.last = Len(form);
-    // 9.
+    // 9. A capitalised word inside the sentence is a name, not a verb that
+    // only the stem rules find: "Virtasen" less "n" is no "virtaa" + "se".
+    if (E.Source_Index > 1 && capitalised(word_at(E, 0)) && Val(word_at(E, 0)) == 0 &&
+        LCase(word_at(E, 0)) != word_at(E, 0)) {
+        E.Current_Word = start;
+        return;
+    }
     const Text rules = E.Verb_Stem_Rules.Get_Or(row, Text());
     if (Stem_Rule_Search(E, rules, range, form, start, false)) Verb_Row_Effects(E, row);
     E.Current_Word = start;

@@ -83,6 +83,8 @@ struct Analyser_Test : Lexicon_Test {
         E.Previous_Word_Class = codes.size() >= 2 ? std::stol(codes.substr(codes.size() - 2)) : 0;
         E.Current_Word_As_Written = E.token(E.Source_Index);
         E.Current_Word = LCase(E.Current_Word_As_Written);
+        // As the analyser's entry takes it: the last stage falls back on it.
+        E.Analysis_Start_Word = E.Current_Word;
         E.Pending_Word.clear();
         E.Held_Verb.clear();
         E.Held_Question_Verb.clear();

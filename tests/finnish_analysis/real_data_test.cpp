@@ -34,10 +34,11 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Onko h\xE4n kotona?", "Is"},
         {"Ostin ven\xE4l\xE4isen auton.", "Russian"},
     };
+    // The base word is sought in any case: the first word's capital may land
+    // on the noun after a pending possessive ("my the Dog": stage 5 finishes
+    // the slot's capitals before it puts the pending word in front).
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);
-        // (In any case: "Koirani" gives "my" and a "Dog" that keeps the
-        // capital of the sentence's first word.)
         EXPECT_NE(LCase(out).find(LCase(c.part)), std::string::npos) << c.in << " -> " << out;
     }
 }

@@ -40,7 +40,8 @@ TEST_F(Stage_Rules, PassivesStreetNamesAndTheEssaForm) {
         {"se otetaan", 2, "01", "take", 3, "is being", 2},
         {"Aleksanterinkatu", 1, "", "Aleksanteri road", 1},
         {"iso Aleksanterinkadulla", 2, "05", "Aleksanteri road", 1, "on"},
-        {"Mannerheimintien", 1, "", nullptr},
+        // Stage 1 leaves it to the head words of the last stage: a street.
+        {"Mannerheimintien", 1, "", "mannerheimin  street", 2, "", 0, 0, 1},
         // -essa: "when" and the past; at the first word "when" in the slot.
         // -essa without "aes": the verb with "when" and the perfect.
         {"h\xE4n tullessa", 2, "29", "come", 3, "when", 2},
@@ -98,7 +99,7 @@ TEST_F(Stage_Rules, SpecialWordsQuestionsAndHeldVerbs) {
     for (const auto& c : cases) Expect(c);
 }
 
-TEST_F(Stage_Rules, LeastFormOfTheThirdStage) {
+TEST_F(Stage_Rules, CommonEndingsAfterTheSecondStage) {
     const Case cases[] = {
         {"taloissa", 1, "", "house", 1, "in", 0, 1},
         {"kaupungista", 1, "", "city", 1, "from"},
@@ -107,8 +108,10 @@ TEST_F(Stage_Rules, LeastFormOfTheThirdStage) {
         {"koirani", 1, "", "dog", 1, "my"},
         {"kirjoittaisin", 1, "", "write", 3, "i would"},
         {"haluat", 1, "", "want", 3, "you"},
-        {"min\xE4 haluan", 2, "09", "want", 3, ""},
-        {"painamalla", 1, "", "by pressing", 8},
+        // The -n rule gives the person, whatever stands before it.
+        {"min\xE4 haluan", 2, "09", "want", 3, "i"},
+        // The -malla rule of stage 3: "by" and the -ing form, class 9.
+        {"painamalla", 1, "", "by pressing", 9},
         {"xyzzyssa", 1, "", nullptr},
     };
     for (const auto& c : cases) Expect(c);
