@@ -64,7 +64,13 @@ const Row Rows[] = {
     {.n = 12, .list = " taan t\xE4\xE4n daan d\xE4\xE4n ", .look = {{{2, ""}}}, .guard = Guard::Verb, .pending = "is", .verb_form = 2},
     {.n = 13, .list = " telut telyt ", .look = {{{5, "ella"}}}, .verb_form = 2},
     {.n = 14, .list = "", .match = Match::Always, .then_run = [](Engine& E, Stage_Run& S) { S.Save(E); return Flow::Go_On; }},
-    {.n = 15, .list = " eeni eeni ", .then = [](Engine& E) { DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 2)); return Flow::Go_On; }},
+    // The suffix -ni off as -si below, so that the rule of -neen sees the
+    // word (a cut of two alone would leave "-nee", which no rule takes).
+    {.n = 15, .list = " eeni eeni ",
+     .then = [](Engine& E) {
+         DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 2) + "n");
+         return Flow::Go_On;
+     }},
     {.n = 16, .list = " eesi eesi ",
      .then = [](Engine& E) {
          DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 2) + "n");
