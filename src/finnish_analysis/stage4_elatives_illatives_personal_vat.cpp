@@ -102,17 +102,18 @@ const Row Rows[] = {
     {.n = 33, .list = " aistakaan \xE4ist\xE4k\xE4\xE4n ", .look = {{{7, "nen"}}}},
     {.n = 34, .list = " vat v\xE4t ", .when = [](Engine& E) { return all(E.code_tail("05"), E.Previous_Headword == "kaikki"); }, .look = {{{1, ""}}}, .plural = 1},
     {.n = 35, .list = " vat v\xE4t ", .when = [](Engine& E) { return E.Source_Index == 1; }, .look = {{{1, ""}}}, .plural = 1},
-    // After a word in -t or "kaikki" (a word outside the sentence is empty).
+    // After a word in -t or "kaikki". At the first word there is no word
+    // before it to read: the test holds, and the word is tried as a verb.
     {.n = 36, .list = " vat v\xE4t ",
      .when = [](Engine& E) {
          return !E.code_tail("03") && E.Previous_Plural_Flag == 0 &&
-                (ends_with(word_at(E, -2), "t") || E.Previous_Headword == "kaikki");
+                (ends_with(E.token(E.Source_Index - 2), "t") || E.Previous_Headword == "kaikki");
      },
      .look = {{{3, "a"}, {3, "da"}}}},
     {.n = 36, .list = " vat v\xE4t ",
      .when = [](Engine& E) {
          return !E.code_tail("03") && E.Previous_Plural_Flag == 0 &&
-                (ends_with(word_at(E, -2), "t") || E.Previous_Headword == "kaikki");
+                (ends_with(E.token(E.Source_Index - 2), "t") || E.Previous_Headword == "kaikki");
      },
      .look = {{{4, "ea"}, {4, "a"}}}, .verb_form = 1},
 

@@ -114,10 +114,11 @@ const Row Rows[] = {
          return Flow::Go_On;
      }},
     // After a plural or "kaikki" (a word outside the sentence is empty).
+    // At the first word there is no word before it to read: the test holds.
     {.n = 40, .list = " stivat stiv\xE4t ",
      .when = [](Engine& E) {
-         return !E.code_tail("03") && (Right(word_at(E, -2), 1) == "t" || E.Previous_Headword == "kaikki" ||
-                                       Right(word_at(E, 2), 1) == "t");
+         return !E.code_tail("03") && (Right(E.token(E.Source_Index - 2), 1) == "t" ||
+                                       E.Previous_Headword == "kaikki" || Right(word_at(E, 2), 1) == "t");
      },
      .look = {{{4, "aa"}}}, .verb_form = 1},
     {.n = 41, .list = " neet seet ", .look = {{{2, ""}}}, .guard = Guard::Below_3, .plural = 1},

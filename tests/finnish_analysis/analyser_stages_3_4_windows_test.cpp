@@ -1,5 +1,6 @@
 // The windows of stages 3 and 4 in which a rule changes the word and a later
-// rule puts it back (or takes it afresh), and the probes of another word.
+// rule puts it back (or takes it afresh), the probes of another word, and
+// the reads before the first word that count as holding.
 #include <gtest/gtest.h>
 
 #include "analyser_blocks_fixture.h"
@@ -152,6 +153,28 @@ TEST_F(Windows, ProbeWhenEnteredForTheNextWord) {
     EXPECT_EQ(r.slot, "resident");
     EXPECT_EQ(E.Output_Slots.Get_Or(1, ""), "talo");
     EXPECT_EQ(E.Current_Word, "asuvat");
+}
+
+// At the first word of a sentence the previous source word cannot be read;
+// the test that reads it counts as holding, so the rule's look-ups are made.
+TEST_F(Windows, PreviousWordBeforeTheSentenceStartCountsAsHeld) {
+    Load_Fixture({{"asua", 3, "live"}, {"ostaa", 3, "buy"}, {"talo", 1, "house"}});
+    // -vat: "Asuvat ..." is taken as a verb.
+    Sentence(Words("Asuvat talossa"), 1, "");
+    Flow flow;
+    Result r = Run_Block(Stage4_Elatives_Illatives_Personal_Vat, flow);
+    EXPECT_EQ(flow, Flow::Finished);
+    EXPECT_EQ(r.slot, "live");
+    // Not so at a later word after a word that does not end in "t".
+    Sentence(Words("talo asuvat"), 2, "01");
+    r = Run_Block(Stage4_Elatives_Illatives_Personal_Vat, flow);
+    EXPECT_EQ(flow, Flow::Go_On);
+    // -stivat: a past at the first word whatever follows.
+    Sentence(Words("Ostivat talo"), 1, "");
+    r = Run_Block(Stage4_Questions_Perfects_Partitives, flow);
+    EXPECT_EQ(flow, Flow::Finished);
+    EXPECT_EQ(r.slot, "buy");
+    EXPECT_EQ(r.verb_form, 1);
 }
 
 }  // namespace
