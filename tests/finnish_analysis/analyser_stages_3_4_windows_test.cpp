@@ -155,6 +155,44 @@ TEST_F(Windows, ProbeWhenEnteredForTheNextWord) {
     EXPECT_EQ(E.Current_Word, "asuvat");
 }
 
+// Stage 3, rule 22 of the sixth block: after a plural noun the next word is
+// probed; when it is a noun the word itself is taken as a plural, and only
+// its slot stands. The probe's translation is never kept.
+TEST_F(Windows, NextWordProbedAfterAPluralNoun) {
+    Load_Fixture({{"auto", 1, "car"}, {"asuva", 5, "resident"}, {"juoksu", 3, "run"}});
+    Sentence(Words("talot asuvat autot"), 2, "01");
+    E.Previous_Plural_Flag = 1;
+    Flow flow;
+    Result r = Run_Block(Stage3_Purpose_Participles_Personal_Possessives, flow);
+    EXPECT_EQ(flow, Flow::Finished);
+    EXPECT_EQ(r.slot, "resident");
+    EXPECT_EQ(r.plural, 1);
+    EXPECT_EQ(r.output_moves, 1);
+    EXPECT_EQ(E.Current_Word, "asuvat");
+    // A next word of another class: given up, the word as it was.
+    Sentence(Words("talot asuvat juoksut"), 2, "01");
+    E.Previous_Plural_Flag = 1;
+    r = Run_Block(Stage3_Purpose_Participles_Personal_Possessives, flow);
+    EXPECT_EQ(flow, Flow::Go_On);
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(r.output_moves, 0);
+    EXPECT_EQ(r.plural, 0);
+    EXPECT_EQ(E.Current_Word, "asuvat");
+    EXPECT_EQ(S.Saved_Word, "asuvat");
+}
+
+// Stage 4, rule 22 of the fourth block: a word of two letters cannot lose
+// three; the cut is passed over and the look-ups take the whole word.
+TEST_F(Windows, CutLongerThanTheWordIsPassedOver) {
+    Load_Fixture({{"at", 1, "hat"}});
+    Sentence(Words("talo at autot"), 2, "01");
+    Flow flow;
+    const Result r = Run_Block(Stage4_Conditionals_Superlatives_Possessives, flow);
+    EXPECT_EQ(flow, Flow::Finished);
+    EXPECT_EQ(r.slot, "hat");
+    EXPECT_EQ(E.Current_Word, "at");
+}
+
 // At the first word of a sentence the previous source word cannot be read;
 // the test that reads it counts as holding, so the rule's look-ups are made.
 TEST_F(Windows, PreviousWordBeforeTheSentenceStartCountsAsHeld) {
