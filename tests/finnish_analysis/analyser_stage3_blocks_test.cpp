@@ -135,6 +135,13 @@ TEST_F(Stage3_Blocks, PastConditionalKin) {
     Expect_All(Stage3_Past_Conditional_Kin, cases);
 }
 
+// Rule 21 of the third block: a first hit that is no verb is given up and
+// the later attempts are not made; the list goes on.
+TEST_F(Stage3_Blocks, FirstHitOfAVerbRuleDecides) {
+    Load_Fixture({{"haluata", 1, "wish list"}, {"haluta", 3, "want"}});
+    Expect(Stage3_Past_Conditional_Kin, {{"halusiko", 1, ""}, {.given_up = "wish list"}});
+}
+
 // Whole-word questions, plural verbs, passive and possessive endings.
 TEST_F(Stage3_Blocks, QuestionsPluralVerbsPassives) {
     Load_Fixture({{"kirjata", 3, "record"}, {"asua", 3, "live"}, {"avata", 3, "open"},
@@ -284,6 +291,14 @@ TEST_F(Stage3_Blocks, ParticiplesPassivesNegation) {
         {{"talo tullutkin", 2, "01"}},
     };
     Expect_All(Stage3_Participles_Passives_Negation, cases);
+}
+
+// A hit of the past in -si that is no verb is given up; the rules of the
+// possessive suffix then take the word.
+TEST_F(Stage3_Blocks, PastGivenUpForThePerfect) {
+    Load_Fixture({{"painaa", 3, "press"}, {"painaneeta", 1, "pressing cloth"}});
+    Expect(Stage3_Participles_Passives_Negation,
+           {{"painaneesi", 1, "", "to have pressed", 8}, {.word_after = "painaneen"}});
 }
 
 // Rule 7: a previous "they" makes the previous word plural even when the

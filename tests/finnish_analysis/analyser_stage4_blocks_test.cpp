@@ -72,8 +72,10 @@ TEST_F(Stage4_Blocks, PossessivesConditionalsPluralVerbs) {
         {{"he asuvat", 2, "29", "live", 3}},
         // A plural subject and -sivat: the past.
         {{"jotka asusivat", 2, "09", "live", 3, "", 1}},
-        // Nothing in the group but an adjective in -va.
+        // Nothing in the group but an adjective in -va; after a singular
+        // noun the adjective found as a verb would be is given up first.
         {{"x asuvat", 2, "09", "resident", 5}},
+        {{"talo asuvat", 2, "01", "resident", 5}},
         // After a previous word in -t of class below 3 the previous word is
         // plural, also when the group finds nothing.
         {{"talot qxvat", 2, "01"}, {.check = [](const Engine& E) { EXPECT_EQ(E.Previous_Plural_Flag, 1); }}},
@@ -124,6 +126,8 @@ TEST_F(Stage4_Blocks, ConditionalsSuperlativesPossessives) {
         // -si or -ni after a case ending: the possessive after the case's
         // word.
         {{"talollani auto", 1, "", "house", 1, "on my"}},
+        // -nsa: the word less three letters, with the possessor.
+        {{"talonsa", 1, "", "house", 1, "her"}, {.setup = [](Engine& E) { E.Possessor_Pronoun = "her"; }}},
     };
     Expect_All(Stage4_Conditionals_Superlatives_Possessives, cases);
 }
@@ -155,7 +159,8 @@ TEST_F(Stage4_Blocks, PossessiveBeforeOn) {
 // Possessive suffixes, participles and the checks halfway through.
 TEST_F(Stage4_Blocks, PossessivesParticiplesChecks) {
     Load_Fixture({{"talo", 1, "house"}, {"kirjoittaa", 3, "record"}, {"tapahtuma", 1, "event"},
-                  {"kuus", 1, "spruce"}, {"tulla", 3, "come"}});
+                  {"kuus", 1, "spruce"}, {"tulla", 3, "come"},
+                  {"kirja", 1, "book"}});
     const Block_Case cases[] = {
         // -nsa after a case ending: the case's word and the possessor; the
         // word not put back.
@@ -168,6 +173,7 @@ TEST_F(Stage4_Blocks, PossessivesParticiplesChecks) {
         // At the first word a verb with "a" added ends the analysis.
         {{"tull", 1, "", "come", 3}},
         {{"talo tull", 2, "01"}},
+        {{"kirj", 1, ""}, {.given_up = "book"}},
         // -sta after a number written in digits.
         {{"3 kuusta", 2, "01", "spruce", 1, "", 0, 1}},
         {{"kolme kuusta", 2, "01"}},
@@ -239,6 +245,8 @@ TEST_F(Stage4_Blocks, QuestionsPerfectsPartitives) {
         {{"kirjaan", 1, ""}},
         // -tin: "ti" a genitive, else a verb with "taa" is "I".
         {{"patin", 1, "", "stalemate", 1, "", 0, 0, 1}},
+        // -na of a noun is given up (only an adjective is "as").
+        {{"talona", 1, ""}, {.given_up = "house"}},
     };
     Expect_All(Stage4_Questions_Perfects_Partitives, cases);
 }
@@ -246,10 +254,12 @@ TEST_F(Stage4_Blocks, QuestionsPerfectsPartitives) {
 // Past, conditional, participle and plural-genitive endings.
 TEST_F(Stage4_Blocks, PastsConditionalsPluralGenitives) {
     Load_Fixture({{"kirjoittaa", 3, "record"}, {"talo", 1, "house"}, {"kaunis", 5, "beautiful"},
-                  {"asua", 3, "live"}});
+                  {"asua", 3, "live"}, {"tavallinen", 5, "usual"}});
     const Block_Case cases[] = {
         // -isin found without its last letter: a genitive; -isit: a plural.
         {{"talo kaunisin", 2, "01"}},
+        // -lisin of an adjective: "most".
+        {{"tavallisin", 1, "", "most usual", 5}},
         // -vat at the first word: the group is passed over.
         {{"asuvat", 1, ""}},
         // After a slot "their ...": the verb stands as it is.
@@ -280,6 +290,11 @@ TEST_F(Stage4_Blocks, ElativesIllativesPersonalVat) {
         {{"talomme", 1, "", "house", 1, "our"}},
         // -llen after a noun: "when" and the -ing form, class 81.
         {{"talo tullen", 2, "01", "when coming", 81}},
+        // An illative of a verb is given up; after a modifier that left
+        // "to" pending the same look-up stands.
+        {{"tullaan", 1, ""}, {.given_up = "come"}},
+        {{"iso tullaan", 2, "05", "come", 3, "to"}, {.setup = [](Engine& E) { E.Previous_Pending_Word = "to"; }}},
+        {{"kirjaan", 1, "", "book", 1, "to"}},
         // -maan is passed over by the illative rule.
         {{"kirjamaan", 1, ""}},
     };
