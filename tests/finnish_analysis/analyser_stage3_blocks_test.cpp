@@ -142,6 +142,14 @@ TEST_F(Stage3_Blocks, FirstHitOfAVerbRuleDecides) {
     Expect(Stage3_Past_Conditional_Kin, {{"halusiko", 1, ""}, {.given_up = "wish list"}});
 }
 
+// A word shorter than a tail test is taken whole: "en" occurs in " oen \xF6en "
+// (rule 7, whose look-up finds no verb and is given up) and in " ven "
+// (rule 11, which takes it).
+TEST_F(Stage3_Blocks, ShortWordInATailTest) {
+    Load_Fixture({{"a", 1, "letter a"}});
+    Expect(Stage3_Past_Conditional_Kin, {{"en", 1, "", "letter a", 1, "", 0, 0, 1}});
+}
+
 // Whole-word questions, plural verbs, passive and possessive endings.
 TEST_F(Stage3_Blocks, QuestionsPluralVerbsPassives) {
     Load_Fixture({{"kirjata", 3, "record"}, {"asua", 3, "live"}, {"avata", 3, "open"},
