@@ -153,7 +153,7 @@ TEST_F(Stage3_Blocks, ShortWordInATailTest) {
 // Whole-word questions, plural verbs, passive and possessive endings.
 TEST_F(Stage3_Blocks, QuestionsPluralVerbsPassives) {
     Load_Fixture({{"kirjata", 3, "record"}, {"asua", 3, "live"}, {"avata", 3, "open"},
-                  {"sanoa", 3, "say"}, {"maata", 3, "lie"}, {"maa", 1, "land"}, {"pala", 1, "piece"},
+                  {"sanoa", 3, "say"}, {"maata", 3, "lie"}, {"maa", 1, "land"}, {"pala", 1, "bit"},
                   {"eu", 1, "EU"}});
     const Block_Case cases[] = {
         // The whole words compare the whole word.
