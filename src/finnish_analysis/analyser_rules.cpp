@@ -32,6 +32,8 @@ size_t Longest_Entry(std::string_view list) {
     return longest;
 }
 
+}  // namespace
+
 bool Guard_Holds(const Engine& E, Guard g) {
     switch (g) {
         case Guard::Any: return true;
@@ -57,8 +59,6 @@ bool Guard_Holds(const Engine& E, Guard g, long n) {
     }
     return true;
 }
-
-}  // namespace
 
 bool Ending_Holds(const Text& word, const char* list, Match match, long k_asked) {
     const std::string_view L(list);

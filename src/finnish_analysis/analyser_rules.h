@@ -110,6 +110,9 @@ Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
         if ((__VA_ARGS__) == ::kv::Flow::Finished) return ::kv::Flow::Finished; \
     } while (0)
 
+// Whether the word found meets a row's guard (n: the row's guard_class).
+bool Guard_Holds(const Engine& E, Guard g);
+bool Guard_Holds(const Engine& E, Guard g, long n);
 // The look-up (cut, ending): true when found.
 bool Look(Engine& E, long cut, const char* ending);
 // While one lives, repeated look-ups that missed are not made again (the

@@ -6,18 +6,6 @@ namespace kv::analysis {
 
 namespace {
 
-bool Guard_Holds(const Engine& E, Guard g) {
-    switch (g) {
-        case Guard::Any: return true;
-        case Guard::Verb:
-        case Guard::Verb_Each: return E.Word_Class == 3;
-        case Guard::Not_Verb: return E.Word_Class != 3;
-        case Guard::Below_3: return E.Word_Class < 3;
-        case Guard::Class_5: return E.Word_Class == 5;
-    }
-    return true;
-}
-
 // A statement of a rule: skipped at a fault (stage 7) or ending the stage.
 template <class F>
 void Act(bool strict, F&& f) {

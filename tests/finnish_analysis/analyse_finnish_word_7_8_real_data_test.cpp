@@ -131,7 +131,7 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         // The year phrase of the look-up stage, not "during" + "year".
         {"Vuonna 2020 hinta oli suuri.", {"During the year 2020"}, {}},
         // A plural genitive in -tien is no street.
-        {"T\xE4m\xE4 on hy\xF6dyllist\xE4 kuvaelementtien sijoitteluun.", {"image elements"}, {"street"}},
+        {"T\xE4m\xE4 on hy\xF6" "dyllist\xE4 kuvaelementtien sijoitteluun.", {"image elements"}, {"street"}},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

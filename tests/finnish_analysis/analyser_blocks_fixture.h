@@ -46,13 +46,17 @@ struct Block_Test : Analyser_Test {
         Flow flow = Flow::Go_On;
         const Result r = Run_Block(b, flow);
         const std::string at = std::string(c.sentence) + " [" + word + "] -> " + r.slot;
-        if (x.word_after) EXPECT_EQ(E.Current_Word, x.word_after) << at;
+        if (x.word_after) {
+            EXPECT_EQ(E.Current_Word, x.word_after) << at;
+        }
         if (x.check) x.check(E);
         if (!c.slot) {
             EXPECT_EQ(flow, Flow::Go_On) << at;
             EXPECT_FALSE(r.found) << at;
             EXPECT_EQ(r.output_moves, 0) << at;
-            if (x.given_up) EXPECT_EQ(E.Output_Slots.Get_Or(before + 1, ""), x.given_up) << at;
+            if (x.given_up) {
+                EXPECT_EQ(E.Output_Slots.Get_Or(before + 1, ""), x.given_up) << at;
+            }
             return;
         }
         EXPECT_EQ(flow, Flow::Finished) << at;
