@@ -27,7 +27,11 @@ out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness" -
 [ "$out" = "$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.')" ] || { echo "FAIL: UTF-8 round trip: $out"; fail=1; }
 out=$(printf 'He said.' | "$harness" --tokens)
 [ "$out" = "[He][ ][said][.]" ] || { echo "FAIL: --tokens: $out"; fail=1; }
-check 0 "2 MB text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c 2000000 | '$harness' >/dev/null"
+# A long text: many times the layout's search window (64 KB). 2 MB, or less
+# where KAVREL_CLI_LONG_TEXT says (the test command's sanitized build, where
+# the harness runs many times slower).
+long=${KAVREL_CLI_LONG_TEXT:-2000000}
+check 0 "$long-byte text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c $long | '$harness' >/dev/null"
 # A missing data file is named in one warning line each on standard error.
 printf 'Talo.' | "$harness" --data "$empty" 2>"$work/err" >/dev/null
 [ $? = 3 ] || { echo "FAIL: missing data files: not exit 3"; fail=1; }
