@@ -8,15 +8,18 @@
 #
 # Options: --data DIR (the data files; default build/kavrel), --jobs N (cores
 # to use; default all), --out DIR (build and working folder; default
-# build-fuzz). The seed corpus tests/fuzz/corpus/<direction> is only read; new
-# inputs go to OUT/corpus/<direction>, findings to OUT/findings. Exits 1 when
-# anything was found.
+# build-fuzz), --binary FILE (a fuzz target already built, such as the
+# kavrel-fuzz of a sanitized clang build, build-tests/fuzz/kavrel-fuzz, which
+# the test command uses; without it the target is built here). The seed
+# corpus tests/fuzz/corpus/<direction> is only read; new inputs go to
+# OUT/corpus/<direction>, findings to OUT/findings. Exits 1 when anything was
+# found.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 data=$root/build/kavrel
 out=$root/build-fuzz
 jobs=$(nproc)
-hours="" seconds="" runs=""
+hours="" seconds="" runs="" binary=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --data) data=$(cd "$2" && pwd); shift 2 ;;
@@ -24,17 +27,24 @@ while [ $# -gt 0 ]; do
     --jobs) jobs=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
+    --binary) binary=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2 ;;
     [0-9]*) hours=$1; shift ;;
     *) echo "fuzz.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
 if [ -z "$hours$seconds$runs" ]; then
-  echo "usage: tools/fuzz.sh HOURS | --seconds N | --runs N [--data DIR] [--jobs N] [--out DIR]" >&2
+  echo "usage: tools/fuzz.sh HOURS | --seconds N | --runs N [--data DIR] [--jobs N] [--out DIR] [--binary FILE]" >&2
   exit 2
 fi
 for f in Finnish.db English.db English.wds finnish.wds Kavrel.mph; do
   [ -f "$data/$f" ] || { echo "fuzz.sh: $data/$f is missing (build the data first: cmake --build build)" >&2; exit 2; }
 done
+mkdir -p "$out/findings"
+if [ -n "$binary" ]; then
+  [ -x "$binary" ] || { echo "fuzz.sh: $binary is not a program" >&2; exit 2; }
+  target=$binary
+else
+target=$out/kavrel-fuzz
 cxx=${KAVREL_FUZZ_CXX:-clang++}
 command -v "$cxx" > /dev/null || { echo "fuzz.sh: $cxx not found (tools/setup/install-packages.sh installs clang)" >&2; exit 2; }
 launcher=()
@@ -76,8 +86,9 @@ objects=$(printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} bash -c '
   fi
   echo "$obj"')
 # shellcheck disable=SC2086
-"$cxx" -fsanitize=fuzzer,address,undefined -o "$out/kavrel-fuzz" $objects
-echo "fuzz.sh: built $out/kavrel-fuzz"
+"$cxx" -fsanitize=fuzzer,address,undefined -o "$target" $objects
+echo "fuzz.sh: built $target"
+fi
 
 export KAVREL_DATA_DIR=$data
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
@@ -91,7 +102,7 @@ fuzz_one() {
   local args=("${common[@]}" -artifact_prefix="$out/findings/$direction-" "$@"
               "$out/corpus/$direction" "$root/tests/fuzz/corpus/$direction")
   if [ "$n" -gt 1 ]; then args=(-jobs="$n" -workers="$n" "${args[@]}"); fi
-  (cd "$out/logs/$direction" && KAVREL_FUZZ_DIRECTION=$direction "$out/kavrel-fuzz" "${args[@]}" \
+  (cd "$out/logs/$direction" && KAVREL_FUZZ_DIRECTION=$direction "$target" "${args[@]}" \
      > "$out/logs/$direction/run.log" 2>&1)
 }
 

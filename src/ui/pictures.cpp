@@ -13,7 +13,6 @@ namespace {
 const QColor Navy(1, 33, 105);
 const QColor Flag_Red(200, 16, 46);
 const QColor Finnish_Blue(0, 47, 108);
-const QColor Teal(0, 128, 128);
 const QColor Dark_Teal(0, 92, 92);
 
 // The flag of the United Kingdom on a 60 x 30 grid, stretched to r.

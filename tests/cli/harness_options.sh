@@ -4,14 +4,15 @@
 set -u
 harness=$1
 fail=0
+work=$(mktemp -d)
 check() { # expected-status description command...
   local want=$1 what=$2; shift 2
-  "$@" >/tmp/kavrel-cli.$$ 2>/tmp/kavrel-cli-err.$$
+  "$@" >"$work/out" 2>"$work/err"
   local got=$?
   if [ "$got" != "$want" ]; then echo "FAIL: $what: exit $got, expected $want"; fail=1; fi
 }
 check 2 "unknown option" "$harness" --frobnicate </dev/null
-[ "$(wc -l </tmp/kavrel-cli-err.$$)" = 1 ] || { echo "FAIL: unknown option: not one line"; fail=1; }
+[ "$(wc -l <"$work/err")" = 1 ] || { echo "FAIL: unknown option: not one line"; fail=1; }
 check 2 "unknown direction" "$harness" --direction xx </dev/null
 check 2 "missing data folder" "$harness" --data /nonexistent/kavrel </dev/null
 check 0 "empty input" "$harness" </dev/null
@@ -26,12 +27,16 @@ out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness" -
 [ "$out" = "$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.')" ] || { echo "FAIL: UTF-8 round trip: $out"; fail=1; }
 out=$(printf 'He said.' | "$harness" --tokens)
 [ "$out" = "[He][ ][said][.]" ] || { echo "FAIL: --tokens: $out"; fail=1; }
-check 0 "2 MB text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c 2000000 | '$harness' >/dev/null"
+# A long text: many times the layout's search window (64 KB). 2 MB, or less
+# where KAVREL_CLI_LONG_TEXT says (the test command's sanitized build, where
+# the harness runs many times slower).
+long=${KAVREL_CLI_LONG_TEXT:-2000000}
+check 0 "$long-byte text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c $long | '$harness' >/dev/null"
 # A missing data file is named in one warning line each on standard error.
-printf 'Talo.' | "$harness" --data "$empty" 2>/tmp/kavrel-cli-err.$$ >/dev/null
+printf 'Talo.' | "$harness" --data "$empty" 2>"$work/err" >/dev/null
 [ $? = 3 ] || { echo "FAIL: missing data files: not exit 3"; fail=1; }
-grep -q 'Finnish.db' /tmp/kavrel-cli-err.$$ || { echo "FAIL: no warning naming Finnish.db"; fail=1; }
+grep -q 'Finnish.db' "$work/err" || { echo "FAIL: no warning naming Finnish.db"; fail=1; }
 rmdir "$empty"
-rm -f /tmp/kavrel-cli.$$ /tmp/kavrel-cli-err.$$
+rm -rf "$work"
 if [ $fail = 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
 exit $fail

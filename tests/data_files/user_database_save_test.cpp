@@ -2,13 +2,13 @@
 // kill would stop it: both files stay whole, hold the pair both or neither,
 // and earlier entries stay byte for byte.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "lexicon/user_database_files.h"
 #include "runtime/files.h"
+#include "support/temp_folder.h"
 
 namespace kv::test {
 namespace {
@@ -16,11 +16,7 @@ namespace {
 struct User_Database_Save : ::testing::Test {
     std::filesystem::path folder;
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kavrel-save-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = New_Temp_Folder("kavrel-save");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Read(const char* name) {

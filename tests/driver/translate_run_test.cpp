@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "support/temp_folder.h"
 #include "support/translate.h"
 
 namespace kv {
@@ -20,11 +21,7 @@ struct Run : ::testing::Test {
     Engine E{host};
     std::filesystem::path folder;
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kavrel-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = test::New_Temp_Folder("kavrel-driver");
         E.Data_Folder = folder;
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

@@ -37,8 +37,8 @@ TEST_F(Stage_11_Test, VerbFormsAgreementSingleWords) {
     };
     for (const Case& c : cases) Expect(c);
     // Rule 4: an object pronoun moves after its verb, its slot emptied.
-    At("sinua n\xE4en", 2, "29", {"you"}, "see");
-    Word(3, "n\xE4en");
+    At("sinua n\xE4" "en", 2, "29", {"you"}, "see");
+    Word(3, "n\xE4" "en");
     Rule_Stage R(E);
     Verb_Forms_Agreement_Single_Words(R);
     EXPECT_EQ(s(1), "");

@@ -15,8 +15,6 @@ using test::Previous_Plural;
 
 using namespace stage_7;
 
-void Negation_First(Engine& E) { E.token(2) = ". "; }
-
 TEST_F(Stage_7_Test, FirstRules) {
     const Case cases[] = {
         // Rule 2: a verb before a comma or stop takes the third person.

@@ -163,7 +163,6 @@ TEST_F(Substage_9_Late_Test, WordSensesGenitiveChains) {
     for (const Case& c : cases) Expect(c);
 }
 
-void Held(Engine& E) { E.Held_Verb = "go"; }
 void Previous_Postposition(Engine& E) {
     E.Previous_Word_Class = 81;
     E.Preposition_Columns = Word_List(" in with by ");

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -14,6 +13,7 @@
 
 #include "lexicon/lexicon.h"
 #include "support/fake_host.h"
+#include "support/temp_folder.h"
 
 namespace kv::test {
 
@@ -130,11 +130,7 @@ struct Lexicon_Test : ::testing::Test {
     std::filesystem::path folder;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("kavrel-lexicon-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = New_Temp_Folder("kavrel-lexicon");
         E.Data_Folder = folder;
     }
     void TearDown() override {

@@ -8,8 +8,6 @@
 // table below, with the reason).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include <sstream>
 
 #include "postedit/post_edit_pairs.h"
+#include "support/temp_folder.h"
 
 namespace kv {
 namespace {
@@ -63,9 +62,9 @@ std::multiset<std::string> Words(const std::string& s) {
 
 // Words that the spelling tool rejects, of those given (Windows-1252).
 std::set<std::string> Rejected(const std::set<std::string>& words, bool finnish) {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto in = dir / ("kavrel-spell-in-" + std::to_string(::getpid()));
-    const auto out = dir / ("kavrel-spell-out-" + std::to_string(::getpid()));
+    const auto dir = test::New_Temp_Folder("kavrel-spell");
+    const auto in = dir / "in";
+    const auto out = dir / "out";
     std::vector<std::string> order(words.begin(), words.end());
     {
         std::ofstream f(in, std::ios::binary);
@@ -83,8 +82,8 @@ std::set<std::string> Rejected(const std::set<std::string>& words, bool finnish)
             bad_utf8.insert(line);
         }
     }
-    std::filesystem::remove(in);
-    std::filesystem::remove(out);
+    f.close();
+    std::filesystem::remove_all(dir);
     std::set<std::string> bad;
     for (const auto& w : order)
         if (bad_utf8.count(Utf8(w))) bad.insert(w);

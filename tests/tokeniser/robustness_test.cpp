@@ -4,6 +4,7 @@
 // escape, no word may be lost, and words and separators keep their places.
 #include <filesystem>
 
+#include "support/temp_folder.h"
 #include "support/translate.h"
 #include "tokeniser/tokens.h"
 
@@ -171,8 +172,7 @@ TEST(Robustness, ManyWordsKeepTheirPlaces) {
 TEST(Robustness, ThroughTheDriverNoWordIsLost) {
     Fake_Host host;
     Engine E(host);
-    const auto folder = std::filesystem::temp_directory_path() / "kavrel-tokeniser-robustness";
-    std::filesystem::create_directories(folder);
+    const auto folder = New_Temp_Folder("kavrel-tokeniser-robustness");
     E.Data_Folder = folder;
     // A sentence too long for the token list is tokenised in pieces.
     std::string text;

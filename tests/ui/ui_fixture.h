@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +15,7 @@
 
 #include "driver/engine.h"
 #include "runtime/files.h"
+#include "support/temp_folder.h"
 #include "ui/dialogs.h"
 #include "ui/dictionary_window.h"
 #include "ui/find_replace_window.h"
@@ -132,10 +132,7 @@ struct Ui_Test : ::testing::Test {
 
     void SetUp() override {
         Test_Application();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("kavrel-ui-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder);
+        folder = New_Temp_Folder("kavrel-ui");
         std::filesystem::create_directories(folder / "names");
         cwd = std::filesystem::current_path();
         Write_Data();

@@ -8,11 +8,11 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "runtime/encoding.h"
 #include "support/real_data.h"
+#include "support/temp_folder.h"
 
 namespace kv {
 namespace {
@@ -25,9 +25,9 @@ bool Voikko_Present() { return std::system("command -v voikkospell > /dev/null 2
 
 // The words (Windows-1252) that voikkospell rejects.
 std::set<std::string> Rejected(const std::set<std::string>& words) {
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto in = dir / ("kavrel-pass-words-" + std::to_string(::getpid()));
-    const auto out = dir / ("kavrel-pass-verdict-" + std::to_string(::getpid()));
+    const auto dir = test::New_Temp_Folder("kavrel-pass");
+    const auto in = dir / "words";
+    const auto out = dir / "verdict";
     {
         std::ofstream f(in, std::ios::binary);
         for (const auto& w : words) f << Cp1252_To_Utf8(w) << "\n";
@@ -38,8 +38,8 @@ std::set<std::string> Rejected(const std::set<std::string>& words) {
     std::ifstream f(out, std::ios::binary);
     for (std::string line; std::getline(f, line);)
         if (line.rfind("W: ", 0) == 0) bad.insert(Utf8_To_Cp1252(line.substr(3)));
-    std::filesystem::remove(in);
-    std::filesystem::remove(out);
+    f.close();
+    std::filesystem::remove_all(dir);
     return bad;
 }
 

@@ -480,10 +480,10 @@ TEST_F(Sentence_Pass, HaveConstructions) {
 
 TEST_F(Sentence_Pass, PronounAndPrepositionCodeFixes) {
     const Case pass_27[] = {
-        {{"n\xE4hd\xE4", "him"}, "0329", "", "n\xE4hd\xE4|h\xE4n"},
-        {{"n\xE4hd\xE4", "i min\xE4"}, "0329", "", "n\xE4hd\xE4|min\xE4"},
-        {{"n\xE4hd\xE4", "I"}, "0329", "", "n\xE4hd\xE4|I"},
-        {{"n\xE4hd\xE4", "us"}, "0329", "", "n\xE4hd\xE4|me"},
+        {{"n\xE4hd\xE4", "him"}, "0329", "", "n\xE4hd\xE4|h\xE4n", ""},
+        {{"n\xE4hd\xE4", "i min\xE4"}, "0329", "", "n\xE4hd\xE4|min\xE4", ""},
+        {{"n\xE4hd\xE4", "I"}, "0329", "", "n\xE4hd\xE4|I", ""},
+        {{"n\xE4hd\xE4", "us"}, "0329", "", "n\xE4hd\xE4|me", ""},
     };
     RUN_CASES(pass_27, Pass_27(E));
     const Case pass_32[] = {
