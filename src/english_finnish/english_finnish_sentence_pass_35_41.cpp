@@ -45,8 +45,17 @@ void Pass_35(Engine& E) {
             person = "mme";
             DO(E.slot(p).clear());
         }
-        if (WHEN(all(E.slot(p) == "he", last_char(E.slot(p + 2)) == "a"))) person = "vat";
-        if (WHEN(all(E.slot(p) == "he", last_char(E.slot(p + 2)) == "\xE4"))) person = "v\xE4t";
+        // "they" is the slot of the Finnish "he" as the dictionary gives it
+        // (the Finnish post-edit writes it "he"); in any case of letters it takes
+        // the plural like "he" itself.
+        bool plural = false;
+        if (WHEN(any(E.slot(p) == "he", lower_in(E, p, " they ")))) plural = true;
+        if (WHEN(all(plural, last_char(E.slot(p + 2)) == "a"))) person = "vat";
+        if (WHEN(all(plural, last_char(E.slot(p + 2)) == "\xE4"))) person = "v\xE4t";
+        // The third person singular: the present stem with its vowel
+        // lengthened ("h\xE4n n\xE4kee", not the bare stem "n\xE4ke").
+        bool singular = false;
+        if (WHEN(all(row == 1, lower_in(E, p, " h\xE4n se ")))) singular = true;
         Text verb;
         DO(verb = E.slot(p + 2));
         build(E, Verb_Word, p + 2);
@@ -63,7 +72,13 @@ void Pass_35(Engine& E) {
             DO(E.slot(p).clear());
             if (p > 2 && WHEN(LCase(E.slot(p - 2)) == "tulla")) DO(E.slot(p - 2).clear());
         }
-        take_form_with_tail(E, p + 2, row, person + clitic);
+        if (singular && person.empty()) {
+            DO(E.slot(p + 2) = verb);
+            take_third_person(E, p + 2);
+            DO(E.slot(p + 2) += clitic);
+        } else {
+            take_form_with_tail(E, p + 2, row, person + clitic);
+        }
         DO(write_codes(E, p, "8888"));
     }
 }
