@@ -62,6 +62,8 @@ void Pass_35(Engine& E) {
         // The first and second persons take the weak grade of the stem.
         if (row == 1 && in_list(person, " n t mme "))
             DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, p + 2, 1)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
+        if (row == 2 && in_list(person, " n t mme "))
+            DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, p + 2, 2)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
         // In a yes/no question the clitic follows the verb itself, before the
         // words after it.
         Text clitic;

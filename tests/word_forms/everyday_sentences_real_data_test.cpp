@@ -55,6 +55,29 @@ TEST_F(Everyday_Sentences, ThirdPersonSingularPresent) {
     }
 }
 
+// The past before the first and second persons takes the weak grade of its
+// stem; a sentence that comes out as one Finnish word keeps its period.
+TEST_F(Everyday_Sentences, PastFirstPersonAndTheOneWordSentence) {
+    const Case cases[] = {
+        {"We stopped.", "Pys\xE4hdyimme.", "Pys\xE4htyimme"},
+        {"I stopped.", "Pys\xE4hdyin.", "Pys\xE4htyin"},
+        {"I saw the dog.", "N\xE4in koiran.", "N\xE4kin"},
+        {"We saw many birds.", "N\xE4imme", "Saha"},
+        {"I took the book.", "Otin kirjan.", "Ottin"},
+        {"I slept well.", "Nukuin hyvin.", "Nukkuin"},
+        {"I made a cake.", "Tein kakun.", "Tekin"},
+        {"I waited.", "Odotin.", ""},
+        {"I bought a car.", "Ostin auton.", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string fi = Fi(c.english);
+        EXPECT_NE(fi.find(c.finnish_part), std::string::npos) << c.english << " -> " << fi;
+        if (*c.wrong) EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+    }
+    // A one-word source still loses its period.
+    EXPECT_EQ(Fi("House."), "Talo");
+}
+
 // Common words take their everyday sense.
 TEST_F(Everyday_Sentences, EverydaySenses) {
     const Case cases[] = {
@@ -68,6 +91,8 @@ TEST_F(Everyday_Sentences, EverydaySenses) {
         {"We will go to the market tomorrow.", "huomenna", "markkinat"},
         {"The old man sat on the bench.", "istui", " la "},
         {"The original image remains unchanged.", "Alkuper\xE4inen kuva pysyy", "rippeet"},
+        {"The book is on the table.", "Kirja on p\xF6yd\xE4ll\xE4.", "esill\xE4"},
+        {"He reads a newspaper every morning.", "sanomalehden", "sanomalehtipaperi"},
     };
     for (const auto& c : cases) {
         const std::string fi = Fi(c.english);
