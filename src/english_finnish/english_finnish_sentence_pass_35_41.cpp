@@ -21,6 +21,29 @@ Text Question_Clitic(Engine& E) {
 void Pass_35(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // A subject pronoun and the modal "voi" or "voisi" (can, could),
+        // which the per-word stage leaves as a word of its own: the modal
+        // takes the person ending ("voin", "voit", "voimme", "he voivat"),
+        // and the pronoun is dropped where the ending carries the person.
+        if (WHEN(all(codes_at(E, p, "29av"), in_list(E.slot(p + 2), " voi voisi ")))) {
+            Text ending;
+            bool drop = true;
+            if (WHEN(lower_in(E, p, " min\xE4 i "))) ending = "n";
+            else if (WHEN(lower_in(E, p, " sin\xE4 you "))) ending = "t";
+            else if (WHEN(lower_in(E, p, " me we "))) ending = "mme";
+            else if (WHEN(lower_in(E, p, " they he "))) {
+                ending = "vat";
+                drop = false;
+            }
+            if (!ending.empty()) {
+                DO(E.slot(p + 2) += ending);
+                if (drop) {
+                    DO(E.slot(p).clear());
+                    DO(E.set_code_at(p, "88"));
+                }
+            }
+            continue;
+        }
         // A subject pronoun and a verb: the person ending; in a yes/no
         // question also the clitic, and the pronoun is dropped.
         if (!WHEN(codes_at(E, p, "2903"))) continue;

@@ -78,6 +78,23 @@ TEST_F(Everyday_Sentences, PastFirstPersonAndTheOneWordSentence) {
     EXPECT_EQ(Fi("House."), "Talo");
 }
 
+// "can" and "could" after a subject pronoun take its person.
+TEST_F(Everyday_Sentences, ModalTakesThePersonOfItsSubject) {
+    const Case cases[] = {
+        {"I can swim.", "Voin uida.", "voi uida"},
+        {"You can create several nodes on the curve.", "Voit luoda", "Sin\xE4 voi"},
+        {"We can swim.", "Voimme uida.", "Me voi"},
+        {"They can swim.", "He voivat uida.", "voi uida"},
+        {"He can swim.", "H\xE4n voi uida.", ""},
+        {"I could swim.", "Voisin uida.", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string fi = Fi(c.english);
+        EXPECT_NE(fi.find(c.finnish_part), std::string::npos) << c.english << " -> " << fi;
+        if (*c.wrong) EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+    }
+}
+
 // Common words take their everyday sense.
 TEST_F(Everyday_Sentences, EverydaySenses) {
     const Case cases[] = {
