@@ -79,7 +79,11 @@ void Show_Translation(Engine& E) {
         DO({
             Text& target = E.Translated_Sentences[i];
             Text& source = E.Source_Sentences[i];
-            if (InStr(target, " ") == 0 && ends_with(target, ".")) target = Replace(target, ".", "");
+            // A one-word translation of a one-word source loses its period;
+            // a sentence of several words that comes out as one Finnish word
+            // ("We stopped." "Pys\xE4hdyimme.") keeps it.
+            if (InStr(target, " ") == 0 && InStr(Trim(source), " ") == 0 && ends_with(target, "."))
+                target = Replace(target, ".", "");
             source = Replace(source, "  ", " ");
             target = Replace(target, " ", "\xFF");
             if (source.empty()) return;

@@ -163,6 +163,42 @@ Text Person_Stem(const Text& verb, const Text& stem) {
     return stem;
 }
 
+Text Past_Person_Stem(const Text& verb, const Text& stem) {
+    // Verbs whose dictionary form ends in a vowel and "a" or "\xE4" (ottaa,
+    // lukea, pys\xE4hty\xE4), and n\xE4hd\xE4 and tehd\xE4: the past stem before the
+    // first and second persons takes the weak grade of its last consonant
+    // (otti, otin; luki, luin; pys\xE4htyi, pys\xE4hdyimme; n\xE4ki, n\xE4in).
+    static constexpr std::string_view vowels = "aeiouy\xE4\xF6";
+    const auto vowel = [](char c) { return vowels.find(c) != std::string_view::npos; };
+    const long v = Len(verb);
+    const bool first_type = v >= 3 && (verb[static_cast<size_t>(v - 1)] == 'a' || verb[static_cast<size_t>(v - 1)] == '\xE4') &&
+                            vowel(verb[static_cast<size_t>(v - 2)]);
+    if (!first_type && verb != "n\xE4hd\xE4" && verb != "tehd\xE4") return stem;
+    long n = Len(stem);
+    while (n > 0 && vowel(stem[static_cast<size_t>(n - 1)])) --n;
+    if (n < 2 || n == Len(stem)) return stem;
+    const Text body = Left(stem, n);
+    const Text end_vowels = Mid(stem, n + 1);
+    struct Grade {
+        const char* strong;
+        const char* weak;
+    };
+    static constexpr Grade Grades[] = {
+        {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nt", "nn"}, {"lt", "ll"}, {"rt", "rr"},
+        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"},
+    };
+    for (const Grade& g : Grades) {
+        if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end_vowels;
+    }
+    if (vowel(body[static_cast<size_t>(n - 2)])) {
+        const char c = body[static_cast<size_t>(n - 1)];
+        if (c == 't') return Left(body, n - 1) + "d" + end_vowels;
+        if (c == 'k') return Left(body, n - 1) + end_vowels;
+        if (c == 'p') return Left(body, n - 1) + "v" + end_vowels;
+    }
+    return stem;
+}
+
 }  // namespace sentence_pass
 
 namespace {

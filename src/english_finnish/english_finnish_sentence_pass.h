@@ -94,6 +94,8 @@ void take_third_person(Engine& E, long q);
 // strong grade (the dictionary form less its last letter) takes the weak
 // grade (otta, ota; luke, lue; pit\xE4, pid\xE4); any other stem stays.
 Text Person_Stem(const Text& verb, const Text& stem);
+// The past stem before the first and second persons, in the weak grade.
+Text Past_Person_Stem(const Text& verb, const Text& stem);
 
 // The passes and the rules that stand between them, in their order.
 void Rule_Before_Pass_1(Engine& E);

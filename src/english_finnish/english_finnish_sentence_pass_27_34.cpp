@@ -109,10 +109,12 @@ void Pass_33(Engine& E) {
         // A verb and its object nouns: the genitive (the total object).
         if (WHEN(all(codes_at(E, p, "0301"), !codes_at(E, p, "030191")))) {
             if (WHEN(E.mark_at(p) == "pl")) {
+                // "pl" on a verb is the English third person singular: the
+                // verb takes that person's form ("n\xE4kee", "haluaa"), as
+                // pass 38 gives it, not the bare present stem ("n\xE4ke").
                 E.Slot_Tail.clear();
                 split_first_blank(E, p);
-                build(E, Verb_Word, p);
-                take_form_with_tail(E, p, 1);
+                take_third_person(E, p);
                 DO(E.set_code_at(p, "88"));
             }
             Genitive_By_Mark(E, p + 2);

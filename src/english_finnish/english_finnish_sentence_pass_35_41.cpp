@@ -21,6 +21,29 @@ Text Question_Clitic(Engine& E) {
 void Pass_35(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // A subject pronoun and the modal "voi" or "voisi" (can, could),
+        // which the per-word stage leaves as a word of its own: the modal
+        // takes the person ending ("voin", "voit", "voimme", "he voivat"),
+        // and the pronoun is dropped where the ending carries the person.
+        if (WHEN(all(codes_at(E, p, "29av"), in_list(E.slot(p + 2), " voi voisi ")))) {
+            Text ending;
+            bool drop = true;
+            if (WHEN(lower_in(E, p, " min\xE4 i "))) ending = "n";
+            else if (WHEN(lower_in(E, p, " sin\xE4 you "))) ending = "t";
+            else if (WHEN(lower_in(E, p, " me we "))) ending = "mme";
+            else if (WHEN(lower_in(E, p, " they he "))) {
+                ending = "vat";
+                drop = false;
+            }
+            if (!ending.empty()) {
+                DO(E.slot(p + 2) += ending);
+                if (drop) {
+                    DO(E.slot(p).clear());
+                    DO(E.set_code_at(p, "88"));
+                }
+            }
+            continue;
+        }
         // A subject pronoun and a verb: the person ending; in a yes/no
         // question also the clitic, and the pronoun is dropped.
         if (!WHEN(codes_at(E, p, "2903"))) continue;
@@ -45,14 +68,25 @@ void Pass_35(Engine& E) {
             person = "mme";
             DO(E.slot(p).clear());
         }
-        if (WHEN(all(E.slot(p) == "he", last_char(E.slot(p + 2)) == "a"))) person = "vat";
-        if (WHEN(all(E.slot(p) == "he", last_char(E.slot(p + 2)) == "\xE4"))) person = "v\xE4t";
+        // "they" is the slot of the Finnish "he" as the dictionary gives it
+        // (the Finnish post-edit writes it "he"); in any case of letters it takes
+        // the plural like "he" itself.
+        bool plural = false;
+        if (WHEN(any(E.slot(p) == "he", lower_in(E, p, " they ")))) plural = true;
+        if (WHEN(all(plural, last_char(E.slot(p + 2)) == "a"))) person = "vat";
+        if (WHEN(all(plural, last_char(E.slot(p + 2)) == "\xE4"))) person = "v\xE4t";
+        // The third person singular: the present stem with its vowel
+        // lengthened ("h\xE4n n\xE4kee", not the bare stem "n\xE4ke").
+        bool singular = false;
+        if (WHEN(all(row == 1, lower_in(E, p, " h\xE4n se ")))) singular = true;
         Text verb;
         DO(verb = E.slot(p + 2));
         build(E, Verb_Word, p + 2);
         // The first and second persons take the weak grade of the stem.
         if (row == 1 && in_list(person, " n t mme "))
             DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, p + 2, 1)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
+        if (row == 2 && in_list(person, " n t mme "))
+            DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, p + 2, 2)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
         // In a yes/no question the clitic follows the verb itself, before the
         // words after it.
         Text clitic;
@@ -63,7 +97,13 @@ void Pass_35(Engine& E) {
             DO(E.slot(p).clear());
             if (p > 2 && WHEN(LCase(E.slot(p - 2)) == "tulla")) DO(E.slot(p - 2).clear());
         }
-        take_form_with_tail(E, p + 2, row, person + clitic);
+        if (singular && person.empty()) {
+            DO(E.slot(p + 2) = verb);
+            take_third_person(E, p + 2);
+            DO(E.slot(p + 2) += clitic);
+        } else {
+            take_form_with_tail(E, p + 2, row, person + clitic);
+        }
         DO(write_codes(E, p, "8888"));
     }
 }

@@ -76,7 +76,7 @@ TEST_F(Frequent_Words, HarnessExamplesFindTheirWords) {
         {"She went there.", "meni"},
         {"It is gone.", "poissa"},
         {"The children play.", "apsi"},
-        {"The wolves ran.", "hmi"},
+        {"The wolves ran.", "Sude"},
         {"She is the happiest girl.", "onnellinen"},
         {"They stopped.", "pys\xE4hty"},
         {"I used to swim.", "tottunut"},

@@ -439,7 +439,7 @@ TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
     const Case pass_33[] = {
         {{"n\xE4hd\xE4", "talo"}, "0301", "", "n\xE4hd\xE4|talon", "0388"},
         {{"n\xE4hd\xE4", "talo", "auto"}, "030101", "....pl", "n\xE4hd\xE4|talon|autojen", "038888"},
-        {{"puhua", "talo"}, "0301", "pl", "puhu|talon", "8888"},
+        {{"puhua", "talo"}, "0301", "pl", "puhuu|talon", "8888"},  // the third person, as pass 38 gives it
         {{"n\xE4hd\xE4", "talo", "of"}, "030191", "", "n\xE4hd\xE4|talo|of", "030191"},
     };
     RUN_CASES(pass_33, Pass_33(E));
