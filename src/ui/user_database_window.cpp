@@ -144,7 +144,11 @@ void Form2::showEvent(QShowEvent* e) {
 
 bool Form2::event(QEvent* e) {
     const bool result = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && !main_.Program_Ended() && !main_.Messages.Returning_To(this))
+    // An activation that arrives after the window was hidden again (queued
+    // while it was shown) takes nothing over: the words not found stay in
+    // the main window's list.
+    if (e->type() == QEvent::WindowActivate && isVisible() && !main_.Program_Ended() &&
+        !main_.Messages.Returning_To(this))
         Activate();
     return result;
 }
