@@ -13,6 +13,15 @@ Flow Adjective_From_Participle(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule 42's -miseen verb: "for" and the -ing form.
+Flow Miseen_Ing(Engine& E) {
+    E.Pending_Word = "for";
+    DO(Make_Ing_Form(E));
+    E.Ing_Form_Flag = 1;
+    E.Word_Class = 5;
+    return Flow::Finished;
+}
+
 // Rule 12, after its hit: an -iaan word after an -ia modifier is merged into
 // the previous slot; in every case the possessor's plural.
 Flow Iaan_Possessive(Engine& E) {
@@ -135,14 +144,12 @@ const Row Rows_34_To_48[] = {
     {.n = 40, .list = " vista vist\xE4 ", .look = {{{4, "a"}}}, .guard = Guard::Class_5, .pending = "from"},
     {.n = 41, .list = " doin d\xF6in ", .look = {{{4, "ta"}}}, .genitive = true},
     {.n = 42, .list = " miseen ", .look = {{{4, "nen"}}}, .pending = "to"},
-    {.n = 42, .list = " miseen ", .look = {{{6, "a"}}},
-     .then = [](Engine& E) {
-         E.Pending_Word = "for";
-         DO(Make_Ing_Form(E));
-         E.Ing_Form_Flag = 1;
-         E.Word_Class = 5;
-         return Flow::Finished;
-     }},
+    {.n = 42, .list = " miseen ", .look = {{{6, "a"}}}, .then = Miseen_Ing},
+    // The same for the verbs whose infinitive is not the stem + "a"
+    // ("maalaamiseen", "valitsemiseen", "manipuloimiseen"): the present
+    // stem itself, then the stem rules of either grade.
+    {.n = 42, .list = " miseen ", .look = {{{6, ""}}}, .verb_row = 1, .verb_look = {{{6, ""}}},
+     .guard = Guard::Verb, .then = Miseen_Ing},
     {.n = 43, .list = " lessa less\xE4 ", .look = {{{4, "a"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          DO(Make_Ing_Form(E));

@@ -134,7 +134,20 @@ Flow Person_Ending(Engine& E) {
     if (!(Len(W) >= 3 && all(ends(W, " n t "), !in_list(Mid(W, Len(W) - 2, 2), " aa \xE4\xE4 ii ee oo uu "))))
         return Flow::Go_On;
     const char* x = last_is(W, "n") ? "i" : "you";
-    Tries(E, {L(1), L(1, "da"), V(1, 1), V(2, 1)});
+    Tries(E, {L(1), L(1, "da")});
+    // The nominative plural of a noun in -o or -ö ("komennot", "asennot",
+    // "johdot") is no second person: the stem rules lead its rest to the
+    // present stem of the verb the noun comes from ("komenno" to "komenna").
+    // A noun that the plural rows find is the hit.
+    if (!found(E) && ends(W, " ot \xF6t ")) {
+        const long plural = E.Plural_Flag;
+        if (Tries(E, {St(3, 0)})) {
+            if (E.Word_Class == 1) return Flow::Finished;
+            Withdraw(E);
+        }
+        E.Plural_Flag = plural;
+    }
+    Tries(E, {V(1, 1), V(2, 1)});
     Undo_Non_Verb(E);
     if (found(E) && last_code(E) == "98") Withdraw(E);
     if (found(E)) {

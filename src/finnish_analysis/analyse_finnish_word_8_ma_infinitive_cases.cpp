@@ -248,7 +248,16 @@ Flow Stage8_Cases_Possessives(Engine& E, Stage8_Call& S) {
     Text& W = E.Current_Word;
     // Rules 1 to 3: -kaan left out of the case look-up.
     if (ends(W, " kaan k\xE4\xE4n ")) W = cut_by(W, 4);
-    if (any(ends(W, " na n\xE4 "), ends_in_case_columns(E, W)) && Tries(E, {K(0)})) return Clitic_Finish(E, S);
+    const bool translative = Right(W, 3) == "ksi";
+    if (any(ends(W, " na n\xE4 "), ends_in_case_columns(E, W)) && Tries(E, {K(0)})) {
+        // A translative is a case of nominals and participles: a plain verb
+        // found behind -ksi is the past of a verb in -ks- ("juoksi" is not
+        // "for" + "juo"), which the rules of the past after this one take.
+        if (!(translative && E.Word_Class == 3 && E.Verb_Form_Code != 3))
+            return Clitic_Finish(E, S);
+        Withdraw(E);
+        E.Pending_Word = "";
+    }
     W = S.W0;
     // Rule 4.
     if (ends(W, " ta t\xE4 ") && Tries(E, {L(1, "taa"), L(1, "t\xE4\xE4")})) return Flow::Finished;

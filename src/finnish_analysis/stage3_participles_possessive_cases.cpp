@@ -47,7 +47,12 @@ Flow Possessive_Local_Case(Engine& E, Stage_Run& S) {
 const Row Rows[] = {
     {.n = 1, .list = " malla m\xE4ll\xE4 ", .look = {{{5, "a"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
-         if (WHEN(all(E.code_tail("01"), mark_before(E, 2) == "g1"))) {
+         // The agent participle after a genitive modifies a noun in the
+         // adessive ("käyttäjän määrittämällä tavalla"); with no such noun after
+         // it the genitive is the object of the verb before ("täyttää
+         // valinnan napsauttamalla": "by clicking").
+         if (WHEN(all(E.code_tail("01"), mark_before(E, 2) == "g1",
+                      ends_one_of(LCase(next_word(E)), " lla ll\xE4 ")))) {
              Verb_Form(E, 2);
              E.Word_Class = 5;
              E.Pending_Word = "on";

@@ -132,6 +132,20 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         {"Vuonna 2020 hinta oli suuri.", {"During the year 2020"}, {}},
         // A plural genitive in -tien is no street.
         {"T\xE4m\xE4 on hy\xF6" "dyllist\xE4 kuvaelementtien sijoitteluun.", {"image elements"}, {"street"}},
+        // The past in -ksi is no translative of "juo" (drink).
+        {"Koira juoksi talon ymp\xE4ri.", {"ran"}, {"for", "drink"}},
+        {"Lapset juoksivat kotiin.", {"ran"}, {"sweat", "drink"}},
+        // The negation verb's imperative.
+        {"\xC4l\xE4 k\xE4yt\xE4 jaettua muistia.", {"Don't use"}, {"El "}},
+        // "osaan" is the illative of "osa", not a non-word "os".
+        {"T\xE4ll\xF6in voit siirt\xE4\xE4 sen eri osaan kuvassa.", {"part"}, {" os "}},
+        // A plural noun in -ot is no second person of the verb it comes from.
+        {"Valikko sis\xE4lt\xE4\xE4 komennot.", {"orders"}, {"you"}},
+        {"Kuvan asennot n\xE4kyv\xE4t.", {"positions"}, {"install"}},
+        // -malla after a genitive object is "by" + -ing.
+        {"Voit my\xF6s t\xE4ytt\xE4\xE4 valinnan napsauttamalla kuvaa.", {"by clicking"}, {"clicked"}},
+        // "asun" is the verb "asua" before its noun "asu".
+        {"Asun Helsingiss\xE4.", {"I live"}, {"outfit"}},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

@@ -189,9 +189,12 @@ TEST_F(Stage3_Blocks, ParticiplesPossessiveCases) {
                   {"patto", 1, "dam"}, {"kalu", 1, "tool"}, {"tulla", 3, "come"}, {"talo", 1, "house"}});
     const Block_Case cases[] = {
         // -malla of a verb: "by" and the -ing form; after a noun marked
-        // "g1" the perfect form with "on".
+        // "g1" and before a noun in the adessive the perfect form with "on";
+        // after such a noun with no adessive after it, "by" and -ing again.
         {{"painamalla", 1, "", "by pressing", 9}},
-        {{"talo painamalla", 2, "01", "pressed", 5, "on"}, {.setup = [](Engine& E) { E.Word_Marks.replace(0, 2, "g1"); }}},
+        {{"talo painamalla tavalla", 2, "01", "pressed", 5, "on"},
+         {.setup = [](Engine& E) { E.Word_Marks.replace(0, 2, "g1"); }}},
+        {{"talo painamalla", 2, "01", "by pressing", 9}, {.setup = [](Engine& E) { E.Word_Marks.replace(0, 2, "g1"); }}},
         // A noun found by rule 1 is given up; rule 2 takes the -inen word.
         {{"lukemalla", 1, "", "by reading matter", 8}},
         // -aa at the end of the sentence or before "ja" only.

@@ -102,6 +102,9 @@ def main(argv):
         pairs = [(f, b) for f, b in stems.verb_pairs(r, sorted(verb_set), verb_gold, oracle)
                  if f not in dictionary]
         solved, n = stems.choose(row, pairs)
+        for e, rep in stems.VERB_HAND_RULES.get(r, []):
+            if rep not in row.by_tail.get(e, ()):
+                row.add(e, rep)
         stem_blocks[18 + r] = stems.block_lines(row.rules)
         say(start, "verb stem rules, row %d: %d rules; %.2f%% of %d forms lead back to the verb"
             % (r, len(row.rules), 100.0 * solved / max(n, 1), n))

@@ -47,6 +47,12 @@ VERB_CODE = {
 }
 
 
+# Rules added after the chosen ones, for verbs too few to carry a rule of
+# their own (a rule needs two forms): the past "juoksi" of "juosta".
+VERB_HAND_RULES = {
+    2: [("ksi", "sta")],
+}
+
 def parse_rules(text):
     out = []
     for part in text.split("/"):
