@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "finnish_analysis/analyser_rules.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {
@@ -74,6 +75,36 @@ TEST(Word_Lists, TheListOfWordsNotFoundAsItGrows) {
         for (int k = 0; k < 4; ++k) {
             const std::string w = Random_Text(random, "ab", 3) + (k == 3 ? "*a" : "");
             ASSERT_EQ(set.Contains(list, w, '*', true), Plain_Search(w, list + "*", '*')) << w << " in " << list;
+        }
+    }
+}
+
+// The entries of a blank-delimited list one by one, as the analyser's rules
+// read them: a blank at the start is skipped, two blanks hold an empty entry.
+bool Walked_Entry(std::string_view L, std::string_view e) {
+    size_t start = L.empty() || L[0] != ' ' ? 0 : 1;
+    while (start < L.size()) {
+        size_t end = L.find(' ', start);
+        if (end == std::string_view::npos) end = L.size();
+        if (L.substr(start, end - start) == e) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+TEST(Ending_Tests, AWordOrItsLastCharactersAreAnEntryAsTheWalkOverTheListFindsThem) {
+    using analysis::Ending_Holds;
+    using analysis::Match;
+    std::mt19937 random(29);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string list = Random_Text(random, "ab  ", 12);
+        const std::string word = Random_Text(random, "ab ", 5);
+        ASSERT_EQ(Ending_Holds(word, list.c_str(), Match::Word, 0), Walked_Entry(list, word))
+            << "[" << word << "] in [" << list << "]";
+        for (long k = 1; k <= 4; ++k) {
+            const std::string tail = word.size() > static_cast<size_t>(k) ? word.substr(word.size() - k) : word;
+            ASSERT_EQ(Ending_Holds(word, list.c_str(), Match::End, k), Walked_Entry(list, tail))
+                << "[" << word << "] " << k << " in [" << list << "]";
         }
     }
 }
