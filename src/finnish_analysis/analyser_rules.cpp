@@ -37,14 +37,12 @@ bool Is_Entry(std::string_view list, std::string_view e) {
 }
 
 // The length of the longest entry of a list.
-// (the longest run of characters without a blank: one pass over the list).
 size_t Longest_Entry(std::string_view list) {
     size_t longest = 0;
-    size_t run = 0;
-    for (const char c : list) {
-        run = c == ' ' ? 0 : run + 1;
-        if (run > longest) longest = run;
-    }
+    Any_Entry(list, [&](std::string_view e) {
+        if (e.size() > longest) longest = e.size();
+        return false;
+    });
     return longest;
 }
 
