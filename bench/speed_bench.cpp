@@ -3,9 +3,11 @@
 // time to the first translated sentence, and peak memory.
 //
 //   kavrel_bench_speed_bench [DATA_FOLDER] [--repeat N] [--text-fi FILE] [--text-en FILE] [--save DIR]
+//                            [--save-texts DIR]
 //
 // --save writes each translation into DIR (fi-en-10000.txt ...), so that the
-// results of two builds can be compared byte for byte.
+// results of two builds can be compared byte for byte; --save-texts writes
+// the source texts there (fi-10000.txt ...), to profile one of them alone.
 // DATA_FOLDER defaults to ../kavrel beside the program. The running text is
 // taken from the paragraphs of the GIMP manual installed by gimp-help-fi and
 // gimp-help-en (/usr/share/gimp/2.0/help), or from the files given (UTF-8 or
@@ -346,6 +348,7 @@ int main(int argc, char** argv) {
     int repeat = 3;
     std::string text_files[2];
     std::string save;
+    std::string save_texts;
     bool start_up_once = false;
     bool peak_once = false;
     for (int i = 1; i < argc; ++i) {
@@ -354,6 +357,7 @@ int main(int argc, char** argv) {
         else if (a == "--text-fi" && i + 1 < argc) text_files[0] = argv[++i];
         else if (a == "--text-en" && i + 1 < argc) text_files[1] = argv[++i];
         else if (a == "--save" && i + 1 < argc) save = argv[++i];
+        else if (a == "--save-texts" && i + 1 < argc) save_texts = argv[++i];
         else if (a == "--start-up-once") start_up_once = true;
         else if (a == "--peak-once") peak_once = true;
         else data = a;
@@ -393,6 +397,8 @@ int main(int argc, char** argv) {
         for (int s = 0; s < 2; ++s) {
             const std::string text = First_Words(source, sizes[s]);
             const long words = Count_Words(text);
+            if (!save_texts.empty())
+                kv::Write_File_Bytes(fs::path(save_texts) / (std::string(languages[d]) + "-" + std::to_string(sizes[s]) + ".txt"), text);
             if (s == 1) {
                 larger_texts[d] = (scratch / (std::string(languages[d]) + ".txt")).string();
                 kv::Write_File_Bytes(larger_texts[d], text);

@@ -22,6 +22,20 @@ bool Any_Entry(std::string_view list, F&& f) {
     return false;
 }
 
+// Whether `e` is an entry of the blank-delimited list, as Any_Entry with an
+// equality test finds it. A non-empty `e` without blanks is an entry exactly
+// where it stands in the list between blanks or the list's ends, so one
+// search of the list finds it; other words take the walk over the entries.
+bool Is_Entry(std::string_view list, std::string_view e) {
+    if (e.empty() || e.find(' ') != std::string_view::npos)
+        return Any_Entry(list, [&](std::string_view x) { return x == e; });
+    for (size_t at = list.find(e); at != std::string_view::npos; at = list.find(e, at + 1)) {
+        const size_t after = at + e.size();
+        if ((at == 0 || list[at - 1] == ' ') && (after == list.size() || list[after] == ' ')) return true;
+    }
+    return false;
+}
+
 // The length of the longest entry of a list.
 size_t Longest_Entry(std::string_view list) {
     size_t longest = 0;
@@ -65,13 +79,13 @@ bool Ending_Holds(const Text& word, const char* list, Match match, long k_asked)
     const std::string_view w(word);
     switch (match) {
         case Match::Always: return true;
-        case Match::Word: return Any_Entry(L, [&](std::string_view e) { return e == w; });
+        case Match::Word: return Is_Entry(L, w);
         default: break;
     }
     const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : Longest_Entry(L);
     const std::string_view tail = w.size() > k ? w.substr(w.size() - k) : w;
     switch (match) {
-        case Match::End: return Any_Entry(L, [&](std::string_view e) { return e == tail; });
+        case Match::End: return Is_Entry(L, tail);
         // As InStr: an empty tail is found in any list that is not empty.
         case Match::Part: return !L.empty() && L.find(tail) != std::string_view::npos;
         case Match::Tail:

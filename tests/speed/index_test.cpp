@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "finnish_analysis/analyser_rules.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {
@@ -74,6 +76,45 @@ TEST(Word_Lists, TheListOfWordsNotFoundAsItGrows) {
         for (int k = 0; k < 4; ++k) {
             const std::string w = Random_Text(random, "ab", 3) + (k == 3 ? "*a" : "");
             ASSERT_EQ(set.Contains(list, w, '*', true), Plain_Search(w, list + "*", '*')) << w << " in " << list;
+        }
+    }
+}
+
+// The entries of a blank-delimited list one by one, as the analyser's rules
+// read them: a blank at the start is skipped, two blanks hold an empty entry.
+std::vector<std::string_view> Walked_Entries(std::string_view L) {
+    std::vector<std::string_view> entries;
+    size_t start = L.empty() || L[0] != ' ' ? 0 : 1;
+    while (start < L.size()) {
+        size_t end = L.find(' ', start);
+        if (end == std::string_view::npos) end = L.size();
+        entries.push_back(L.substr(start, end - start));
+        start = end + 1;
+    }
+    return entries;
+}
+bool Walked_Entry(std::string_view L, std::string_view e) {
+    const auto entries = Walked_Entries(L);
+    return std::find(entries.begin(), entries.end(), e) != entries.end();
+}
+
+TEST(Ending_Tests, AWordOrItsLastCharactersAreAnEntryAsTheWalkOverTheListFindsThem) {
+    using analysis::Ending_Holds;
+    using analysis::Match;
+    std::mt19937 random(29);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string list = Random_Text(random, "ab  ", 12);
+        const std::string word = Random_Text(random, "ab ", 5);
+        ASSERT_EQ(Ending_Holds(word, list.c_str(), Match::Word, 0), Walked_Entry(list, word))
+            << "[" << word << "] in [" << list << "]";
+        for (long k = 0; k <= 4; ++k) {
+            // k = 0: as many characters as the list's longest entry has.
+            size_t n = static_cast<size_t>(k);
+            if (k == 0)
+                for (std::string_view e : Walked_Entries(list)) n = std::max(n, e.size());
+            const std::string tail = word.size() > n ? word.substr(word.size() - n) : word;
+            ASSERT_EQ(Ending_Holds(word, list.c_str(), Match::End, k), Walked_Entry(list, tail))
+                << "[" << word << "] " << k << " in [" << list << "]";
         }
     }
 }
