@@ -104,8 +104,13 @@ Flow Kaan_Koon_Block(Engine& E) {
     }
     // Rule 3.
     if (ends(W, " aakaan \xE4\xE4k\xE4\xE4n ") && Tries(E, {L(5, "ta")})) return Flow::Finished;
-    // Rule 4.
+    // Rule 4. A jussive of a verb in -lla, -nna or -da ("tulkoon",
+    // "menk\xF6\xF6n", "tehk\xF6\xF6n") has no infinitive in the word less "koon"
+    // plus "a": its own infinitive is tried after those (in both vowel
+    // harmonies), as the third stage's jussive rule tries it.
     Tries(E, {L(4, "a"), L(4)});
+    if (!found(E) && ends(W, " koon k\xF6\xF6n "))
+        Tries(E, {L(4, "la"), L(4, "l\xE4"), L(4, "na"), L(4, "n\xE4"), L(4, "da"), L(4, "d\xE4")});
     // Rules 5 and 6: the jussive, unless the word is one in -kaan.
     if (found(E)) {
         if (InStr("a\xE4", Mid(W, Len(W) - 1, 1)) == 0) {

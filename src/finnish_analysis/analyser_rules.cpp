@@ -167,6 +167,29 @@ bool Look_Series(Engine& E, std::initializer_list<Pair> pairs) {
     return E.Found_Flag > 0;
 }
 
+bool Conditional_Plural(Engine& E) {
+    const Text W = E.Current_Word;
+    if (!Ending_Holds(W, " isivat isiv\xE4t ", Match::End)) return false;
+    if (E.Found_Flag > 0) return false;
+    const Text a = Right(W, 2) == "\xE4t" ? "\xE4" : "a";
+    const Text stem = Left(W, Len(W) - 6);
+    const Text probes[] = {stem + "l" + a, stem + a, stem + "e" + a, Left(W, Len(W) - 5) + "d" + a};
+    const long word_class = E.Word_Class;
+    const Text headword = E.Headword;
+    bool verb = false;
+    for (const Text& p : probes) {
+        E.Current_Word = p;
+        const bool found = Look(E, 0, "");
+        verb = found && E.Word_Class == 3;
+        Withdraw(E);
+        if (verb) break;
+    }
+    E.Current_Word = W;
+    E.Word_Class = word_class;
+    E.Headword = headword;
+    return verb;
+}
+
 void Withdraw(Engine& E) {
     if (E.Found_Flag <= 0) return;
     E.Found_Flag = 0;

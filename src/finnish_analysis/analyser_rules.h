@@ -129,6 +129,13 @@ bool Look_Series(Engine& E, std::initializer_list<Pair> pairs);
 // A hit given back: Found_Flag 0, Output_Index one lower; the slot's text,
 // Word_Class and Headword keep what the look-up left.
 void Withdraw(Engine& E);
+// A conditional third person plural in -isivat whose verb is in the
+// dictionary ("tulisivat": "tulla", "sanoisivat": "sanoa", "voisivat":
+// "voida"). The past rules in -sivat that look up the word less "sivat" plus
+// "ta" leave it alone: that gives the stem of another verb ("tulita",
+// "sanoita", "voita"), while the past of a verb in -ita ("hävisivät") still
+// has no conditional reading. The probes leave the word's state as it was.
+bool Conditional_Plural(Engine& E);
 // A hit made without a look-up: a new slot holding `text`, of class n.
 void Made(Engine& E, const Text& text, long n);
 // The slot of the hit.

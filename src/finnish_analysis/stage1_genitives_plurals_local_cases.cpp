@@ -23,7 +23,9 @@ const Row Rows[] = {
     {.n = 8, .list = " ksille ", .look = {{{6, "s"}}}, .pending = "to", .plural = 1},
     {.n = 9, .list = " tetut tetyt ", .look = {{{4, "taa"}}}, .verb_form = 3},
     {.n = 10, .list = " nnyt nnut ", .look = {{{4, "da"}}}, .verb_form = 2},
-    {.n = 11, .list = " sivat siv\xE4t ", .look = {{{5, "ta"}}}, .verb_form = 1},
+    // Rule 11. The past of a verb in -ta ("halusivat"), but not a
+    // conditional: "tulisivat" is left for the conditional rules.
+    {.n = 11, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return !Conditional_Plural(E); }, .look = {{{5, "ta"}}}, .verb_form = 1},
     {.n = 12, .list = " aansa \xE4\xE4ns\xE4 ", .look = {{{4, ""}}}, .pending = "its"},
     {.n = 13, .list = " ttaan tt\xE4\xE4n ", .look = {{{5, "s"}}}},
     {.n = 14, .list = " eista eist\xE4 ", .look = {{{3, "nen"}}}},

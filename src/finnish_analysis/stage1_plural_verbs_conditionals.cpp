@@ -46,7 +46,8 @@ const Row Rows[] = {
          Withdraw(E);
          return Flow::Go_On;
      }},
-    {.n = 4, .list = " sivat siv\xE4t ", .look = {{{5, "ta"}, {5, "taa"}, {5, "a"}}}, .guard = Guard::Verb,
+    // Rule 4. Not a conditional ("tulisivat"): see Conditional_Plural.
+    {.n = 4, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return !Conditional_Plural(E); }, .look = {{{5, "ta"}, {5, "taa"}, {5, "a"}}}, .guard = Guard::Verb,
      .verb_form = 1},
     {.n = 5, .list = " vat v\xE4t ", .when = [](Engine& E) { return E.Source_Index > 2 && last_is(word_at(E, -2), "t"); },
      .look = {{{3, "a"}, {4, "ta"}, {4, "ea"}}}, .then = Their},

@@ -110,7 +110,8 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 20, .list = " lutkin lytkin ", .look = {{{5, "a"}}}, .guard = Guard::Verb, .verb_form = 2},
-    {.n = 21, .list = " sivat siv\xE4t ", .look = {{{5, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
+    // Rule 21. Not a conditional ("tulisivat"): see Conditional_Plural.
+    {.n = 21, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return !Conditional_Plural(E); }, .look = {{{5, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 22, .list = " paan p\xE4\xE4n ", .look = {{{3, "i"}}}, .genitive = true},
     {.n = 23, .list = " aan \xE4\xE4n ", .look = {{{3, ""}}}, .pending = Possessor},
     {.n = 24, .list = " nevat nev\xE4t ", .look = {{{4, "taa"}}}},

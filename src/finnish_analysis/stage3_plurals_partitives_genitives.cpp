@@ -14,7 +14,8 @@ const Row Rows[] = {
     {.n = 3, .list = " vat v\xE4t ", .when = [](Engine& E) { return InStr(word_at(E, 0), "-") > 0; }, .look = {{{1, ""}}}, .plural = 1},
     {.n = 4, .list = " vat v\xE4t ", .when = [](Engine& E) { return E.Source_Index == 1; }, .look = {{{1, ""}}}, .plural = 1},
     {.n = 5, .list = " sevat sev\xE4t ", .look = {{{4, "ta"}}}, .guard = Guard::Verb},
-    {.n = 6, .list = " sivat siv\xE4t ", .look = {{{5, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
+    // Rule 6. Not a conditional ("tulisivat"): see Conditional_Plural.
+    {.n = 6, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return !Conditional_Plural(E); }, .look = {{{5, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 7, .list = " iavat i\xE4v\xE4t ", .when = [](Engine& E) { return E.Output_Index > 1; }, .look = {{{4, "ta"}}}, .guard = Guard::Verb},
     {.n = 8, .list = " vat v\xE4t ", .when = [](Engine& E) { return all(E.code_tail("01"), E.Previous_Plural_Flag > 0); }, .look = {{{3, "a"}}}},
     {.n = 9, .list = " vat v\xE4t ", .when = [](Engine& E) { return all(E.Source_Index > 1, ends_with(word_at(E, 2), "t"), word_at(E, -1) == ", "); }, .look = {{{3, "a"}}}},

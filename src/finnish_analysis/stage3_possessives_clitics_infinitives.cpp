@@ -47,7 +47,22 @@ const Row Rows[] = {
     {.n = 30, .list = " nnut nnyt ", .look = {{{2, "a"}, {4, "da"}, {4, "ta"}}}, .guard = Guard::Verb, .verb_form = 2},
     {.n = 31, .list = " nut nyt eet ", .look = {{{3, "da"}, {2, "a"}, {3, "ta"}, {3, "a"}}}, .guard = Guard::Verb, .verb_form = 2},
     {.n = 32, .list = " tan t\xE4n ", .look = {{{2, "taa"}}}, .pending = "i"},
-    {.n = 33, .list = " koon k\xF6\xF6n ", .look = {{{4, "la"}}}},
+    // Rule 33: the jussive ("tulkoon", "menk\xF6\xF6n", "tehk\xF6\xF6n"). A verb takes
+    // "should" and class 9, as the jussive rule of the seventh stage gives
+    // it ("sanokoon": "should say"); this rule comes first for the verbs
+    // whose infinitive ends in -lla, -nna or -da (a consonant stem), so
+    // without it "tulkoon" lost the jussive. The infinitive is looked up in
+    // both vowel harmonies ("tulla", "menn\xE4", "tehd\xE4"); a hit of
+    // another class stands as it is.
+    {.n = 33, .list = " koon k\xF6\xF6n ",
+     .look = {{{4, "la"}, {4, "l\xE4"}, {4, "na"}, {4, "n\xE4"}, {4, "da"}, {4, "d\xE4"}}},
+     .then = [](Engine& E) {
+         if (E.Word_Class == 3) {
+             DO(slot(E) = "should " + slot(E));
+             E.Word_Class = 9;
+         }
+         return Flow::Finished;
+     }},
     {.n = 34, .list = " tat t\xE4t ", .look = {{{2, "taa"}}}, .pending = "you"},
     {.n = 35, .list = " tta tt\xE4 ", .look = {{{3, ""}, {3, "s"}, {3, "si"}}}},
     {.n = 36, .list = "", .match = Match::Always, .then_run = [](Engine& E, Stage_Run& S) { S.Restore(E); return Flow::Go_On; }},

@@ -38,14 +38,16 @@ const Row Rows[] = {
          return E.Source_Index > 2 && (word_at(E, -2) == "ja" || E.Plural_Noun_Pending == E.Output_Index - 1);
      },
      .look = {{{3, "a"}, {1, ""}}}, .plural = 1},
-    {.n = 13, .list = " sivat siv\xE4t ", .match = Match::Part, .when = [](Engine& E) { return E.code_tail("01"); }, .look = {{{4, "ta"}, {5, "ta"}}}, .verb_form = 1},
+    // Rules 13 and 19 (its look-up in -ta): not a conditional ("tulisivat"):
+    // see Conditional_Plural.
+    {.n = 13, .list = " sivat siv\xE4t ", .match = Match::Part, .when = [](Engine& E) { return all(E.code_tail("01"), !Conditional_Plural(E)); }, .look = {{{4, "ta"}, {5, "ta"}}}, .verb_form = 1},
     {.n = 14, .list = " vat v\xE4t ", .match = Match::Part, .when = [](Engine& E) { return all(E.code_tail("01"), ends_with(word_at(E, -2), "t"), E.Previous_Plural_Flag > 0); }, .look = {{{3, "a"}, {4, "na"}}}},
     {.n = 15, .list = "", .match = Match::Always, .when = [](Engine& E) { return all(E.Source_Index > 2, word_at(E, -2) == "tiedot"); }, .then = [](Engine& E) { E.Previous_Plural_Flag = 1; return Flow::Go_On; }},
     {.n = 16, .list = " neita neit\xE4 ", .look = {{{3, ""}}}, .plural = 1},
     {.n = 17, .list = " nna nn\xE4 ", .look = {{{2, "taa"}}}},
     {.n = 18, .list = " uiden yiden ", .look = {{{4, "u"}, {4, "y"}}}, .plural = 1, .genitive = true},
     {.n = 19, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return E.code_tail("01"); }, .look = {{{3, "a"}}}, .guard = Guard::Verb},
-    {.n = 19, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return E.code_tail("01"); }, .look = {{{5, "ta"}}}, .verb_form = 1},
+    {.n = 19, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return all(E.code_tail("01"), !Conditional_Plural(E)); }, .look = {{{5, "ta"}}}, .verb_form = 1},
     {.n = 20, .list = " oita \xF6it\xE4 ", .look = {{{3, ""}}}, .plural = 1},
     {.n = 20, .list = " oita \xF6it\xE4 ", .look = {{{1, "taa"}}}},
     {.n = 20, .list = " oita \xF6it\xE4 ",

@@ -49,8 +49,8 @@ Flow Plural_Verb_Group(Engine& E) {
                                     : 0;
     // Rule 44.
     if (plural_subject > 0) {
-        // Rule 45.
-        if (tail_in(E, 4, " ivat iv\xE4t ")) {
+        // Rule 45. Not a conditional ("tulisivat"): see Conditional_Plural.
+        if (tail_in(E, 4, " ivat iv\xE4t ") && !Conditional_Plural(E)) {
             Look_Verb_Series(E, {{4, "ea"}, {5, "taa"}, {4, "a"}, {5, "a"}, {5, "ta"}});
             Look_Series(E, {{4, "aa"}, {4, "ata"}, {4, "na"}});
             if (E.Found_Flag > 0) {

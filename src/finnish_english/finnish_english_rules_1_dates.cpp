@@ -252,9 +252,10 @@ Flow Phrases_Perfects_Still(Engine& E) {
         S += 2;
         return finish_with(E, "03");
     }
-    // Rule 44.
+    // Rule 44. A pending word ("would" of a conditional "tulisivat") is not
+    // yet in the slot: such a verb goes on to the rules that place it.
     if (E.Held_Verb.empty() && find_code(E.Class_Codes, "78") == 0 && E.Word_Class == 3 &&
-        ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t "))
+        ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && E.Pending_Word.empty())
         return finish_with(E, "03");
     // Rule 45.
     if (O > 2 && in_list(E.slot(O), " still yet ")) {

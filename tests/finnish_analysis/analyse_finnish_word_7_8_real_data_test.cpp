@@ -146,6 +146,22 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         {"Voit my\xF6s t\xE4ytt\xE4\xE4 valinnan napsauttamalla kuvaa.", {"by clicking"}, {"clicked"}},
         // "asun" is the verb "asua" before its noun "asu".
         {"Asun Helsingiss\xE4.", {"I live"}, {"outfit"}},
+        // Conditional plurals and the jussive: the conditional is no past of
+        // a verb stem in -ita ("tulita", "sanoita", "voita") nor the name
+        // "Tula", its "would" is not lost after a plural verb, and a jussive
+        // of a verb in -lla, -nna or -da takes "should".
+        {"He tulisivat huomenna.", {"would come"}, {"shot", "Tula"}},
+        {"Lapset tulisivat huomenna.", {"would come"}, {"shot", "Tula"}},
+        {"He sanoisivat sen.", {"would say"}, {"lyrics"}},
+        {"He voisivat tulla.", {"could come"}, {"won"}},
+        {"He ottaisivat sen.", {"would take"}, {}},
+        {"He menisiv\xE4t kotiin.", {"would go"}, {}},
+        {"He hal" "usivat tulla.", {"wanted"}, {"would"}},
+        {"H\xE4n tulkoon huomenna.", {"should come"}, {"to come"}},
+        {"Tulkoon h\xE4n huomenna.", {"hould come"}, {}},
+        {"H\xE4n menk\xF6\xF6n kotiin.", {"should go"}, {}},
+        {"H\xE4n tehk\xF6\xF6n sen.", {"should make"}, {"You"}},
+        {"H\xE4n sanokoon sen.", {"should say"}, {}},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);
