@@ -132,17 +132,17 @@ void Choose_Passive_Ending(Engine& E) {
     });
 }
 
-Text Person_Stem(const Text& verb, const Text& stem) {
-    // Only a stem that is the dictionary form less its last letter (ottaa,
-    // otta; lukea, luke) is in the strong grade.
-    if (verb == "n\xE4hd\xE4" && stem == "n\xE4ke") return "n\xE4" "e";
-    if (Len(verb) < 3 || Left(verb, Len(verb) - 1) != stem || Len(stem) < 3) return stem;
+namespace {
+
+bool Is_Stem_Vowel(char c) {
     static constexpr std::string_view vowels = "aeiouy\xE4\xF6";
-    const auto vowel = [](char c) { return vowels.find(c) != std::string_view::npos; };
-    const long n = Len(stem);
-    if (!vowel(stem[static_cast<size_t>(n - 1)])) return stem;
-    const Text body = Left(stem, n - 1);
-    const Text end_vowel = Right(stem, 1);
+    return vowels.find(c) != std::string_view::npos;
+}
+
+// `body`, which ends in a consonant, in the weak grade with `end` after it
+// (kk k, nt nn, ht hd ...; t d, k dropped, p v after a vowel); `unchanged`
+// where no grade applies.
+Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged) {
     struct Grade {
         const char* strong;
         const char* weak;
@@ -152,15 +152,30 @@ Text Person_Stem(const Text& verb, const Text& stem) {
         {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"},
     };
     for (const Grade& g : Grades) {
-        if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end_vowel;
+        if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end;
     }
-    if (Len(body) >= 2 && vowel(body[static_cast<size_t>(Len(body) - 2)])) {
-        const char c = body[static_cast<size_t>(Len(body) - 1)];
-        if (c == 't') return Left(body, Len(body) - 1) + "d" + end_vowel;
-        if (c == 'k') return Left(body, Len(body) - 1) + end_vowel;
-        if (c == 'p') return Left(body, Len(body) - 1) + "v" + end_vowel;
+    const long n = Len(body);
+    if (n >= 2 && Is_Stem_Vowel(body[static_cast<size_t>(n - 2)])) {
+        const char c = body[static_cast<size_t>(n - 1)];
+        if (c == 't') return Left(body, n - 1) + "d" + end;
+        if (c == 'k') return Left(body, n - 1) + end;
+        if (c == 'p') return Left(body, n - 1) + "v" + end;
     }
-    return stem;
+    return unchanged;
+}
+
+}  // namespace
+
+Text Person_Stem(const Text& verb, const Text& stem) {
+    // Only a stem that is the dictionary form less its last letter (ottaa,
+    // otta; lukea, luke) is in the strong grade.
+    if (verb == "n\xE4hd\xE4" && stem == "n\xE4ke") return "n\xE4" "e";
+    if (Len(verb) < 3 || Left(verb, Len(verb) - 1) != stem || Len(stem) < 3) return stem;
+    const long n = Len(stem);
+    if (!Is_Stem_Vowel(stem[static_cast<size_t>(n - 1)])) return stem;
+    const Text body = Left(stem, n - 1);
+    const Text end_vowel = Right(stem, 1);
+    return Weak_Grade_Of_Stem(body, end_vowel, stem);
 }
 
 Text Past_Person_Stem(const Text& verb, const Text& stem) {
@@ -168,35 +183,14 @@ Text Past_Person_Stem(const Text& verb, const Text& stem) {
     // lukea, pys\xE4hty\xE4), and n\xE4hd\xE4 and tehd\xE4: the past stem before the
     // first and second persons takes the weak grade of its last consonant
     // (otti, otin; luki, luin; pys\xE4htyi, pys\xE4hdyimme; n\xE4ki, n\xE4in).
-    static constexpr std::string_view vowels = "aeiouy\xE4\xF6";
-    const auto vowel = [](char c) { return vowels.find(c) != std::string_view::npos; };
     const long v = Len(verb);
     const bool first_type = v >= 3 && (verb[static_cast<size_t>(v - 1)] == 'a' || verb[static_cast<size_t>(v - 1)] == '\xE4') &&
-                            vowel(verb[static_cast<size_t>(v - 2)]);
+                            Is_Stem_Vowel(verb[static_cast<size_t>(v - 2)]);
     if (!first_type && verb != "n\xE4hd\xE4" && verb != "tehd\xE4") return stem;
     long n = Len(stem);
-    while (n > 0 && vowel(stem[static_cast<size_t>(n - 1)])) --n;
+    while (n > 0 && Is_Stem_Vowel(stem[static_cast<size_t>(n - 1)])) --n;
     if (n < 2 || n == Len(stem)) return stem;
-    const Text body = Left(stem, n);
-    const Text end_vowels = Mid(stem, n + 1);
-    struct Grade {
-        const char* strong;
-        const char* weak;
-    };
-    static constexpr Grade Grades[] = {
-        {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nt", "nn"}, {"lt", "ll"}, {"rt", "rr"},
-        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"},
-    };
-    for (const Grade& g : Grades) {
-        if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end_vowels;
-    }
-    if (vowel(body[static_cast<size_t>(n - 2)])) {
-        const char c = body[static_cast<size_t>(n - 1)];
-        if (c == 't') return Left(body, n - 1) + "d" + end_vowels;
-        if (c == 'k') return Left(body, n - 1) + end_vowels;
-        if (c == 'p') return Left(body, n - 1) + "v" + end_vowels;
-    }
-    return stem;
+    return Weak_Grade_Of_Stem(Left(stem, n), Mid(stem, n + 1), stem);
 }
 
 }  // namespace sentence_pass
