@@ -38,4 +38,9 @@ constexpr const char* Modals = " can could would should must cannot ";
 
 using namespace stage;
 
+// The first character of x is a capital (not lower case), or lower case (not
+// a capital): signs, digits and "" count as both.
+inline bool upper_first(std::string_view x) { return not_lower_first(x); }
+inline bool lower_first(std::string_view x) { return not_upper_first(x); }
+
 }  // namespace kv::stage_7

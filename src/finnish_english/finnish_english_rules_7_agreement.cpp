@@ -11,9 +11,6 @@ using shared::contains;
 
 namespace {
 
-bool upper_first(std::string_view x) { return not_lower_first(x); }
-bool lower_first(std::string_view x) { return not_upper_first(x); }
-
 // Every closing-or-inner word `from` of x (a word at the end included)
 // replaced by `with`: " am" in "I am", not in "amount".
 Text replace_word(const Text& x, std::string_view from, std::string_view with) {

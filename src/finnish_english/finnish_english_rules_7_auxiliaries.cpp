@@ -23,8 +23,6 @@ void cut_tail(Text& x, std::string_view tail) {
     if (ends_with(x, tail)) x = Left(x, Len(x) - static_cast<long>(tail.size()));
 }
 
-bool upper_first(std::string_view x) { return not_lower_first(x); }
-bool lower_first(std::string_view x) { return not_upper_first(x); }
 
 }  // namespace
 

@@ -12,9 +12,6 @@ using shared::contains;
 
 namespace {
 
-bool upper_first(std::string_view x) { return not_lower_first(x); }
-bool lower_first(std::string_view x) { return not_upper_first(x); }
-
 struct Possessor_Row {
     const char* in_slot;
     const char* possessor;

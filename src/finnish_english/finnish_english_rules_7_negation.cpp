@@ -11,9 +11,6 @@ using shared::contains;
 
 namespace {
 
-bool upper_first(std::string_view x) { return not_lower_first(x); }
-bool lower_first(std::string_view x) { return not_upper_first(x); }
-
 // The flag procedure Merge_Is_Are; true when it acted. A flag that an
 // earlier procedure of the word's chain set is not taken for an act of this
 // call, and stays set.
