@@ -51,14 +51,24 @@ launcher=()
 if command -v ccache > /dev/null; then launcher=(ccache); fi
 
 # The build: every core source and the target, each object compiled once.
-mkdir -p "$out/obj" "$out/findings"
 # The short run of the test command builds at -O0 (much less compile time;
-# the inputs a second matter less there); the long runs at -O1.
-opt=-O1
-if [ -n "$seconds" ]; then opt=-O0; fi
-flags=(-std=c++20 "$opt" -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+# the inputs a second matter less there); the long runs at -O2 (no slower
+# under the sanitizers than -O1) with edge coverage but without the tracing of
+# integer comparisons: it took a third of the time of an input, and this code
+# compares strings, which libFuzzer still sees through its memcmp and strcmp
+# hooks.
+if [ -n "$seconds" ]; then
+  opt=-O0 coverage=-fsanitize=fuzzer-no-link,address,undefined
+else
+  opt=-O2 coverage="-fsanitize=address,undefined -fsanitize-coverage=inline-8bit-counters,indirect-calls,pc-table"
+fi
+# shellcheck disable=SC2206
+flags=(-std=c++20 "$opt" -g1 -fno-omit-frame-pointer $coverage
        -fno-sanitize-recover=undefined -I"$root/src" -I"$root/tests" -DKAVREL_FUZZER
        -DKAVREL_SOURCE_DIR="\"$root\"")
+# Objects of other flags stand in a folder of their own.
+objdir=$out/obj-$(printf '%s\n' "${flags[@]}" | md5sum | cut -c1-8)
+mkdir -p "$objdir"
 sources=()
 for dir in runtime driver lexicon segmentation lookup english_forms finnish_analysis finnish_english english_finnish postedit; do
   for f in "$root"/src/$dir/*.cpp; do sources+=("$f"); done
@@ -70,17 +80,17 @@ cmake -DLISTS_DIR="$root/data/english_forms" -DOUTPUT="$out/generated/english_fo
 sources+=("$out/generated/english_forms_word_lists.cpp")
 sources+=("$root/tests/fuzz/fuzz_translate.cpp")
 # The headers every core source includes, compiled once.
-pch=$out/precompiled.pch
+pch=$objdir/precompiled.pch
 if [ ! -f "$pch" ] || [ -n "$(find "$root/src" -name "*.h" -newer "$pch" -print -quit)" ]; then
   "$cxx" "${flags[@]}" -x c++-header "$root/src/runtime/precompiled.h" -o "$pch"
 fi
 flags+=(-include-pch "$pch")
 # (ccache caches objects built on a precompiled header only with these.)
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export root out cxx
+export root objdir cxx
 export flags_joined="${flags[*]}"
 objects=$(printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} bash -c '
-  src={}; obj=$out/obj/$(echo "${src#$root/}" | tr / _).o
+  src={}; obj=$objdir/$(echo "${src#$root/}" | tr / _).o
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$root/src" "$root/tests/fuzz" -name "*.h" -newer "$obj" -print -quit)" ]; then
     '"${launcher[*]}"' $cxx $flags_joined -c "$src" -o "$obj" || exit 255
   fi
@@ -93,7 +103,10 @@ fi
 export KAVREL_DATA_DIR=$data
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-common=(-max_len=4096 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1)
+# -entropic=0: with the hundred thousand and more features that an input of
+# this program touches, the entropic schedule spent four fifths of the time in
+# its own bookkeeping (the inputs a second were a seventh of those without it).
+common=(-max_len=4096 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -entropic=0)
 
 # Runs one direction: fuzz_one DIRECTION JOBS LIMIT...
 fuzz_one() {
