@@ -74,26 +74,49 @@ bool Guard_Holds(const Engine& E, Guard g, long n) {
     return true;
 }
 
-bool Ending_Holds(const Text& word, const char* list, Match match, long k_asked) {
-    const std::string_view L(list);
-    const std::string_view w(word);
+namespace {
+
+// The test of Ending_Holds on the list L whose longest entry is `longest`;
+// `list`, when given, turns words away before the search.
+bool Ending_Test(std::string_view w, std::string_view L, size_t longest, Match match, long k_asked,
+                 const Ending_List* list) {
     switch (match) {
         case Match::Always: return true;
-        case Match::Word: return Is_Entry(L, w);
+        case Match::Word:
+            if (list && !w.empty() && !list->May_Be_Entry(w)) return false;
+            return Is_Entry(L, w);
         default: break;
     }
-    const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : Longest_Entry(L);
+    const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : longest;
     const std::string_view tail = w.size() > k ? w.substr(w.size() - k) : w;
     switch (match) {
-        case Match::End: return Is_Entry(L, tail);
+        case Match::End:
+            if (list && !tail.empty() && !list->May_Be_Entry(tail)) return false;
+            return Is_Entry(L, tail);
         // As InStr: an empty tail is found in any list that is not empty.
-        case Match::Part: return !L.empty() && L.find(tail) != std::string_view::npos;
+        case Match::Part:
+            if (list && !tail.empty() && !list->May_Occur(tail)) return false;
+            return !L.empty() && L.find(tail) != std::string_view::npos;
         case Match::Tail:
+            if (list && !tail.empty() && !list->May_Occur(tail)) return false;
             for (size_t at = L.find(tail); at != std::string_view::npos; at = L.find(tail, at + 1))
                 if (at + tail.size() < L.size() && L[at + tail.size()] == ' ') return true;
             return false;
         default: return false;
     }
+}
+
+}  // namespace
+
+bool Ending_Holds(const Text& word, const char* list, Match match, long k_asked) {
+    const std::string_view L(list);
+    // (The longest entry is needed only where no k is asked.)
+    const bool needs_longest = match != Match::Always && match != Match::Word && k_asked <= 0;
+    return Ending_Test(word, L, needs_longest ? Longest_Entry(L) : 0, match, k_asked, nullptr);
+}
+
+bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k_asked) {
+    return Ending_Test(word, std::string_view(list.text, list.length), list.longest, match, k_asked, &list);
 }
 
 Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "driver/engine.h"
 #include "english_forms/english_forms.h"
@@ -45,6 +47,54 @@ enum class Guard : unsigned char {
     Class_At_Least,  // >= n
 };
 
+// A row's blank-delimited list of endings, with what its tests need worked
+// out once, when the row is made: the length of its longest entry, and small
+// hashed sets of the characters and pairs of characters that the list can
+// match, so that most words are turned away without a search of the list. A
+// set never turns away a word that the search would find.
+struct Ending_List {
+    const char* text = "";
+    unsigned length = 0;      // of the text
+    unsigned longest = 0;     // the longest entry
+    uint64_t entry_ends = 0;  // the last two characters of each entry (of one: a blank and it)
+    uint64_t pairs = 0;       // every two characters that stand together in the text
+    uint64_t letters = 0;     // every character of the text
+
+    static constexpr uint64_t Bit(unsigned char c) { return uint64_t{1} << (c & 63); }
+    static constexpr uint64_t Bit(unsigned char before, unsigned char c) {
+        return uint64_t{1} << ((before * 31u + c) & 63);
+    }
+    // (Implicit: the rows are written with their lists as literals.)
+    constexpr Ending_List(const char* s) : text(s) {
+        while (s[length] != '\0') ++length;
+        unsigned run = 0;
+        for (unsigned j = 0; j < length; ++j) {
+            const auto c = static_cast<unsigned char>(s[j]);
+            const auto before = static_cast<unsigned char>(j > 0 ? s[j - 1] : ' ');
+            letters |= Bit(c);
+            if (j > 0) pairs |= Bit(before, c);
+            if (c == ' ') {
+                run = 0;
+                continue;
+            }
+            if (++run > longest) longest = run;
+            if (j + 1 == length || s[j + 1] == ' ') entry_ends |= Bit(before, c);
+        }
+    }
+    constexpr operator const char*() const { return text; }
+    // Whether `t` (not empty) may be one of the entries.
+    bool May_Be_Entry(std::string_view t) const {
+        const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
+        return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
+    }
+    // Whether `t` (not empty) may occur in the text.
+    bool May_Occur(std::string_view t) const {
+        const auto c = static_cast<unsigned char>(t.back());
+        if (t.size() == 1) return (letters & Bit(c)) != 0;
+        return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
+    }
+};
+
 struct Stage_Run;
 
 struct Pair {
@@ -58,7 +108,7 @@ inline constexpr const char* Possessor = "\x01";
 
 struct Row {
     int n;  // the rule's number in its list
-    const char* list;
+    Ending_List list;
     Match match = Match::End;
     // The number of final characters tested (0: the length of the longest
     // entry).
@@ -94,6 +144,8 @@ struct Row {
 // The test of a row's ending on the last k characters (0: the length of
 // the longest entry).
 bool Ending_Holds(const Text& word, const char* list, Match match, long k = 0);
+// The same on a row's list, turning most words away without a search.
+bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0);
 // One row: its tests, look-ups, guard and effects. A row that needs the
 // stage's run (when_run, then_run) is passed over without one.
 Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);

@@ -69,7 +69,7 @@ inline Text slot_back(const Engine& E, long k) { return slot_before(E, k); }
 // class guard on the hit and the effects of a hit that stands.
 struct Rule {
     int n;
-    const char* list;
+    Ending_List list;
     Match match = Match::End;
     bool (*when)(Engine&) = nullptr;
     std::array<Try, 8> tries = {};

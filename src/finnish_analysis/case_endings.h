@@ -52,7 +52,7 @@ struct Case_Ending_Call {
 // test, look-ups in order while nothing is found, and the effects of a hit.
 struct Stem_Row {
     int n;
-    const char* list;
+    Ending_List list;
     Match match = Match::End;
     std::array<Pair, 4> look = {};
     long plural = 0;             // Plural_Flag 1 on a hit

@@ -119,6 +119,30 @@ TEST(Ending_Tests, AWordOrItsLastCharactersAreAnEntryAsTheWalkOverTheListFindsTh
     }
 }
 
+// A row's list turns words away by its sets of characters and pairs before
+// the search: it must never turn away one that the search finds, in any way
+// of matching, whatever the list's blanks and however many characters are
+// tested. (Few letters make the sets hold often; many make them fail often.)
+TEST(Ending_Tests, ARowsListGivesWhatTheSearchOfItsTextGives) {
+    using analysis::Ending_Holds;
+    using analysis::Ending_List;
+    using analysis::Match;
+    std::mt19937 random(31);
+    const std::string alphabets[] = {"ab  ", "abcdefghijklmnopqrstuvwxyz\xE4\xF6 ", "ai\xE4n  t"};
+    for (int round = 0; round < 20000; ++round) {
+        const std::string& letters = alphabets[round % 3];
+        const std::string list = Random_Text(random, letters, 16);
+        const Ending_List row_list(list.c_str());
+        // Words from the same letters, and tails of the list itself.
+        std::string word = Random_Text(random, letters, 6);
+        if (round % 4 == 0 && !list.empty()) word = list.substr(random() % list.size());
+        for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
+            for (long k = 0; k <= 4; ++k)
+                ASSERT_EQ(Ending_Holds(word, row_list, m, k), Ending_Holds(word, list.c_str(), m, k))
+                    << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
+    }
+}
+
 // A dictionary written and loaded, its buckets then searched through the
 // indexes and plainly.
 struct Dictionary_Index : Lexicon_Test {
