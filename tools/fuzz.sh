@@ -106,12 +106,18 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # -entropic=0: with the hundred thousand and more features that an input of
 # this program touches, the entropic schedule spent four fifths of the time in
 # its own bookkeeping (the inputs a second were a seventh of those without it).
-common=(-max_len=4096 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -entropic=0)
+# -detect_leaks=0: the engines live from one input to the next and keep what
+# an input left in them (indexes built, lists of words), so libFuzzer took
+# nearly every input for a possible leak and scanned the whole heap after it,
+# which took three fifths of the time; LeakSanitizer still checks the heap when
+# each process ends, and a leak found then is counted as a finding (below).
+common=(-max_len=4096 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -entropic=0 -detect_leaks=0)
 
 # Runs one direction: fuzz_one DIRECTION JOBS LIMIT...
 fuzz_one() {
   local direction=$1 n=$2; shift 2
   mkdir -p "$out/corpus/$direction" "$out/logs/$direction"
+  rm -f "$out/logs/$direction"/*.log
   local args=("${common[@]}" -artifact_prefix="$out/findings/$direction-" "$@"
               "$out/corpus/$direction" "$root/tests/fuzz/corpus/$direction")
   if [ "$n" -gt 1 ]; then args=(-jobs="$n" -workers="$n" "${args[@]}"); fi
@@ -144,5 +150,12 @@ else
 fi
 findings=$(find "$out/findings" -type f | wc -l)
 echo "fuzz.sh: $findings findings in $out/findings"
-[ "$findings" -eq 0 ] || status=1
+# Every sanitizer report ends with one SUMMARY line; a leak found when a
+# process ends leaves no file in findings, only its report in the log.
+reports=$(cat "$out"/logs/*/*.log 2> /dev/null | grep -c "^SUMMARY: [A-Za-z]*Sanitizer" || true)
+if [ "$reports" -gt 0 ]; then
+  echo "fuzz.sh: $reports sanitizer reports in the logs:"
+  grep -l "^SUMMARY: [A-Za-z]*Sanitizer" "$out"/logs/*/*.log || true
+fi
+[ "$findings" -eq 0 ] && [ "$reports" -eq 0 ] || status=1
 exit $status
