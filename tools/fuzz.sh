@@ -144,7 +144,10 @@ else
   wait $a || status=1
   wait $b || status=1
   for direction in fi-en en-fi; do
-    total=$(cat "$out/logs/$direction"/*.log | grep -h "stat::number_of_executed_units" | awk '{s+=$2} END{print s+0}')
+    # With -jobs each job writes fuzz-N.log, and run.log repeats them.
+    logs=("$out/logs/$direction"/fuzz-*.log)
+    [ -f "${logs[0]}" ] || logs=("$out/logs/$direction/run.log")
+    total=$(cat "${logs[@]}" | grep -h "stat::number_of_executed_units" | awk '{s+=$2} END{print s+0}')
     echo "$direction: $total inputs"
   done
 fi
