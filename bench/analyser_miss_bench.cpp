@@ -13,7 +13,7 @@
 #include <string>
 
 #include "driver/driver.h"
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lexicon/lexicon.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "segmentation/segmentation.h"
 
 namespace {

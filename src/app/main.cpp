@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"

@@ -1,7 +1,8 @@
 // The translate operation and the driver's own steps.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
+#include "segmentation/segmentation.h"
 
 namespace kv {
 
@@ -22,15 +23,5 @@ bool Handle_Word_Not_Found(Engine& E);
 // Reset points of the sentence state.
 void Reset_Sentence_State(Engine& E);
 void Reset_Word_State(Engine& E);
-
-// The user's own characters that the driver uses as marks ("@@", "û", "ÿ")
-// are held as bytes that Windows-1252 leaves undefined while a run works on
-// them, and given back in the laid-out text.
-Text Protect_User_Marks(std::string_view text);
-Text Restore_User_Marks(std::string_view text);
-// The user's "*" and "^" are marks while the sentence ends are found: they
-// are held the same way during the split and given back after it.
-Text Hold_Split_Marks(std::string_view text);
-Text Give_Back_Split_Marks(std::string_view text);
 
 }  // namespace kv

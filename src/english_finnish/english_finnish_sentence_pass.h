@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "english_finnish/finnish_word_forms.h"
 #include "runtime/rules.h"
 

@@ -7,7 +7,7 @@
 // so that the guards of the rules are what decides, never a fault.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "runtime/rules.h"
 
 namespace kv {

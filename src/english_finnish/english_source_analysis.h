@@ -5,7 +5,7 @@
 // times and ages.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 // test near the ends of the arrays never holds by a fault.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "english_finnish/english_source_analysis.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"

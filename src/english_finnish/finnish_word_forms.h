@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 
 namespace kv {
 

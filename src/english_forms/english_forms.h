@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "runtime/rules.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 // nouns and for the subject of a "do" question.
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/shared_procedures.h"
+#include "finnish_english/shared/shared_procedures.h"
 #include "runtime/rules.h"
 
 namespace kv {

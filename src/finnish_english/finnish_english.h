@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 
 namespace kv {
 

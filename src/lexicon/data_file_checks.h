@@ -4,32 +4,12 @@
 
 #include <string_view>
 
-#include "lexicon/user_database_files.h"
-
+#include "engine/data_check_state.h"
 #include "runtime/text.h"
 
 namespace kv {
 
 struct Engine;
-
-// The interface messages of both languages as the settings file's sources
-// hold them (Windows-1252): message n is element n - 1. The windows build it
-// from the same sources as the settings file and hand it to the engine.
-struct Message_Copy {
-    long Count = 0;
-    const char* const* English = nullptr;
-    const char* const* Finnish = nullptr;
-};
-
-struct Data_Check_State {
-    // The built-in copy of the messages (none in the harness and most tests).
-    const Message_Copy* Built_In_Messages = nullptr;
-    // The number of data files that failed their check at the last start.
-    long Damaged_Data_Files = 0;
-    // The user-database window's save passes this to its steps (tests set it
-    // to stop a save as a kill would).
-    Save_Hook User_Database_Save_Hook;
-};
 
 // Each check gives "" for a sound file, else what is wrong with it, one
 // sentence naming the first fault (line numbers from 1).

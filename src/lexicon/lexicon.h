@@ -1,7 +1,7 @@
 // The lexicon's procedures.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "lexicon/data_file_checks.h"
 
 namespace kv {

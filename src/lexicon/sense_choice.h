@@ -2,7 +2,7 @@
 // context of the word.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 
 namespace kv {
 

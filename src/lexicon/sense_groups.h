@@ -2,7 +2,7 @@
 // word-list positions, each group ended by ":" and its class digit.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "runtime/notation.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 // holds, as the error convention says.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "runtime/rules.h"
 
 namespace kv {

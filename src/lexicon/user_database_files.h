@@ -17,25 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_check_state.h"
 #include "runtime/text.h"
 
 namespace kv {
-
-// The steps of a save, in their order, as the test hook sees them.
-enum class Save_Step {
-    Write_Temporary,   // the temporary file of one database
-    Sync_Temporary,
-    Write_Journal,
-    Sync_Journal,
-    Rename_Journal,    // the commit point
-    Rename_Database,   // a temporary file over its database
-    Sync_Folder,
-    Remove_Journal,
-};
-
-// Called before every step with the file it acts on; returning false stops
-// the save there, as a kill would (tests only).
-using Save_Hook = std::function<bool(Save_Step, const std::filesystem::path&)>;
 
 struct User_Database_Entry {
     std::string file_name;  // "Finnish.oma" or "English.oma"

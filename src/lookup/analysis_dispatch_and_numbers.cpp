@@ -2,7 +2,7 @@
 // found tail, English questions and Finnish analysis get their turn, numbers
 // are copied, and an English first word before a preposition is a noun.
 #include "english_finnish/english_source_analysis.h"
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv::lookup {

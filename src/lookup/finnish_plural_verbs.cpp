@@ -2,7 +2,7 @@
 // word as one key, after an object pronoun or at the start of a sentence,
 // after a plural noun, and with a plural subject turned into the verb's
 // dictionary form.
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv::lookup {

@@ -2,7 +2,7 @@
 // number in ":een", a Finnish word before punctuation, and English
 // hyphenated words and genitives.
 #include "english_finnish/english_source_analysis.h"
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv::lookup {

@@ -1,6 +1,6 @@
 // Fixed Finnish words, abbreviations and names, "olevasta" skipped, "kello"
 // with a time in the genitive, postpositions, and -vat/-vät after a noun.
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv::lookup {

@@ -2,7 +2,7 @@
 // with a participle in -va/-vä ("must"), a word ending in a digit, the
 // number-compound handler and the Finnish analysis. Every word that gets
 // here leaves through the found tail.
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 

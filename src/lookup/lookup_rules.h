@@ -6,7 +6,7 @@
 // how the word leaves it.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 

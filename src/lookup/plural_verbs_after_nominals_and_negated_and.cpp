@@ -1,7 +1,7 @@
 // A long Finnish word in -vat/-vät after a nominal or two words after "ja" or
 // "tai" (a two-word expression, the word itself, a plural noun or a
 // third-person plural verb), and English "and"/"that" with "do not".
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv::lookup {

@@ -1,7 +1,7 @@
 // The special-token and multi-word handlers of the look-up stage.
 #include "lookup/token_handlers.h"
 
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv {

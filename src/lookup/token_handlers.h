@@ -8,7 +8,7 @@
 // _number_compounds and _general_compounds.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // Finnish clock times: "kello" or "klo" with a time in digits (kello 8.30,
 // klo 15:00 alkaen, kello 16 asti), or "kello" with an hour word (kello
 // kahdeksalta, kello kolme), written into one slot.
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 

@@ -2,7 +2,7 @@
 // analysis, two parts joined with a blank or a hyphen, parts kept as written
 // when capitalised or unknown, month and compass prefixes, words of three or
 // more parts. Rules 12 to 18 of the compound handler.
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/token_handlers_compounds.h"
 
 namespace kv::lookup::compounds {

@@ -2,7 +2,7 @@
 // several source words, words whose sense depends on the previous word,
 // party abbreviations, numbers with case endings and the prefix "ex-"; and
 // the second list, in both directions.
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 

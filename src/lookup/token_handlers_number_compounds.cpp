@@ -2,7 +2,7 @@
 // letter or an abbreviation (1990-luvulla, 20-vuotias, 4-tien, e-kirja,
 // eu-maat, mm-kisat), and a few fixed words; the general compounds follow in
 // token_handlers_general_compounds.cpp.
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/token_handlers.h"
 #include "lookup/token_handlers_compounds.h"
 

@@ -1,6 +1,6 @@
 // "must" from a Finnish -tava participle after "on"/"ovat", and the abessive
 // (-tta/-ttä, "without").
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 

@@ -11,6 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/engine.h"
-#include "finnish_english/rule_stage.h"
+#include "engine/engine.h"
+#include "finnish_english/shared/rule_stage.h"
 #include "runtime/runtime.h"

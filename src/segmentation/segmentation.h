@@ -1,7 +1,7 @@
 // Sentence splitting and the token split.
 #pragma once
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 
 namespace kv {
 
@@ -20,5 +20,15 @@ constexpr long Longest_Sentence_Units = 300;
 // Each block returns Flow::Finished when it skipped the newest token (the
 // rest of the pass does not run).
 void Run_Token_Rewrites(Engine& E);
+
+// The user's own characters that the driver uses as marks ("@@", "û", "ÿ")
+// are held as bytes that Windows-1252 leaves undefined while a run works on
+// them, and given back in the laid-out text.
+Text Protect_User_Marks(std::string_view text);
+Text Restore_User_Marks(std::string_view text);
+// The user's "*" and "^" are marks while the sentence ends are found: they
+// are held the same way during the split and given back after it.
+Text Hold_Split_Marks(std::string_view text);
+Text Give_Back_Split_Marks(std::string_view text);
 
 }  // namespace kv

@@ -1,6 +1,5 @@
 // Sentence splitting: normalising the text, marking every sentence end with
 // "@@" and splitting at the marks.
-#include "driver/driver.h"
 #include "runtime/rules.h"
 #include "segmentation/segmentation.h"
 

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "runtime/rules.h"
 
 namespace kv {

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "ui/controls.h"
 
 namespace kv::ui {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/text_converter.h"

@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "ui/dictionary_window.h"
 #include "ui/main_window.h"
 #include "ui/user_database_window.h"

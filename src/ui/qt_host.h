@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
-#include "driver/host.h"
+#include "engine/host.h"
 #include "ui/text_converter.h"
 
 namespace kv {

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "ui/controls.h"
 
 namespace kv::ui {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "finnish_analysis/analyser_fixture.h"
-#include "finnish_analysis/case_endings.h"
+#include "finnish_analysis/case_endings/case_endings.h"
 
 namespace kv::test {
 

@@ -2,7 +2,7 @@
 // making (the block run alone, so that what a later stage does cannot blur
 // what the block did), the clause-final verb, and the stage as the chain
 // runs it.
-#include "finnish_english/finnish_english_rules_10.h"
+#include "finnish_english/stage_10/stage_10.h"
 #include "stage_block_test.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 // Rule stage 11, its later blocks (rules 105 to 376): each block on small
 // sentences in the making, and the stage's repairs of the output index.
-#include "finnish_english/finnish_english_rules_11.h"
+#include "finnish_english/stage_11/stage_11.h"
 #include "stage_block_test.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 // Rule stage 11: each block of its rule list on small sentences in the
 // making, and the stage as the chain runs it.
-#include "finnish_english/finnish_english_rules_11.h"
+#include "finnish_english/stage_11/stage_11.h"
 #include "stage_block_test.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 // making (the block run alone, so that what a later stage does cannot blur
 // what the block did), the being-participle reordering, the hyphenated
 // coordination, and the stage as the chain runs it.
-#include "finnish_english/finnish_english_rules_12.h"
+#include "finnish_english/stage_12/stage_12.h"
 #include "stage_block_test.h"
 
 namespace kv {

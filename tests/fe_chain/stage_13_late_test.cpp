@@ -5,7 +5,7 @@
 // token of two characters), and the word still coded by the chain end
 // after them; the first word, the second word and the end of the token
 // array.
-#include "finnish_english/finnish_english_rules_13.h"
+#include "finnish_english/stage_13/stage_13.h"
 #include "lexicon/lexicon.h"
 #include "stage_block_test.h"
 

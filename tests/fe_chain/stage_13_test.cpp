@@ -5,7 +5,7 @@
 // chain end.
 #include <algorithm>
 
-#include "finnish_english/finnish_english_rules_13.h"
+#include "finnish_english/stage_13/stage_13.h"
 #include "lexicon/lexicon.h"
 #include "stage_block_test.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chain_scene.h"
-#include "finnish_english/finnish_english_rules_2.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv::test {
 

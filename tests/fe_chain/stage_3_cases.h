@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chain_scene.h"
-#include "finnish_english/finnish_english_rules_3.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv::test {
 

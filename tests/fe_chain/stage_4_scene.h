@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chain_scene.h"
-#include "finnish_english/finnish_english_rules_4.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv::test {
 

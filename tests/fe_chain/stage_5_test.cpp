@@ -2,7 +2,7 @@
 // -minen verbal nouns) on small sentences in the making, each run alone so
 // that what a later stage does cannot blur what it did; and stage 6 as far as
 // it is written (the slot trimmed, a leading article taken out).
-#include "finnish_english/finnish_english_rules_5.h"
+#include "finnish_english/stage_05/stage_05.h"
 #include "stage_block_test.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 // Rule stage 7: each block of its rule list on small sentences in the making
 // (the block run alone, so that what a later stage does cannot blur what the
 // block did), the is/are merge, and the stage as the chain runs it.
-#include "finnish_english/finnish_english_rules_7.h"
+#include "finnish_english/stage_07/stage_07.h"
 #include "stage_block_test.h"
 
 namespace kv {

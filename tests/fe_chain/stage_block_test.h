@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "chain_scene.h"
-#include "finnish_english/rule_stage.h"
+#include "finnish_english/shared/rule_stage.h"
 
 namespace kv::test {
 

@@ -1,7 +1,7 @@
 // The sub-stage of rule stage 6: each block of its rule list on small
 // sentences in the making, and stage 6 around it (a finish that leaves the
 // word's code to later stages, one that codes or drops the word).
-#include "finnish_english/finnish_english_substage_6.h"
+#include "finnish_english/stage_06/substage/substage.h"
 #include "stage_block_test.h"
 
 namespace kv {

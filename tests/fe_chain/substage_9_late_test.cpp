@@ -2,7 +2,7 @@
 // run alone on small sentences in the making, and the two small procedures
 // its rules call: the passive with an object pronoun and the what-does-have
 // question.
-#include "finnish_english/finnish_english_substage_9.h"
+#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/finnish_english.h"
 #include "stage_block_test.h"
 

@@ -1,7 +1,7 @@
 // The sub-stage of rule stage 9: each block of its rule list on small
 // sentences in the making (the block run alone), and the sub-stage as stage 9
 // calls it: the negation verb's slot taken at entry, and the flag.
-#include "finnish_english/finnish_english_substage_9.h"
+#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/finnish_english.h"
 #include "stage_block_test.h"
 

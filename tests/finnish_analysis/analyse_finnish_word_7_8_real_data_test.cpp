@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "driver/driver.h"
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "support/real_data.h"
 #include "support/translate.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analyser_fixture.h"
-#include "finnish_analysis/analyser_stages_3_4.h"
+#include "finnish_analysis/analyser/stages_3_4.h"
 
 namespace kv::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "finnish_analysis/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lexicon/lexicon_fixture.h"
 #include "support/sentence.h"
 

@@ -3,7 +3,7 @@
 // matter. After every case the codes are in step with the words.
 #include <functional>
 
-#include "finnish_english/restructure_frame.h"
+#include "finnish_english/restructure/frame.h"
 #include "scene.h"
 
 namespace kv {

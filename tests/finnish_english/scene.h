@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "finnish_english/shared_procedures.h"
+#include "finnish_english/shared/shared_procedures.h"
 #include "lookup/lookup_fixture.h"
 
 namespace kv::test {

@@ -1,6 +1,6 @@
 // Name phrases: a title with its names, a first name and its surname, the
 // entry tests, punctuation between names, a long run of capitalised words.
-#include "finnish_english/join_name_phrase.h"
+#include "finnish_english/names/join_name_phrase.h"
 #include "handlers_fixture.h"
 
 namespace kv {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "finnish_analysis/analyser_rules.h"
+#include "finnish_analysis/analyser/analyser_rules.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {

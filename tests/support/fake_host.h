@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/host.h"
+#include "engine/host.h"
 
 namespace kv::test {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "runtime/encoding.h"
 #include "segmentation/segmentation.h"
 #include "segmentation/token_rewrites.h"

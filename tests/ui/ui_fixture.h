@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/engine.h"
+#include "engine/engine.h"
 #include "runtime/files.h"
 #include "support/temp_folder.h"
 #include "ui/dialogs.h"

@@ -2,7 +2,7 @@
 // lexicon of the parts.
 #include <gtest/gtest.h>
 
-#include "finnish_analysis/unknown_word.h"
+#include "finnish_analysis/unknown_words/unknown_word.h"
 #include "unknown_words/unknown_word_fixture.h"
 
 namespace kv::test {

@@ -1,0 +1,146 @@
+#include "engine/dictionary_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+// The buckets' headword indexes.
+
+void Bucket_Array::Before_Write(long i) {
+    if (selection_ && selection_->Buckets() == this && (i < 0 || i == selection_->Number())) selection_->Detach();
+    Drop_Index(i);
+}
+
+void Bucket_Array::Drop_Index(long i) {
+    // (The array may have grown through its elements' vector.)
+    if (i < 0 || static_cast<size_t>(i) >= spans_.size() || spans_.size() != static_cast<size_t>(Hi() + 1)) {
+        spans_.assign(static_cast<size_t>(Hi() + 1), Span());
+        headwords_.clear();
+        dropped_ = 0;
+        return;
+    }
+    Span& span = spans_[static_cast<size_t>(i)];
+    if (span.count != Not_Built) dropped_ += span.count;
+    span = Span();
+}
+
+void Bucket_Array::Build_Index(long n) const {
+    // The entries of indexes dropped are let go once they are the most.
+    if (dropped_ > 4096 && dropped_ * 2 > headwords_.size()) {
+        std::vector<Headword> kept;
+        kept.reserve(headwords_.size() - dropped_);
+        for (Span& span : spans_) {
+            if (span.count == Not_Built) continue;
+            const uint32_t first = static_cast<uint32_t>(kept.size());
+            kept.insert(kept.end(), headwords_.begin() + span.first, headwords_.begin() + span.first + span.count);
+            span.first = first;
+        }
+        headwords_.swap(kept);
+        dropped_ = 0;
+    }
+    // Room for the lines of every bucket at the first index built, so that
+    // the entries are never moved and hold no more memory than they fill.
+    if (headwords_.capacity() == 0) {
+        size_t lines = 0;
+        for (const Text& each : Arr<Text>::Items()) lines += 1 + static_cast<size_t>(std::count(each.begin(), each.end(), '\n'));
+        headwords_.reserve(lines);
+    }
+    const Text& bucket = Arr<Text>::operator[](n);
+    const std::string_view b(bucket);
+    Span& span = spans_[static_cast<size_t>(n)];
+    span.first = static_cast<uint32_t>(headwords_.size());
+    // A line begins after every line feed, and at the selection's own line
+    // feed before the bucket; its headword ends at its first ";", and a line
+    // end before the ";" (or none at all) leaves it without one.
+    auto add = [&](size_t line_feed) {
+        const size_t start = line_feed;  // the headword's position in the bucket
+        size_t end = start;
+        while (end < b.size() && b[end] != ';' && b[end] != '\r' && b[end] != '\n') ++end;
+        if (end == b.size() || b[end] != ';') return;
+        headwords_.push_back({static_cast<uint32_t>(line_feed), static_cast<uint32_t>(end - start)});
+    };
+    add(0);
+    for (size_t p = b.find('\n'); p != std::string_view::npos; p = b.find('\n', p + 1)) add(p + 1);
+    auto word = [&](const Headword& h) { return b.substr(h.line_feed, h.length); };
+    std::sort(headwords_.begin() + span.first, headwords_.end(), [&](const Headword& x, const Headword& y) {
+        const int c = word(x).compare(word(y));
+        return c != 0 ? c < 0 : x.line_feed < y.line_feed;
+    });
+    span.count = static_cast<uint32_t>(headwords_.size() - span.first);
+}
+
+long Bucket_Array::Find_Headword(long n, std::string_view headword) const {
+    if (!Has(n)) return -1;
+    if (spans_.size() != static_cast<size_t>(Hi() + 1)) const_cast<Bucket_Array*>(this)->Drop_Index(-1);
+    if (spans_[static_cast<size_t>(n)].count == Not_Built) Build_Index(n);
+    const Span& span = spans_[static_cast<size_t>(n)];
+    const std::string_view b(Arr<Text>::operator[](n));
+    const auto first = headwords_.begin() + span.first;
+    const auto last = first + span.count;
+    const auto at = std::lower_bound(first, last, headword, [&](const Headword& h, std::string_view w) {
+        return b.substr(h.line_feed, h.length) < w;
+    });
+    if (at == last || b.substr(at->line_feed, at->length) != headword) return -1;
+    return static_cast<long>(at->line_feed);
+}
+
+// The selection.
+
+const Text& Selected_Bucket::str() const {
+    if (buckets_ && !made_) {
+        const Text& bucket = (*buckets_)[number_];
+        text_.clear();
+        text_.reserve(bucket.size() + 2);
+        text_ += "\n";
+        text_ += bucket;
+        text_ += "\r";
+        made_ = true;
+    }
+    return text_;
+}
+
+// The key index.
+
+namespace {
+
+// A beginning of a key, of one to three characters, as a number.
+uint32_t Key_Code(std::string_view key) {
+    uint32_t code = static_cast<uint32_t>(key.size()) << 24;
+    for (size_t k = 0; k < key.size(); ++k) code |= static_cast<uint32_t>(static_cast<unsigned char>(key[k])) << (16 - 8 * k);
+    return code;
+}
+
+}  // namespace
+
+void Bucket_Key_Index::Build(std::string_view keys) {
+    source_.assign(keys);
+    built_ = true;
+    first_.clear();
+    // The form: "*" and three characters other than "*", over and over, and
+    // a closing "*". Then "*" + key can only be found at a key's "*", as a
+    // beginning of that key.
+    well_formed_ = keys.size() % 4 == 1;
+    for (size_t k = 0; well_formed_ && k < keys.size(); ++k)
+        if ((keys[k] == '*') != (k % 4 == 0)) well_formed_ = false;
+    if (!well_formed_) return;
+    const long count = static_cast<long>(keys.size() / 4);
+    first_.reserve(static_cast<size_t>(count) * 2);
+    for (long n = 1; n <= count; ++n) {
+        const std::string_view key = keys.substr(static_cast<size_t>(4 * n - 3), 3);
+        for (size_t length = 1; length <= 3; ++length) first_.emplace(Key_Code(key.substr(0, length)), n);
+    }
+}
+
+long Bucket_Key_Index::Bucket_Of(std::string_view keys, std::string_view key) {
+    if (!built_ || keys != source_) Build(keys);
+    if (well_formed_ && !key.empty() && key.size() <= 3) {
+        if (key.find('*') != std::string_view::npos) return 0;
+        const auto found = first_.find(Key_Code(key));
+        return found == first_.end() ? 0 : found->second;
+    }
+    const long p = InStr(keys, "*" + Text(key));
+    return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
+}
+
+}  // namespace kv

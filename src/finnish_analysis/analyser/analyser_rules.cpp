@@ -1,0 +1,252 @@
+// The rule form of the analyser's stages: the row runner and the helpers of
+// the rule files.
+#include "finnish_analysis/analyser/analyser_rules.h"
+
+#include "english_forms/english_forms.h"
+
+namespace kv::analysis {
+
+namespace {
+
+// Calls `f` with each entry of a blank-delimited list (an empty entry where
+// two blanks stand together) until it returns true.
+template <class F>
+bool Any_Entry(std::string_view list, F&& f) {
+    size_t start = list.empty() || list[0] != ' ' ? 0 : 1;
+    while (start < list.size()) {
+        size_t end = list.find(' ', start);
+        if (end == std::string_view::npos) end = list.size();
+        if (f(list.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Whether `e` is an entry of the blank-delimited list, as Any_Entry with an
+// equality test finds it. A non-empty `e` without blanks is an entry exactly
+// where it stands in the list between blanks or the list's ends, so one
+// search of the list finds it; other words take the walk over the entries.
+bool Is_Entry(std::string_view list, std::string_view e) {
+    if (e.empty() || e.find(' ') != std::string_view::npos)
+        return Any_Entry(list, [&](std::string_view x) { return x == e; });
+    for (size_t at = list.find(e); at != std::string_view::npos; at = list.find(e, at + 1)) {
+        const size_t after = at + e.size();
+        if ((at == 0 || list[at - 1] == ' ') && (after == list.size() || list[after] == ' ')) return true;
+    }
+    return false;
+}
+
+// The length of the longest entry of a list.
+size_t Longest_Entry(std::string_view list) {
+    size_t longest = 0;
+    Any_Entry(list, [&](std::string_view e) {
+        if (e.size() > longest) longest = e.size();
+        return false;
+    });
+    return longest;
+}
+
+}  // namespace
+
+bool Guard_Holds(const Engine& E, Guard g) {
+    switch (g) {
+        case Guard::Any: return true;
+        case Guard::Verb:
+        case Guard::Verb_Each: return E.Word_Class == 3;
+        case Guard::Not_Verb: return E.Word_Class != 3;
+        case Guard::Below_3: return E.Word_Class < 3;
+        case Guard::Class_5: return E.Word_Class == 5;
+        default: break;
+    }
+    return true;
+}
+
+bool Guard_Holds(const Engine& E, Guard g, long n) {
+    switch (g) {
+        case Guard::Class_Is: return E.Word_Class == n;
+        case Guard::Class_Not: return E.Word_Class != n;
+        case Guard::Class_Below: return E.Word_Class < n;
+        case Guard::Class_At_Most: return E.Word_Class <= n;
+        case Guard::Class_Above: return E.Word_Class > n;
+        case Guard::Class_At_Least: return E.Word_Class >= n;
+        default: return Guard_Holds(E, g);
+    }
+    return true;
+}
+
+namespace {
+
+// The test of Ending_Holds on the list L whose longest entry is `longest`;
+// `list`, when given, turns words away before the search.
+bool Ending_Test(std::string_view w, std::string_view L, size_t longest, Match match, long k_asked,
+                 const Ending_List* list) {
+    switch (match) {
+        case Match::Always: return true;
+        case Match::Word:
+            if (list && !w.empty() && !list->May_Be_Entry(w)) return false;
+            return Is_Entry(L, w);
+        default: break;
+    }
+    const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : longest;
+    const std::string_view tail = w.size() > k ? w.substr(w.size() - k) : w;
+    switch (match) {
+        case Match::End:
+            if (list && !tail.empty() && !list->May_Be_Entry(tail)) return false;
+            return Is_Entry(L, tail);
+        // As InStr: an empty tail is found in any list that is not empty.
+        case Match::Part:
+            if (list && !tail.empty() && !list->May_Occur(tail)) return false;
+            return !L.empty() && L.find(tail) != std::string_view::npos;
+        case Match::Tail:
+            if (list && !tail.empty() && !list->May_Occur(tail)) return false;
+            for (size_t at = L.find(tail); at != std::string_view::npos; at = L.find(tail, at + 1))
+                if (at + tail.size() < L.size() && L[at + tail.size()] == ' ') return true;
+            return false;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool Ending_Holds(const Text& word, const char* list, Match match, long k_asked) {
+    const std::string_view L(list);
+    // (The longest entry is needed only where no k is asked.)
+    const bool needs_longest = match != Match::Always && match != Match::Word && k_asked <= 0;
+    return Ending_Test(word, L, needs_longest ? Longest_Entry(L) : 0, match, k_asked, nullptr);
+}
+
+bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k_asked) {
+    return Ending_Test(word, std::string_view(list.text, list.length), list.longest, match, k_asked, &list);
+}
+
+Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
+    if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
+    // The ending first: it costs no look-up.
+    if (!Ending_Holds(E.Current_Word, r.list, r.match, r.k)) return Flow::Go_On;
+    if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
+    if (r.when_run && !When([&] { return r.when_run(E, *run); })) return Flow::Go_On;
+    if (r.look[0].cut >= 0 || r.verb_row > 0) {
+        for (const Pair& p : r.look) {
+            if (p.cut < 0 || E.Found_Flag > 0) break;
+            Look(E, p.cut, p.ending);
+            if (r.guard == Guard::Verb_Each && E.Found_Flag > 0 && E.Word_Class != 3) Withdraw(E);
+        }
+        for (const Pair& p : r.verb_look) {
+            if (r.verb_row == 0 || p.cut < 0 || E.Found_Flag > 0) break;
+            DO(Look_Up_Finnish_Verb(E, r.verb_row, p.cut, p.ending));
+        }
+        if (E.Found_Flag <= 0) return Flow::Go_On;
+        if (!Guard_Holds(E, r.guard, r.guard_class)) {
+            if (r.other) {
+                Flow flow = Flow::Finished;
+                DO(flow = r.other(E));
+                return flow;
+            }
+            Withdraw(E);
+            return Flow::Go_On;
+        }
+    }
+    if (r.pending) E.Pending_Word = std::string_view(r.pending) == Possessor ? E.Possessor_Pronoun : Text(r.pending);
+    if (r.plural) E.Plural_Flag = r.plural;
+    if (r.verb_form) E.Verb_Form_Code = r.verb_form;
+    if (r.genitive) DO(E.flag(E.Output_Index) = 1);
+    if (r.word_class) E.Word_Class = r.word_class;
+    if (r.prefix) DO(slot(E) = r.prefix + slot(E));
+    if (r.suffix) DO(slot(E) += r.suffix);
+    Flow flow = Flow::Finished;
+    if (r.then) DO(flow = r.then(E));
+    if (r.then_run && flow == Flow::Finished) DO(flow = r.then_run(E, *run));
+    return flow;
+}
+
+bool Look(Engine& E, long cut, const char* ending) {
+    const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On;
+    Text key;
+    if (memo) {
+        key = E.Current_Word + '\x01' + Str_Of(cut) + '\x01' + ending;
+        if (E.Analysis_Misses.count(key) > 0) {
+            E.Found_Flag = 0;
+            return false;
+        }
+    }
+    long c = cut;
+    Text e = ending;
+    DO(Look_Up_Word(E, c, e));
+    if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(key);
+    return E.Found_Flag > 0;
+}
+
+Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {
+    if (E.Analysis_Depth == 0) E.Analysis_Misses.clear();
+    E.Analysis_Depth += 1;
+}
+Analysis_Scope::~Analysis_Scope() { E.Analysis_Depth -= 1; }
+
+bool Look_Series(Engine& E, std::initializer_list<Pair> pairs) {
+    for (const Pair& p : pairs) {
+        if (E.Found_Flag > 0) break;
+        Look(E, p.cut, p.ending);
+    }
+    return E.Found_Flag > 0;
+}
+
+bool Conditional_Plural(Engine& E) {
+    const Text W = E.Current_Word;
+    if (!Ending_Holds(W, " isivat isiv\xE4t ", Match::End)) return false;
+    if (E.Found_Flag > 0) return false;
+    const Text a = Right(W, 2) == "\xE4t" ? "\xE4" : "a";
+    const Text stem = Left(W, Len(W) - 6);
+    const Text probes[] = {stem + "l" + a, stem + a, stem + "e" + a, Left(W, Len(W) - 5) + "d" + a};
+    const long word_class = E.Word_Class;
+    const Text headword = E.Headword;
+    bool verb = false;
+    for (const Text& p : probes) {
+        E.Current_Word = p;
+        const bool found = Look(E, 0, "");
+        verb = found && E.Word_Class == 3;
+        Withdraw(E);
+        if (verb) break;
+    }
+    E.Current_Word = W;
+    E.Word_Class = word_class;
+    E.Headword = headword;
+    return verb;
+}
+
+void Withdraw(Engine& E) {
+    if (E.Found_Flag <= 0) return;
+    E.Found_Flag = 0;
+    E.Output_Index -= 1;
+}
+
+void Made(Engine& E, const Text& text, long n) {
+    if (!E.Output_Slots.Has(E.Output_Index + 1)) return;
+    E.Found_Flag = 1;
+    E.Output_Index += 1;
+    E.slot(E.Output_Index) = text;
+    E.Word_Class = n;
+}
+
+Text& slot(Engine& E) { return E.slot(E.Output_Index); }
+
+void Verb_Form(Engine& E, long code) {
+    E.Verb_Form_Code = code;
+    DO(Make_English_Verb_Form(E));
+    E.Verb_Form_Code = 0;
+}
+
+void Ing_Form(Engine& E) {
+    E.Ing_Form_Flag = 1;
+    DO(Make_Ing_Form(E));
+    E.Ing_Form_Flag = 0;
+}
+
+Text word_at(const Engine& E, long k) {
+    const long i = E.Source_Index + k;
+    if (i < 1 || i > E.Source_Count) return Text();
+    return E.Source_Tokens.Get_Or(i, Text());
+}
+
+Text slot_before(const Engine& E, long k) { return E.Output_Slots.Get_Or(E.Output_Index - k, Text()); }
+
+}  // namespace kv::analysis

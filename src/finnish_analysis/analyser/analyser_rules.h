@@ -1,0 +1,253 @@
+// The rule form of the Finnish analyser's stages, and the stage blocks in the
+// order in which they run.
+//
+// A rule is a test on the ending of Current_Word (and on its context), a
+// series of look-ups (cut, ending) each made while Found_Flag is 0, a guard
+// on the class of the hit, and the effects of a hit that stands. Rules that
+// share that shape are rows of one table run by Run_Rows; rules that act
+// otherwise are written out in their block, in their place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "english_forms/english_forms.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "lexicon/lexicon.h"
+#include "runtime/rules.h"
+
+namespace kv::analysis {
+
+// How the row's stored list is matched against the last k characters of the
+// word (k: the length of its longest entry).
+enum class Match : unsigned char {
+    End,   // the last k characters are one of the entries
+    Part,  // the last k characters occur anywhere in the list
+    Tail,  // the last k characters followed by a blank occur in the list
+    Word,  // the whole word is one of the entries
+    Always,
+};
+
+// The guard on the class of a hit.
+enum class Guard : unsigned char {
+    Any,
+    Verb,       // class 3 only, after the whole series
+    Verb_Each,  // class 3 only, after each look-up (a withdrawn hit lets the next one run)
+    Not_Verb,   // any class but 3
+    Below_3,    // class 0, 1 or 2
+    Class_5,    // class 5 only
+    // Against the row's guard_class:
+    Class_Is,        // = n
+    Class_Not,       // <> n
+    Class_Below,     // < n
+    Class_At_Most,   // <= n
+    Class_Above,     // > n
+    Class_At_Least,  // >= n
+};
+
+// A row's blank-delimited list of endings, with what its tests need worked
+// out once, when the row is made: the length of its longest entry, and small
+// hashed sets of the characters and pairs of characters that the list can
+// match, so that most words are turned away without a search of the list. A
+// set never turns away a word that the search would find.
+struct Ending_List {
+    const char* text = "";
+    unsigned length = 0;      // of the text
+    unsigned longest = 0;     // the longest entry
+    uint64_t entry_ends = 0;  // the last two characters of each entry (of one: a blank and it)
+    uint64_t pairs = 0;       // every two characters that stand together in the text
+    uint64_t letters = 0;     // every character of the text
+
+    static constexpr uint64_t Bit(unsigned char c) { return uint64_t{1} << (c & 63); }
+    static constexpr uint64_t Bit(unsigned char before, unsigned char c) {
+        return uint64_t{1} << ((before * 31u + c) & 63);
+    }
+    // (Implicit: the rows are written with their lists as literals.)
+    constexpr Ending_List(const char* s) : text(s) {
+        while (s[length] != '\0') ++length;
+        unsigned run = 0;
+        for (unsigned j = 0; j < length; ++j) {
+            const auto c = static_cast<unsigned char>(s[j]);
+            const auto before = static_cast<unsigned char>(j > 0 ? s[j - 1] : ' ');
+            letters |= Bit(c);
+            if (j > 0) pairs |= Bit(before, c);
+            if (c == ' ') {
+                run = 0;
+                continue;
+            }
+            if (++run > longest) longest = run;
+            if (j + 1 == length || s[j + 1] == ' ') entry_ends |= Bit(before, c);
+        }
+    }
+    constexpr operator const char*() const { return text; }
+    // Whether `t` (not empty) may be one of the entries.
+    bool May_Be_Entry(std::string_view t) const {
+        const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
+        return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
+    }
+    // Whether `t` (not empty) may occur in the text.
+    bool May_Occur(std::string_view t) const {
+        const auto c = static_cast<unsigned char>(t.back());
+        if (t.size() == 1) return (letters & Bit(c)) != 0;
+        return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
+    }
+};
+
+struct Stage_Run;
+
+struct Pair {
+    long cut = -1;  // -1 ends the series
+    const char* ending = "";
+};
+
+// Pending_Word taken from Possessor_Pronoun when the row runs (compared by
+// its text).
+inline constexpr const char* Possessor = "\x01";
+
+struct Row {
+    int n;  // the rule's number in its list
+    Ending_List list;
+    Match match = Match::End;
+    // The number of final characters tested (0: the length of the longest
+    // entry).
+    long k = 0;
+    // A further test on the context (errors ignored: a fault makes it hold).
+    bool (*when)(Engine&) = nullptr;
+    // The same, with the stage's run (its saved word and values).
+    bool (*when_run)(Engine&, Stage_Run&) = nullptr;
+    std::array<Pair, 9> look = {};
+    // Then, while nothing is found, inflected verb look-ups (row, cut, ending).
+    long verb_row = 0;
+    std::array<Pair, 3> verb_look = {};
+    Guard guard = Guard::Any;
+    long guard_class = 0;
+    // Effects of a hit that stands, in this order.
+    const char* pending = nullptr;
+    long plural = 0;
+    long verb_form = 0;
+    bool genitive = false;
+    long word_class = 0;
+    const char* prefix = nullptr;
+    const char* suffix = nullptr;
+    // Further effects; the row ends unless it returns Flow::Go_On (after
+    // withdrawing its hit).
+    Flow (*then)(Engine&) = nullptr;
+    // The same, with the stage's run; after `then`.
+    Flow (*then_run)(Engine&, Stage_Run&) = nullptr;
+    // A hit that fails the guard: these effects instead of the undo (the row
+    // ends unless they return Flow::Go_On).
+    Flow (*other)(Engine&) = nullptr;
+};
+
+// The test of a row's ending on the last k characters (0: the length of
+// the longest entry).
+bool Ending_Holds(const Text& word, const char* list, Match match, long k = 0);
+// The same on a row's list, turning most words away without a search.
+bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0);
+// One row: its tests, look-ups, guard and effects. A row that needs the
+// stage's run (when_run, then_run) is passed over without one.
+Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);
+// Rows in their order; Finished at the first row that ends.
+template <size_t N>
+Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
+    for (const Row& r : rows)
+        if (Run_Row(E, r, run) == Flow::Finished) return Flow::Finished;
+    return Flow::Go_On;
+}
+
+#define KV_RUN(...) \
+    do { \
+        if ((__VA_ARGS__) == ::kv::Flow::Finished) return ::kv::Flow::Finished; \
+    } while (0)
+
+// Whether the word found meets a row's guard (n: the row's guard_class).
+bool Guard_Holds(const Engine& E, Guard g);
+bool Guard_Holds(const Engine& E, Guard g, long n);
+// The look-up (cut, ending): true when found.
+bool Look(Engine& E, long cut, const char* ending);
+// While one lives, repeated look-ups that missed are not made again (the
+// outermost one empties the memory of misses).
+struct Analysis_Scope {
+    explicit Analysis_Scope(Engine& e);
+    ~Analysis_Scope();
+    Analysis_Scope(const Analysis_Scope&) = delete;
+    Analysis_Scope& operator=(const Analysis_Scope&) = delete;
+    Engine& E;
+};
+// Look-ups in order while nothing is found.
+bool Look_Series(Engine& E, std::initializer_list<Pair> pairs);
+// A hit given back: Found_Flag 0, Output_Index one lower; the slot's text,
+// Word_Class and Headword keep what the look-up left.
+void Withdraw(Engine& E);
+// A conditional third person plural in -isivat whose verb is in the
+// dictionary ("tulisivat": "tulla", "sanoisivat": "sanoa", "voisivat":
+// "voida"). The past rules in -sivat that look up the word less "sivat" plus
+// "ta" leave it alone: that gives the stem of another verb ("tulita",
+// "sanoita", "voita"), while the past of a verb in -ita ("hävisivät") still
+// has no conditional reading. The probes leave the word's state as it was.
+bool Conditional_Plural(Engine& E);
+// A hit made without a look-up: a new slot holding `text`, of class n.
+void Made(Engine& E, const Text& text, long n);
+// The slot of the hit.
+Text& slot(Engine& E);
+// The English verb of the slot in the form of `code`; Verb_Form_Code is 0
+// afterwards.
+void Verb_Form(Engine& E, long code);
+// The -ing form of the verb in the slot (Ing_Form_Flag 1 around the call).
+void Ing_Form(Engine& E);
+// The source word k places from the current token, "" outside the sentence.
+Text word_at(const Engine& E, long k);
+// The previous source word (two places back), in lower case.
+inline Text previous_word(const Engine& E) { return LCase(word_at(E, -2)); }
+inline Text next_word(const Engine& E) { return word_at(E, 2); }
+// The code of the previous coded word (the last two characters of Class_Codes).
+inline Text last_code(const Engine& E) { return Right(E.Class_Codes, 2); }
+// The output slot k places below Output_Index, "" outside the array.
+Text slot_before(const Engine& E, long k);
+// The mark of the slot k places below Output_Index, "" outside Word_Marks.
+inline Text mark_before(const Engine& E, long k) {
+    const long q = E.Output_Index - k;
+    if (q < 1 || q + 1 > Len(E.Word_Marks)) return Text();
+    return Mid(E.Word_Marks, q, 2);
+}
+// The genitive flag of the slot k places below Output_Index (0 outside).
+inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(E.Output_Index - k, 0); }
+// The word's last k characters are one of the entries of `list`.
+inline bool ends_one_of(const Text& w, const char* list) { return Ending_Holds(w, list, Match::End); }
+// Class_Codes holds the code c at a code position.
+inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }
+// The last character of the word is c.
+inline bool last_is(const Text& w, const char* c) { return Right(w, 1) == c; }
+
+// The working values of one call of stage 1.
+struct Stage1_Call {
+    Text Saved_Word;
+    long Negation_Position = 0;
+};
+
+// Stage 1: rows 1 and 2 of the first block run in the entry (step 7).
+Flow Stage1_Passive_Rows(Engine& E, Stage1_Call& S);
+Flow Stage1_Passives_Streets_Participles(Engine& E, Stage1_Call& S);   // rows 3 to 30
+Flow Stage1_Case_Endings_Genitives(Engine& E, Stage1_Call& S);         // 35 rows
+Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call& S);   // 24 rows
+Flow Stage1_Derivatives_Comparatives(Engine& E, Stage1_Call& S);       // 34 rows
+Flow Stage1_Genitives_Plurals_Local_Cases(Engine& E, Stage1_Call& S);  // 39 rows
+Flow Stage1_Essa_Clitics_Ma_Participles(Engine& E, Stage1_Call& S);    // 29 rows
+Flow Stage1_Past_Conditional_Partitives(Engine& E, Stage1_Call& S);    // 47 rows
+Flow Stage1_Obligation_Partitives_Elatives(Engine& E, Stage1_Call& S); // 26 rows
+Flow Stage1_Restored_Word_Questions(Engine& E, Stage1_Call& S);        // 35 rows
+Flow Stage1_Plural_Verbs_Conditionals(Engine& E, Stage1_Call& S);      // 31 rows
+
+// Stage 2, rules 1 to 17, 18 to 46 and 47 to 81 (the restores around 71 in
+// the last block).
+Flow Stage2_Plural_Verbs_Agents(Engine& E);
+Flow Stage2_Abessives_Questions_Passives(Engine& E);
+Flow Stage2_Participles_Comparison(Engine& E, const Text& saved_word);
+
+// The question handler's ending table and fallback, after its verb-ending
+// rules have failed.
+void Ko_Question_Endings(Engine& E, const Text& starting_word);
+
+}  // namespace kv::analysis

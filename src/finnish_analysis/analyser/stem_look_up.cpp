@@ -1,0 +1,252 @@
+// Look-ups of inflected Finnish verbs and nouns through the stem-alternation
+// rows of the settings file.
+#include "finnish_analysis/analyser/analyser_rules.h"
+
+namespace kv {
+
+using namespace analysis;
+
+namespace {
+
+// The numbers of final letters tried as a rule ending (first to last).
+struct Range {
+    long first = 1;
+    long last = 0;
+};
+
+Range Verb_Range(long row) {
+    switch (row) {
+        case 1: return {1, 4};
+        case 2: return {1, 5};
+        case 3: return {1, 9};
+        case 4:
+        case 5:
+        case 6: return {1, 7};
+        default: return {};
+    }
+}
+
+Range Noun_Range(long row) {
+    switch (row) {
+        case 1:
+        case 3: return {2, 6};
+        case 2: return {2, 9};
+        case 4: return {2, 7};
+        case 5: return {1, 5};
+        case 6:
+        case 7: return {1, 6};
+        case 8: return {3, 8};
+        case 9: return {3, 9};
+        case 10: return {2, 5};
+        default: return {};
+    }
+}
+
+// The candidate is a key of the user database or of its dictionary bucket:
+// only then is the full look-up made.
+bool Key_Held(Engine& E, const Text& candidate) {
+    Select_Dictionary_Bucket(E, candidate);
+    if (InStr(E.Text_Buffers.Get_Or(2, Text()), "\n" + candidate + "{") > 0) return true;
+    return InStr(E.Current_Dictionary_Bucket, "\n" + candidate + ";") > 0;
+}
+
+// The word less its last `cut` characters plus the ending; false when the
+// cut characters hold a blank (nothing is changed then).
+bool Make_Form(Engine& E, long cut, const Text& ending) {
+    if (cut > 0) {
+        if (InStr(Right(E.Current_Word, cut), " ") > 0) return false;
+        // A cut longer than the word leaves the word whole.
+        DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - cut));
+    }
+    E.Current_Word += ending;
+    return true;
+}
+
+// The rule search over one row: each n of the range, each rule of the row
+// whose ending is the form's last n letters, in row order. True when a
+// candidate was found with a class the guards accept.
+bool Stem_Rule_Search(Engine& E, const Text& rules, Range range, const Text& form, const Text& start, bool noun) {
+    for (long n = range.first; n <= range.last; ++n) {
+        if (noun && Mid(form, n, 1) == " ") {
+            E.Current_Word = start;
+            return false;
+        }
+        const Text pattern = "/" + Right(form, n) + "#";
+        long at = InStr(rules, pattern);
+        if (!noun) E.Yield();
+        while (at > 0) {
+            const long from = at + Len(pattern);
+            const long slash = InStr(from, rules, "/");
+            // A rule that no "/" closes has an empty replacement.
+            const Text replacement = slash > 0 ? Mid(rules, from, slash - from) : Text();
+            const Text candidate =
+                (noun && Len(form) <= n) ? form + replacement : Left(form, Len(form) - n) + replacement;
+            E.Current_Word = candidate;
+            bool held = false;
+            DO(held = Key_Held(E, candidate));
+            if (held) Look(E, 0, "");
+            if (E.Found_Flag > 0) {
+                if (noun) {
+                    if (E.Word_Class == 3) Withdraw(E);
+                    if (E.Found_Flag > 0 && E.Word_Class == 5 && E.Output_Index > 2 && capitalised(word_at(E, 0)))
+                        Withdraw(E);
+                } else if (E.Word_Class != 3) {
+                    Withdraw(E);
+                }
+            }
+            if (!noun || E.Found_Flag <= 0) E.Current_Word = form;
+            if (E.Found_Flag > 0) return true;
+            at = InStr(at + 2, rules, pattern);
+        }
+    }
+    return false;
+}
+
+void Verb_Row_Effects(Engine& E, long row) {
+    const bool after_two = E.Output_Index > 2;
+    switch (row) {
+        case 1:
+            if (after_two && slot_before(E, 2) == "no")
+                DO(E.slot(E.Output_Index - 2) = E.Plural_Subject_Flag == 0 ? "doesn't" : "don't");
+            break;
+        case 2: E.Verb_Form_Code = 1; break;
+        case 3: E.Pending_Word = "would"; break;
+        case 4: E.Verb_Form_Code = 2; break;
+        case 5:
+            E.Verb_Form_Code = 2;
+            if (after_two && slot_before(E, 2) == "are") DO(E.slot(E.Output_Index - 2) = "have");
+            break;
+        case 6:
+            E.Verb_Form_Code = 2;
+            if (after_two && in_list(LCase(slot_before(E, 2)), " i he she it ")) E.Plural_Subject_Flag = 0;
+            E.Pending_Word = E.Plural_Subject_Flag == 0 ? "was" : "were";
+            break;
+        default: break;
+    }
+}
+
+void Noun_Row_Effects(Engine& E, long row) {
+    switch (row) {
+        case 1:
+            DO(E.flag(E.Output_Index) = 1);
+            E.Pending_Word.clear();
+            break;
+        case 2:
+            DO(E.flag(E.Output_Index) = 1);
+            E.Plural_Flag = 1;
+            E.Pending_Word.clear();
+            break;
+        case 3:
+        case 4:
+        case 6: E.Plural_Flag = 1; break;
+        case 8: E.Pending_Word = "to"; break;
+        case 9:
+            E.Pending_Word = "to";
+            E.Plural_Flag = 1;
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void Look_Up_Finnish_Verb(Engine& E, long row, long cut, const Text& ending) {
+    // 1.
+    if (Len(E.Current_Word) < 2) return;
+    // 2, 3.
+    const Text start = E.Current_Word;
+    Range range = Verb_Range(row);
+    if (!Make_Form(E, cut, ending)) return;
+    const Text form = E.Current_Word;
+    // 4.
+    if (ends_with(form, "ttu") && Look(E, 3, "a")) {
+        E.Verb_Form_Code = 3;
+        return;
+    }
+    // 5, 6.
+    if (all(form == "hoidi", row == 2)) {
+        Made(E, "take care of", 3);
+        return;
+    }
+    if (form == "lykk\xE4isi") {
+        Made(E, "postpone", 3);
+        E.Pending_Word = "would";
+        return;
+    }
+    // 7.
+    if (Look(E, 0, "")) {
+        if (E.Word_Class == 3) return;
+        Withdraw(E);
+    }
+    // 8.
+    if (range.last > Len(form)) range.last = Len(form);
+    // 9. A capitalised word inside the sentence is a name, not a verb that
+    // only the stem rules find: "Virtasen" less "n" is no "virtaa" + "se".
+    if (E.Source_Index > 1 && capitalised(word_at(E, 0)) && Val(word_at(E, 0)) == 0 &&
+        LCase(word_at(E, 0)) != word_at(E, 0)) {
+        E.Current_Word = start;
+        return;
+    }
+    const Text rules = E.Verb_Stem_Rules.Get_Or(row, Text());
+    if (Stem_Rule_Search(E, rules, range, form, start, false)) Verb_Row_Effects(E, row);
+    E.Current_Word = start;
+}
+
+void Look_Up_Finnish_Stem(Engine& E, long row, long cut, const Text& ending) {
+    // 1, 2.
+    if (Len(E.Current_Word) < 2) return;
+    const Text start = E.Current_Word;
+    const Text& w = E.Current_Word;
+    // 3 to 6.
+    if (w == "asui") {
+        Made(E, "clothing", 2);
+        E.Plural_Flag = 1;
+        return;
+    }
+    if (ends_with(w, "voi") && Look(E, 3, "pa")) {
+        E.Plural_Flag = 1;
+        return;
+    }
+    if (ends_with(w, "eihin") && Look(E, 5, "i")) {
+        E.Plural_Flag = 1;
+        E.Pending_Word = "to";
+        return;
+    }
+    if (ends_with(w, "di") && Look(E, 2, "ti")) return;
+    // 7.
+    if (row == 3 && Look(E, 1, "")) {
+        if (E.Word_Class != 3) {
+            E.Plural_Flag = 1;
+            return;
+        }
+        Withdraw(E);
+    }
+    // 8.
+    const Range range = Noun_Range(row);
+    if (!Make_Form(E, cut, ending)) return;
+    const Text form = E.Current_Word;
+    // 9 to 12.
+    if (ends_with(form, "\xE4ngyi") && Look(E, 3, "ky")) {
+        E.Plural_Flag = 1;
+        return;
+    }
+    if (ends_with(form, "di") && Look(E, 2, "ti")) {
+        E.Plural_Flag = 1;
+        return;
+    }
+    if (ends_with(form, "pun") && Look(E, 2, "pu")) {
+        DO(E.flag(E.Output_Index) = 1);
+        return;
+    }
+    if (Look(E, 0, "")) return;
+    // 13. The candidate found stays in Current_Word.
+    const Text rules = E.Noun_Stem_Rules.Get_Or(row, Text());
+    if (Stem_Rule_Search(E, rules, range, form, start, true)) {
+        if (all(E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) E.Possessor_Pronoun = "their";
+        Noun_Row_Effects(E, row);
+        return;
+    }
+    E.Current_Word = start;
+}
+
+}  // namespace kv

@@ -1,0 +1,90 @@
+// Stage 1: possessive suffixes, -essa forms after a noun and past participles.
+#include "finnish_analysis/analyser/analyser_rules.h"
+
+namespace kv::analysis {
+
+namespace {
+
+bool After_Noun(Engine& E) { return last_code(E) == "01"; }
+
+const Row Rows[] = {
+    {.n = 1, .list = " hun ", .look = {{{3, ""}}}, .pending = "to"},
+    {.n = 2, .list = " kea ke\xE4 ", .look = {{{2, "i"}}}},
+    {.n = 3, .list = " ksena ksen\xE4 ", .look = {{{5, "s"}}}, .pending = "as"},
+    {.n = 4, .list = " mat m\xE4t ", .look = {{{1, ""}}}, .plural = 1},
+    {.n = 5, .list = " sisivat sisiv\xE4t ", .look = {{{7, "ta"}}}, .guard = Guard::Verb, .pending = "would",
+     .then = [](Engine& E) {
+         E.Possessor_Pronoun = "their";
+         return Flow::Finished;
+     }},
+    {.n = 6, .list = " ivat iv\xE4t ", .look = {{{3, "a"}}}, .guard = Guard::Verb, .verb_form = 1},
+    {.n = 7, .list = " ttu tty ", .look = {{{2, "a"}}}, .verb_form = 3},
+    {.n = 8, .list = " nsa ns\xE4 ", .look = {{{3, ""}}}, .guard = Guard::Below_3, .pending = Possessor},
+    {.n = 8, .list = " nsa ns\xE4 ", .look = {{{2, ""}}}, .pending = Possessor},
+    {.n = 9, .list = " si ", .look = {{{1, "y\xE4"}, {1, "ua"}, {1, "ia"}}}, .verb_form = 1},
+    {.n = 10, .list = " vansa v\xE4ns\xE4 ", .look = {{{2, ""}}}},
+    {.n = 10, .list = " vansa v\xE4ns\xE4 ", .look = {{{3, ""}}}, .word_class = 9, .prefix = "to be "},
+    {.n = 11, .list = " eensa eens\xE4 ", .look = {{{5, "a"}}},
+     .then = [](Engine& E) {
+         Verb_Form(E, 2);
+         E.Word_Class = 8;
+         DO(slot(E) = "to have " + slot(E));
+         return Flow::Finished;
+     }},
+    {.n = 12, .list = " essa ess\xE4 ", .when = After_Noun, .look = {{{4, "a"}, {4, "taa"}, {5, "taa"}, {5, "aa"}}},
+     .guard = Guard::Verb,
+     .then = [](Engine& E) {
+         Ing_Form(E);
+         DO(slot(E) = "is " + slot(E));
+         E.Word_Class = 8;
+         E.Pending_Word = "as";
+         return Flow::Finished;
+     }},
+    {.n = 13, .list = " essa ess\xE4 ttua tty\xE4 ", .when = After_Noun, .look = {{{4, "a"}, {5, "taa"}, {5, "aa"}}},
+     .guard = Guard::Verb,
+     .then = [](Engine& E) {
+         Verb_Form(E, 2);
+         E.Pending_Word = "after";
+         E.Word_Class = 9;
+         return Flow::Finished;
+     }},
+    {.n = 14, .list = " kaan k\xE4\xE4n ", .match = Match::Part, .look = {{{4, "as"}}}, .genitive = true},
+    {.n = 15, .list = " nnut nnyt ", .match = Match::Part, .look = {{{3, "na"}, {4, "ta"}, {4, "a"}}},
+     .verb_form = 2},
+    {.n = 16, .list = " nut nyt lut lyt sut syt ", .match = Match::Part, .look = {{{3, "da"}, {3, "a"}, {3, "na"}}},
+     .verb_form = 2},
+    {.n = 16, .list = " nut nyt lut lyt sut syt ", .match = Match::Part, .look = {{{1, ""}}}, .plural = 1},
+    {.n = 16, .list = " nut nyt lut lyt sut syt ", .match = Match::Part, .look = {{{3, "tu"}}},
+     .guard = Guard::Verb, .plural = 1},
+    {.n = 16, .list = " nut nyt lut lyt sut syt ", .match = Match::Part, .look = {{{3, "ta"}, {2, "a"}}},
+     .verb_form = 2},
+    {.n = 17, .list = " lista list\xE4 ", .look = {{{3, "nen"}}}},
+    {.n = 18, .list = " na n\xE4 ", .look = {{{2, ""}}}, .pending = "as"},
+    {.n = 19, .list = " sti ", .look = {{{1, "aa"}}}, .verb_form = 1},
+    {.n = 20, .list = " ksessa ksess\xE4 ", .look = {{{6, "s"}}}, .pending = "in"},
+    {.n = 21, .list = " kseensa kseens\xE4 ", .look = {{{7, "s"}}}, .pending = "to"},
+    {.n = 22, .list = " keensa keens\xE4 ", .look = {{{5, "i"}}}, .pending = "to"},
+    {.n = 23, .list = " tettu tetty ", .look = {{{4, "taa"}, {4, "aa"}}}, .verb_form = 3},
+    {.n = 24, .list = " essa ess\xE4 ", .look = {{{4, "a"}, {8, "taa"}}},
+     .then = [](Engine& E) {
+         if (E.Word_Class != 3) {
+             Withdraw(E);
+             return Flow::Go_On;
+         }
+         if (last_code(E) == "01") {
+             Ing_Form(E);
+             DO(slot(E) = "when " + slot(E));
+             E.Word_Class = 81;
+         } else {
+             E.Verb_Form_Code = 2;
+             E.Pending_Word = "when";
+         }
+         return Flow::Finished;
+     }},
+};
+
+}  // namespace
+
+Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call&) { return Run_Rows(E, Rows); }
+
+}  // namespace kv::analysis

@@ -1,0 +1,71 @@
+// Stage 1 of the Finnish analyser: its entry, the entry's rewrites and
+// special words, its rule list (one block a file, called here in order) and
+// the hand-off to stage 2.
+#include "finnish_analysis/analyser/analyser_rules.h"
+
+namespace kv {
+
+using namespace analysis;
+
+void Analyse_Finnish_Word(Engine& E) {
+    Stage1_Call S;
+    // 1.
+    E.Found_Flag = 0;
+    // 2.
+    E.Previous_Plural_Flag = E.Plural_Noun_Pending;
+    // 3. The memo: a word just analysed at this slot without a hit.
+    if (all(E.Current_Word == E.Analysed_Word_Memo, !E.In_Compound_Analysis,
+            E.Output_Index == E.Analysed_Slot_Memo))
+        return;
+    E.Analysed_Word_Memo = E.Current_Word;
+    E.Analysed_Slot_Memo = E.Output_Index;
+    // 4.
+    E.Analysis_Start_Word = E.Current_Word;
+    const Text entry_pending = E.Pending_Word;
+    S.Saved_Word = E.Current_Word;
+    // 5. The first negation verb of the sentence (a code at a code position).
+    S.Negation_Position = find_code(E.Class_Codes, "78");
+    const Analysis_Scope scope(E);
+    // 6. Negated passive: "tehdä" after a negation verb is tried as "tehdään".
+    if (all(in_list(Right(E.Current_Word, 2), " ta t\xE4 da d\xE4 "), S.Negation_Position > 0))
+        E.Current_Word += Right(E.Current_Word, 1) + "n";
+    // 7. The two passive rules.
+    if (Stage1_Passive_Rows(E, S) == Flow::Finished) return;
+    // 8. Leading hyphen. The token keeps its text while a compound is being
+    // analysed, since the word is then only a part of it.
+    if (Left(E.Current_Word, 1) == "-") {
+        E.Current_Word = Replace(E.Current_Word, "-", "");
+        if (!E.In_Compound_Analysis) DO(E.token(E.Source_Index) = E.Current_Word);
+    }
+    // 9.
+    if (all(E.code_tail("78"), in_list(Right(E.Current_Word, 4), " deta det\xE4 ")))
+        E.Current_Word = Replace(E.Current_Word, "det", "tet");
+    // 10.
+    if (E.Current_Word == "pelk\xE4\xE4m\xE4\xE4n") {
+        Made(E, "fear", 3);
+        E.Pending_Word = "to";
+        return;
+    }
+    S.Saved_Word = E.Current_Word;
+    // 11.
+    if (E.Current_Word == "degette") return;
+    // 12. The rule list.
+    if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
+    if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;
+    if (Stage1_Possessives_Essa_Participles(E, S) == Flow::Finished) return;
+    if (Stage1_Derivatives_Comparatives(E, S) == Flow::Finished) return;
+    if (Stage1_Genitives_Plurals_Local_Cases(E, S) == Flow::Finished) return;
+    if (Stage1_Essa_Clitics_Ma_Participles(E, S) == Flow::Finished) return;
+    if (Stage1_Past_Conditional_Partitives(E, S) == Flow::Finished) return;
+    if (Stage1_Obligation_Partitives_Elatives(E, S) == Flow::Finished) return;
+    if (Stage1_Restored_Word_Questions(E, S) == Flow::Finished) return;
+    if (Stage1_Plural_Verbs_Conditionals(E, S) == Flow::Finished) return;
+    // The hand-off.
+    Analyse_Finnish_Word_2(E);
+    // A word that no stage found keeps no preposition of a try that failed
+    // ("in" of "GIMPiss\xE4" would make an acronym handler write it in
+    // capitals).
+    if (E.Found_Flag <= 0) E.Pending_Word = entry_pending;
+}
+
+}  // namespace kv

@@ -1,0 +1,325 @@
+// Stage 8: place names with a geographic head word and a locative ending,
+// place genitives in -lan, names in sequence, a case ending after -kse and
+// street names; then the geographic head words of names, -laismies and
+// -laisnainen, and the fallback that ends every word no rule finished.
+#include "finnish_analysis/analyser/last_stages.h"
+
+#include "finnish_analysis/finnish_analysis.h"
+
+namespace kv::analysis {
+
+namespace {
+
+// The locative endings of place names and their prepositions, in aligned
+// columns.
+constexpr const char* Place_Ending_Columns = " ssa ss\xE4 lla ll\xE4 lle sta  st\xE4  lta  lt\xE4  ";
+constexpr const char* Place_Preposition_Columns = " in  in  on  on  to  from from from from ";
+
+// A head word of a place name: the end of the name's stem, the English (or
+// Finnish) head word put after the name, the characters cut from the source
+// word before it.
+struct Head_Word {
+    const char* stem_end;
+    const char* head;
+    long cut;
+};
+
+constexpr Head_Word Place_Head_Words[] = {
+    {"kyl\xE4", " village", 7}, {"j\xE4rve", " lake", 8}, {"lahde", " lahti", 8},  {"tie", " street", 6},
+    {"m\xE4" "e", " hill", 6},  {"kadu", " road", 7},    {"seudu", " region", 8},
+};
+
+// A row of the head-word tables of names in a case form: the word's end, the
+// head word, the cut, the pending preposition and whether the name is a
+// genitive.
+struct Name_Row {
+    const char* end;
+    const char* head;
+    long cut;
+    const char* pending;
+    bool genitive;
+};
+
+constexpr Name_Row First_Head_Words[] = {
+    {"joen", "joki", 4, nullptr, true},
+    {"joessa", "joki", 6, "in", false},
+    {"hdessa", "hti", 6, "in", false},
+    {"salmessa", "salmi", 8, "in", false},
+    {"m\xE4" "ess\xE4", "m\xE4ki", 6, "in", false},
+    {"m\xE4" "en", "m\xE4ki", 4, nullptr, false},
+    {"sillan", " silta", 6, nullptr, true},
+    {"saaren", " saari", 6, nullptr, true},
+    {"j\xE4rven", " j\xE4rvi", 6, nullptr, true},
+    {"joelta", " river", 6, "from", false},
+    {"j\xE4rvelle", " j\xE4rvi", 8, "to", false},
+    {"j\xE4rvell\xE4", " j\xE4rvi", 8, "in", false},
+    {"j\xE4rvest\xE4", " j\xE4rvi", 8, "from", false},
+    {"j\xE4rveen", " j\xE4rvi", 7, "to", false},
+    {"lahden", "lahti", 6, nullptr, true},
+    {"niemen", "i", 2, nullptr, true},
+    {"m\xE4keen", "m\xE4ki", 6, "to", false},
+    {"saareen", "saari", 7, "to", false},
+};
+
+// The second table; "koskella" and "tien" are written out in their places.
+constexpr Name_Row Second_Head_Words_Before_Koskella[] = {
+    {"tie", "street", 3, nullptr, false},
+    {"tiet\xE4", "street", 5, nullptr, false},
+    {"tielt\xE4", "street", 6, "from", false},
+    {"kujan", "lane", 5, nullptr, true},
+};
+constexpr Name_Row Second_Head_Words_Before_Tien[] = {
+    {"kyl\xE4n", "kyl\xE4", 5, nullptr, true},
+    {"lahti", "lahti", 5, nullptr, false},
+};
+constexpr Name_Row Second_Head_Words_After_Tien[] = {
+    {"kadua", " road", 5, nullptr, false},    {"kadun", " road", 5, nullptr, true},
+    {"kujan", " lane", 5, nullptr, true},     {"kadulla", " road", 7, "on", false},
+    {"joella", "joki", 6, "in", false},       {"joesta", "joki", 6, "from", false},
+    {"kadulta", " road", 7, "from", false},
+};
+
+// The head word and cut that the rows give (a later row replaces an
+// earlier one), the pending word and the genitive mark of the slot to come.
+struct Head_Choice {
+    Text head;
+    long cut = 0;
+    bool genitive = false;
+};
+
+template <size_t N>
+void Choose_Head(Engine& E, const Name_Row (&rows)[N], Head_Choice& h) {
+    for (const Name_Row& r : rows) {
+        if (!ends_with(E.Current_Word, r.end)) continue;
+        h.head = r.head;
+        h.cut = r.cut;
+        if (r.pending) E.Pending_Word = r.pending;
+        if (r.genitive) h.genitive = true;
+    }
+}
+
+// A new slot holding a name.
+void Name_Slot(Engine& E, const Text& text) {
+    E.Output_Index += 1;
+    E.slot(E.Output_Index) = text;
+    E.Found_Flag = 1;
+    E.Word_Class = 2;
+}
+
+// The source word as written without its last k characters.
+Text token_less(const Engine& E, long k) {
+    const Text t = this_token(E);
+    return Len(t) > k ? Left(t, Len(t) - k) : Text();
+}
+
+// Rule 2: a place name with a geographic head word and a locative ending.
+Flow Place_Name(Engine& E) {
+    Text& W = E.Current_Word;
+    if (!(E.Output_Index > 1 && E.Source_Letter() == 'S' && all(InStr(W, "-") == 0, Val(W) == 0))) return Flow::Go_On;
+    Text C3;
+    if (Right(W, 3) == "kin") {
+        C3 = "also ";
+        W = cut_by(W, 3);
+    }
+    Text preposition;
+    if (!column_value(Right(W, 3), Place_Ending_Columns, Place_Preposition_Columns, preposition)) return Flow::Go_On;
+    W = cut_by(W, 3);
+    Text H;
+    long n = 3;
+    for (const Head_Word& h : Place_Head_Words) {
+        if (!ends_with(W, h.stem_end)) continue;
+        H = h.head;
+        n = h.cut;
+    }
+    if (H.empty()) return Flow::Go_On;
+    E.Pending_Word = C3 + Trim(preposition);
+    Name_Slot(E, token_less(E, n + (C3.empty() ? 0 : 3)) + H);
+    return Flow::Finished;
+}
+
+// Rule 6: a case ending after -kse.
+Flow Kse_Case(Engine& E) {
+    const Text& W = E.Current_Word;
+    Text preposition;
+    if (!column_value(Right(W, 3), E.Case_Ending_Columns, E.Preposition_Columns, preposition)) return Flow::Go_On;
+    // Only a word long enough to hold "kse" before its ending.
+    if (Len(W) > 5 && Mid(W, Len(W) - 5, 3) == "kse") Tries(E, {L(6, "s")});
+    if (!found(E)) return Flow::Go_On;
+    E.Pending_Word = Trim(preposition);
+    return Flow::Finished;
+}
+
+// Rule 8: street names, the head word tested on W, the name cut from the
+// source word as written.
+Flow Street(Engine& E) {
+    const Text& W = E.Current_Word;
+    if (!capitalised(this_token(E))) return Flow::Go_On;
+    if (ends_with(W, "katua")) {
+        Name_Slot(E, token_less(E, 5) + " Street");
+    } else if (ends_with(W, "katu")) {
+        Name_Slot(E, token_less(E, 4) + " Street");
+    } else if (ends_with(W, "polku")) {
+        Name_Slot(E, token_less(E, 5) + " path");
+    } else if (ends_with(W, "entie")) {
+        if (Tries(E, {L(5)})) slot(E) = token_less(E, 5) + " Street";
+        else Name_Slot(E, token_less(E, 5) + "i Street");
+    } else {
+        return Flow::Go_On;
+    }
+    E.Found_Flag = 1;
+    E.flag(E.Output_Index) = 1;
+    E.Word_Class = 2;
+    return Flow::Finished;
+}
+
+// The fallback: a capitalised genitive becomes a name written as in the
+// source; any other word that nothing found goes to the analysis of words
+// not in the dictionary.
+void Fallback(Engine& E) {
+    Text& W = E.Current_Word;
+    W = E.Analysis_Start_Word;
+    const Text token = this_token(E);
+    // Only the word of the current token is handed on or kept as a name (a
+    // word looked at ahead, or a part of the token, is not that word).
+    const bool own_word = LCase(token) == W;
+    long n = 0;
+    if (E.Output_Index > 2 && capitalised(token)) {
+        if (last_is(W, "n")) n = 1;
+        if (Right(W, 2) == "in") n = 2;
+    }
+    if (InStr(W, "-") > 0) n = 0;
+    if (n == 0 || !own_word) {
+        // A word that nothing found is left to the look-up stage: its last
+        // handlers run before the analysis of words not in the dictionary,
+        // which the driver then calls for the word (Handle_Word_Not_Found).
+        // Calling that analysis here, ahead of those handlers, took words
+        // from them.
+        (void)own_word;
+        E.Yield();
+        return;
+    }
+    // A hit that a rule left standing is the word's translation.
+    if (found(E)) return;
+    Name_Slot(E, token_less(E, n));
+    Genitive_Finish(E);
+}
+
+}  // namespace
+
+Flow Stage8_Place_Names_Streets(Engine& E, Stage8_Call& S) {
+    // Rule 1, from the entry word (the verb-stem look-up before may have
+    // left the word changed).
+    E.Current_Word = S.W0;
+    KV_RUN(Place_Name(E));
+    // Rule 3.
+    E.Current_Word = S.W0;
+    Text& W = E.Current_Word;
+    // Rule 4: a place genitive in -lan.
+    if (Right(W, 3) == "lan" && Tries(E, {L(3)})) {
+        slot(E) = cut_by(W, 1);
+        return Genitive_Finish(E);
+    }
+    // Rule 5.
+    if (E.Output_Index > 2 && all(Val(slot_back(E, 1)) == 0, capitalised(token_at(E, -2)))) {
+        if (Right(W, 4) == "m\xE4ki") {
+            Name_Slot(E, this_token(E));
+            return Name_Finish(E);
+        }
+        if (Right(W, 3) == "nen") {
+            Name_Slot(E, W);
+            return Name_Finish(E);
+        }
+    }
+    // Rule 6.
+    E.Current_Word = S.W0;
+    KV_RUN(Kse_Case(E));
+    // Rule 7: a capitalised word after a capitalised word left untranslated.
+    if (E.Output_Index > 2 && all(capitalised(this_token(E)), capitalised(token_at(E, -2)),
+                                  Val(slot_back(E, 1)) == 0)) {
+        const Text before = slot_back(E, 1);
+        const Text previous = token_at(E, -2);
+        if (any(before == previous,
+                all(InStr(before, " ") > 0, Right(before, Len(previous) + 1) == " " + previous))) {
+            Name_Slot(E, W);
+            return Name_Finish(E);
+        }
+    }
+    return Street(E);
+}
+
+void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
+    Text& W = E.Current_Word;
+    // Rule 1.
+    W = S.W0;
+    // Rule 2.
+    {
+        Text H;
+        long n = 0;
+        if (Right(W, 8) == "laismies") {
+            H = "man";
+            n = 5;
+        } else if (Right(W, 10) == "laisnainen") {
+            H = "woman";
+            n = 7;
+        }
+        if (n > 0 && Tries(E, {L(n, "nen")})) {
+            slot(E) += " " + H;
+            return;
+        }
+    }
+    // Rules 3 and 4: the first head-word table.
+    Head_Choice h;
+    Choose_Head(E, First_Head_Words, h);
+    E.Yield();
+    if (!h.head.empty() && h.cut != 0) {
+        Name_Slot(E, cut_by(W, h.cut) + h.head);
+        if (h.genitive) E.flag(E.Output_Index) = 1;
+        return;
+    }
+    // Rule 5: the second table.
+    h = Head_Choice();
+    Choose_Head(E, Second_Head_Words_Before_Koskella, h);
+    if (ends_with(W, "koskella")) {
+        W = Replace(W, "koskella", "koski");
+        Name_Slot(E, W);
+        E.Pending_Word = "in";
+        Name_Finish(E);
+        return;
+    }
+    Choose_Head(E, Second_Head_Words_Before_Tien, h);
+    // A street name is written with a capital; "kuvaelementtien" is a
+    // plural genitive.
+    if (ends_with(W, "tien") && capitalised(this_token(E))) {
+        if (Tries(E, {L(2)})) {
+            Genitive_Finish(E);
+            return;
+        }
+        if (!any(in_list(Right(W, 8), " laistien l\xE4istien "), in_list(Right(W, 7), " lehtien t\xE4htien "))) {
+            h.head = " street";
+            h.cut = 4;
+            h.genitive = true;
+        }
+    }
+    Choose_Head(E, Second_Head_Words_After_Tien, h);
+    // Rule 6.
+    if (!h.head.empty() && h.cut != 0) {
+        Name_Slot(E, cut_by(W, h.cut) + " " + h.head);
+        if (h.genitive) E.flag(E.Output_Index) = 1;
+        if (token_at(E, 2) == "liikenteen") {
+            slot(E) += " traffic";
+            E.Source_Index += 2;
+            E.Word_Class = 9;
+        }
+        if (token_at(E, 2) == "varsilta") {
+            slot(E) = "from alongside " + slot(E);
+            E.Source_Index += 2;
+            E.Word_Class = 9;
+        }
+        E.Found_Flag = 1;
+        return;
+    }
+    // Rule 7.
+    Fallback(E);
+}
+
+}  // namespace kv::analysis

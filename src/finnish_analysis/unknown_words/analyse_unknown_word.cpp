@@ -1,0 +1,227 @@
+// The analysis of a word not in the dictionary: the entry guards, the
+// short-word block, the order of the phases and the actions they share.
+#include "finnish_analysis/finnish_analysis.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "finnish_analysis/unknown_words/unknown_word.h"
+#include "english_finnish/english_source_analysis.h"
+#include "lexicon/lexicon.h"
+#include "lookup/token_handlers.h"
+
+namespace kv {
+
+namespace unknown {
+
+bool Look(Engine& E, long cut, Text ending) {
+    DO(Look_Up_Word(E, cut, ending));
+    return Hit(E);
+}
+
+Text Token(Engine& E) { return E.Source_Tokens.Get_Or(E.Source_Index, Text()); }
+Text Slot(Engine& E) { return E.Output_Slots.Get_Or(E.Output_Index, Text()); }
+
+namespace {
+// Runs one of the other stages on a part of the word and puts the source
+// token back: later phases, the later rules and the list of words not found
+// read the token as written, never a part of it (the analyser writes a part
+// that begins with "-" into the token).
+template <class F>
+bool Keeping_Token(Engine& E, F&& stage) {
+    // An empty part (the rest after a cut at the last letter) is no word.
+    if (E.Current_Word.empty()) {
+        E.Found_Flag = 0;
+        return false;
+    }
+    const long i = E.Source_Index;
+    const Text token = Token(E);
+    DO(stage());
+    if (E.Source_Index == i) DO(E.token(i) = token);
+    return Hit(E);
+}
+}  // namespace
+
+bool Analyse_Part(Engine& E) {
+    return Keeping_Token(E, [&] { Analyse_Finnish_Word(E); });
+}
+bool Number_Compound(Engine& E) {
+    return Keeping_Token(E, [&] { Translate_Number_Compound(E); });
+}
+bool English_Form(Engine& E) {
+    return Keeping_Token(E, [&] { Analyse_English_Form(E); });
+}
+
+void Withdraw(Engine& E) {
+    E.Found_Flag = 0;
+    E.Output_Index -= 1;
+}
+
+void Merge(Engine& E) {
+    DO(E.slot(E.Output_Index - 1) = E.slot(E.Output_Index - 1) + " " + E.slot(E.Output_Index));
+    E.Output_Index -= 1;
+}
+
+void Join(Engine& E) {
+    Merge(E);
+    DO(E.flag(E.Output_Index) = E.flag(E.Output_Index + 1));
+}
+
+void Make_Slot(Engine& E, const Text& text) {
+    E.Output_Index += 1;
+    DO(E.slot(E.Output_Index) = text);
+    E.Found_Flag = 1;
+}
+
+void Keep_As_Name(Engine& E, const Text& text) {
+    Make_Slot(E, text);
+    E.Word_Class = 2;
+}
+
+bool Case_Preposition(Engine& E, const Text& ending, Text& preposition) {
+    if (ending.empty() || InStr(ending, " ") > 0) return false;
+    const long p = InStr(E.Case_Ending_Columns, " " + ending + " ");
+    if (p == 0) return false;
+    const long q = InStr(p + 1, E.Case_Ending_Columns, " ");
+    preposition = Trim(Mid(E.Preposition_Columns, p + 1, q > p ? q - p : 0));
+    return true;
+}
+
+void List_Not_Found(Engine& E, const Text& token) {
+    // As the driver lists its own: in lower case, once per run, no numbers.
+    const Text lower = LCase(token);
+    if (all(Val(token) == 0, !is_blank(lower), !in_star_list(lower, E.Reported_Words_Not_Found + "*"))) {
+        E.Reported_Words_Not_Found += "*" + lower;
+        E.host->Add_Word_Not_Found(lower);
+    }
+}
+
+bool First_Part_Rendering(const Engine& E, const Text& part, long& position, Text& rendering) {
+    if (part.empty() || InStr(part, " ") > 0) return false;
+    position = InStr(E.First_Part_Words, " " + part + " ");
+    if (position == 0) return false;
+    const long end = InStr(position + 1, E.First_Part_Renderings, " ");
+    rendering = Trim(Mid(E.First_Part_Renderings, position + 1, end > position ? end - position : 0));
+    return true;
+}
+
+}  // namespace unknown
+
+using namespace unknown;
+
+namespace {
+
+// The text begins with an upper-case letter (not a digit, a sign or a
+// character without case).
+bool Begins_With_Capital_Letter(const Text& t) {
+    if (t.empty()) return false;
+    const auto c = static_cast<unsigned char>(t[0]);
+    return Lower_Byte(c) != c;
+}
+
+// The short-word block: a word of fewer than eight characters is a name, in
+// Finnish text with its genitive ending cut. An English word, and a common
+// word of Finnish text, are left to the driver, which copies them as written
+// and lists them as not found.
+void Short_Word_Block(Engine& E) {
+    if (!Finnish_Source(E)) return;
+    const Text token = Token(E);
+    const bool is_token = LCase(token) == E.Current_Word;
+    // A common word of the token (not a name: it does not begin with a
+    // capital letter) is left to the driver, which copies it as written and
+    // lists it.
+    if (all(is_token, !Begins_With_Capital_Letter(token))) return;
+    if (all(is_token, Is_English_Headword(E, E.Current_Word))) return;
+    // The token keeps its capitals when it is the word analysed.
+    Text name = is_token ? token : E.Current_Word;
+    const Text lower = LCase(name);
+    E.Found_Flag = 1;
+    E.Output_Index += 1;
+    E.Word_Class = 2;
+    // The name keeps two letters at least ("In" is no genitive), and a name
+    // in -nen is in its base form (its genitive ends in -sen).
+    long cut = 0;
+    if (ends_with(lower, "in")) cut = 2;
+    else if (all(ends_with(lower, "n"), !ends_with(lower, "nen"))) cut = 1;
+    if (all(cut > 0, Len(name) - cut >= 2)) {
+        name = Left(name, Len(name) - cut);
+        DO(E.flag(E.Output_Index) = 1);
+    }
+    DO(E.slot(E.Output_Index) = name);
+}
+
+// Runs a phase with errors ignored: a fault ends the phase and the next one
+// runs. True when the phase ends the analysis.
+template <class F>
+bool Ends(Engine& /*E*/, F&& phase) {
+    Flow flow = Flow::Go_On;
+    DO(flow = phase());
+    return flow == Flow::Finished;
+}
+
+// A capitalised Finnish word inside the sentence is a name: it is never cut
+// into parts of a compound.
+bool Finnish_Name(Engine& E) {
+    return all(Finnish_Source(E), E.Source_Index > 1, Begins_With_Capital_Letter(Token(E)));
+}
+
+// The phases that a name goes through: a hyphenated name, a street name,
+// names of several words, a name in the genitive, a name with a case ending,
+// and the name as written.
+void Analyse_Name(Engine& E) {
+    // A hyphenated name ("Pohjois-Karjalassa") in an English translation.
+    if (all(E.Target_Letter() == 'E', InStr(E.Current_Word, "-") > 0) && Number_Compound(E)) return;
+    E.Current_Word = LCase(Token(E));
+    if (Ends(E, [&] { return Unknown_Two_Part_Splits(E, true); })) return;
+    E.Current_Word = LCase(Token(E));
+    E.Unknown_Word_Pass = 1;
+    if (Ends(E, [&] { return Unknown_Names(E); })) return;
+    if (Ends(E, [&] { return Unknown_Case_Endings(E, true); })) return;
+    DO(Unknown_Last_Resort(E));
+}
+
+}  // namespace
+
+void Analyse_Unknown_Word(Engine& E) {
+    // Entry.
+    E.Yield();
+    E.Found_Flag = 0;
+    if (Len(E.Current_Word) < 8) {
+        Short_Word_Block(E);
+        return;
+    }
+    if (InStr(E.Current_Word, ":") > 0) return;
+    if (E.Source_Index == E.Compound_Analysed_Token) return;
+    E.Compound_Analysed_Token = E.Source_Index;
+    E.Current_Word = LCase(Token(E));
+    E.Unknown_Saved_Word = E.Current_Word;
+    if (Look(E, 0, "")) return;
+    // An English word inside Finnish text is copied and listed by the driver;
+    // it is never cut as a Finnish word.
+    if (all(Finnish_Source(E), Is_English_Headword(E, E.Current_Word))) return;
+    E.In_Compound_Analysis = true;
+    if (E.Current_Word == "degette") return;
+
+    if (Finnish_Name(E)) {
+        Analyse_Name(E);
+        return;
+    }
+
+    if (Ends(E, [&] { return Unknown_First_Rules(E); })) return;
+    if (Ends(E, [&] { return Unknown_Two_Part_Splits(E); })) return;
+
+    // Middle set-up.
+    E.Current_Word = LCase(Token(E));
+    E.Unknown_Word_Pass = 1;
+    if (E.Output_Index > 0 && E.Output_Index % 2 == 1) {
+        E.Output_Index += 1;
+        DO(E.slot(E.Output_Index).assign(1, ' '));
+    }
+
+    if (Ends(E, [&] { return Unknown_Fixed_Words(E); })) return;
+    if (Ends(E, [&] { return Unknown_Names(E); })) return;
+    if (Ends(E, [&] { return Unknown_Case_Endings(E); })) return;
+    if (Ends(E, [&] { return Compound_Split_Set_Up(E); })) return;
+    if (Ends(E, [&] { return Compound_Second_Try(E); })) return;
+    if (Ends(E, [&] { return Multi_Part_Split(E); })) return;
+    DO(Unknown_Last_Resort(E));
+}
+
+}  // namespace kv

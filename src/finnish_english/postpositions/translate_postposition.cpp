@@ -1,0 +1,436 @@
+// Postposition phrases: a Finnish postposition after a genitive recognised
+// (class 81) and its English phrase completed or replaced; a pending
+// preposition placed before the -ing form of a verbal noun in -minen.
+#include "finnish_english/shared/shared_procedures.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+using namespace shared;
+
+namespace {
+
+enum class Second : char { None, Mark_G1, Genitive_Before };
+// Rules whose results act differently, written out in Special_Result.
+enum class Special : char { None, Worth, Connection_To, Since_Beginning, Travelling, Life_Of, Starting_At, Behind,
+                            Night_Between, By_Means };
+
+// One rule: every test given must hold, then the second test; then the result.
+struct Row {
+    short no = 0;
+    const char* codes = nullptr;         // the codes end
+    const char* slot = nullptr;          // slot(p) equals
+    const char* slot_lower = nullptr;    // slot(p) in lower case equals
+    const char* slot_ends = nullptr;
+    const char* slot_begins = nullptr;
+    const char* slot_has = nullptr;      // slot(p) contains
+    const char* slot_list = nullptr;     // slot(p) in the list
+    bool slot_empty = false;
+    const char* tok = nullptr;           // token(j) equals
+    const char* tok_ends = nullptr;
+    const char* written = nullptr;       // Current_Word_As_Written equals
+    const char* written_ends = nullptr;
+    const char* source = nullptr;        // Current_Source_Token equals
+    const char* source_ends = nullptr;
+    const char* pending = nullptr;       // Pending_Word equals
+    bool pending_given = false;          // Pending_Word is not empty
+    bool pending_none = false;           // Pending_Word is empty
+    const char* headword = nullptr;
+    const char* prev_pending_not = nullptr;
+    bool prev_pending_none = false;
+    bool prev_pending_to = false;        // Previous_Pending_Word is "to"
+    bool prev_pending_possessor = false; // Previous_Pending_Word is Possessor_Pronoun
+    short word_class = 0;                // Word_Class equals
+    bool class_below_3 = false;
+    bool class_not_8 = false;
+    bool prev_class_below_3 = false;
+    bool prev_plural = false;
+    bool separated = false;              // token(j+1) is not a plain blank
+    short p_above = 0;
+    short p_is = 0;
+    Second second = Second::None;
+    const char* becomes = nullptr;       // slot(p) := becomes
+    const char* prefix = nullptr;        // slot(p) := prefix + slot(p)
+    bool pending_prefix = false;         // slot(p) := Pending_Word + " " + slot(p)
+    bool clear_pending = false;
+    bool keep_class = false;
+    Special special = Special::None;
+
+#define KV_SET(name, type, field, value) \
+    constexpr Row name(type v) const { Row r = *this; r.field = value; return r; }
+    KV_SET(codes_end, const char*, codes, v)
+    KV_SET(is, const char*, slot, v)
+    KV_SET(lower_is, const char*, slot_lower, v)
+    KV_SET(ends, const char*, slot_ends, v)
+    KV_SET(begins, const char*, slot_begins, v)
+    KV_SET(has, const char*, slot_has, v)
+    KV_SET(in, const char*, slot_list, v)
+    KV_SET(token, const char*, tok, v)
+    KV_SET(token_ends, const char*, tok_ends, v)
+    KV_SET(as_written, const char*, written, v)
+    KV_SET(written_end, const char*, written_ends, v)
+    KV_SET(source_is, const char*, source, v)
+    KV_SET(source_end, const char*, source_ends, v)
+    KV_SET(pending_is, const char*, pending, v)
+    KV_SET(head_is, const char*, headword, v)
+    KV_SET(prev_pending_is_not, const char*, prev_pending_not, v)
+    KV_SET(class_is, short, word_class, v)
+    KV_SET(p_over, short, p_above, v)
+    KV_SET(p_equals, short, p_is, v)
+    KV_SET(to, const char*, becomes, v)
+    KV_SET(before, const char*, prefix, v)
+    KV_SET(special_result, Special, special, v)
+#undef KV_SET
+#define KV_FLAG(name, field) \
+    constexpr Row name() const { Row r = *this; r.field = true; return r; }
+    KV_FLAG(empty_slot, slot_empty)
+    KV_FLAG(with_pending, pending_given)
+    KV_FLAG(no_pending, pending_none)
+    KV_FLAG(no_prev_pending, prev_pending_none)
+    KV_FLAG(prev_pending_is_to, prev_pending_to)
+    KV_FLAG(prev_pending_is_possessor, prev_pending_possessor)
+    KV_FLAG(class_under_3, class_below_3)
+    KV_FLAG(class_is_not_8, class_not_8)
+    KV_FLAG(prev_class_under_3, prev_class_below_3)
+    KV_FLAG(prev_plural_given, prev_plural)
+    KV_FLAG(not_blank_after, separated)
+    KV_FLAG(pending_before, pending_prefix)
+    KV_FLAG(drop_pending, clear_pending)
+    KV_FLAG(class_kept, keep_class)
+#undef KV_FLAG
+    constexpr Row g1() const { Row r = *this; r.second = Second::Mark_G1; return r; }
+    constexpr Row genitive() const { Row r = *this; r.second = Second::Genitive_Before; return r; }
+};
+
+constexpr Row R(short no) { Row r; r.no = no; return r; }
+
+constexpr const char* Ing_Ending = "ing";
+
+// Rules 1 to 149, in the order they run.
+constexpr Row Rows[] = {
+    R(1).codes_end("01").is("inside").g1(),
+    R(2).codes_end("01").is("broke").as_written("poikki").g1().to("across"),
+    R(3).is("on the brink").to("on the brink of"),
+    R(4).token("ohitse"),
+    // Rules 5 to 7 compare the source token with English phrases.
+    R(5).token("on the border between"),
+    R(6).token("resulted from"),
+    R(7).token("with the help of"),
+    R(8).token("l\xE4htein").to("as from"),
+    R(9).token("kanssa"),
+    R(10).is("to the beginning").to("to the beginning of"),
+    R(11).is("as the result").to("as a result of"),
+    R(12).class_is(81).is("amount").to("amount of").class_kept(),
+    R(13).is("amount").prev_class_under_3().to("amount of"),
+    R(14).codes_end("01").as_written("p\xE4\xE4lle").is("onto").to("on top of"),
+    R(15).ends(Ing_Ending).pending_is("for").written_end("miseksi").before("for ").drop_pending(),
+    R(16).ends(Ing_Ending).pending_is("from").written_end("misesta").before("from ").drop_pending(),
+    R(17).ends(Ing_Ending).pending_is("from").written_end("misest\xE4").before("from ").drop_pending(),
+    R(18).ends(Ing_Ending).pending_is("on").written_end("misella").before("by ").drop_pending(),
+    R(19).ends(Ing_Ending).pending_is("on").written_end("misell\xE4").before("by ").drop_pending(),
+    R(20).ends(Ing_Ending).pending_is("for").written_end("miseen").before("for ").drop_pending(),
+    R(21).is("connected").as_written("liittyen").to("associated"),
+    R(22).codes_end("01").g1().special_result(Special::None),  // second test with the slot, below
+    R(23).codes_end("01").is("participating").pending_is("from").to("from participating in").drop_pending(),
+    R(24).codes_end("01").is("in fear").g1().to("in fear of"),
+    R(25).is("to the relationship").prev_class_under_3().prev_pending_is_not("to").to("in relation to"),
+    R(26).class_under_3().codes_end("01").ends(Ing_Ending).source_end("miseksi").with_pending().genitive()
+        .pending_before().drop_pending(),
+    R(27).class_under_3().codes_end("01").ends(Ing_Ending).source_end("miselle").with_pending().genitive()
+        .before("for ").drop_pending(),
+    R(28).class_under_3().codes_end("01").has("ing ").source_end("miseksi").with_pending().genitive()
+        .pending_before().drop_pending(),
+    R(29).codes_end("01").is("on the side").to("on the side of"),
+    R(30).is("from the value").p_over(2).special_result(Special::Worth),
+    R(31).is("back").token("takan").to("behind"),
+    R(32).is("in connection to").special_result(Special::Connection_To),
+    R(33).is("beside").token("\xE4\xE4rest\xE4"),
+    R(34).codes_end("01").is("on the ride").genitive().to("riding on"),
+    R(35).codes_end("01").is("past").token("ohi"),
+    R(36).codes_end("01").token("syyllinen").is("guilty").not_blank_after().g1().to("guilty party of"),
+    R(37).codes_end("01").is("beginning").special_result(Special::Since_Beginning),
+    R(38).is("ahead").token("edess\xE4").to("in front of"),
+    R(39).codes_end("01").is("in connection").prev_pending_is_to(),
+    R(40).codes_end("01").is("ahead").token("edelle").genitive().to("ahead of"),
+    R(41).is("with").token("parissa").not_blank_after().to("with regard to"),
+    R(42).lower_is("over").not_blank_after(),
+    R(43).prev_class_under_3().is("to the middle").to("to the middle of"),
+    R(44).is("with the help of").token("varassa"),
+    R(45).is("under control").no_prev_pending().class_is_not_8().codes_end("01").to("under control of"),
+    R(46).is("amount").token("m\xE4\xE4r\xE4").to("amount of"),
+    R(47).is("on the edge").to("on the edge of"),
+    R(48).is("full").token("t\xE4ynn\xE4").prev_class_under_3().prev_plural_given().to("full of"),
+    R(49).is("among").token("seassa"),
+    R(50).is("intervals").token("v\xE4lej\xE4").genitive().to("relations with"),
+    R(51).token("edustajalla").pending_is("on").to("in front of").drop_pending(),
+    R(52).codes_end("01").is("after being forced"),
+    R(53).codes_end("01").is("along with").genitive().to("according to"),
+    R(54).token("matkaaville").special_result(Special::Travelling),
+    R(55).codes_end("01").token("per\xE4ll\xE4").g1().to("from the rear of"),
+    R(56).codes_end("01").is("from nearby").g1(),
+    R(57).codes_end("01").is("memory").pending_is("to").g1().to("in memory of").drop_pending(),
+    R(58).codes_end("01").is("to be safe").genitive().to("for the safety of"),
+    R(59).codes_end("01").is("into consideration").g1().to("in the opinion of"),
+    R(60).token("hengen").is("person").p_over(4).special_result(Special::Life_Of),
+    R(61).codes_end("01").is("at the top").genitive().to("at the top of"),
+    R(62).codes_end("01").token("v\xE4li\xE4").is("any meaning").genitive().to("gap of"),
+    R(63).is("deficiency").codes_end("01").to("due to the deficiency of").drop_pending(),
+    R(64).codes_end("01").is("conducting").pending_is("for").to("for carrying out"),
+    R(65).codes_end("05").is("while starting").special_result(Special::Starting_At),
+    R(66).codes_end("01").is("amount").source_is("m\xE4\xE4r\xE4").genitive(),
+    R(67).is("inside").source_is("sis\xE4ll\xE4"),
+    R(68).is("is").token("p\xE4\xE4ll\xE4").to("on"),
+    R(69).token("vastoin").is("against").prev_class_under_3(),
+    R(70).is("competition between"),
+    R(71).token("my\xF6t\xE4ilev\xE4ksi").is("to be favourable").p_over(2).to("in favour of"),
+    R(72).codes_end("01").prev_pending_is_possessor().is("on the ride").to("riding"),
+    R(73).token("tilalle").is("to the place").p_over(2).genitive().to("in place of"),
+    R(74).is("while starting").to("starting"),
+    R(75).is("from the marks").to("from the remains of"),
+    R(76).is("in the name of"),
+    R(77).codes_end("01").source_is("vasten"),
+    R(78).is("until the end").to("until the end of"),
+    R(79).is("with the power").to("with the power of"),
+    R(80).is("at the end").to("at the end of the "),
+    R(81).is("within reach").token("ulottuvilla").to("within reach of"),
+    R(82).is("beside").source_is("\xE4\xE4ress\xE4"),
+    R(83).is("ahead").source_is("edess\xE4").to("in front of"),
+    R(84).is("under").source_is("alla"),
+    R(85).codes_end("01").is("under").genitive(),
+    R(86).codes_end("01").is("paris").token("parista").genitive().to("in"),
+    R(87).codes_end("01").is("until"),
+    R(88).is("since the start of"),
+    R(89).codes_end("01").is("as target").token("kohteena").to("target of").drop_pending(),
+    R(90).is("against").source_is("vastaan"),
+    R(91).is("after the beginning").to("since the beginning of"),
+    R(92).is("from nearby"),
+    R(93).is("after ending"),
+    R(94).is("with the help of"),
+    R(95).is("on behalf of"),
+    R(96).lower_is("in addition to").p_equals(3).to("in addition"),
+    R(97).source_is("ymp\xE4rille").p_over(2).genitive().to("around"),
+    R(98).codes_end("01").in(" back behind ").no_pending().genitive().special_result(Special::Behind),
+    R(99).codes_end("01").token("suhteen").genitive().to("in relation to"),
+    R(100).codes_end("01").is("over").g1(),
+    R(101).codes_end("01").is("in the near").to("near"),
+    R(102).codes_end("01").source_is("p\xE4\xE4st\xE4").g1(),
+    R(103).codes_end("01").is("towards").token("kohden"),
+    R(104).codes_end("01").is("from the leadership").token("johdosta").genitive().to("as a result of"),
+    R(105).codes_end("01").is("under control").genitive().to("under control of"),
+    R(106).in(" over inside ").p_over(2).genitive(),
+    R(107).is("amount").source_is("m\xE4\xE4r\xE4t"),
+    R(108).is("in the vicinity").source_is("liepeill\xE4").to("in the vicinity of"),
+    R(109).codes_end("01").source_is("sijaitseva"),
+    R(110).is("about the middle of").prev_class_under_3(),
+    R(111).is("reserve").source_is("varalle").to("in case of").drop_pending(),
+    R(112).is("reserve").source_is("varalta").to("in case of").drop_pending(),
+    R(113).codes_end("01").is("night between").genitive().special_result(Special::Night_Between),
+    R(114).is("when basing").to("with regard"),
+    R(115).is("up to").token("asti"),
+    R(116).is("as compared to"),
+    R(117).is("night between"),
+    R(118).is("from the middle of"),
+    R(119).is("up").token("ylle").prev_class_under_3().to("above"),
+    R(120).is("along").token("pitkin").prev_class_under_3(),
+    R(121).codes_end("01").is("from the leadership").g1().to("as a result of"),
+    R(122).is("in order to get"),
+    R(123).empty_slot().source_is("kanssa").to("with"),
+    R(124).is("by the beginning of"),
+    R(125).is("in the beginning").to("in the beginning of"),
+    R(126).codes_end("01").ends(" by").g1(),
+    R(127).codes_end("01").is("into use"),
+    R(128).codes_end("01").is("opposition").head_is("vastaisia").g1().to("against"),
+    R(129).codes_end("01").begins("in order to ").token_ends("kseen"),
+    R(130).is("regardless of"),
+    R(131).is("to the relationship").source_is("suhteen").genitive().to("in relation to"),
+    R(132).is("to the border between"),
+    R(133).is("for the time between"),
+    R(134).begins("by ").p_over(2).special_result(Special::By_Means),
+    R(135).codes_end("01").is("in the shadow").source_is("varjolla").to("in the shadow of"),
+    R(136).codes_end("01").is("under control").source_is("hallinnassa").to("under control of"),
+    R(137).codes_end("01").is("death").source_is("kuoltua").to("after the death of"),
+    R(138).source_end("miseksi").class_is(9).codes_end("01").g1(),
+    R(139).codes_end("01").is("is ordering").source_is("m\xE4\xE4r\xE4\xE4").not_blank_after().to("amount of"),
+    R(140).codes_end("01").is("is ordering").source_is("m\xE4\xE4r\xE4\xE4").g1().to("amount of"),
+    R(141).codes_end("01").is("broke").source_is("poikki").to("across"),
+    R(142).is("towards").as_written("kohden"),
+    R(143).as_written("v\xE4li\xE4").is("importance").p_over(2).g1().to("between"),
+    R(144).codes_end("01").is("since the turn of").g1(),
+    R(145).codes_end("01").is("beside").g1(),
+    R(146).is("also after").source_is("j\xE4lkeenkin"),
+    R(147).is("to times").to("around"),
+    R(148).is("tensions between"),
+    R(149).codes_end("01").is("on him").source_is("p\xE4\xE4ll\xE4\xE4n").to("wearing"),
+};
+
+struct Word_View {
+    Text slot, token, separator, next;
+    long p = 0;
+};
+
+bool Tests_Hold(Engine& E, const Row& r, const Word_View& v) {
+    if (r.codes && !E.code_tail(r.codes)) return false;
+    if (r.slot && v.slot != r.slot) return false;
+    if (r.slot_lower && LCase(v.slot) != r.slot_lower) return false;
+    if (r.slot_ends && !ends_with(v.slot, r.slot_ends)) return false;
+    if (r.slot_begins && !begins_with(v.slot, r.slot_begins)) return false;
+    if (r.slot_has && !contains(v.slot, r.slot_has)) return false;
+    if (r.slot_list && !in_list(v.slot, r.slot_list)) return false;
+    if (r.slot_empty && !v.slot.empty()) return false;
+    if (r.tok && v.token != r.tok) return false;
+    if (r.tok_ends && !ends_with(v.token, r.tok_ends)) return false;
+    if (r.written && E.Current_Word_As_Written != r.written) return false;
+    if (r.written_ends && !ends_with(E.Current_Word_As_Written, r.written_ends)) return false;
+    if (r.source && E.Current_Source_Token != r.source) return false;
+    if (r.source_ends && !ends_with(E.Current_Source_Token, r.source_ends)) return false;
+    if (r.pending && E.Pending_Word != r.pending) return false;
+    if (r.pending_given && E.Pending_Word.empty()) return false;
+    if (r.pending_none && !E.Pending_Word.empty()) return false;
+    if (r.headword && E.Headword != r.headword) return false;
+    if (r.prev_pending_not && E.Previous_Pending_Word == r.prev_pending_not) return false;
+    if (r.prev_pending_none && !E.Previous_Pending_Word.empty()) return false;
+    if (r.prev_pending_to && E.Previous_Pending_Word != "to") return false;
+    if (r.prev_pending_possessor && E.Previous_Pending_Word != E.Possessor_Pronoun) return false;
+    if (r.word_class && E.Word_Class != r.word_class) return false;
+    if (r.class_below_3 && E.Word_Class >= 3) return false;
+    if (r.class_not_8 && E.Word_Class == 8) return false;
+    if (r.prev_class_below_3 && E.Previous_Word_Class >= 3) return false;
+    if (r.prev_plural && E.Previous_Plural_Flag <= 0) return false;
+    if (r.separated && v.separator == " ") return false;
+    if (r.p_above && v.p <= r.p_above) return false;
+    if (r.p_is && v.p != r.p_is) return false;
+    return true;
+}
+
+// A second test that reads before the sentence fails, and so holds.
+bool Second_Holds(Engine& E, const Row& r, long p) {
+    switch (r.second) {
+        case Second::None: return true;
+        case Second::Mark_G1: return WHEN(E.mark_at(p - 2) == "g1");
+        case Second::Genitive_Before: return WHEN(E.flag(p - 2) > 0);
+    }
+    return true;
+}
+
+enum class Then { Go_On, Return };
+
+Then Special_Result(Engine& E, const Row& r, const Word_View& v) {
+    const long p = v.p;
+    const long j = E.Source_Index;
+    switch (r.special) {
+        case Special::None: break;
+        case Special::Worth:  // Rule 30.
+            if (WHEN(E.mark_at(p - 2) == "Nu")) {
+                DO(E.set_code_at(p - 2, "01"));
+                E.slot(p) = "worth";
+                E.Word_Class = 81;
+                E.Pending_Word.clear();
+            }
+            break;
+        case Special::Connection_To:  // Rule 32.
+            E.Word_Class = 81;
+            if (all(E.Previous_Pending_Word == "to", E.Previous_Word_Class < 3)) {
+                DO(E.set_code_at(p - 2, "01"));
+                DO(E.flag(p - 2) = 1);
+            }
+            break;
+        case Special::Since_Beginning:  // Rule 37.
+            if (WHEN(all(E.flag(p) == 1, E.token(j + 2) == "j\xE4lkeen")) && WHEN(E.flag(p - 2) > 0)) {
+                E.slot(p) = "since the beginning of";
+                E.Word_Class = 81;
+                E.Source_Index = j + 2;
+            }
+            break;
+        case Special::Travelling:  // Rule 54.
+            if (WHEN(LCase(Left(E.slot(p - 2), 5)) == "from ")) {
+                E.slot(p) = "to those travelling";
+                DO(E.set_code_at(p - 2, "01"));
+                E.Word_Class = 81;
+            }
+            break;
+        case Special::Life_Of:  // Rule 60.
+            if (WHEN(in_list(E.slot(p - 4), " save saves saved rescue rescues rescued "))) {
+                E.slot(p) = "the life of";
+                E.Word_Class = 81;
+            }
+            break;
+        case Special::Starting_At:  // Rule 65.
+            if (WHEN(E.mark_at(p - 2) == "Nu")) {
+                E.slot(p) = "starting at";
+                E.Word_Class = 81;
+            }
+            if (p > 4 && WHEN(E.slot(p - 4) == "at")) DO(E.slot(p - 4).clear());
+            break;
+        case Special::Behind:  // Rule 98.
+            E.Word_Class = 81;
+            E.slot(p) = "behind";
+            return Then::Return;
+        case Special::Night_Between:  // Rule 113.
+            E.Word_Class = 81;
+            return Then::Return;
+        case Special::By_Means:  // Rule 134.
+            if (Len(v.token) >= 5 && in_list(Right(v.token, 5), " malla m\xE4ll\xE4 ")) {
+                if (E.Previous_Word_Class < 3) {
+                    E.Word_Class = 81;
+                } else {
+                    E.Word_Class = 8;
+                    E.Class_Codes += "88";
+                    return Then::Return;
+                }
+            }
+            break;
+    }
+    return Then::Go_On;
+}
+
+}  // namespace
+
+static void Translate_Postposition_Rule_List(Engine& E) {
+    const long p = E.Output_Index;
+    if (!E.Output_Slots.Has(p)) return;
+    // Entry rules.
+    if (contains(E.Finnish_Postpositions, " " + E.Current_Word_As_Written + " ")) {
+        E.Word_Class = 81;
+        return;
+    }
+    if (contains(E.Postposition_Phrases, "*" + E.slot(p) + "*")) {
+        E.Word_Class = 81;
+        return;
+    }
+    Word_View v;
+    auto view = [&] {
+        const long k = E.Source_Index;
+        v = Word_View{E.slot(p), E.Source_Tokens.Get_Or(k, ""), E.Source_Tokens.Get_Or(k + 1, ""),
+                      E.Source_Tokens.Get_Or(k + 2, ""), p};
+    };
+    view();
+    for (const Row& r : Rows) {
+        if (!Tests_Hold(E, r, v)) continue;
+        // Rule 22: the mark and the slot are its second test.
+        if (r.no == 22) {
+            if (WHEN(all(E.mark_at(p - 2) == "g1", E.slot(p) == "to inside"))) {
+                E.slot(p) = "inside";
+                E.Word_Class = 81;
+                view();
+            }
+            continue;
+        }
+        if (!Second_Holds(E, r, p)) continue;
+        if (r.special != Special::None) {
+            if (Special_Result(E, r, v) == Then::Return) return;
+            view();
+            continue;
+        }
+        if (r.becomes) E.slot(p) = r.becomes;
+        if (r.prefix) E.slot(p) = Text(r.prefix) + E.slot(p);
+        if (r.pending_prefix) E.slot(p) = E.Pending_Word + " " + E.slot(p);
+        if (r.clear_pending) E.Pending_Word.clear();
+        if (!r.keep_class) E.Word_Class = 81;
+        view();
+    }
+}
+
+// A fault that no statement of the rules takes ends the procedure.
+void Translate_Postposition(Engine& E) { DO(Translate_Postposition_Rule_List(E)); }
+
+}  // namespace kv

@@ -1,0 +1,201 @@
+// Article choice: for a word or phrase, and for the noun in a slot (with the
+// merge of a noun pair joined by "ja" or "tai").
+#include "finnish_english/shared/shared_procedures.h"
+#include "lexicon/lexicon.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+using namespace shared;
+
+namespace {
+
+constexpr const char* U_Words = " ukraine use used universal university unicorn universe union unilateral un ";
+
+// Last three characters of a Finnish passive participle.
+bool passive_participle(std::string_view t) { return Len(t) >= 3 && in_list(Right(t, 3), " ttu tty ltu lty "); }
+
+bool base_or_partitive(std::string_view t, std::string_view h) {
+    const Text b(h);
+    return t == b + "ta" || t == b + "t\xE4";
+}
+
+// The noun pair "X ja Y" / "X tai Y": Y looked up and merged into slot(p)
+// when it is a singular noun or name.
+void Merge_Noun_Pair(Engine& E) {
+    const long p = E.Output_Index;
+    const long j = E.Source_Index;
+    if (!(WHEN(in_list(E.token(j + 2), " ja tai ")) && WHEN(E.token(j + 3) == " "))) return;
+    const Current_Word_Copy kept = Current_Word_Copy::Take(E);
+    DO(E.Current_Word = LCase(E.token(j + 4)));
+    long cut = 0;
+    Text ending;
+    Look_Up_Word(E, cut, ending);
+    if (E.Found_Flag > 0) {
+        if (E.Word_Class > 2) E.Found_Flag = 0;
+        else if (!kept.Pending_Word.empty()) E.Found_Flag = 0;
+        else if (kept.Plural_Flag > 0 || E.Plural_Flag > 0) E.Found_Flag = 0;
+        else if (WHEN(all(E.flag(E.Output_Index) > 0, E.flag(p) == 0))) E.Found_Flag = 0;
+        if (E.Found_Flag > 0) {
+            // The pair is one slot; its class is that of the second noun.
+            const long word_class = E.Word_Class;
+            const Text second = E.Output_Slots.Get_Or(p + 1, "");
+            kept.Put_Back(E);
+            E.Word_Class = word_class;
+            DO(E.slot(p) = E.slot(p) + (E.token(j + 2) == "ja" ? " and " : " or ") + second);
+            E.Source_Index = j + 4;
+            return;
+        }
+    }
+    // Not found, or rejected: the current word stays as it was.
+    kept.Put_Back(E);
+}
+
+}  // namespace
+
+static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
+    const long p = E.Output_Index;
+    const long j = E.Source_Index;
+    // Rule 1.
+    article.clear();
+    // Rule 2.
+    if (E.Previous_Plural_Flag > 0) {
+        article = "the";
+        return;
+    }
+    // Rules 3 to 6.
+    if (in_list(word, E.Number_Words)) return;
+    if (in_list(word, " this that these those about over some any ")) return;
+    if (word == "one") return;
+    if (all(E.Previous_Word_Class == 3, E.Previous_Verb_Form_Code == 3)) return;
+    // Rules 7 and 8.
+    if (WHEN(not_lower(first_char(E.token(j))))) {
+        article = " ";
+        return;
+    }
+    if (not_lower(first_char(word))) {
+        article = " ";
+        return;
+    }
+    // Rules 9 and 10.
+    if (ends_with(word, "ly")) return;
+    for (const char* a : {"a ", "an ", "the ", "this ", "that ", "these ", "those "})
+        if (begins_with(word, a)) return;
+    // Rule 11.
+    if (p > 2 && WHEN(in_list(E.slot(p - 2), " but if "))) E.Headword.clear();
+    // Rule 12.
+    if (E.code_tail("05") && InStr("aeiou", first_char(word)) > 0) {
+        article = "an";
+        return;
+    }
+    // Rule 13.
+    if (!E.Headword.empty() &&
+        WHEN(any(E.token(j) == E.Headword, base_or_partitive(E.token(j), E.Headword)))) {
+        article = "the";
+        return;
+    }
+    // Rule 14.
+    if (WHEN(any(ends_with(E.token(j), "ta"), ends_with(E.token(j), "t\xE4")))) {
+        article = "the";
+        return;
+    }
+    // Rule 15.
+    if (contains(word, " and ")) {
+        article = "the";
+        return;
+    }
+    // Rule 16 (token(j-2) is read only when two codes stand).
+    if (E.code_tail("0301") && WHEN(base_or_partitive(E.token(j - 2), E.Previous_Headword))) {
+        article = "the";
+        return;
+    }
+    // Rule 17.
+    if (contains(word, " ")) {
+        const Text w = " " + LCase(Left(word, InStr(word, " ")));
+        if (contains(E.Number_Words, w)) return;
+        if (contains(E.Preposition_Columns, w)) return;
+    }
+    // Rule 18.
+    if (any(contains(E.Article_Given_Nouns, "*" + word + "*"), E.Plural_Flag > 0, E.Dictionary_Class == 2)) return;
+    // Rule 19.
+    article = InStr("aeiou", first_char(word)) > 0 && !word.empty() ? "an" : "a";
+    if (in_list(word, " hour honest ")) article = "an";
+    if (in_list(word, " union university universe universal ")) article = "a";
+    // Rule 20.
+    E.Article_Given_Nouns += word + "*";
+}
+
+static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
+    const long p = E.Output_Index;
+    const long j = E.Source_Index;
+    // Rule 1.
+    article.clear();
+    Text s;
+    if (!WHEN((s = E.slot(n), true))) return;
+    // Rules 2 to 5.
+    if (s == "cash") return;
+    if (j + 2 > E.Source_Count) return;
+    if (not_lower(first_char(s))) return;
+    if (not_lower(first_char(E.Current_Word_As_Written))) return;
+    // Rule 6: first mention.
+    if (E.First_Mention > 0) {
+        const Text l = LCase(s);
+        if (in_list(l, U_Words)) article = "a";
+        else article = InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
+        return;
+    }
+    // Rules 7 and 8.
+    if (E.Plural_Flag > 0 || E.Headword == E.Current_Word_As_Written) {
+        article = "the";
+        return;
+    }
+    // Rules 9 to 12.
+    if (all(n == p - 2, E.Previous_Word_Class == 2)) return;
+    if (E.Pending_Word == "as") return;
+    if (E.code_tail("03") && WHEN(contains(E.slot(p - 2), " "))) return;
+    if (begins_with(s, "the ") || begins_with(s, "as ")) return;
+    // Rules 13 and 14.
+    if (n == p && base_or_partitive(E.Current_Word_As_Written, E.Headword)) {
+        article = "the";
+        return;
+    }
+    if (all(n == p, E.Dictionary_Class == 2)) return;
+    // Rule 15.
+    if (E.code_tail("03") && E.Previous_Verb_Form_Code > 0) {
+        if (WHEN(any(begins_with(E.slot(p - 2), "was "), begins_with(E.slot(p - 2), "were ")))) return;
+        if (WHEN(passive_participle(E.token(j - 2)))) return;
+    }
+    // Rule 16.
+    if (n > 2 && WHEN(passive_participle(E.token(n)))) return;
+    // Rule 17: the noun pair.
+    Merge_Noun_Pair(E);
+    DO(s = E.slot(n));
+    // Rules 18 to 22.
+    if (in_list(s, E.Number_Words)) return;
+    if (Len(E.Headword) >= 3 && in_list(Right(E.Headword, 3), " uus yys ")) {
+        article = "the";
+        return;
+    }
+    if (WHEN(any(contains(E.slot(p), " or "), contains(E.slot(p), " and ")))) {
+        article = "the";
+        return;
+    }
+    if (begins_with(s, "eu") || begins_with(s, "uni")) {
+        article = "a";
+        return;
+    }
+    if (n == p && WHEN(not_lower(first_char(E.token(E.Source_Index))))) return;
+    // Rule 23.
+    article = InStr("aeiou", first_char(s)) > 0 ? "an" : "a";
+    if (in_list(s, " honorary honest hour ")) article = "an";
+    if (begins_with(s, "honour")) article = "an";
+    if (begins_with(s, "euro")) article = "a";
+    if (in_list(LCase(s), U_Words)) article = "a";
+}
+
+// A fault that no statement of the rules takes ends the procedure.
+void Article_For_Word(Engine& E, Text word, Text& article) { DO(Article_For_Word_Rule_List(E, word, article)); }
+
+void Article_For_Slot(Engine& E, long n, Text& article) { DO(Article_For_Slot_Rule_List(E, n, article)); }
+
+}  // namespace kv

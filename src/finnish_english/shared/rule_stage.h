@@ -1,0 +1,167 @@
+// The notation of the rule stages of the Finnish-to-English chain that are
+// written on it (stages 8, 11 and 13): the current slot P and source word i, the
+// slots, tokens, flags, codes and marks around them, the action words of
+// their rules (finish, code, cut, join, a phrase moved into an earlier slot),
+// and the stage's locals, empty at each entry.
+//
+// Stages 8 and 11 run with errors ignored: a test that faults holds (WHEN), a
+// step that faults is skipped (DO); the helpers that join and move (move_to,
+// back, join) are of that kind. Stage 13 runs strict: its rules read and
+// write plainly, and Run_Blocks_Strict ends its list at the first fault.
+// The notation faults where the rules' own reads would: a slot, token or
+// flag outside its array, a mark or code before position 1.
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/engine.h"
+#include "finnish_english/shared/shared_procedures.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+struct Rule_Stage {
+    explicit Rule_Stage(Engine& e) : E(e), P(e.Output_Index), i(e.Source_Index), C(e.Class_Codes) {}
+
+    Engine& E;
+    long& P;  // Output_Index
+    long& i;  // Source_Index
+    Text& C;  // Class_Codes
+
+    // The stage's locals, empty at each entry.
+    Text Insert_Text;
+    long Found_Position = 0;
+    Text Chosen_Article;
+    // A word a rule chooses before it writes it ("is " or "are ", "has" or
+    // "had"); a later rule of the same stage may read it.
+    Text Chosen_Word;
+
+    Text& S(long k) { return E.slot(k); }
+    Text& T(long k) { return E.token(k); }
+    long& G(long k) { return E.flag(k); }
+    // A token of the sentence; the empty text past its last token (what an
+    // earlier sentence left there is not read).
+    Text T_in(long k) { return k > E.Source_Count ? Text() : T(k); }
+    Text M(long k) const { return E.mark_at(k); }
+    // M[k] & M[k+2]: the four characters of the marks from k.
+    Text M4(long k) const { return Mid(E.Word_Marks, k, 4); }
+    void set_M(long k, std::string_view m) { E.set_mark_at(k, m); }
+    void set_C(long k, std::string_view c) { E.set_code_at(k, c); }
+    bool right(std::string_view c) const { return E.code_tail(c); }
+    // C holds the code c (at a code position: "97" then "88" is no "78").
+    bool C_has(std::string_view c) const { return find_code(C, c) > 0; }
+
+    Flow finish(std::string_view c) {
+        C += c;
+        return Flow::Finished;
+    }
+    static Flow finish() { return Flow::Finished; }
+    void code(std::string_view c) { C += c; }
+    // The last code removed.
+    void cut() { shared::cut_codes(E, 1); }
+    // P lowered by n: a fault (nothing done) when that would leave the
+    // sentence, so that no rule drops a word by moving below slot 1.
+    void lower(long n) {
+        if (P - n < 1) fault("Output_Index below 1");
+        P -= n;
+    }
+    // S(P-n) := text; P := P - n, as one step (a rule that writes a phrase
+    // into an earlier slot and moves back to it). False, with nothing done,
+    // when it faults.
+    bool move_to(long n, const Text& text) {
+        bool done = false;
+        DO(lower(n); S(P) = text; done = true);
+        return done;
+    }
+    // Restructure_Clause with the fired flag; true when it acted. A flag
+    // that an earlier procedure of the word's chain set (a name phrase) is
+    // not taken for an act of this call, and stays set.
+    bool restructured() { return fired_by(Restructure_Clause); }
+    // A service that reports through the fired flag (Restructure_Clause,
+    // Modifier_Rules, Which_Has_Clause) called with it; true when this call
+    // set it, as restructured() does.
+    bool fired_by(void (*service)(Engine&, long&)) {
+        const long before = E.Rule_Fired_Flag;
+        E.Rule_Fired_Flag = 0;
+        service(E, E.Rule_Fired_Flag);
+        const bool acted = E.Rule_Fired_Flag > 0;
+        if (before > E.Rule_Fired_Flag) E.Rule_Fired_Flag = before;
+        return acted;
+    }
+    // P := P - n alone (the current word leaves the output); false when it
+    // would leave the sentence.
+    bool back(long n) {
+        bool done = false;
+        DO(lower(n); done = true);
+        return done;
+    }
+    // A separator token T(k) := sep, unless T(k) is the sentence's last token
+    // (its closing punctuation stays).
+    void set_separator(long k, std::string_view sep) {
+        if (k < E.Source_Count) T(k) = Text(sep);
+    }
+    // join: S(P-2) := S(P-2) & S(P-1) & S(P); P := P - 2.
+    bool join() {
+        Text joined;
+        bool read = false;
+        DO(joined = S(P - 2) + S(P - 1) + S(P); read = true);
+        return read && move_to(2, joined);
+    }
+};
+
+// Runs the blocks of a stage's rule list in order until one finishes the
+// word; true when one did. Each block guards its own reads; should a fault
+// escape one all the same, the rest of that block is left out and the list
+// goes on, unless the word already has its code.
+inline bool Run_Blocks(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> blocks) {
+    for (Flow (*block)(Rule_Stage&) : blocks) {
+        Flow flow = Flow::Go_On;
+        if (!Run_Strict([&]() { flow = block(R); }))
+            flow = Len(R.C) != R.P - 1 ? Flow::Finished : Flow::Go_On;
+        if (flow == Flow::Finished) return true;
+    }
+    return false;
+}
+
+// Runs the blocks of a strict stage's rule list in order until one finishes
+// the word (the blocks write their rules plainly, without DO and WHEN): the
+// first fault ends the list, with what the statements before it did kept.
+// Finished when a block finished the word, Go_On when the list ran out;
+// `whole` is false when a fault ended it.
+inline Flow Run_Blocks_Strict(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> blocks, bool& whole) {
+    Flow flow = Flow::Go_On;
+    whole = Run_Strict([&]() {
+        for (Flow (*block)(Rule_Stage&) : blocks)
+            if ((flow = block(R)) == Flow::Finished) return;
+    });
+    return flow;
+}
+
+namespace stage {
+// x ends in a digit; an empty x passes ("0123456789" contains Right(x, 1)).
+inline bool ends_in_digit(std::string_view x) { return x.empty() || (x.back() >= '0' && x.back() <= '9'); }
+// The first character of x is not a lower-case letter (equals its upper case).
+inline bool not_lower_first(std::string_view x) { return capitalised(x); }
+// The first character of x is not an upper-case letter (equals its lower case).
+inline bool not_upper_first(std::string_view x) {
+    const Text c = shared::first_char(x);
+    return c == LCase(c);
+}
+// Every `from` in x that stands as a word, or as words, at a word's start
+// replaced by `with` ("he " in "he saw the man", not the "he " of "the ").
+inline Text replace_words(std::string_view x, std::string_view from, std::string_view with) {
+    return Mid(Replace(" " + Text(x), " " + Text(from), " " + Text(with)), 2);
+}
+
+// The current word merged into the slot before it (O(i-2) + O(i-1) + O(i),
+// i back by 2, one code dropped), so that the merged slot is again the
+// current word without a code. False, with nothing done, when it faults.
+inline bool merge_back(Rule_Stage& R) {
+    if (!R.join()) return false;
+    R.cut();
+    return true;
+}
+
+}  // namespace stage
+
+}  // namespace kv

@@ -1,0 +1,109 @@
+// The procedures that the stages of the Finnish-to-English rule chain share:
+// finishing a slot, articles, possessives, "which has" clauses, coordination,
+// modifier and degree words, postpositions, verbs of appearance and the
+// clause restructuring. Each works on the current word in slot Output_Index;
+// those with a flag argument store 1 (or 2) in it when they have finished the
+// word, and never clear it.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+
+namespace kv {
+
+// The capitals of the source word carried over to slot(p), the pending
+// preposition dropped when the slot begins with it, month and day names
+// capitalised, and the plural made after a numeral or when Plural_Flag is set.
+// Never appends a code, writes a mark or moves p or j.
+void Finish_Word_Case(Engine& E);
+
+// The article for a word or phrase: "", " " (written with a capital), "a",
+// "an" or "the". May empty Headword and extend Article_Given_Nouns.
+void Article_For_Word(Engine& E, Text word, Text& article);
+// The article for the noun in slot n (p or p-2). A noun pair "X ja Y" or
+// "X tai Y" after the current word is merged into slot(p) on the way.
+void Article_For_Slot(Engine& E, long n, Text& article);
+
+// A leading "a", "an", "the" (or capitalised) removed from slot(n).
+void Strip_Article(Engine& E, long n);
+// A third-person possessive inside slot(p) made to agree with Possessor_Pronoun.
+void Fix_Possessive(Engine& E);
+
+// "to have" possession phrases as "which has" clauses, prepositional phrase
+// swaps and English possessive phrases.
+void Which_Has_Clause(Engine& E, long& flag);
+
+// The current word joined with the word after "ja" or "tai".
+void Join_And_Or(Engine& E);
+
+// A preposition-led slot joined with the modifiers, numerals, genitives and
+// possessives before it.
+void Modifier_Rules(Engine& E, long& flag);
+
+// Comparison, degree words, "to be" phrases and compound numerals; writes
+// Rule_Fired_Flag itself.
+void Degree_Rules(Engine& E);
+
+// A Finnish postposition after a genitive recognised (Word_Class 81) and
+// given its English phrase. Sets no flag: the caller goes on.
+void Translate_Postposition(Engine& E);
+
+// Verbs of appearance with an ablative or participle complement as "look",
+// "seem" and "appear". Sets no flag and never moves p or j.
+void Translate_Appearance_Verb(Engine& E);
+
+// The last two to five output words rebuilt into English clause order.
+void Restructure_Clause(Engine& E, long& flag);
+
+// The values of the current word that a look-ahead of the next word changes:
+// taken before it and put back after it, so that a rejected (or merged)
+// look-ahead leaves the current word as it was.
+struct Current_Word_Copy {
+    long Output_Index = 0;
+    long Word_Class = 0;
+    long Plural_Flag = 0;
+    long Previous_Plural_Flag = 0;
+    long Genitive = 0;
+    long Verb_Form_Code = 0;
+    long Found_Flag = 0;
+    Text Pending_Word;
+    Text Current_Word;
+    Text Headword;
+    Text Class_Codes;
+
+    static Current_Word_Copy Take(Engine& E);
+    void Put_Back(Engine& E) const;
+};
+
+namespace shared {
+// The character is not a lower-case letter: it equals its upper-case form
+// (capitals, digits, signs and the empty text).
+inline bool not_lower(std::string_view c) { return c == UCase(c); }
+// The text has no lower-case letter.
+inline bool no_lower(std::string_view s) { return s == UCase(s); }
+// The first character of s (empty for an empty s).
+inline Text first_char(std::string_view s) { return Text(s.substr(0, s.empty() ? 0 : 1)); }
+inline Text last_char(std::string_view s) { return s.empty() ? Text() : Text(s.substr(s.size() - 1)); }
+// The first character replaced by its upper-case form.
+inline Text capitalise(std::string_view s) {
+    Text t(s);
+    if (!t.empty()) t[0] = static_cast<char>(Upper_Byte(static_cast<unsigned char>(t[0])));
+    return t;
+}
+// The text before the first blank, `none` when there is no blank.
+inline Text first_word(std::string_view s, std::string_view none = "") {
+    const long b = InStr(s, " ");
+    return b > 0 ? Left(s, b - 1) : Text(none);
+}
+inline bool contains(std::string_view s, std::string_view t) { return s.find(t) != std::string_view::npos; }
+// The last n codes removed from Class_Codes.
+inline void cut_codes(Engine& E, long n) {
+    const long keep = Len(E.Class_Codes) - 2 * n;
+    E.Class_Codes.resize(static_cast<size_t>(keep < 0 ? 0 : keep));
+}
+// n characters of Word_Marks from position k made blank (only inside it).
+void blank_marks(Engine& E, long k, long n);
+}  // namespace shared
+
+}  // namespace kv

@@ -1,0 +1,306 @@
+// Rule stage 1, fifth block: past forms and perfect participles in -ut, -yt
+// and -et, pronoun and phrase fixes, noun merges, -va participle phrases in
+// English order, and the placing of held question verbs.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/shared_procedures.h"
+
+namespace kv {
+
+using namespace stage_1;
+
+namespace {
+
+// The word merged into slot O - 2 with the text given; no code is appended.
+Flow merge_into_previous(Engine& E, const Text& text) {
+    E.slot(E.Output_Index - 2) = text;
+    E.Output_Index -= 2;
+    return Flow::Finished;
+}
+
+Flow finish_with(Engine& E, std::string_view code) {
+    append(E, code);
+    return Flow::Finished;
+}
+
+// Rules 1 to 18.
+Flow Perfect_Participles_And_Fixes(Engine& E) {
+    long& O = E.Output_Index;
+    const long S = E.Source_Index;
+    const Text& word = E.Current_Word_As_Written;
+
+    // Rule 1.
+    if (word == "paloi" && E.slot(O) == "burnt") {
+        append(E, "03");
+        DO(E.set_mark_at(O, "pt"));
+        return Flow::Finished;
+    }
+    // Rule 2.
+    if (E.slot(O) == "even though does not" && E.Output_Slots.Has(O + 2)) {
+        E.slot(O) = "even though";
+        E.slot(O + 1) = " ";
+        E.slot(O + 2) = "no";
+        O += 2;
+        return finish_with(E, "8878");
+    }
+    // Rules 3 and 4: perfect participles. Only codes at code positions count.
+    const long Negation_Slot = find_code(E.Class_Codes, "78");
+    const long Auxiliary_Slot = find_code(E.Class_Codes, "95");
+    const bool perfect = Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
+                         flag_or(E, O) == 0;
+    if (perfect && Auxiliary_Slot == 0 && ends_in_list(word, 2, " ut yt et ")) {
+        if (O > 2 && begins_with(E.slot(O - 2), "is ")) E.slot(O - 2) = Replace(E.slot(O - 2), "is ", "has ");
+        if (O > 4 && begins_with(E.slot(O - 4), "is ")) E.slot(O - 4) = Replace(E.slot(O - 4), "is ", "has ");
+        Make_English_Verb_Form(E);
+        append(E, "03");
+        DO(E.set_mark_at(O, "pp"));
+        return Flow::Finished;
+    }
+    if (perfect && Auxiliary_Slot != 0 && ends_in_list(tok_or(E, S), 2, " ut yt et ")) {
+        E.slot(Auxiliary_Slot) = ends_with(word, "et") ? "have" : "has";
+        if (begins_with(E.slot(O), "be "))
+            E.slot(O) = Replace(E.slot(O), "be ", "been ");
+        else
+            Make_English_Verb_Form(E);
+        append(E, "03");
+        DO(E.set_mark_at(O, "pp"));
+        return Flow::Finished;
+    }
+    // Rules 5 to 10.
+    if (E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")) E.slot(O) = Replace(E.slot(O), "she ", "he ");
+    if (!E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
+    if (in_list(E.slot(O), " me us them him her ")) E.Word_Class = 98;
+    if (E.slot(O) == "in confrontations between") E.Word_Class = 81;
+    if (E.slot(O) == "since" && word == "l\xE4htein") {
+        E.slot(O) = "as from";
+        E.Word_Class = 81;
+    }
+    if (E.slot(O) == "in the middle") {
+        E.slot(O) = "in the middle of";
+        E.Word_Class = 81;
+    }
+    // Rule 11.
+    if (E.slot(O) == "can" && E.Headword == "saako") {
+        append(E, "88");
+        E.Held_Question_Verb = "get";
+        return Flow::Finished;
+    }
+    // Rules 12 to 18.
+    if (O > 2 && E.slot(O) == "by the beginning of") {
+        E.Word_Class = 81;
+        if (E.code_at(O - 2) == "05") {
+            DO(E.set_code_at(O - 2, "01"));
+            DO(E.set_mark_at(O - 2, "g1"));
+        }
+    }
+    if (E.slot(O) == "leave" && tok_or(E, S + 4) == "per\xE4\xE4n") {
+        E.slot(O) = "go after";
+        DO(E.token(S + 4).clear());
+    }
+    if (O > 2 && E.Pending_Word == "as" && begins_with(E.slot(O - 2), "as ")) {
+        Finish_Word_Case(E);
+        return merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
+    }
+    if (O > 2 && E.slot(O) == "from the beginning") {
+        E.slot(O) = "from the beginning of";
+        E.Word_Class = 81;
+        if (E.code_at(O - 2) == "05") {
+            DO(E.set_code_at(O - 2, "01"));
+            DO(E.set_mark_at(O - 2, "g1"));
+        }
+    }
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && ends_with(E.slot(O - 2), " be")) {
+        E.Verb_Form_Code = 2;
+        DO(E.set_code_at(O - 2, "95"));
+    }
+    if (E.slot(O) == "night between") E.Word_Class = 81;
+    if (E.slot(O) == "made by") {
+        E.slot(O) = "carry out";
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 2;
+    }
+    return Flow::Go_On;
+}
+
+// Rules 19 to 32.
+Flow Noun_Merges_And_Participle_Phrases(Engine& E) {
+    long& O = E.Output_Index;
+    const long S = E.Source_Index;
+    const Text& word = E.Current_Word_As_Written;
+    const bool after_noun = O > 2 && E.code_tail("01");
+
+    // Rule 19.
+    if (E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word)) E.Plural_Flag = 0;
+    // Rules 20 and 21.
+    if (after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year")
+        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have "))
+        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    // Rule 22.
+    if (after_noun && E.slot(O) == "to time" && mark_or(E, O - 2) == "g1") {
+        E.slot(O) = "at the time of";
+        E.Word_Class = 81;
+    }
+    // Rules 23 and 24.
+    if (O > 4 && E.code_tail("2988") && E.Word_Class == 3 && E.Headword == word &&
+        in_list(LCase(E.slot(O - 4)), " he she it "))
+        E.Plural_Flag = 1;
+    if (O > 4 && E.code_tail("0188") && E.Word_Class == 3 && E.Headword == word && mark_or(E, O - 4) == "  ")
+        E.Plural_Flag = 1;
+    // Rule 25.
+    if (E.slot(O) == "is not") {
+        E.Word_Class = 95;
+        return finish_with(E, "95");
+    }
+    // Rules 26 and 27.
+    if (E.Word_Class < 3 && LCase(word) == LCase(E.slot(O)) + "in") DO(E.flag(O) = 1);
+    if (E.Word_Class == 4) {
+        E.Word_Class = 1;
+        DO(E.flag(O) = 1);
+        if (in_list(word, " toisen niiden ") || in_list(E.slot(O), E.Number_Words)) E.Word_Class = 5;
+    }
+    // Rule 28.
+    if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) > 0 && begins_with(E.slot(O - 2), "to have ") &&
+        mark_or(E, O - 4) == "pr") {
+        E.slot(O - 2) = Replace(E.slot(O - 2), "to have ", "which ");
+        DO(E.set_code_at(O - 2, "03"));
+        DO(E.set_mark_at(O - 2, "pp"));
+        DO(E.flag(O) = 0);
+    }
+    const bool plain_noun = E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0;
+    // Rule 29. The flag is cleared first: a 1 left earlier in this word would
+    // end it without its code.
+    if (O > 2 && E.code_tail("0103") && mark_or(E, O - 2) == "pp" && plain_noun) {
+        E.Rule_Fired_Flag = 0;
+        Restructure_Clause(E, E.Rule_Fired_Flag);
+        if (E.Rule_Fired_Flag > 0) return Flow::Finished;
+    }
+    // Rule 30: a participle phrase in English order.
+    if (O > 4 && E.code_tail("0105") && plain_noun && ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
+        ends_with(E.slot(O - 2), "ing")) {
+        Finish_Word_Case(E);
+        E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4);
+        O -= 4;
+        shared::cut_codes(E, 2);
+        append(E, "88");
+        shared::blank_marks(E, O, 4);
+        return Flow::Finished;
+    }
+    // Rule 31: the same with a placed preposition. The phrase is taken to
+    // open the sentence; later in a sentence only its own codes give way, so
+    // that the earlier words keep theirs.
+    if (O > 4 && E.code_tail("0105") && plain_noun && Mid(E.Word_Marks, O - 4, 4) == "prva") {
+        Finish_Word_Case(E);
+        E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4);
+        if (O - 4 == 1) {
+            E.Class_Codes = "88";
+            shared::blank_marks(E, 1, 4);
+        } else {
+            shared::cut_codes(E, 2);
+            append(E, "88");
+            shared::blank_marks(E, O - 4, 4);
+        }
+        O -= 4;
+        DO(E.token(S + 1) = ", ");
+        return Flow::Finished;
+    }
+    // Rule 32: a first word that is a preposition.
+    if (O == 1 && shared::contains(E.slot(O), " ") && E.Word_Class == 9 && tok_or(E, S + 2) != "on" &&
+        shared::contains(E.Preposition_Columns, " " + LCase(shared::first_word(E.slot(O))) + " ")) {
+        append(E, "01");
+        DO(E.set_mark_at(O, "pr"));
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+// Rules 33 to 50.
+Flow Held_Verbs_And_Dates(Engine& E) {
+    long& O = E.Output_Index;
+    const long S = E.Source_Index;
+    const Text& word = E.Current_Word_As_Written;
+    const bool after_noun = O > 2 && E.code_tail("01");
+
+    // Rules 33 and 34: a held question verb after a noun.
+    if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai "))
+        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (after_noun && !E.Held_Question_Verb.empty() && !in_list(tok_or(E, S + 2), " ja tai ") && !in_list(word, " ja tai ")) {
+        E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Question_Verb;
+        E.Held_Question_Verb.clear();
+        E.Held_Verb.clear();
+        if (E.Pending_Word == "from") E.Pending_Word.clear();
+    }
+    // Rules 35 to 39.
+    if (in_list(E.slot(O), " do does ") && tok_or(E, S + 1) == " " && begins_with(E.Held_Question_Verb, "be ")) {
+        E.slot(O) = "will";
+        return finish_with(E, "88");
+    }
+    if (in_list(E.slot(O), " do does ") && !E.Held_Verb.empty()) return finish_with(E, "88");
+    if (after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "  ") {
+        E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Verb;
+        E.Held_Question_Verb.clear();
+        E.Held_Verb.clear();
+    }
+    if (in_list(E.slot(O), " do does did ") && E.Held_Question_Verb == "impact on") E.Held_Question_Verb = "seem like";
+    if (begins_with(E.slot(O), "to be ") && ends_with(word, "n")) E.Word_Class = 8;
+    // Rule 40.
+    if (O > 2 && tok_or(E, S) == "luo" && E.slot(O) == "place" && ends_with(tok_or(E, S - 2), "minen")) {
+        E.slot(O) = "create";
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+    }
+    // Rule 41: a noun after a verb before punctuation.
+    if (E.code_tail("03") && E.Word_Class < 3 && tok_or(E, S + 1) != " " && E.Pending_Word.empty()) {
+        if (flag_or(E, O) > 0) DO(E.set_mark_at(O, "g1"));
+        Finish_Word_Case(E);
+        E.slot(O) = "the " + E.slot(O);
+        return finish_with(E, "01");
+    }
+    // Rules 42 and 43.
+    if (O > 2 && E.slot(O) == "company" && word == "seuraa" && E.slot(O - 1) != " ") {
+        E.slot(O) = "follow";
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+    }
+    if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish_with(E, "88");
+    // Rule 44: a day of the month and its month.
+    if (O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+        Val(tok_or(E, S - 2)) > 0) {
+        Finish_Word_Case(E);
+        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        O -= 2;
+        shared::cut_codes(E, 1);
+    }
+    // Rules 45 and 46.
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && E.slot(O - 2) == "is getting") E.slot(O - 2) = "can";
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
+    // Rule 47: a bracketed word.
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+        Trim(tok_or(E, S + 1)) == ")" && Trim(tok_or(E, S - 1)) == "(")
+        return merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")");
+    // Rule 48.
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
+        mark_or(E, O - 2) == "g1") {
+        E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
+        return Flow::Finished;
+    }
+    // Rules 49 and 50.
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 7 &&
+        (shared::contains(word, "aes") || shared::contains(word, "\xE4" "es")) && mark_or(E, O - 2) == "g1") {
+        E.slot(O - 2) = "when " + E.slot(O - 2);
+        return finish_with(E, "88");
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace
+
+Flow Rules_1_Participles_And_Held_Verbs(Engine& E) {
+    if (Perfect_Participles_And_Fixes(E) == Flow::Finished) return Flow::Finished;
+    if (Noun_Merges_And_Participle_Phrases(E) == Flow::Finished) return Flow::Finished;
+    return Held_Verbs_And_Dates(E);
+}
+
+}  // namespace kv

@@ -1,0 +1,282 @@
+// Rule stage 2, fourth block: "hundred" and "thousand" after a numeral,
+// "must" and "could" before an infinitive, "to" before base-form verbs, "will
+// not be" for a negated passive, "is" and "were" agreeing with the previous
+// word, "over", "under" and postpositions moved before their noun, first
+// mentions of nouns and their articles, and the class and lower case of the
+// word before the next block.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/slot_words.h"
+
+namespace kv {
+
+using namespace stage_2;
+
+namespace {
+
+// Rule 7: forms of "accompany" before a verb are "could".
+constexpr const char* Accompany_Before_Verb[] = {"accompany", "accompanies", "to accompany", "is accompanying"};
+
+// "*noun*" occurs in Mentioned_Nouns. The list's entries are kept in an
+// index, taken again when the list is not the one it was taken from.
+bool Already_Mentioned(Engine& E, const Text& noun) {
+    if (noun.find('*') != Text::npos) return InStr(LCase(E.Mentioned_Nouns), "*" + noun + "*") > 0;
+    if (Len(E.Mentioned_Nouns) != E.Mentioned_Indexed_Length) {
+        E.Mentioned_Noun_Index.clear();
+        for (const Text& entry : Split(LCase(E.Mentioned_Nouns), "*"))
+            if (!entry.empty()) E.Mentioned_Noun_Index.insert(entry);
+        E.Mentioned_Indexed_Length = Len(E.Mentioned_Nouns);
+    }
+    return E.Mentioned_Noun_Index.count(noun) > 0;
+}
+
+void Enter_Mentioned(Engine& E, const Text& noun) {
+    E.Mentioned_Nouns += noun + "*";
+    E.Mentioned_Noun_Index.insert(noun);
+    E.Mentioned_Indexed_Length = Len(E.Mentioned_Nouns);
+}
+
+// Rules 1 to 20.
+Flow Modals_Agreement_Prepositions(Engine& E) {
+    long& k = E.Output_Index;
+    long& s = E.Source_Index;
+    const Text& written = E.Current_Word_As_Written;
+    auto S = [&](long i) { return slot_or(E, i); };
+
+    // Rules 1 and 2: "hundred", "million" or "thousand" after a numeral.
+    if (E.code_tail("05") && mark_or(E, k) == "Nu" &&
+        (InStr(" hundred million ", Right(S(k), 8) + " ") > 0 || InStr(" thousand ", Right(S(k), 9) + " ") > 0)) {
+        Modifier_Rules(E, E.Rule_Fired_Flag);
+        if (word_done(E)) return Flow::Finished;
+    }
+    // Rule 3: a genitive before a genitive after a verb.
+    if (k > 2 && E.code_tail("0301") && E.Word_Class < 3 && flag_or(E, k) > 0 && capitalised(written) &&
+        mark_or(E, k - 2) == "g1" && begins_lower(tok_or(E, s))) {
+        DO(E.set_code_at(k - 2, "88"));
+        DO(E.flag(k - 2) = 0);
+    }
+    // Rule 4: a noun moved before a prepositional phrase; the current word
+    // stays in its slot without a code.
+    if (k > 4 && E.code_tail("0101") && E.Word_Class > 2 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
+        Mid(E.Word_Marks, k - 4, 4) == "pr  ") {
+        Finish_Word_Case(E);
+        E.slot(k - 4) = S(k - 2) + S(k - 3) + S(k - 4);
+        E.slot(k - 2).clear();
+        DO(E.set_code_at(k - 2, "88"));
+    }
+    // Rules 5 and 6.
+    E.slot(k) = Replace(S(k), " its ", " the ");
+    if (k == 1 && E.Word_Class < 2 && E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
+    // Rule 7: the word before an infinitive.
+    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
+        if (tok_or(E, s - 2) == "pakko" && !has_blank(S(k - 2))) {
+            E.slot(k - 2) = "must";
+            return finish(E, "03");
+        }
+        if (S(k - 2) == "necessity") {
+            E.slot(k - 2) = "must";
+            return finish(E, "03");
+        }
+        for (const char* form : Accompany_Before_Verb)
+            if (S(k - 2) == form) {
+                E.slot(k - 2) = "could";
+                return finish(E, "03");
+            }
+        if (S(k - 2) == "which") E.Plural_Flag = 1;
+        if (ends_with(S(k - 2), " can")) return finish(E, "03");
+    }
+    // Rule 8: a partitive singular.
+    if (E.Word_Class < 3 && (written == E.Headword + "ta" || written == E.Headword + "t\xE4")) E.Plural_Flag = 0;
+    // Rule 9: "almost" before a number (the last word has none after it).
+    {
+        const Text next = tok_or(E, s + 2);
+        if (S(k) == "almost" && !next.empty() && InStr("0123456789", Right(next, 1)) > 0) {
+            E.slot(k) = S(k) + " " + next;
+            s += 2;
+        }
+    }
+    // Rule 10.
+    if (S(k) == "thought as") {
+        E.slot(k) = "thought";
+        return finish(E, "03", "pp");
+    }
+    // Rule 11: a modifier after a possessive pronoun, with its preposition.
+    if (k > 2 && E.code_tail("98") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
+        E.slot(k - 2) = E.Pending_Word + " " + S(k - 2) + S(k - 1) + S(k);
+        k -= 2;
+        DO(E.set_code_at(k, "05"));
+        DO(E.set_mark_at(k, "pr"));
+        return Flow::Finished;
+    }
+    // Rule 12: a sentence of one word ends in a full stop, unless it ends in
+    // a mark of its own.
+    if (E.Source_Count == 2 && is_blank(tok_or(E, 2))) DO(E.token(2) = ".");
+    // Rule 13: an unmarked noun before a genitive.
+    if (k > 2 && E.code_tail("01") && flag_or(E, k) > 0 && mark_or(E, k - 2) == "  " && flag_or(E, k - 2) == 0)
+        DO(E.set_code_at(k - 2, "88"));
+    // Rule 14: "over" or "under" after a genitive.
+    if (k > 2 && E.code_tail("01") && in_list(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
+        E.slot(k - 2) = S(k) + " the " + S(k - 2);
+        k -= 2;
+        DO(E.set_code_at(k, "88"));
+        return Flow::Finished;
+    }
+    // Rule 15: "is" after a plural word.
+    if (k > 2 && E.code_tail("01") && E.Previous_Plural_Flag > 0 && S(k - 1) == " " && begins_with(S(k), "is "))
+        E.slot(k) = "are " + Mid(S(k), 4);
+    // Rule 16: a postposition after a closing bracket.
+    if (k > 2 && E.code_tail("01") && E.Word_Class == 81 && S(k - 1) == ") ") {
+        E.slot(k - 2) = S(k) + " " + S(k - 2);
+        k -= 2;
+        DO(E.set_code_at(k, "88"));
+        return Flow::Finished;
+    }
+    // Rule 17: "were" after a singular word.
+    if (E.code_tail("01") && E.Previous_Plural_Flag == 0 && begins_with(S(k), "were ")) E.slot(k) = "was " + Mid(S(k), 6);
+    // Rule 18: a perfect after "are not".
+    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && begins_with(S(k), "be ") && ends_with(S(k - 2), "are not")) {
+        E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - 7) + "have not";
+        E.slot(k) = "been " + Mid(S(k), 4);
+        return finish(E, "03");
+    }
+    // Rules 19 and 20: "take" with "kiinni" two or three words on.
+    for (long n : {4L, 6L})
+        if (S(k) == "take" && tok_or(E, s + n) == "kiinni") {
+            DO(E.token(s + n).clear());
+            E.slot(k) = "arrest";
+        }
+    return Flow::Go_On;
+}
+
+// Rules 21 to 45.
+Flow Infinitives_Mentions_Articles(Engine& E) {
+    long& k = E.Output_Index;
+    long& s = E.Source_Index;
+    const Text& written = E.Current_Word_As_Written;
+    auto S = [&](long i) { return slot_or(E, i); };
+    const bool base_form_verb = E.Word_Class == 3 && tok_or(E, s) == E.Headword;
+
+    // Rule 21: a preposition and "the" before a capitalised genitive.
+    if (k > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && begins_lower(written) &&
+        capitalised(S(k - 2)) && mark_or(E, k - 2) == "g1") {
+        Finish_Word_Case(E);
+        E.slot(k - 2) = E.Pending_Word + " the " + S(k - 2) + S(k - 1) + S(k);
+        k -= 2;
+        DO(E.set_mark_at(k, "pr"));
+        return Flow::Finished;
+    }
+    // Rule 22: a verb agreeing with a noun in its base form.
+    if (k > 2 && !has_code(E, "78") && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+        E.Pending_Word.empty() && E.Previous_Headword == LCase(tok_or(E, s - 2)) && mark_or(E, k - 2) == "  " &&
+        E.Previous_Plural_Flag == 0) {
+        E.Plural_Flag = 1;
+        Make_English_Plural(E);
+        return finish(E, "03");
+    }
+    // Rule 23: a noun joining a slot that begins with its preposition.
+    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "pr" &&
+        begins_with(S(k - 2), E.Pending_Word + " ")) {
+        Finish_Word_Case(E);
+        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        k -= 2;
+        return Flow::Finished;
+    }
+    // Rules 24 and 25: a base-form verb after a genitive or a modifier.
+    if (base_form_verb && ((k > 2 && E.code_tail("01") && flag_or(E, k - 2) > 0) ||
+                           (E.code_tail("05") && !has_code(E, "78")))) {
+        E.slot(k) = "to " + S(k);
+        return finish(E, "03");
+    }
+    // Rule 26: a genitive before a plural noun with a preposition.
+    if (k > 2 && E.code_tail("0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Plural_Flag > 0 &&
+        mark_or(E, k - 2) == "g1" && E.Previous_Plural_Flag == 0)
+        DO(E.set_code_at(k - 2, "88"));
+    // Rule 27: a base-form verb after a verb with a plural subject.
+    if (E.code_tail("03") && E.Previous_Plural_Flag > 0 && base_form_verb) {
+        E.slot(k) = "to " + S(k);
+        return finish(E, "03");
+    }
+    // Rule 28: a verb as the first word.
+    if (k == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) return finish(E, "03");
+    // Rule 29: a base-form verb after a verb with a verb form.
+    if (E.code_tail("03") && E.Previous_Verb_Form_Code > 0 && base_form_verb) {
+        E.slot(k) = "to " + S(k);
+        return finish(E, "03");
+    }
+    // Rules 30 and 31: a negated passive.
+    if (k > 2 && E.Verb_Form_Code == 2 && ends_in_list(written, 2, " ta t\xE4 ") &&
+        (E.code_tail("78") || begins_with(S(k - 2), "not "))) {
+        E.slot(k - 2) = "will not be";
+        Make_English_Verb_Form(E);
+        return finish(E, "88");
+    }
+    // Rule 32: the first mention of a noun.
+    {
+        E.First_Mention = 0;
+        const Text slot = S(k);
+        const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && !ends_with(written, "sti") &&
+                               !in_list(slot, E.Number_Words) && !ends_with(slot, "ly");
+        if (candidate && E.Plural_Flag == 0 && Val(slot) == 0 && !Already_Mentioned(E, LCase(slot))) {
+            Enter_Mentioned(E, LCase(slot));
+            E.First_Mention = 1;
+        }
+    }
+    // Rule 33: the article of a first mention after "be" or an auxiliary.
+    if (E.First_Mention == 1 && E.code_tail("95") && flag_or(E, k) == 0 && E.Word_Class < 3 && E.Plural_Flag == 0 &&
+        E.Pending_Word.empty() && begins_lower(tok_or(E, s))) {
+        Text article;
+        Article_For_Slot(E, k, article);
+        E.slot(k) = article + " " + S(k);
+        return finish(E, "01");
+    }
+    // Rule 34: "a" and "an" in a plural noun after a noun.
+    if (E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() &&
+        begins_lower(tok_or(E, s))) {
+        E.slot(k) = Replace(S(k), " a ", " the ");
+        E.slot(k) = Replace(S(k), " an ", " the ");
+    }
+    // Rule 35: a genitive after "about".
+    if (k > 2 && flag_or(E, k) > 0 && S(k - 2) == "about") {
+        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        k -= 2;
+        DO(E.set_code_at(k, "01"));
+        DO(E.set_mark_at(k, "g1"));
+        return Flow::Finished;
+    }
+    // Rule 36: "the" after a question word or conjunction.
+    if (k > 2 && E.Word_Class == 1 && E.Headword == written && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
+        in_list(LCase(S(k - 2)), " which what where when why how that before after that but also ")) {
+        E.slot(k) = "the " + S(k);
+        return finish(E, "01");
+    }
+    // Rules 37 and 38.
+    if (S(k) == "is" && written == "p\xE4\xE4ll\xE4") {
+        E.slot(k) = "on";
+        E.Word_Class = 90;
+    }
+    if (S(k) == "straw" && tok_or(E, s + 1) == "- ") E.slot(k) = "july";
+    // Rule 39: forms of "be" as auxiliaries.
+    if (in_list(S(k), " is are am was were ")) E.Word_Class = 95;
+    // Rule 40: the capital of a name within the sentence.
+    if (k > 2 && E.Capitalised_Mid_Sentence > 0) DO(E.token(s) = shared::capitalise(E.token(s)));
+    // Rule 41: an untranslated word.
+    if (LCase(tok_or(E, s)) == LCase(S(k))) E.Pending_Word.clear();
+    // Rule 42: a genitive attribute before a genitive noun.
+    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Genitive_Attribute_Slot == k - 2)
+        DO(E.set_code_at(k - 2, "88"));
+    // Rules 43 to 45.
+    if (E.Word_Class == 2) E.Word_Class = 1;
+    if (E.Word_Class == 1 && k == 1) E.slot(k) = LCase(S(k));
+    if (E.Word_Class == 3) E.slot(k) = LCase(S(k));
+    return Flow::Go_On;
+}
+
+}  // namespace
+
+Flow Rules_2_Modals_First_Mentions_Articles(Engine& E) {
+    if (Modals_Agreement_Prepositions(E) == Flow::Finished) return Flow::Finished;
+    return Infinitives_Mentions_Articles(E);
+}
+
+}  // namespace kv

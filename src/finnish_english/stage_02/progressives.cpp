@@ -1,0 +1,238 @@
+// Rule stage 2, seventh block: postpositions before their genitive, "'s"
+// for possessors, "is" and "are" as "has" and "have" before perfects,
+// person words dropped from the previous slot, progressive -ing forms and
+// infinitives, genitives from the headword, "has no", translative "to be",
+// a few word senses, and capitals of nouns.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/shared_procedures.h"
+
+namespace kv {
+
+using namespace stage_2;
+
+namespace {
+
+// Rule 8: person words dropped from the end of the previous slot, tried in
+// this order.
+constexpr const char* Person_Words[] = {" resident", " residents", " person", " persons", " people"};
+
+// Rules 30 and 31: "take" with a Finnish object two words on.
+struct Take_Object {
+    const char* token;
+    const char* appended;
+};
+constexpr Take_Object Take_Objects[] = {
+    {"vastuun", " responsibility"},
+    {"kantaa", " responsibility"},
+};
+
+// The perfect auxiliary for a form of "be" (rules 3, 4 and 20).
+void Be_As_Have(Engine& E, long n, const char* is_as, const char* are_as) {
+    if (slot_or(E, n) == "is") E.slot(n) = is_as;
+    if (slot_or(E, n) == "are") E.slot(n) = are_as;
+}
+
+// Rules 1 to 20.
+Flow Auxiliaries_And_Progressives(Engine& E) {
+    long& k = E.Output_Index;
+    long& s = E.Source_Index;
+    const Text& written = E.Current_Word_As_Written;
+    auto S = [&](long i) { return slot_or(E, i); };
+    const bool genitive = flag_or(E, k) > 0;
+
+    // Rule 1: a postposition before its genitive after noun, verb, noun.
+    if (k > 6 && E.code_tail("010301") && E.Word_Class == 81 && mark_or(E, k - 2) == "g1") {
+        E.slot(k - 2) = S(k) + " the " + S(k - 2);
+        k -= 2;
+        DO(E.set_code_at(k - 4, "88"));
+        return Flow::Finished;
+    }
+    // Rule 2.
+    if (k > 2 && E.code_tail("01") && E.Word_Class == 5 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "g1") {
+        E.slot(k - 2) += "'s";
+        E.Word_Class = 1;
+    }
+    // Rules 3 and 4: "is" and "are" before perfects and past participles.
+    if (k > 4 && E.code_tail("9588") && E.Word_Class == 3 && E.Verb_Form_Code == 2) Be_As_Have(E, k - 4, "has", "have");
+    if (k > 2 && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 3)
+        Be_As_Have(E, k - 2, "has been", "have been");
+    // Rules 5 and 6.
+    if (k > 2 && E.Word_Class < 3 && E.Headword == tok_or(E, s) && S(k - 2) == "them") E.slot(k - 2) = "their";
+    if (k > 2 && genitive && S(k - 2) == "to be") E.slot(k - 2).clear();
+    // Rule 7: "tapaa" as the verb "meet".
+    if (k > 2 && S(k) == "way" && tok_or(E, s) == "tapaa" && S(k - 1) != " ") {
+        E.slot(k) = "meet";
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+    }
+    // Rule 8: a person word dropped from the previous slot.
+    if (k > 2 && E.Word_Class < 3) {
+        const Text before = tok_or(E, s - 2);
+        if (!in_list(Left(before, 3), " ihm hen asu "))
+            for (const char* person : Person_Words)
+                if (ends_with(S(k - 2), person)) E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - Len(person));
+        if (ends_with(before, "lainen")) DO(E.set_code_at(k - 2, "05"));
+    }
+    // Rule 9.
+    if (S(k) == "is expected") return finish(E, "03", "pp");
+    // Rule 10: "from year" and its number.
+    if (S(k) == "from year" && Val(tok_or(E, s + 2)) > 0) {
+        E.slot(k) += " " + tok_or(E, s + 2);
+        s += 2;
+    }
+    // Rule 11: "he" for a female possessor.
+    if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") E.slot(k) = "she " + Mid(S(k), 4);
+    // Rules 12 and 13: genitive modifiers.
+    if (genitive && S(k) == "hundreds of") {
+        E.Word_Class = 5;
+        DO(E.flag(k) = 1);
+    }
+    if (k > 2 && E.Word_Class == 5 && flag_or(E, k) > 0) return finish(E, "05", "g1");
+    // Rule 14: words before a genitive.
+    if (k > 2 && flag_or(E, k) > 0) {
+        if (S(k - 2) == "almost") DO(E.set_mark_at(k - 2, "g1"));
+        if (S(k - 2) == "way") E.slot(k - 2) = "meets";
+    }
+    // Rule 15: the genitive from the headword.
+    if (E.Word_Class < 3 && E.Pending_Word.empty() &&
+        (E.Headword + "n" == written || E.Headword + "in" == written))
+        DO(E.flag(k) = 1);
+    // Rule 16: a verb with a doubled-vowel ending as a progressive.
+    if (E.Word_Class == 3 && ends_in_list(written, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ")) {
+        const char* auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
+        E.Ing_Form_Flag = 1;
+        Make_Ing_Form(E);
+        E.slot(k) = auxiliary + S(k);
+        return finish(E, "03");
+    }
+    // Rule 17: the infinitive after a pending "to".
+    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && !E.code_tail("88") &&
+        E.Previous_Pending_Word == "to") {
+        E.slot(k) = "to " + S(k);
+        return finish(E, "03");
+    }
+    // Rule 18: a base-form verb after punctuation as a progressive.
+    if (k > 2 && E.Word_Class == 3 && E.Headword == written && tok_or(E, s - 1) != " ") {
+        E.Ing_Form_Flag = 1;
+        Make_Ing_Form(E);
+        E.slot(k) = "is " + S(k);
+        return finish(E, "03");
+    }
+    // Rule 19.
+    if (k > 2 && E.Previous_Pending_Word == "at" && E.Pending_Word == "in") DO(E.set_code_at(k - 2, "88"));
+    // Rule 20: a perfect verb as the third word.
+    if (k > 2 && E.Class_Codes == "0195" && E.Word_Class == 3 && E.Verb_Form_Code == 2 && flag_or(E, k) == 0 &&
+        E.Pending_Word.empty()) {
+        Be_As_Have(E, k - 2, "has", "have");
+        Make_English_Verb_Form(E);
+        E.Class_Codes += "03";
+        DO(E.set_mark_at(k, "pp"));
+        DO(E.set_code_at(k - 2, "88"));
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+// Rules 21 to 38.
+Flow Genitives_Senses_Capitals(Engine& E) {
+    long& k = E.Output_Index;
+    long& s = E.Source_Index;
+    const Text& written = E.Current_Word_As_Written;
+    auto S = [&](long i) { return slot_or(E, i); };
+
+    // Rule 21: "with" and "ei" as "has no" (the post-editing makes " nox "
+    // " no ").
+    if (begins_with(S(k), "with ") && E.Word_Class == 9 && tok_or(E, s + 2) == "ei" && tok_or(E, s + 4) != "ole") {
+        Degree_Rules(E);
+        if (word_done(E)) return Flow::Finished;
+        E.slot(k) += " has nox";
+        s += 2;
+        return finish(E, "88");
+    }
+    // Rule 22: a genitive noun joined before a capitalised genitive.
+    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && begins_lower(tok_or(E, s)) &&
+        capitalised(tok_or(E, s + 2)) && ends_with(tok_or(E, s + 2), "n")) {
+        Finish_Word_Case(E);
+        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        k -= 2;
+        DO(E.set_code_at(k, "88"));
+        return Flow::Finished;
+    }
+    // Rule 23: a translative "to be" after a "to" slot.
+    if (k > 2 && begins_with(S(k), "to be ") && ends_with(written, "n") && begins_with(S(k - 2), "to ")) {
+        E.slot(k) = Mid(S(k), 7);
+        return finish(E, "05", "g1");
+    }
+    // Rule 24: a translative "to be" in front of a genitive. The word goes
+    // on without a code; a "to be" that the modifier rules took into the
+    // pending word now stands before the genitive.
+    if (k > 2 && E.code_tail("01") && begins_with(S(k), "to be ") && ends_with(written, "ksi") &&
+        mark_or(E, k - 2) == "g1") {
+        Modifier_Rules(E, E.Rule_Fired_Flag);
+        if (left_by_flag(E) || word_done(E)) return Flow::Finished;
+        E.slot(k - 2) = "to be " + S(k - 2);
+        if (E.Pending_Word == "to be") E.Pending_Word.clear();
+    }
+    // Rules 25 to 27: word senses.
+    if (E.code_tail("01") && S(k) == "bit" && tok_or(E, s) == "palaa") {
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+        E.slot(k) = "burn";
+    }
+    if (E.Previous_Word_Class < 3 && S(k) == "company" && tok_or(E, s) == "seuraa" && E.Previous_Plural_Flag == 0) {
+        E.slot(k) = "follow";
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+    }
+    if (S(k) == "smash" && written == "Hamas") E.slot(k) = "Hamas";
+    // Rule 28: "is" two words back before a perfect.
+    if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(k - 4), " is"))
+        E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 3) + " has";
+    // Rule 29: a "to have" slot neutralised.
+    if (k > 2 && E.Word_Class < 3 && flag_or(E, k) == 0 && E.Pending_Word.empty() && begins_with(S(k - 2), "to have ")) {
+        DO(E.set_code_at(k - 2, "88"));
+        DO(E.set_mark_at(k - 2, "  "));
+    }
+    // Rules 30 and 31: "take" with "vastuun" or "kantaa".
+    for (const Take_Object& row : Take_Objects)
+        if (S(k) == "take" && tok_or(E, s + 4) == row.token) {
+            E.slot(k) += row.appended;
+            DO(E.token(s + 4).clear());
+        }
+    // Rules 32 and 33.
+    if (k == 1 && S(k) == "sea") E.slot(k) = "meri";
+    if (tok_or(E, s) == "me" && S(k) == "me") E.slot(k) = "minun";
+    // Rule 34: a capitalised noun.
+    if (E.code_tail("01") && E.Word_Class < 3 && capitalised(written)) E.slot(k) = shared::capitalise(S(k));
+    // Rule 35: "clock" before a time (the last word has none after it).
+    {
+        const Text next = tok_or(E, s + 2);
+        if (S(k) == "clock" && !next.empty() && InStr("0123456789", Left(next, 1)) > 0) E.slot(k) = "at";
+    }
+    // Rule 36.
+    if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(k - 4), " are"))
+        E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 4) + " have";
+    // Rule 37: "the" before a first noun followed by a number.
+    {
+        const Text next = tok_or(E, s + 2);
+        if (k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
+            begins_lower(next) && Val(next) != 0 && LCase(Left(S(k), 1)) != LCase(Left(tok_or(E, s), 1)))
+            E.slot(k) = "the " + S(k);
+    }
+    // Rule 38: "has got" with "kiinni" two words on.
+    if (S(k) == "has got" && tok_or(E, s + 4) == "kiinni") {
+        E.slot(k) = "has caught";
+        DO(E.token(s + 4).clear());
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace
+
+Flow Rules_2_Auxiliaries_Progressives(Engine& E) {
+    if (Auxiliaries_And_Progressives(E) == Flow::Finished) return Flow::Finished;
+    return Genitives_Senses_Capitals(E);
+}
+
+}  // namespace kv

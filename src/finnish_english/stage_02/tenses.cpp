@@ -1,0 +1,136 @@
+// Rule stage 2, ninth block: "of" after "part", "has" for a perfect, a
+// function word led by a preposition, capitals from the source word,
+// pronouns that agree ("she", "their", "herself"), a few word senses, "the"
+// after "by", the participle after "has not", clause restructuring, the
+// simple past and the number of a partitive singular.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/shared_procedures.h"
+
+namespace kv {
+
+using namespace stage_2;
+
+namespace {
+
+// The first word of the slot (before its first blank) stands in the
+// source language's preposition columns; a slot without a blank has none.
+bool first_word_is_preposition(const Engine& E, const Text& slot, bool lower) {
+    const long b = InStr(slot, " ");
+    if (b == 0) return false;
+    const Text first = Left(slot, b - 1);
+    return InStr(E.Preposition_Columns, " " + (lower ? LCase(first) : first) + " ") > 0;
+}
+
+// Rules 1 to 11.
+Flow Function_Words_And_Capitals(Engine& E) {
+    long& k = E.Output_Index;
+    long& s = E.Source_Index;
+    auto S = [&](long i) { return slot_or(E, i); };
+
+    // Rule 1: "part" takes "of".
+    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && Right(S(k - 2), 5) == " part")
+        E.slot(k - 2) += " of";
+    // Rule 2: "is" is "has" before a perfect.
+    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && S(k - 1) == " " && begins_with(S(k - 2), "is ") &&
+        E.Pending_Word != "was")
+        E.slot(k - 2) = "has " + Mid(S(k - 2), 4);
+    // Rule 3: a function word that begins with a preposition.
+    if (E.Word_Class == 9 && first_word_is_preposition(E, S(k), true)) {
+        if (k > 2 && E.code_tail("01") && capitalised(E.Current_Word_As_Written) && mark_or(E, k - 2) == "g1" &&
+            begins_lower(S(k - 2)))
+            DO(E.set_code_at(k - 2, "88"));
+        Modifier_Rules(E, E.Rule_Fired_Flag);
+        if (word_done(E)) return Flow::Finished;
+        // A degree word before the phrase joins it; the joined word goes on
+        // without a code.
+        if (k > 2 && !E.Pending_Word.empty() &&
+            in_list(LCase(S(k - 2)), " over under almost different whole all last next still yet much many ")) {
+            E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+            cut_last_code(E);
+            k -= 2;
+            DO(E.set_mark_at(k, "  "));
+        }
+        if (left_by_flag(E)) return Flow::Finished;
+        if (E.Plural_Flag == 0) Finish_Word_Case(E);
+    }
+    // Rules 4 and 5.
+    if (begins_with(S(k), "with ") && in_list(tok_or(E, s + 2), " on oli ")) E.slot(k) = "on " + Mid(S(k), 6);
+    if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") E.slot(k) = "she " + Mid(S(k), 4);
+    // Rules 6 and 7: capitals from the source word.
+    if (k > 2 && !has_blank(S(k)) && tok_or(E, s) == UCase(tok_or(E, s))) E.slot(k) = UCase(S(k));
+    if (k > 2 && E.Word_Is_Capitalised > 0) E.slot(k) = shared::capitalise(S(k));
+    // Rules 8 and 9: "their".
+    if (shared::contains(S(k), " its ") && E.Possessor_Pronoun == "their") E.slot(k) = Replace(S(k), " its ", " their ");
+    if (k > 2 && shared::contains(S(k - 2), " and ")) E.Possessor_Pronoun = "their";
+    // Rule 10: an empty separator.
+    if (k > 2 && E.Output_Slots.Has(k - 1) && S(k - 1).empty()) E.slot(k - 1) = " ";
+    // Rule 11.
+    if (E.Previous_Pending_Word == "in" && E.Pending_Word == "in his") E.Pending_Word = "in";
+    return Flow::Go_On;
+}
+
+// Rules 12 to 24.
+Flow Senses_Tenses_Numbers(Engine& E) {
+    long& k = E.Output_Index;
+    long& s = E.Source_Index;
+    const Text& written = E.Current_Word_As_Written;
+    auto S = [&](long i) { return slot_or(E, i); };
+
+    // Rules 12 to 16: word senses.
+    if (S(k) == "other" && written == "muita") E.Plural_Flag = 1;
+    if (S(k) == "permit" && written == "lupaa" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag == 0) {
+        E.slot(k) = "promise";
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+    }
+    if (S(k) == "eli") {
+        E.slot(k) = "in order to";
+        E.Word_Class = 8;
+    }
+    if (S(k) == "impact on" && tok_or(E, s + 1) != " ") E.slot(k) = "impact";
+    if (E.Possessor_Pronoun == "her" && shared::contains(S(k), "himself")) E.slot(k) = Replace(S(k), "himself", "herself");
+    // Rule 17.
+    if (S(k) == "is believed to be") return finish(E, "03", "pp");
+    // Rule 18.
+    if (k > 3 && S(k) == "separate" && E.Word_Class == 3 && capitalised(S(k - 2))) E.slot(k) = "resign";
+    // Rule 19: a noun after "by".
+    if (k > 2 && E.Word_Class < 3 && flag_or(E, k) == 0 && begins_with(S(k - 2), "by ")) {
+        Finish_Word_Case(E);
+        E.slot(k) = "the " + S(k);
+        return finish(E, "01");
+    }
+    // Rule 20: the participle after "has not" or "have not".
+    if (k > 4 && E.code_tail("9588") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
+        in_star_list(S(k - 4), "*has not*have not*")) {
+        Make_English_Verb_Form(E);
+        if (!begins_with(S(k), "been ")) E.slot(k) = "been " + S(k);
+        return finish(E, "03");
+    }
+    // Rule 21: clause restructuring after a noun and a verb.
+    if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty()) {
+        Restructure_Clause(E, E.Rule_Fired_Flag);
+        if (left_by_flag(E) || word_done(E)) return Flow::Finished;
+    }
+    // Rule 22: the simple past.
+    if (!has_code(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && E.Pending_Word.empty()) {
+        Make_English_Verb_Form(E);
+        return finish(E, "03", "pt");
+    }
+    // Rule 23: a noun that begins with a preposition (in its own case).
+    if (E.Word_Class < 3 && first_word_is_preposition(E, S(k), false)) E.Word_Class = 9;
+    // Rule 24: a partitive singular is not plural.
+    if (!E.code_tail("05") && E.Word_Class < 2 && E.Plural_Flag > 0 &&
+        (written == E.Headword + "ta" || written == E.Headword + "t\xE4"))
+        E.Plural_Flag = 0;
+    return Flow::Go_On;
+}
+
+}  // namespace
+
+Flow Rules_2_Word_Pronoun_Tense_Repairs(Engine& E) {
+    if (Function_Words_And_Capitals(E) == Flow::Finished) return Flow::Finished;
+    return Senses_Tenses_Numbers(E);
+}
+
+}  // namespace kv

@@ -1,0 +1,194 @@
+// Rule stage 3, ninth block: agreement and single-word fixes, words that
+// finish at once with a fixed code, year and time phrases that take the
+// following source words into the slot, a number joined with the noun after
+// it, and a possessive word joined with its noun.
+#include "english_forms/english_forms.h"
+#include "finnish_english/finnish_english.h"
+#include "finnish_english/stage_03/stage_03.h"
+#include "finnish_english/shared/shared_procedures.h"
+
+namespace kv {
+
+using namespace stage_3;
+
+namespace {
+
+// One-word fixes: the slot's word (on the first slot only, or for a source
+// word that begins with `token_start`) rewritten, with the class and plural
+// flag given (-1 keeps them) and the headword made the dummy "xxx" where
+// `no_headword` is set, so that no later test of it matches.
+struct Word_Fix_Row {
+    const char* slot;
+    bool first_slot_only;
+    const char* token_start;
+    const char* fixed;
+    long word_class;
+    long plural;
+    bool no_headword;
+};
+constexpr Word_Fix_Row Word_Fix_Rows[] = {
+    {"makes", false, "", "make", 3, 1, true},            // Rule 263.
+    {"right", true, "", "court", -1, -1, false},         // Rule 264.
+    {"adults", false, "", "adult", 1, 1, false},         // Rule 265.
+    {"theft", false, "Varkau", "Varkaus", 2, -1, false}, // Rule 266.
+    {"coil", true, "", "Kela", -1, -1, false},           // Rule 267.
+    {"sees", false, "", "see", 3, 1, false},             // Rule 268.
+};
+
+// A year phrase that takes the year after it and the word after the year:
+// the slot, the second source word ahead and the phrase, class 8 where set.
+struct Year_Phrase_Row {
+    const char* slot;
+    const char* after_year;
+    const char* phrase;
+    bool year_digits;
+    bool function_word;
+};
+constexpr Year_Phrase_Row Year_Phrase_Rows[] = {
+    {"for years", "asti", "until the year ", true, false},               // Rule 275.
+    {"for years", "verrattuna", "compared to the year ", false, true},   // Rule 283.
+    {"from year", "alkaen", "starting from the year ", false, true},     // Rule 284.
+};
+
+void Year_Phrase(Engine& E, const Year_Phrase_Row& row) {
+    long& j = E.Source_Index;
+    if (Sp(E) == row.slot && T(E, j + 4) == row.after_year && (!row.year_digits || last_digit(T(E, j + 2)))) {
+        Sp(E) = row.phrase + T(E, j + 2);
+        j += 4;
+        if (row.function_word) E.Word_Class = 8;
+    }
+}
+
+}  // namespace
+
+Flow Rules_3_Year_Phrases_Numerals(Engine& E, Rules_3_Call& C) {
+    long& p = E.Output_Index;
+    long& j = E.Source_Index;
+    const Text& token = E.Current_Source_Token;
+
+    // Rule 253.
+    if (begins_with(Sp(E), "his ") && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) {
+        replace_lead(Sp(E), "his ", "");
+        E.Word_Class = 1;
+    }
+    // Rule 254: fractions.
+    if (E.Pending_Word.empty() && G(E, p) == 0 && in_list(LCase(Sp(E)), " quarter half third ")) return finish(E, "01");
+    // Rule 255.
+    if (E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty())) E.Genitive_Attribute_Slot = 0;
+    // Rules 256 to 258.
+    if (begins_with(Sp(E), "fuss ")) replace_lead(Sp(E), "fuss ", "fussed ");
+    if (Sp(E) == "was" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0) Sp(E) = "were";
+    if (Sp(E) == "tell" && token == "kerro") E.Word_Class = 3;
+    // Rule 259: a passive participle ending in " by".
+    if (C.Negation_Slot == 0 && ends_with(Sp(E), " by")) {
+        append(E, "03");
+        set_mark(E, p, "pp");
+        return Flow::Finished;
+    }
+    // Rules 260 to 262.
+    if (Sp(E) == "are not" && token == "eiv\xE4t ole") {
+        Sp(E) = "that not";
+        E.Word_Class = 8;
+    }
+    if (Sp(E) == "in front of" && token == "edest\xE4" && T(E, j + 1) != " ") {
+        Sp(E) = "in total";
+        E.Word_Class = 8;
+    }
+    if (Sp(E) == "on the left") return finish(E, "88");
+    // Rules 263 to 268.
+    for (const Word_Fix_Row& row : Word_Fix_Rows)
+        if (Sp(E) == row.slot && (!row.first_slot_only || p == 1) && begins_with(T(E, j), row.token_start)) {
+            Sp(E) = row.fixed;
+            if (row.word_class >= 0) E.Word_Class = row.word_class;
+            if (row.plural >= 0) E.Plural_Flag = row.plural;
+            if (row.no_headword) E.Headword = "xxx";
+        }
+    // Rule 269.
+    if (ends_with(Sp(E), " alan")) {
+        replace_tail(Sp(E), " alan", " trade");
+        set_G(E, p, 1);
+    }
+    // Rule 270.
+    if (Sp(E) == "dead" && T(E, j) == "kuollut") {
+        Sp(E) = "has died";
+        E.Word_Class = 3;
+        append(E, "03");
+        set_mark(E, p, "pp");
+        return Flow::Finished;
+    }
+    // Rule 271: "kello ... asti", up to a clock time.
+    if (j > 2 && begins_with(Sp(E), "At ") && T(E, j + 2) == "asti" && T(E, j - 2) == "kello") {
+        replace_lead(Sp(E), "At ", "up to ");
+        j += 2;
+    }
+    // Rules 272 and 273.
+    if (p > 2 && Sp(E) == "they" && begins_with(S(E, p - 2), "to be ")) Sp(E) = "them";
+    if (p > 2 && E.Word_Class == 3 && E.Headword == T(E, j) && S(E, p - 2) == "is coming") E.slot(p - 2) = "will come";
+    // Rule 274.
+    if (E.code_tail("010305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 6, 4) == "  pt") set_code(E, p - 4, "88");
+    // Rule 275.
+    Year_Phrase(E, Year_Phrase_Rows[0]);
+    // Rule 276.
+    if (p > 2 && E.code_tail("01") && Sp(E) == "at the time" && mark(E, p - 2) == "g1") {
+        E.slot(p - 2) = "at the time of the " + S(E, p - 2);
+        p -= 2;
+        set_code(E, p, "88");
+        return Flow::Finished;
+    }
+    // Rule 277.
+    if (E.code_tail("05") && Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0) {
+        E.Plural_Flag = 1;
+        E.Word_Class = 1;
+        Sp(E) = "vessel";
+    }
+    // Rule 278: a number in digits and "person" or "resident".
+    if (p > 2 && E.code_tail("05") && in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0) {
+        E.Plural_Flag = 1;
+        Make_English_Plural(E);
+        E.slot(p - 2) += " " + Sp(E);
+        p -= 2;
+        set_code(E, p, "01");
+        return Flow::Finished;
+    }
+    // Rule 279: a possessive word and the noun with -nsa or -nsä.
+    if (p > 2 && E.code_tail("98") && ends_in_list(token, 3, " nsa ns\xE4 ")) {
+        Finish_Word_Case(E);
+        E.slot(p - 2) += " " + Sp(E);
+        p -= 2;
+        E.Pending_Word.clear();
+        set_G(E, p, G(E, p + 2));
+        cut_codes(E, 1);
+        return finish(E, "01");
+    }
+    // Rule 280.
+    if (E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "is nothing") set_S(E, p - 2, "there is no");
+    // Rule 281: a noun after a numeral.
+    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "Nu") {
+        E.Plural_Flag = 1;
+        Make_English_Plural(E);
+        E.slot(p - 2) += " " + Sp(E);
+        p -= 2;
+        set_code(E, p, "01");
+        set_mark(E, p, "  ");
+        return Flow::Finished;
+    }
+    // Rule 282.
+    if (p > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word) {
+        replace_tail(E.slot(p - 2), " person", "");
+        replace_tail(E.slot(p - 2), " persons", "");
+    }
+    // Rules 283 and 284.
+    Year_Phrase(E, Year_Phrase_Rows[1]);
+    Year_Phrase(E, Year_Phrase_Rows[2]);
+    // Rules 285 to 287.
+    if (Sp(E) == "bonfire" && T(E, j) == "Kokko") Sp(E) = "Kokko";
+    if (Sp(E) == "broken") {
+        Sp(E) = "break";
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 3;
+    }
+    if (Sp(E) == "to have left") return finish(E, "88");
+    return Flow::Go_On;
+}
+
+}  // namespace kv

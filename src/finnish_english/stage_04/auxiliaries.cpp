@@ -1,0 +1,302 @@
+// Rule stage 4, fifteenth to seventeenth blocks: infinitives after "pitää"
+// and words of possibility, "will be", -va participles between nouns and
+// simple past forms; possessives at the front of the slot made "the" and
+// single word senses corrected; verbs after "cannot", the negation moved
+// into a pending auxiliary and pending words that would repeat a pronoun.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/shared/shared_procedures.h"
+
+namespace kv {
+
+using namespace stage_1;
+using namespace stage_4;
+
+namespace {
+
+// A given name of the source that the dictionary renders as a common word:
+// `length` letters, listed among the Finnish given names (of one sex when
+// `female_only`).
+bool Listed_Name(const Engine& E, const Text& word, long length, bool female_only) {
+    if (Len(word) != length) return false;
+    const Text name = shared::capitalise(LCase(word));
+    return in_list(name, E.Finnish_Female_Names) || (!female_only && in_list(name, E.Finnish_Male_Names));
+}
+
+// One corrected word sense: when the slot is `slot` (or, with `prefix`,
+// begins with it) and the further test holds, the slot is rewritten and the
+// word's class and forms set (-1: left as they are).
+enum class Context { None, Token_Has_Hyphen, Last_Word, Previous_Modifier_Token, Separator, Token, First_Letter,
+                     Two_Ahead, Word_As_Given };
+struct Sense_Row {
+    const char* slot;
+    bool prefix;
+    Context context;
+    const char* value;       // what the further test compares
+    const char* becomes;     // nullptr: the slot stays
+    long word_class;
+    long verb_form;
+    long plural;
+    bool empty_context;      // the word tested (last word, word two ahead) is emptied
+    const char* code;        // the code that finishes the word, or nullptr
+};
+
+// Rules 7 to 20, in their order.
+const Sense_Row Sense_Rows[] = {
+    {"oak ", true, Context::Token_Has_Hyphen, "-", "January ", -1, -1, -1, false, nullptr},
+    {"leave", false, Context::Last_Word, "v\xE4list\xE4", "skip", 3, -1, -1, true, nullptr},
+    {"threaten", false, Context::Previous_Modifier_Token, "uhkaa", "threat", 1, -1, -1, false, nullptr},
+    {"straw", false, Context::Separator, "- ", "july", 1, -1, -1, false, nullptr},
+    {"broken", false, Context::Token, "rikottu", "break", 3, 3, -1, false, nullptr},
+    {"coil", false, Context::First_Letter, "K", "KELA", 2, -1, -1, false, nullptr},
+    {"throw", false, Context::Two_Ahead, "alas", "throw down", -1, -1, -1, true, nullptr},
+    {"from year", false, Context::Two_Ahead, "l\xE4htien", "since the year", -1, -1, -1, true, "05"},
+    {"at about", false, Context::Two_Ahead, "aikaan", nullptr, -1, -1, -1, true, nullptr},
+    {"assess", false, Context::Word_As_Given, "arvioi", nullptr, -1, 1, -1, false, nullptr},
+    {"stretch", false, Context::Token, "jaa", "share", 3, -1, -1, false, nullptr},
+    {"that do not", false, Context::None, "", "that not", -1, -1, -1, false, nullptr},
+    {"hundred", false, Context::Word_As_Given, "saa", "get", 3, -1, 1, false, nullptr},
+    {"floods", false, Context::Word_As_Given, "tulvinut", "flood", 3, 2, -1, false, nullptr},
+};
+
+}  // namespace
+
+// Block 15, rules 1 to 14.
+Flow Rules_4_Auxiliaries_Participles(Engine& E, Stage_4_Locals& L) {
+    long& O = E.Output_Index;
+    const long S = E.Source_Index;
+    auto tok = [&](long k) { return tok_or(E, S + k); };
+    const bool after = O > 2;
+
+    // Rule 1: an infinitive after "pitää" or "mahdollisuus".
+    if (after && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
+        if (!shared::contains(cur(E), " ") && tok(-2) == "pit\xE4\xE4") {
+            prev(E) = "should";
+            return finish_with(E, "03");
+        }
+        if (tok(-2) == "mahdollisuus") {
+            cur(E) = "to " + cur(E);
+            return finish_with(E, "03");
+        }
+    }
+    // Rule 2: "is suspected".
+    if (cur(E) == "is suspected" && negation_slot(E) == 0) return finish_with(E, "03", "pp");
+    // Rule 3: a negated past participle.
+    if (after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+        if (prev(E) == "is not") prev(E) = "has not been";
+        if (prev(E) == "are not") prev(E) = "have not been";
+    }
+    // Rule 4: "will be " before a perfect and an adverb in -sti.
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "is" && ends_with(tok(2), "sti")) {
+        Make_English_Verb_Form(E);
+        E.slot(O) = "will be " + E.slot(O);
+        return finish_with(E, "03");
+    }
+    // Rule 5: a present participle between two nouns in the same case.
+    if (O > 4 && E.Word_Class < 3 && E.code_tail("0105") && !E.Pending_Word.empty() &&
+        E.Pending_Word == E.Previous_Pending_Word && InStr("va" "v\xE4", Right(E.Previous_Headword, 2)) > 0 &&
+        Mid(E.Word_Marks, O - 4, 4) == "  pr") {
+        O -= 2;
+        Degree_Rules(E);
+        O += 2;
+        DO(E.set_mark_at(O - 2, "va"));
+        E.slot(O - 4) = E.Pending_Word + " the " + cur(E) + " " + prev(E) + " " + E.slot(O - 4);
+        O -= 4;
+        shared::cut_codes(E, 2);
+        return finish_with(E, "88");
+    }
+    // Rule 6: a noun and a modifier as the whole sentence so far.
+    if (E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+        if (Mid(E.Word_Marks, O - 4, 4) == "prpp") DO(E.set_code_at(O - 2, "03"));
+        if (Mid(E.Word_Marks, O - 4, 4) == "pr  ") {
+            Finish_Word_Case(E);
+            E.slot(1) = prev(E) + " " + cur(E) + " " + E.slot(1);
+            O = 1;
+            E.Class_Codes = "88";
+            return Flow::Finished;
+        }
+    }
+    // Rule 7: "is not" as a word.
+    if (cur(E) == "is not") return finish_with(E, "95");
+    // Rule 8: "to be " before a participle.
+    if (O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+        Mid(E.Word_Marks, O - 4, 4) == "prva" && Left(E.slot(O - 4), 6) == "to be ")
+        DO(E.set_code_at(O - 4, "88"));
+    // Rule 9: two capitalised words.
+    if (E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 && capitalised(tok(0)) &&
+        capitalised(tok(2)))
+        Join_Name_Phrase(E);
+    // Rule 10: a pending "would".
+    if (E.Pending_Word == "would" && E.Word_Class == 3) {
+        cur(E) = "would " + cur(E);
+        return finish_with(E, "03");
+    }
+    // Rule 11: "made by" after a noun.
+    if (after && E.code_tail("01") && cur(E) == "made by") return finish_with(E, "03", "pp");
+    // Rule 12: a slot that begins with a preposition in lower case.
+    L.Found_Position = InStr(cur(E), " ");
+    if (L.Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(E), L.Found_Position))))
+        cur(E) = LCase(cur(E));
+    // Rule 13: a base-form verb after "this" or a word of possibility.
+    if (after && E.Word_Class == 3 && E.Headword == tok(0)) {
+        if (LCase(prev(E)) == "this") {
+            E.Plural_Flag = 1;
+            DO(E.set_code_at(O - 2, "01"));
+        }
+        if (LCase(prev(E)) == "possibility" || LCase(prev(E)) == "possibilities" || LCase(tok(-2)) == "mahdollisuuksia") {
+            cur(E) = "to " + cur(E);
+            return finish_with(E, "03");
+        }
+    }
+    // Rule 14: the simple past.
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && negation_slot(E) == 0 && E.Pending_Word.empty()) {
+        Make_English_Verb_Form(E);
+        return finish_with(E, "03", "pt");
+    }
+    return Flow::Go_On;
+}
+
+// Block 16, rules 1 to 26.
+Flow Rules_4_Possessive_Clean_Up(Engine& E, Stage_4_Locals&) {
+    long& O = E.Output_Index;
+    long& S = E.Source_Index;
+    auto tok = [&](long k) { return tok_or(E, S + k); };
+    const bool after = O > 2;
+    const long last = E.Source_Count - 1;
+
+    // Rule 1: a following participle of "olla" is skipped.
+    if (in_list(tok(2), " olleita oleville olevien ollutta olevassa ")) S += 2;
+    // Rules 2 to 4: a possessive at the front of the slot becomes "the ".
+    for (const char* possessive : {"his ", "its ", "their "})
+        if (begins_with(cur(E), possessive)) cur(E) = replace_words(cur(E), possessive, "the ");
+    // Rule 5: "she" after a male possessor.
+    if (begins_with(cur(E), "she ") && E.Possessor_Pronoun == "his") cur(E) = replace_words(cur(E), "she ", "he ");
+    // Rule 6: a female possessor from a name.
+    // (The name ends the slot's first five characters: no letter follows.)
+    const Text sixth = Mid(cur(E), 6, 1);
+    if (sixth == LCase(sixth) && sixth == UCase(sixth) && Listed_Name(E, Left(cur(E), 5), 5, true))
+        E.Possessor_Pronoun = "her";
+    // Rules 7 to 20: word senses from their Finnish context.
+    for (const Sense_Row& row : Sense_Rows) {
+        if (row.prefix ? !begins_with(cur(E), row.slot) : cur(E) != row.slot) continue;
+        bool holds = false;
+        long emptied = 0;
+        switch (row.context) {
+            case Context::None: holds = true; break;
+            case Context::Token_Has_Hyphen: holds = shared::contains(tok(0), row.value); break;
+            case Context::Last_Word:
+                holds = last >= 1 && tok_or(E, last) == row.value;
+                emptied = last;
+                break;
+            case Context::Previous_Modifier_Token: holds = E.Previous_Word_Class == 5 && tok(0) == row.value; break;
+            case Context::Separator: holds = tok(1) == row.value; break;
+            case Context::Token: holds = tok(0) == row.value; break;
+            case Context::First_Letter: holds = shared::first_char(tok(0)) == row.value; break;
+            case Context::Two_Ahead:
+                holds = tok(4) == row.value && S + 4 <= E.Source_Count;
+                emptied = S + 4;
+                break;
+            case Context::Word_As_Given: holds = E.Current_Source_Token == row.value; break;
+        }
+        if (!holds) continue;
+        if (row.becomes != nullptr) cur(E) = row.prefix ? Replace(cur(E), row.slot, row.becomes) : Text(row.becomes);
+        if (row.plural >= 0) E.Plural_Flag = row.plural;
+        if (row.word_class >= 0) E.Word_Class = row.word_class;
+        if (row.verb_form >= 0) E.Verb_Form_Code = row.verb_form;
+        if (row.empty_context && emptied >= 1) E.token(emptied) = "";
+        if (row.code != nullptr) return finish_with(E, row.code);
+    }
+    // Rule 21: an agent phrase in " by" after a noun, before punctuation.
+    if (after && E.code_tail("01") && ends_with(cur(E), " by") && tok(1) != " ") {
+        merge_back(E, cur(E) + " the " + prev(E));
+        DO(E.set_code_at(O, "88"));
+        return Flow::Finished;
+    }
+    // Rule 22: "function" as a noun after a genitive (also as the first word).
+    if (cur(E) == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
+        (O <= 2 || flag_or(E, O - 2) > 0)) {
+        cur(E) = "action";
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+    }
+    // Rule 23: "for long" before a verb.
+    if (after && E.Word_Class == 3 && prev(E) == "for long") {
+        DO(E.set_code_at(O - 2, "88"));
+        DO(E.set_mark_at(O - 2, "  "));
+        E.Previous_Pending_Word = "";
+        E.Previous_Word_Class = 8;
+    }
+    // Rule 24: an "as " phrase before a noun and an auxiliary.
+    if (O > 4 && E.code_tail("0195") && Left(E.slot(O - 4), 3) == "as ") DO(E.set_code_at(O - 4, "88"));
+    // Rule 25: "log" as a past verb.
+    if (after && E.code_tail("01") && cur(E) == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
+        cur(E) = "block";
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 1;
+    }
+    // Rule 26: " leave" with "välistä".
+    if (ends_with(cur(E), " leave") && last >= 1 && tok_or(E, last) == "v\xE4list\xE4") {
+        cur(E) = Replace(cur(E), " leave", " skip");
+        E.token(last) = "";
+    }
+    return Flow::Go_On;
+}
+
+// Block 17, rules 1 to 15.
+Flow Rules_4_Negation_Pending_Clean_Up(Engine& E, Stage_4_Locals& L) {
+    long& O = E.Output_Index;
+    long& S = E.Source_Index;
+    auto tok = [&](long k) { return tok_or(E, S + k); };
+    const bool after = O > 2;
+
+    // Rule 1: a base-form verb after "cannot".
+    if (after && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && ends_with(prev(E), "cannot"))
+        return finish_with(E, "03");
+    // Rules 2 and 3: a negated "do" or "does".
+    if (ends_with(cur(E), " do not") || ends_with(cur(E), " does not")) return finish_with(E, "88");
+    // Rule 4: "oleva" skipped.
+    if (tok(2) == "oleva") S += 2;
+    // Rule 5: number words.
+    if (in_list(cur(E), E.Number_Words) && E.Word_Class != 9) E.Word_Class = 5;
+    // Rule 6: a pending possessive that repeats the possessor.
+    if (!E.Pending_Word.empty() && E.Pending_Word == E.Possessor_Pronoun && E.Word_Class < 3) E.Pending_Word = "";
+    // Rule 7: "tells".
+    if (cur(E) == "tells") {
+        cur(E) = "tell";
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+    }
+    // Rule 8: a pending "his".
+    if (E.Pending_Word == "his" && !E.code_tail("0305")) E.Pending_Word = "";
+    // Rule 9: a pending subject pronoun after the same pronoun.
+    if (after && E.code_tail("29") && E.Word_Class == 3 && !E.Pending_Word.empty() && E.Pending_Word == LCase(prev(E)))
+        E.Pending_Word = "";
+    // Rule 10: the negation into the pending auxiliary.
+    if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " could would should do does will must ") &&
+        L.Negation_Position > 0) {
+        E.Pending_Word += " not";
+        DO(E.slot(L.Negation_Position) = "");
+        DO(E.set_code_at(L.Negation_Position, "88"));
+        L.Negation_Position = 0;
+    }
+    // Rule 11: "sitä" after a verb.
+    if (after && E.code_tail("03") && cur(E) == "it" && E.Current_Source_Token == "sit\xE4") {
+        prev(E) += " it";
+        O -= 2;
+        return Flow::Finished;
+    }
+    // Rule 12: a name that the dictionary renders as "sector".
+    if (cur(E) == "sector" && capitalised(tok(0)) && Listed_Name(E, tok(0), 4, false)) {
+        cur(E) = tok(0);
+        E.Word_Class = 2;
+    }
+    // Rule 13: "can".
+    if (cur(E) == "can" && E.Word_Class == 3 && E.Pending_Word.empty() && negation_slot(E) == 0) return finish_with(E, "03");
+    // Rules 14 and 15: " his " and " her " inside the slot.
+    for (const char* possessive : {" his ", " her "})
+        if (shared::contains(cur(E), possessive)) cur(E) = Replace(cur(E), possessive, " the ");
+    return Flow::Go_On;
+}
+
+}  // namespace kv

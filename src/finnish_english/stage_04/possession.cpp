@@ -1,0 +1,255 @@
+// Rule stage 4, fifth to seventh blocks: the present progressive, "and not"
+// and "but not", adessive possession with "has"; genitive attributes, the
+// first word of the sentence and number words; genitive heads, agent phrases
+// with "by" and past verb forms.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/shared_procedures.h"
+
+namespace kv {
+
+using namespace stage_1;
+using namespace stage_4;
+
+// Block 5, rules 1 to 10.
+Flow Rules_4_Progressives_Possession(Engine& E, Stage_4_Locals& L) {
+    long& O = E.Output_Index;
+    long& S = E.Source_Index;
+    const Text& source = E.Current_Source_Token;
+    auto tok = [&](long k) { return tok_or(E, S + k); };
+
+    // Rule 1: the present progressive of a third-person present verb.
+    if (!E.code_tail("0301") && negation_slot(E) == 0 && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+        E.Pending_Word.empty() && Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
+        E.Headword != source) {
+        Text auxiliary = E.Plural_Noun_Pending > 0 ? "are " : "is ";
+        if (tok(2) == "nyt" && S + 2 <= E.Source_Count) {
+            auxiliary += "now ";
+            S += 2;
+        }
+        E.Ing_Form_Flag = 1;
+        Make_Ing_Form(E);
+        E.slot(O) = auxiliary + E.slot(O);
+        return finish_with(E, "03");
+    }
+    // Rule 2: a preposition before a modifier.
+    if (!E.Pending_Word.empty() && in_list(E.Pending_Word, E.Preposition_Columns) && E.Word_Class == 5 && O > 4) {
+        if (capitalised(prev(E)) && mark_or(E, O - 2) == "g1") {
+            merge_back(E, E.Pending_Word + " the " + prev(E) + "'s " + cur(E));
+            DO(E.set_mark_at(O, "pr"));
+            return Flow::Finished;
+        }
+        if (E.First_Mention > 0) Article_For_Slot(E, O, L.Stage_Article);
+        if (capitalised(cur(E))) L.Stage_Article = "";
+        cur(E) = E.Pending_Word + " " + L.Stage_Article + " " + cur(E);
+        return finish_with(E, "05", "pr");
+    }
+    // Rule 3: clause restructuring after "010305".
+    if (E.Word_Class < 3 && E.code_tail("010305") && O > 6 && Mid(E.Word_Marks, O - 6, 4) == "prpp") {
+        Restructure_Clause(E, E.Rule_Fired_Flag);
+        if (fired(E)) return Flow::Finished;
+    }
+    // Rule 4: two "to be" slots.
+    if (O > 2 && E.code_tail("09") && begins_with(cur(E), "to be ") && begins_with(prev(E), "to be ")) {
+        cur(E) = Replace(Replace(cur(E), "to be the ", ""), "to be ", "");
+        Finish_Word_Case(E);
+        merge_back(E, prev(E) + " " + cur(E));
+        return Flow::Finished;
+    }
+    // Rule 5: "has left".
+    if (L.Negation_Position == 0 && cur(E) == "has left") return finish_with(E, "03", "pp");
+    // Rules 6 and 7: "and not", "but not": the conjunction and a negation word.
+    if (cur(E) == "and not" || cur(E) == "but not") {
+        cur(E) = cur(E) == "and not" ? "and" : "but";
+        O += 1;
+        E.slot(O) = " ";
+        O += 1;
+        E.slot(O) = "no";
+        return finish_with(E, "8878");
+    }
+    // Rule 8: "by" after "with".
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(E), "by ") && LCase(Left(prev(E), 5)) == "with ")
+        cur(E) = replace_words(cur(E), "by ", "with ");
+    // Rule 9: adessive possession.
+    if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " at in on with ") && E.Word_Class < 3 &&
+        ends_in_list(tok(0), 3, " lla ll\xE4 ") && tok(1) == " ") {
+        Text verb;
+        if (tok(2) == "tulee" && tok(4) == "olla") {
+            verb = "must have";
+            S += 2;
+        }
+        const Text next = tok(2);
+        if (next == "oli") verb = "had";
+        else if (next == "on") verb = E.Plural_Flag == 0 ? "has" : "have";
+        else if (next == "ei ole") verb = E.Plural_Flag == 0 ? "does not have" : "do not have";
+        if (E.Plural_Flag > 0 && !verb.empty()) Make_English_Plural(E);
+        if (!verb.empty()) {
+            E.slot(O) = E.slot(O) + " " + verb;
+            E.Word_Class = 8;
+            S += 2;
+            return finish_with(E, "88");
+        }
+    }
+    // Rule 10: "was" after an age.
+    if (begins_with(cur(E), "was ") && O > 2 && shared::contains(prev(E), "year-old")) return finish_with(E, "88");
+    return Flow::Go_On;
+}
+
+// Block 6, rules 1 to 16.
+Flow Rules_4_Genitive_Attributes_First_Word(Engine& E, Stage_4_Locals&) {
+    long& O = E.Output_Index;
+    const long S = E.Source_Index;
+    auto tok = [&](long k) { return tok_or(E, S + k); };
+    const long GF = flag_or(E, O);
+
+    // Rule 1: a title as a genitive attribute.
+    if (E.Word_Class < 3 && O > 4 && E.code_tail("0301") && GF > 0 && mark_or(E, O - 2) == "g1" &&
+        in_list(prev(E), E.Title_Words))
+        DO(E.set_code_at(O - 2, "05"));
+    // Rule 2: the passive participle before "by".
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(cur(E), " by")) {
+        Make_English_Verb_Form(E);
+        return finish_with(E, "03", "pp");
+    }
+    // Rules 3 and 4: a genitive or a name as a genitive attribute.
+    if (E.Word_Class < 3 && O > 4 && E.code_tail("8801") && GF > 0 && mark_or(E, O - 2) == "g1")
+        DO(E.set_code_at(O - 2, "05"));
+    if (E.code_tail("01") && O > 3 && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "g1" && capitalised(prev(E)))
+        DO(E.set_code_at(O - 2, "05"));
+    // Rule 5: "impact on" after "would".
+    if (cur(E) == "impact on" && E.Pending_Word == "would") cur(E) = "seem";
+    // Rule 6: an infinitive after a genitive (a first word has none before it).
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && E.Verb_Form_Code == 0 &&
+        E.Pending_Word.empty() && mark_or(E, O - 2) == "g1") {
+        cur(E) = "to " + cur(E);
+        return finish_with(E, "03");
+    }
+    // Rule 7: the first word of the sentence.
+    if (O == 1 && E.Word_Class < 3) {
+        if (!E.Pending_Word.empty()) {
+            if (E.Plural_Flag > 0) Make_English_Plural(E);
+            const Text joint = in_list(E.Pending_Word, E.Preposition_Columns) ? " the " : " ";
+            cur(E) = E.Pending_Word + joint + cur(E);
+            E.Class_Codes = "01";
+            DO(E.set_mark_at(O, "pr"));
+            return Flow::Finished;
+        }
+        Finish_Word_Case(E);
+        E.Class_Codes = "01";
+        if (GF > 0) DO(E.set_mark_at(O, "g1"));
+        return Flow::Finished;
+    }
+    // Rule 8: the previous slot trimmed.
+    if (O > 2) prev(E) = Trim(prev(E));
+    // Rule 9: a held question verb dropped.
+    if (!E.Held_Question_Verb.empty() && E.Word_Class < 3 && !E.Pending_Word.empty()) E.Held_Question_Verb = "";
+    // Rule 10: "is caught" with a sentence-final "kiinni".
+    if (ends_with(cur(E), " left") && E.Source_Count > 1 && tok_or(E, E.Source_Count - 1) == "kiinni") {
+        cur(E) = "is caught";
+        E.token(E.Source_Count - 1) = "";
+    }
+    // Rule 11: a translative "to be" at the start.
+    if (begins_with(cur(E), "to be ") && O == 1 && ends_with(E.Current_Source_Token, "ksi")) {
+        cur(E) = Replace(cur(E), "to be ", "for ");
+        E.Word_Class = 9;
+    }
+    // Rules 12 and 13: "do not" and "does not" before punctuation.
+    if ((begins_with(cur(E), "do not ") || begins_with(cur(E), "does not ")) && tok(1) != " ") return finish_with(E, "88");
+    // Rule 14: the plural after a number word.
+    if (E.Word_Class < 3 && O - 2 == E.Number_Word_Slot) E.Plural_Flag = 1;
+    // Rule 15: the slot of the last number word.
+    E.Number_Word_Slot = in_list(cur(E), E.Number_Words) ? O : 0;
+    // Rule 16: "last" or "different" joined to the noun after it.
+    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && in_list(prev(E), " last different ")) {
+        merge_back(E, prev(E) + " " + cur(E));
+        shared::cut_codes(E, 1);
+    }
+    return Flow::Go_On;
+}
+
+// Block 7, rules 1 to 14.
+Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L) {
+    long& O = E.Output_Index;
+    const long S = E.Source_Index;
+    const bool after = O > 2;
+
+    // Rule 1: a genitive noun after an unmarked word (the first word has none).
+    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "  ") {
+        Finish_Word_Case(E);
+        return finish_with(E, "01", "g1");
+    }
+    // Rule 2: degree words for a prepositional phrase after a genitive.
+    L.Slot_Blank_Position = InStr(cur(E), " ");
+    if (after && E.code_tail("01") && E.Word_Class == 9 && L.Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
+        flag_or(E, O) == 0 && mark_or(E, O - 2) == "g1" &&
+        shared::contains(E.Preposition_Columns, " " + Left(cur(E), L.Slot_Blank_Position))) {
+        Degree_Rules(E);
+        if (coded(E)) return Flow::Finished;
+    }
+    // Rule 3: an agent phrase with "by".
+    if (O > 2 && E.code_tail("01") && ends_with(cur(E), " by") && mark_or(E, O - 2) == "g1") {
+        merge_back(E, cur(E) + " " + prev(E));
+        DO(E.set_code_at(O, "88"));
+        return Flow::Finished;
+    }
+    // Rule 4: a possessive pending word after a genitive.
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        in_list(E.Pending_Word, " their his her its ") && mark_or(E, O - 2) == "g1") {
+        E.Pending_Word = "";
+        E.flag(O) = 1;
+    }
+    // Rule 5: "as" before a genitive.
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "as" && mark_or(E, O - 2) == "g1") {
+        prev(E) = "as " + prev(E);
+        Finish_Word_Case(E);
+        return finish_with(E, "88");
+    }
+    // Rule 6: a number word before a noun.
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && in_list(prev(E), E.Number_Words)) DO(E.set_code_at(O - 2, "05"));
+    // Rule 7: "had" and a verb.
+    if (O > 4 && E.code_tail("9503") && E.Previous_Verb_Form_Code > 0 && E.slot(O - 4) == "had")
+        DO(E.set_code_at(O - 2, "88"));
+    // Rule 8: "pay" as "cost" (also for the first word of the sentence).
+    if (E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 1 && cur(E) == "pay") {
+        const Text before = S > 2 ? tok_or(E, S - 2) : Text();
+        if (shared::first_char(before) == LCase(shared::first_char(before))) cur(E) = "cost";
+    }
+    // Rule 9: the past participle.
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+        if (ends_with(prev(E), " is")) prev(E) = replace_words(prev(E), " is", " has been");
+        if (ends_with(prev(E), " are")) prev(E) = replace_words(prev(E), " are", " have been");
+        if (begins_with(prev(E), "h")) {
+            Make_English_Verb_Form(E);
+            E.Class_Codes += "03";
+            DO(E.set_mark_at(O, "pp"));
+            if (cur(E) == "break") cur(E) = "broken";
+            return Flow::Finished;
+        }
+    }
+    // Rule 10: the simple past.
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && E.Pending_Word.empty() && E.Held_Question_Verb.empty() &&
+        E.Held_Verb.empty()) {
+        Make_English_Verb_Form(E);
+        return finish_with(E, "03", "pt");
+    }
+    // Rule 11: "its" before a verb.
+    if (O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && prev(E) == "its") {
+        prev(E) = "";
+        cur(E) += " it";
+    }
+    // Rule 12: "to have" after a verb.
+    if (O > 2 && E.code_tail("03") && begins_with(cur(E), "to have ")) {
+        merge_back(E, prev(E) + " " + cur(E));
+        return Flow::Finished;
+    }
+    // Rule 13: a plural genitive after a singular one.
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Plural_Flag > 0 &&
+        mark_or(E, O - 2) == "g1" && E.Previous_Plural_Flag == 0)
+        DO(E.set_code_at(O - 2, "88"));
+    // Rule 14: "space" as "condition".
+    if (O > 2 && E.code_tail("01") && cur(E) == "space" && E.Current_Source_Token == "tilaa" && mark_or(E, O - 2) == "g1")
+        cur(E) = "condition";
+    return Flow::Go_On;
+}
+
+}  // namespace kv

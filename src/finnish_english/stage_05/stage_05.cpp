@@ -1,0 +1,20 @@
+// Rule stage 5 of the Finnish-to-English chain: a month or weekday name in
+// the slot given its capital, the blocks of its rule list in order, and a
+// word that none of them finished handed on to stage 6.
+#include "finnish_english/stage_05/stage_05.h"
+
+#include "finnish_english/finnish_english.h"
+
+namespace kv {
+
+void Finnish_English_Rules_5(Engine& E) {
+    Stage_5 R(E);
+    if (WHEN(in_list(R.S(R.P), E.Month_And_Day_Names))) DO(R.S(R.P) = shared::capitalise(R.S(R.P)));
+    using namespace stage_5;
+    if (Run_Blocks(R, {First_Rules, Joins_Verb_Phrases_Pending_Words, Numbers_Participles_Verb_Codes,
+                       Negation_Auxiliaries_Word_Senses, Agreement_Genitives_Questions,
+                       Pronouns_Possessives_Verb_Phrases, Possessives_Questions_Last_Rules})) return;
+    Finnish_English_Rules_6(E);
+}
+
+}  // namespace kv

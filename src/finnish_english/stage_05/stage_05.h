@@ -1,0 +1,61 @@
+// Rule stage 5 of the Finnish-to-English chain: its blocks, in the order the
+// stage runs them. Each block holds consecutive rules of the one rule list
+// and says whether a rule of it finished the word.
+#pragma once
+
+#include "finnish_english/shared/rule_stage.h"
+
+namespace kv {
+
+// The stage's notation (Rule_Stage) under the name its rules use.
+using Stage_5 = Rule_Stage;
+
+namespace stage_5 {
+// Rules 1 to 38: pending prepositions, merges after "and" and numbers,
+// auxiliaries, name phrases and the first clause restructuring.
+Flow First_Rules(Stage_5& R);
+// Rules 39 to 78: joins into the slots before the word, verb-phrase fixes,
+// the pending preposition placed, -minen verbal nouns.
+Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R);
+// Rules 79 to 140: numbers and years, participles, genitives with 's, fixed
+// phrases, base-form verbs and the final code of many words.
+Flow Numbers_Participles_Verb_Codes(Stage_5& R);
+// Rules 141 to 192: negation, "be" and "have" auxiliaries and the perfect,
+// -lainen words, name phrases and single-word senses.
+Flow Negation_Auxiliaries_Word_Senses(Stage_5& R);
+// Rules 193 to 245: agreement, genitive chains, coordination after a hyphen,
+// articles, held question verbs and the first word of a sentence.
+Flow Agreement_Genitives_Questions(Stage_5& R);
+// Rules 246 to 299: possessive and subject pronouns, joins under one
+// preposition, "had been", "to " and "would " before verbs, articles.
+Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R);
+// Rules 300 to 350: possessives and genitive joins, held question verbs,
+// "to be" phrases and the last single-word senses.
+Flow Possessives_Questions_Last_Rules(Stage_5& R);
+
+using namespace stage;
+
+// The adessive endings, as a list for in_list.
+constexpr const char* Lla = " lla ll\xE4 ";
+
+// No negation verb among the codes (searched at code positions only).
+inline bool no_negation(const Stage_5& R) { return !R.C_has("78"); }
+
+// Slot P merged into slot P-2 with j between them; P back to it. (A fault
+// in the reads leaves the joined text empty, as the rules wrote it.)
+inline bool merge(Stage_5& R, std::string_view j) {
+    Text joined;
+    DO(joined = R.S(R.P - 2) + Text(j) + R.S(R.P));
+    return R.move_to(2, joined);
+}
+
+// Slot P-2 := what `text` gives (empty when it faults); P back to it.
+template <class Text_Of>
+bool into_previous(Stage_5& R, const Text_Of& text) {
+    Text joined;
+    DO(joined = text());
+    return R.move_to(2, joined);
+}
+}  // namespace stage_5
+
+}  // namespace kv

@@ -1,0 +1,358 @@
+// The sub-stage of rule stage 6, the second block: agreement of "is" and
+// "was", the possessor pronoun, word senses, quantities, perfect
+// auxiliaries, pronouns before "is" and the coordination of a word written
+// with a trailing hyphen.
+#include "english_forms/english_forms.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "finnish_english/stage_06/substage/substage.h"
+#include "lexicon/lexicon.h"
+
+namespace kv::substage_6 {
+
+using shared::contains;
+
+namespace {
+
+// Surnames of male persons that the look-up keeps as written.
+constexpr const char* Male_Surnames = " Niinist\xF6 Kekkonen ";
+
+// Personal names that are also common Finnish words, with the English word
+// that the dictionary gives for the common word.
+struct Name_Word {
+    const char* name;
+    const char* english;
+};
+constexpr Name_Word Name_Words[] = {{"Tuuli", "wind"}, {"Lumi", "snow"}};
+
+struct Pronoun_Row {
+    const char* from;
+    const char* to;
+    const char* pending;  // nullptr: Pending_Word stays
+};
+constexpr Pronoun_Row Possessive_Subjects[] = {{"my", "i", nullptr},    {"your", "you", nullptr}, {"our", "we", nullptr},
+                                               {"their", "they", nullptr}, {"his", "he", nullptr}, {"her", "she", nullptr},
+                                               {"its", "it", nullptr}};
+constexpr Pronoun_Row Object_Subjects[] = {
+    {"me", "i", "am"}, {"you", "you", "are"}, {"us", "we", "are"}, {"them", "they", "are"}, {"him", "he", nullptr}};
+
+struct Perfect_Row {
+    const char* tail;
+    const char* perfect;
+};
+constexpr Perfect_Row Perfect_Auxiliaries[] = {
+    {" am", " have"}, {" are", " have"}, {" is", " has"}, {" was", " had"}, {" were", " had"}};
+
+// The closing `tail` of x replaced by `with`.
+Text replace_tail(const Text& x, std::string_view tail, std::string_view with) {
+    return Left(x, Len(x) - static_cast<long>(tail.size())) + Text(with);
+}
+
+// The word state that a look-up of a word ahead overwrites.
+struct Word_State {
+    Text current_word, headword, pending, record, next_slot;
+    long word_class, dictionary_class, plural, verb_form, output_index;
+    explicit Word_State(Engine& E)
+        : current_word(E.Current_Word), headword(E.Headword), pending(E.Pending_Word), record(E.Look_Up_Record),
+          next_slot(E.slot(E.Output_Index + 1)), word_class(E.Word_Class), dictionary_class(E.Dictionary_Class),
+          plural(E.Plural_Flag), verb_form(E.Verb_Form_Code), output_index(E.Output_Index) {}
+    void restore(Engine& E) const {
+        E.Current_Word = current_word;
+        E.Headword = headword;
+        E.Pending_Word = pending;
+        E.Look_Up_Record = record;
+        E.Word_Class = word_class;
+        E.Dictionary_Class = dictionary_class;
+        E.Plural_Flag = plural;
+        E.Verb_Form_Code = verb_form;
+        E.Output_Index = output_index;
+        E.slot(output_index + 1) = next_slot;
+    }
+};
+
+}  // namespace
+
+Flow Agreement_Possessors(Rule_Stage& R) {
+    Engine& E = R.E;
+    long& i = R.P;  // Output_Index
+    long& j = R.i;  // Source_Index
+    auto O = [&R](long k) -> Text& { return R.S(k); };
+    auto S = [&R](long k) -> Text& { return R.T(k); };
+    Text& pending = E.Pending_Word;
+    Text& possessor = E.Possessor_Pronoun;
+
+    // Rules 1 and 2.
+    if (WHEN(all(R.right("01"), Left(O(i), 3) == "is ", E.Previous_Plural_Flag > 0))) DO(O(i) = replace_words(O(i), "is ", "are "));
+    if (WHEN(all(R.right("95"), Left(O(i), 3) == "is "))) DO(O(i) = replace_words(O(i), "is ", ""));
+    // Rule 3.
+    if (WHEN(all(O(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S(j + 1) == ", ")))
+        DO(O(i) = "calculate");
+    // Rule 4.
+    if (WHEN(all(i == 1, O(i) == "machine"))) DO(O(i) = "kone");
+    // Rule 5.
+    if (WHEN(all(E.Headword == "levi\xE4", O(i) == "spreads"))) {
+        DO(O(i) = "spread");
+        E.Word_Class = 3;
+    }
+    // Rule 6.
+    if (WHEN(all(O(i) == "lark", Left(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
+    // Rule 7.
+    if (WHEN(all(O(i) == "his", possessor == "her"))) DO(O(i) = "her");
+    // Rule 8.
+    if (WHEN(O(i) == "to close")) {
+        E.Word_Class = 3;
+        return R.finish("03");
+    }
+    // Rules 9 and 10.
+    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_words(O(i), "he ", "she "));
+    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "their"))) DO(O(i) = replace_words(O(i), "he ", "they "));
+    // Rule 11.
+    if (WHEN(Left(S(j), 6) == "Kallio")) DO(O(i) = "kallio");
+    // Rules 12 and 13.
+    if (WHEN(in_list(O(i), " their his her its "))) DO(possessor = O(i));
+    if (WHEN(in_list(O(i), " my your our their his her its "))) return R.finish("98");
+    // Rule 14.
+    if (WHEN(O(i) == "got")) {
+        DO(O(i) = "get");
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 1;
+    }
+    // Rule 15.
+    if (WHEN(in_list(O(i), Male_Surnames))) possessor = "his";
+    // Rule 16.
+    if (WHEN(all(O(i) == "bee", Left(S(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
+    // Rule 17.
+    if (WHEN(all(possessor == "her", contains(O(i), " his ")))) DO(O(i) = Replace(O(i), " his ", " her "));
+    // Rule 18.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token))) DO(R.set_C(i - 2, "88"));
+
+    // Rules 19 to 25, from the second word on.
+    if (i > 2) {
+        // Rule 19.
+        if (WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, R.M(i - 2) == "Nu"))) DO(R.set_M(i - 2, "  "));
+        // Rule 20.
+        if (WHEN(all(O(i - 2) == "still", S(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), R.G(i) > 0)))
+            E.Word_Class = 8;
+        // Rule 21.
+        if (WHEN(all(contains(O(i), " his "), possessor == "their"))) DO(O(i) = Replace(O(i), " his ", " their "));
+        // Rule 22.
+        if (WHEN(all(E.Word_Class == 3, pending == "was", contains(O(i - 2), " and ")))) {
+            pending = "were";
+            E.Previous_Plural_Flag = 1;
+        }
+        // Rule 23.
+        if (WHEN(all(pending.empty(), E.Dictionary_Class != 9, in_list(O(i - 2), " many few several "), E.Word_Class < 3)))
+            E.Plural_Flag = 1;
+        // Rule 24.
+        if (WHEN(all(Val(O(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
+        // Rule 25.
+        for (const char* vowel : {"a", "\xE4"}) {
+            if (WHEN(all(LCase(S(j - 2)) == "sataa", S(j) == E.Headword + vowel))) {
+                DO(O(i - 2) = "hundred");
+                DO(R.set_C(i - 2, "05"));
+                DO(R.set_M(i - 2, "Nu"));
+                E.Plural_Flag = 1;
+            }
+        }
+    }
+    // Rules 26 and 27.
+    if (WHEN(all(possessor == "their", Left(O(i), 4) == "his "))) DO(O(i) = replace_words(O(i), "his ", "their "));
+    if (WHEN(all(possessor == "their", Left(O(i), 4) == "her "))) DO(O(i) = replace_words(O(i), "her ", "their "));
+    // Rule 28.
+    if (WHEN(all(R.C_has("78"), O(i) == "work", S(j) == "toimi"))) E.Verb_Form_Code = 0;
+    // Rule 29.
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O(i), " "),
+                 in_list(Right(S(j), 3), " tta tt\xE4 ")))) {
+        E.Word_Class = 5;
+        E.Verb_Form_Code = 0;
+        Make_English_Verb_Form(E);
+        E.Verb_Form_Code = 0;
+        E.Word_Class = 5;
+        return R.finish();
+    }
+    // Rule 30.
+    if (WHEN(all(R.right("05"), O(i) == "sq mts")) && WHEN(Val(O(i - 2)) > 0)) {
+        Text merged;
+        bool read = false;
+        DO(merged = O(i - 2) + " sq mts"; read = true);
+        if (read && R.move_to(2, merged)) {
+            DO(R.set_M(i, "  "));
+            E.Word_Class = 2;
+            R.cut();
+        }
+    }
+    // Rule 31.
+    if (WHEN(all(O(i) == "in the year", Val(R.T_in(j + 2)) > 0))) {
+        DO(O(i) = O(i) + " " + S(j + 2));
+        j += 2;
+    }
+    // Rule 32.
+    {
+        bool flag = false;
+        if (E.Word_Class > 2) flag = true;
+        if (E.Word_Class < 3 && !pending.empty()) flag = true;
+        if (WHEN(all(E.Word_Class < 3, R.G(i) > 0))) flag = true;
+        if (WHEN(all(flag, R.right("018801"))) &&
+            WHEN(all(O(i - 4) == "being", Mid(E.Word_Marks, i - 6, 6) == "pr    "))) {
+            DO(O(i - 6) = O(i - 2) + " which is " + O(i - 6));
+            DO(O(i - 1) = ", ");
+            DO(O(i - 4) = "");
+            DO(O(i - 2) = "");
+            DO(Mid_Set(R.C, i - 6, 6, "888888"));
+        }
+    }
+    // Rule 33.
+    if (WHEN(all(Right(O(i), 8) == " company", Right(S(j), 9) == "yritykset")))
+        DO(O(i) = Replace(O(i), " company", " attempt"));
+    // Rule 34.
+    if (WHEN(all(E.Previous_Plural_Flag > 0, !R.right("03"), Left(O(i), 3) == "is ")))
+        DO(O(i) = replace_words(O(i), "is ", "are "));
+    // Rule 35.
+    if (WHEN(all(R.right("01"), O(i) == "appeal", S(j) == "kannella")) && WHEN(R.G(i - 2) > 0)) {
+        E.Word_Class = 1;
+        pending = "on";
+        DO(O(i) = "deck");
+    }
+    // Rule 36.
+    if (WHEN(all(R.right("01"), O(i) == "make war on")) && WHEN(R.G(i - 2) > 0)) {
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+        DO(O(i) = "war");
+    }
+    // Rule 37.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O(i)))) &&
+        WHEN(all(not_lower_first(O(i - 2)), R.G(i - 2) > 0))) {
+        if (merge_back(R)) return R.finish();
+    }
+    // Rule 38.
+    if (WHEN(all(R.right("0103"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) &&
+        WHEN(in_list(Right(S(j - 2), 2), " tu ty "))) {
+        DO(R.set_C(i - 2, "05"));
+        return R.finish();
+    }
+    // Rule 39.
+    if (WHEN(all(R.right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(all(Right(O(i - 2), 2) == "ly", S(j - 4) == "pit\xE4\xE4")))
+        DO(O(i - 4) = "should");
+    // Rule 40.
+    {
+        bool flag = false;
+        if (all(R.right("98"), Left(pending, 3) == "is ")) flag = true;
+        if (all(R.right("98"), pending == "is")) flag = true;
+        if (flag && i > 2)
+            for (const Pronoun_Row& row : Possessive_Subjects)
+                if (WHEN(O(i - 2) == row.from)) DO(O(i - 2) = row.to);
+    }
+    // Rule 41.
+    if (WHEN(all(j == 1, S(j) == "Kanerva"))) DO(O(i) = "Kanerva");
+    // Rule 42.
+    if (WHEN(all(E.Word_Class == 9, !pending.empty())) && WHEN(Left(O(i), Len(pending) + 1) == pending + " "))
+        pending.clear();
+    // Rule 43.
+    if (WHEN(all(i > 2, O(i) == "collecting", E.Headword == "hakeminen", E.Previous_Pending_Word == "to")))
+        DO(O(i) = "applying");
+    // Rule 44.
+    if (WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword)) && WHEN(O(i - 2) == "does not support"))
+        DO(O(i - 2) = "not worth");
+    // Rule 45.
+    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(i) == 0)) &&
+        WHEN(Right(O(i - 2), 3) == " be"))
+        DO(O(i - 2) = replace_tail(O(i - 2), " be", " have"));
+    // Rule 46.
+    if (WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(i) == 0))) {
+        if (WHEN(all(Left(O(i - 4), 3) == "is ", Right(O(i - 4), 3) != "ing"))) {
+            DO(O(i - 4) = replace_words(O(i - 4), "is ", "has "));
+        }
+        if (WHEN(all(Left(O(i - 4), 4) == "are ", Right(O(i - 4), 3) != "ing")))
+            DO(O(i - 4) = replace_words(O(i - 4), "are ", "have "));
+    }
+    // Rule 47, for a modifier and then for a nominal.
+    for (const bool word_class : {E.Word_Class == 5, E.Word_Class < 3})
+        if (WHEN(all(i > 2, word_class)) && WHEN(O(i - 2) == "must not")) DO(O(i - 2) = "do not get");
+    // Rule 48.
+    if (WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)))
+        for (const Perfect_Row& row : Perfect_Auxiliaries)
+            if (WHEN(ends_with(O(i - 4), row.tail))) DO(O(i - 4) = replace_tail(O(i - 4), row.tail, row.perfect));
+    // Rule 49.
+    if (WHEN(O(i) == "belong")) E.Word_Class = 3;
+    // Rule 50.
+    if (WHEN(all(O(i) == "can", S(j) == "Saako"))) {
+        DO(O(i) = "does");
+        E.Held_Verb = "get";
+    }
+    // Rule 51.
+    if (WHEN(all(O(i) == "other", S(j) == "muita", S(j + 1) != " "))) DO(O(i) = "others");
+    // Rule 52.
+    for (const Name_Word& n : Name_Words)
+        if (WHEN(all(O(i) == n.english, S(j) == n.name))) {
+            DO(O(i) = S(j));
+            E.Word_Class = 2;
+        }
+    // Rule 53.
+    if (WHEN(all(O(i) == "Finland", S(j) == "Suomen"))) DO(R.G(i) = 1);
+    // Rule 54.
+    if (WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O(i - 2) == "only")) {
+        pending = "would only";
+        DO(O(i - 2) = "");
+    }
+    // Rule 55.
+    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
+        for (const Pronoun_Row& row : Object_Subjects) {
+            if (WHEN(LCase(O(i - 2)) == row.from)) {
+                DO(O(i - 2) = row.to);
+                if (row.pending) pending = row.pending;
+                break;
+            }
+        }
+    }
+    // Rule 56.
+    if (WHEN(all(i > 2, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
+        DO(O(i) = Replace(O(i), "to be ", ""));
+        Strip_Article(E, i);
+        E.Word_Class = 1;
+    }
+    // Rule 57.
+    if (WHEN(all(E.Word_Class < 3, E.Headword == LCase(S(j)), R.T_in(j + 2) == "palaa"))) {
+        DO(O(i) = O(i) + " is burning");
+        E.Word_Class = 8;
+        j += 2;
+    }
+    // Rule 58.
+    if (WHEN(all(E.Word_Class < 3, LCase(S(j)) == E.Headword, S(j + 1) == "- ", j + 2 < E.Source_Count))) {
+        const long at = i;
+        const long word = j;
+        Text coordinator;
+        if (WHEN(S(word + 2) == "tai")) coordinator = "or";
+        if (WHEN(S(word + 2) == "ja")) coordinator = "and";
+        const Word_State before(E);
+        DO(E.Current_Word = LCase(S(word + 4)));
+        long cut = 0;
+        Text ending;
+        Look_Up_Word(E, cut, ending);
+        if (E.Found_Flag == 0) Analyse_Finnish_Word(E);
+        if (all(E.Found_Flag > 0, E.Word_Class > 2, E.Word_Class != 9)) {
+            E.Found_Flag = 0;
+            E.Output_Index -= 1;
+        }
+        if (E.Found_Flag > 0 && E.Word_Class == 9) {
+            long blank = 0;
+            DO(blank = InStr(O(E.Output_Index), " "));
+            if (blank > 0) Degree_Rules(E);
+        }
+        if (WHEN(Left(O(E.Output_Index), 10) == "to be the ")) {
+            DO(O(E.Output_Index) = Replace(O(E.Output_Index), "to be the ", ""));
+            pending = "to be";
+        }
+        if (E.Found_Flag > 0) {
+            DO(O(at) = O(at) + " " + coordinator + " " + O(at + 1));
+            E.Output_Index = at;
+            j = word + 4;
+            DO(R.G(at) = R.G(at + 1));
+            return R.finish();
+        }
+        // Nothing taken: the current word goes on as it came.
+        before.restore(E);
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::substage_6

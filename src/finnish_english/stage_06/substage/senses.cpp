@@ -1,0 +1,316 @@
+// The sub-stage of rule stage 6, the last block: word senses, names that are
+// also common words, pronoun gender and possession, negated perfects,
+// genitive bookkeeping, merges of the current noun, and possessive and
+// preposition phrases of class 9.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_06/substage/substage.h"
+
+namespace kv::substage_6 {
+
+using shared::contains;
+
+namespace {
+
+// Surnames of male public persons, in lower case; the first of them also
+// stands alone as a listed personal name.
+constexpr const char* Public_Person = "kekkonen";
+constexpr const char* Public_Persons = " kekkonen niinist\xF6 stubb ";
+constexpr const char* Possessives = " my your our their his her its ";
+
+bool capital_first(std::string_view x) { return not_lower_first(x); }
+
+// The closing `tail` of x taken off; false when x does not end with it.
+bool cut_tail(Text& x, std::string_view tail) {
+    if (!ends_with(x, tail)) return false;
+    x = Left(x, Len(x) - static_cast<long>(tail.size()));
+    return true;
+}
+
+}  // namespace
+
+Flow Senses_Names_Pronouns(Rule_Stage& R) {
+    Engine& E = R.E;
+    long& i = R.P;  // Output_Index
+    long& j = R.i;  // Source_Index
+    auto O = [&R](long k) -> Text& { return R.S(k); };
+    auto S = [&R](long k) -> Text& { return R.T(k); };
+    Text& pending = E.Pending_Word;
+    Text& possessor = E.Possessor_Pronoun;
+
+    // Rule 1.
+    if (WHEN(all(O(i) == "laiho", Left(S(j), 1) == "l"))) {
+        DO(O(i) = "thin");
+        E.Word_Class = 5;
+    }
+    // Rule 2.
+    if (WHEN(all(O(i) == "affect", E.Word_Class == 3, S(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(in_list(Right(S(j + 2), 3), " van v\xE4n "))) {
+        E.Word_Class = 8;
+        DO(O(i) = "seem");
+    }
+    // Rule 3 (a token too short for the test counts as holding it).
+    if (WHEN(all(O(i) == "in the background", S(j + 1) == " ")) && WHEN(Mid(S(j + 2), Len(S(j + 2)) - 2, 2) == "ss"))
+        E.Word_Class = 8;
+    // Rule 4.
+    if (WHEN(all(in_list(O(i), " my your our his her its "), pending.empty(), R.G(i) == 0))) E.Word_Class = 98;
+    // Rule 5.
+    if (WHEN(all(R.right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
+        if (WHEN(S(j - 2) == "ei")) DO(O(i - 2) = "has not");
+        else DO(O(i - 2) = "have not");
+        DO(R.set_C(i - 2, "88"));
+    }
+    // Rule 6.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, capital_first(S(j)), Val(O(i)) == 0)) &&
+        WHEN(all(R.G(i - 2) > 0, !capital_first(S(j - 2)))))
+        DO(R.set_C(i - 2, "88"));
+    // Rule 7.
+    {
+        const long b = InStr(O(i), " ");
+        if (WHEN(all(E.Word_Class == 9, b > 0, pending.empty())) &&
+            WHEN(contains(E.Preposition_Columns, " " + Left(O(i), b))))
+            Degree_Rules(E);
+    }
+    // Rule 8.
+    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(S(j), 2), " ut yt "))) &&
+        WHEN(O(i - 2) == "was"))
+        DO(O(i - 2) = "had");
+    // Rule 9.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, Possessives))) &&
+        WHEN(in_list(Right(S(j - 2), 5), " aisen \xE4isen "))) {
+        // (The flag of the merged slot, which is the current word again.)
+        if (merge_back(R)) DO(R.G(i) = 0);
+    }
+    // Rule 10.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0, !E.Previous_Pending_Word.empty())) &&
+        WHEN(in_list(E.Previous_Pending_Word, Possessives))) {
+        DO(R.set_M(i - 2, "  "));
+        E.Previous_Pending_Word.clear();
+    }
+    // Rule 11.
+    if (WHEN(LCase(O(i)) == Public_Person)) possessor = "his";
+    // Rule 12.
+    if (WHEN(all(S(j) == "eli", j > 3)) && WHEN(capital_first(S(j - 2)))) {
+        DO(O(i) = "live");
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 1;
+    }
+    // Rule 13.
+    if (WHEN(all(O(i) == "red-throated diver", capital_first(S(j))))) DO(O(i) = "Kaakkuri");
+    // Rule 14.
+    if (WHEN(all(R.right("78"), S(j + 1) != " ", E.Word_Class != 3))) DO(R.set_C(i - 2, "88"));
+    // Rule 15.
+    if (WHEN(all(R.right("01"), capital_first(S(j)), !pending.empty())) && WHEN(R.G(i - 2) > 0)) DO(R.set_C(i - 2, "88"));
+    // Rule 16.
+    if (WHEN(all(i > 2, E.Word_Class < 3, pending == "from"))) {
+        if (WHEN(in_list(LCase(O(i - 2)), " list both hundred thousand amount rest remainder part majority much piece group ")))
+            pending = "of";
+        if (WHEN(O(i - 2) == "in parts")) pending = "of";
+    }
+    // Rule 17.
+    if (WHEN(all(R.right("05"), E.Word_Class < 3, !pending.empty())) &&
+        WHEN(in_list(Right(S(j - 2), 5), " aista \xE4ist\xE4 "))) {
+        if (merge_back(R)) return R.finish();
+    }
+    // Rule 18.
+    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp")) {
+        DO(cut_tail(O(i - 2), " by"));
+        Text merged;
+        bool read = false;
+        DO(merged = O(i - 4) + " " + O(i - 2) + O(i - 1) + O(i); read = true);
+        if (read && R.move_to(4, merged)) {
+            shared::cut_codes(E, 2);
+            // (The merged slot's flag and marks: it now stands at i.)
+            DO(R.G(i) = 1);
+            DO(Mid_Set(E.Word_Marks, i, 4, "    "));
+            return R.finish();
+        }
+    }
+    // Rule 19.
+    if (E.Word_Class == 9 && !pending.empty()) E.Word_Class = 1;
+    // Rule 20.
+    if (WHEN(all(i > 3, R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0))) {
+        bool cut = false;
+        for (const char* tail : {" resident", " person"})
+            for (const char* ending : {"lainen", "l\xE4inen"})
+                if (WHEN(Right(E.Previous_Headword, 6) == ending)) DO(if (cut_tail(O(i - 2), tail)) cut = true);
+        if (cut) {
+            Finish_Word_Case(E);
+            if (merge_back(R)) return R.finish();
+        }
+    }
+    // Rules 21 to 27.
+    if (WHEN(all(LCase(O(i)) == "too", S(j) == "liian"))) E.Word_Class = 5;
+    if (WHEN(all(LCase(O(i)) == "get", S(j) == "hae"))) {
+        E.Plural_Flag = 1;
+        Make_English_Plural(E);
+        E.Word_Class = 8;
+    }
+    if (WHEN(all(O(i) == "compete", S(j) == "Kilpailevat"))) {
+        DO(O(i) = "competing");
+        E.Word_Class = 5;
+    }
+    if (WHEN(all(O(i) == "right", i == 1))) {
+        DO(O(i) = "court");
+        E.Word_Class = 1;
+    }
+    if (WHEN(all(O(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
+    if (WHEN(O(i) == "to all")) {
+        E.Word_Class = 5;
+        R.code("05");
+        DO(R.set_M(i, "pr"));
+        return R.finish();
+    }
+    if (WHEN(all(O(i) == "child", S(j) == "lasta"))) {
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+    }
+    // Rules 28 to 32.
+    if (WHEN(all(O(i) == "he", S(j) == "he"))) DO(O(i) = "they");
+    if (WHEN(all(O(i) == "he", possessor == "her"))) DO(O(i) = "she");
+    if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = Replace(O(i), " his ", " her "));
+    if (WHEN(all(O(i) == "she", possessor == "his"))) DO(O(i) = "he");
+    if (WHEN(Right(O(i), 7) == " needle")) DO(O(i) = Replace(O(i), " needle", " spike"));
+    // Rules 33 to 37.
+    if (WHEN(all(O(i) == "drive", S(j) == "Aja", i > 2))) {
+        DO(O(i) = "Aja");
+        E.Word_Class = 2;
+    }
+    if (WHEN(all(O(i) == "concern", S(j) == "huolia", E.Previous_Word_Class == 5))) {
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+    }
+    if (WHEN(all(O(i) == "in the traffic accident", Left(S(j), 1) == "K"))) {
+        DO(O(i) = "Kolari");
+        pending = "in";
+        E.Word_Class = 2;
+    }
+    if (WHEN(all(O(i) == "Strike", Left(S(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
+    if (WHEN(all(O(i) == "lark", capital_first(S(j))))) DO(O(i) = "Kiuru");
+    // Rules 38 to 41.
+    if (WHEN(in_list(O(i), " i you we they he she it "))) E.Word_Class = 29;
+    if (WHEN(O(i) == "belongs")) {
+        DO(O(i) = "involve");
+        E.Plural_Flag = 1;
+        E.Word_Class = 3;
+    }
+    if (WHEN(in_list(O(i), Public_Persons))) possessor = "his";
+    if (E.Word_Class == 29 && !E.Held_Verb.empty()) {
+        DO(O(i) = O(i) + " " + E.Held_Verb);
+        E.Held_Verb.clear();
+        E.Held_Question_Verb.clear();
+        E.Word_Class = 8;
+    }
+    // Rule 42.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, capital_first(S(j)))) && WHEN(S(j - 2) == "Rauha")) DO(O(i - 2) = "Rauha");
+    // Rule 43.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), R.G(i) == 0)))
+        DO(cut_tail(O(i - 2), " residents"));
+    // Rule 44.
+    if (WHEN(all(R.right("01"), S(j) == "sinkoa", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
+        DO(O(i) = "rocket propelled gun");
+        E.Word_Class = 1;
+    }
+    // Rule 45.
+    if (WHEN(S(j) == "j\xE4tti")) {
+        DO(O(i) = "leave");
+        E.Verb_Form_Code = 1;
+        E.Word_Class = 3;
+    }
+    // Rules 46 and 47.
+    if (all(Right(pending, 4) == " his", possessor == "their")) pending = Replace(pending, " his", " their");
+    if (WHEN(Left(O(i), 5) == "were ")) possessor = "their";
+    // Rule 48.
+    if (WHEN(all(O(i) == "it", S(E.Source_Count - 1) == "oli"))) {
+        DO(O(i) = "it was");
+        E.Word_Class = 8;
+        DO(S(E.Source_Count - 1) = "");
+    }
+    // Rules 49 to 53.
+    if (WHEN(all(O(i) == "trade", S(j) == "Alan", capital_first(S(j + 2))))) {
+        DO(O(i) = "Alan");
+        DO(R.G(i) = 0);
+    }
+    if (WHEN(all(O(i) == "person", S(j) == "hengen"))) {
+        E.Word_Class = 2;
+        DO(R.G(i) = 1);
+    }
+    if (WHEN(O(i) == "plunged")) {
+        DO(O(i) = "plunge");
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 1;
+    }
+    if (WHEN(all(O(i) == "fires", S(j) == "palojen"))) {
+        DO(O(i) = "fire");
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+        DO(R.G(i) = 1);
+    }
+    if (WHEN(O(i) == "for long")) {
+        DO(O(i) = "long");
+        E.Word_Class = 5;
+        pending = "for";
+    }
+    // Rule 54. (The sentence's closing punctuation takes the place of the
+    // blank separator before "vastaan", so that it is not lost.)
+    if (WHEN(all(O(i) == "take", S(E.Source_Count - 1) == "vastaan"))) {
+        DO(O(i) = "accept");
+        DO(const Text closing = S(E.Source_Count); E.Source_Count -= 2;
+           if (is_blank(S(E.Source_Count))) S(E.Source_Count) = closing);
+    }
+    // Rules 55 to 59.
+    if (WHEN(all(O(i) == "park", Left(S(j), 1) == "P"))) DO(O(i) = "Puisto");
+    if (WHEN(O(i) == "valtaako")) {
+        DO(O(i) = "does");
+        E.Held_Verb = "overpower";
+        E.Word_Class = 8;
+    }
+    if (WHEN(O(i) == "person and van")) DO(O(i) = "private car and van");
+    if (WHEN(all(O(i) == "take", S(j + 4) == "huomioon"))) {
+        DO(S(j + 4) = "");
+        DO(O(i) = "take notice of");
+    }
+    if (WHEN(all(O(i) == "take", S(E.Source_Count - 1) == "huomioon"))) {
+        DO(S(E.Source_Count - 1) = "");
+        DO(O(i) = "take into account");
+    }
+    // Rule 60 (every "is ": "is his car" reads "are hare car" until the
+    // sentence's post-editing makes it "are their car").
+    if (WHEN(all(R.right("01"), E.Word_Class == 8, begins_with(O(i), "is "), E.Previous_Plural_Flag > 0)))
+        DO(O(i) = Replace(O(i), "is ", "are "));
+    // Rule 61.
+    if (WHEN(R.G(i) > 1)) {
+        DO(R.G(i) = 1);
+        E.Word_Class = 2;
+    }
+    // Rule 62.
+    if (WHEN(all(Right(S(j), 6) == "koneen", pending == "to"))) {
+        pending.clear();
+        DO(R.G(i) = 1);
+    }
+    // Rules 63 to 65.
+    if (WHEN(all(O(i) == "regret", S(j) == "katua", E.Previous_Word_Class == 3))) {
+        DO(O(i) = "street");
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+    }
+    if (WHEN(all(O(i) == "support", S(j) == "tukea", E.Previous_Word_Class == 5))) E.Word_Class = 2;
+    if (WHEN(all(O(i) == "american", LCase(E.Current_Source_Token) == "yhdysvaltain"))) DO(R.G(i) = 1);
+    // Rule 66: the word is dropped.
+    if (WHEN(all(O(i) == "it", S(j) == "sit\xE4", S(j + 2) == "ett\xE4")) && R.back(2)) return R.finish();
+    // Rules 67 to 69.
+    if (WHEN(all(O(i) == "field", E.Current_Source_Token == "Vainio"))) DO(O(i) = "Vainio");
+    if (WHEN(all(O(i) == "pondweed", E.Current_Source_Token == "Vita"))) DO(O(i) = "Vita");
+    if (WHEN(all(Right(O(i), 4) == " him", possessor == "her"))) DO(cut_tail(O(i), " him"); O(i) += " her");
+    // Rule 70.
+    {
+        const long b = InStr(O(i), " ");
+        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(Possessives, " " + Left(O(i), b)))) {
+            DO(pending = Left(O(i), b - 1));
+            DO(O(i) = Mid(O(i), b + 1));
+            E.Word_Class = 1;
+        }
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::substage_6

@@ -1,0 +1,16 @@
+// The sub-stage of rule stage 6: the blocks of its rule list in order. A
+// rule that finishes returns to stage 6, which goes on with the word unless
+// the codes then reach the current slot.
+#include "finnish_english/stage_06/substage/substage.h"
+
+#include "finnish_english/finnish_english.h"
+
+namespace kv {
+
+void Finnish_English_Substage_6(Engine& E) {
+    Rule_Stage R(E);
+    using namespace substage_6;
+    Run_Blocks(R, {Experiencers_Verb_Forms, Agreement_Possessors, Senses_Names_Pronouns});
+}
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+// Rule stage 7 of the Finnish-to-English chain: its blocks, in the order the
+// stage runs them. Each block holds consecutive rules of the one rule list
+// and says whether a rule of it finished the word.
+#pragma once
+
+#include "finnish_english/shared/rule_stage.h"
+
+namespace kv {
+
+// "is" or "are" at the start of the previous slot made to agree with the
+// current word (Plural_Flag), the current word put in front of it, the
+// merged slot coded "88" after ", ", and the flag set to 1. A previous slot
+// that begins with neither leaves everything, the flag too, as it was.
+void Merge_Is_Are(Engine& E, long& flag);
+
+}  // namespace kv
+
+namespace kv::stage_7 {
+
+// Rules 1 to 59: agreement and tense, negation and modals, translative and
+// genitive phrases, and the first merges.
+Flow First_Rules(Rule_Stage& R);
+// Rules 1 to 57 of the second block: auxiliaries, possession with "on",
+// coordination and phrase merges.
+Flow Auxiliaries_Possession_Coordination(Rule_Stage& R);
+// Rules 1 to 65 of the third block: held question verbs, genitive phrases,
+// numerals, the placing of the negation and the agreement of "is" and "are".
+Flow Held_Verbs_Genitives_Negation(Rule_Stage& R);
+// Rules 1 to 65 of the fourth block: agreement, coordination, infinitives and
+// word-sense fixes.
+Flow Agreement_Infinitives_Senses(Rule_Stage& R);
+// Rules 1 to 79 of the last block: pronouns, auxiliaries, infinitives,
+// genitive and quantity merges.
+Flow Last_Rules(Rule_Stage& R);
+
+// The modal verbs of the stage's rules.
+constexpr const char* Modals = " can could would should must cannot ";
+
+using namespace stage;
+
+// The first character of x is a capital (not lower case), or lower case (not
+// a capital): signs, digits and "" count as both.
+inline bool upper_first(std::string_view x) { return not_lower_first(x); }
+inline bool lower_first(std::string_view x) { return not_upper_first(x); }
+
+}  // namespace kv::stage_7

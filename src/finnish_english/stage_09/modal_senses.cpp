@@ -1,0 +1,66 @@
+// Rule stage 9, rules 334 to 344: "when there isn't", "it" before "että"
+// dropped, a leading "not" split off into a slot of its own that carries
+// the negation code, "would be" as a perfect and negated, a possessive
+// pending word taken from the pronoun before, and the senses of "play",
+// "station", "ice", "must not" and "show".
+#include "finnish_english/stage_09/stage_09.h"
+
+namespace kv::stage_9 {
+
+Flow Negation_Modals_Senses(Stage_9& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rule 334: the closing "ei ole" is taken with "when".
+    if (WHEN(all(R.S(P) == "when", R.T(E.Source_Count - 1) == "ei ole"))) {
+        DO(R.S(P) = "when there isn't");
+        DO(R.T(E.Source_Count - 1) = "");
+    }
+    // Rule 335: "it" before "että" leaves the output.
+    if (WHEN(all(R.S(P) == "it", R.T_in(i + 2) == "ett\xE4")) && R.back(2)) return R.finish();
+    // Rule 336.
+    if (WHEN(all(R.S(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
+        DO(R.S(P) = "fear");
+        E.Word_Class = 3;
+        E.Plural_Flag = 1;
+    }
+    // Rule 337: the slot keeps the verb, coded 78, for a negation rule to
+    // empty; the verb goes on uncoded two slots on.
+    if (WHEN(Left(R.S(P), 4) == "not ")) {
+        DO(R.S(P) = Replace(R.S(P), "not ", ""));
+        bool moved = false;
+        DO(R.S(P + 2) = R.S(P); R.S(P + 1) = " "; moved = true);
+        if (moved) {
+            R.code("78");
+            P += 2;
+        }
+    }
+    // Rule 338.
+    if (E.Word_Class == 3 && pending == "would be") E.Verb_Form_Code = 2;
+    // Rule 339.
+    if (WHEN(all(R.right("01"), R.S(P) == "station", R.T(i) == "asema")) &&
+        WHEN(stage::not_upper_first(R.T(i - 2))))
+        DO(R.S(P) = "position");
+    // Rule 340.
+    if (R.right("98") && pending == E.Possessor_Pronoun) DO(pending = R.S(P - 2));
+    // Rules 341 and 342.
+    if (all(P > 2, E.Word_Class == 5) && WHEN(R.S(P - 2) == "ice")) DO(R.S(P - 2) = "remain");
+    if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(R.S(P - 2) == "must not"))
+        DO(R.S(P - 2) = "does not get");
+    // Rule 343.
+    if (WHEN(all(P > 4, E.Word_Class == 3, R.S(P) == "show")) &&
+        WHEN(in_list(LCase(R.S(P - 4)), " what where when why how ")))
+        DO(R.S(P) = "look");
+    // Rule 344: the negation verb (its code at a code position) is emptied.
+    if (R.C_has("78") && pending == "would be") {
+        const long n = find_code(R.C, "78");
+        pending = "would not be";
+        DO(R.set_C(n, "88"));
+        DO(R.S(n) = "");
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::stage_9

@@ -1,0 +1,135 @@
+// Rule stage 9, rules 212 to 227: the pending negation placed before the
+// verb (Place_Negation), "has" and "have" before a perfect, "and not" and
+// "that not" split in two, "in order to", negations before a modifier and
+// a perfect, a noun after a participle handed to the clause restructuring,
+// "point", a pending "would" or "from", a verb after a possessive, "many",
+// "to the being" before an allative, and the verb of a "did" phrase held.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_09/stage_09.h"
+
+namespace kv {
+
+void Place_Negation(Engine& E, long& flag) {
+    Rule_Stage R(E);
+    Text& pending = E.Pending_Word;
+    // The slot of the Finnish negation verb: its code at a code position.
+    const long n = find_code(R.C, "78");
+    if (n == 0) return;
+    if (!pending.empty() && E.Verb_Form_Code == 0) {
+        DO(R.S(n) = pending + " not");
+    } else if (pending.empty() && E.Verb_Form_Code == 0) {
+        pending = WHEN(E.Previous_Plural_Flag > 0) ? "do" : "does";
+        DO(R.S(n) = pending + " not");
+    } else if (pending.empty() && E.Verb_Form_Code == 1) {
+        pending = "did";
+        DO(R.S(n) = "did not");
+    } else if (pending.empty() && E.Verb_Form_Code == 2) {
+        Make_English_Verb_Form(E);
+        pending = E.Previous_Plural_Flag > 0 ? "have" : "has";
+        DO(R.S(n) = pending + " not");
+    } else {
+        return;
+    }
+    DO(R.set_C(n, "88"));
+    R.code("03");
+    flag = 1;
+}
+
+namespace stage_9 {
+
+namespace {
+// Rules 214 and 215: a slot of a word and "not" split into two slots.
+constexpr const char* Split_Before_Not[] = {"and", "that"};
+}  // namespace
+
+Flow Negation_Perfects_Held_Verbs(Stage_9& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rule 212.
+    if (all(R.C_has("78"), E.Word_Class == 3) && Acted(E, Place_Negation)) return R.finish();
+    // Rule 213.
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
+        DO(R.S(P - 2) = Replace(R.S(P - 2), " is ", " has "));
+        DO(R.S(P - 2) = Replace(R.S(P - 2), " are ", " have "));
+    }
+    // Rules 214 and 215: the word coded 88, "not" 78.
+    for (const char* word : Split_Before_Not) {
+        if (WHEN(R.S(P) == Text(word) + " not")) {
+            DO(R.S(P) = word);
+            P += 1;
+            DO(R.S(P) = " ");
+            P += 1;
+            DO(R.S(P) = "not");
+            return R.finish("8878");
+        }
+    }
+    // Rule 216.
+    if (pending == "in order to") {
+        DO(R.S(P) = "in order to " + R.S(P));
+        pending.clear();
+        E.Word_Class = 8;
+    }
+    // Rule 217.
+    if (all(R.right("7805"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
+        DO(R.S(P - 4) = "does not");
+        DO(R.set_C(P - 4, "88"));
+        return R.finish("03");
+    }
+    // Rule 218.
+    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) && WHEN(R.M(P - 2) == "pp") &&
+        R.restructured())
+        return R.finish();
+    // Rule 219.
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
+        WHEN(Right(R.S(P - 2), 5) == " have"))
+        E.Verb_Form_Code = 2;
+    // Rule 220.
+    if (WHEN(all(R.T(i) == "kohtaa", P > 2)) && WHEN(Val(R.T(i - 2)) > 0)) {
+        DO(R.S(P) = "point");
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+    }
+    // Rule 221.
+    if (all(!R.C_has("78"), E.Word_Class == 3, Right(pending, 5) == "would")) {
+        DO(R.S(P) = pending + " " + R.S(P));
+        return R.finish("03");
+    }
+    // Rule 222.
+    if (all(R.right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2)) {
+        Make_English_Verb_Form(E);
+        DO(R.S(P - 2) = "has not");
+        DO(R.set_C(P - 2, "88"));
+        return R.finish("03");
+    }
+    // Rule 223.
+    if (WHEN(all(R.right("95"), E.Word_Class == 5, in_list(Right(R.T(i), 5), " vista vist\xE4 "), pending == "from")))
+        pending.clear();
+    // Rule 224.
+    if (all(R.right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(R.G(P) == 0) &&
+        WHEN(all(E.Previous_Word_Class == 1, InStr(R.S(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0))) {
+        E.Plural_Flag = 1;
+        Make_English_Plural(E);
+        return R.finish("03");
+    }
+    // Rule 225.
+    if (all(R.right("05"), E.Word_Class < 3, pending.empty()) && WHEN(R.G(P) == 0) &&
+        WHEN(all(R.S(P - 2) == "many", R.M(P - 2) == "  "))) {
+        E.Plural_Flag = 1;
+        DO(R.set_M(P - 2, "Nu"));
+    }
+    // Rule 226: "to the being" leaves the output.
+    if (WHEN(all(R.S(P) == "to the being", Right(R.T_in(i + 2), 3) == "lle")) && R.back(2)) return R.finish();
+    // Rule 227: the verb of a "did" phrase is held for a later word.
+    if (WHEN(all(LCase(Left(R.S(P), 4)) == "did ", InStr(Mid(R.S(P), 5), " ") == 0))) {
+        DO(E.Held_Verb = Mid(R.S(P), 5));
+        DO(R.S(P) = "did");
+        return R.finish("88");
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace stage_9
+}  // namespace kv

@@ -1,0 +1,136 @@
+// Rule stage 9, rules 162 to 181: a number word after a genitive, a verbal
+// noun in -misen before its genitive, sentence-initial participles in -van,
+// "since the", the senses of "left", "companies" and "fair", "has set" and
+// "don't", forms of "is", a passive agent put before its genitive, "in
+// addition", particles and past verbs finished, and a sentence that opens
+// with a phrase and a genitive chain (Initial_Genitive_Chain).
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_09/stage_09.h"
+
+namespace kv {
+
+void Initial_Genitive_Chain(Engine& E, long& flag) {
+    Rule_Stage R(E);
+    // The head noun of the chain, in slot 5: the current word, or after an
+    // opening phrase, a noun and a modifier, the modifier joined with it.
+    bool with_modifier = false;
+    if (WHEN(all(R.C == "8801", Left(E.Word_Marks, 4) == "prg1"))) {
+    } else if (WHEN(all(R.C == "880105", Left(E.Word_Marks, 4) == "prg1"))) {
+        with_modifier = true;
+    } else {
+        return;
+    }
+    Finish_Word_Case(E);
+    const Text joiner = WHEN(E.Plural_Flag > 0) ? " of " : " of the ";
+    if (with_modifier) DO(R.S(5) = R.S(5) + " " + R.S(7));
+    DO(R.S(1) = R.S(5) + joiner + R.S(3) + " " + R.S(1));
+    DO(R.set_separator(R.i + 1, ", "));
+    R.P = 1;
+    R.C = "88";
+    DO(Mid_Set(E.Word_Marks, 1, 4, "    "));
+    flag = 1;
+}
+
+namespace stage_9 {
+
+Flow Participles_Agents_Past_Verbs(Stage_9& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rule 162.
+    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(P) > 0, in_list(R.S(P), E.Number_Words))) &&
+        WHEN(R.G(P - 2) > 0))
+        DO(R.set_C(P - 2, "05"));
+    // Rule 163: the joined slot keeps the genitive's code.
+    if (WHEN(all(R.right("01"), ends_with(E.Current_Source_Token, "misen"), R.T(i + 1) == " ")) &&
+        WHEN(all(in_list(R.T_in(i + 2), E.Finnish_Postpositions), R.G(P - 2) > 0))) {
+        Text phrase;
+        bool read = false;
+        DO(phrase = R.S(P) + " " + R.S(P - 2); read = true);
+        if (read && R.move_to(2, phrase)) return R.finish();
+    }
+    // Rules 164 and 165: a participle in -van opening the sentence.
+    if (P == 1 && WHEN(in_list(Right(R.T(i), 3), " van v\xE4n "))) {
+        if (WHEN(LCase(Left(R.S(P), 6)) == "to be ")) {
+            E.Word_Class = 5;
+            DO(R.G(P) = 1);
+            DO(R.S(P) = Mid(R.S(P), 7));
+        }
+        if (pending == "to be ") {
+            pending.clear();
+            E.Word_Class = 5;
+            DO(R.G(P) = 1);
+        }
+    }
+    // Rule 166: "while starting" goes; the number takes "since the".
+    if (WHEN(all(P > 2, R.S(P) == "while starting")) && WHEN(Val(R.S(P - 2)) > 0)) {
+        Text phrase;
+        bool read = false;
+        DO(phrase = "since the " + R.S(P - 2); read = true);
+        if (read && R.move_to(2, phrase)) {
+            DO(R.set_C(P, "88"));
+            return R.finish();
+        }
+    }
+    // Rule 167.
+    if (WHEN(all(R.S(P) == "left", R.T(i) == "j\xE4ttiv\xE4t"))) {
+        DO(R.S(P) = "leave");
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 1;
+    }
+    // Rules 168 and 169.
+    if (WHEN(R.S(P) == "has set")) return R.finish("03");
+    if (WHEN(R.S(P) == "don't")) return R.finish("78");
+    // Rule 170.
+    if (WHEN(R.S(P) == "companies")) {
+        DO(R.S(P) = "company");
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+    }
+    // Rule 171.
+    if (WHEN(all(R.S(P) == "fair", Val(R.T_in(i + 2)) > 0))) DO(R.S(P) = "over");
+    // Rule 172.
+    if (WHEN(all(R.S(P) == "is", E.Word_Class == 95, R.T(i + 1) != " "))) E.Word_Class = 88;
+    // Rule 173.
+    if (WHEN(all(Left(R.S(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
+        DO(R.S(P) = Replace(R.S(P), "is ", "are "));
+    // Rule 174.
+    if (E.Previous_Word_Class < 3 && E.Previous_Pending_Word == "is") E.Previous_Pending_Word.clear();
+    // Rule 175.
+    if (WHEN(all(R.right("01"), R.S(P) == "is", E.Previous_Plural_Flag > 0))) DO(R.S(P) = "are");
+    // Rule 176: "by" and the genitive in one slot, coded 88.
+    if (WHEN(all(R.right("01"), ends_with(R.S(P), " by"), R.T(i + 1) != " ")) && WHEN(R.M(P - 2) == "g1")) {
+        Text phrase;
+        bool read = false;
+        DO(phrase = R.S(P) + " the " + R.S(P - 2); read = true);
+        if (read && R.move_to(2, phrase)) {
+            DO(R.set_C(P, "88"));
+            E.Rule_Fired_Flag = 1;
+            return R.finish();
+        }
+    }
+    // Rule 177.
+    if (WHEN(all(P == 1, LCase(R.S(P)) == "in addition to"))) {
+        DO(R.S(P) = "in addition");
+        E.Word_Class = 8;
+    }
+    // Rule 178.
+    if (E.Word_Class == 8 && WHEN(InStr(R.T(i), " ") > 0)) return R.finish("88");
+    // Rule 179.
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) {
+        Make_English_Verb_Form(E);
+        R.code("03");
+        DO(R.set_M(P, "pt"));
+        return R.finish();
+    }
+    // Rules 180 and 181.
+    if (WHEN(all(R.C == "8801" || R.C == "880105", E.Word_Class < 3, R.G(P) == 0, pending.empty())) &&
+        Acted(E, Initial_Genitive_Chain))
+        return R.finish();
+    return Flow::Go_On;
+}
+
+}  // namespace stage_9
+}  // namespace kv

@@ -1,0 +1,149 @@
+// Rule stage 10, rules 259 to 277: personal pronouns, a word left as written
+// at the start before a name, capitalised and plural genitives, the
+// progressive present after a subject noun, postpositions moved before
+// their genitive, and a possessive before a plural noun.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/names/join_name_phrase.h"
+
+namespace kv::stage_10 {
+
+using shared::contains;
+
+Flow Pronouns_Progressives_Possessives(Stage_10& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rule 259.
+    if (WHEN(all(R.S(P) == "year", E.Word_Class == 8))) {
+        E.Word_Class = 1;
+        E.Dictionary_Class = 1;
+    }
+    // Rule 260.
+    if (WHEN(all(Right(R.S(P), 3) == "man", E.Plural_Flag == 0))) E.Possessor_Pronoun = "his";
+    // Rule 261.
+    if (WHEN(all(in_list(R.S(P), " i you we they he she it "), R.G(P) == 0, pending.empty()))) E.Word_Class = 29;
+    // Rule 262.
+    if (all(E.Word_Class == 29, P == 1)) {
+        R.C = "29";
+        return R.finish();
+    }
+    // Rule 263: nothing after the last word counts as a capital.
+    if (WHEN(all(E.Word_Class < 3, P == 1, R.S(P) == LCase(R.T(i)), capitalised(R.T_in(i + 2))))) {
+        Join_Name_Phrase(E);
+        if (WHEN(all(Val(R.T_in(i + 2)) > 0, R.T(i + 1) == ", "))) {
+            DO(R.S(P) = R.S(P) + " " + R.T(i + 2));
+            i += 2;
+        }
+    }
+    // Rule 264: two halves; at the first word the second one holds.
+    if (WHEN(all(E.Word_Class < 3, pending.empty(), R.G(P) > 0, E.Plural_Flag > 0)) && WHEN(R.G(P - 2) == 0)) {
+        Finish_Word_Case(E);
+        R.code("01");
+        DO(R.set_M(P, "g1"));
+        return R.finish();
+    }
+    // Rule 265.
+    if (WHEN(all(E.Word_Class < 3, R.G(P) > 0, capitalised(R.T(i))))) {
+        Finish_Word_Case(E);
+        R.code("01");
+        DO(R.set_M(P, "g1"));
+        return R.finish();
+    }
+    // Rule 266: the joined slot goes on as the current word.
+    if (WHEN(all(R.right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(all(!R.S(P - 2).empty(), ends_in_digit(R.S(P - 2))))) {
+        if (R.join()) R.cut();
+    }
+    // Rule 267.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), capitalised(R.T(i)))) && WHEN(R.M(P - 2) == "g1")) {
+        DO(R.set_C(P - 2, "88"));
+        DO(R.set_M(P - 2, "  "));
+        DO(R.G(P - 2) = 0);
+    }
+    // Rule 268: the progressive present after the subject noun.
+    if (all(P == 3, E.Previous_Word_Class < 3, E.Word_Class == 3, E.Held_Verb.empty(), E.Verb_Form_Code == 0,
+            pending.empty()) &&
+        WHEN(R.G(P) == 0)) {
+        if (E.Possessor_Pronoun != "her") E.Possessor_Pronoun = "his";
+        if (WHEN(LCase(R.S(P - 2)) == "people")) E.Previous_Plural_Flag = 1;
+        if (WHEN(contains("aa\xE4\xE4", Right(R.T(i), 2)))) E.Plural_Flag = 1;
+        if (in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t ")) E.Plural_Flag = 1;
+        if (E.Previous_Plural_Flag > 0 || E.Plural_Flag > 0) {
+            const Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
+            E.Ing_Form_Flag = 1;
+            Make_Ing_Form(E);
+            DO(R.S(P) = auxiliary + R.S(P));
+            return R.finish("03");
+        }
+    }
+    // Rule 269.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, ends_with(R.S(P), "ing"), ends_with(R.T(i), "misen"))) &&
+        WHEN(R.M(P - 2) == "g1"))
+        E.Word_Class = 81;
+    // Rule 270.
+    if (WHEN(all(R.right("01"), R.S(P) == "more", R.T(i) == "lis\xE4\xE4")) && WHEN(capitalised(R.S(P - 2)))) {
+        DO(R.S(P) = "add");
+        E.Word_Class = 3;
+    }
+    // Rule 271.
+    if (WHEN(all(R.right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(R.S(P - 2), "to have "))) {
+        Finish_Word_Case(E);
+        DO(R.S(P) = "to " + R.S(P));
+        R.code("01");
+        DO(R.set_M(P, "pr"));
+        return R.finish();
+    }
+    // Rule 272.
+    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
+                 capitalised(R.T(i)))) &&
+        WHEN(not_upper_first(R.S(P - 2))))
+        DO(R.set_C(P - 2, "88"));
+    // Rule 273.
+    if (WHEN(all(!E.Previous_Pending_Word.empty(), R.right("01"), E.Word_Class < 3, !pending.empty(),
+                 in_list(pending, E.Preposition_Columns), !in_list(E.Previous_Pending_Word, E.Preposition_Columns)))) {
+        Finish_Word_Case(E);
+        DO(R.S(P) = pending + " " + R.S(P));
+        R.code("01");
+        DO(R.set_M(P, "pr"));
+        return R.finish();
+    }
+    // Rule 274: the article is chosen first; "the " when the choice faults.
+    if (WHEN(all(R.right("03"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T(i + 1) != " "))) {
+        const Text article = WHEN(all(E.Plural_Flag == 0, not_upper_first(R.T(i)))) ? "the " : "";
+        if (E.Plural_Flag > 0) Finish_Word_Case(E);
+        DO(R.S(P) = article + R.S(P));
+        return R.finish("01");
+    }
+    // Rule 275.
+    if (WHEN(all(R.right("05"), E.Word_Class == 1, E.Plural_Flag == 0)) && WHEN(R.M(P - 2) == "Nu")) E.Plural_Flag = 1;
+    // Rule 276: the postposition goes before its genitive noun.
+    if (WHEN(all(R.right("01"), E.Word_Class == 81)) && WHEN(R.M(P - 2) == "g1")) {
+        if (WHEN(R.S(P) == "amount")) DO(R.S(P) = "amount of");
+        const Text joiner = WHEN(!not_upper_first(R.S(P - 2))) ? " " : " the ";
+        Text joined;
+        bool read = false;
+        DO(joined = R.S(P) + joiner + R.S(P - 2); read = true);
+        if (read) {
+            DO(R.S(P - 2) = joined);
+            if (WHEN(R.T(i + 1) == " ")) DO(R.set_separator(i + 1, ", "));
+            if (R.back(2)) {
+                DO(R.set_C(P, "88"));
+                DO(R.set_M(P, "  "));
+                return R.finish();
+            }
+        }
+    }
+    // Rule 277.
+    if (all(!pending.empty(), in_list(pending, " my your our their his her its "), E.Plural_Flag > 0)) {
+        Make_English_Plural(E);
+        DO(R.S(P) = pending + " " + R.S(P));
+        R.code("01");
+        DO(R.set_M(P, "pr"));
+        return R.finish();
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::stage_10

@@ -1,0 +1,132 @@
+// Rule stage 11, rules 309 to 333: the negation verb joined into a following
+// "can" or modal, numbers and one-character words coded "05", an output index
+// that stands on a separator slot brought back to a word slot, the capital of
+// a capitalised source noun, an article before a genitive after a verb, "to
+// be " moved in front of "extremely", and single words.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/names/join_name_phrase.h"
+
+namespace kv::stage_11 {
+
+using shared::contains;
+
+namespace {
+bool is_digit(std::string_view c) { return !c.empty() && c[0] >= '0' && c[0] <= '9'; }
+}  // namespace
+
+Flow Modal_Negation_Numbers_Output_Index(Rule_Stage& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rule 309: "on" as "is".
+    if (WHEN(all(R.S(P) == "on", R.T(i) == "on"))) {
+        DO(R.S(P) = "is");
+        E.Word_Class = 95;
+        return R.finish("95");
+    }
+    // Rule 310: a word written twice, the second time at a separator index.
+    if (P > 1 && WHEN(all(P % 2 == 0, R.S(P) == R.S(P - 1)))) DO(R.lower(1));
+    // Rule 311: a plural possessor.
+    if (WHEN(all(R.right("01"), contains(R.S(P), " his"), E.Previous_Plural_Flag > 0))) E.Possessor_Pronoun = "their";
+    // Rule 312.
+    if (WHEN(all(R.S(P) == "oligarch", R.T(i + 1) == " ", not_lower_first(R.T_in(i + 2))))) Join_Name_Phrase(E);
+    // Rule 313.
+    if (WHEN(all(R.S(P) == "were", pending.empty()))) E.Word_Class = 95;
+    // Rule 314: a lone "n" stands as a blank (coded, so that the codes stay in
+    // step with the slots).
+    if (WHEN(R.S(P) == "n")) {
+        DO(R.S(P) = " ");
+        return R.finish("88");
+    }
+    // Rules 315 to 317.
+    if (WHEN(all(R.S(P) == "he", LCase(R.T(i)) == "he"))) DO(R.S(P) = "they");
+    if (WHEN(all(R.S(P) == "into", LCase(R.T(i)) == "into"))) {
+        DO(R.S(P) = "eagerness");
+        E.Word_Class = 2;
+    }
+    if (WHEN(R.S(P) == "is there brought")) {
+        DO(R.S(P) = "would");
+        E.Word_Class = 8;
+        E.Held_Verb = "bring";
+    }
+    // Rule 318: a modifier of several words.
+    if (WHEN(all(E.Word_Class == 5, contains(R.S(P), " "), R.G(P) == 0, pending.empty()))) return R.finish("05");
+    // Rule 319.
+    if (E.Held_Verb == "ice") E.Held_Verb = "remain";
+    // Rules 320 and 321: the negation verb joined into "can" or a modal.
+    {
+        const long k = find_code(R.C, "78");
+        if (WHEN(all(R.S(P) == "can", k > 0))) {
+            DO(R.S(P) = "cannot");
+            DO(R.S(k).clear());
+            DO(R.set_C(k, "88"));
+        }
+        if (WHEN(all(in_list(R.S(P), " could would should must will have "), k > 0))) {
+            DO(R.S(P) = R.S(P) + " not");
+            DO(R.S(k).clear());
+            DO(R.set_C(k, "88"));
+        }
+    }
+    // Rule 322: a number (an empty slot counts).
+    if (WHEN(any(R.S(P).empty(), all(is_digit(shared::first_char(R.S(P))), is_digit(shared::last_char(R.S(P))))))) {
+        if (P % 2 == 0) DO(R.lower(1));
+        R.code("05");
+        DO(R.set_M(P, "Nu"));
+        return R.finish();
+    }
+    // Rule 323: the capital of the source word.
+    if (WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(R.T(i))))) DO(R.S(P) = shared::capitalise(R.S(P)));
+    // Rule 324.
+    if (all(P > 2, E.Word_Class == 9) && WHEN(ends_with(R.S(P - 2), " does not")))
+        DO(R.S(P - 2) = Replace(R.S(P - 2), " does not", " not"));
+    // Rule 325.
+    if (all(P > 2, E.Word_Class < 3, !pending.empty()) && WHEN(ends_with(R.S(P - 2), "-old"))) DO(R.set_C(P - 2, "88"));
+    // Rule 326: a word of at most one character.
+    if (WHEN(Len(R.S(P)) <= 1)) {
+        if (P % 2 == 0) DO(R.lower(1));
+        return R.finish("05");
+    }
+    // Rule 327: the first word at index 2.
+    if (all(i == 1, P == 2)) P = 1;
+    // Rule 328.
+    if (E.Word_Class == 7) {
+        E.Word_Class = 1;
+        E.Plural_Flag = 1;
+        DO(R.G(P) = 1);
+    }
+    // Rule 329: an article for a genitive after a verb, before punctuation.
+    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(P) > 0, R.T(i + 1) != " "))) {
+        Text article;
+        DO(Article_For_Word(E, R.S(P), article));
+        DO(R.S(P) = article + " " + R.S(P));
+    }
+    // Rule 330: a word at a separator index moved on to the next word slot.
+    if (P % 2 == 0) {
+        ++P;
+        DO(R.S(P) = R.S(P - 1));
+        DO(R.S(P - 1) = " ");
+    }
+    // Rule 331: "Tuliko".
+    if (WHEN(all(R.S(P) == "does", R.T(i) == "Tuliko"))) {
+        DO(R.S(P) = "did");
+        E.Held_Verb = "come";
+    }
+    // Rule 332: "do" before a singular noun.
+    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(LCase(R.S(P - 2)) == "do")) DO(R.S(P - 2) = "does");
+    // Rule 333: "to be" in front of "extremely".
+    if (WHEN(all(R.right("05"), begins_with(R.S(P), "to be "))) && WHEN(R.S(P - 2) == "extremely")) {
+        DO(R.S(P) = Replace(R.S(P), "to be ", ""));
+        Text merged;
+        DO(merged = "to be " + R.S(P - 2) + R.S(P - 1) + R.S(P));
+        if (R.move_to(2, merged)) {
+            DO(R.set_C(P, "88"));
+            return R.finish();
+        }
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::stage_11

@@ -1,0 +1,188 @@
+// Rule stage 11, rules 282 to 308: possessive pronouns coded "98" and a
+// doubled possessive dropped, "does not" before a participle as "is not",
+// "be" after a singular subject, numeral marks and classes, "well over" with
+// its number, "to" before a -maan verb, an object "it" moved behind its
+// verb, the current word merged into the previous slot, and single words.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_11/stage_11.h"
+
+namespace kv::stage_11 {
+
+using shared::contains;
+using word_forms::Replace_Words;
+
+namespace {
+constexpr const char* Possessives = " my your our their his her its ";
+}  // namespace
+
+Flow Possessives_Negated_Participles_Merges(Rule_Stage& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rules 282 and 283: a possessive pronoun, with a held verb or without.
+    if (WHEN(in_list(LCase(R.S(P)), Possessives))) {
+        if (all(!E.Held_Verb.empty(), E.Held_Verb != "not")) {
+            if (WHEN(all(P > 2, in_list(R.S(P), " his her its "), LCase(R.S(P - 2)) == "do"))) DO(R.S(P - 2) = "does");
+        } else {
+            E.Word_Class = 98;
+        }
+        return R.finish("98");
+    }
+    // Rule 284: a possessive doubled after a possessive pronoun.
+    if (WHEN(all(contains(R.S(P), " "), R.right("98"), in_list(shared::first_word(R.S(P)), Possessives))))
+        DO(R.S(P) = Mid(R.S(P), InStr(R.S(P), " ") + 1));
+    // Rule 285.
+    if (WHEN(all(P > 3, R.right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(R.T(i)))) &&
+        WHEN(all(R.G(P - 2) > 0, not_lower_first(R.T(i - 2)))))
+        DO(R.set_C(P - 2, "88"));
+    // Rule 286: a noun moved before the word that carries its preposition.
+    if (all(R.right("0101"), E.Word_Class < 3, !pending.empty()) && WHEN(R.M4(P - 4) == "pr  ")) {
+        DO(R.S(P - 4) = R.S(P - 2) + " " + R.S(P - 4));
+        DO(R.S(P - 2).clear());
+        DO(R.set_C(P - 4, "88"));
+        DO(R.set_C(P - 2, "88"));
+        DO(R.S(P - 4) = LCase(Left(R.S(P - 4), 1)) + Mid(R.S(P - 4), 2));
+    }
+    // Rule 287: "be" after a singular subject.
+    if (WHEN(all(R.right("01"), E.Word_Class == 3, begins_with(R.S(P), "be "), pending.empty(), E.Verb_Form_Code == 0,
+                 E.Previous_Plural_Flag == 0))) {
+        DO(R.S(P) = Replace_Words(R.S(P), "be ", "is "));
+        return R.finish("03");
+    }
+    // Rule 288.
+    if (WHEN(all(P > 2, R.S(P) == "taking place", E.Previous_Pending_Word == "in"))) {
+        DO(R.S(P) = "event");
+        pending = "in";
+    }
+    // Rule 289: a base-form verb after "longer" or "soon".
+    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword))) {
+        if (WHEN(ends_with(R.S(P - 2), " longer"))) return R.finish("03");
+        if (WHEN(R.S(P - 2) == "soon")) return R.finish("03");
+    }
+    // Rule 290: a noun with the same pending preposition as the word before.
+    if (all(R.right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word)) {
+        Finish_Word_Case(E);
+        if (R.join()) return R.finish();
+    }
+    // Rule 291: "it is" before a clause-final participle.
+    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i + 1) != " ", E.Verb_Form_Code == 3, pending.empty(), R.G(P) == 0)) &&
+        WHEN(R.S(P - 2) == "it is")) {
+        Make_English_Verb_Form(E);
+        DO(R.S(P - 2) = "it has been");
+        return R.finish("03");
+    }
+    // Rule 292.
+    if (WHEN(all(R.S(P) == "loads", P == 1))) {
+        DO(R.S(P) = "load");
+        E.Word_Class = 3;
+    }
+    // Rule 293: "well over" with its number.
+    if (WHEN(all(R.S(P) == "well over", Val(R.T_in(i + 2)) > 0))) {
+        DO(R.S(P) = R.S(P) + " " + R.T(i + 2));
+        i += 2;
+        DO(R.set_M(P, "Nu"));
+        return R.finish("05");
+    }
+    // Rule 294: a -maan form with "to".
+    if (all(E.Word_Class == 3, pending == "to", in_list(Right(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
+        DO(R.S(P) = "to " + R.S(P));
+        R.code("03");
+        pending.clear();
+        return R.finish();
+    }
+    // Rules 295 to 297: "does not" before a participle as "is not".
+    if (all(P > 2, E.Word_Class == 3)) {
+        DO(R.S(P - 2) = Trim(R.S(P - 2)));
+        bool negated = false;
+        if (WHEN(all(ends_with(R.S(P - 2), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
+            pending.clear();
+            DO(R.S(P - 2) = Replace_Words(R.S(P - 2), "does ", "is "));
+            negated = true;
+        } else if (E.Verb_Form_Code > 1 &&
+                   WHEN(all(ends_with(R.S(P - 2), "does not"), E.Verb_Form_Code == 2, pending.empty()))) {
+            DO(R.S(P - 2) = Replace_Words(R.S(P - 2), "does ", "is "));
+            negated = true;
+        } else if (P > 4 && WHEN(all(ends_with(R.S(P - 4), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
+            pending.clear();
+            DO(R.S(P - 4) = Replace_Words(R.S(P - 4), "does ", "is "));
+            negated = true;
+        }
+        if (negated) {
+            Make_English_Verb_Form(E);
+            R.code("03");
+            DO(R.set_M(P, "pp"));
+            return R.finish();
+        }
+    }
+    // Rule 298: a numeral mark one place off.
+    if (R.right("05") && WHEN(R.M(P - 2) == " N")) DO(R.set_M(P - 2, "Nu"));
+    // Rule 299.
+    if (WHEN(all(R.right("88"), E.Word_Class == 2, in_list(R.S(P), E.Number_Words)))) E.Word_Class = 5;
+    // Rule 300.
+    if (WHEN(all(R.right("05"), R.S(P) == "place", R.T(i) == "luo")) && WHEN(R.M(P - 2) == "Nu")) {
+        DO(R.S(P) = "create");
+        E.Word_Class = 3;
+    }
+    // Rule 301: "vastaa" after a singular noun.
+    if (R.right("01") &&
+        WHEN(all(R.T(i) == "vastaa", E.Previous_Plural_Flag == 0, E.Previous_Pending_Word.empty()))) {
+        DO(R.S(P) = "answers");
+        E.Word_Class = 3;
+        R.code("03");
+        E.Plural_Flag = 1;
+        return R.finish();
+    }
+    // Rule 302: a genitive modifier after a noun.
+    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(P) > 0))) {
+        Finish_Word_Case(E);
+        return R.finish("05");
+    }
+    // Rule 303.
+    if (WHEN(all(R.S(P) == "made", R.T(i) == "tehdyt"))) {
+        DO(R.S(P) = "carried out");
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 2;
+        R.code("03");
+        DO(R.set_M(P, "pp"));
+        E.Plural_Flag = 0;
+        return R.finish();
+    }
+    // Rule 304: a degree adverb before a word with a pending preposition.
+    if (all(P > 2, !pending.empty()) && WHEN(in_list(LCase(R.S(P - 2)), " extremely completely "))) {
+        DO(R.G(P - 2) = 1);
+        DO(R.set_M(P - 2, "g1"));
+    }
+    // Rule 305: "lis\xE4\xE4" as "increases".
+    if (WHEN(all(P > 2, E.Word_Class == 5, R.S(P) == "more")) &&
+        WHEN(all(E.Previous_Word_Class < 3, LCase(R.T(i - 2)) == E.Previous_Headword, R.T(i) == "lis\xE4\xE4"))) {
+        DO(R.S(P) = "increases");
+        E.Word_Class = 3;
+        return R.finish("03");
+    }
+    // Rule 306: an object "sit\xE4" behind its verb; the merged slot goes on as
+    // the current word.
+    if (all(P > 2, E.Word_Class == 3) && WHEN(all(R.S(P - 2) == "it", R.T(i - 2) == "sit\xE4"))) {
+        Text merged;
+        DO(merged = R.S(P) + " it");
+        if (R.move_to(2, merged)) R.cut();
+    }
+    // Rule 307: "olevat" before a plural noun.
+    if (WHEN(all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, R.G(P) == 0, pending.empty())) &&
+        WHEN(all(R.S(P - 2) == "be", R.T(i - 2) == "olevat"))) {
+        DO(R.S(P - 2).clear());
+        DO(R.set_C(P - 2, "88"));
+    }
+    // Rule 308: a genitive after a number word.
+    if (WHEN(all(R.G(P) > 0, R.right("05"))) && WHEN(in_list(R.S(P - 2), E.Number_Words))) {
+        if (R.join()) {
+            DO(R.G(P) = 1);
+            DO(R.set_M(P, "g1"));
+            return R.finish();
+        }
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::stage_11

@@ -1,0 +1,132 @@
+// Rule stage 13, rules 225 to 246: "to " before a verb, a hyphenated first
+// part and a second word joined by "and", "will not be", a pending "would"
+// moved into "do"/"does", a few translations replaced, slots led by "his "
+// or "her " finished as genitives, genitive and plural flags, the possessor
+// "their", and the first word of a plural verb phrase made to agree.
+#include "english_forms/english_forms.h"
+#include "finnish_english/stage_13/stage_13.h"
+
+namespace kv::stage_13 {
+
+namespace {
+// Rules 235 and 236: a slot led by a possessive is a genitive.
+Flow genitive(Stage_13& R) {
+    R.code("01");
+    R.G(R.P) = 1;
+    R.set_M(R.P, "g1");
+    return Flow::Finished;
+}
+}  // namespace
+
+Flow Infinitives_Negated_Futures_Agreement(Stage_13& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rule 225: "to " before a verb after a word coded "88".
+    if (all(R.right("88"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, shared::contains(R.S(P), " ")))
+        return verb_after_to(R);
+    // Rule 226: a hyphenated first part, "and" and a second word.
+    if (all(R.right("0188"), E.Word_Class < 3, !pending.empty(), E.Hyphen_Separator_Token == i - 3) &&
+        all(marks(R, P - 4, 4) == "    ", R.S(P - 2) == "and")) {
+        merge_back(R, 4, R.S(P - 4) + " and " + R.S(P));
+        cut(R, 2);
+    }
+    // Rule 227.
+    if (all(R.right("8801"), E.Word_Class < 3, R.G(P) > 0, E.Plural_Flag > 0) &&
+        all(E.Previous_Plural_Flag == 0, marks(R, P - 4, 4) == "ptg1"))
+        R.set_C(P - 2, "88");
+    // Rule 228: "will not be".
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right(R.T(i), 2), " ta t\xE4 ")) &&
+        listed(R.S(P - 2), " no not don't doesn't ")) {
+        R.S(P - 2) = "will not be";
+        R.set_C(P - 2, "88");
+        Make_English_Verb_Form(E);
+        return R.finish("03");
+    }
+    // Rule 229: a pending "would" moved into "do" or "does".
+    if (all(P > 2, pending == "would")) {
+        if (shared::contains(R.S(P - 2), " do ")) {
+            R.S(P - 2) = replace_words(R.S(P - 2), " do ", " would ");
+            pending.clear();
+        }
+        if (shared::contains(R.S(P - 2), " does ")) {
+            R.S(P - 2) = replace_words(R.S(P - 2), " does ", " would ");
+            pending.clear();
+        }
+    }
+    // Rule 230: "demolishing" after restrictions.
+    if (all(P > 2, R.S(P) == "demolishing")) {
+        if (Right(R.S(P - 2), 10) == "estriction") R.S(P) = "easing";
+        if (Right(R.S(P - 2), 11) == "estrictions") R.S(P) = "easing";
+    }
+    // Rule 231: the first word coded "88" before a capitalised word.
+    if (all(R.C == "01", E.Word_Class < 3, E.Previous_Pending_Word.empty(), !pending.empty(), capitalised(R.T(i))) &&
+        all(R.G(P - 2) == 0, LCase(R.T(i - 2)) != E.Previous_Headword))
+        R.C = "88";
+    // Rule 232.
+    if (all(R.right("01950301"), E.Previous_Plural_Flag == 0, E.Plural_Flag == 0, R.G(P) > 0) && R.G(P - 2) > 0) {
+        R.G(P - 2) = 0;
+        R.set_C(P - 2, "88");
+    }
+    // Rule 233: "to " before a base-form verb after a plural noun.
+    if (all(R.right("01"), E.Previous_Plural_Flag > 0, E.Word_Class == 3, E.Headword == R.T(i))) return verb_after_to(R);
+    // Rule 234: "tapaa" after a numeral.
+    if (all(P > 2, R.S(P) == "meet", R.T(i) == "tapaa") && R.M(P - 2) == "Nu") {
+        R.S(P) = "ways";
+        E.Word_Class = 2;
+        E.Plural_Flag = 1;
+    }
+    // Rules 235 and 236.
+    if (Left(R.S(P), 4) == "his ") return genitive(R);
+    if (Left(R.S(P), 4) == "her ") return genitive(R);
+    // Rule 237: a capitalised genitive joined to a "his"/"her" slot.
+    if (all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, capitalised(E.Current_Source_Token)) &&
+        any(Left(R.S(P - 2), 4) == "her ", Left(R.S(P - 2), 4) == "his ")) {
+        Mid_Set(R.S(P), 1, 1, UCase(Left(R.S(P), 1)));
+        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
+        return Flow::Finished;
+    }
+    // Rule 238: a genitive word is a noun.
+    if (R.G(P) > 0) {
+        R.G(P) = 1;
+        E.Word_Class = 1;
+    }
+    // Rules 239 to 241.
+    if (LCase(Right(R.S(P), 6)) == "people") E.Possessor_Pronoun = "their";
+    if (R.S(P) == "came") {
+        R.S(P) = "come";
+        E.Word_Class = 3;
+        E.Verb_Form_Code = 1;
+    }
+    if (R.S(P) == "comes") return R.finish("03");
+    // Rule 242: a genitive flag when the headword is the slot and "n".
+    if (all(E.Word_Class < 3, pending.empty(), R.G(P) == 0, shared::contains(R.S(P), " ")) &&
+        LCase(R.S(P)) + "n" == E.Headword)
+        R.G(P) = 1;
+    // Rule 243: a verb in -aa after a singular noun.
+    if (all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
+            InStr("aa\xE4\xE4", Right(E.Current_Source_Token, 2)) > 0, E.Previous_Plural_Flag == 0))
+        E.Plural_Flag = 1;
+    // Rule 244: "from the beginning" after a hyphen.
+    if (all(P > 2, R.S(P) == "from the beginning") && R.T(i - 1) == " -") {
+        R.S(P) = "vessel";
+        E.Word_Class = 1;
+    }
+    // Rule 245.
+    if (all(R.right("0105"), E.Word_Class < 3, E.Plural_Flag > 0) && listed(Right(R.T(i - 2), 3), " vat v\xE4t "))
+        Mid_Set(E.Word_Marks, P - 4, 4, "    ");
+    // Rule 246: the first word of a plural verb phrase made to agree.
+    if (all(E.Word_Class == 3, E.Plural_Flag > 0, shared::contains(R.S(P), " "), pending.empty())) {
+        const long b = InStr(R.S(P), " ");
+        const Text rest = Mid(R.S(P), b + 1);
+        R.S(P) = Left(R.S(P), b - 1);
+        Make_English_Plural(E);
+        R.S(P) = R.S(P) + " " + rest;
+        return R.finish("03");
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::stage_13

@@ -1,0 +1,126 @@
+// Rule stage 13, rules 198 to 211: negated auxiliaries before a perfect,
+// codes next to verbs, two like words joined by "and", a hyphenated first
+// part joined by "and" or "or", English genitives with "'s" and "'" from
+// Finnish genitive pairs, "has"/"have" before a past participle, the last
+// word joined to a placed preposition phrase, and "the" after a question
+// word.
+#include "finnish_english/stage_13/stage_13.h"
+
+namespace kv::stage_13 {
+
+namespace {
+// Rule 198: the negated auxiliary two words back before a perfect, each
+// row on the slot as the row before left it.
+struct Auxiliary_Row {
+    const char* from;
+    const char* to;
+};
+constexpr Auxiliary_Row Negated_Perfect_Auxiliaries[] = {
+    {"do not", "have not"}, {"does not", "has not"}, {"did not", "had not"},
+    {"is not", "has not"},  {"are not", "have not"},
+};
+}  // namespace
+
+Flow Negation_Coordination_Genitive_Merges(Stage_13& R) {
+    Engine& E = R.E;
+    long& P = R.P;
+    long& i = R.i;
+    Text& pending = E.Pending_Word;
+
+    // Rule 198.
+    if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(P) == 0))
+        for (const Auxiliary_Row& row : Negated_Perfect_Auxiliaries)
+            if (R.S(P - 4) == row.from) R.S(P - 4) = row.to;
+    // Rule 199: a noun in -tta after a verb.
+    if (all(R.right("03"), E.Word_Class < 3, listed(Right(R.T(i), 3), " tta tt\xE4 "), E.Previous_Verb_Form_Code == 2) &&
+        listed(Right(R.T(i - 2), 3), " tta tt\xE4 "))
+        R.set_C(P - 2, "05");
+    // Rule 200: a class-5 genitive after a genitive noun.
+    if (all(R.right("01"), E.Word_Class == 5, R.G(P) > 0) && R.G(P - 2) > 0) {
+        R.code("05");
+        Mid_Set(E.Word_Marks, P - 4, 4, "  g1");
+        R.set_C(P - 2, "88");
+        return Flow::Finished;
+    }
+    // Rule 201: a verb after a word with an apostrophe.
+    if (all(E.Word_Class == 3, E.Verb_Form_Code > 1, P > 2) && shared::contains(R.S(P - 2), "'")) R.set_C(P - 2, "88");
+    // Rule 202: "do not" before a noun.
+    if (all(R.right("88"), E.Word_Class < 3) && R.S(P - 2) == "do not") R.S(P - 2) = "not";
+    // Rule 203: two like words joined by "and".
+    if (all(R.right("0188"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) {
+        long unlike = 0;
+        if (all(capitalised(R.T(i - 4)), !capitalised(R.T(i)))) unlike = 1;
+        if (all(!capitalised(R.T(i - 4)), capitalised(R.T(i)))) unlike = 1;
+        if (all(marks(R, P - 4, 4) == "    ", R.S(P - 2) == "and", unlike == 0)) {
+            merge_back(R, 4, R.S(P - 4) + " and " + R.S(P));
+            cut(R, 2);
+        }
+    }
+    // Rule 204: a participle with "to have" before a genitive and a noun.
+    if (all(R.right("038801"), E.Word_Class < 3, pending.empty(), R.G(P) == 0) &&
+        all(R.G(P - 2) > 0, Left(R.S(P - 4), 8) == "to have ")) {
+        R.S(P - 4) = replace_words(R.S(P - 4), "to have been ", "");
+        R.S(P - 4) = replace_words(R.S(P - 4), "to have ", "");
+        R.S(P - 2) = replace_words(R.S(P - 2), "the ", "");
+        R.S(P - 2) = "the " + R.S(P - 4) + " " + R.S(P - 2);
+        R.S(P - 4) = "";
+    }
+    // Rule 205: a hyphenated first part joined by "and" or "or".
+    if (all(R.right("0188"), E.Word_Class < 3, E.Hyphen_Separator_Token == i - 3) &&
+        all(listed(R.S(P - 2), " and or "), R.M(P - 4) == "  ")) {
+        merge_back(R, 4, R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P));
+        R.G(P) = R.G(P + 4);
+        cut(R, 2);
+    }
+    // Rule 206: a genitive given up before a noun with a pending preposition.
+    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty(),
+            !listed(Right(R.T(i), 3), " aan een iin oon uun \xE4\xE4n \xF6\xF6n  ")) &&
+        R.M(P - 2) == "g1") {
+        R.set_C(P - 2, "88");
+        R.set_M(P - 2, "  ");
+        R.G(P - 2) = 0;
+    }
+    // Rule 207: a genitive phrase under a pending preposition.
+    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty()) &&
+        all(R.M(P - 4) != "pp", E.Previous_Headword + "n" == R.T(i - 2))) {
+        Finish_Word_Case(E);
+        const char* ending = E.Previous_Plural_Flag > 0 ? "' " : "'s ";
+        const char* article = capitalised(R.S(P)) ? " " : " the ";
+        merge_back(R, 2, pending + article + R.S(P - 2) + ending + R.S(P));
+        R.set_C(P, "88");
+        R.set_M(P, "  ");
+        return Flow::Finished;
+    }
+    // Rule 208: a genitive phrase without a pending preposition.
+    if (all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(P) == 0) && R.M(P - 2) == "g1") {
+        const char* ending = E.Previous_Plural_Flag > 0 ? "'" : "'s";
+        Finish_Word_Case(E);
+        merge_back(R, 2, R.S(P - 2) + ending + " " + R.S(P));
+        R.G(P) = 0;
+        R.set_M(P, "  ");
+        return Flow::Finished;
+    }
+    // Rule 209: "is" and "are" before a past participle.
+    if (all(R.right("019503"), E.Word_Class < 3, pending.empty())) {
+        if (all(marks(R, P - 6, 6) == "    pp", R.S(P - 4) == "is")) R.S(P - 4) = "has";
+        if (all(marks(R, P - 6, 6) == "    pp", R.S(P - 4) == "are")) R.S(P - 4) = "have";
+    }
+    // Rule 210: the last word after a placed preposition.
+    long last_after_genitive = 0;
+    if (all(R.right("0301"), R.G(P) > 0, i + 2 >= E.Source_Count)) last_after_genitive = 1;
+    if (last_after_genitive > 0 && R.M(P - 2) == "pr") {
+        Finish_Word_Case(E);
+        Text article;
+        Article_For_Word(E, R.S(P), article);
+        merge_back(R, 2, article + " " + R.S(P) + " " + R.S(P - 2));
+        return Flow::Finished;
+    }
+    // Rule 211: "the" before a single word after a question word.
+    if (all(R.right("8801"), E.Word_Class == 3) &&
+        all(listed(LCase(R.S(P - 4)), " what where when why how "), !shared::contains(R.S(P - 2), " ")) &&
+        Left(R.S(P - 2), 1) == LCase(Left(R.S(P - 2), 1)))
+        R.S(P - 2) = "the " + R.S(P - 2);
+    return Flow::Go_On;
+}
+
+}  // namespace kv::stage_13
