@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -138,15 +139,6 @@ inline Flow Run_Blocks_Strict(Rule_Stage& R, std::initializer_list<Flow (*)(Rule
 }
 
 namespace stage {
-// x ends in a digit; an empty x passes ("0123456789" contains Right(x, 1)).
-inline bool ends_in_digit(std::string_view x) { return x.empty() || (x.back() >= '0' && x.back() <= '9'); }
-// The first character of x is not a lower-case letter (equals its upper case).
-inline bool not_lower_first(std::string_view x) { return capitalised(x); }
-// The first character of x is not an upper-case letter (equals its lower case).
-inline bool not_upper_first(std::string_view x) {
-    const Text c = shared::first_char(x);
-    return c == LCase(c);
-}
 // Every `from` in x that stands as a word, or as words, at a word's start
 // replaced by `with` ("he " in "he saw the man", not the "he " of "the ").
 inline Text replace_words(std::string_view x, std::string_view from, std::string_view with) {

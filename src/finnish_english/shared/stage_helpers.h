@@ -1,0 +1,87 @@
+// The small helpers that the rule stages of the Finnish-to-English chain
+// share, each written once. Where two stages meant different things by one
+// word ("merge back", "replace words", "fired"), each meaning has a name of
+// its own that says how it acts.
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine.h"
+#include "english_forms/english_forms.h"
+#include "runtime/rules.h"
+#include "runtime/runtime.h"
+
+namespace kv::stage {
+
+// --- Reads that give "" (or 0) outside their array or string ---------------
+
+inline Text slot_or(const Engine& E, long k) { return E.Output_Slots.Get_Or(k, ""); }
+inline Text tok_or(const Engine& E, long k) { return E.Source_Tokens.Get_Or(k, ""); }
+inline long flag_or(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(k, 0); }
+inline Text mark_or(const Engine& E, long k) { return k >= 1 ? Mid(E.Word_Marks, k, 2) : Text(); }
+
+// --- Tests of a text -------------------------------------------------------
+
+// x ends in a digit; an empty x passes ("0123456789" contains Right(x, 1)).
+inline bool ends_in_digit(std::string_view x) { return x.empty() || (x.back() >= '0' && x.back() <= '9'); }
+// The first character of x is not a lower-case letter (equals its upper
+// case): a capital, a digit, a sign or "".
+inline bool not_lower_first(std::string_view x) { return capitalised(x); }
+// The first character of x is not an upper-case letter (equals its lower
+// case): a lower-case letter, a digit, a sign or "".
+inline bool not_upper_first(std::string_view x) {
+    const Text c = x.empty() ? Text() : Text(x.substr(0, 1));
+    return c == LCase(c);
+}
+// w in the list L: " w " occurs in L; for a w that already ends in a blank,
+// " w" (one blank put before it only).
+inline bool listed(std::string_view w, std::string_view L) {
+    return ends_with(w, " ") ? InStr(L, " " + Text(w)) > 0 : in_list(w, L);
+}
+
+// --- Texts made from a text ------------------------------------------------
+
+// x with its first character in lower case.
+inline Text lowered_first(std::string_view x) {
+    Text t(x);
+    if (!t.empty()) t[0] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(t[0])));
+    return t;
+}
+// Every `from` in x that stands at a word's start (the start of x or a blank
+// before it) replaced by `with`; its end may fall inside a word ("he " in
+// "he saw the man", not the "he " of "the ").
+inline Text replace_at_word_starts(std::string_view x, std::string_view from, std::string_view with) {
+    return Mid(Replace(" " + Text(x), " " + Text(from), " " + Text(with)), 2);
+}
+// Every `find` in s that stands as whole words (a blank or the start of s
+// before it, a blank or the end after it) replaced by `with`, left to right:
+// "his " in "this house" is not the possessive.
+inline Text replace_whole_words(std::string_view s, std::string_view find, std::string_view with) {
+    return word_forms::Replace_Words(s, find, with);
+}
+
+// --- The current word's code -----------------------------------------------
+
+// The code c appended to Class_Codes.
+inline void append(Engine& E, std::string_view c) { E.Class_Codes += c; }
+// The word finished with code c (and mark m at its slot).
+inline Flow finish(Engine& E, std::string_view c) {
+    E.Class_Codes += c;
+    return Flow::Finished;
+}
+inline Flow finish(Engine& E, std::string_view c, std::string_view m) {
+    E.Class_Codes += c;
+    DO(E.set_mark_at(E.Output_Index, m));
+    return Flow::Finished;
+}
+// The current word has its code (appended, or a called procedure finished
+// it).
+inline bool coded(const Engine& E) { return Len(E.Class_Codes) == E.Output_Index + 1; }
+// The fired flag is set (by a procedure called for the word), whether or not
+// the word has its code.
+inline bool flag_set(const Engine& E) { return E.Rule_Fired_Flag > 0; }
+// The fired flag is set and the word has its code: a flag left set earlier
+// for the word, with the word still uncoded, does not count.
+inline bool fired_and_coded(const Engine& E) { return flag_set(E) && coded(E); }
+
+}  // namespace kv::stage
