@@ -6,7 +6,8 @@
 #include <string>
 
 #include "analyser_fixture.h"
-#include "finnish_analysis/analyser/stages_3_4.h"
+#include "finnish_analysis/stage_3/stage_3.h"
+#include "finnish_analysis/stage_4/stage_4.h"
 
 namespace kv::test {
 

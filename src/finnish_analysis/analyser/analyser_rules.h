@@ -221,31 +221,6 @@ inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_
 // The last character of the word is c.
 inline bool last_is(const Text& w, const char* c) { return Right(w, 1) == c; }
 
-// The working values of one call of stage 1.
-struct Stage1_Call {
-    Text Saved_Word;
-    long Negation_Position = 0;
-};
-
-// Stage 1: rows 1 and 2 of the first block run in the entry (step 7).
-Flow Stage1_Passive_Rows(Engine& E, Stage1_Call& S);
-Flow Stage1_Passives_Streets_Participles(Engine& E, Stage1_Call& S);   // rows 3 to 30
-Flow Stage1_Case_Endings_Genitives(Engine& E, Stage1_Call& S);         // 35 rows
-Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call& S);   // 24 rows
-Flow Stage1_Derivatives_Comparatives(Engine& E, Stage1_Call& S);       // 34 rows
-Flow Stage1_Genitives_Plurals_Local_Cases(Engine& E, Stage1_Call& S);  // 39 rows
-Flow Stage1_Essa_Clitics_Ma_Participles(Engine& E, Stage1_Call& S);    // 29 rows
-Flow Stage1_Past_Conditional_Partitives(Engine& E, Stage1_Call& S);    // 47 rows
-Flow Stage1_Obligation_Partitives_Elatives(Engine& E, Stage1_Call& S); // 26 rows
-Flow Stage1_Restored_Word_Questions(Engine& E, Stage1_Call& S);        // 35 rows
-Flow Stage1_Plural_Verbs_Conditionals(Engine& E, Stage1_Call& S);      // 31 rows
-
-// Stage 2, rules 1 to 17, 18 to 46 and 47 to 81 (the restores around 71 in
-// the last block).
-Flow Stage2_Plural_Verbs_Agents(Engine& E);
-Flow Stage2_Abessives_Questions_Passives(Engine& E);
-Flow Stage2_Participles_Comparison(Engine& E, const Text& saved_word);
-
 // The question handler's ending table and fallback, after its verb-ending
 // rules have failed.
 void Ko_Question_Endings(Engine& E, const Text& starting_word);

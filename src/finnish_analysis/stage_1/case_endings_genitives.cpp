@@ -1,5 +1,5 @@
 // Stage 1: case endings, genitives and perfect participles.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

@@ -1,6 +1,6 @@
 // Stage 1: derivatives, comparatives, infinitives and partitives; the end of
 // the first stretch of the rule list.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

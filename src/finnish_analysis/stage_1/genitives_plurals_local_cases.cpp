@@ -1,6 +1,6 @@
 // Stage 1, the middle stretch begins: genitives, plurals, participles and
 // local cases.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

@@ -1,6 +1,6 @@
 // Stage 1, the last stretch begins: obligation participles, partitives and
 // elatives.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

@@ -1,6 +1,6 @@
 // Stage 1, the first rows: passives, street names, -essa forms, river names
 // and past participles.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

@@ -1,6 +1,6 @@
 // Stage 1: past and conditional forms, partitives, participles and
 // possessives; the end of the middle stretch.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

@@ -1,6 +1,6 @@
 // Stage 1, the last rows: third-person plural verbs by their context,
 // conditionals, participles and genitives.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

@@ -1,5 +1,5 @@
 // Stage 1: possessive suffixes, -essa forms after a noun and past participles.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 

@@ -1,7 +1,7 @@
 // Stage 1 of the Finnish analyser: its entry, the entry's rewrites and
 // special words, its rule list (one block a file, called here in order) and
 // the hand-off to stage 2.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv {
 

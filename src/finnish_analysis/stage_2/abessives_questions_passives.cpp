@@ -1,6 +1,6 @@
 // Stage 2, rules 18 to 46: abessives, past questions, passives and
 // conditionals.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_2/stage_2.h"
 
 namespace kv::analysis {
 

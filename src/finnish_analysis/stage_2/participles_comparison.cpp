@@ -1,6 +1,6 @@
 // Stage 2, rules 47 to 81: participles, genitive plurals, possessives,
 // special words and comparison.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_2/stage_2.h"
 
 namespace kv::analysis {
 

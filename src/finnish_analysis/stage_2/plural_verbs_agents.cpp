@@ -1,6 +1,6 @@
 // Stage 2, rules 1 to 17: plural verbs judged by the subject, agents,
 // temporal forms and the hand-over of -ko/-kö questions.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_2/stage_2.h"
 
 namespace kv::analysis {
 

@@ -1,6 +1,6 @@
 // Stage 2 of the Finnish analyser: its rule list (three blocks, called here
 // in order) and the hand-off to stage 3.
-#include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_2/stage_2.h"
 
 namespace kv {
 

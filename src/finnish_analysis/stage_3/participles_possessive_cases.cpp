@@ -1,5 +1,5 @@
 // Stage 3: infinitive, participle, plural verb and possessive case endings (44 rules).
-#include "finnish_analysis/analyser/stages_3_4.h"
+#include "finnish_analysis/stage_3/stage_3.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
 

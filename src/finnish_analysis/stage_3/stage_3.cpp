@@ -1,6 +1,6 @@
 // Stage 3 of the Finnish analyser: its rule list (blocks of consecutive
 // rules, run here in order) and the hand-off of the saved word to stage 4.
-#include "finnish_analysis/analyser/stages_3_4.h"
+#include "finnish_analysis/stage_3/stage_3.h"
 
 namespace kv {
 

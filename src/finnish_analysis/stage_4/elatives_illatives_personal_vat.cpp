@@ -1,5 +1,5 @@
 // Stage 4: elative, illative, personal-suffix and -vat endings (48 rules).
-#include "finnish_analysis/analyser/stages_3_4.h"
+#include "finnish_analysis/stage_4/stage_4.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
 

@@ -1,5 +1,5 @@
 // Stage 4: past, conditional, participle and plural-genitive endings (43 rules).
-#include "finnish_analysis/analyser/stages_3_4.h"
+#include "finnish_analysis/stage_4/stage_4.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
 

@@ -1,5 +1,5 @@
 // Stage 4: possessive suffixes, conditionals and third-person plural verbs (47 rules).
-#include "finnish_analysis/analyser/stages_3_4.h"
+#include "finnish_analysis/stage_4/stage_4.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
 

@@ -1,7 +1,7 @@
 // Stage 4 of the Finnish analyser: its rule list (blocks of consecutive
 // rules, run here in order) and the hand-off of the word, as its last rules
 // left it, to stage 5.
-#include "finnish_analysis/analyser/stages_3_4.h"
+#include "finnish_analysis/stage_4/stage_4.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // Stage 5, rules 1 to 89: genitives whose stem changes before the ending,
 // plurals, participles and personal forms, the clitics -kin and -kaan, and
 // the -essa form with a possessive suffix of the first or second person.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_5/stage_5.h"
 
 namespace kv::analysis {
 

@@ -1,7 +1,7 @@
 // Stage 5, its last rules 1 to 78: elatives and inessives with "from" and
 // "in", possessives, participles inside a case ending, instructives in
 // -malla, plural nominatives and genitives, and passives.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_5/stage_5.h"
 
 namespace kv::analysis {
 

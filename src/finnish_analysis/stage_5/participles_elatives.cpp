@@ -1,7 +1,7 @@
 // Stage 5, rules 1 to 90: participles in -ttu/-tty and -nut/-nyt with their
 // case forms, the agent forms "by me", "by you", "by us", elatives with a
 // possessive suffix, plural partitives and a few fixed words.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_5/stage_5.h"
 
 namespace kv::analysis {
 

@@ -1,7 +1,7 @@
 // Stage 5, rules 1 to 81: plural genitives and elatives, possessive
 // suffixes, the clitics -han/-pas, the passive in -taan/-tään, the
 // conditional with "would" and the -ni/-si forms of nouns and verbs.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_5/stage_5.h"
 
 namespace kv::analysis {
 

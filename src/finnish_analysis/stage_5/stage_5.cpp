@@ -1,6 +1,6 @@
 // Stage 5 of the Finnish analyser: its rule list (four blocks, run here in
 // order) and the hand-off of the word, as its last rules left it, to stage 6.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_5/stage_5.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // Stage 6, rules 1 to 49: possessive suffixes, adjectives in -ainen and
 // -mainen with their case forms, present and conditional verb forms with a
 // subject pronoun, genitives and plurals, and two fixed words.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_6/stage_6.h"
 
 namespace kv::analysis {
 

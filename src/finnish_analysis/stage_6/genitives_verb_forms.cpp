@@ -1,7 +1,7 @@
 // Stage 6, its last rules 1 to 82: genitives and plurals, local cases with
 // their prepositions, verb forms with a person or a temporal sense, and the
 // forms that are only looked up.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_6/stage_6.h"
 
 namespace kv::analysis {
 

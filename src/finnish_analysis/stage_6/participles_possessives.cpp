@@ -2,7 +2,7 @@
 // with the repair of a preceding negation, elatives, illatives and
 // translatives with their prepositions, genitives, and the first possessive
 // suffixes and clitics.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_6/stage_6.h"
 
 namespace kv::analysis {
 

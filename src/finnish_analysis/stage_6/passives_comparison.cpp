@@ -1,7 +1,7 @@
 // Stage 6, rules 1 to 49: past and passive participles, comparatives, the
 // conditional and the first person plural, the question clitic -ko/-kö, and
 // elative, illative and genitive nouns.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_6/stage_6.h"
 
 namespace kv::analysis {
 

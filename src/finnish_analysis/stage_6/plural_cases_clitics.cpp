@@ -1,7 +1,7 @@
 // Stage 6, rules 1 to 85: participles and verbal nouns, essives, number and
 // case of nouns, possessive suffixes, the clitic -kin, personal and passive
 // verb forms and adverbs; words in -nut/-nyt end the analysis here.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_6/stage_6.h"
 
 namespace kv::analysis {
 

@@ -1,6 +1,6 @@
 // Stage 6 of the Finnish analyser: its rule list (five blocks, run here in
 // order) and the hand-off to stage 7 of the word as stage 6 received it.
-#include "finnish_analysis/analyser/stages_5_6.h"
+#include "finnish_analysis/stage_6/stage_6.h"
 
 namespace kv {
 

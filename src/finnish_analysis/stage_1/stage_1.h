@@ -1,0 +1,28 @@
+// The first stage of the Finnish analyser: the working values of one call and
+// the blocks of its rule list, in the order in which it runs them.
+#pragma once
+
+#include "finnish_analysis/analyser/analyser_rules.h"
+
+namespace kv::analysis {
+
+// The working values of one call of stage 1.
+struct Stage1_Call {
+    Text Saved_Word;
+    long Negation_Position = 0;
+};
+
+// Stage 1: rows 1 and 2 of the first block run in the entry (step 7).
+Flow Stage1_Passive_Rows(Engine& E, Stage1_Call& S);
+Flow Stage1_Passives_Streets_Participles(Engine& E, Stage1_Call& S);   // rows 3 to 30
+Flow Stage1_Case_Endings_Genitives(Engine& E, Stage1_Call& S);         // 35 rows
+Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call& S);   // 24 rows
+Flow Stage1_Derivatives_Comparatives(Engine& E, Stage1_Call& S);       // 34 rows
+Flow Stage1_Genitives_Plurals_Local_Cases(Engine& E, Stage1_Call& S);  // 39 rows
+Flow Stage1_Essa_Clitics_Ma_Participles(Engine& E, Stage1_Call& S);    // 29 rows
+Flow Stage1_Past_Conditional_Partitives(Engine& E, Stage1_Call& S);    // 47 rows
+Flow Stage1_Obligation_Partitives_Elatives(Engine& E, Stage1_Call& S); // 26 rows
+Flow Stage1_Restored_Word_Questions(Engine& E, Stage1_Call& S);        // 35 rows
+Flow Stage1_Plural_Verbs_Conditionals(Engine& E, Stage1_Call& S);      // 31 rows
+
+}  // namespace kv::analysis
