@@ -1,6 +1,6 @@
 #pragma once
 
-#include "english_forms/word_lists.h"
+#include "engine/english_forms_lists.h"
 #include "runtime/text.h"
 
 namespace kv {

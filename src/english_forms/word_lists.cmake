@@ -30,7 +30,7 @@ endif()
 # (a blank before and after every word, for in_list); the plural pairs become
 # "*singular#plural*singular#plural*".
 set(code "// Written by src/english_forms/word_lists.cmake from data/english_forms: do not edit.\n")
-string(APPEND code "#include \"english_forms/word_lists.h\"\n\nnamespace kv::english_forms_lists {\n")
+string(APPEND code "#include \"engine/english_forms_lists.h\"\n\nnamespace kv::english_forms_lists {\n")
 foreach(name ${KAVREL_ENGLISH_FORMS_LISTS})
   set(file ${LISTS_DIR}/${name}.txt)
   set(pairs FALSE)

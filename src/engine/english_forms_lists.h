@@ -1,6 +1,6 @@
 // The word lists of the English word forms, compiled in from
-// data/english_forms by the build (word_lists.cmake). The engine copies them
-// into English_Forms_State, where the rules read them.
+// data/english_forms by the build (english_forms/word_lists.cmake). The
+// engine copies them into English_Forms_State, where the rules read them.
 #pragma once
 
 namespace kv::english_forms_lists {
