@@ -9,17 +9,6 @@ namespace kv {
 
 using namespace stage;
 
-namespace {
-
-// The word merged into slot O - 2 with the text given; no code is appended.
-Flow merge_into_previous(Engine& E, const Text& text) {
-    E.slot(E.Output_Index - 2) = text;
-    E.Output_Index -= 2;
-    return Flow::Finished;
-}
-
-}  // namespace
-
 // Rules 1 to 18.
 Flow Stage_1::Perfect_Participles_And_Fixes() {
     // Rule 1.
@@ -92,7 +81,8 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
     }
     if (O > 2 && E.Pending_Word == "as" && begins_with(E.slot(O - 2), "as ")) {
         Finish_Word_Case(E);
-        return merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
+        merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
+        return Flow::Finished;
     }
     if (O > 2 && E.slot(O) == "from the beginning") {
         E.slot(O) = "from the beginning of";
@@ -123,10 +113,14 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     // Rule 19.
     if (E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word)) E.Plural_Flag = 0;
     // Rules 20 and 21.
-    if (after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year")
-        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
-    if (O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have "))
-        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year") {
+        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+        return Flow::Finished;
+    }
+    if (O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have ")) {
+        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+        return Flow::Finished;
+    }
     // Rule 22.
     if (after_noun && E.slot(O) == "to time" && mark_or(E, O - 2) == "g1") {
         E.slot(O) = "at the time of";
@@ -210,8 +204,10 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     const bool after_noun = O > 2 && E.code_tail("01");
 
     // Rules 33 and 34: a held question verb after a noun.
-    if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai "))
-        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai ")) {
+        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+        return Flow::Finished;
+    }
     if (after_noun && !E.Held_Question_Verb.empty() && !in_list(tok_or(E, S + 2), " ja tai ") && !in_list(word, " ja tai ")) {
         E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Question_Verb;
         E.Held_Question_Verb.clear();
@@ -264,8 +260,10 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     if (O > 2 && E.code_tail("01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Trim(tok_or(E, S + 1)) == ")" && Trim(tok_or(E, S - 1)) == "(")
-        return merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")");
+        Trim(tok_or(E, S + 1)) == ")" && Trim(tok_or(E, S - 1)) == "(") {
+        merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")");
+        return Flow::Finished;
+    }
     // Rule 48.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
         mark_or(E, O - 2) == "g1") {
