@@ -69,13 +69,6 @@ struct Stage_1 {
 namespace stage_1 {
 // first(x, n).
 inline Text first(std::string_view x, long n) { return Left(x, n); }
-// The shared helpers under the names stages 2 and 4 read them by.
-using stage::append;
-using stage::ends_in_digit;
-using stage::flag_or;
-using stage::mark_or;
-using stage::slot_or;
-using stage::tok_or;
 }  // namespace stage_1
 
 }  // namespace kv

@@ -10,22 +10,19 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
-
-namespace {
 
 // The positions the rules share: n, the negation verb's code; a, the
 // auxiliary's code; b, the first blank of slot p as the block begins.
-struct Positions {
+struct Stage_2::Positions {
     long n = 0;
     long a = 0;
     long b = 0;
 };
 
 // Rules 1 to 12.
-Flow Negation_And_Prepositions(Engine& E, Positions& at) {
-    long& k = E.Output_Index;
-    auto S = [&](long i) { return slot_or(E, i); };
+Flow Stage_2::Negation_And_Prepositions(Positions& at) {
     // The first word of slot p is a preposition of the columns.
     auto leads_with_preposition = [&]() {
         return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
@@ -101,11 +98,7 @@ Flow Negation_And_Prepositions(Engine& E, Positions& at) {
 }
 
 // Rules 13 to 25.
-Flow Verbs_Joins_Quantities(Engine& E, const Positions& at) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
+Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
     auto leads_with_preposition = [&]() {
         return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
     };
@@ -183,15 +176,13 @@ Flow Verbs_Joins_Quantities(Engine& E, const Positions& at) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Negation_Prepositions(Engine& E) {
+Flow Stage_2::Rules_2_Negation_Prepositions() {
     Positions at;
     at.n = find_code(E.Class_Codes, "78");
     at.a = find_code(E.Class_Codes, "95");
-    at.b = InStr(slot_or(E, E.Output_Index), " ");
-    if (Negation_And_Prepositions(E, at) == Flow::Finished) return Flow::Finished;
-    return Verbs_Joins_Quantities(E, at);
+    at.b = InStr(S(k), " ");
+    if (Negation_And_Prepositions(at) == Flow::Finished) return Flow::Finished;
+    return Verbs_Joins_Quantities(at);
 }
 
 }  // namespace kv
