@@ -9,6 +9,11 @@
 
 namespace kv {
 
+// The view of the engine that the blocks of stage 1 take: the current slot O
+// and source word S, the word as written and the slot before it. What a block
+// notes as it begins (its genitive flag GF, "after" = O > 2, a source index
+// read before a call that moves it) stays a value of that block's own: its
+// rules move O and S and write the flag before they read them.
 struct Stage_1 {
     explicit Stage_1(Engine& e) : E(e) {}
 
@@ -43,7 +48,7 @@ struct Stage_1 {
     Flow Rules_1_Numerals_Auxiliaries_Names();
 
   private:
-    // The parts of the blocks above, in order.
+    // The rule groups that the blocks above run, in order.
     Flow Entry();
     Flow First_Rules();
     Flow Perfects_And_Merges();

@@ -74,7 +74,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
     // Rule 7: a capitalised genitive after a genitive noun.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && capitalised(E.Current_Word_As_Written) &&
         (flag_or(E, k) > 0 || !E.Pending_Word.empty()) && mark_or(E, k - 2) == "g1" &&
-        has_no_capital(tok_or(E, s - 2)))
+        not_upper_first(tok_or(E, s - 2)))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 8.
     if (k > 2 && E.code_tail("01") && S(k) == "in the war between") {

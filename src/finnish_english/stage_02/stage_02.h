@@ -45,7 +45,7 @@ struct Stage_2 {
     Flow Rules_2_Negation_Prepositions();
 
   private:
-    // The parts of the blocks above, in order.
+    // The rule groups that the blocks above run, in order.
     Flow Possession_And_Genitive_Chains();
     Flow Verb_Phrases_Pronouns_Names();
     Flow Infinitives_And_Joins();
@@ -60,7 +60,7 @@ struct Stage_2 {
     Flow Verb_Forms_Pronouns_Senses();
     Flow Function_Words_And_Capitals();
     Flow Senses_Tenses_Numbers();
-    // The positions that the two parts of block 10 share.
+    // The positions that the two rule groups of block 10 share.
     struct Positions;
     Flow Negation_And_Prepositions(Positions& at);
     Flow Verbs_Joins_Quantities(const Positions& at);

@@ -31,7 +31,9 @@ struct Stage_4_Locals {
 
 // The view of the engine that the blocks of stage 4 take: the current slot O
 // and source word S, the slots and tokens around them, and the stage's
-// values of the word (fresh with each view).
+// values of the word (fresh with each view). What a block notes as it begins
+// ("after" = O > 2, its genitive flag GF, the source index before a call that
+// moves it) stays a value of that block's own.
 struct Stage_4 : Stage_4_Locals {
     explicit Stage_4(Engine& e) : E(e) {}
 
