@@ -21,12 +21,12 @@ struct Stage_2::Positions {
     long b = 0;
 };
 
+bool Stage_2::leads_with_preposition(const Positions& at) const {
+    return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
+}
+
 // Rules 1 to 12.
 Flow Stage_2::Negation_And_Prepositions(Positions& at) {
-    // The first word of slot p is a preposition of the columns.
-    auto leads_with_preposition = [&]() {
-        return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
-    };
     const bool previous_preposition_known = !E.Previous_Pending_Word.empty();
 
     // Rule 1.
@@ -65,7 +65,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
         return Flow::Finished;
     }
     // Rule 7: a particle that begins with a preposition.
-    if (E.Word_Class == 8 && E.Held_Verb.empty() && E.Held_Question_Verb.empty() && leads_with_preposition())
+    if (E.Word_Class == 8 && E.Held_Verb.empty() && E.Held_Question_Verb.empty() && leads_with_preposition(at))
         return finish(E, "88");
     // Rule 8: "toimi" after a negation.
     if (at.n > 0 && S(k) == "action" && E.Current_Word_As_Written == "toimi") {
@@ -75,7 +75,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
     }
     // Rule 9: a genitive before a prepositional phrase.
     if (k > 2 && E.code_tail("88") && E.Word_Class == 9 && previous_preposition_known &&
-        InStr(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ") > 0 && leads_with_preposition() &&
+        InStr(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ") > 0 && leads_with_preposition(at) &&
         mark_or(E, k - 2) == "g1") {
         DO(E.set_code_at(k - 2, "01"));
         DO(E.set_mark_at(k - 2, "pr"));
@@ -86,7 +86,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
         if (LCase(Left(E.Pending_Word, blank - 1)) == LCase(S(k - 2))) E.Pending_Word = Mid(E.Pending_Word, blank + 1);
     }
     // Rule 11: a preposition that opens the sentence.
-    if (k == 1 && leads_with_preposition()) return finish(E, "01", "pr");
+    if (k == 1 && leads_with_preposition(at)) return finish(E, "01", "pr");
     // Rule 12: "is" is "has" for a perfect.
     if (at.a > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && at.n == 0 && S(at.a) == "is") {
         E.slot(at.a) = "has";
@@ -99,14 +99,10 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
 
 // Rules 13 to 25.
 Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
-    auto leads_with_preposition = [&]() {
-        return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
-    };
-
     // Rules 13 and 14: the word's own preposition after a previous pending
     // word or a particle.
     if (E.Word_Class == 9 && at.b > 0 && (!E.Previous_Pending_Word.empty() || E.Previous_Word_Class == 8) &&
-        leads_with_preposition() && Left(S(k), at.b - 1) != E.Previous_Pending_Word)
+        leads_with_preposition(at) && Left(S(k), at.b - 1) != E.Previous_Pending_Word)
         return finish(E, "01", "pr");
     // Rules 15 to 17: modals, infinitives, third-person plurals.
     if (at.n == 0 && in_list(S(k), " can could would should ")) return finish(E, "03");

@@ -62,6 +62,8 @@ struct Stage_2 {
     Flow Senses_Tenses_Numbers();
     // The positions that the two rule groups of block 10 share.
     struct Positions;
+    // The first word of slot k is a preposition of the columns.
+    bool leads_with_preposition(const Positions& at) const;
     Flow Negation_And_Prepositions(Positions& at);
     Flow Verbs_Joins_Quantities(const Positions& at);
 };
