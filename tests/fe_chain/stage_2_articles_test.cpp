@@ -10,7 +10,7 @@ using test::word;
 using test::word_and;
 
 TEST_F(Stage_2_Articles_Test, ModalsAgreementPrepositions) {
-    Run(Rules_2_Modals_First_Mentions_Articles,
+    Run(&Stage_2::Rules_2_Modals_First_Mentions_Articles,
         {
             {"\"pakko\" before a base verb is \"must\"", "on pakko menn\xE4", 3, "9501", {"is", "necessity"}, "go", "",
              word(3, "menn\xE4"), true, 5, "950103", 3, "must"},
@@ -34,12 +34,12 @@ TEST_F(Stage_2_Articles_Test, FirstMentionTakesItsArticleOnce) {
     // As the last word the noun gets no article, but the blank before it.
     At("se on talo", 3, "2995", {"it", "is"}, "house");
     Word(1, "talo");
-    EXPECT_EQ(Rules_2_Modals_First_Mentions_Articles(E), Flow::Finished);
+    EXPECT_EQ(Stage_2(E).Rules_2_Modals_First_Mentions_Articles(), Flow::Finished);
     EXPECT_EQ(s(5), " house");
     E.Mentioned_Nouns = "*";
     At("se on talo nyt", 3, "2995", {"it", "is"}, "house");
     Word(1, "talo");
-    EXPECT_EQ(Rules_2_Modals_First_Mentions_Articles(E), Flow::Finished);
+    EXPECT_EQ(Stage_2(E).Rules_2_Modals_First_Mentions_Articles(), Flow::Finished);
     EXPECT_EQ(s(5), "a house");
     EXPECT_EQ(codes(), "299501");
     EXPECT_EQ(E.Mentioned_Nouns, "*house*");
@@ -47,7 +47,7 @@ TEST_F(Stage_2_Articles_Test, FirstMentionTakesItsArticleOnce) {
     // The same noun in a later sentence of the translation, in capitals.
     At("se on talo nyt", 3, "2995", {"it", "is"}, "House");
     Word(1, "talo");
-    Rules_2_Modals_First_Mentions_Articles(E);
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
     EXPECT_EQ(E.First_Mention, 0);
     EXPECT_EQ(E.Mentioned_Nouns, "*house*");
     EXPECT_NE(s(5), "a House");
@@ -55,13 +55,13 @@ TEST_F(Stage_2_Articles_Test, FirstMentionTakesItsArticleOnce) {
     E.Mentioned_Nouns = "*";
     At("se on talo nyt", 3, "2995", {"it", "is"}, "house");
     Word(1, "talo");
-    Rules_2_Modals_First_Mentions_Articles(E);
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
     EXPECT_EQ(E.First_Mention, 1);
     // Plurals, numbers and -ly words are never entered.
     for (const char* slot : {"5 houses", "quickly"}) {
         At("se on talo nyt", 3, "2995", {"it", "is"}, slot);
         Word(1, "talo");
-        Rules_2_Modals_First_Mentions_Articles(E);
+        Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
         EXPECT_EQ(E.First_Mention, 0) << slot;
     }
 }
@@ -69,11 +69,11 @@ TEST_F(Stage_2_Articles_Test, FirstMentionTakesItsArticleOnce) {
 TEST_F(Stage_2_Articles_Test, OneWordSentenceKeepsItsOwnMark) {
     At("Kiitos", 1, "", {}, "thanks", "", "!");
     Word(8, "kiitos");
-    Rules_2_Modals_First_Mentions_Articles(E);
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
     EXPECT_EQ(E.token(2), "!");
     At("Kiitos", 1, "", {}, "thanks", "", " ");
     Word(8, "kiitos");
-    Rules_2_Modals_First_Mentions_Articles(E);
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
     EXPECT_EQ(E.token(2), ".");
     EXPECT_EQ(E.Source_Count, 2);
 }

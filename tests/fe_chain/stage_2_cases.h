@@ -35,12 +35,12 @@ struct Stage_2_Case {
 };
 
 struct Stage_2_Scene : Chain_Scene {
-    void Run(Flow (*block)(Engine&), const std::vector<Stage_2_Case>& cases) {
+    void Run(Flow (Stage_2::*block)(), const std::vector<Stage_2_Case>& cases) {
         for (const Stage_2_Case& c : cases) {
             SCOPED_TRACE(c.what);
             At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
             if (c.word) c.word(E);
-            const Flow flow = block(E);
+            const Flow flow = (Stage_2(E).*block)();
             EXPECT_EQ(flow == Flow::Finished, c.finished);
             EXPECT_EQ(p(), c.p);
             EXPECT_EQ(codes(), c.codes_out);

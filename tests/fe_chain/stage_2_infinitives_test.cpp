@@ -13,7 +13,7 @@ auto genitive = [](Engine& E) { E.flag(E.Output_Index) = 1; };
 auto comma_before = [](Engine& E) { E.token(E.Source_Index - 1) = ", "; };
 
 TEST_F(Stage_2_Infinitives_Test, InfinitivesPhraseJoinsCodeRepairs) {
-    Run(Rules_2_Infinitives_Phrase_Joins,
+    Run(&Stage_2::Rules_2_Infinitives_Phrase_Joins,
         {
             {"\"to\" after \"is not\"", "ei ole sy\xF6" "d\xE4", 3, "0195", {"it", "is not"}, "eat", "",
              word(3, "sy\xF6" "d\xE4"), true, 5, "019503", 5, "to eat"},
@@ -52,7 +52,7 @@ TEST_F(Stage_2_Infinitives_Test, InfinitivesPhraseJoinsCodeRepairs) {
 }
 
 TEST_F(Stage_2_Infinitives_Test, CoordinationGenitivesFirstWords) {
-    Run(Rules_2_Coordination_Genitives_Infinitives,
+    Run(&Stage_2::Rules_2_Coordination_Genitives_Infinitives,
         {
             {"the first word's default code", "talo", 1, "", {}, "house", "", word(1, "talo"), true, 1, "01", 1,
              "house"},

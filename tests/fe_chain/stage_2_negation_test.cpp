@@ -10,7 +10,7 @@ using test::word;
 using test::word_and;
 
 TEST_F(Stage_2_Negation_Test, WordFixesNegationCoordination) {
-    Run(Rules_2_Word_Fixes_Negation,
+    Run(&Stage_2::Rules_2_Word_Fixes_Negation,
         {
             {"a verb after the negation verb takes \"does not\"", "h\xE4n ei tule", 3, "0178", {"he", "not"}, "come", "",
              word(3, "tulla"), true, 5, "018803", 5, "does not  come",
@@ -51,13 +51,13 @@ TEST_F(Stage_2_Negation_Test, NameFlagOfAnEarlierRuleDoesNotEndTheStage) {
     At("koirat kissat", 2, "01", {"dogs or"}, "cats");
     Word(1, "kissa");
     E.Rule_Fired_Flag = 1;
-    EXPECT_EQ(Rules_2_Word_Fixes_Negation(E), Flow::Go_On);
+    EXPECT_EQ(Stage_2(E).Rules_2_Word_Fixes_Negation(), Flow::Go_On);
     EXPECT_EQ(s(1), "dogs or cats");
     EXPECT_TRUE(test::Codes_In_Step(E, false));
 }
 
 TEST_F(Stage_2_Negation_Test, PronounsVerbsPossessives) {
-    Run(Rules_2_Pronouns_Verbs_Possessives,
+    Run(&Stage_2::Rules_2_Pronouns_Verbs_Possessives,
         {
             {"\"se\" left as the look-up gave it", "se", 1, "", {}, "se", "", word(1, "se"), false, 1, "", 1, "it",
              [](Engine& E) { EXPECT_EQ(E.Word_Class, 29); }},

@@ -14,7 +14,7 @@ TEST_F(Stage_2_Possession_Test, RuleFamilies) {
         E.Previous_Pending_Word = "in";
         E.slot(E.Output_Index - 1) = ", ";
     };
-    Run(Rules_2_Prepositions_Possession_Genitives,
+    Run(&Stage_2::Rules_2_Prepositions_Possession_Genitives,
         {
             {"the same preposition after a comma joins the word, comma and all", "talossa kaupungissa", 2, "01",
              {"in the house"}, "city", "pr", word_and(word(1, "kaupunki", 0, 0, "in"), after_comma), true, 1, "01", 1,
@@ -61,7 +61,7 @@ TEST_F(Stage_2_Possession_Test, PostpositionGoesBeforeItsGenitive) {
         SCOPED_TRACE(end);
         At("talon edess\xE4", 2, "01", {"house"}, "ahead", "g1", end);
         Word(1, "edess\xE4");
-        EXPECT_EQ(Rules_2_Prepositions_Possession_Genitives(E), Flow::Finished);
+        EXPECT_EQ(Stage_2(E).Rules_2_Prepositions_Possession_Genitives(), Flow::Finished);
         EXPECT_EQ(s(1), "ahead the house");
         EXPECT_EQ(codes(), "88");
         EXPECT_EQ(mark(1), "  ");

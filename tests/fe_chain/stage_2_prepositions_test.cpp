@@ -10,7 +10,7 @@ using test::word;
 using test::word_and;
 
 TEST_F(Stage_2_Prepositions_Test, WordPronounTenseRepairs) {
-    Run(Rules_2_Word_Pronoun_Tense_Repairs,
+    Run(&Stage_2::Rules_2_Word_Pronoun_Tense_Repairs,
         {
             {"a noun after \"by\" takes \"the\"", "mies talo", 2, "01", {"by man"}, "house", "", word(1, "talo"), true,
              3, "0101", 3, "the house"},
@@ -26,7 +26,7 @@ TEST_F(Stage_2_Prepositions_Test, WordPronounTenseRepairs) {
 }
 
 TEST_F(Stage_2_Prepositions_Test, NegationPrepositionsLastRules) {
-    Run(Rules_2_Negation_Prepositions,
+    Run(&Stage_2::Rules_2_Negation_Prepositions,
         {
             {"a negated perfect", "h\xE4n ei tullut", 3, "0178", {"he", "not"}, "walk", "", word(3, "k\xE4vell\xE4", 2), true, 5,
              "018803", 5, "has not walked",

@@ -10,7 +10,7 @@ using test::word;
 using test::word_and;
 
 TEST_F(Stage_2_Progressives_Test, AuxiliariesProgressivesSenses) {
-    Run(Rules_2_Auxiliaries_Progressives,
+    Run(&Stage_2::Rules_2_Auxiliaries_Progressives,
         {
             {"a postposition before its genitive after noun, verb, noun", "mies n\xE4kee talon takana", 4, "010301",
              {"man", "sees", "house"}, "behind", "    g1", word(81, "takana"), true, 5, "880301", 5,
@@ -39,7 +39,7 @@ TEST_F(Stage_2_Progressives_Test, GenitiveJoinsAndRepairs) {
         E.token(E.Source_Index - 1) = " (";
         E.token(E.Source_Index + 1) = ") ";
     };
-    Run(Rules_2_Genitive_Joins_Repairs,
+    Run(&Stage_2::Rules_2_Genitive_Joins_Repairs,
         {
             {"an acronym in brackets", "unioni eu on", 2, "01", {"union"}, "eu", "", word_and(word(1, "eu"), brackets),
              true, 1, "01", 1, "union (EU)", [](Engine& E) { EXPECT_EQ(E.token(4), " "); }},

@@ -19,7 +19,7 @@ struct Stage_3_Articles_Joins_Test : test::Stage_3_Scene {
 };
 
 TEST_F(Stage_3_Articles_Joins_Test, ArticlesAndGenitiveJoins) {
-    Run_Cases(Rules_3_Articles_Genitive_Joins, {
+    Run_Cases(&Stage_3::Rules_3_Articles_Genitive_Joins, {
         {"the same pending word: only articles between blanks become \"the\"",
          [&] {
              Given("x talossa", 2, "01", {"a house in a  box"}, "garden", 1, "", "in");
@@ -72,7 +72,7 @@ TEST_F(Stage_3_Articles_Joins_Test, ArticlesAndGenitiveJoins) {
 }
 
 TEST_F(Stage_3_Articles_Joins_Test, CoordinationAndClauseFixes) {
-    Run_Cases(Rules_3_Coordination_Clause_Fixes, {
+    Run_Cases(&Stage_3::Rules_3_Coordination_Clause_Fixes, {
         {"the first half of \"X- ja Y\" takes \"and\" and skips \"ja\"",
          [&] { Given("kirja ja lehti", 1, "", {}, "book", 1); E.token(2) = "- "; }, true,
          [&] { EXPECT_EQ(s(1), "book and"); EXPECT_EQ(j(), 3); EXPECT_EQ(codes(), "01"); }},
@@ -107,7 +107,7 @@ TEST_F(Stage_3_Articles_Joins_Test, CoordinationAndClauseFixes) {
 }
 
 TEST_F(Stage_3_Articles_Joins_Test, GenitiveMergesAndByPhrases) {
-    Run_Cases(Rules_3_Genitive_Merges_By_Phrases, {
+    Run_Cases(&Stage_3::Rules_3_Genitive_Merges_By_Phrases, {
         {"a verb after \"to be ...\" takes \"to\"",
          [&] { Given("x tulla", 2, "09", {"to be able"}, "come", 3); }, true,
          [&] { EXPECT_EQ(s(3), "to come"); EXPECT_EQ(codes(), "0903"); }},

@@ -9,7 +9,7 @@ namespace {
 using Stage_3_Auxiliaries_Test = test::Stage_3_Scene;
 
 TEST_F(Stage_3_Auxiliaries_Test, WordSensesAndInfinitives) {
-    Run_Cases(Rules_3_Word_Senses_Infinitives, {
+    Run_Cases(&Stage_3::Rules_3_Word_Senses_Infinitives, {
         {"\"takaa\" after a word that is no genitive is a verb",
          [&] { Given("h\xE4n takaa", 2, "29", {"he"}, "from behind", 8); E.Previous_Word_Class = 29; }, false,
          [&] { EXPECT_EQ(s(3), "guarantee"); EXPECT_EQ(E.Word_Class, 3); EXPECT_EQ(E.Plural_Flag, 1); }},
@@ -56,7 +56,7 @@ TEST_F(Stage_3_Auxiliaries_Test, WordSensesAndInfinitives) {
 }
 
 TEST_F(Stage_3_Auxiliaries_Test, AuxiliariesAndNegation) {
-    Run_Cases(Rules_3_Auxiliaries_Negation, {
+    Run_Cases(&Stage_3::Rules_3_Auxiliaries_Negation, {
         {"\"have\" after a singular word is \"has\"",
          [&] { Given("x", 1, "", {}, "have come", 3); }, false, [&] { EXPECT_EQ(s(1), "has come"); }},
         {"\"tammi-\" and \"ja\" is January and",
@@ -103,7 +103,7 @@ TEST_F(Stage_3_Auxiliaries_Test, AuxiliariesAndNegation) {
 }
 
 TEST_F(Stage_3_Auxiliaries_Test, YearPhrasesAndNumerals) {
-    Run_Cases(Rules_3_Year_Phrases_Numerals, {
+    Run_Cases(&Stage_3::Rules_3_Year_Phrases_Numerals, {
         {"a fraction in any letter case",
          [&] { Given("puolet", 1, "", {}, "Half", 1); }, true, [&] { EXPECT_EQ(codes(), "01"); }},
         {"with a pending word it goes on",

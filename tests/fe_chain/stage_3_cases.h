@@ -10,7 +10,7 @@
 
 namespace kv::test {
 
-using Rules_3_Block = Flow (*)(Engine&, Rules_3_Call&);
+using Rules_3_Block = Flow (Stage_3::*)();
 
 struct Stage_3_Case {
     const char* what;
@@ -36,7 +36,7 @@ struct Stage_3_Scene : Chain_Scene {
         for (const Stage_3_Case& c : cases) {
             SCOPED_TRACE(c.what);
             c.given();
-            const bool finished = block(E, call) == Flow::Finished;
+            const bool finished = (Stage_3(E, call).*block)() == Flow::Finished;
             EXPECT_EQ(finished, c.finished);
             c.then();
         }

@@ -9,7 +9,7 @@ namespace {
 using Stage_3_First_Rules_Test = test::Stage_3_Scene;
 
 TEST_F(Stage_3_First_Rules_Test, FirstRules) {
-    Run_Cases(Rules_3_First_Rules, {
+    Run_Cases(&Stage_3::Rules_3_First_Rules, {
         {"a one-word function word opens the sentence",
          [&] { Given("ja talo", 1, "", {}, "and", 8); }, true, [&] { EXPECT_EQ(codes(), "88"); }},
         {"the same word starting with \"to \" goes on",
@@ -71,7 +71,7 @@ TEST_F(Stage_3_First_Rules_Test, FirstRules) {
 }
 
 TEST_F(Stage_3_First_Rules_Test, PendingWordsAndQuantities) {
-    Run_Cases(Rules_3_Pending_Words_Quantities, {
+    Run_Cases(&Stage_3::Rules_3_Pending_Words_Quantities, {
         {"the pending preposition before a noun after a neutral word",
          [&] { Given("ja talossa", 2, "88", {"and"}, "house", 1, "", "in"); }, true,
          [&] { EXPECT_EQ(s(3), "in house"); EXPECT_EQ(codes(), "8801"); EXPECT_EQ(mark(3), "pr"); }},
@@ -120,7 +120,7 @@ TEST_F(Stage_3_First_Rules_Test, PendingWordsAndQuantities) {
 }
 
 TEST_F(Stage_3_First_Rules_Test, NamesComparisonsTimes) {
-    Run_Cases(Rules_3_Names_Comparisons_Times, {
+    Run_Cases(&Stage_3::Rules_3_Names_Comparisons_Times, {
         {"\"to be even more\" after \"former\"",
          [&] { Given("entist\xE4 suuremmaksi", 2, "05", {"former"}, "to be bigger", 9); }, true,
          [&] { EXPECT_EQ(p(), 1); EXPECT_EQ(s(1), "to be even more bigger"); EXPECT_EQ(codes(), "05"); }},

@@ -10,7 +10,7 @@ namespace {
 using Stage_3_Last_Rules_Test = test::Stage_3_Scene;
 
 TEST_F(Stage_3_Last_Rules_Test, ClausePatternsAndCodeFixes) {
-    Run_Cases(Rules_3_Clause_Patterns_Code_Fixes, {
+    Run_Cases(&Stage_3::Rules_3_Clause_Patterns_Code_Fixes, {
         {"the genitive attribute before the current noun is recorded",
          [&] { Given("n\xE4kee ison pojan", 3, "0305", {"sees", "big"}, "boy", 1, "  g1"); E.flag(5) = 1; }, false,
          [&] { EXPECT_EQ(E.Genitive_Attribute_Slot, 3); }},
@@ -48,7 +48,7 @@ TEST_F(Stage_3_Last_Rules_Test, ClausePatternsAndCodeFixes) {
 }
 
 TEST_F(Stage_3_Last_Rules_Test, LastRules) {
-    Run_Cases(Rules_3_Last_Rules, {
+    Run_Cases(&Stage_3::Rules_3_Last_Rules, {
         {"the slot is trimmed and loses its article",
          [&] { Given("x", 1, "", {}, "  the house ", 1); }, false, [&] { EXPECT_EQ(s(1), "house"); }},
         {"a word that only begins with the letters of an article keeps them",

@@ -10,7 +10,7 @@ using Stage_4_Early_Test = test::Stage_4_Scene;
 using L4 = Stage_4_Locals;
 
 TEST_F(Stage_4_Early_Test, VerbalNounsAndGenitiveChains) {
-    auto b = Rules_4_Verbal_Nouns_Genitive_Chains;
+    auto b = &Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains;
     auto his = [](Engine& E, L4&) { E.Previous_Pending_Word = "his"; };
     Run_Cases({
         // A verbal noun in -miseksi after a possessive; not after "the".
@@ -49,7 +49,7 @@ TEST_F(Stage_4_Early_Test, VerbalNounsAndGenitiveChains) {
 }
 
 TEST_F(Stage_4_Early_Test, NamesInfinitivesClockTimes) {
-    auto b = Rules_4_Names_Infinitives_Clock_Times;
+    auto b = &Stage_4::Rules_4_Names_Infinitives_Clock_Times;
     auto negated = [](Engine&, L4& L) { L.Negation_Position = 1; };
     Run_Cases({
         // Only the trailing " for" goes before punctuation.
@@ -100,7 +100,7 @@ TEST_F(Stage_4_Early_Test, NamesInfinitivesClockTimes) {
 }
 
 TEST_F(Stage_4_Early_Test, QualifiersProgressivesNegation) {
-    auto b = Rules_4_Qualifiers_Progressives_Negation;
+    auto b = &Stage_4::Rules_4_Qualifiers_Progressives_Negation;
     auto neg3 = [](Engine&, L4& L) { L.Negation_Position = 3; };
     Run_Cases({
         {"first adjective", b, "vanhassa talossa", 1, "", {}, "old", "", 5, "vanha", 0, "in", 0, {}, true, "in old", "05", 0},
@@ -195,7 +195,7 @@ TEST_F(Stage_4_Early_Test, DoSupportNegation) {
 }
 
 TEST_F(Stage_4_Early_Test, GenitiveCodesArticles) {
-    auto b = Rules_4_Genitive_Codes_Articles;
+    auto b = &Stage_4::Rules_4_Genitive_Codes_Articles;
     Run_Cases({
         // "it" before a number word becomes "the"; "It" is left alone.
         {"it three", b, "se kolme", 2, "29", {"it"}, "three", "", 5, "kolme", 0, "", 0, {}, false, "the three", "88", 0},

@@ -12,7 +12,7 @@ using Stage_4_Middle_Test = test::Stage_4_Scene;
 using L4 = Stage_4_Locals;
 
 TEST_F(Stage_4_Middle_Test, ProgressivesPossession) {
-    auto b = Rules_4_Progressives_Possession;
+    auto b = &Stage_4::Rules_4_Progressives_Possession;
     Run_Cases({
         {"is ing", b, "h\xE4n tulee", 2, "29", {"he"}, "come", "", 3, "tulla", 0, "", 0, {}, true, "he is coming", "2903", 0},
         {"are now", b, "he tulee nyt", 2, "29", {"they"}, "come", "", 3, "tulla", 0, "", 0,
@@ -43,7 +43,7 @@ TEST_F(Stage_4_Middle_Test, ProgressivesPossession) {
 }
 
 TEST_F(Stage_4_Middle_Test, GenitiveAttributesFirstWord) {
-    auto b = Rules_4_Genitive_Attributes_First_Word;
+    auto b = &Stage_4::Rules_4_Genitive_Attributes_First_Word;
     Run_Cases({
         // The first word: the pending preposition placed, " the " only for a preposition.
         {"first in", b, "talossa on", 1, "", {}, "house", "", 1, "talo", 0, "in", 0, {}, true, "in the house", "01", 0},
@@ -76,7 +76,7 @@ TEST_F(Stage_4_Middle_Test, GenitiveAttributesFirstWord) {
 }
 
 TEST_F(Stage_4_Middle_Test, GenitiveHeadsPastForms) {
-    auto b = Rules_4_Genitive_Heads_Past_Forms;
+    auto b = &Stage_4::Rules_4_Genitive_Heads_Past_Forms;
     Run_Cases({
         {"genitive unmarked", b, "iso talon", 2, "01", {"x"}, "house", "", 1, "talo", 0, "", 1, {}, true, "x house", "0101",
          0},
@@ -111,7 +111,7 @@ TEST_F(Stage_4_Middle_Test, GenitiveHeadsPastForms) {
 }
 
 TEST_F(Stage_4_Middle_Test, PostpositionsNumberPhrases) {
-    auto b = Rules_4_Postpositions_Number_Phrases;
+    auto b = &Stage_4::Rules_4_Postpositions_Number_Phrases;
     auto neg3 = [](Engine&, L4&) {};
     Run_Cases({
         // A postposition after a genitive; a comma after it inside the sentence only.
@@ -148,7 +148,7 @@ TEST_F(Stage_4_Middle_Test, PostpositionsNumberPhrases) {
 }
 
 TEST_F(Stage_4_Middle_Test, PossessiveJoinsAgreement) {
-    auto b = Rules_4_Possessive_Joins_Agreement;
+    auto b = &Stage_4::Rules_4_Possessive_Joins_Agreement;
     Run_Cases({
         {"its roof", b, "sen kattonsa", 2, "98", {"its"}, "roof", "", 1, "katto", 0, "its", 0, {}, true, "its roof", "01", 0},
         {"other pending", b, "sen kattonsa", 2, "98", {"its"}, "roof", "", 1, "katto", 0, "in", 0, {}, false, nullptr, "98",
@@ -176,7 +176,7 @@ TEST_F(Stage_4_Middle_Test, PossessiveJoinsAgreement) {
 }
 
 TEST_F(Stage_4_Middle_Test, QuantitiesClockTimes) {
-    auto b = Rules_4_Quantities_Clock_Times;
+    auto b = &Stage_4::Rules_4_Quantities_Clock_Times;
     Run_Cases({
         // The pending preposition and " the " before a noun; one blank before a capital.
         {"in the", b, "iso talossa", 2, "01", {"x"}, "house", "", 1, "talo", 0, "in", 0, {}, true, "x in the house", "0101",
@@ -212,7 +212,7 @@ TEST_F(Stage_4_Middle_Test, QuantitiesClockTimes) {
 }
 
 TEST_F(Stage_4_Middle_Test, ParticiplesModalsPronouns) {
-    auto b = Rules_4_Participles_Modals_Pronouns;
+    auto b = &Stage_4::Rules_4_Participles_Modals_Pronouns;
     Run_Cases({
         {"could not", b, "h\xE4n ei voisi", 3, "2978", {"he", "not"}, "could", "", 3, "x", 0, "", 0,
          [](Engine&, L4& L) { L.Negation_Position = 3; }, true, "he  could not", "298895", 0},

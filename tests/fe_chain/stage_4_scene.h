@@ -72,10 +72,10 @@ struct Stage_4_Scene : Chain_Scene {
             E.Number_Word_Slot = 0;
             E.Plural_Noun_Pending = 0;
             E.First_Mention = 0;
-            Stage_4_Locals L;
+            Stage_4 L(E);
             if (c.setup) c.setup(E, L);
             const long j0 = j();
-            const Flow flow = c.block(E, L);
+            const Flow flow = (L.*c.block)();
             EXPECT_EQ(flow == Flow::Finished, c.finished) << c.name;
             if (c.joined) {
                 EXPECT_EQ(Joined(E), c.joined) << c.name;

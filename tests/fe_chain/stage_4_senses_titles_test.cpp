@@ -12,7 +12,7 @@ using Stage_4_Late_Test = test::Stage_4_Scene;
 using L4 = Stage_4_Locals;
 
 TEST_F(Stage_4_Late_Test, SensesHeldVerbs) {
-    auto b = Rules_4_Senses_Held_Verbs;
+    auto b = &Stage_4::Rules_4_Senses_Held_Verbs;
     Run_Cases({
         {"is leaving", b, "laiva j\xE4\xE4", 2, "01", {"ship"}, "ice", "", 1, "j\xE4\xE4", 0, "", 0, {}, false,
          "ship is leaving", "01", 0, [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 8); }},
@@ -39,7 +39,7 @@ TEST_F(Stage_4_Late_Test, SensesHeldVerbs) {
 }
 
 TEST_F(Stage_4_Late_Test, NegatedPerfectsObjects) {
-    auto b = Rules_4_Negated_Perfects_Objects;
+    auto b = &Stage_4::Rules_4_Negated_Perfects_Objects;
     auto neg3 = [](Engine&, L4& L) { L.Negation_Position = 3; };
     Run_Cases({
         {"also", b, "kavereiden kanssa my\xF6s", 2, "01", {"with friends"}, "x", "", 8, "x", 0, "also with", 0, {}, false,
@@ -68,7 +68,7 @@ TEST_F(Stage_4_Late_Test, NegatedPerfectsObjects) {
 }
 
 TEST_F(Stage_4_Late_Test, DatesAdverbsCoordination) {
-    auto b = Rules_4_Dates_Adverbs_Coordination;
+    auto b = &Stage_4::Rules_4_Dates_Adverbs_Coordination;
     Run_Cases({
         {"About 5", b, "Noin 5", 2, "08", {"About"}, "5", "", 5, "5", 0, "", 0, {}, true, "About 5", "05", 0,
          [](Engine& E, L4&) { EXPECT_EQ(E.Word_Marks.substr(0, 2), "Nu"); }},
@@ -94,7 +94,7 @@ TEST_F(Stage_4_Late_Test, DatesAdverbsCoordination) {
 }
 
 TEST_F(Stage_4_Late_Test, AuxiliariesParticiples) {
-    auto b = Rules_4_Auxiliaries_Participles;
+    auto b = &Stage_4::Rules_4_Auxiliaries_Participles;
     Run_Cases({
         {"pitää", b, "pit\xE4\xE4 tulla", 2, "03", {"keeps"}, "come", "", 3, "tulla", 0, "", 0, {}, true, "should come",
          "0303", 0},
@@ -120,7 +120,7 @@ TEST_F(Stage_4_Late_Test, AuxiliariesParticiples) {
 }
 
 TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
-    auto b = Rules_4_Possessive_Clean_Up;
+    auto b = &Stage_4::Rules_4_Possessive_Clean_Up;
     Run_Cases({
         {"olevien", b, "talo olevien", 1, "", {}, "house", "", 1, "talo", 0, "", 0, {}, false, "house", "", 2},
         {"his", b, "talonsa", 1, "", {}, "his house and his dog", "", 1, "talo", 0, "", 0, {}, false,
@@ -153,7 +153,7 @@ TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
 }
 
 TEST_F(Stage_4_Late_Test, NegationPendingCleanUp) {
-    auto b = Rules_4_Negation_Pending_Clean_Up;
+    auto b = &Stage_4::Rules_4_Negation_Pending_Clean_Up;
     Run_Cases({
         {"cannot", b, "ei voi tulla", 2, "95", {"cannot"}, "come", "", 3, "=", 0, "", 0, {}, true, "cannot come", "9503", 0},
         {"do not", b, "en", 1, "", {}, "i do not", "", 8, "x", 0, "", 0, {}, true, "i do not", "88", 0},
@@ -175,7 +175,7 @@ TEST_F(Stage_4_Late_Test, NegationPendingCleanUp) {
 }
 
 TEST_F(Stage_4_Late_Test, PhraseFixesTitles) {
-    auto b = Rules_4_Phrase_Fixes_Titles;
+    auto b = &Stage_4::Rules_4_Phrase_Fixes_Titles;
     Run_Cases({
         {"to person", b, "henkil\xF6lle", 1, "", {}, "from to person", "", 1, "x", 0, "", 0, {}, true, "from to person", "88",
          0},
@@ -198,7 +198,7 @@ TEST_F(Stage_4_Late_Test, PhraseFixesTitles) {
 }
 
 TEST_F(Stage_4_Late_Test, VerbFormsLastMerges) {
-    auto b = Rules_4_Verb_Forms_Last_Merges;
+    auto b = &Stage_4::Rules_4_Verb_Forms_Last_Merges;
     Run_Cases({
         {"to after verb", b, "haluaa tulla", 2, "03", {"wants"}, "come", "", 3, "=", 0, "", 0, {}, true, "wants to come",
          "0303", 0},
@@ -271,8 +271,8 @@ TEST_F(Stage_4_Late_Test, EndOfTokenArray) {
     E.slot(3) = "ample";
     E.Class_Codes = "01";
     Word(5, "x");
-    Stage_4_Locals L;
-    const bool finished = Stage_4_Rules(E, L) == Flow::Finished;
+    Stage_4 L(E);
+    const bool finished = Stage_4_Rules(L) == Flow::Finished;
     EXPECT_TRUE(test::Codes_In_Step(E, finished)) << codes();
     EXPECT_LE(j(), 2000);
 }

@@ -84,4 +84,13 @@ inline bool flag_set(const Engine& E) { return E.Rule_Fired_Flag > 0; }
 // for the word, with the word still uncoded, does not count.
 inline bool fired_and_coded(const Engine& E) { return flag_set(E) && coded(E); }
 
+// --- A word merged into the slot before it (stages 1 and 4) ---------------
+
+// The current slot written into slot O - 2 as `merged` and O moved back by 2,
+// no code appended: the merged slot is the current word again.
+inline void merge_into_previous(Engine& E, const Text& merged) {
+    E.slot(E.Output_Index - 2) = merged;
+    E.Output_Index -= 2;
+}
+
 }  // namespace kv::stage

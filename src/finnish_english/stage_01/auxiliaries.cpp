@@ -8,14 +8,9 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 
 namespace {
-
-Flow finish_with(Engine& E, std::string_view code) {
-    append(E, code);
-    return Flow::Finished;
-}
 
 struct Negated_Perfect_Row {
     bool token_test;  // test token[-2] (else slot[-2]), lower-cased
@@ -28,14 +23,12 @@ constexpr Negated_Perfect_Row Negated_Perfects[] = {
     {false, "don't you", "have you not"}, {false, "we do not", "have we not"}, {false, "am i not", "have I not"},
 };
 
+}  // namespace
+
 // Rules 1 to 15.
-Flow Numbers_Agreement_Progressives(Engine& E) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
+Flow Stage_1::Numbers_Agreement_Progressives() {
     const long GF = flag_or(E, O);
     const bool after = O > 2;
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
 
     // Rule 1: two numbers joined by "ja".
     if (ends_in_digit(word) && tok_or(E, S + 2) == "ja" && S + 4 <= E.Source_Count && ends_in_digit(tok_or(E, S + 4))) {
@@ -62,7 +55,7 @@ Flow Numbers_Agreement_Progressives(Engine& E) {
         E.slot(O - 4) = E.slot(O - 4) + E.slot(O - 3) + E.slot(O - 2) + E.slot(O - 1) + E.slot(O);
         O -= 4;
         shared::cut_codes(E, 2);
-        return finish_with(E, "01");
+        return finish(E, "01");
     }
     // Rules 5 to 7.
     if (after && E.Class_Codes == "03" && E.Word_Class < 3 && GF == 0 && E.Pending_Word.empty() && mark_or(E, O - 2) == "pp")
@@ -81,11 +74,11 @@ Flow Numbers_Agreement_Progressives(Engine& E) {
     }
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Headword == word) {
         E.slot(O) = "to " + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class == 81) {
         Make_English_Plural(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     if (after && E.code_tail("01") && E.Word_Class == 3 && E.Headword == word) E.Plural_Flag = 1;
     // Rule 12: a progressive verb.
@@ -99,29 +92,25 @@ Flow Numbers_Agreement_Progressives(Engine& E) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         E.slot(O) = auxiliary + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rules 13 to 15.
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class < 3) {
         Make_English_Plural(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     if (after && E.code_tail("01") && E.Word_Class == 3 && word == E.Headword && E.slot(O - 1) == ", " &&
         mark_or(E, O - 2) == "g1")
         E.Plural_Flag = 1;
     if (O > 6 && E.code_tail("010301") && begins_with(E.slot(O), "to be ") && Mid(E.Word_Marks, O - 6, 6) == "  ptg1")
-        return finish_with(E, "88");
+        return finish(E, "88");
     return Flow::Go_On;
 }
 
 // Rules 16 to 31.
-Flow Perfects_Clock_Times_Modals(Engine& E) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
+Flow Stage_1::Perfects_Clock_Times_Modals() {
     const long GF = flag_or(E, O);
     const bool after = O > 2;
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
 
     // Rules 16 and 17.
     if (O > 2 && E.Pending_Word == "on" && E.Previous_Pending_Word == "with") E.Pending_Word = "with";
@@ -166,11 +155,11 @@ Flow Perfects_Clock_Times_Modals(Engine& E) {
                 S += 2;
             }
             if (ends_with(word, ":n")) DO(E.set_mark_at(O, "g1"));
-            return finish_with(E, "01");
+            return finish(E, "01");
         }
     }
     // Rules 24 to 28.
-    if (after && E.code_tail("98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish_with(E, "01");
+    if (after && E.code_tail("98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
     if (after && E.code_tail("88") && in_list(LCase(prev()), " is am are ")) {
         DO(E.set_code_at(O - 2, "95"));
         prev() = LCase(prev());
@@ -193,7 +182,7 @@ Flow Perfects_Clock_Times_Modals(Engine& E) {
         }
         if (changed) {
             Make_English_Verb_Form(E);
-            return finish_with(E, "03");
+            return finish(E, "03");
         }
     }
     // Rules 30 and 31.
@@ -203,17 +192,13 @@ Flow Perfects_Clock_Times_Modals(Engine& E) {
     }
     if (find_code(E.Class_Codes, "78") == 0 && O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() &&
         E.Verb_Form_Code == 0 && in_list(E.slot(O - 4), " can could would should "))
-        return finish_with(E, "03");
+        return finish(E, "03");
     return Flow::Go_On;
 }
 
 // Rules 32 to 39.
-Flow Conjunctions_And_Names(Engine& E) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
+Flow Stage_1::Conjunctions_And_Names() {
     const bool after = O > 2;
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
 
     // Rule 32: an adverb phrase with "to be".
     if (O > 2 && E.Word_Class == 9 && begins_with(E.slot(O), "to be ") && ends_with(tok_or(E, S - 2), "sti")) {
@@ -235,38 +220,36 @@ Flow Conjunctions_And_Names(Engine& E) {
     if (after && E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing") &&
         mark_or(E, O - 2) == "g1") {
         prev() = E.Pending_Word + " " + prev();
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     if (!E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing")) {
         E.slot(O) = E.Pending_Word + " " + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     if (E.Word_Class == 3 && E.Ing_Form_Flag == 1 && while_when) {
         Make_Ing_Form(E);
         E.slot(O) = E.Pending_Word + " " + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 38: the future after "which".
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Held_Question_Verb.empty() &&
         E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 && LCase(prev()) == "which") {
         E.slot(O) = "will " + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 39: a name phrase after the word.
     if (E.Pending_Word.empty() && E.Word_Class < 3 && flag_or(E, O) == 0 && capitalised(tok_or(E, S + 2))) {
         const long remembered = S;
         Join_Name_Phrase(E);
-        if (tok_or(E, S + 1) != " " && S > remembered) return finish_with(E, "01");
+        if (tok_or(E, S + 1) != " " && S > remembered) return finish(E, "01");
     }
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_1_Numerals_Auxiliaries_Names(Engine& E) {
-    if (Numbers_Agreement_Progressives(E) == Flow::Finished) return Flow::Finished;
-    if (Perfects_Clock_Times_Modals(E) == Flow::Finished) return Flow::Finished;
-    return Conjunctions_And_Names(E);
+Flow Stage_1::Rules_1_Numerals_Auxiliaries_Names() {
+    if (Numbers_Agreement_Progressives() == Flow::Finished) return Flow::Finished;
+    if (Perfects_Clock_Times_Modals() == Flow::Finished) return Flow::Finished;
+    return Conjunctions_And_Names();
 }
 
 }  // namespace kv

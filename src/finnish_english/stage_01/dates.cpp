@@ -7,27 +7,17 @@
 
 namespace kv {
 
-using namespace stage_1;
-
-namespace {
-
-Flow finish_with(Engine& E, std::string_view code) {
-    append(E, code);
-    return Flow::Finished;
-}
+using namespace stage;
 
 // Rules 1 to 16.
-Flow Genitive_Modifiers(Engine& E) {
-    long& O = E.Output_Index;
-    const Text& word = E.Current_Word_As_Written;
+Flow Stage_1::Genitive_Modifiers() {
     const long GF = flag_or(E, O);
     const bool after = O > 2;
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
 
     // Rules 1 to 3.
     if (after && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 && mark_or(E, O - 2) == "  ")
         DO(E.set_code_at(O - 2, "88"));
-    if (word == E.Headword && O > 2 && E.Word_Class == 3 && E.slot(O - 1) == ", ") return finish_with(E, "03");
+    if (word == E.Headword && O > 2 && E.Word_Class == 3 && E.slot(O - 1) == ", ") return finish(E, "03");
     if (E.slot(O) == "to part" && O == 1) {
         E.slot(O) = "to some of";
         E.Word_Class = 5;
@@ -46,7 +36,7 @@ Flow Genitive_Modifiers(Engine& E) {
     if (after && E.code_tail("09") && E.Word_Class == 81 && ends_in_list(tok_or(E, E.Source_Index - 2), 3, " nsa ns\xE4 "))
         DO(E.set_code_at(O - 2, "01"));
     if (E.code_tail("03") && E.Word_Class == 8 && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing"))
-        return finish_with(E, "88");
+        return finish(E, "88");
     if (E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
         in_list(prev(), " concern concerned worry worried talk speak "))
         E.Pending_Word = "about";
@@ -77,22 +67,18 @@ Flow Genitive_Modifiers(Engine& E) {
     if (find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         E.slot(O - 1) == " " && (in_list(prev(), " right possibility opportunity ") || ends_with(prev(), "bility"))) {
         E.slot(O) = "to " + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 16.
     if (O > 4 && E.code_tail("0301") && E.Word_Class == 8 && begins_with(E.slot(O), "to be ") && mark_or(E, O - 2) == "g1")
-        return finish_with(E, "88");
+        return finish(E, "88");
     return Flow::Go_On;
 }
 
 // Rules 17 to 32.
-Flow Numerals_Dates_Objects(Engine& E) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
+Flow Stage_1::Numerals_Dates_Objects() {
     const long GF = flag_or(E, O);
     const bool after = O > 2;
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
 
     // Rules 17 and 18.
     if (after && E.code_tail("05") && E.slot(O) == "from the beginning" && word == "alusta") {
@@ -103,7 +89,7 @@ Flow Numerals_Dates_Objects(Engine& E) {
     if (E.Word_Class == 3 && E.Ing_Form_Flag > 0 && E.Pending_Word.empty() && ends_in_list(word, 5, " massa m\xE4ss\xE4 ") &&
         GF == 0) {
         Make_Ing_Form(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 19: a genitive after a numeral.
     if (after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "Nu") {
@@ -159,16 +145,16 @@ Flow Numerals_Dates_Objects(Engine& E) {
     // Rules 27 and 28: a partitive object after a verb.
     if (after && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 3, " tta tt\xE4 ")) {
         E.slot(O) = "the " + E.slot(O);
-        return finish_with(E, "01");
+        return finish(E, "01");
     }
     if (Right(E.Headword, 1) != "s" && E.Pending_Word.empty() && after && E.code_tail("03") && E.Word_Class < 3 &&
         E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 2, " ta t\xE4 ")) {
         Finish_Word_Case(E);
         E.slot(O) = "the " + E.slot(O);
-        return finish_with(E, "01");
+        return finish(E, "01");
     }
     // Rules 29 to 32.
-    if (word == "kertovat" && E.Word_Class == 8) return finish_with(E, "03");
+    if (word == "kertovat" && E.Word_Class == 8) return finish(E, "03");
     if (O == 1 && Val(E.slot(O)) > 0) {
         E.Class_Codes = "05";
         return Flow::Finished;
@@ -188,11 +174,8 @@ Flow Numerals_Dates_Objects(Engine& E) {
 }
 
 // Rules 33 to 45.
-Flow Phrases_Perfects_Still(Engine& E) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
+Flow Stage_1::Phrases_Perfects_Still() {
     const long GF = flag_or(E, O);
-    auto prev = [&]() -> Text& { return E.slot(O - 2); };
     const long Auxiliary_Slot = find_code(E.Class_Codes, "95");
 
     // Rules 33 to 36.
@@ -205,7 +188,7 @@ Flow Phrases_Perfects_Still(Engine& E) {
     }
     if (E.slot(O) == "attack" && E.Word_Class == 3 && tok_or(E, S + 4) == "kimppuun") DO(E.token(S + 4).clear());
     if (E.slot(O) == "from attacking" && tok_or(E, S + 4) == "kimppuun") DO(E.token(S + 4).clear());
-    if (begins_with(E.slot(O), "in order to ")) return finish_with(E, "88");
+    if (begins_with(E.slot(O), "in order to ")) return finish(E, "88");
     // Rule 37: "could not have".
     if (O > 2 && E.Word_Class == 3 && LCase(tok_or(E, S)) == E.Headword && prev() == "could not") {
         prev() = "could not have";
@@ -215,7 +198,7 @@ Flow Phrases_Perfects_Still(Engine& E) {
             E.slot(Auxiliary_Slot).clear();
         }
         Make_English_Verb_Form(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 38: "could have".
     if (find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && LCase(tok_or(E, S)) == E.Headword &&
@@ -223,7 +206,7 @@ Flow Phrases_Perfects_Still(Engine& E) {
         prev() = "could have";
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rules 39 to 41.
     if (E.Word_Class == 5 && in_list(E.slot(O), E.Number_Words) && tok_or(E, S + 2) == "Ranskan")
@@ -250,13 +233,13 @@ Flow Phrases_Perfects_Still(Engine& E) {
         Make_English_Plural(E);
         E.slot(O) = "still " + E.slot(O);
         S += 2;
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 44. A pending word ("would" of a conditional "tulisivat") is not
     // yet in the slot: such a verb goes on to the rules that place it.
     if (E.Held_Verb.empty() && find_code(E.Class_Codes, "78") == 0 && E.Word_Class == 3 &&
         ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && E.Pending_Word.empty())
-        return finish_with(E, "03");
+        return finish(E, "03");
     // Rule 45.
     if (O > 2 && in_list(E.slot(O), " still yet ")) {
         if (begins_with(prev(), "is ") && ends_with(prev(), "ing")) {
@@ -273,12 +256,10 @@ Flow Phrases_Perfects_Still(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_1_Genitive_Merges_Dates_Perfects(Engine& E) {
-    if (Genitive_Modifiers(E) == Flow::Finished) return Flow::Finished;
-    if (Numerals_Dates_Objects(E) == Flow::Finished) return Flow::Finished;
-    return Phrases_Perfects_Still(E);
+Flow Stage_1::Rules_1_Genitive_Merges_Dates_Perfects() {
+    if (Genitive_Modifiers() == Flow::Finished) return Flow::Finished;
+    if (Numerals_Dates_Objects() == Flow::Finished) return Flow::Finished;
+    return Phrases_Perfects_Still();
 }
 
 }  // namespace kv

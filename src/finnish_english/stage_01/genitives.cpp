@@ -9,51 +9,47 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_1;
 
-namespace {
-
 // Rules 1 to 22.
-Flow Genitives_And_Coordination(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text word = tok_or(E, s);
-    const Text next = tok_or(E, s + 2);
-    const Text after = tok_or(E, s + 1);
-    auto prev_mark = [&]() { return mark_or(E, k - 2); };
+Flow Stage_1::Genitives_And_Coordination() {
+    const Text word = tok_or(E, S);
+    const Text next = tok_or(E, S + 2);
+    const Text after = tok_or(E, S + 1);
 
     // Rule 1: a verbal noun in -misena.
-    if (k > 2 && word != "ihminen" && E.code_tail("01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+    if (O > 2 && word != "ihminen" && E.code_tail("01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
         ends_in_list(word, 6, " misena ")) {
-        E.slot(k - 2) = "as " + E.slot(k) + E.slot(k - 1) + E.slot(k - 2);
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
+        E.slot(O - 2) = "as " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 2.
-    if (k > 2 && E.code_tail("01") && !E.Held_Question_Verb.empty() && ends_with(E.slot(k - 2), " and")) {
-        E.slot(k - 2) = E.slot(k - 2) + " " + E.slot(k);
-        k -= 2;
+    if (O > 2 && E.code_tail("01") && !E.Held_Question_Verb.empty() && ends_with(E.slot(O - 2), " and")) {
+        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        O -= 2;
         shared::cut_codes(E, 1);
     }
     // Rule 3. A comma before "and" stays before it: the separator slot
     // between the first word and "and" is taken into the joined text.
-    if (k > 4 && E.code_tail("0188") && E.Word_Class != 3 && E.slot(k - 2) == "and") {
-        if (E.slot(k - 3) != " ") {
-            E.slot(k - 4) += RTrim(E.slot(k - 3));
-            E.slot(k - 3) = " ";
+    if (O > 4 && E.code_tail("0188") && E.Word_Class != 3 && E.slot(O - 2) == "and") {
+        if (E.slot(O - 3) != " ") {
+            E.slot(O - 4) += RTrim(E.slot(O - 3));
+            E.slot(O - 3) = " ";
         }
-        E.slot(k - 4) += " and";
-        k -= 2;
+        E.slot(O - 4) += " and";
+        O -= 2;
         shared::cut_codes(E, 1);
-        E.slot(k) = E.slot(k + 2);
+        E.slot(O) = E.slot(O + 2);
     }
     // Rule 4: the negated perfect.
-    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && flag_or(E, k) == 0 && E.Pending_Word.empty()) {
-        Text& q = E.slot(k - 2);
-        if (q == "not" && tok_or(E, s - 2) == "eiv\xE4t") {
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
+        Text& q = E.slot(O - 2);
+        if (q == "not" && tok_or(E, S - 2) == "eiv\xE4t") {
             q = "have not";
-            DO(E.set_code_at(k - 2, "88"));
+            DO(E.set_code_at(O - 2, "88"));
         }
         q = Replace(q, " don't", " have not");
         q = Replace(q, " doesn't", " has not");
@@ -61,164 +57,162 @@ Flow Genitives_And_Coordination(Engine& E) {
         q = Replace(q, " does not", " has not");
     }
     // Rule 5.
-    if (E.slot(k) == "take" && tok_or(E, s + 6) == "kantaa") {
-        E.slot(k) = "take into consideration";
-        DO(E.token(s + 6).clear());
+    if (E.slot(O) == "take" && tok_or(E, S + 6) == "kantaa") {
+        E.slot(O) = "take into consideration";
+        DO(E.token(S + 6).clear());
     }
     // Rules 6 to 9.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
-        ends_with(tok_or(E, s - 2), "n"))
-        DO(E.set_mark_at(k - 2, "g1"));
-    if (k > 2 && E.code_tail("05") && !E.slot(k).empty() && in_list(E.slot(k), LCase(E.Month_And_Day_Names)) &&
+    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
+        ends_with(tok_or(E, S - 2), "n"))
+        DO(E.set_mark_at(O - 2, "g1"));
+    if (O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
         prev_mark() == "Nu") {
         append(E, "88");
         return Flow::Finished;
     }
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 5 && E.slot(k - 2) == "ice") {
-        E.slot(k - 2) = "remains";
-        DO(E.set_code_at(k - 2, "03"));
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 5 && E.slot(O - 2) == "ice") {
+        E.slot(O - 2) = "remains";
+        DO(E.set_code_at(O - 2, "03"));
     }
-    if (k > 2 && E.code_tail("01") && E.slot(k) == "pay" && prev_mark() == "  ") E.slot(k) = "cost";
+    if (O > 2 && E.code_tail("01") && E.slot(O) == "pay" && prev_mark() == "  ") E.slot(O) = "cost";
     // Rule 10: a "when" clause after a genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code > 0 && E.Pending_Word == "when" &&
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code > 0 && E.Pending_Word == "when" &&
         prev_mark() == "g1") {
-        E.slot(k - 2) = "when " + E.slot(k - 2);
+        E.slot(O - 2) = "when " + E.slot(O - 2);
         Make_English_Verb_Form(E);
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 11.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && after == " " &&
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 && after == " " &&
         next == "ja" && prev_mark() == "pr") {
         Finish_Word_Case(E);
-        E.slot(k) += " and";
-        s += 2;
+        E.slot(O) += " and";
+        S += 2;
         append(E, "01");
         return Flow::Finished;
     }
     // Rule 12.
-    if (E.Word_Class == 3 && E.Pending_Word == "when" && E.Ing_Form_Flag > 0 && k > 2) {
+    if (E.Word_Class == 3 && E.Pending_Word == "when" && E.Ing_Form_Flag > 0 && O > 2) {
         if (E.code_tail("01") && prev_mark() == "pr") {
             Make_Ing_Form(E);
-            E.slot(k - 2) = "when " + E.slot(k) + " " + E.slot(k - 2);
-            k -= 2;
-            DO(E.set_code_at(k, "88"));
+            E.slot(O - 2) = "when " + E.slot(O) + " " + E.slot(O - 2);
+            O -= 2;
+            DO(E.set_code_at(O, "88"));
             return Flow::Finished;
         }
-        if (!E.code_tail("01") && E.code_at(k - 2) == "03") {
+        if (!E.code_tail("01") && E.code_at(O - 2) == "03") {
             Make_Ing_Form(E);
-            E.slot(k) = "when " + E.slot(k);
+            E.slot(O) = "when " + E.slot(O);
             append(E, "88");
             return Flow::Finished;
         }
     }
     // Rules 13 and 14: modifiers that share a pending preposition.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
+    if (O > 2 && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
         if (E.Pending_Word == E.Previous_Pending_Word) {
-            E.slot(k - 2) = E.slot(k - 2) + E.slot(k - 1) + E.slot(k);
-            k -= 2;
+            E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O);
+            O -= 2;
             return Flow::Finished;
         }
         if (prev_mark() == "  ") {
-            E.slot(k) = E.Pending_Word + " the " + E.slot(k);
+            E.slot(O) = E.Pending_Word + " the " + E.slot(O);
             append(E, "05");
-            DO(E.set_mark_at(k, "pr"));
+            DO(E.set_mark_at(O, "pr"));
             return Flow::Finished;
         }
     }
     // Rules 15 to 18: genitive nouns and names.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0) {
-        if (E.slot(k - 1) == " -") {
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0) {
+        if (E.slot(O - 1) == " -") {
             Finish_Word_Case(E);
-            E.slot(k - 2) = E.slot(k - 2) + " " + E.slot(k);
-            k -= 2;
-            DO(E.set_mark_at(k, "g1"));
+            E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+            O -= 2;
+            DO(E.set_mark_at(O, "g1"));
             return Flow::Finished;
         }
-        if (E.slot(k - 1) != " " && flag_or(E, k - 2) == 0) {
-            DO(E.set_code_at(k - 2, "88"));
-            DO(E.set_mark_at(k - 2, "  "));
+        if (E.slot(O - 1) != " " && flag_or(E, O - 2) == 0) {
+            DO(E.set_code_at(O - 2, "88"));
+            DO(E.set_mark_at(O - 2, "  "));
         }
     }
-    if (k > 4 && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, k) > 0 && prev_mark() == "g1" &&
-        capitalised(E.slot(k - 2))) {
-        E.slot(k - 2) += "'s";
-        DO(E.set_code_at(k - 2, "05"));
+    if (O > 4 && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, O) > 0 && prev_mark() == "g1" &&
+        capitalised(E.slot(O - 2))) {
+        E.slot(O - 2) += "'s";
+        DO(E.set_code_at(O - 2, "05"));
     }
-    if (k > 4 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && capitalised(word) &&
-        capitalised(E.slot(k - 2))) {
+    if (O > 4 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && capitalised(word) &&
+        capitalised(E.slot(O - 2))) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = E.slot(k - 2) + " " + E.slot(k);
-        DO(E.set_mark_at(k - 2, "g1"));
-        k -= 2;
+        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        DO(E.set_mark_at(O - 2, "g1"));
+        O -= 2;
         return Flow::Finished;
     }
     // Rules 19 and 20: an adessive before "ja".
     if (E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_list(word, 3, " lla ll\xE4 ") && next == "ja") {
         Finish_Word_Case(E);
-        E.slot(k) = E.Pending_Word + " " + E.slot(k) + " and";
-        s += 2;
+        E.slot(O) = E.Pending_Word + " " + E.slot(O) + " and";
+        S += 2;
         append(E, "01");
-        DO(E.set_mark_at(k, "pr"));
+        DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
-    if (E.Word_Class == 9 && shared::contains(E.slot(k), " ") && ends_in_list(word, 3, " lla ll\xE4 ") && next == "ja") {
-        E.slot(k) += " and";
-        s += 2;
+    if (E.Word_Class == 9 && shared::contains(E.slot(O), " ") && ends_in_list(word, 3, " lla ll\xE4 ") && next == "ja") {
+        E.slot(O) += " and";
+        S += 2;
         append(E, "01");
-        DO(E.set_mark_at(k, "pr"));
+        DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     // Rules 21 and 22.
-    if (E.Word_Class < 3 && flag_or(E, k) > 0 && !ends_with(word, "n")) DO(E.flag(k) = 0);
-    if (E.Word_Class < 3 && flag_or(E, k) > 0 && E.slot(k) == "past" && after == " " && ends_in_digit(next)) {
-        E.slot(k) += " " + next;
-        s += 2;
+    if (E.Word_Class < 3 && flag_or(E, O) > 0 && !ends_with(word, "n")) DO(E.flag(O) = 0);
+    if (E.Word_Class < 3 && flag_or(E, O) > 0 && E.slot(O) == "past" && after == " " && ends_in_digit(next)) {
+        E.slot(O) += " " + next;
+        S += 2;
         append(E, "05");
-        DO(E.set_mark_at(k, "g1"));
+        DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     return Flow::Go_On;
 }
 
 // Rules 23 to 35.
-Flow Names_And_Articles(Engine& E) {
-    long& k = E.Output_Index;
-    const long s = E.Source_Index;
-    const Text word = tok_or(E, s);
+Flow Stage_1::Names_And_Articles() {
+    const Text word = tok_or(E, S);
 
     // Rule 23: an untranslated capitalised word before another.
-    if (LCase(E.slot(k)) == LCase(word) && capitalised(word) && tok_or(E, s + 1) == " " && capitalised(tok_or(E, s + 2))) {
+    if (LCase(E.slot(O)) == LCase(word) && capitalised(word) && tok_or(E, S + 1) == " " && capitalised(tok_or(E, S + 2))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);
     }
-    if (!E.Output_Slots.Has(k) || k < 1) return Flow::Go_On;
+    if (!E.Output_Slots.Has(O) || O < 1) return Flow::Go_On;
     // Rule 24.
-    if (k > 2 && in_list(LCase(E.slot(k - 2)), " almost over under nearly ") && in_list(E.slot(k), E.Number_Words)) {
-        E.slot(k - 2) = E.slot(k - 2) + E.slot(k - 1) + E.slot(k);
-        k -= 2;
+    if (O > 2 && in_list(LCase(E.slot(O - 2)), " almost over under nearly ") && in_list(E.slot(O), E.Number_Words)) {
+        E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O);
+        O -= 2;
         shared::cut_codes(E, 1);
-        DO(E.set_mark_at(k, "Nu"));
+        DO(E.set_mark_at(O, "Nu"));
     }
     // Rule 25.
-    if (E.Word_Class == 4 && E.slot(k) == "well over") {
+    if (E.Word_Class == 4 && E.slot(O) == "well over") {
         E.Word_Class = 5;
-        DO(E.flag(k) = 1);
+        DO(E.flag(O) = 1);
     }
     // Rules 26 to 28.
-    if (ends_with(E.slot(k), " his") && E.Possessor_Pronoun == "her") E.slot(k) = Replace(E.slot(k), " his", " her");
-    if (E.code_tail("01") && E.slot(k) == "outside") {
+    if (ends_with(E.slot(O), " his") && E.Possessor_Pronoun == "her") E.slot(O) = Replace(E.slot(O), " his", " her");
+    if (E.code_tail("01") && E.slot(O) == "outside") {
         if (word == "ulkopuolella") {
-            E.slot(k) = "on the outside of";
+            E.slot(O) = "on the outside of";
             E.Word_Class = 81;
         }
         if (word == "ulkopuolelle") {
-            E.slot(k) = "to the outside of";
+            E.slot(O) = "to the outside of";
             E.Word_Class = 81;
         }
     }
-    if (E.slot(k) == "made") {
-        E.slot(k) = "make";
+    if (E.slot(O) == "made") {
+        E.slot(O) = "make";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
@@ -227,42 +221,40 @@ Flow Names_And_Articles(Engine& E) {
     if (ends_with(E.Pending_Word, " his")) E.Pending_Word = Replace(E.Pending_Word, " his", "");
     if (E.code_tail("03") && E.Word_Class == 3 && E.Pending_Word == "when") E.Pending_Word.clear();
     // Rule 32: a number before a genitive.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 4 && Val(E.slot(k - 2)) > 0) {
-        E.slot(k - 2) = E.slot(k - 2) + " " + E.slot(k);
-        k -= 2;
-        DO(E.set_code_at(k, "01"));
-        DO(E.set_mark_at(k, "g1"));
+    if (O > 2 && E.code_tail("05") && E.Word_Class == 4 && Val(E.slot(O - 2)) > 0) {
+        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        O -= 2;
+        DO(E.set_code_at(O, "01"));
+        DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rules 33 and 34: the first word of the sentence.
-    if (k == 1 && first(E.slot(k), 8) == "to have ") {
-        E.slot(k) = Replace(E.slot(k), "to have ", "");
+    if (O == 1 && first(E.slot(O), 8) == "to have ") {
+        E.slot(O) = Replace(E.slot(O), "to have ", "");
         E.Word_Class = 5;
-        DO(E.flag(k) = 1);
+        DO(E.flag(O) = 1);
     }
-    if (k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0) {
+    if (O == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
         Finish_Word_Case(E);
         append(E, "01");
         return Flow::Finished;
     }
     // Rule 35: the article of a noun after a verb.
-    if (k > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
-        E.Pending_Word.empty() && flag_or(E, k) == 0) {
+    if (O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
+        E.Pending_Word.empty() && flag_or(E, O) == 0) {
         Text article;
         Article_For_Slot(E, E.Output_Index, article);
         Finish_Word_Case(E);
-        E.slot(k) = article + " " + E.slot(k);
+        E.slot(O) = article + " " + E.slot(O);
         append(E, "01");
         return Flow::Finished;
     }
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_1_Genitives_Coordination_Names(Engine& E) {
-    if (Genitives_And_Coordination(E) == Flow::Finished) return Flow::Finished;
-    return Names_And_Articles(E);
+Flow Stage_1::Rules_1_Genitives_Coordination_Names() {
+    if (Genitives_And_Coordination() == Flow::Finished) return Flow::Finished;
+    return Names_And_Articles();
 }
 
 }  // namespace kv

@@ -9,21 +9,10 @@
 
 namespace kv {
 
-using namespace stage_1;
-
-namespace {
-
-Flow finish_with(Engine& E, std::string_view code) {
-    append(E, code);
-    return Flow::Finished;
-}
+using namespace stage;
 
 // Rules 1 to 19.
-Flow Negation_Perfects_Quantities(Engine& E) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
-
+Flow Stage_1::Negation_Perfects_Quantities() {
     // Rule 1.
     const long Negation_Slot = find_code(E.Class_Codes, "78");
     if (Negation_Slot > 0 && ends_with(E.slot(O), " have")) {
@@ -35,14 +24,14 @@ Flow Negation_Perfects_Quantities(Engine& E) {
     if (O > 2 && E.Word_Class == 3 && E.Headword == word && ends_with(E.slot(O - 2), " have")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 3.
     if (Negation_Slot > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 4, " teta tet\xE4 deta det\xE4 ")) {
         E.slot(Negation_Slot) = "will not be";
         DO(E.set_code_at(Negation_Slot, "88"));
         Make_English_Verb_Form(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 4: a passive perfect after "be".
     if (O > 2 && E.code_tail("95") && ends_in_list(word, 3, " ttu tty ") && !begins_with(E.slot(O), "be ") &&
@@ -64,7 +53,7 @@ Flow Negation_Perfects_Quantities(Engine& E) {
         E.Verb_Form_Code = 0;
         if (O > 2 && E.code_tail("01")) {
             E.slot(O - 2) = "when the " + E.slot(O - 2);
-            return finish_with(E, "88");
+            return finish(E, "88");
         }
     }
     // Rule 7.
@@ -118,11 +107,7 @@ Flow Negation_Perfects_Quantities(Engine& E) {
 }
 
 // Rules 20 to 33.
-Flow Dates_Clauses_Verbal_Nouns(Engine& E) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
-
+Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
     // Rule 20.
     if (E.Pending_Word == "for" && E.Word_Class < 3 && tok_or(E, S + 2) == "kutsuttu") {
         E.slot(O) = "so-called " + E.slot(O);
@@ -144,14 +129,14 @@ Flow Dates_Clauses_Verbal_Nouns(Engine& E) {
             E.slot(O - 4) = "seemed";
             changed = true;
         }
-        if (changed) return finish_with(E, "05");
+        if (changed) return finish(E, "05");
     }
     // Rule 23: "when" and "while" clauses.
     if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && !E.Pending_Word.empty() && in_list(E.Pending_Word, " while when ")) {
         const Text ending = E.Previous_Plural_Flag > 0 ? " are" : " is";
         Make_Ing_Form(E);
         E.slot(O - 2) = E.Pending_Word + " the " + E.slot(O - 2) + ending;
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 24: hyphenated coordination.
     if (O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && ends_with(E.slot(O - 2), " and") &&
@@ -187,7 +172,7 @@ Flow Dates_Clauses_Verbal_Nouns(Engine& E) {
     if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 &&
         begins_with(E.slot(O), "be ")) {
         E.slot(O) = Replace(E.slot(O), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are ");
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rules 30 and 31.
     if (O > 2 && E.code_tail("05") && E.Word_Class == 5 && flag_or(E, O) > 0 && ends_with(tok_or(E, S - 2), "sti"))
@@ -202,7 +187,7 @@ Flow Dates_Clauses_Verbal_Nouns(Engine& E) {
         E.slot(O - 4) = E.slot(O - 4) + " " + E.slot(O - 2) + " " + E.slot(O);
         O -= 4;
         shared::cut_codes(E, 2);
-        return finish_with(E, "01");
+        return finish(E, "01");
     }
     // Rule 33.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "  " &&
@@ -212,14 +197,10 @@ Flow Dates_Clauses_Verbal_Nouns(Engine& E) {
 }
 
 // Rules 34 to 47.
-Flow Negated_Verbs_And_Last_Touches(Engine& E) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
-
+Flow Stage_1::Negated_Verbs_And_Last_Touches() {
     // Rules 34 to 36: the negation verb placed before its verb.
     long Negation_Slot = find_code(E.Class_Codes, "78");
-    if (Negation_Slot == 0 && E.slot(O) == "can no longer") return finish_with(E, "88");
+    if (Negation_Slot == 0 && E.slot(O) == "can no longer") return finish(E, "88");
     if (O > 2 && E.code_tail("88") && Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty() && mark_or(E, O - 2) == "pr" && E.Previous_Word_Class < 3) {
         DO(E.set_code_at(O - 2, "01"));
@@ -230,7 +211,7 @@ Flow Negated_Verbs_And_Last_Touches(Engine& E) {
         E.slot(O) = phrase + " " + E.slot(O);
         E.slot(Negation_Slot).clear();
         DO(E.set_code_at(Negation_Slot, "88"));
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rules 37 and 38.
     Negation_Slot = find_code(E.Class_Codes, "78");
@@ -266,17 +247,15 @@ Flow Negated_Verbs_And_Last_Touches(Engine& E) {
     if (E.slot(O) == "for years" && Val(tok_or(E, S + 2)) > 0 && tok_or(E, S + 4) == "asti") {
         E.slot(O) = "until the year " + tok_or(E, S + 2);
         S += 4;
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_1_Negation_Quantities_Verbal_Nouns(Engine& E) {
-    if (Negation_Perfects_Quantities(E) == Flow::Finished) return Flow::Finished;
-    if (Dates_Clauses_Verbal_Nouns(E) == Flow::Finished) return Flow::Finished;
-    return Negated_Verbs_And_Last_Touches(E);
+Flow Stage_1::Rules_1_Negation_Quantities_Verbal_Nouns() {
+    if (Negation_Perfects_Quantities() == Flow::Finished) return Flow::Finished;
+    if (Dates_Clauses_Verbal_Nouns() == Flow::Finished) return Flow::Finished;
+    return Negated_Verbs_And_Last_Touches();
 }
 
 }  // namespace kv

@@ -7,28 +7,10 @@
 
 namespace kv {
 
-using namespace stage_1;
-
-namespace {
-
-// The word merged into slot O - 2 with the text given; no code is appended.
-Flow merge_into_previous(Engine& E, const Text& text) {
-    E.slot(E.Output_Index - 2) = text;
-    E.Output_Index -= 2;
-    return Flow::Finished;
-}
-
-Flow finish_with(Engine& E, std::string_view code) {
-    append(E, code);
-    return Flow::Finished;
-}
+using namespace stage;
 
 // Rules 1 to 18.
-Flow Perfect_Participles_And_Fixes(Engine& E) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
-
+Flow Stage_1::Perfect_Participles_And_Fixes() {
     // Rule 1.
     if (word == "paloi" && E.slot(O) == "burnt") {
         append(E, "03");
@@ -41,7 +23,7 @@ Flow Perfect_Participles_And_Fixes(Engine& E) {
         E.slot(O + 1) = " ";
         E.slot(O + 2) = "no";
         O += 2;
-        return finish_with(E, "8878");
+        return finish(E, "8878");
     }
     // Rules 3 and 4: perfect participles. Only codes at code positions count.
     const long Negation_Slot = find_code(E.Class_Codes, "78");
@@ -99,7 +81,8 @@ Flow Perfect_Participles_And_Fixes(Engine& E) {
     }
     if (O > 2 && E.Pending_Word == "as" && begins_with(E.slot(O - 2), "as ")) {
         Finish_Word_Case(E);
-        return merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
+        merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
+        return Flow::Finished;
     }
     if (O > 2 && E.slot(O) == "from the beginning") {
         E.slot(O) = "from the beginning of";
@@ -123,19 +106,21 @@ Flow Perfect_Participles_And_Fixes(Engine& E) {
 }
 
 // Rules 19 to 32.
-Flow Noun_Merges_And_Participle_Phrases(Engine& E) {
-    long& O = E.Output_Index;
+Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const long S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
     const bool after_noun = O > 2 && E.code_tail("01");
 
     // Rule 19.
     if (E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word)) E.Plural_Flag = 0;
     // Rules 20 and 21.
-    if (after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year")
-        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
-    if (O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have "))
-        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year") {
+        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+        return Flow::Finished;
+    }
+    if (O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have ")) {
+        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+        return Flow::Finished;
+    }
     // Rule 22.
     if (after_noun && E.slot(O) == "to time" && mark_or(E, O - 2) == "g1") {
         E.slot(O) = "at the time of";
@@ -150,7 +135,7 @@ Flow Noun_Merges_And_Participle_Phrases(Engine& E) {
     // Rule 25.
     if (E.slot(O) == "is not") {
         E.Word_Class = 95;
-        return finish_with(E, "95");
+        return finish(E, "95");
     }
     // Rules 26 and 27.
     if (E.Word_Class < 3 && LCase(word) == LCase(E.slot(O)) + "in") DO(E.flag(O) = 1);
@@ -215,15 +200,14 @@ Flow Noun_Merges_And_Participle_Phrases(Engine& E) {
 }
 
 // Rules 33 to 50.
-Flow Held_Verbs_And_Dates(Engine& E) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    const Text& word = E.Current_Word_As_Written;
+Flow Stage_1::Held_Verbs_And_Dates() {
     const bool after_noun = O > 2 && E.code_tail("01");
 
     // Rules 33 and 34: a held question verb after a noun.
-    if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai "))
-        return merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai ")) {
+        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+        return Flow::Finished;
+    }
     if (after_noun && !E.Held_Question_Verb.empty() && !in_list(tok_or(E, S + 2), " ja tai ") && !in_list(word, " ja tai ")) {
         E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Question_Verb;
         E.Held_Question_Verb.clear();
@@ -233,9 +217,9 @@ Flow Held_Verbs_And_Dates(Engine& E) {
     // Rules 35 to 39.
     if (in_list(E.slot(O), " do does ") && tok_or(E, S + 1) == " " && begins_with(E.Held_Question_Verb, "be ")) {
         E.slot(O) = "will";
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
-    if (in_list(E.slot(O), " do does ") && !E.Held_Verb.empty()) return finish_with(E, "88");
+    if (in_list(E.slot(O), " do does ") && !E.Held_Verb.empty()) return finish(E, "88");
     if (after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "  ") {
         E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Verb;
         E.Held_Question_Verb.clear();
@@ -254,7 +238,7 @@ Flow Held_Verbs_And_Dates(Engine& E) {
         if (flag_or(E, O) > 0) DO(E.set_mark_at(O, "g1"));
         Finish_Word_Case(E);
         E.slot(O) = "the " + E.slot(O);
-        return finish_with(E, "01");
+        return finish(E, "01");
     }
     // Rules 42 and 43.
     if (O > 2 && E.slot(O) == "company" && word == "seuraa" && E.slot(O - 1) != " ") {
@@ -262,7 +246,7 @@ Flow Held_Verbs_And_Dates(Engine& E) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish_with(E, "88");
+    if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish(E, "88");
     // Rule 44: a day of the month and its month.
     if (O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
         Val(tok_or(E, S - 2)) > 0) {
@@ -276,8 +260,10 @@ Flow Held_Verbs_And_Dates(Engine& E) {
     if (O > 2 && E.code_tail("01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Trim(tok_or(E, S + 1)) == ")" && Trim(tok_or(E, S - 1)) == "(")
-        return merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")");
+        Trim(tok_or(E, S + 1)) == ")" && Trim(tok_or(E, S - 1)) == "(") {
+        merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")");
+        return Flow::Finished;
+    }
     // Rule 48.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
         mark_or(E, O - 2) == "g1") {
@@ -290,17 +276,15 @@ Flow Held_Verbs_And_Dates(Engine& E) {
     if (O > 2 && E.code_tail("01") && E.Word_Class == 7 &&
         (shared::contains(word, "aes") || shared::contains(word, "\xE4" "es")) && mark_or(E, O - 2) == "g1") {
         E.slot(O - 2) = "when " + E.slot(O - 2);
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_1_Participles_And_Held_Verbs(Engine& E) {
-    if (Perfect_Participles_And_Fixes(E) == Flow::Finished) return Flow::Finished;
-    if (Noun_Merges_And_Participle_Phrases(E) == Flow::Finished) return Flow::Finished;
-    return Held_Verbs_And_Dates(E);
+Flow Stage_1::Rules_1_Participles_And_Held_Verbs() {
+    if (Perfect_Participles_And_Fixes() == Flow::Finished) return Flow::Finished;
+    if (Noun_Merges_And_Participle_Phrases() == Flow::Finished) return Flow::Finished;
+    return Held_Verbs_And_Dates();
 }
 
 }  // namespace kv

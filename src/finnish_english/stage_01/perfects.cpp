@@ -8,6 +8,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_1;
 
 namespace {
@@ -17,35 +18,33 @@ void replace_last(Text& x, long n, std::string_view r) {
     if (Len(x) >= n) x = Left(x, Len(x) - n) + Text(r);
 }
 
-// Rules 43 to 65.
-Flow Perfects_And_Merges(Engine& E) {
-    long& k = E.Output_Index;
-    const long s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
+}  // namespace
 
+// Rules 43 to 65.
+Flow Stage_1::Perfects_And_Merges() {
     // Rule 43.
-    if (E.slot(k) == "use" && E.Word_Class == 3 && tok_or(E, s + 6) == "hyv\xE4kseen") {
-        E.slot(k) = "take advantage of";
-        DO(E.token(s + 6).clear());
+    if (E.slot(O) == "use" && E.Word_Class == 3 && tok_or(E, S + 6) == "hyv\xE4kseen") {
+        E.slot(O) = "take advantage of";
+        DO(E.token(S + 6).clear());
     }
     // Rule 44: a leading "not" split off as "no".
-    if (first(E.slot(k), 4) == "not " && E.Output_Slots.Has(k + 2)) {
-        E.slot(k + 2) = Replace(E.slot(k), "not ", "");
-        E.slot(k + 1) = " ";
-        k += 2;
-        E.slot(k - 2) = "no";
+    if (first(E.slot(O), 4) == "not " && E.Output_Slots.Has(O + 2)) {
+        E.slot(O + 2) = Replace(E.slot(O), "not ", "");
+        E.slot(O + 1) = " ";
+        O += 2;
+        E.slot(O - 2) = "no";
         append(E, "7888");
         return Flow::Finished;
     }
     // Rule 45.
-    if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(written, 3, " tta tt\xE4 ")) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 3, " tta tt\xE4 ")) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 46: "be" in the previous slot before a past participle.
-    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
-        Text& q = E.slot(k - 2);
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
+        Text& q = E.slot(O - 2);
         if (in_list(LCase(q), " am are be ")) q = "have";
         if (ends_with(q, " am") || ends_with(q, " be")) replace_last(q, 2, "have");
         if (ends_with(q, " are")) replace_last(q, 3, "have");
@@ -53,8 +52,8 @@ Flow Perfects_And_Merges(Engine& E) {
     }
     // Rule 47: the same two words back. A lone "is" becomes "has": "have"
     // would not agree with its singular subject.
-    if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
-        Text& q = E.slot(k - 4);
+    if (O > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
+        Text& q = E.slot(O - 4);
         if (q == "is") q = "has";
         if (in_list(q, " am are be ")) q = "have";
         if (ends_with(q, " am")) q = Replace(q, " am", " have");
@@ -63,251 +62,246 @@ Flow Perfects_And_Merges(Engine& E) {
         if (ends_with(q, " are")) q = Replace(q, " are", " have");
     }
     // Rule 48.
-    if (E.code_tail("05") && E.Word_Class == 3 && E.slot(k) == "hamper") {
-        E.slot(k) = "harm";
+    if (E.code_tail("05") && E.Word_Class == 3 && E.slot(O) == "hamper") {
+        E.slot(O) = "harm";
         E.Word_Class = 2;
     }
     // Rule 49.
     if (E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word == "without") E.Pending_Word.clear();
     // Rule 50: a possessive modifier and its noun.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         in_list(E.Pending_Word, " his her its ")) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = "the " + E.slot(k - 2) + " " + E.slot(k);
-        k -= 2;
-        DO(E.set_code_at(k, "01"));
+        E.slot(O - 2) = "the " + E.slot(O - 2) + " " + E.slot(O);
+        O -= 2;
+        DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
     // Rule 51.
-    if (k > 2 && E.Word_Class < 3 && E.slot(k - 2) == "not worth") E.slot(k - 2) = "does not support";
+    if (O > 2 && E.Word_Class < 3 && E.slot(O - 2) == "not worth") E.slot(O - 2) = "does not support";
     // Rule 52: a numeral and its noun after a preposition.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "Nu" &&
-        E.slot(k - 1) == " ") {
+    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "Nu" &&
+        E.slot(O - 1) == " ") {
         Finish_Word_Case(E);
-        E.slot(k - 2) = E.Pending_Word + " " + E.slot(k - 2) + " " + E.slot(k);
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
-        DO(E.set_mark_at(k, "  "));
+        E.slot(O - 2) = E.Pending_Word + " " + E.slot(O - 2) + " " + E.slot(O);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
+        DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 53: a participial attribute.
-    if (k > 6 && E.code_tail("010505") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        Mid(E.Word_Marks, k - 4, 4) == "va  ") {
+    if (O > 6 && E.code_tail("010505") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+        Mid(E.Word_Marks, O - 4, 4) == "va  ") {
         Finish_Word_Case(E);
-        E.slot(k - 6) = E.slot(k - 2) + " " + E.slot(k) + " " + E.slot(k - 4) + " " + E.slot(k - 6);
-        k -= 6;
+        E.slot(O - 6) = E.slot(O - 2) + " " + E.slot(O) + " " + E.slot(O - 4) + " " + E.slot(O - 6);
+        O -= 6;
         shared::cut_codes(E, 3);
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 54.
-    if (k > 4 && E.code_tail("0105") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        mark_or(E, k - 2) == "va") {
+    if (O > 4 && E.code_tail("0105") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+        mark_or(E, O - 2) == "va") {
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 55: a comparative after "is".
-    if (k > 2 && E.code_tail("95") && E.Word_Class == 5 && Right(written, 3) == "mpi" && E.slot(k - 2) == "is") {
-        DO(E.set_code_at(k - 2, "88"));
+    if (O > 2 && E.code_tail("95") && E.Word_Class == 5 && Right(word, 3) == "mpi" && E.slot(O - 2) == "is") {
+        DO(E.set_code_at(O - 2, "88"));
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 56.
-    if (k > 2 && E.code_tail("01") && first(E.slot(k), 6) == "to be " && Right(written, 1) == "n" &&
-        mark_or(E, k - 2) == "g1") {
+    if (O > 2 && E.code_tail("01") && first(E.slot(O), 6) == "to be " && Right(word, 1) == "n" &&
+        mark_or(E, O - 2) == "g1") {
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 57.
-    if (k > 2 && E.Word_Class < 3 && flag_or(E, k) == 0 && E.Pending_Word.empty() && first(E.slot(k - 2), 6) == "to be " &&
-        Right(tok_or(E, s - 2), 1) == "n") {
+    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() && first(E.slot(O - 2), 6) == "to be " &&
+        Right(tok_or(E, S - 2), 1) == "n") {
         Finish_Word_Case(E);
         append(E, "01");
-        E.slot(k) = "the " + E.slot(k);
+        E.slot(O) = "the " + E.slot(O);
         return Flow::Finished;
     }
     // Rule 58.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) == 0 && E.Pending_Word.empty() &&
-        first(E.slot(k - 2), 6) == "to be ") {
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
+        first(E.slot(O - 2), 6) == "to be ") {
         Finish_Word_Case(E);
         append(E, "01");
         return Flow::Finished;
     }
     // Rule 59: a word left on a separator index moves to the next word index.
-    if (ends_in_list(written, 3, " vat v\xE4t ") && k % 2 == 0 && E.Output_Slots.Has(k + 1)) {
-        k += 1;
-        E.slot(k) = E.slot(k - 1);
-        E.slot(k - 1) = " ";
+    if (ends_in_list(word, 3, " vat v\xE4t ") && O % 2 == 0 && E.Output_Slots.Has(O + 1)) {
+        O += 1;
+        E.slot(O) = E.slot(O - 1);
+        E.slot(O - 1) = " ";
     }
     // Rule 60.
-    if (k > 2 && s > 2 && E.slot(k) == "separated" && capitalised(first(tok_or(E, s - 2), 1))) E.slot(k) = "resigned";
+    if (O > 2 && S > 2 && E.slot(O) == "separated" && capitalised(first(tok_or(E, S - 2), 1))) E.slot(O) = "resigned";
     // Rule 61.
     if (!E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
         append(E, "01");
-        E.slot(k) = "the " + E.slot(k);
+        E.slot(O) = "the " + E.slot(O);
         return Flow::Finished;
     }
     // Rule 62.
-    if (k > 2 && E.code_tail("05") && E.slot(k) == "per cent" && E.Pending_Word == "from" && mark_or(E, k - 2) == "Nu") {
-        E.slot(k - 2) = "from " + E.slot(k - 2) + " percent";
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
+    if (O > 2 && E.code_tail("05") && E.slot(O) == "per cent" && E.Pending_Word == "from" && mark_or(E, O - 2) == "Nu") {
+        E.slot(O - 2) = "from " + E.slot(O - 2) + " percent";
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rules 63 and 64.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0)
-        E.slot(k - 2) = Replace(E.slot(k - 2), " a ", " the ");
-    if (k > 2 && E.code_tail("03") && E.Word_Class == 9) DO(E.set_code_at(k - 2, "88"));
+    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0)
+        E.slot(O - 2) = Replace(E.slot(O - 2), " a ", " the ");
+    if (O > 2 && E.code_tail("03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
     // Rule 65: a genitive after a word that is no genitive.
-    if (k > 2 && !E.code_tail("05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) != "g1") {
+    if (O > 2 && !E.code_tail("05") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) != "g1") {
         Finish_Word_Case(E);
         append(E, "01");
-        DO(E.set_mark_at(k, "g1"));
+        DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     return Flow::Go_On;
 }
 
 // Rules 66 to 85.
-Flow Verbal_Nouns_And_Fixes(Engine& E) {
-    long& k = E.Output_Index;
-    const long s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    const bool after_noun = k > 2 && E.code_tail("01");
+Flow Stage_1::Verbal_Nouns_And_Fixes() {
+    const bool after_noun = O > 2 && E.code_tail("01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
-    if (after_noun && !in_list(written, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
-        ends_in_list(written, 5, " minen mista mist\xE4 ") &&
-        mark_or(E, k - 2) == "g1") {
-        E.slot(k - 2) = E.slot(k) + " the " + E.slot(k - 2);
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
-        DO(E.set_mark_at(k, "  "));
+    if (after_noun && !in_list(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
+        ends_in_list(word, 5, " minen mista mist\xE4 ") &&
+        mark_or(E, O - 2) == "g1") {
+        E.slot(O - 2) = E.slot(O) + " the " + E.slot(O - 2);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
+        DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (after_noun && written != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 &&
-        ends_in_list(tok_or(E, s), 5, " misen ") && tok_or(E, s) != "ihminen" && mark_or(E, k - 2) != "pr") {
-        E.slot(k - 2) = E.slot(k) + " " + E.slot(k - 2);
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
+    if (after_noun && word != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 &&
+        ends_in_list(tok_or(E, S), 5, " misen ") && tok_or(E, S) != "ihminen" && mark_or(E, O - 2) != "pr") {
+        E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    if (after_noun && written != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-        ends_in_list(written, 7, " misesta misest\xE4 ")) {
-        E.slot(k - 2) = "for " + E.slot(k) + " the " + E.slot(k - 2);
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
-        DO(E.set_mark_at(k, "  "));
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+        ends_in_list(word, 7, " misesta misest\xE4 ")) {
+        E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
+        DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (after_noun && written != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-        ends_in_list(written, 5, " mista mist\xE4 ") && first(E.slot(k - 2), 5) == "from ") {
-        E.slot(k - 2) = Replace(E.slot(k - 2), "from ", "");
-        E.slot(k - 2) = E.slot(k) + E.slot(k - 1) + E.slot(k - 2);
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+        ends_in_list(word, 5, " mista mist\xE4 ") && first(E.slot(O - 2), 5) == "from ") {
+        E.slot(O - 2) = Replace(E.slot(O - 2), "from ", "");
+        E.slot(O - 2) = E.slot(O) + E.slot(O - 1) + E.slot(O - 2);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 70: a negated perfect of "be".
-    if (k > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
-        first(E.slot(k), 3) == "be ") {
-        E.slot(k - 2) = "has not";
-        E.slot(k) = Replace(E.slot(k), "be ", "been ");
-        DO(E.set_code_at(k - 2, "88"));
+    if (O > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
+        first(E.slot(O), 3) == "be ") {
+        E.slot(O - 2) = "has not";
+        E.slot(O) = Replace(E.slot(O), "be ", "been ");
+        DO(E.set_code_at(O - 2, "88"));
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 71.
-    if (after_noun && E.Word_Class == 3 && written == E.Headword && mark_or(E, k - 2) == "g1") {
-        E.slot(k) = "to " + E.slot(k);
+    if (after_noun && E.Word_Class == 3 && word == E.Headword && mark_or(E, O - 2) == "g1") {
+        E.slot(O) = "to " + E.slot(O);
         append(E, "03");
         return Flow::Finished;
     }
     // Rules 72 and 73 (a first word has no previous source word: the test
     // holds, as a failing read would make it).
-    if (k > 2 && E.Word_Class == 3 && written == E.Headword &&
-        (s < 3 || in_list(LCase(tok_or(E, s - 2)), " mahdollisuus ")))
-        DO(E.set_code_at(k - 2, "88"));
-    if (k > 2 && E.Word_Class == 5 && in_list(LCase(E.slot(k - 2)), " good well ") &&
-        (s < 3 || LCase(tok_or(E, s - 2)) == "hyvin"))
-        E.slot(k - 2) = "really";
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword &&
+        (S < 3 || in_list(LCase(tok_or(E, S - 2)), " mahdollisuus ")))
+        DO(E.set_code_at(O - 2, "88"));
+    if (O > 2 && E.Word_Class == 5 && in_list(LCase(E.slot(O - 2)), " good well ") &&
+        (S < 3 || LCase(tok_or(E, S - 2)) == "hyvin"))
+        E.slot(O - 2) = "really";
     // Rules 74 to 77.
-    if (s > 4 && written == "v\xE4lill\xE4" && in_list(tok_or(E, s - 4), " ja tai ")) {
-        E.slot(k) = "between";
+    if (S > 4 && word == "v\xE4lill\xE4" && in_list(tok_or(E, S - 4), " ja tai ")) {
+        E.slot(O) = "between";
         E.Word_Class = 81;
     }
-    if (E.slot(k) == "rain" && written == "saivat") {
-        E.slot(k) = "got";
+    if (E.slot(O) == "rain" && word == "saivat") {
+        E.slot(O) = "got";
         E.Word_Class = 8;
     }
-    if (E.slot(k) == "rivers") {
-        E.slot(k) = "river";
+    if (E.slot(O) == "rivers") {
+        E.slot(O) = "river";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (k > 2 && E.code_tail("29") && E.Word_Class < 3 && E.slot(k - 2) == "they") {
-        E.slot(k - 2) = "the";
-        DO(E.set_code_at(k - 2, "88"));
+    if (O > 2 && E.code_tail("29") && E.Word_Class < 3 && E.slot(O - 2) == "they") {
+        E.slot(O - 2) = "the";
+        DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 78: a noun after a numeral.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag == 0 && mark_or(E, k - 2) == "Nu")
+    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag == 0 && mark_or(E, O - 2) == "Nu")
         E.Plural_Flag = 1;
     // Rules 79 and 80.
-    if (E.code_tail("03") && first(E.slot(k), 13) == "to have been ") {
-        E.slot(k) = Replace(E.slot(k), "to have been ", "");
+    if (E.code_tail("03") && first(E.slot(O), 13) == "to have been ") {
+        E.slot(O) = Replace(E.slot(O), "to have been ", "");
         E.Word_Class = 5;
-        DO(E.flag(k) = 1);
+        DO(E.flag(O) = 1);
     }
     if (E.Pending_Word == "its") E.Pending_Word.clear();
     // Rule 81.
     if (find_code(E.Class_Codes, "78") == 0 && E.code_tail("05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty() && E.Ing_Form_Flag == 0 && E.Plural_Flag == 0) {
-        E.slot(k) = "to " + E.slot(k);
+        E.slot(O) = "to " + E.slot(O);
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 82.
-    if (k > 2 && E.code_tail("05") && E.slot(k) == "by the end of") {
-        E.slot(k - 2) = E.slot(k) + " " + E.slot(k - 2);
-        k -= 2;
+    if (O > 2 && E.code_tail("05") && E.slot(O) == "by the end of") {
+        E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2);
+        O -= 2;
         return Flow::Finished;
     }
     // Rule 83: "when" with a verb after a noun.
-    if (after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && mark_or(E, k - 2) == "  ") {
+    if (after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && mark_or(E, O - 2) == "  ") {
         E.Ing_Form_Flag = 1;
         E.Verb_Form_Code = 0;
         Make_Ing_Form(E);
-        E.slot(k - 2) = "when " + E.slot(k) + " the " + E.slot(k - 2);
-        DO(E.token(s + 1) = ", ");
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
+        E.slot(O - 2) = "when " + E.slot(O) + " the " + E.slot(O - 2);
+        DO(E.token(S + 1) = ", ");
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 84. The flag is cleared first: a 1 left by an earlier call in this
     // word would otherwise end the word without its code.
-    if (k > 6 && E.code_tail("018801") && E.Word_Class > 2 && mark_or(E, k - 4) == "pp") {
-        DO(E.set_code_at(k - 4, "03"));
+    if (O > 6 && E.code_tail("018801") && E.Word_Class > 2 && mark_or(E, O - 4) == "pp") {
+        DO(E.set_code_at(O - 4, "03"));
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 85: the illative of a verbal noun.
-    if (after_noun && written != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-        ends_with(written, "miseen")) {
-        E.slot(k - 2) = "to " + E.slot(k) + E.slot(k - 1) + E.slot(k - 2);
-        k -= 2;
-        DO(E.set_code_at(k, "88"));
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+        ends_with(word, "miseen")) {
+        E.slot(O - 2) = "to " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2);
+        O -= 2;
+        DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_1_Perfects_And_Verbal_Nouns(Engine& E) {
-    if (Perfects_And_Merges(E) == Flow::Finished) return Flow::Finished;
-    return Verbal_Nouns_And_Fixes(E);
+Flow Stage_1::Rules_1_Perfects_And_Verbal_Nouns() {
+    if (Perfects_And_Merges() == Flow::Finished) return Flow::Finished;
+    return Verbal_Nouns_And_Fixes();
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
@@ -37,13 +38,10 @@ void Enter_Mentioned(Engine& E, const Text& noun) {
     E.Mentioned_Indexed_Length = Len(E.Mentioned_Nouns);
 }
 
-// Rules 1 to 20.
-Flow Modals_Agreement_Prepositions(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
+}  // namespace
 
+// Rules 1 to 20.
+Flow Stage_2::Modals_Agreement_Prepositions() {
     // Rules 1 and 2: "hundred", "million" or "thousand" after a numeral.
     if (E.code_tail("05") && mark_or(E, k) == "Nu" &&
         (InStr(" hundred million ", Right(S(k), 8) + " ") > 0 || InStr(" thousand ", Right(S(k), 9) + " ") > 0)) {
@@ -52,7 +50,7 @@ Flow Modals_Agreement_Prepositions(Engine& E) {
     }
     // Rule 3: a genitive before a genitive after a verb.
     if (k > 2 && E.code_tail("0301") && E.Word_Class < 3 && flag_or(E, k) > 0 && capitalised(written) &&
-        mark_or(E, k - 2) == "g1" && begins_lower(tok_or(E, s))) {
+        mark_or(E, k - 2) == "g1" && not_upper_first(tok_or(E, s))) {
         DO(E.set_code_at(k - 2, "88"));
         DO(E.flag(k - 2) = 0);
     }
@@ -150,15 +148,11 @@ Flow Modals_Agreement_Prepositions(Engine& E) {
 }
 
 // Rules 21 to 45.
-Flow Infinitives_Mentions_Articles(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
+Flow Stage_2::Infinitives_Mentions_Articles() {
     const bool base_form_verb = E.Word_Class == 3 && tok_or(E, s) == E.Headword;
 
     // Rule 21: a preposition and "the" before a capitalised genitive.
-    if (k > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && begins_lower(written) &&
+    if (k > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && not_upper_first(written) &&
         capitalised(S(k - 2)) && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
         E.slot(k - 2) = E.Pending_Word + " the " + S(k - 2) + S(k - 1) + S(k);
@@ -224,7 +218,7 @@ Flow Infinitives_Mentions_Articles(Engine& E) {
     }
     // Rule 33: the article of a first mention after "be" or an auxiliary.
     if (E.First_Mention == 1 && E.code_tail("95") && flag_or(E, k) == 0 && E.Word_Class < 3 && E.Plural_Flag == 0 &&
-        E.Pending_Word.empty() && begins_lower(tok_or(E, s))) {
+        E.Pending_Word.empty() && not_upper_first(tok_or(E, s))) {
         Text article;
         Article_For_Slot(E, k, article);
         E.slot(k) = article + " " + S(k);
@@ -232,7 +226,7 @@ Flow Infinitives_Mentions_Articles(Engine& E) {
     }
     // Rule 34: "a" and "an" in a plural noun after a noun.
     if (E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() &&
-        begins_lower(tok_or(E, s))) {
+        not_upper_first(tok_or(E, s))) {
         E.slot(k) = Replace(S(k), " a ", " the ");
         E.slot(k) = Replace(S(k), " an ", " the ");
     }
@@ -272,11 +266,9 @@ Flow Infinitives_Mentions_Articles(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Modals_First_Mentions_Articles(Engine& E) {
-    if (Modals_Agreement_Prepositions(E) == Flow::Finished) return Flow::Finished;
-    return Infinitives_Mentions_Articles(E);
+Flow Stage_2::Rules_2_Modals_First_Mentions_Articles() {
+    if (Modals_Agreement_Prepositions() == Flow::Finished) return Flow::Finished;
+    return Infinitives_Mentions_Articles();
 }
 
 }  // namespace kv

@@ -10,17 +10,25 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
 
-// Rules 1 to 23.
-Flow Coordination_And_Genitives(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
+// The first word's code: "01" for a noun, "05" for a modifier, "03" for a
+// base-form verb; "" when none fits.
+Text First_Word_Code(const Engine& E) {
+    if (!E.Pending_Word.empty()) return "";
+    if (E.Word_Class < 3 && flag_or(E, 1) == 0) return "01";
+    if (E.Word_Class == 5 && flag_or(E, 1) == 0) return "05";
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 0) return "03";
+    return "";
+}
 
+}  // namespace
+
+// Rules 1 to 23.
+Flow Stage_2::Coordination_And_Genitives() {
     // Rule 1: "take" with the particle "kiinni" that ends the sentence.
     if (S(k) == "take" && E.Caught_Particle_Token > 0) {
         E.slot(k) = "detain";
@@ -88,13 +96,13 @@ Flow Coordination_And_Genitives(Engine& E) {
     }
     // Rule 14: a capitalised noun after a lower-case genitive.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && capitalised(written) &&
-        begins_lower(S(k - 2)) && mark_or(E, k - 2) == "g1")
+        not_upper_first(S(k - 2)) && mark_or(E, k - 2) == "g1")
         DO(E.set_code_at(k - 2, "88"));
     // Rules 15 and 16: a genitive noun after a genitive and "and", both
     // capitalised or both in lower case.
     if (k > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && S(k - 2) == "and" &&
         mark_or(E, k - 4) == "g1" &&
-        ((capitalised(written) && capitalised(S(k - 4))) || (begins_lower(written) && begins_lower(S(k - 4))))) {
+        ((capitalised(written) && capitalised(S(k - 4))) || (not_upper_first(written) && not_upper_first(S(k - 4))))) {
         Finish_Word_Case(E);
         E.slot(k - 4) = S(k - 4) + " and " + S(k);
         k -= 4;
@@ -106,7 +114,7 @@ Flow Coordination_And_Genitives(Engine& E) {
         ends_with(S(k - 2), "is not"))
         E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - 6) + "does not";
     // Rule 18: a lower-case genitive after a capitalised genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && begins_lower(written) &&
+    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(written) &&
         mark_or(E, k - 2) == "g1" && capitalised(S(k - 2))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
@@ -139,23 +147,8 @@ Flow Coordination_And_Genitives(Engine& E) {
     return Flow::Go_On;
 }
 
-// The first word's code: "01" for a noun, "05" for a modifier, "03" for a
-// base-form verb; "" when none fits.
-Text First_Word_Code(const Engine& E) {
-    if (!E.Pending_Word.empty()) return "";
-    if (E.Word_Class < 3 && flag_or(E, 1) == 0) return "01";
-    if (E.Word_Class == 5 && flag_or(E, 1) == 0) return "05";
-    if (E.Word_Class == 3 && E.Verb_Form_Code == 0) return "03";
-    return "";
-}
-
 // Rules 24 to 45.
-Flow Phrases_First_Words_Senses(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
-
+Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 24: two phrases with the same first word.
     {
         const long b = InStr(S(k), " ");
@@ -277,11 +270,9 @@ Flow Phrases_First_Words_Senses(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Coordination_Genitives_Infinitives(Engine& E) {
-    if (Coordination_And_Genitives(E) == Flow::Finished) return Flow::Finished;
-    return Phrases_First_Words_Senses(E);
+Flow Stage_2::Rules_2_Coordination_Genitives_Infinitives() {
+    if (Coordination_And_Genitives() == Flow::Finished) return Flow::Finished;
+    return Phrases_First_Words_Senses();
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
@@ -31,19 +32,19 @@ Text Without_Article(const Text& text, const Text& article) {
     return Mid(out, 2);
 }
 
-// Slot p joined into slot p - 2 with the separator between.
-Flow Merge_Into_Previous(Engine& E) {
+// Slot p joined into slot p - 2 with the separator between, and the word
+// finished (no code appended: the joined slot keeps its own).
+Flow Join_Three_And_Finish(Engine& E) {
     long& k = E.Output_Index;
     E.slot(k - 2) = slot_or(E, k - 2) + slot_or(E, k - 1) + slot_or(E, k);
     k -= 2;
     return Flow::Finished;
 }
 
+}  // namespace
+
 // Rules 1 to 20.
-Flow Genitive_Joins_And_Infinitives(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    auto S = [&](long i) { return slot_or(E, i); };
+Flow Stage_2::Genitive_Joins_And_Infinitives() {
     const bool no_genitive = flag_or(E, k) == 0;
 
     // Rule 1: "has got" with "kiinni" three words on.
@@ -61,7 +62,7 @@ Flow Genitive_Joins_And_Infinitives(Engine& E) {
     // Rule 4: a word sharing the previous word's pending word.
     if (k > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word) {
         Finish_Word_Case(E);
-        return Merge_Into_Previous(E);
+        return Join_Three_And_Finish(E);
     }
     // Rule 5: "pp" for an -ing word in a three-word sentence.
     if (k > 4 && E.Class_Codes == "0103" && E.Word_Class < 3 && flag_or(E, k) == 0 && E.Pending_Word.empty() &&
@@ -106,7 +107,7 @@ Flow Genitive_Joins_And_Infinitives(Engine& E) {
     // Rule 13: a genitive noun joined to the genitive before it.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
-        return Merge_Into_Previous(E);
+        return Join_Three_And_Finish(E);
     }
     // Rule 14: "tukea" as the noun "support".
     if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && S(k) == "support" && tok_or(E, s) == "tukea" &&
@@ -126,7 +127,7 @@ Flow Genitive_Joins_And_Infinitives(Engine& E) {
         !shared::contains(S(k - 2), "'s")) {
         E.slot(k - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "'";
         Finish_Word_Case(E);
-        Merge_Into_Previous(E);
+        Join_Three_And_Finish(E);
         DO(E.set_mark_at(k, "  "));
         DO(E.set_code_at(k, "88"));
         DO(E.flag(k) = 0);
@@ -145,7 +146,7 @@ Flow Genitive_Joins_And_Infinitives(Engine& E) {
             }
     }
     // Rule 19: a noun "of the" plural genitive.
-    if (k > 2 && plain_noun && E.Previous_Plural_Flag > 0 && mark_or(E, k - 2) == "g1" && begins_lower(S(k - 2))) {
+    if (k > 2 && plain_noun && E.Previous_Plural_Flag > 0 && mark_or(E, k - 2) == "g1" && not_upper_first(S(k - 2))) {
         Finish_Word_Case(E);
         E.slot(k - 2) = S(k) + " of the " + S(k - 2);
         k -= 2;
@@ -162,12 +163,7 @@ Flow Genitive_Joins_And_Infinitives(Engine& E) {
 }
 
 // Rules 21 to 39.
-Flow Verb_Forms_Pronouns_Senses(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
-
+Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     // Rule 21: "to" between two verbs.
     if (k > 2 && E.code_tail("03") && E.Word_Class == 3 && E.Headword == written) {
         E.slot(k - 2) = S(k - 2) + " to " + S(k);
@@ -268,11 +264,9 @@ Flow Verb_Forms_Pronouns_Senses(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Genitive_Joins_Repairs(Engine& E) {
-    if (Genitive_Joins_And_Infinitives(E) == Flow::Finished) return Flow::Finished;
-    return Verb_Forms_Pronouns_Senses(E);
+Flow Stage_2::Rules_2_Genitive_Joins_Repairs() {
+    if (Genitive_Joins_And_Infinitives() == Flow::Finished) return Flow::Finished;
+    return Verb_Forms_Pronouns_Senses();
 }
 
 }  // namespace kv

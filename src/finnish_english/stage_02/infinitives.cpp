@@ -10,6 +10,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
@@ -32,12 +33,10 @@ bool leading_preposition(const Engine& E, const Text& slot) {
     return b > 0 && InStr(E.Preposition_Columns, " " + Left(slot, b)) > 0;
 }
 
-// Rules 1 to 18.
-Flow Infinitives_And_Joins(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    auto S = [&](long i) { return slot_or(E, i); };
+}  // namespace
 
+// Rules 1 to 18.
+Flow Stage_2::Infinitives_And_Joins() {
     // Rule 1.
     for (const Verb_Read_As_Noun& row : Verbs_Read_As_Nouns)
         if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && S(k) == row.slot &&
@@ -147,12 +146,7 @@ Flow Infinitives_And_Joins(Engine& E) {
 }
 
 // Rules 19 to 49.
-Flow Word_Classes_And_Code_Repairs(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
-
+Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 19.
     if (capitalised(tok_or(E, s)) && E.Word_Class < 3 && tok_or(E, s + 2) == "lippu") {
         E.slot(k) += " flag";
@@ -214,7 +208,7 @@ Flow Word_Classes_And_Code_Repairs(Engine& E) {
     // Rule 34: a capitalised word after a lower-case genitive or
     // prepositional phrase (the three rows: marked "g1" with or without the
     // genitive flag, or marked "pr" with a pending word).
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && capitalised(written) && begins_lower(S(k - 2)) &&
+    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && capitalised(written) && not_upper_first(S(k - 2)) &&
         (mark_or(E, k - 2) == "g1" || (!E.Pending_Word.empty() && mark_or(E, k - 2) == "pr")))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 35.
@@ -303,11 +297,9 @@ Flow Word_Classes_And_Code_Repairs(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Infinitives_Phrase_Joins(Engine& E) {
-    if (Infinitives_And_Joins(E) == Flow::Finished) return Flow::Finished;
-    return Word_Classes_And_Code_Repairs(E);
+Flow Stage_2::Rules_2_Infinitives_Phrase_Joins() {
+    if (Infinitives_And_Joins() == Flow::Finished) return Flow::Finished;
+    return Word_Classes_And_Code_Repairs();
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 // Rule 3: an English verb with a Finnish particle two or three words on.
@@ -26,12 +27,7 @@ constexpr Particle_Phrase Particle_Phrases[] = {
     {false, "taken", 6, "kiinni", "detained"},
 };
 
-Flow Rules_2_Word_Fixes_Negation(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
-
+Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     // Rule 1: "left" in a compound is "giant".
     if (!begins_with(S(k), "has ") && ends_with(S(k), " left")) E.slot(k) = Left(S(k), Len(S(k)) - 5) + " giant";
     // Rule 2.

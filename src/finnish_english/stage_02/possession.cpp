@@ -10,6 +10,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
@@ -18,12 +19,11 @@ namespace {
 constexpr const char* Accompany_Forms[] = {"will accompany", "is accompanying", "accompanies", "accompany",
                                            "to accompany"};
 
+}  // namespace
+
 // Rules 1 to 13.
-Flow Possession_And_Genitive_Chains(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
+Flow Stage_2::Possession_And_Genitive_Chains() {
     const Text word = tok_or(E, s);
-    auto S = [&](long i) { return slot_or(E, i); };
 
     // Rules 1 and 2: the same preposition as the previous word.
     if (k > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word &&
@@ -74,7 +74,7 @@ Flow Possession_And_Genitive_Chains(Engine& E) {
     // Rule 7: a capitalised genitive after a genitive noun.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && capitalised(E.Current_Word_As_Written) &&
         (flag_or(E, k) > 0 || !E.Pending_Word.empty()) && mark_or(E, k - 2) == "g1" &&
-        has_no_capital(tok_or(E, s - 2)))
+        not_upper_first(tok_or(E, s - 2)))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 8.
     if (k > 2 && E.code_tail("01") && S(k) == "in the war between") {
@@ -135,11 +135,8 @@ Flow Possession_And_Genitive_Chains(Engine& E) {
 }
 
 // Rules 14 to 37.
-Flow Verb_Phrases_Pronouns_Names(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
+Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     const Text word = tok_or(E, s);
-    auto S = [&](long i) { return slot_or(E, i); };
     const bool plain_verb = E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0;
 
     // Rule 14.
@@ -274,11 +271,9 @@ Flow Verb_Phrases_Pronouns_Names(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Prepositions_Possession_Genitives(Engine& E) {
-    if (Possession_And_Genitive_Chains(E) == Flow::Finished) return Flow::Finished;
-    return Verb_Phrases_Pronouns_Names(E);
+Flow Stage_2::Rules_2_Prepositions_Possession_Genitives() {
+    if (Possession_And_Genitive_Chains() == Flow::Finished) return Flow::Finished;
+    return Verb_Phrases_Pronouns_Names();
 }
 
 }  // namespace kv

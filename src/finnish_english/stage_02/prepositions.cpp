@@ -10,26 +10,23 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
-
-namespace {
 
 // The positions the rules share: n, the negation verb's code; a, the
 // auxiliary's code; b, the first blank of slot p as the block begins.
-struct Positions {
+struct Stage_2::Positions {
     long n = 0;
     long a = 0;
     long b = 0;
 };
 
+bool Stage_2::leads_with_preposition(const Positions& at) const {
+    return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
+}
+
 // Rules 1 to 12.
-Flow Negation_And_Prepositions(Engine& E, Positions& at) {
-    long& k = E.Output_Index;
-    auto S = [&](long i) { return slot_or(E, i); };
-    // The first word of slot p is a preposition of the columns.
-    auto leads_with_preposition = [&]() {
-        return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
-    };
+Flow Stage_2::Negation_And_Prepositions(Positions& at) {
     const bool previous_preposition_known = !E.Previous_Pending_Word.empty();
 
     // Rule 1.
@@ -68,7 +65,7 @@ Flow Negation_And_Prepositions(Engine& E, Positions& at) {
         return Flow::Finished;
     }
     // Rule 7: a particle that begins with a preposition.
-    if (E.Word_Class == 8 && E.Held_Verb.empty() && E.Held_Question_Verb.empty() && leads_with_preposition())
+    if (E.Word_Class == 8 && E.Held_Verb.empty() && E.Held_Question_Verb.empty() && leads_with_preposition(at))
         return finish(E, "88");
     // Rule 8: "toimi" after a negation.
     if (at.n > 0 && S(k) == "action" && E.Current_Word_As_Written == "toimi") {
@@ -78,7 +75,7 @@ Flow Negation_And_Prepositions(Engine& E, Positions& at) {
     }
     // Rule 9: a genitive before a prepositional phrase.
     if (k > 2 && E.code_tail("88") && E.Word_Class == 9 && previous_preposition_known &&
-        InStr(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ") > 0 && leads_with_preposition() &&
+        InStr(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ") > 0 && leads_with_preposition(at) &&
         mark_or(E, k - 2) == "g1") {
         DO(E.set_code_at(k - 2, "01"));
         DO(E.set_mark_at(k - 2, "pr"));
@@ -89,7 +86,7 @@ Flow Negation_And_Prepositions(Engine& E, Positions& at) {
         if (LCase(Left(E.Pending_Word, blank - 1)) == LCase(S(k - 2))) E.Pending_Word = Mid(E.Pending_Word, blank + 1);
     }
     // Rule 11: a preposition that opens the sentence.
-    if (k == 1 && leads_with_preposition()) return finish(E, "01", "pr");
+    if (k == 1 && leads_with_preposition(at)) return finish(E, "01", "pr");
     // Rule 12: "is" is "has" for a perfect.
     if (at.a > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && at.n == 0 && S(at.a) == "is") {
         E.slot(at.a) = "has";
@@ -101,19 +98,11 @@ Flow Negation_And_Prepositions(Engine& E, Positions& at) {
 }
 
 // Rules 13 to 25.
-Flow Verbs_Joins_Quantities(Engine& E, const Positions& at) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
-    auto leads_with_preposition = [&]() {
-        return at.b > 0 && InStr(E.Preposition_Columns, " " + Left(S(k), at.b)) > 0;
-    };
-
+Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
     // Rules 13 and 14: the word's own preposition after a previous pending
     // word or a particle.
     if (E.Word_Class == 9 && at.b > 0 && (!E.Previous_Pending_Word.empty() || E.Previous_Word_Class == 8) &&
-        leads_with_preposition() && Left(S(k), at.b - 1) != E.Previous_Pending_Word)
+        leads_with_preposition(at) && Left(S(k), at.b - 1) != E.Previous_Pending_Word)
         return finish(E, "01", "pr");
     // Rules 15 to 17: modals, infinitives, third-person plurals.
     if (at.n == 0 && in_list(S(k), " can could would should ")) return finish(E, "03");
@@ -183,15 +172,13 @@ Flow Verbs_Joins_Quantities(Engine& E, const Positions& at) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Negation_Prepositions(Engine& E) {
+Flow Stage_2::Rules_2_Negation_Prepositions() {
     Positions at;
     at.n = find_code(E.Class_Codes, "78");
     at.a = find_code(E.Class_Codes, "95");
-    at.b = InStr(slot_or(E, E.Output_Index), " ");
-    if (Negation_And_Prepositions(E, at) == Flow::Finished) return Flow::Finished;
-    return Verbs_Joins_Quantities(E, at);
+    at.b = InStr(S(k), " ");
+    if (Negation_And_Prepositions(at) == Flow::Finished) return Flow::Finished;
+    return Verbs_Joins_Quantities(at);
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
@@ -33,12 +34,10 @@ void Be_As_Have(Engine& E, long n, const char* is_as, const char* are_as) {
     if (slot_or(E, n) == "are") E.slot(n) = are_as;
 }
 
+}  // namespace
+
 // Rules 1 to 20.
-Flow Auxiliaries_And_Progressives(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
+Flow Stage_2::Auxiliaries_And_Progressives() {
     const bool genitive = flag_or(E, k) > 0;
 
     // Rule 1: a postposition before its genitive after noun, verb, noun.
@@ -135,12 +134,7 @@ Flow Auxiliaries_And_Progressives(Engine& E) {
 }
 
 // Rules 21 to 38.
-Flow Genitives_Senses_Capitals(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
-
+Flow Stage_2::Genitives_Senses_Capitals() {
     // Rule 21: "with" and "ei" as "has no" (the post-editing makes " nox "
     // " no ").
     if (begins_with(S(k), "with ") && E.Word_Class == 9 && tok_or(E, s + 2) == "ei" && tok_or(E, s + 4) != "ole") {
@@ -151,7 +145,7 @@ Flow Genitives_Senses_Capitals(Engine& E) {
         return finish(E, "88");
     }
     // Rule 22: a genitive noun joined before a capitalised genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && begins_lower(tok_or(E, s)) &&
+    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(tok_or(E, s)) &&
         capitalised(tok_or(E, s + 2)) && ends_with(tok_or(E, s + 2), "n")) {
         Finish_Word_Case(E);
         E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
@@ -217,7 +211,7 @@ Flow Genitives_Senses_Capitals(Engine& E) {
     {
         const Text next = tok_or(E, s + 2);
         if (k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
-            begins_lower(next) && Val(next) != 0 && LCase(Left(S(k), 1)) != LCase(Left(tok_or(E, s), 1)))
+            not_upper_first(next) && Val(next) != 0 && LCase(Left(S(k), 1)) != LCase(Left(tok_or(E, s), 1)))
             E.slot(k) = "the " + S(k);
     }
     // Rule 38: "has got" with "kiinni" two words on.
@@ -228,11 +222,9 @@ Flow Genitives_Senses_Capitals(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Auxiliaries_Progressives(Engine& E) {
-    if (Auxiliaries_And_Progressives(E) == Flow::Finished) return Flow::Finished;
-    return Genitives_Senses_Capitals(E);
+Flow Stage_2::Rules_2_Auxiliaries_Progressives() {
+    if (Auxiliaries_And_Progressives() == Flow::Finished) return Flow::Finished;
+    return Genitives_Senses_Capitals();
 }
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
@@ -27,11 +28,7 @@ constexpr Word_Left_As_Given Words_Left_As_Given[] = {
 
 }  // namespace
 
-Flow Rules_2_Pronouns_Verbs_Possessives(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
+Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     const bool dictionary_form = E.Headword == written;
 
     // Rule 1.
@@ -86,7 +83,7 @@ Flow Rules_2_Pronouns_Verbs_Possessives(Engine& E) {
         DO(E.set_mark_at(k - 2, "  "));
     // Rule 15: a lower-case genitive after a capitalised genitive; the
     // joined slot goes on without a code.
-    if (k > 3 && genitive_noun && begins_lower(tok_or(E, s)) && flag_or(E, k - 2) > 0 &&
+    if (k > 3 && genitive_noun && not_upper_first(tok_or(E, s)) && flag_or(E, k - 2) > 0 &&
         !shared::contains(S(k - 2), "'s") && capitalised(S(k - 2))) {
         E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
         k -= 2;
@@ -94,7 +91,7 @@ Flow Rules_2_Pronouns_Verbs_Possessives(Engine& E) {
     }
     // Rules 16 and 17: a possessive joined to its possessor.
     const bool possessed = k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) == 0 &&
-                           begins_lower(written) && E.Pending_Word.empty();
+                           not_upper_first(written) && E.Pending_Word.empty();
     if (possessed && dictionary_form && mark_or(E, k - 2) == "g1") {
         const char* ending = E.Previous_Plural_Flag > 0 ? "' " : "'s ";
         Finish_Word_Case(E);

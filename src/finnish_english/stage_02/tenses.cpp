@@ -9,6 +9,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_2;
 
 namespace {
@@ -22,12 +23,10 @@ bool first_word_is_preposition(const Engine& E, const Text& slot, bool lower) {
     return InStr(E.Preposition_Columns, " " + (lower ? LCase(first) : first) + " ") > 0;
 }
 
-// Rules 1 to 11.
-Flow Function_Words_And_Capitals(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    auto S = [&](long i) { return slot_or(E, i); };
+}  // namespace
 
+// Rules 1 to 11.
+Flow Stage_2::Function_Words_And_Capitals() {
     // Rule 1: "part" takes "of".
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && Right(S(k - 2), 5) == " part")
         E.slot(k - 2) += " of";
@@ -38,7 +37,7 @@ Flow Function_Words_And_Capitals(Engine& E) {
     // Rule 3: a function word that begins with a preposition.
     if (E.Word_Class == 9 && first_word_is_preposition(E, S(k), true)) {
         if (k > 2 && E.code_tail("01") && capitalised(E.Current_Word_As_Written) && mark_or(E, k - 2) == "g1" &&
-            begins_lower(S(k - 2)))
+            not_upper_first(S(k - 2)))
             DO(E.set_code_at(k - 2, "88"));
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (word_done(E)) return Flow::Finished;
@@ -71,12 +70,7 @@ Flow Function_Words_And_Capitals(Engine& E) {
 }
 
 // Rules 12 to 24.
-Flow Senses_Tenses_Numbers(Engine& E) {
-    long& k = E.Output_Index;
-    long& s = E.Source_Index;
-    const Text& written = E.Current_Word_As_Written;
-    auto S = [&](long i) { return slot_or(E, i); };
-
+Flow Stage_2::Senses_Tenses_Numbers() {
     // Rules 12 to 16: word senses.
     if (S(k) == "other" && written == "muita") E.Plural_Flag = 1;
     if (S(k) == "permit" && written == "lupaa" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag == 0) {
@@ -126,11 +120,9 @@ Flow Senses_Tenses_Numbers(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-Flow Rules_2_Word_Pronoun_Tense_Repairs(Engine& E) {
-    if (Function_Words_And_Capitals(E) == Flow::Finished) return Flow::Finished;
-    return Senses_Tenses_Numbers(E);
+Flow Stage_2::Rules_2_Word_Pronoun_Tense_Repairs() {
+    if (Function_Words_And_Capitals() == Flow::Finished) return Flow::Finished;
+    return Senses_Tenses_Numbers();
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
 namespace {
@@ -29,11 +30,7 @@ constexpr Verb_Phrase_Row Verb_Phrase_Rows[] = {
 
 }  // namespace
 
-Flow Rules_3_Articles_Genitive_Joins(Engine& E, Rules_3_Call&) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& W = E.Current_Word_As_Written;
-
+Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 82: the same pending preposition twice: "the" in the previous slot.
     if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word && E.Plural_Flag > 0) {
@@ -57,8 +54,8 @@ Flow Rules_3_Articles_Genitive_Joins(Engine& E, Rules_3_Call&) {
     if (E.code_tail("01") && G(E, p) > 0 && begins_with(S(E, p - 2), "to be ")) set_code(E, p - 2, "88");
     if (E.code_tail("01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "possibility"))
         set_code(E, p - 2, "88");
-    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && upper_start(T(E, j)) && mark(E, p - 2) == "g1" &&
-        upper_start(T(E, j - 2)))
+    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && mark(E, p - 2) == "g1" &&
+        not_lower_first(T(E, j - 2)))
         set_code(E, p - 2, "88");
     // Rule 90: an article for a bare noun after a verb.
     {
@@ -67,10 +64,10 @@ Flow Rules_3_Articles_Genitive_Joins(Engine& E, Rules_3_Call&) {
             article = true;
         if (E.code_tail("03") && G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " && !ends_with(Sp(E), "ly"))
             article = true;
-        if (upper_start(T(E, j)) || Val(W) > 0) article = false;
+        if (not_lower_first(T(E, j)) || Val(W) > 0) article = false;
         if (!E.Pending_Word.empty()) article = false;
         if (p > 4 && article && mark(E, p - 4, 4) == "prpp") article = false;
-        if (article && lower_start(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5)) {
+        if (article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5)) {
             Text art;
             Article_For_Slot(E, p, art);
             Sp(E) = art + " " + Sp(E);
@@ -144,12 +141,12 @@ Flow Rules_3_Articles_Genitive_Joins(Engine& E, Rules_3_Call&) {
     // Rule 101.
     if (E.Word_Class == 9 && begins_with(Sp(E), "with ") && in_list(T(E, j + 2), " on oli ")) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 102.
     if (p > 2 && Sp(E) == "ticket") {
         if (E.code_tail("05")) Sp(E) = "flag";
-        if (upper_start(S(E, p - 2))) Sp(E) = "flag";
+        if (not_lower_first(S(E, p - 2))) Sp(E) = "flag";
     }
     // Rule 103.
     if (p > 2 && E.Word_Class < 3 && G(E, p) > 0 && has(Sp(E), "'s")) {
@@ -195,7 +192,7 @@ Flow Rules_3_Articles_Genitive_Joins(Engine& E, Rules_3_Call&) {
     if (E.code_tail("95") && E.Word_Class == 3 && E.Pending_Word.empty() && G(E, p) == 0 && S(E, p - 2) == "would like")
         set_code(E, p - 2, "88");
     // Rule 116.
-    if (upper_start(T(E, j)) && LCase(T(E, j + 2)) == "oyj:n") {
+    if (not_lower_first(T(E, j)) && LCase(T(E, j + 2)) == "oyj:n") {
         Sp(E) += " OYJ";
         j += 2;
         set_G(E, p, 1);

@@ -10,6 +10,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
 namespace {
@@ -47,11 +48,7 @@ void Absorb_Negation(Engine& E, Rules_3_Call& C) {
 
 }  // namespace
 
-Flow Rules_3_Auxiliaries_Negation(Engine& E, Rules_3_Call& C) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& token = E.Current_Source_Token;
-
+Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 218.
     if (begins_with(Sp(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
     // Rule 219.

@@ -8,6 +8,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
 namespace {
@@ -18,22 +19,18 @@ constexpr const char* Possessives = " my your our their his her its ";
 Flow Participle_Clause(Engine& E, long from, long participle) {
     if (mark(E, from, 4) == "prpp") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     if (mark(E, from, 4) == "g1pp" && ends_with(S(E, participle), " by")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     return Flow::Go_On;
 }
 
 }  // namespace
 
-Flow Rules_3_Clause_Patterns_Code_Fixes(Engine& E, Rules_3_Call& C) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& token = E.Current_Source_Token;
-
+Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     // Rules 288 and 289.
     if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
         Participle_Clause(E, p - 4, p - 2) == Flow::Finished)
@@ -52,7 +49,7 @@ Flow Rules_3_Clause_Patterns_Code_Fixes(Engine& E, Rules_3_Call& C) {
     if (E.Class_Codes == "019503" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
         mark(E, 1, 6) == "pr  pp") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 293.
     if (p > 2 && Sp(E) == "after" && ends_with(S(E, p - 2), " o' clock")) {
@@ -171,8 +168,8 @@ Flow Rules_3_Clause_Patterns_Code_Fixes(Engine& E, Rules_3_Call& C) {
         }
     }
     // Rule 311.
-    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && upper_start(T(E, j)) && Val(Sp(E)) == 0 &&
-        mark(E, p - 2) == "g1" && lower_start(S(E, p - 2)))
+    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 &&
+        mark(E, p - 2) == "g1" && not_upper_first(S(E, p - 2)))
         set_code(E, p - 2, "88");
     // Rule 312.
     if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&

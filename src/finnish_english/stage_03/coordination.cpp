@@ -8,13 +8,10 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
-Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& token = E.Current_Source_Token;
-
+Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     // Rule 128: the first half of a hyphenated coordination ("X- ja Y").
     if (E.Word_Class < 3 && T(E, j + 1) == "- " && T(E, j + 2) == "ja") {
         Finish_Word_Case(E);
@@ -34,7 +31,7 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
         const bool hyphen = T(E, j - 3) == "- ";
         if (G(E, p) > 0 && and_before) {
             Finish_Word_Case(E);
-            merge_back(E);
+            join_three_back(E);
             set_mark(E, p, "g1");
             return Flow::Finished;
         }
@@ -54,7 +51,7 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
         }
         if (and_before && hyphen) {
             Finish_Word_Case(E);
-            merge_back(E);
+            join_three_back(E);
             set_mark(E, p, "  ");
             return Flow::Finished;
         }
@@ -68,9 +65,9 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
         p -= 2;
     }
     // Rules 136 and 137: "eri" and "ensi" joined to the noun after them.
-    if (E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "different" && T(E, j - 2) == "eri" && merge_back(E))
+    if (E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "different" && T(E, j - 2) == "eri" && join_three_back(E))
         cut_codes(E, 1);
-    if (E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "next" && T(E, j - 2) == "ensi" && merge_back(E))
+    if (E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "next" && T(E, j - 2) == "ensi" && join_three_back(E))
         cut_codes(E, 1);
     // Rule 138.
     if (p > 2 && E.code_tail("01") && E.Pending_Word == "as" && ends_with(Sp(E), "ing") && begins_with(Sp(E), "is ") &&
@@ -80,7 +77,7 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
     }
     // Rule 139.
     if (E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word &&
-        merge_back(E))
+        join_three_back(E))
         return Flow::Finished;
     // Rule 140.
     if (E.code_tail("05") && E.Word_Class == 3 && mark(E, p - 2) == "Nu") {
@@ -91,7 +88,7 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
     if (E.Class_Codes == "0103" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
         mark(E, p - 4, 4) == "prpt") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 142.
     if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 &&
@@ -101,7 +98,7 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
     if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
         mark(E, p - 4, 4) == "  pp" && ends_with(S(E, p - 2), " by")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 144.
     if (E.Class_Codes == "01" && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
@@ -151,7 +148,7 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
     if (p > 2 && begins_with(Sp(E), "to be ") && E.Previous_Pending_Word == "to be") {
         Sp(E) = Replace(Sp(E), " be ", " ");
         Degree_Rules(E);
-        merge_back(E);
+        join_three_back(E);
         return Flow::Finished;
     }
     // Rule 153: "will not" for a negated "is not" or "are not" before a verb.
@@ -188,7 +185,7 @@ Flow Rules_3_Coordination_Clause_Fixes(Engine& E, Rules_3_Call&) {
         set_G(E, p, 1);
     }
     // Rule 158.
-    if (p > 2 && in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && merge_back(E)) return Flow::Finished;
+    if (p > 2 && in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E)) return Flow::Finished;
     // Rule 159.
     if (p > 2 && Sp(E) == "once again" && has(S(E, p - 2), " being ")) {
         E.slot(p - 2) = Replace(S(E, p - 2), " being ", " once again being ");

@@ -7,13 +7,10 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
-Flow Rules_3_First_Rules(Engine& E, Rules_3_Call&) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& W = E.Current_Word_As_Written;
-
+Flow Stage_3::Rules_3_First_Rules() {
     // Rule 1: a one-word function word that opens the sentence.
     if (p == 1 && Left(Sp(E), 3) != "to " && E.Word_Class == 8) return finish(E, "88");
     // Rule 2.
@@ -23,11 +20,11 @@ Flow Rules_3_First_Rules(Engine& E, Rules_3_Call&) {
         return Flow::Finished;
     }
     // Rule 3.
-    if (p > 2 && Sp(E) == "separate" && upper_start(T(E, j - 2))) Sp(E) = "resign";
+    if (p > 2 && Sp(E) == "separate" && not_lower_first(T(E, j - 2))) Sp(E) = "resign";
     // Rule 4: two words in a row that came through untranslated share one slot.
     if (p > 2 && E.Word_Class < 3 && LCase(Sp(E)) == LCase(T(E, j)) && LCase(S(E, p - 2)) == LCase(T(E, j - 2))) {
         Finish_Word_Case(E);
-        merge_back(E);
+        join_three_back(E);
         return Flow::Finished;
     }
     // Rule 5.
@@ -53,7 +50,7 @@ Flow Rules_3_First_Rules(Engine& E, Rules_3_Call&) {
     // a comma (the comma only where a blank stood, so that the sentence's
     // last mark stays).
     if (p > 4 && E.code_tail("0105") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
-        lower_start(T(E, j + 2)) && mark(E, p - 2) == "va" && mark(E, p - 4) != "g1") {
+        not_upper_first(T(E, j + 2)) && mark(E, p - 2) == "va" && mark(E, p - 4) != "g1") {
         if (!has(S(E, p - 4), " ")) E.slot(p - 4) = "the " + E.slot(p - 4);
         Finish_Word_Case(E);
         E.slot(p - 4) = Sp(E) + " " + S(E, p - 2) + " " + S(E, p - 4);
@@ -84,11 +81,11 @@ Flow Rules_3_First_Rules(Engine& E, Rules_3_Call&) {
     // Rule 14: a noun with a pending word after a capitalised genitive joins
     // it, and once more after a second genitive.
     if (p > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
-        if (upper_start(S(E, p - 2)) && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && merge_back(E)) {
+        if (not_lower_first(S(E, p - 2)) && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E)) {
             set_G(E, p, 0);
             cut_codes(E, 1);
         }
-        if (E.code_tail("8801") && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && merge_back(E)) {
+        if (E.code_tail("8801") && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E)) {
             set_G(E, p, 0);
             cut_codes(E, 1);
         }
@@ -105,13 +102,13 @@ Flow Rules_3_First_Rules(Engine& E, Rules_3_Call&) {
         }
     }
     // Rule 16.
-    if (E.code_tail("0301") && E.Word_Class < 3 && upper_start(Sp(E)) && Val(W) == 0 && G(E, p) > 0 &&
-        lower_start(S(E, p - 2)) && mark(E, p - 2) == "g1")
+    if (E.code_tail("0301") && E.Word_Class < 3 && not_lower_first(Sp(E)) && Val(W) == 0 && G(E, p) > 0 &&
+        not_upper_first(S(E, p - 2)) && mark(E, p - 2) == "g1")
         set_code(E, p - 2, "88");
     // Rule 17.
     if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "pp") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 18: a participle ending in " by" goes before the word it follows.
     if (p > 2 && E.code_tail("01") && ends_with(Sp(E), " by") && T(E, j + 1) != " ") {

@@ -10,13 +10,10 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
-Flow Rules_3_Genitive_Merges_By_Phrases(Engine& E, Rules_3_Call&) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& token = E.Current_Source_Token;
-
+Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     // Rule 162.
     if (p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && LCase(S(E, p - 2)) == "them") E.slot(p - 2) = "these";
     // Rule 163: a verb after "to be ..." or after "... of".
@@ -46,13 +43,13 @@ Flow Rules_3_Genitive_Merges_By_Phrases(Engine& E, Rules_3_Call&) {
     // Rule 167.
     if (E.code_tail("01") && Sp(E) == "refering" && E.Previous_Pending_Word == "to") E.Word_Class = 2;
     // Rule 168.
-    if (E.code_tail("98") && E.Word_Class == 5 && G(E, p) > 0 && merge_back(E)) {
+    if (E.code_tail("98") && E.Word_Class == 5 && G(E, p) > 0 && join_three_back(E)) {
         set_code(E, p, "05");
         set_mark(E, p, "g1");
         return Flow::Finished;
     }
     // Rule 169.
-    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && upper_start(T(E, j)) && lower_start(S(E, p - 2)))
+    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && not_upper_first(S(E, p - 2)))
         set_code(E, p - 2, "88");
     // Rule 170: a verb, an object pronoun and a genitive noun.
     if (p > 2 && E.code_tail("0398") && E.Word_Class < 3 && G(E, p) > 0) {
@@ -123,7 +120,7 @@ Flow Rules_3_Genitive_Merges_By_Phrases(Engine& E, Rules_3_Call&) {
     // Rule 182.
     if (E.Class_Codes == "010301" && E.Word_Class > 2 && mark(E, p - 6, 6) == "prpt  ") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 183: a translative whose base form is an adjective. The base form
     // is looked up in lower case, and the key and the slot after the current
@@ -145,12 +142,12 @@ Flow Rules_3_Genitive_Merges_By_Phrases(Engine& E, Rules_3_Call&) {
     // Rules 184 and 185: a genitive noun merged into the genitive before it.
     if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && G(E, p - 2) > 0 && ends_with(S(E, p - 2), " and")) {
         Finish_Word_Case(E);
-        if (merge_back(E)) set_mark(E, p, "g1");
+        if (join_three_back(E)) set_mark(E, p, "g1");
         return Flow::Finished;
     }
     if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1") {
         Finish_Word_Case(E);
-        merge_back(E);
+        join_three_back(E);
         return Flow::Finished;
     }
     // Rule 186.
@@ -160,7 +157,7 @@ Flow Rules_3_Genitive_Merges_By_Phrases(Engine& E, Rules_3_Call&) {
         return Flow::Finished;
     }
     // Rule 187: a company name before "Oy:n".
-    if (upper_start(T(E, j)) && T(E, j + 2) == "Oy:n") {
+    if (not_lower_first(T(E, j)) && T(E, j + 2) == "Oy:n") {
         Sp(E) += " Ltd";
         j += 2;
         set_G(E, p, 1);
@@ -171,7 +168,7 @@ Flow Rules_3_Genitive_Merges_By_Phrases(Engine& E, Rules_3_Call&) {
     if (p > 2 && begins_with(Sp(E), "by ") && begins_with(S(E, p - 2), "with ")) {
         E.Word_Class = 9;
         Degree_Rules(E);
-        merge_back(E);
+        join_three_back(E);
         return Flow::Finished;
     }
     // Rule 190: a word in parentheses.

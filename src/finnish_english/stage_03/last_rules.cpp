@@ -8,6 +8,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
 namespace {
@@ -16,10 +17,7 @@ constexpr const char* Weekdays_With_On =
     "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*";
 }
 
-Flow Rules_3_Last_Rules(Engine& E, Rules_3_Call& C) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-
+Flow Stage_3::Rules_3_Last_Rules() {
     // Rules 322 to 325: the slot trimmed and a leading article removed.
     Sp(E) = Trim(Sp(E));
     for (const char* article : {"a ", "an ", "the "}) replace_lead(Sp(E), article, "");
@@ -35,7 +33,7 @@ Flow Rules_3_Last_Rules(Engine& E, Rules_3_Call& C) {
     // Rule 327.
     if (E.Class_Codes == "010305" && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && mark(E, 1) == "pr") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 328: "is" after a noun marked plural.
     if (E.code_tail("01") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl") {
@@ -72,7 +70,7 @@ Flow Rules_3_Last_Rules(Engine& E, Rules_3_Call& C) {
     // Rule 333.
     if (E.code_tail("010301") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && G(E, p - 2) > 0) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 334: the previous slot before an adjective or adverb.
     if (p > 2 && E.Word_Class == 5) {

@@ -10,21 +10,18 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
-Flow Rules_3_Names_Comparisons_Times(Engine& E, Rules_3_Call&) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& W = E.Current_Word_As_Written;
-
+Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     // Rule 57: a first name (one word) before a capitalised word.
     {
         const Text name = LCase(Sp(E));
         bool n = !name.empty() && (in_list(name, E.Finnish_Female_Names) || in_list(name, E.Finnish_Male_Names));
         if (n && has(Sp(E), " ")) n = false;
-        if (n && upper_start(T(E, j + 2)) && T(E, j + 1) == " ") {
+        if (n && not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ") {
             Join_Name_Phrase(E);
-            if (fired(E) == Flow::Finished) return Flow::Finished;
+            if (flag_set(E)) return Flow::Finished;
         }
     }
     // Rule 58.
@@ -46,7 +43,7 @@ Flow Rules_3_Names_Comparisons_Times(Engine& E, Rules_3_Call&) {
     // Rule 60.
     if (E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && S(E, p - 2) == "former") {
         Finish_Word_Case(E);
-        if (merge_back(E)) set_code(E, p, "01");
+        if (join_three_back(E)) set_code(E, p, "01");
         return Flow::Finished;
     }
     // Rule 61.
@@ -77,7 +74,7 @@ Flow Rules_3_Names_Comparisons_Times(Engine& E, Rules_3_Call&) {
     if (begins_with(Sp(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
     // Rule 66.
     if (E.code_tail("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && G(E, p) > 0 &&
-        upper_start(T(E, j))) {
+        not_lower_first(T(E, j))) {
         Finish_Word_Case(E);
         append(E, "01");
         set_mark(E, p, "g1");
@@ -85,9 +82,9 @@ Flow Rules_3_Names_Comparisons_Times(Engine& E, Rules_3_Call&) {
     }
     // Rule 67.
     if (E.code_tail("01") && E.Previous_Pending_Word.empty() && E.Word_Class < 3 && G(E, p) > 0 &&
-        upper_start(T(E, j)) && upper_start(T(E, j - 2))) {
+        not_lower_first(T(E, j)) && not_lower_first(T(E, j - 2))) {
         Finish_Word_Case(E);
-        if (merge_back(E)) set_mark(E, p, "g1");
+        if (join_three_back(E)) set_mark(E, p, "g1");
         return Flow::Finished;
     }
     // Rule 68.

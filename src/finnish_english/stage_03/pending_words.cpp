@@ -8,6 +8,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
 namespace {
@@ -16,11 +17,7 @@ constexpr const char* Quantity_Words =
     "handful cupful tankful full ";
 }
 
-Flow Rules_3_Pending_Words_Quantities(Engine& E, Rules_3_Call&) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& W = E.Current_Word_As_Written;
-
+Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     // Rule 32: the pending preposition before a noun after a neutral word.
     if (E.code_tail("88") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Finish_Word_Case(E);
@@ -47,13 +44,13 @@ Flow Rules_3_Pending_Words_Quantities(Engine& E, Rules_3_Call&) {
     // Rule 35: two "to be" phrases in a row.
     if (p > 2 && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && begins_with(S(E, p - 2), "to be ")) {
         Degree_Rules(E);
-        merge_back(E);
+        join_three_back(E);
         return Flow::Finished;
     }
     // Rule 36.
     if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "for" && begins_with(S(E, p - 2), "to be ")) {
         Finish_Word_Case(E);
-        merge_back(E);
+        join_three_back(E);
         return Flow::Finished;
     }
     // Rule 37: a numeral before "from" takes "of".
@@ -128,7 +125,7 @@ Flow Rules_3_Pending_Words_Quantities(Engine& E, Rules_3_Call&) {
     if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
         S(E, p - 2) == UCase(S(E, p - 2))) {
         Finish_Word_Case(E);
-        merge_back(E);
+        join_three_back(E);
         return Flow::Finished;
     }
     // Rule 53.

@@ -10,7 +10,7 @@ namespace kv {
 
 namespace stage_3 {
 
-bool merge_back(Engine& E) {
+bool join_three_back(Engine& E) {
     const long p = E.Output_Index;
     if (p - 2 < 1 || !E.Output_Slots.Has(p)) return false;
     E.slot(p - 2) = E.slot(p - 2) + E.slot(p - 1) + E.slot(p);
@@ -27,9 +27,9 @@ namespace {
 // One block of the rule list. Its rules guard what they read and write; a
 // fault that still escapes a rule leaves out the rest of that block, and
 // the list goes on with the next block.
-bool Finished_By(Engine& E, Rules_3_Call& C, Flow (*block)(Engine&, Rules_3_Call&)) {
+bool Finished_By(Stage_3& V, Flow (Stage_3::*block)()) {
     Flow flow = Flow::Go_On;
-    Run_Strict([&]() { flow = block(E, C); });
+    Run_Strict([&]() { flow = (V.*block)(); });
     return flow == Flow::Finished;
 }
 
@@ -38,17 +38,18 @@ bool Finished_By(Engine& E, Rules_3_Call& C, Flow (*block)(Engine&, Rules_3_Call
 void Finnish_English_Rules_3(Engine& E) {
     E.Yield();
     Rules_3_Call C;
-    if (Finished_By(E, C, Rules_3_First_Rules)) return;
-    if (Finished_By(E, C, Rules_3_Pending_Words_Quantities)) return;
-    if (Finished_By(E, C, Rules_3_Names_Comparisons_Times)) return;
-    if (Finished_By(E, C, Rules_3_Articles_Genitive_Joins)) return;
-    if (Finished_By(E, C, Rules_3_Coordination_Clause_Fixes)) return;
-    if (Finished_By(E, C, Rules_3_Genitive_Merges_By_Phrases)) return;
-    if (Finished_By(E, C, Rules_3_Word_Senses_Infinitives)) return;
-    if (Finished_By(E, C, Rules_3_Auxiliaries_Negation)) return;
-    if (Finished_By(E, C, Rules_3_Year_Phrases_Numerals)) return;
-    if (Finished_By(E, C, Rules_3_Clause_Patterns_Code_Fixes)) return;
-    if (Finished_By(E, C, Rules_3_Last_Rules)) return;
+    Stage_3 V(E, C);
+    if (Finished_By(V, &Stage_3::Rules_3_First_Rules)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Pending_Words_Quantities)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Names_Comparisons_Times)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Articles_Genitive_Joins)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Coordination_Clause_Fixes)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Genitive_Merges_By_Phrases)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Word_Senses_Infinitives)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Auxiliaries_Negation)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Year_Phrases_Numerals)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Clause_Patterns_Code_Fixes)) return;
+    if (Finished_By(V, &Stage_3::Rules_3_Last_Rules)) return;
     Finnish_English_Rules_4(E);
 }
 

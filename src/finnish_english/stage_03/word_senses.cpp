@@ -8,6 +8,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
 namespace {
@@ -29,11 +30,7 @@ bool no_held_words(const Engine& E) {
 
 }  // namespace
 
-Flow Rules_3_Word_Senses_Infinitives(Engine& E, Rules_3_Call&) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& token = E.Current_Source_Token;
-
+Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
     // Rule 192.
     if (p > 2 && E.Previous_Word_Class != 5)
         for (const Verb_Sense_Row& row : Verb_Sense_Rows)
@@ -88,8 +85,8 @@ Flow Rules_3_Word_Senses_Infinitives(Engine& E, Rules_3_Call&) {
         ends_with(T(E, j - 2), "sesti"))
         return finish(E, "03");
     // Rules 202 and 203.
-    if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && upper_start(T(E, j)) && !ends_with(T(E, j - 2), "sen") &&
-        mark(E, p - 2) == "g1" && lower_start(T(E, j - 2)))
+    if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && !ends_with(T(E, j - 2), "sen") &&
+        mark(E, p - 2) == "g1" && not_upper_first(T(E, j - 2)))
         set_code(E, p - 2, "88");
     if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && ends_with(S(E, p - 2), " and") && mark(E, p - 2) == "  ")
         set_code(E, p - 2, "88");
@@ -120,12 +117,12 @@ Flow Rules_3_Word_Senses_Infinitives(Engine& E, Rules_3_Call&) {
     }
     // Rule 208.
     if (E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_list(T(E, j - 2), 6, " llista llist\xE4 ") &&
-        merge_back(E))
+        join_three_back(E))
         cut_codes(E, 1);
     // Rule 209.
     if (E.code_tail("01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && ends_with(token, "ksi")) {
         Place_Pending_Preposition(E, E.Rule_Fired_Flag);
-        if (fired(E) == Flow::Finished) return Flow::Finished;
+        if (flag_set(E)) return Flow::Finished;
     }
     // Rule 210.
     if (p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 && ends_with(S(E, p - 2), " have"))

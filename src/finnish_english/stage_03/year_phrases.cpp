@@ -9,6 +9,7 @@
 
 namespace kv {
 
+using namespace stage;
 using namespace stage_3;
 
 namespace {
@@ -61,11 +62,7 @@ void Year_Phrase(Engine& E, const Year_Phrase_Row& row) {
 
 }  // namespace
 
-Flow Rules_3_Year_Phrases_Numerals(Engine& E, Rules_3_Call& C) {
-    long& p = E.Output_Index;
-    long& j = E.Source_Index;
-    const Text& token = E.Current_Source_Token;
-
+Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     // Rule 253.
     if (begins_with(Sp(E), "his ") && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) {
         replace_lead(Sp(E), "his ", "");

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 namespace {
@@ -63,35 +63,34 @@ const Sense_Row Sense_Rows[] = {
 }  // namespace
 
 // Block 15, rules 1 to 14.
-Flow Rules_4_Auxiliaries_Participles(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
+Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     const long S = E.Source_Index;
     auto tok = [&](long k) { return tok_or(E, S + k); };
     const bool after = O > 2;
 
     // Rule 1: an infinitive after "pitää" or "mahdollisuus".
     if (after && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
-        if (!shared::contains(cur(E), " ") && tok(-2) == "pit\xE4\xE4") {
-            prev(E) = "should";
-            return finish_with(E, "03");
+        if (!shared::contains(cur(), " ") && tok(-2) == "pit\xE4\xE4") {
+            prev() = "should";
+            return finish(E, "03");
         }
         if (tok(-2) == "mahdollisuus") {
-            cur(E) = "to " + cur(E);
-            return finish_with(E, "03");
+            cur() = "to " + cur();
+            return finish(E, "03");
         }
     }
     // Rule 2: "is suspected".
-    if (cur(E) == "is suspected" && negation_slot(E) == 0) return finish_with(E, "03", "pp");
+    if (cur() == "is suspected" && negation_slot(E) == 0) return finish(E, "03", "pp");
     // Rule 3: a negated past participle.
     if (after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
-        if (prev(E) == "is not") prev(E) = "has not been";
-        if (prev(E) == "are not") prev(E) = "have not been";
+        if (prev() == "is not") prev() = "has not been";
+        if (prev() == "are not") prev() = "have not been";
     }
     // Rule 4: "will be " before a perfect and an adverb in -sti.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "is" && ends_with(tok(2), "sti")) {
         Make_English_Verb_Form(E);
         E.slot(O) = "will be " + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 5: a present participle between two nouns in the same case.
     if (O > 4 && E.Word_Class < 3 && E.code_tail("0105") && !E.Pending_Word.empty() &&
@@ -101,24 +100,24 @@ Flow Rules_4_Auxiliaries_Participles(Engine& E, Stage_4_Locals& L) {
         Degree_Rules(E);
         O += 2;
         DO(E.set_mark_at(O - 2, "va"));
-        E.slot(O - 4) = E.Pending_Word + " the " + cur(E) + " " + prev(E) + " " + E.slot(O - 4);
+        E.slot(O - 4) = E.Pending_Word + " the " + cur() + " " + prev() + " " + E.slot(O - 4);
         O -= 4;
         shared::cut_codes(E, 2);
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     // Rule 6: a noun and a modifier as the whole sentence so far.
     if (E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
         if (Mid(E.Word_Marks, O - 4, 4) == "prpp") DO(E.set_code_at(O - 2, "03"));
         if (Mid(E.Word_Marks, O - 4, 4) == "pr  ") {
             Finish_Word_Case(E);
-            E.slot(1) = prev(E) + " " + cur(E) + " " + E.slot(1);
+            E.slot(1) = prev() + " " + cur() + " " + E.slot(1);
             O = 1;
             E.Class_Codes = "88";
             return Flow::Finished;
         }
     }
     // Rule 7: "is not" as a word.
-    if (cur(E) == "is not") return finish_with(E, "95");
+    if (cur() == "is not") return finish(E, "95");
     // Rule 8: "to be " before a participle.
     if (O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
         Mid(E.Word_Marks, O - 4, 4) == "prva" && Left(E.slot(O - 4), 6) == "to be ")
@@ -129,39 +128,36 @@ Flow Rules_4_Auxiliaries_Participles(Engine& E, Stage_4_Locals& L) {
         Join_Name_Phrase(E);
     // Rule 10: a pending "would".
     if (E.Pending_Word == "would" && E.Word_Class == 3) {
-        cur(E) = "would " + cur(E);
-        return finish_with(E, "03");
+        cur() = "would " + cur();
+        return finish(E, "03");
     }
     // Rule 11: "made by" after a noun.
-    if (after && E.code_tail("01") && cur(E) == "made by") return finish_with(E, "03", "pp");
+    if (after && E.code_tail("01") && cur() == "made by") return finish(E, "03", "pp");
     // Rule 12: a slot that begins with a preposition in lower case.
-    L.Found_Position = InStr(cur(E), " ");
-    if (L.Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(E), L.Found_Position))))
-        cur(E) = LCase(cur(E));
+    Found_Position = InStr(cur(), " ");
+    if (Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(), Found_Position))))
+        cur() = LCase(cur());
     // Rule 13: a base-form verb after "this" or a word of possibility.
     if (after && E.Word_Class == 3 && E.Headword == tok(0)) {
-        if (LCase(prev(E)) == "this") {
+        if (LCase(prev()) == "this") {
             E.Plural_Flag = 1;
             DO(E.set_code_at(O - 2, "01"));
         }
-        if (LCase(prev(E)) == "possibility" || LCase(prev(E)) == "possibilities" || LCase(tok(-2)) == "mahdollisuuksia") {
-            cur(E) = "to " + cur(E);
-            return finish_with(E, "03");
+        if (LCase(prev()) == "possibility" || LCase(prev()) == "possibilities" || LCase(tok(-2)) == "mahdollisuuksia") {
+            cur() = "to " + cur();
+            return finish(E, "03");
         }
     }
     // Rule 14: the simple past.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && negation_slot(E) == 0 && E.Pending_Word.empty()) {
         Make_English_Verb_Form(E);
-        return finish_with(E, "03", "pt");
+        return finish(E, "03", "pt");
     }
     return Flow::Go_On;
 }
 
 // Block 16, rules 1 to 26.
-Flow Rules_4_Possessive_Clean_Up(Engine& E, Stage_4_Locals&) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     const bool after = O > 2;
     const long last = E.Source_Count - 1;
 
@@ -169,17 +165,17 @@ Flow Rules_4_Possessive_Clean_Up(Engine& E, Stage_4_Locals&) {
     if (in_list(tok(2), " olleita oleville olevien ollutta olevassa ")) S += 2;
     // Rules 2 to 4: a possessive at the front of the slot becomes "the ".
     for (const char* possessive : {"his ", "its ", "their "})
-        if (begins_with(cur(E), possessive)) cur(E) = replace_words(cur(E), possessive, "the ");
+        if (begins_with(cur(), possessive)) cur() = replace_whole_words(cur(), possessive, "the ");
     // Rule 5: "she" after a male possessor.
-    if (begins_with(cur(E), "she ") && E.Possessor_Pronoun == "his") cur(E) = replace_words(cur(E), "she ", "he ");
+    if (begins_with(cur(), "she ") && E.Possessor_Pronoun == "his") cur() = replace_whole_words(cur(), "she ", "he ");
     // Rule 6: a female possessor from a name.
     // (The name ends the slot's first five characters: no letter follows.)
-    const Text sixth = Mid(cur(E), 6, 1);
-    if (sixth == LCase(sixth) && sixth == UCase(sixth) && Listed_Name(E, Left(cur(E), 5), 5, true))
+    const Text sixth = Mid(cur(), 6, 1);
+    if (sixth == LCase(sixth) && sixth == UCase(sixth) && Listed_Name(E, Left(cur(), 5), 5, true))
         E.Possessor_Pronoun = "her";
     // Rules 7 to 20: word senses from their Finnish context.
     for (const Sense_Row& row : Sense_Rows) {
-        if (row.prefix ? !begins_with(cur(E), row.slot) : cur(E) != row.slot) continue;
+        if (row.prefix ? !begins_with(cur(), row.slot) : cur() != row.slot) continue;
         bool holds = false;
         long emptied = 0;
         switch (row.context) {
@@ -200,28 +196,28 @@ Flow Rules_4_Possessive_Clean_Up(Engine& E, Stage_4_Locals&) {
             case Context::Word_As_Given: holds = E.Current_Source_Token == row.value; break;
         }
         if (!holds) continue;
-        if (row.becomes != nullptr) cur(E) = row.prefix ? Replace(cur(E), row.slot, row.becomes) : Text(row.becomes);
+        if (row.becomes != nullptr) cur() = row.prefix ? Replace(cur(), row.slot, row.becomes) : Text(row.becomes);
         if (row.plural >= 0) E.Plural_Flag = row.plural;
         if (row.word_class >= 0) E.Word_Class = row.word_class;
         if (row.verb_form >= 0) E.Verb_Form_Code = row.verb_form;
         if (row.empty_context && emptied >= 1) E.token(emptied) = "";
-        if (row.code != nullptr) return finish_with(E, row.code);
+        if (row.code != nullptr) return finish(E, row.code);
     }
     // Rule 21: an agent phrase in " by" after a noun, before punctuation.
-    if (after && E.code_tail("01") && ends_with(cur(E), " by") && tok(1) != " ") {
-        merge_back(E, cur(E) + " the " + prev(E));
+    if (after && E.code_tail("01") && ends_with(cur(), " by") && tok(1) != " ") {
+        merge_into_previous(E, cur() + " the " + prev());
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 22: "function" as a noun after a genitive (also as the first word).
-    if (cur(E) == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
+    if (cur() == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
         (O <= 2 || flag_or(E, O - 2) > 0)) {
-        cur(E) = "action";
+        cur() = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 23: "for long" before a verb.
-    if (after && E.Word_Class == 3 && prev(E) == "for long") {
+    if (after && E.Word_Class == 3 && prev() == "for long") {
         DO(E.set_code_at(O - 2, "88"));
         DO(E.set_mark_at(O - 2, "  "));
         E.Previous_Pending_Word = "";
@@ -230,72 +226,69 @@ Flow Rules_4_Possessive_Clean_Up(Engine& E, Stage_4_Locals&) {
     // Rule 24: an "as " phrase before a noun and an auxiliary.
     if (O > 4 && E.code_tail("0195") && Left(E.slot(O - 4), 3) == "as ") DO(E.set_code_at(O - 4, "88"));
     // Rule 25: "log" as a past verb.
-    if (after && E.code_tail("01") && cur(E) == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
-        cur(E) = "block";
+    if (after && E.code_tail("01") && cur() == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
+        cur() = "block";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 26: " leave" with "välistä".
-    if (ends_with(cur(E), " leave") && last >= 1 && tok_or(E, last) == "v\xE4list\xE4") {
-        cur(E) = Replace(cur(E), " leave", " skip");
+    if (ends_with(cur(), " leave") && last >= 1 && tok_or(E, last) == "v\xE4list\xE4") {
+        cur() = Replace(cur(), " leave", " skip");
         E.token(last) = "";
     }
     return Flow::Go_On;
 }
 
 // Block 17, rules 1 to 15.
-Flow Rules_4_Negation_Pending_Clean_Up(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     const bool after = O > 2;
 
     // Rule 1: a base-form verb after "cannot".
-    if (after && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && ends_with(prev(E), "cannot"))
-        return finish_with(E, "03");
+    if (after && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && ends_with(prev(), "cannot"))
+        return finish(E, "03");
     // Rules 2 and 3: a negated "do" or "does".
-    if (ends_with(cur(E), " do not") || ends_with(cur(E), " does not")) return finish_with(E, "88");
+    if (ends_with(cur(), " do not") || ends_with(cur(), " does not")) return finish(E, "88");
     // Rule 4: "oleva" skipped.
     if (tok(2) == "oleva") S += 2;
     // Rule 5: number words.
-    if (in_list(cur(E), E.Number_Words) && E.Word_Class != 9) E.Word_Class = 5;
+    if (in_list(cur(), E.Number_Words) && E.Word_Class != 9) E.Word_Class = 5;
     // Rule 6: a pending possessive that repeats the possessor.
     if (!E.Pending_Word.empty() && E.Pending_Word == E.Possessor_Pronoun && E.Word_Class < 3) E.Pending_Word = "";
     // Rule 7: "tells".
-    if (cur(E) == "tells") {
-        cur(E) = "tell";
+    if (cur() == "tells") {
+        cur() = "tell";
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 8: a pending "his".
     if (E.Pending_Word == "his" && !E.code_tail("0305")) E.Pending_Word = "";
     // Rule 9: a pending subject pronoun after the same pronoun.
-    if (after && E.code_tail("29") && E.Word_Class == 3 && !E.Pending_Word.empty() && E.Pending_Word == LCase(prev(E)))
+    if (after && E.code_tail("29") && E.Word_Class == 3 && !E.Pending_Word.empty() && E.Pending_Word == LCase(prev()))
         E.Pending_Word = "";
     // Rule 10: the negation into the pending auxiliary.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " could would should do does will must ") &&
-        L.Negation_Position > 0) {
+        Negation_Position > 0) {
         E.Pending_Word += " not";
-        DO(E.slot(L.Negation_Position) = "");
-        DO(E.set_code_at(L.Negation_Position, "88"));
-        L.Negation_Position = 0;
+        DO(E.slot(Negation_Position) = "");
+        DO(E.set_code_at(Negation_Position, "88"));
+        Negation_Position = 0;
     }
     // Rule 11: "sitä" after a verb.
-    if (after && E.code_tail("03") && cur(E) == "it" && E.Current_Source_Token == "sit\xE4") {
-        prev(E) += " it";
+    if (after && E.code_tail("03") && cur() == "it" && E.Current_Source_Token == "sit\xE4") {
+        prev() += " it";
         O -= 2;
         return Flow::Finished;
     }
     // Rule 12: a name that the dictionary renders as "sector".
-    if (cur(E) == "sector" && capitalised(tok(0)) && Listed_Name(E, tok(0), 4, false)) {
-        cur(E) = tok(0);
+    if (cur() == "sector" && capitalised(tok(0)) && Listed_Name(E, tok(0), 4, false)) {
+        cur() = tok(0);
         E.Word_Class = 2;
     }
     // Rule 13: "can".
-    if (cur(E) == "can" && E.Word_Class == 3 && E.Pending_Word.empty() && negation_slot(E) == 0) return finish_with(E, "03");
+    if (cur() == "can" && E.Word_Class == 3 && E.Pending_Word.empty() && negation_slot(E) == 0) return finish(E, "03");
     // Rules 14 and 15: " his " and " her " inside the slot.
     for (const char* possessive : {" his ", " her "})
-        if (shared::contains(cur(E), possessive)) cur(E) = Replace(cur(E), possessive, " the ");
+        if (shared::contains(cur(), possessive)) cur() = Replace(cur(), possessive, " the ");
     return Flow::Go_On;
 }
 

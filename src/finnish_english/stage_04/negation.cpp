@@ -8,7 +8,7 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 namespace {
@@ -65,169 +65,159 @@ void Do_Support_Negation(Engine& E, long& flag) {
 }
 
 // Block 3, rules 1 to 17.
-Flow Rules_4_Qualifiers_Progressives_Negation(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    const Text& source = E.Current_Source_Token;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
-
+Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     // Rule 1: an adjective with a pending preposition at the start.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, E.Preposition_Columns) && E.Word_Class == 5 && O == 1) {
-        cur(E) = E.Pending_Word + " " + cur(E);
-        return finish_with(E, "05", "pr");
+        cur() = E.Pending_Word + " " + cur();
+        return finish(E, "05", "pr");
     }
     // Rule 2: "to have died" at the start.
-    if (cur(E) == "to have died" && O == 1) {
-        cur(E) = "dead";
+    if (cur() == "to have died" && O == 1) {
+        cur() = "dead";
         E.Word_Class = 5;
         E.flag(O) = 1;
     }
     // Rules 3 and 4: a qualifier before an age or a number.
-    if (O > 2 && shared::contains(cur(E), "year-old") && in_list(LCase(prev(E)), Qualifiers)) Qualifier_Merge(E);
-    if (O > 2 && E.code_tail("05") && ends_in_digit(tok(0)) && !tok(0).empty() && in_list(LCase(prev(E)), Qualifiers))
+    if (O > 2 && shared::contains(cur(), "year-old") && in_list(LCase(prev()), Qualifiers)) Qualifier_Merge(E);
+    if (O > 2 && E.code_tail("05") && ends_in_digit(tok(0)) && !tok(0).empty() && in_list(LCase(prev()), Qualifiers))
         Qualifier_Merge(E);
     // Rule 5: the indefinite article after "has" or "have".
     if (source == E.Headword && O > 2 && E.Word_Class == 1 && flag_or(E, O) == 0) {
-        L.Stage_Article = cur(E).empty() || InStr("aeiou", Left(cur(E), 1)) > 0 ? "an" : "a";
-        if (ends_with(prev(E), " has") || ends_with(prev(E), " have")) {
-            cur(E) = L.Stage_Article + " " + cur(E);
-            return finish_with(E, "01");
+        Stage_Article = cur().empty() || InStr("aeiou", Left(cur(), 1)) > 0 ? "an" : "a";
+        if (ends_with(prev(), " has") || ends_with(prev(), " have")) {
+            cur() = Stage_Article + " " + cur();
+            return finish(E, "01");
         }
     }
     // Rule 6: a present form in -oi or -öi as a progressive.
     if (Len(source) >= 2 && in_list(Right(source, 2), " oi \xF6i ") && E.Word_Class == 3 && E.Previous_Word_Class < 3 &&
-        E.Verb_Form_Code == 0 && E.Previous_Pending_Word.empty() && L.Negation_Position == 0) {
+        E.Verb_Form_Code == 0 && E.Previous_Pending_Word.empty() && Negation_Position == 0) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         E.slot(O) = "is " + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 7: "would" after a negation verb.
-    if (begins_with(cur(E), "would ") && L.Negation_Position > 0) {
-        cur(E) = Replace(cur(E), "would ", "would not ");
-        Clear_Negation_Verb(E, L.Negation_Position);
-        return finish_with(E, "88");
+    if (begins_with(cur(), "would ") && Negation_Position > 0) {
+        cur() = Replace(cur(), "would ", "would not ");
+        Clear_Negation_Verb(E, Negation_Position);
+        return finish(E, "88");
     }
     // Rule 8: a verb after a negation verb that follows the first auxiliary.
-    L.Found_Position = find_code(E.Class_Codes, "95");
-    if (E.Pending_Word.empty() && E.Word_Class == 3 && L.Negation_Position > L.Found_Position) {
-        Clear_Negation_Verb(E, L.Negation_Position);
+    Found_Position = find_code(E.Class_Codes, "95");
+    if (E.Pending_Word.empty() && E.Word_Class == 3 && Negation_Position > Found_Position) {
+        Clear_Negation_Verb(E, Negation_Position);
         // Whether the auxiliary took the "not" (the steps below read this
         // word's own switch: a flag left by an earlier call would drop the
         // negation altogether).
         long negated = 0;
-        if (O > 2 && in_list(prev(E), " is are am was were has have had could would should ")) {
-            prev(E) += " not";
+        if (O > 2 && in_list(prev(), " is are am was were has have had could would should ")) {
+            prev() += " not";
             E.Rule_Fired_Flag = 1;
             negated = 1;
         }
         if (source == "toimi") E.Verb_Form_Code = 0;
         if (O > 2 && negated == 0) {
-            if (E.Verb_Form_Code == 0) prev(E) += E.Previous_Plural_Flag == 0 ? " does not" : " do not";
+            if (E.Verb_Form_Code == 0) prev() += E.Previous_Plural_Flag == 0 ? " does not" : " do not";
             else if (E.Verb_Form_Code == 1) {
-                prev(E) += " did not";
+                prev() += " did not";
                 E.Verb_Form_Code = 0;
             } else
-                prev(E) += " has not";
+                prev() += " has not";
         }
-        if (begins_with(cur(E), "be ") && E.Verb_Form_Code > 1) {
-            cur(E) = replace_words(cur(E), "be ", "been ");
+        if (begins_with(cur(), "be ") && E.Verb_Form_Code > 1) {
+            cur() = replace_whole_words(cur(), "be ", "been ");
             E.Verb_Form_Code = 0;
         }
         if (E.Verb_Form_Code > 0) Make_English_Verb_Form(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 9: a qualifier before a plural age.
-    if (O > 2 && shared::contains(cur(E), "year-olds") && in_list(LCase(prev(E)), Qualifiers)) Qualifier_Merge(E);
+    if (O > 2 && shared::contains(cur(), "year-olds") && in_list(LCase(prev()), Qualifiers)) Qualifier_Merge(E);
     // Rule 10: a second phrase with the same preposition.
-    L.Slot_Blank_Position = InStr(cur(E), " ");
-    L.Negation_Position = absorbable_negation(E);
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && L.Slot_Blank_Position > 0 && mark_or(E, O - 2) == "pr" &&
-        Left(prev(E), L.Slot_Blank_Position) == Left(cur(E), L.Slot_Blank_Position)) {
+    Slot_Blank_Position = InStr(cur(), " ");
+    Negation_Position = absorbable_negation(E);
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && mark_or(E, O - 2) == "pr" &&
+        Left(prev(), Slot_Blank_Position) == Left(cur(), Slot_Blank_Position)) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
-        if (O > 2) merge_back(E, prev(E) + " " + cur(E));
+        if (O > 2) merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 11: a noun before a "between" phrase.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        begins_with(prev(E), "between ")) {
+        begins_with(prev(), "between ")) {
         Finish_Word_Case(E);
-        merge_back(E, cur(E) + " " + prev(E));
+        merge_into_previous(E, cur() + " " + prev());
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 12: "resignation" after a capitalised word.
-    if (O > 2 && E.code_tail("01") && in_list(cur(E), " difference separation ") && capitalised(tok(-2)))
-        cur(E) = "resignation";
+    if (O > 2 && E.code_tail("01") && in_list(cur(), " difference separation ") && capitalised(tok(-2)))
+        cur() = "resignation";
     // Rule 13: "between" before an "and" phrase.
-    if (O > 2 && E.code_tail("01") && in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur(E) == "between" &&
-        shared::contains(prev(E), " and ")) {
-        merge_back(E, "between " + prev(E));
+    if (O > 2 && E.code_tail("01") && in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur() == "between" &&
+        shared::contains(prev(), " and ")) {
+        merge_into_previous(E, "between " + prev());
         return Flow::Finished;
     }
     // Rule 14: a verb in its dictionary form after "be".
-    if (E.Headword == source && O > 2 && E.Word_Class == 3 && ends_with(prev(E), " be")) {
+    if (E.Headword == source && O > 2 && E.Word_Class == 3 && ends_with(prev(), " be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
-        return finish_with(E, "03", "pp");
+        return finish(E, "03", "pp");
     }
     // Rule 15: a verb in its dictionary form after "this".
-    if (E.Headword == source && O > 2 && E.Word_Class == 3 && L.Negation_Position == 0 && LCase(prev(E)) == "this") {
+    if (E.Headword == source && O > 2 && E.Word_Class == 3 && Negation_Position == 0 && LCase(prev()) == "this") {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         E.slot(O) = "is " + E.slot(O);
-        return finish_with(E, "03", "pp");
+        return finish(E, "03", "pp");
     }
     // Rule 16: do-support negation.
-    if (E.Word_Class == 3 && L.Negation_Position > 0) {
+    if (E.Word_Class == 3 && Negation_Position > 0) {
         Do_Support_Negation(E, E.Rule_Fired_Flag);
-        if (fired(E)) return Flow::Finished;
+        if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 17: "there is no" before a noun at the end of a clause.
-    if (O > 2 && E.code_tail("01") && cur(E) == "is not" && tok(1) != " " && mark_or(E, O - 2) == "  ") {
-        merge_back(E, "there is no " + prev(E));
+    if (O > 2 && E.code_tail("01") && cur() == "is not" && tok(1) != " " && mark_or(E, O - 2) == "  ") {
+        merge_into_previous(E, "there is no " + prev());
         return Flow::Finished;
     }
     return Flow::Go_On;
 }
 
 // Block 4, rules 1 to 11.
-Flow Rules_4_Genitive_Codes_Articles(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
-    auto lower_first = [](const Text& t) { return shared::first_char(t) == LCase(shared::first_char(t)); };
-
+Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
     // Rule 1: a capitalised possessor before a lower-case genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && lower_first(tok(0)) &&
-        mark_or(E, O - 2) == "g1" && capitalised(prev(E)))
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && not_upper_first(tok(0)) &&
+        mark_or(E, O - 2) == "g1" && capitalised(prev()))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 2: the article before a genitive after a "to be " slot in -ing.
-    if (O > 4 && E.code_tail("0388") && E.Word_Class < 3 && flag_or(E, O) > 0 && begins_with(prev(E), "to be ") &&
-        ends_with(prev(E), "ing") && E.Plural_Flag == 0) {
-        Article_For_Slot(E, O, L.Stage_Article);
-        cur(E) = L.Stage_Article + " " + cur(E);
-        return finish_with(E, "88");
+    if (O > 4 && E.code_tail("0388") && E.Word_Class < 3 && flag_or(E, O) > 0 && begins_with(prev(), "to be ") &&
+        ends_with(prev(), "ing") && E.Plural_Flag == 0) {
+        Article_For_Slot(E, O, Stage_Article);
+        cur() = Stage_Article + " " + cur();
+        return finish(E, "88");
     }
     // Rule 3: "it" before a number word.
-    if (O > 2 && E.code_tail("29") && in_list(cur(E), E.Number_Words) && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        prev(E) == "it") {
-        prev(E) = "the";
+    if (O > 2 && E.code_tail("29") && in_list(cur(), E.Number_Words) && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+        prev() == "it") {
+        prev() = "the";
         DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 4: "tahtoa" after a genitive.
     if (E.Current_Source_Token == "tahtoa" && E.Word_Class == 3 && O > 2 && mark_or(E, O - 2) == "g1") {
-        cur(E) = "wish";
+        cur() = "wish";
         E.Word_Class = 1;
     }
     // Rule 5: a noun continuing the phrase of its preposition.
     if (!E.code_tail("01") && O > 2 && E.Word_Class < 3 && !E.Pending_Word.empty()) {
-        L.Stage_Switch = Len(E.Pending_Word) + 1;
-        if (Left(prev(E), L.Stage_Switch) == E.Pending_Word + " ") {
+        Stage_Switch = Len(E.Pending_Word) + 1;
+        if (Left(prev(), Stage_Switch) == E.Pending_Word + " ") {
             Finish_Word_Case(E);
-            merge_back(E, prev(E) + " " + cur(E));
+            merge_into_previous(E, prev() + " " + cur());
             DO(E.set_code_at(O, "01"));
             return Flow::Finished;
         }
@@ -236,26 +226,26 @@ Flow Rules_4_Genitive_Codes_Articles(Engine& E, Stage_4_Locals& L) {
     if (O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && flag_or(E, O) == 0 &&
         E.Pending_Word.empty() && mark_or(E, O - 2) != "pp") {
         Finish_Word_Case(E);
-        cur(E) = "the " + cur(E);
-        return finish_with(E, "01");
+        cur() = "the " + cur();
+        return finish(E, "01");
     }
     // Rule 7: a noun after a past participle (no word before the first).
     if (O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && mark_or(E, O - 2) == "pp" &&
         E.Pending_Word.empty())
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: " the" after "that", "but" or "if".
-    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() && lower_first(tok(0)) &&
-        in_list(prev(E), " that but if "))
-        prev(E) += " the";
+    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() && not_upper_first(tok(0)) &&
+        in_list(prev(), " that but if "))
+        prev() += " the";
     // Rule 9: a second "to be" predicate.
-    if (begins_with(cur(E), "to be ") && O > 2 && begins_with(prev(E), "to be ")) {
-        for (const char* lead : {"to be a ", "to be an ", "to be the ", "to be "}) cur(E) = Replace(cur(E), lead, "");
-        merge_back(E, prev(E) + " " + cur(E));
+    if (begins_with(cur(), "to be ") && O > 2 && begins_with(prev(), "to be ")) {
+        for (const char* lead : {"to be a ", "to be an ", "to be the ", "to be "}) cur() = Replace(cur(), lead, "");
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 10: "näin" read as "i saw" before a genitive.
-    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) > 0 && LCase(prev(E)) == "such" && LCase(tok(-2)) == "n\xE4in")
-        prev(E) = "i saw";
+    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) > 0 && LCase(prev()) == "such" && LCase(tok(-2)) == "n\xE4in")
+        prev() = "i saw";
     // Rule 11: a verb before a genitive modifier and a genitive.
     if (O > 4 && E.code_tail("0305") && E.Word_Class < 3 && flag_or(E, O) > 0 && flag_or(E, O - 2) > 0)
         DO(E.set_code_at(O - 4, "88"));

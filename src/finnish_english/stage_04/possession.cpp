@@ -8,16 +8,11 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 // Block 5, rules 1 to 10.
-Flow Rules_4_Progressives_Possession(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& source = E.Current_Source_Token;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
-
+Flow Stage_4::Rules_4_Progressives_Possession() {
     // Rule 1: the present progressive of a third-person present verb.
     if (!E.code_tail("0301") && negation_slot(E) == 0 && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty() && Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
@@ -30,46 +25,46 @@ Flow Rules_4_Progressives_Possession(Engine& E, Stage_4_Locals& L) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         E.slot(O) = auxiliary + E.slot(O);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 2: a preposition before a modifier.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, E.Preposition_Columns) && E.Word_Class == 5 && O > 4) {
-        if (capitalised(prev(E)) && mark_or(E, O - 2) == "g1") {
-            merge_back(E, E.Pending_Word + " the " + prev(E) + "'s " + cur(E));
+        if (capitalised(prev()) && mark_or(E, O - 2) == "g1") {
+            merge_into_previous(E, E.Pending_Word + " the " + prev() + "'s " + cur());
             DO(E.set_mark_at(O, "pr"));
             return Flow::Finished;
         }
-        if (E.First_Mention > 0) Article_For_Slot(E, O, L.Stage_Article);
-        if (capitalised(cur(E))) L.Stage_Article = "";
-        cur(E) = E.Pending_Word + " " + L.Stage_Article + " " + cur(E);
-        return finish_with(E, "05", "pr");
+        if (E.First_Mention > 0) Article_For_Slot(E, O, Stage_Article);
+        if (capitalised(cur())) Stage_Article = "";
+        cur() = E.Pending_Word + " " + Stage_Article + " " + cur();
+        return finish(E, "05", "pr");
     }
     // Rule 3: clause restructuring after "010305".
     if (E.Word_Class < 3 && E.code_tail("010305") && O > 6 && Mid(E.Word_Marks, O - 6, 4) == "prpp") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E)) return Flow::Finished;
+        if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 4: two "to be" slots.
-    if (O > 2 && E.code_tail("09") && begins_with(cur(E), "to be ") && begins_with(prev(E), "to be ")) {
-        cur(E) = Replace(Replace(cur(E), "to be the ", ""), "to be ", "");
+    if (O > 2 && E.code_tail("09") && begins_with(cur(), "to be ") && begins_with(prev(), "to be ")) {
+        cur() = Replace(Replace(cur(), "to be the ", ""), "to be ", "");
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 5: "has left".
-    if (L.Negation_Position == 0 && cur(E) == "has left") return finish_with(E, "03", "pp");
+    if (Negation_Position == 0 && cur() == "has left") return finish(E, "03", "pp");
     // Rules 6 and 7: "and not", "but not": the conjunction and a negation word.
-    if (cur(E) == "and not" || cur(E) == "but not") {
-        cur(E) = cur(E) == "and not" ? "and" : "but";
+    if (cur() == "and not" || cur() == "but not") {
+        cur() = cur() == "and not" ? "and" : "but";
         O += 1;
         E.slot(O) = " ";
         O += 1;
         E.slot(O) = "no";
-        return finish_with(E, "8878");
+        return finish(E, "8878");
     }
     // Rule 8: "by" after "with".
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(E), "by ") && LCase(Left(prev(E), 5)) == "with ")
-        cur(E) = replace_words(cur(E), "by ", "with ");
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(), "by ") && LCase(Left(prev(), 5)) == "with ")
+        cur() = replace_whole_words(cur(), "by ", "with ");
     // Rule 9: adessive possession.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " at in on with ") && E.Word_Class < 3 &&
         ends_in_list(tok(0), 3, " lla ll\xE4 ") && tok(1) == " ") {
@@ -87,49 +82,46 @@ Flow Rules_4_Progressives_Possession(Engine& E, Stage_4_Locals& L) {
             E.slot(O) = E.slot(O) + " " + verb;
             E.Word_Class = 8;
             S += 2;
-            return finish_with(E, "88");
+            return finish(E, "88");
         }
     }
     // Rule 10: "was" after an age.
-    if (begins_with(cur(E), "was ") && O > 2 && shared::contains(prev(E), "year-old")) return finish_with(E, "88");
+    if (begins_with(cur(), "was ") && O > 2 && shared::contains(prev(), "year-old")) return finish(E, "88");
     return Flow::Go_On;
 }
 
 // Block 6, rules 1 to 16.
-Flow Rules_4_Genitive_Attributes_First_Word(Engine& E, Stage_4_Locals&) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     const long GF = flag_or(E, O);
 
     // Rule 1: a title as a genitive attribute.
     if (E.Word_Class < 3 && O > 4 && E.code_tail("0301") && GF > 0 && mark_or(E, O - 2) == "g1" &&
-        in_list(prev(E), E.Title_Words))
+        in_list(prev(), E.Title_Words))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 2: the passive participle before "by".
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(cur(E), " by")) {
+    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(cur(), " by")) {
         Make_English_Verb_Form(E);
-        return finish_with(E, "03", "pp");
+        return finish(E, "03", "pp");
     }
     // Rules 3 and 4: a genitive or a name as a genitive attribute.
     if (E.Word_Class < 3 && O > 4 && E.code_tail("8801") && GF > 0 && mark_or(E, O - 2) == "g1")
         DO(E.set_code_at(O - 2, "05"));
-    if (E.code_tail("01") && O > 3 && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "g1" && capitalised(prev(E)))
+    if (E.code_tail("01") && O > 3 && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "g1" && capitalised(prev()))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 5: "impact on" after "would".
-    if (cur(E) == "impact on" && E.Pending_Word == "would") cur(E) = "seem";
+    if (cur() == "impact on" && E.Pending_Word == "would") cur() = "seem";
     // Rule 6: an infinitive after a genitive (a first word has none before it).
     if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty() && mark_or(E, O - 2) == "g1") {
-        cur(E) = "to " + cur(E);
-        return finish_with(E, "03");
+        cur() = "to " + cur();
+        return finish(E, "03");
     }
     // Rule 7: the first word of the sentence.
     if (O == 1 && E.Word_Class < 3) {
         if (!E.Pending_Word.empty()) {
             if (E.Plural_Flag > 0) Make_English_Plural(E);
             const Text joint = in_list(E.Pending_Word, E.Preposition_Columns) ? " the " : " ";
-            cur(E) = E.Pending_Word + joint + cur(E);
+            cur() = E.Pending_Word + joint + cur();
             E.Class_Codes = "01";
             DO(E.set_mark_at(O, "pr"));
             return Flow::Finished;
@@ -140,55 +132,53 @@ Flow Rules_4_Genitive_Attributes_First_Word(Engine& E, Stage_4_Locals&) {
         return Flow::Finished;
     }
     // Rule 8: the previous slot trimmed.
-    if (O > 2) prev(E) = Trim(prev(E));
+    if (O > 2) prev() = Trim(prev());
     // Rule 9: a held question verb dropped.
     if (!E.Held_Question_Verb.empty() && E.Word_Class < 3 && !E.Pending_Word.empty()) E.Held_Question_Verb = "";
     // Rule 10: "is caught" with a sentence-final "kiinni".
-    if (ends_with(cur(E), " left") && E.Source_Count > 1 && tok_or(E, E.Source_Count - 1) == "kiinni") {
-        cur(E) = "is caught";
+    if (ends_with(cur(), " left") && E.Source_Count > 1 && tok_or(E, E.Source_Count - 1) == "kiinni") {
+        cur() = "is caught";
         E.token(E.Source_Count - 1) = "";
     }
     // Rule 11: a translative "to be" at the start.
-    if (begins_with(cur(E), "to be ") && O == 1 && ends_with(E.Current_Source_Token, "ksi")) {
-        cur(E) = Replace(cur(E), "to be ", "for ");
+    if (begins_with(cur(), "to be ") && O == 1 && ends_with(E.Current_Source_Token, "ksi")) {
+        cur() = Replace(cur(), "to be ", "for ");
         E.Word_Class = 9;
     }
     // Rules 12 and 13: "do not" and "does not" before punctuation.
-    if ((begins_with(cur(E), "do not ") || begins_with(cur(E), "does not ")) && tok(1) != " ") return finish_with(E, "88");
+    if ((begins_with(cur(), "do not ") || begins_with(cur(), "does not ")) && tok(1) != " ") return finish(E, "88");
     // Rule 14: the plural after a number word.
     if (E.Word_Class < 3 && O - 2 == E.Number_Word_Slot) E.Plural_Flag = 1;
     // Rule 15: the slot of the last number word.
-    E.Number_Word_Slot = in_list(cur(E), E.Number_Words) ? O : 0;
+    E.Number_Word_Slot = in_list(cur(), E.Number_Words) ? O : 0;
     // Rule 16: "last" or "different" joined to the noun after it.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && in_list(prev(E), " last different ")) {
-        merge_back(E, prev(E) + " " + cur(E));
+    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && in_list(prev(), " last different ")) {
+        merge_into_previous(E, prev() + " " + cur());
         shared::cut_codes(E, 1);
     }
     return Flow::Go_On;
 }
 
 // Block 7, rules 1 to 14.
-Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
+Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
     const bool after = O > 2;
 
     // Rule 1: a genitive noun after an unmarked word (the first word has none).
     if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "  ") {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 2: degree words for a prepositional phrase after a genitive.
-    L.Slot_Blank_Position = InStr(cur(E), " ");
-    if (after && E.code_tail("01") && E.Word_Class == 9 && L.Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
+    Slot_Blank_Position = InStr(cur(), " ");
+    if (after && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
         flag_or(E, O) == 0 && mark_or(E, O - 2) == "g1" &&
-        shared::contains(E.Preposition_Columns, " " + Left(cur(E), L.Slot_Blank_Position))) {
+        shared::contains(E.Preposition_Columns, " " + Left(cur(), Slot_Blank_Position))) {
         Degree_Rules(E);
         if (coded(E)) return Flow::Finished;
     }
     // Rule 3: an agent phrase with "by".
-    if (O > 2 && E.code_tail("01") && ends_with(cur(E), " by") && mark_or(E, O - 2) == "g1") {
-        merge_back(E, cur(E) + " " + prev(E));
+    if (O > 2 && E.code_tail("01") && ends_with(cur(), " by") && mark_or(E, O - 2) == "g1") {
+        merge_into_previous(E, cur() + " " + prev());
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
@@ -200,29 +190,29 @@ Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L) {
     }
     // Rule 5: "as" before a genitive.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "as" && mark_or(E, O - 2) == "g1") {
-        prev(E) = "as " + prev(E);
+        prev() = "as " + prev();
         Finish_Word_Case(E);
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     // Rule 6: a number word before a noun.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && in_list(prev(E), E.Number_Words)) DO(E.set_code_at(O - 2, "05"));
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && in_list(prev(), E.Number_Words)) DO(E.set_code_at(O - 2, "05"));
     // Rule 7: "had" and a verb.
     if (O > 4 && E.code_tail("9503") && E.Previous_Verb_Form_Code > 0 && E.slot(O - 4) == "had")
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: "pay" as "cost" (also for the first word of the sentence).
-    if (E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 1 && cur(E) == "pay") {
+    if (E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 1 && cur() == "pay") {
         const Text before = S > 2 ? tok_or(E, S - 2) : Text();
-        if (shared::first_char(before) == LCase(shared::first_char(before))) cur(E) = "cost";
+        if (shared::first_char(before) == LCase(shared::first_char(before))) cur() = "cost";
     }
     // Rule 9: the past participle.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
-        if (ends_with(prev(E), " is")) prev(E) = replace_words(prev(E), " is", " has been");
-        if (ends_with(prev(E), " are")) prev(E) = replace_words(prev(E), " are", " have been");
-        if (begins_with(prev(E), "h")) {
+        if (ends_with(prev(), " is")) prev() = replace_whole_words(prev(), " is", " has been");
+        if (ends_with(prev(), " are")) prev() = replace_whole_words(prev(), " are", " have been");
+        if (begins_with(prev(), "h")) {
             Make_English_Verb_Form(E);
             E.Class_Codes += "03";
             DO(E.set_mark_at(O, "pp"));
-            if (cur(E) == "break") cur(E) = "broken";
+            if (cur() == "break") cur() = "broken";
             return Flow::Finished;
         }
     }
@@ -230,16 +220,16 @@ Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L) {
     if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && E.Pending_Word.empty() && E.Held_Question_Verb.empty() &&
         E.Held_Verb.empty()) {
         Make_English_Verb_Form(E);
-        return finish_with(E, "03", "pt");
+        return finish(E, "03", "pt");
     }
     // Rule 11: "its" before a verb.
-    if (O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && prev(E) == "its") {
-        prev(E) = "";
-        cur(E) += " it";
+    if (O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && prev() == "its") {
+        prev() = "";
+        cur() += " it";
     }
     // Rule 12: "to have" after a verb.
-    if (O > 2 && E.code_tail("03") && begins_with(cur(E), "to have ")) {
-        merge_back(E, prev(E) + " " + cur(E));
+    if (O > 2 && E.code_tail("03") && begins_with(cur(), "to have ")) {
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 13: a plural genitive after a singular one.
@@ -247,8 +237,8 @@ Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L) {
         mark_or(E, O - 2) == "g1" && E.Previous_Plural_Flag == 0)
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14: "space" as "condition".
-    if (O > 2 && E.code_tail("01") && cur(E) == "space" && E.Current_Source_Token == "tilaa" && mark_or(E, O - 2) == "g1")
-        cur(E) = "condition";
+    if (O > 2 && E.code_tail("01") && cur() == "space" && E.Current_Source_Token == "tilaa" && mark_or(E, O - 2) == "g1")
+        cur() = "condition";
     return Flow::Go_On;
 }
 

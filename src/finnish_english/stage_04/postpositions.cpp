@@ -9,7 +9,7 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 namespace {
@@ -20,17 +20,14 @@ bool ends_digit(const Text& t) { return !t.empty() && ends_in_digit(t); }
 }  // namespace
 
 // Block 8, rules 1 to 22.
-Flow Rules_4_Postpositions_Number_Phrases(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
     const bool after = O > 2;
 
     // Rule 1: a postposition after a genitive; a comma follows the phrase
     // (unless the sentence ends there).
     if (after && E.Word_Class == 81 && E.code_tail("01") && mark_or(E, O - 2) == "g1") {
-        if (LCase(prev(E)) == LCase(E.Previous_Headword)) prev(E) = shared::capitalise(prev(E));
-        merge_back(E, cur(E) + " the " + prev(E));
+        if (LCase(prev()) == LCase(E.Previous_Headword)) prev() = shared::capitalise(prev());
+        merge_into_previous(E, cur() + " the " + prev());
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         if (S + 1 < E.Source_Count) E.token(S + 1) = ", ";
@@ -39,124 +36,123 @@ Flow Rules_4_Postpositions_Number_Phrases(Engine& E, Stage_4_Locals& L) {
     }
     // Rule 2: the slot trimmed; a noun ending in " and" before a word that
     // is not a noun.
-    cur(E) = Trim(cur(E));
-    if (after && E.Word_Class > 2 && E.Word_Class != 9 && E.code_tail("01") && ends_with(prev(E), " and"))
+    cur() = Trim(cur());
+    if (after && E.Word_Class > 2 && E.Word_Class != 9 && E.code_tail("01") && ends_with(prev(), " and"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 3: a short participle in -va/-vä.
     if (E.Word_Class == 5 && Len(E.Current_Source_Token) < 8 && Len(E.Current_Source_Token) >= 2 &&
         in_list(Right(E.Current_Source_Token, 2), " va v\xE4 "))
-        return finish_with(E, "05");
+        return finish(E, "05");
     // Rule 4: "lopulta" after a decade.
-    if (Val(cur(E)) > 0 && ends_with(cur(E), "s") && tok(2) == "lopulta") {
-        cur(E) = "from the end of " + cur(E);
+    if (Val(cur()) > 0 && ends_with(cur(), "s") && tok(2) == "lopulta") {
+        cur() = "from the end of " + cur();
         S += 2;
     }
     // Rule 5: "from" after a numeral.
     if (after && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word == "from" && mark_or(E, O - 2) == "Nu")
         E.Pending_Word = "of";
     // Rule 6: "road" with its number (a blank between them).
-    if (cur(E) == "road" && flag_or(E, O) > 0 && tok(1) == " " && ends_digit(tok(2))) {
-        cur(E) += " " + tok(2);
+    if (cur() == "road" && flag_or(E, O) > 0 && tok(1) == " " && ends_digit(tok(2))) {
+        cur() += " " + tok(2);
         S += 2;
     }
     // Rule 7: "Maahan".
-    if (LCase(cur(E)) == "to the country" && tok(0) == "Maahan") {
-        cur(E) = "to Earth";
+    if (LCase(cur()) == "to the country" && tok(0) == "Maahan") {
+        cur() = "to Earth";
         E.Word_Class = 8;
     }
     // Rule 8: a season with a year.
-    if (Val(tok(2)) > 1000 && in_list(cur(E), " spring summer autumn winter ")) {
-        cur(E) += " " + tok(2);
+    if (Val(tok(2)) > 1000 && in_list(cur(), " spring summer autumn winter ")) {
+        cur() += " " + tok(2);
         S += 2;
     }
     // Rule 9: the negation moved into the auxiliary.
-    L.Negation_Position = absorbable_negation(E);
-    if (shared::contains(cur(E), " ") && L.Negation_Position > 0) {
-        L.Found_Position = InStr(cur(E), " ");
-        const Text lead = Left(cur(E), L.Found_Position);
+    Negation_Position = absorbable_negation(E);
+    if (shared::contains(cur(), " ") && Negation_Position > 0) {
+        Found_Position = InStr(cur(), " ");
+        const Text lead = Left(cur(), Found_Position);
         if (shared::contains(" is am are has have was were can could would should ", " " + lead)) {
-            cur(E) = replace_words(cur(E), lead, lead + "not ");
-            E.slot(L.Negation_Position) = "";
-            E.set_code_at(L.Negation_Position, "88");
-            L.Negation_Position = 0;
+            cur() = replace_whole_words(cur(), lead, lead + "not ");
+            E.slot(Negation_Position) = "";
+            E.set_code_at(Negation_Position, "88");
+            Negation_Position = 0;
         }
     }
     // Rule 10: "yhtä" before an adjective.
     if (after && E.Word_Class == 5 && E.code_tail("05") && S > 2 && tok(-2) == "yht\xE4") {
-        merge_back(E, begins_with(cur(E), "to be ") ? "to be just as " + Mid(cur(E), 7) : "just as " + cur(E));
+        merge_into_previous(E, begins_with(cur(), "to be ") ? "to be just as " + Mid(cur(), 7) : "just as " + cur());
         return Flow::Finished;
     }
     // Rule 11: "foreigners" before a noun.
     if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        LCase(prev(E)) == "foreigners")
-        prev(E) = "foreign";
+        LCase(prev()) == "foreigners")
+        prev() = "foreign";
     // Rule 12: "was" after a plural noun.
     if (after && E.code_tail("01") && E.Previous_Plural_Flag > 0) {
         const Text before = LCase(tok(-2));
         if (E.Previous_Headword + "a" == before || E.Previous_Headword + "\xE4" == before) E.Previous_Plural_Flag = 0;
-        if (cur(E) == "was left") {
-            cur(E) = "were left";
-            return finish_with(E, "88");
+        if (cur() == "was left") {
+            cur() = "were left";
+            return finish(E, "88");
         }
-        if (begins_with(cur(E), "was ")) cur(E) = replace_words(cur(E), "was ", "were ");
+        if (begins_with(cur(), "was ")) cur() = replace_whole_words(cur(), "was ", "were ");
     }
     // Rule 13: a genitive joined to a noun ending in " and".
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_with(prev(E), " and") &&
+    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_with(prev(), " and") &&
         mark_or(E, O - 2) == "g1") {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 14: "still".
-    if (cur(E) == "still") {
+    if (cur() == "still") {
         Place_Adverb_Still(E, E.Rule_Fired_Flag);
-        if (fired(E)) return Flow::Finished;
+        if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 15: "at least" with a number.
-    if (cur(E) == "at least" && tok(1) == " " && ends_digit(tok(2))) {
-        cur(E) += " " + tok(2);
+    if (cur() == "at least" && tok(1) == " " && ends_digit(tok(2))) {
+        cur() += " " + tok(2);
         S += 2;
-        return finish_with(E, "05", "Nu");
+        return finish(E, "05", "Nu");
     }
     // Rule 16: "do", "does", "did" with a held verb.
-    if (in_list(cur(E), " do does did ") && !E.Held_Verb.empty()) return finish_with(E, "88");
+    if (in_list(cur(), " do does did ") && !E.Held_Verb.empty()) return finish(E, "88");
     // Rule 17: "year" with a number.
-    if (cur(E) == "year" && ends_digit(tok(2))) {
+    if (cur() == "year" && ends_digit(tok(2))) {
         Finish_Word_Case(E);
         E.Plural_Flag = 0;
-        cur(E) += " " + tok(2);
+        cur() += " " + tok(2);
         S += 2;
     }
     // Rule 18: "is" and "are".
-    if (in_list(cur(E), " is are ")) {
+    if (in_list(cur(), " is are ")) {
         E.Word_Class = 95;
-        return finish_with(E, "95");
+        return finish(E, "95");
     }
     // Rule 19: "aika" as "quite".
-    if (after && E.code_tail("01") && cur(E) == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 &&
+    if (after && E.code_tail("01") && cur() == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 &&
         mark_or(E, O - 2) != "g1") {
-        cur(E) = "quite";
+        cur() = "quite";
         E.Word_Class = 5;
     }
     // Rule 20: "belief" at the start, and a verb with " by".
     if (after && E.code_tail("01")) {
-        if (O == 3 && prev(E) == "belief" && flag_or(E, O - 2) > 0) {
-            prev(E) = "i believe";
+        if (O == 3 && prev() == "belief" && flag_or(E, O - 2) > 0) {
+            prev() = "i believe";
             E.set_code_at(1, "88");
         }
-        if (ends_with(cur(E), " by")) return finish_with(E, "03", "pp");
+        if (ends_with(cur(), " by")) return finish(E, "03", "pp");
     }
     // Rule 21: "to be".
-    if (cur(E) == "to be") return finish_with(E, "88");
+    if (cur() == "to be") return finish(E, "88");
     // Rule 22: a postposition after a word that is not a noun.
-    if (E.Word_Class == 81 && E.Previous_Word_Class > 2) return finish_with(E, "88");
+    if (E.Word_Class == 81 && E.Previous_Word_Class > 2) return finish(E, "88");
     return Flow::Go_On;
 }
 
 // Block 9, rules 1 to 14. (A rule between rules 8 and 9 that compared a
 // numeric genitive flag with a mark could never hold and is left out.)
-Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
+Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
     const long S = E.Source_Index;
     auto tok = [&](long k) { return tok_or(E, S + k); };
     const bool after = O > 2;
@@ -164,7 +160,7 @@ Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L) {
     // Rule 1: a possessive pronoun and its noun.
     if (after && E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
@@ -172,7 +168,7 @@ Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L) {
     if (O > 6 && E.code_tail("030105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
         Mid(E.Word_Marks, O - 6, 6) == "  g1  " && begins_with(E.slot(O - 6), "is ")) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = prev(E) + " " + cur(E) + " of the " + E.slot(O - 4);
+        E.slot(O - 4) = prev() + " " + cur() + " of the " + E.slot(O - 4);
         O -= 4;
         shared::cut_codes(E, 1);
         DO(E.set_code_at(O, "88"));
@@ -182,60 +178,60 @@ Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L) {
     if (O > 4 && E.code_tail("8801") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
         mark_or(E, O - 2) == "g1") {
         Finish_Word_Case(E);
-        merge_back(E, cur(E) + " of the " + prev(E));
+        merge_into_previous(E, cur() + " of the " + prev());
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 4: hyphenated coordination of two genitives.
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) > 0 && S > 3 && tok(-3) == "- " &&
-        prev(E) == "and") {
+        prev() == "and") {
         Finish_Word_Case(E);
-        E.slot(O - 4) = E.slot(O - 4) + " and " + cur(E);
+        E.slot(O - 4) = E.slot(O - 4) + " and " + cur();
         O -= 4;
         shared::cut_codes(E, 1);
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 5: a prepositional phrase to the modifier rules.
-    L.Found_Position = InStr(cur(E), " ");
-    if (after && E.code_tail("88") && E.Word_Class == 9 && L.Found_Position > 0 &&
-        (begins_with(cur(E), "with ") || shared::contains(E.Preposition_Columns, " " + Left(cur(E), L.Found_Position)))) {
+    Found_Position = InStr(cur(), " ");
+    if (after && E.code_tail("88") && E.Word_Class == 9 && Found_Position > 0 &&
+        (begins_with(cur(), "with ") || shared::contains(E.Preposition_Columns, " " + Left(cur(), Found_Position)))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
-        if (fired(E)) return Flow::Finished;
+        if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 6: a capitalised genitive name and its noun.
-    if (O > 2 && E.code_tail("88") && E.Word_Class < 3 && mark_or(E, O - 2) == "g1" && !shared::contains(prev(E), " ") &&
-        capitalised(prev(E))) {
+    if (O > 2 && E.code_tail("88") && E.Word_Class < 3 && mark_or(E, O - 2) == "g1" && !shared::contains(prev(), " ") &&
+        capitalised(prev())) {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         DO(E.set_code_at(O, "01"));
         if (!E.Pending_Word.empty()) {
-            cur(E) = E.Pending_Word + " the " + cur(E);
+            cur() = E.Pending_Word + " the " + cur();
             DO(E.set_mark_at(O, "pr"));
         }
         return Flow::Finished;
     }
     // Rule 7: a participle in -vat/-vät.
     if (after && E.code_tail("01") && E.Word_Class == 5 && ends_in_list(E.Current_Source_Token, 3, " vat v\xE4t ") &&
-        ends_with(cur(E), "ing"))
-        return finish_with(E, "05");
+        ends_with(cur(), "ing"))
+        return finish(E, "05");
     // Rule 8: a genitive before a postposition.
     if (O > 4 && E.code_tail("0301") && flag_or(E, O) > 0 && in_list(tok(2), E.Finnish_Postpositions) &&
         mark_or(E, O - 2) == "g1") {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 9: a verb in its base form after a modifier.
     if (after && E.code_tail("05") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token &&
         E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Pending_Word.empty())
-        return finish_with(E, "03");
+        return finish(E, "03");
     // Rule 10: the third person after "he", "she", "it".
     if (after && E.code_tail("29") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-        E.Headword == tok(0) && E.Held_Question_Verb.empty() && E.Held_Verb.empty() && in_list(prev(E), " he she it ")) {
+        E.Headword == tok(0) && E.Held_Question_Verb.empty() && E.Held_Verb.empty() && in_list(prev(), " he she it ")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 11: -massa with the -ing form.
     if (after && E.code_tail("01") && E.Word_Class == 3 && E.Ing_Form_Flag == 1 &&
@@ -243,7 +239,7 @@ Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L) {
         const Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         Make_Ing_Form(E);
         E.slot(O) = auxiliary + E.slot(O);
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     // Rule 12: a capitalised word before a postposition.
     if (O > 3 && E.Previous_Pending_Word.empty() && tok(1) == " " && E.code_tail("01") && E.Pending_Word.empty() &&
@@ -252,15 +248,15 @@ Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L) {
     // Rule 13: a noun ending in " and", then a capitalised noun before a
     // postposition.
     if (O > 3 && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 && capitalised(tok(0)) &&
-        in_list(tok(2), E.Finnish_Postpositions) && ends_with(prev(E), " and")) {
+        in_list(tok(2), E.Finnish_Postpositions) && ends_with(prev(), " and")) {
         Finish_Word_Case(E);
-        prev(E) = E.Pending_Word + " " + prev(E) + " " + cur(E);
+        prev() = E.Pending_Word + " " + prev() + " " + cur();
         recode_last(E, "88");
         O -= 2;
         return Flow::Finished;
     }
     // Rule 14: a coordinated genitive.
-    if (O > 4 && E.code_tail("0588") && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev(E) == "and")
+    if (O > 4 && E.code_tail("0588") && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev() == "and")
         DO(E.set_code_at(O - 4, "01"));
     return Flow::Go_On;
 }

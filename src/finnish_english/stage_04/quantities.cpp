@@ -8,7 +8,7 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 namespace {
@@ -76,139 +76,136 @@ void Partitive_Pronoun_Verb(Engine& E) {
 }
 
 // Block 10, rules 1 to 24.
-Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     const bool after = O > 2;
 
     // Rule 1: the article before the participle after a genitive.
     if (O > 6 && E.code_tail("019503") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
         Mid(E.Word_Marks, O - 6, 6) == "g1  pp") {
-        L.Stage_Article = "";
-        if (E.Headword == tok(0)) Article_For_Slot(E, O, L.Stage_Article);
+        Stage_Article = "";
+        if (E.Headword == tok(0)) Article_For_Slot(E, O, Stage_Article);
         Finish_Word_Case(E);
         E.Class_Codes += "01";
-        prev(E) = L.Stage_Article + " " + prev(E);
+        prev() = Stage_Article + " " + prev();
         return Flow::Finished;
     }
     // Rule 2: restructuring after noun, auxiliary, verb and modifier.
     if (O > 8 && E.code_tail("01950305") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E)) return Flow::Finished;
+        if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 3: coordinated genitives.
-    if (O > 4 && E.code_tail("0588") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev(E) == "and")
+    if (O > 4 && E.code_tail("0588") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev() == "and")
         DO(E.set_code_at(O - 4, "01"));
     // Rule 4: the pending preposition and "the" before a noun.
     if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "  ") {
         const Text article = capitalised(E.Current_Word_As_Written) ? " " : " the ";
         Finish_Word_Case(E);
-        cur(E) = E.Pending_Word + article + cur(E);
-        return finish_with(E, "01", "pr");
+        cur() = E.Pending_Word + article + cur();
+        return finish(E, "01", "pr");
     }
     // Rule 5: no numeral mark on an age.
-    if (after && E.Word_Class < 3 && mark_or(E, O - 2) == "Nu" && shared::contains(prev(E), "year-old"))
+    if (after && E.Word_Class < 3 && mark_or(E, O - 2) == "Nu" && shared::contains(prev(), "year-old"))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 6: "to have been".
-    if (Left(cur(E), 13) == "to have been ") return finish_with(E, "88");
+    if (Left(cur(), 13) == "to have been ") return finish(E, "88");
     // Rules 7 and 8: " his" and " her" dropped from the pending word.
     for (const char* possessive : {" his", " her"})
         if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = Replace(E.Pending_Word, possessive, "");
     // Rule 9: a genitive noun after an absorbed word.
     if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && !E.code_tail("0188")) {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 10: "ample" before a figure.
-    if (cur(E) == "ample" && ends_digit(tok(2))) {
-        cur(E) = "well over " + tok(2);
+    if (cur() == "ample" && ends_digit(tok(2))) {
+        cur() = "well over " + tok(2);
         S += 2;
-        return finish_with(E, "05", "Nu");
+        return finish(E, "05", "Nu");
     }
     // Rule 11: " of" after a quantity noun.
     if (after && E.Word_Class < 6 && E.Word_Class != 3 && E.Pending_Word.empty()) {
-        L.Found_Position = InStr(prev(E), " ");
-        const Text quantity = L.Found_Position == 0 ? LCase(prev(E)) : Trim(Right(prev(E), Len(prev(E)) - L.Found_Position));
-        if (cur(E) != "clock" && in_list(quantity, " bit dozens series couple millions hundreds thousands amount rest "
+        Found_Position = InStr(prev(), " ");
+        const Text quantity = Found_Position == 0 ? LCase(prev()) : Trim(Right(prev(), Len(prev()) - Found_Position));
+        if (cur() != "clock" && in_list(quantity, " bit dozens series couple millions hundreds thousands amount rest "
                                                   "remainder part some majority piece group handful cupful tankful full "))
-            prev(E) += " of";
+            prev() += " of";
     }
     // Rule 12: a number word after "ample" or "runsaan".
-    if (in_list(cur(E), E.Number_Words) && after) {
-        if (LCase(prev(E)) == "ample") prev(E) = "well over";
+    if (in_list(cur(), E.Number_Words) && after) {
+        if (LCase(prev()) == "ample") prev() = "well over";
         if (LCase(tok(-2)) == "runsaan") DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 13: a plural genitive modifier after a noun.
     if (after && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, O) > 0 && E.Plural_Flag > 0)
-        return finish_with(E, "05", "g1");
+        return finish(E, "05", "g1");
     // Rule 14: a hyphenated genitive joined; the joined slot goes on.
     if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Previous_Word_Class < 3 &&
         E.slot(O - 1) == " -") {
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         E.flag(O) = 1;
         shared::cut_codes(E, 1);
     }
     // Rule 15: a genitive joined to a slot ending in " and".
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && flag_or(E, O - 2) > 0 &&
-        ends_with(prev(E), " and")) {
+        ends_with(prev(), " and")) {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 16: an approximate clock time before "aikoihin".
-    if (in_list(cur(E), E.Number_Words) && tok(2) == "aikoihin") {
-        cur(E) = "about " + cur(E) + " o'clock";
+    if (in_list(cur(), E.Number_Words) && tok(2) == "aikoihin") {
+        cur() = "about " + cur() + " o'clock";
         S += 2;
         E.Class_Codes += "88";
         if (tok(2) == "j\xE4lkeen") {
-            cur(E) = "after " + cur(E);
+            cur() = "after " + cur();
             S += 2;
         }
         return Flow::Finished;
     }
     // Rule 17: "only" with a period word before "verran".
-    if (E.Pending_Word.empty() && in_list(cur(E), " day week month year ") && after && prev(E) == "only" &&
+    if (E.Pending_Word.empty() && in_list(cur(), " day week month year ") && after && prev() == "only" &&
         tok(2) == "verran") {
-        prev(E) = "only about a " + cur(E);
+        prev() = "only about a " + cur();
         S += 2;
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 18: "was left".
-    if (cur(E) == "was left") return finish_with(E, "03", "pt");
+    if (cur() == "was left") return finish(E, "03", "pt");
     // Rule 19: "edustaa".
-    if (cur(E) == "front" && E.Current_Source_Token == "edustaa") {
-        cur(E) = "represent";
+    if (cur() == "front" && E.Current_Source_Token == "edustaa") {
+        cur() = "represent";
         E.Word_Class = 3;
     }
     // Rule 20: a possessive before a copula.
     if (after && E.code_tail("98")) Possessive_To_Subject(E);
     // Rule 21: "former" before an adjective.
-    if (after && E.code_tail("05") && E.Word_Class == 5 && prev(E) == "former") prev(E) = "even";
+    if (after && E.code_tail("05") && E.Word_Class == 5 && prev() == "former") prev() = "even";
     // Rule 22: an agent participle before a genitive noun.
     if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) > 0 && Mid(E.Word_Marks, O - 4, 4) == "g1  " &&
-        ends_with(prev(E), " by")) {
+        ends_with(prev(), " by")) {
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
-        prev(E) = replace_words(prev(E), " by", "");
+        prev() = replace_whole_words(prev(), " by", "");
     }
     // Rule 23: a four-word clause restructured.
     if (E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
         Left(E.Word_Marks, 8) == "g1  ppg1") {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (fired(E)) return Flow::Finished;
+        if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 24: a clock time after "klo" or "kello" (the comma after it only
     // inside the sentence).
-    if (Val(cur(E)) > 0 && E.Pending_Word.empty() && after && flag_or(E, O) == 0 && Len(cur(E)) < 3 &&
-        in_list(tok(-2), " klo kello ") && prev(E) == "at") {
-        cur(E) += " o'clock";
+    if (Val(cur()) > 0 && E.Pending_Word.empty() && after && flag_or(E, O) == 0 && Len(cur()) < 3 &&
+        in_list(tok(-2), " klo kello ") && prev() == "at") {
+        cur() += " o'clock";
         E.Class_Codes += "88";
         if (S + 1 < E.Source_Count) E.token(S + 1) = ", ";
         if (tok(2) == "j\xE4lkeen") {
-            cur(E) = "after " + cur(E);
+            cur() = "after " + cur();
             S += 2;
         }
         return Flow::Finished;
@@ -217,36 +214,33 @@ Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L) {
 }
 
 // Block 11, rules 1 to 12.
-Flow Rules_4_Participles_Modals_Pronouns(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
     const bool after = O > 2;
     const char* const Modals = " can could would should ";
 
     // Rule 1: a past participle after a noun.
-    if (after && E.code_tail("01") && L.Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+    if (after && E.code_tail("01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
         E.Pending_Word.empty() && flag_or(E, O) == 0 && !E.Previous_Pending_Word.empty()) {
         Make_English_Verb_Form(E);
-        return finish_with(E, "03", "pp");
+        return finish(E, "03", "pp");
     }
     // Rule 2: the negation joined to a modal.
-    if (L.Negation_Position > 0 && after && in_list(cur(E), Modals)) {
-        DO(E.slot(L.Negation_Position) = "");
-        DO(E.set_code_at(L.Negation_Position, "88"));
-        cur(E) += " not";
-        return finish_with(E, "95");
+    if (Negation_Position > 0 && after && in_list(cur(), Modals)) {
+        DO(E.slot(Negation_Position) = "");
+        DO(E.set_code_at(Negation_Position, "88"));
+        cur() += " not";
+        return finish(E, "95");
     }
     // Rule 3: a verb after "can be".
-    if (E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && prev(E) == "can be") {
+    if (E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && prev() == "can be") {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
-        return finish_with(E, "03", "pp");
+        return finish(E, "03", "pp");
     }
     // Rule 4: a verb after a modal.
-    if (negation_slot(E) == 0 && after && E.Word_Class == 3 && in_list(prev(E), Modals) && E.Verb_Form_Code == 0 &&
+    if (negation_slot(E) == 0 && after && E.Word_Class == 3 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty())
-        return finish_with(E, "03");
+        return finish(E, "03");
     // Rule 5: the postposition class.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions)) E.Word_Class = 81;
     // Rule 6: an active past participle as an adjective.
@@ -261,28 +255,28 @@ Flow Rules_4_Participles_Modals_Pronouns(Engine& E, Stage_4_Locals& L) {
         in_list(LCase(tok(-2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))
         Partitive_Pronoun_Verb(E);
     // Rule 8: a subject pronoun written twice.
-    L.Found_Position = InStr(cur(E), " ");
-    if (L.Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(E), L.Found_Position - 1) == LCase(prev(E)))
-        prev(E) = "";
+    Found_Position = InStr(cur(), " ");
+    if (Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(), Found_Position - 1) == LCase(prev()))
+        prev() = "";
     // Rule 9: a postposition after a genitive modifier.
     if (O > 2 && E.code_tail("05") && E.Word_Class == 81 && mark_or(E, O - 2) == "g1") DO(E.set_code_at(O - 2, "01"));
     // Rule 10: "been" as a participle.
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev(E) == "been") {
+        Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been") {
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
     }
     // Rule 11: "lisää" as "additional".
-    if (O > 2 && E.code_tail("01") && cur(E) == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
+    if (O > 2 && E.code_tail("01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
         mark_or(E, O - 2) == "pr") {
-        cur(E) = "additional";
+        cur() = "additional";
         E.Word_Class = 5;
         E.Plural_Flag = 0;
     }
     // Rule 12: a hyphenated coordination joined; the joined slot goes on.
-    if (O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && flag_or(E, O) == 0 && ends_with(prev(E), " and") &&
+    if (O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && flag_or(E, O) == 0 && ends_with(prev(), " and") &&
         tok(-3) == "- ") {
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         shared::cut_codes(E, 1);
     }
     return Flow::Go_On;

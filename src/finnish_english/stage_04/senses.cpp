@@ -8,71 +8,68 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 // Block 12, rules 1 to 14.
-Flow Rules_4_Senses_Held_Verbs(Engine& E, Stage_4_Locals&) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Senses_Held_Verbs() {
     const bool after = O > 2;
 
     // Rules 1 to 4: "jää", "Se" and "teille".
-    if (after && E.code_tail("01") && cur(E) == "ice" && E.Headword == "j\xE4\xE4") {
-        cur(E) = "is leaving";
+    if (after && E.code_tail("01") && cur() == "ice" && E.Headword == "j\xE4\xE4") {
+        cur() = "is leaving";
         E.Word_Class = 8;
     }
-    if (cur(E) == "ice" && tok(0) == "j\xE4\xE4" && E.Previous_Word_Class < 3) {
-        cur(E) = "remain";
+    if (cur() == "ice" && tok(0) == "j\xE4\xE4" && E.Previous_Word_Class < 3) {
+        cur() = "remain";
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (cur(E) == "finnish record" && tok(0) == "Se") {
-        cur(E) = "it";
+    if (cur() == "finnish record" && tok(0) == "Se") {
+        cur() = "it";
         E.Word_Class = 29;
     }
-    if (cur(E) == "for you" && tok(0) == "teille") {
-        cur(E) = "to the roads";
+    if (cur() == "for you" && tok(0) == "teille") {
+        cur() = "to the roads";
         E.Word_Class = 9;
     }
     // Rule 5: a verbal noun in -misen before a postposition.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && ends_with(cur(E), "ing") && ends_with(tok(0), "misen") &&
+    if (after && E.code_tail("01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
         mark_or(E, O - 2) == "g1" && in_list(tok(2), E.Finnish_Postpositions)) {
-        merge_back(E, cur(E) + " the " + prev(E));
+        merge_into_previous(E, cur() + " the " + prev());
         return Flow::Finished;
     }
     // Rule 6: an age in -vuotias.
-    if (ends_with(cur(E), "year-old") && ends_with(tok(0), "vuotias")) E.Word_Class = 5;
+    if (ends_with(cur(), "year-old") && ends_with(tok(0), "vuotias")) E.Word_Class = 5;
     // Rule 7: a held verb placed after a noun.
     if (after && E.code_tail("01") && E.Word_Class > 2 && !E.Held_Verb.empty()) {
-        prev(E) += " " + E.Held_Verb;
+        prev() += " " + E.Held_Verb;
         E.Held_Question_Verb = "";
         E.Held_Verb = "";
     }
     // Rule 8: a genitive noun after a placed preposition.
     if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "pr") {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 9: a figure joined to a figure by "and" or "or".
-    if (O > 4 && Val(cur(E)) > 0 && E.code_tail("0588") && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 4) == "Nu" && in_list(prev(E), " and or ")) {
-        E.slot(O - 4) = E.slot(O - 4) + " " + prev(E) + " " + cur(E);
+    if (O > 4 && Val(cur()) > 0 && E.code_tail("0588") && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+        mark_or(E, O - 4) == "Nu" && in_list(prev(), " and or ")) {
+        E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur();
         O -= 4;
         shared::cut_codes(E, 1);
         return Flow::Finished;
     }
     // Rule 10: a genitive noun after "to have been".
-    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && Left(prev(E), 13) == "to have been ") {
+    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && Left(prev(), 13) == "to have been ") {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 11: a noun after a possessive, with the possessive pending.
     if (after && E.code_tail("98") && E.Pending_Word == E.Possessor_Pronoun && E.Word_Class < 3 &&
         E.Previous_Word_Class == 5) {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
@@ -80,14 +77,14 @@ Flow Rules_4_Senses_Held_Verbs(Engine& E, Stage_4_Locals&) {
     // Rule 12: a noun after a negation verb.
     if (after && E.code_tail("78") && flag_or(E, O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty()) {
         Finish_Word_Case(E);
-        return finish_with(E, "01");
+        return finish(E, "01");
     }
     // Rules 13 and 14: a genitive modifier or a noun after a possessive.
     if (after && E.code_tail("98") &&
         ((flag_or(E, O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty()))) {
         const bool modifier = flag_or(E, O) > 0 && E.Word_Class == 5;
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         if (!modifier) DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
@@ -97,25 +94,23 @@ Flow Rules_4_Senses_Held_Verbs(Engine& E, Stage_4_Locals&) {
 
 // Block 13, rules 1 to 8. (A rule between rules 5 and 6 whose two tests
 // exclude each other could never act and is left out.)
-Flow Rules_4_Negated_Perfects_Objects(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
+Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
     const long S = E.Source_Index;
-    const Text& source = E.Current_Source_Token;
     auto tok = [&](long k) { return tok_or(E, S + k); };
     const bool after = O > 2;
 
     // Rule 1: "also with" after a "with" phrase.
-    if (E.Pending_Word == "also with" && after && Left(prev(E), 5) == "with ") E.Pending_Word = "also";
+    if (E.Pending_Word == "also with" && after && Left(prev(), 5) == "with ") E.Pending_Word = "also";
     // Rule 2: a negated participle: "have not been".
-    if (L.Negation_Position > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && tok(1) != " " && Left(cur(E), 3) != "be ") {
+    if (Negation_Position > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && tok(1) != " " && Left(cur(), 3) != "be ") {
         Make_English_Verb_Form(E);
         E.slot(O) = "have not been " + E.slot(O);
-        DO(E.slot(L.Negation_Position) = "");
-        DO(E.set_code_at(L.Negation_Position, "88"));
-        return finish_with(E, "03");
+        DO(E.slot(Negation_Position) = "");
+        DO(E.set_code_at(Negation_Position, "88"));
+        return finish(E, "03");
     }
     // Rule 3: an agent phrase with "by".
-    if (Left(cur(E), 3) == "by " && E.Word_Class == 9 && !ends_with(cur(E), "ing")) {
+    if (Left(cur(), 3) == "by " && E.Word_Class == 9 && !ends_with(cur(), "ing")) {
         Degree_Rules(E);
         if (coded(E)) return Flow::Finished;
     }
@@ -123,76 +118,73 @@ Flow Rules_4_Negated_Perfects_Objects(Engine& E, Stage_4_Locals& L) {
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && !ends_with(source, "iin") && after) {
         const Text auxiliary = ends_with(source, "eet") ? "have not" : "has not";
         if (E.code_tail("78")) {
-            if (prev(E) == "not" || prev(E) == "no") prev(E) = auxiliary;
+            if (prev() == "not" || prev() == "no") prev() = auxiliary;
             DO(E.set_code_at(O - 2, "95"));
         }
-        if (prev(E) == "not") prev(E) = auxiliary;
-        if (ends_with(prev(E), "do not")) prev(E) = Replace(prev(E), "do not", "have not");
-        if (ends_with(prev(E), "does not")) prev(E) = Replace(prev(E), "does not", "has not");
+        if (prev() == "not") prev() = auxiliary;
+        if (ends_with(prev(), "do not")) prev() = Replace(prev(), "do not", "have not");
+        if (ends_with(prev(), "does not")) prev() = Replace(prev(), "does not", "has not");
     }
     // Rule 6: clause restructuring after a noun and a verb.
     if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
-        if (Mid(E.Word_Marks, O - 4, 4) == "prpp" || (mark_or(E, O - 4) == "g1" && ends_with(prev(E), " by"))) {
+        if (Mid(E.Word_Marks, O - 4, 4) == "prpp" || (mark_or(E, O - 4) == "g1" && ends_with(prev(), " by"))) {
             Restructure_Clause(E, E.Rule_Fired_Flag);
-            if (fired(E)) return Flow::Finished;
+            if (fired_and_coded(E)) return Flow::Finished;
         }
     }
     // Rule 7: a genitive noun after "to have".
-    if (O > 4 && E.code_tail("0388") && E.Word_Class < 3 && flag_or(E, O) > 0 && Left(prev(E), 8) == "to have ") {
+    if (O > 4 && E.code_tail("0388") && E.Word_Class < 3 && flag_or(E, O) > 0 && Left(prev(), 8) == "to have ") {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 8: a singular partitive object after a verb takes "the".
     if (after && E.code_tail("03") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
         E.Plural_Flag == 0 && (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4")) {
-        cur(E) = "the " + cur(E);
-        return finish_with(E, "01");
+        cur() = "the " + cur();
+        return finish(E, "01");
     }
     return Flow::Go_On;
 }
 
 // Block 14, rules 1 to 9.
-Flow Rules_4_Dates_Adverbs_Coordination(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
     const bool after = O > 2;
 
     // Rule 1: a figure after a degree word.
-    if (after && (Val(cur(E)) > 0 || in_list(cur(E), E.Number_Words))) {
-        const Text degree = LCase(prev(E));
+    if (after && (Val(cur()) > 0 || in_list(cur(), E.Number_Words))) {
+        const Text degree = LCase(prev());
         if (in_list(degree, " under over about almost nearly ")) {
-            merge_back(E, prev(E) + " " + cur(E));
+            merge_into_previous(E, prev() + " " + cur());
             DO(E.set_code_at(O, "05"));
             DO(E.set_mark_at(O, "Nu"));
             E.flag(O) = E.flag(O + 2);
-            if (!E.Pending_Word.empty()) cur(E) = E.Pending_Word + " " + cur(E);
+            if (!E.Pending_Word.empty()) cur() = E.Pending_Word + " " + cur();
             return Flow::Finished;
         }
         if (in_star_list(degree, "*more than*at least*")) {
-            merge_back(E, prev(E) + " " + cur(E));
+            merge_into_previous(E, prev() + " " + cur());
             shared::cut_codes(E, 1);
             E.flag(O) = E.flag(O + 2);
         }
     }
     // Rule 2: two "to be" phrases.
-    if (Left(cur(E), 6) == "to be " && after && Left(prev(E), 6) == "to be ") {
+    if (Left(cur(), 6) == "to be " && after && Left(prev(), 6) == "to be ") {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
-        if (O > 2) merge_back(E, prev(E) + " " + cur(E));
+        if (O > 2) merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 3: a number word or fraction before a modifier.
     if (after && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
         E.Previous_Headword == LCase(tok(-2)) &&
-        (in_list(LCase(prev(E)), E.Number_Words) || in_list(LCase(prev(E)), " quarter half third ")))
+        (in_list(LCase(prev()), E.Number_Words) || in_list(LCase(prev()), " quarter half third ")))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 4: a date with "lähtien".
-    if (Val(tok(2)) > 0 && in_list(cur(E), E.Month_And_Day_Names) && tok(4) == "l\xE4htien") {
-        cur(E) = "since " + cur(E) + " " + tok(2);
+    if (Val(tok(2)) > 0 && in_list(cur(), E.Month_And_Day_Names) && tok(4) == "l\xE4htien") {
+        cur() = "since " + cur() + " " + tok(2);
         S += 4;
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     // Rule 5: a repeated pending preposition before a capitalised word.
     if (after && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 &&
@@ -200,26 +192,26 @@ Flow Rules_4_Dates_Adverbs_Coordination(Engine& E, Stage_4_Locals& L) {
         const Text before = shared::first_char(tok(-2));
         if (before == LCase(before) && capitalised(tok(0))) {
             Finish_Word_Case(E);
-            cur(E) = E.Pending_Word + " " + cur(E);
-            return finish_with(E, "01", "pr");
+            cur() = E.Pending_Word + " " + cur();
+            return finish(E, "01", "pr");
         }
     }
     // Rule 6: an adjective in -lisen before a modifier becomes an adverb.
     if (after && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        !ends_with(prev(E), "ly") && ends_with(tok(-2), "lisen")) {
-        merge_back(E, prev(E) + "ly " + cur(E));
+        !ends_with(prev(), "ly") && ends_with(tok(-2), "lisen")) {
+        merge_into_previous(E, prev() + "ly " + cur());
         E.flag(O) = 0;
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 7: two nouns coordinated by "and" or "or".
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        L.Stage_Switch = 0;
-        if (mark_or(E, O - 4) == "g1" && flag_or(E, O) > 0) L.Stage_Switch = 1;
-        if (mark_or(E, O - 4) == "  " && flag_or(E, O) == 0) L.Stage_Switch = 1;
-        if (in_list(prev(E), " and or ") && L.Stage_Switch > 0) {
+        Stage_Switch = 0;
+        if (mark_or(E, O - 4) == "g1" && flag_or(E, O) > 0) Stage_Switch = 1;
+        if (mark_or(E, O - 4) == "  " && flag_or(E, O) == 0) Stage_Switch = 1;
+        if (in_list(prev(), " and or ") && Stage_Switch > 0) {
             Finish_Word_Case(E);
-            E.slot(O - 4) = E.slot(O - 4) + " " + prev(E) + " " + cur(E);
+            E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur();
             O -= 4;
             shared::cut_codes(E, 1);
             return Flow::Finished;
@@ -227,17 +219,17 @@ Flow Rules_4_Dates_Adverbs_Coordination(Engine& E, Stage_4_Locals& L) {
     }
     // Rule 8: two nouns sharing a pending preposition.
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
-        L.Stage_Switch = Len(E.Pending_Word) + 1;
-        if (prev(E) == "and" && Left(E.slot(O - 4), L.Stage_Switch) == E.Pending_Word + " ") {
+        Stage_Switch = Len(E.Pending_Word) + 1;
+        if (prev() == "and" && Left(E.slot(O - 4), Stage_Switch) == E.Pending_Word + " ") {
             Finish_Word_Case(E);
-            E.slot(O - 4) = E.slot(O - 4) + " and " + cur(E);
+            E.slot(O - 4) = E.slot(O - 4) + " and " + cur();
             O -= 4;
             shared::cut_codes(E, 1);
             return Flow::Finished;
         }
     }
     // Rule 9: " Alan" at the end of the slot.
-    if (ends_with(cur(E), " Alan")) cur(E) = Replace(cur(E), " Alan", " trade");
+    if (ends_with(cur(), " Alan")) cur() = Replace(cur(), " Alan", " trade");
     return Flow::Go_On;
 }
 

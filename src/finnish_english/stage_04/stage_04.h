@@ -1,11 +1,12 @@
-// The blocks of rule stage 4, in the order the stage runs them, and the
-// values that its rules pass on to later rules of the same word. Each block
+// The view of the engine that the blocks of rule stage 4 take, with the
+// values that its rules pass on to later rules of the same word, and the
+// blocks in the order the stage runs them. Each block
 // holds consecutive rules of the one rule list and says whether a rule of it
 // finished the word.
 #pragma once
 
 #include "engine/engine.h"
-#include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -28,49 +29,70 @@ struct Stage_4_Locals {
     Text Stage_Article;
 };
 
-using Stage_4_Block = Flow (*)(Engine&, Stage_4_Locals&);
+// The view of the engine that the blocks of stage 4 take: the current slot O
+// and source word S, the slots and tokens around them, and the stage's
+// values of the word (fresh with each view). What a block notes as it begins
+// ("after" = O > 2, its genitive flag GF, the source index before a call that
+// moves it) stays a value of that block's own.
+struct Stage_4 : Stage_4_Locals {
+    explicit Stage_4(Engine& e) : E(e) {}
 
-// Verbal nouns, genitive chains and clock numbers.
-Flow Rules_4_Verbal_Nouns_Genitive_Chains(Engine& E, Stage_4_Locals& L);
-// Names, infinitives, clock times and numerals.
-Flow Rules_4_Names_Infinitives_Clock_Times(Engine& E, Stage_4_Locals& L);
-// Qualifier merges, progressive forms and negation.
-Flow Rules_4_Qualifiers_Progressives_Negation(Engine& E, Stage_4_Locals& L);
-// Genitive codes, articles and phrase joins.
-Flow Rules_4_Genitive_Codes_Articles(Engine& E, Stage_4_Locals& L);
-// Progressive forms, negated conjunctions and adessive possession.
-Flow Rules_4_Progressives_Possession(Engine& E, Stage_4_Locals& L);
-// Genitive attributes, the first word and number words.
-Flow Rules_4_Genitive_Attributes_First_Word(Engine& E, Stage_4_Locals& L);
-// Genitive heads, agent phrases and past verb forms.
-Flow Rules_4_Genitive_Heads_Past_Forms(Engine& E, Stage_4_Locals& L);
-// Postpositions, number phrases, negated auxiliaries and fixed words.
-Flow Rules_4_Postpositions_Number_Phrases(Engine& E, Stage_4_Locals& L);
-// Possessive and genitive joins, postpositions and verb agreement.
-Flow Rules_4_Possessive_Joins_Agreement(Engine& E, Stage_4_Locals& L);
-// Genitive, quantity and clock-time rules.
-Flow Rules_4_Quantities_Clock_Times(Engine& E, Stage_4_Locals& L);
-// Participle, modal and pronoun rules.
-Flow Rules_4_Participles_Modals_Pronouns(Engine& E, Stage_4_Locals& L);
-// Word senses, held verbs and possessor phrases.
-Flow Rules_4_Senses_Held_Verbs(Engine& E, Stage_4_Locals& L);
-// Negated perfects, agent phrases and object nouns.
-Flow Rules_4_Negated_Perfects_Objects(Engine& E, Stage_4_Locals& L);
-// Quantities, dates, adverbs in -ly and coordination.
-Flow Rules_4_Dates_Adverbs_Coordination(Engine& E, Stage_4_Locals& L);
-// Verb auxiliaries and participle merges.
-Flow Rules_4_Auxiliaries_Participles(Engine& E, Stage_4_Locals& L);
-// Possessive clean-up and word-sense fixes.
-Flow Rules_4_Possessive_Clean_Up(Engine& E, Stage_4_Locals& L);
-// Negation and pending-word clean-up.
-Flow Rules_4_Negation_Pending_Clean_Up(Engine& E, Stage_4_Locals& L);
-// Phrase fixes, clock times, participles and titles.
-Flow Rules_4_Phrase_Fixes_Titles(Engine& E, Stage_4_Locals& L);
-// Verb forms, negation moves and the last merges.
-Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals& L);
+    Engine& E;
+    long& O = E.Output_Index;
+    long& S = E.Source_Index;
+    // The current word as the source has it.
+    const Text& source = E.Current_Source_Token;
+    // The current slot, and the slot of the word before it.
+    Text& cur() { return E.slot(O); }
+    Text& prev() { return E.slot(O - 2); }
+    // The token k places from the current source word ("" outside the tokens).
+    Text tok(long k) const { return stage::tok_or(E, S + k); }
+
+    // Verbal nouns, genitive chains and clock numbers.
+    Flow Rules_4_Verbal_Nouns_Genitive_Chains();
+    // Names, infinitives, clock times and numerals.
+    Flow Rules_4_Names_Infinitives_Clock_Times();
+    // Qualifier merges, progressive forms and negation.
+    Flow Rules_4_Qualifiers_Progressives_Negation();
+    // Genitive codes, articles and phrase joins.
+    Flow Rules_4_Genitive_Codes_Articles();
+    // Progressive forms, negated conjunctions and adessive possession.
+    Flow Rules_4_Progressives_Possession();
+    // Genitive attributes, the first word and number words.
+    Flow Rules_4_Genitive_Attributes_First_Word();
+    // Genitive heads, agent phrases and past verb forms.
+    Flow Rules_4_Genitive_Heads_Past_Forms();
+    // Postpositions, number phrases, negated auxiliaries and fixed words.
+    Flow Rules_4_Postpositions_Number_Phrases();
+    // Possessive and genitive joins, postpositions and verb agreement.
+    Flow Rules_4_Possessive_Joins_Agreement();
+    // Genitive, quantity and clock-time rules.
+    Flow Rules_4_Quantities_Clock_Times();
+    // Participle, modal and pronoun rules.
+    Flow Rules_4_Participles_Modals_Pronouns();
+    // Word senses, held verbs and possessor phrases.
+    Flow Rules_4_Senses_Held_Verbs();
+    // Negated perfects, agent phrases and object nouns.
+    Flow Rules_4_Negated_Perfects_Objects();
+    // Quantities, dates, adverbs in -ly and coordination.
+    Flow Rules_4_Dates_Adverbs_Coordination();
+    // Verb auxiliaries and participle merges.
+    Flow Rules_4_Auxiliaries_Participles();
+    // Possessive clean-up and word-sense fixes.
+    Flow Rules_4_Possessive_Clean_Up();
+    // Negation and pending-word clean-up.
+    Flow Rules_4_Negation_Pending_Clean_Up();
+    // Phrase fixes, clock times, participles and titles.
+    Flow Rules_4_Phrase_Fixes_Titles();
+    // Verb forms, negation moves and the last merges.
+    Flow Rules_4_Verb_Forms_Last_Merges();
+};
+
+using Stage_4_Block = Flow (Stage_4::*)();
+
 // The stage's blocks in order, without the hand-off to stage 5: Finished
 // when one of them finished the word.
-Flow Stage_4_Rules(Engine& E, Stage_4_Locals& L);
+Flow Stage_4_Rules(Stage_4& V);
 
 // A verb after the Finnish negation verb given "do not", "does not", "did
 // not" or a negated auxiliary; the negation verb's slot emptied. Sets `flag`
@@ -83,9 +105,6 @@ void Possessive_To_Subject(Engine& E);
 void Partitive_Pronoun_Verb(Engine& E);
 
 namespace stage_4 {
-// The current slot, and the slot of the word before it.
-inline Text& cur(Engine& E) { return E.slot(E.Output_Index); }
-inline Text& prev(Engine& E) { return E.slot(E.Output_Index - 2); }
 // The code of slot q ("" when q is outside Class_Codes).
 inline Text code_or(const Engine& E, long q) { return q >= 1 ? Mid(E.Class_Codes, q, 2) : Text(); }
 // The last n characters of Class_Codes.
@@ -99,55 +118,6 @@ inline long negation_slot(const Engine& E) { return find_code(E.Class_Codes, "78
 inline long absorbable_negation(const Engine& E) {
     const long q = negation_slot(E);
     return q > 0 && E.Output_Slots.Get_Or(q, "").find(' ') == std::string::npos ? q : 0;
-}
-// After a call that reports through Rule_Fired_Flag: the word counts as
-// finished when the flag is above 0 and the word has its code (or has been
-// merged into an earlier slot). A flag left set earlier for the word, with
-// the word still uncoded, lets the list go on, so no word is left without
-// its code.
-inline bool fired(const Engine& E) {
-    return E.Rule_Fired_Flag > 0 && Len(E.Class_Codes) == E.Output_Index + 1;
-}
-// Every occurrence of `find` in s that stands as whole words (a blank or
-// the start of s before it, a blank or the end after it) replaced by
-// `with`, left to right: "his " in "this house" is not the possessive.
-inline Text replace_words(std::string_view s, std::string_view find, std::string_view with) {
-    if (find.empty()) return Text(s);
-    Text out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const size_t at = s.find(find, i);
-        if (at == std::string_view::npos) break;
-        const size_t end = at + find.size();
-        const bool starts = find.front() == ' ' || at == 0 || s[at - 1] == ' ';
-        const bool ends = find.back() == ' ' || end == s.size() || s[end] == ' ';
-        if (starts && ends) {
-            out.append(s.substr(i, at - i)).append(with);
-            i = end;
-        } else {
-            out.append(s.substr(i, at + 1 - i));
-            i = at + 1;
-        }
-    }
-    out.append(s.substr(i < s.size() ? i : s.size()));
-    return out;
-}
-
-// The current word has its code (a called procedure has finished it).
-inline bool coded(const Engine& E) { return Len(E.Class_Codes) == E.Output_Index + 1; }
-inline Flow finish_with(Engine& E, std::string_view code) {
-    E.Class_Codes += code;
-    return Flow::Finished;
-}
-inline Flow finish_with(Engine& E, std::string_view code, std::string_view mark) {
-    E.Class_Codes += code;
-    DO(E.set_mark_at(E.Output_Index, mark));
-    return Flow::Finished;
-}
-// The current slot joined into slot(p - 2) as `merged`: p moves back by 2.
-inline void merge_back(Engine& E, const Text& merged) {
-    E.slot(E.Output_Index - 2) = merged;
-    E.Output_Index -= 2;
 }
 // The code of the merged slot (the last code) rewritten.
 inline void recode_last(Engine& E, std::string_view c) {

@@ -9,62 +9,58 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 // Block 18, rules 1 to 22.
-Flow Rules_4_Phrase_Fixes_Titles(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    const long S = E.Source_Index;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
-
+Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     // Rule 1: " to person".
-    if (ends_with(cur(E), " to person")) return finish_with(E, "88");
+    if (ends_with(cur(), " to person")) return finish(E, "88");
     // Rule 2: "made the decision".
-    if (negation_slot(E) == 0 && cur(E) == "made" && tok(4) == "p\xE4\xE4t\xF6ksen" && S + 4 <= E.Source_Count) {
-        cur(E) = "made the decision";
+    if (negation_slot(E) == 0 && cur() == "made" && tok(4) == "p\xE4\xE4t\xF6ksen" && S + 4 <= E.Source_Count) {
+        cur() = "made the decision";
         E.Class_Codes += "88";
         E.token(S + 4) = "";
         return Flow::Finished;
     }
     // Rule 3: "is it worth" at the start.
-    if (cur(E) == "is it worth" && O == 1) {
-        cur(E) = "is";
+    if (cur() == "is it worth" && O == 1) {
+        cur() = "is";
         E.Held_Verb = "worth";
         E.Word_Class = 8;
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     // Rule 4: "it" before ", että" at the start.
-    if (cur(E) == "it" && tok(1) == ", " && tok(2) == "ett\xE4" && O == 1) {
-        cur(E) = "the fact";
+    if (cur() == "it" && tok(1) == ", " && tok(2) == "ett\xE4" && O == 1) {
+        cur() = "the fact";
         E.Word_Class = 8;
     }
     // Rule 5: "in other words" before a number.
-    if (Val(tok(2)) > 0 && cur(E) == "in other words") return finish_with(E, "88");
+    if (Val(tok(2)) > 0 && cur() == "in other words") return finish(E, "88");
     // Rule 6: "toimi" after a noun.
     if (tok(0) == "toimi" && O > 2 && E.Previous_Word_Class < 3) {
-        cur(E) = "function";
+        cur() = "function";
         E.Word_Class = 8;
     }
     // Rule 7: "impact on" before an ablative.
-    if (cur(E) == "impact on" && tok(1) == " " && ends_in_list(tok(2), 3, " lta lt\xE4 ")) cur(E) = "seem";
+    if (cur() == "impact on" && tok(1) == " " && ends_in_list(tok(2), 3, " lta lt\xE4 ")) cur() = "seem";
     // Rule 8: "alan".
-    if (cur(E) == "alan" && tok(0) == "alan") {
-        cur(E) = "trade";
+    if (cur() == "alan" && tok(0) == "alan") {
+        cur() = "trade";
         E.Word_Class = 1;
         E.flag(O) = 1;
     }
     // Rule 9: "During The year".
-    if (Left(cur(E), 15) == "During The year") {
-        cur(E) = Replace(cur(E), "During The ", "during the ");
+    if (Left(cur(), 15) == "During The year") {
+        cur() = Replace(cur(), "During The ", "during the ");
         E.Word_Class = 8;
     }
     // Rule 10: the surname Aalto, which the dictionary reads as "wave".
-    if (shared::first_char(tok(0)) == "A" && cur(E) == "wave") cur(E) = "Aalto";
+    if (shared::first_char(tok(0)) == "A" && cur() == "wave") cur() = "Aalto";
     // Rule 11: a clock time after "kello" or "klo".
-    if (Val(cur(E)) > 0 && E.Pending_Word.empty() && S > 2 && flag_or(E, O) == 0 && (tok(-2) == "kello" || tok(-2) == "klo")) {
-        cur(E) = "at " + cur(E);
-        return finish_with(E, "88");
+    if (Val(cur()) > 0 && E.Pending_Word.empty() && S > 2 && flag_or(E, O) == 0 && (tok(-2) == "kello" || tok(-2) == "klo")) {
+        cur() = "at " + cur();
+        return finish(E, "88");
     }
     // Rules 12 and 13: a past participle as a modifier.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && flag_or(E, O) > 0) {
@@ -77,20 +73,20 @@ Flow Rules_4_Phrase_Fixes_Titles(Engine& E, Stage_4_Locals& L) {
         E.Verb_Form_Code = 0;
     }
     // Rules 14 to 21: a title or profession word.
-    L.Stage_Switch = 0;
+    Stage_Switch = 0;
     const bool before_name = tok(1) == " " && capitalised(tok(2));
-    if (in_list(E.Current_Source_Token, E.Title_Words) && before_name) L.Stage_Switch = 1;
-    if (in_list(cur(E), E.Title_Words) && before_name) L.Stage_Switch = 1;
-    if (ends_with(cur(E), " actor") || ends_with(cur(E), "leader") || ends_with(cur(E), "minister") || cur(E) == "governor" ||
-        cur(E) == "judge" || cur(E) == "capital city")
-        L.Stage_Switch = 1;
+    if (in_list(E.Current_Source_Token, E.Title_Words) && before_name) Stage_Switch = 1;
+    if (in_list(cur(), E.Title_Words) && before_name) Stage_Switch = 1;
+    if (ends_with(cur(), " actor") || ends_with(cur(), "leader") || ends_with(cur(), "minister") || cur() == "governor" ||
+        cur() == "judge" || cur() == "capital city")
+        Stage_Switch = 1;
     // Rule 22: a title after a genitive becomes a possessive phrase.
-    if (Val(tok(2)) == 0 && E.Pending_Word.empty() && L.Stage_Switch > 0) {
+    if (Val(tok(2)) == 0 && E.Pending_Word.empty() && Stage_Switch > 0) {
         const long saved_class = E.Word_Class;
         Join_Name_Phrase(E);
         if (O > 2 && E.code_tail("01") && mark_or(E, O - 2) == "g1") {
             Finish_Word_Case(E);
-            merge_back(E, E.slot(O - 2) + "'s " + cur(E));
+            merge_into_previous(E, E.slot(O - 2) + "'s " + cur());
             return Flow::Finished;
         }
         E.Word_Class = saved_class;
@@ -99,15 +95,11 @@ Flow Rules_4_Phrase_Fixes_Titles(Engine& E, Stage_4_Locals& L) {
 }
 
 // Block 19, rules 1 to 25.
-Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& source = E.Current_Source_Token;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     const bool after = O > 2;
     auto restructure = [&]() {
         Restructure_Clause(E, E.Rule_Fired_Flag);
-        return fired(E);
+        return fired_and_coded(E);
     };
 
     // Rule 1: a clause-final present-tense verb after a noun.
@@ -116,26 +108,26 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
         E.Plural_Flag = 1;
         E.Ing_Form_Flag = 1;
         Make_English_Plural(E);
-        return finish_with(E, "03");
+        return finish(E, "03");
     }
     // Rule 2: an "at" phrase after a noun that had "at" pending.
-    if (after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" && Left(cur(E), 3) == "at ") {
+    if (after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" && Left(cur(), 3) == "at ") {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
-        if (O > 2) merge_back(E, prev(E) + " " + cur(E));
+        if (O > 2) merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 3: "mental" after a genitive.
-    if (after && E.code_tail("01") && cur(E) == "mental" && mark_or(E, O - 2) == "g1") {
-        cur(E) = "life";
+    if (after && E.code_tail("01") && cur() == "mental" && mark_or(E, O - 2) == "g1") {
+        cur() = "life";
         E.Word_Class = 1;
     }
     // Rule 4: a verb in its dictionary form after a verb.
     if (after && E.code_tail("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         E.Headword == source) {
-        cur(E) = "to " + cur(E);
-        return finish_with(E, "03");
+        cur() = "to " + cur();
+        return finish(E, "03");
     }
     // Rule 5: "ei enää" after a perfect.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "is" && tok(2) == "ei en\xE4\xE4") {
@@ -149,10 +141,10 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
     if (O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
         Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ") {
         Finish_Word_Case(E);
-        E.slot(O - 4) = prev(E) + " " + cur(E) + " " + E.slot(O - 4);
+        E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4);
         O -= 4;
         shared::cut_codes(E, 2);
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     // Rules 7 to 9: clause restructurings.
     if (O > 8 && E.code_tail("01950301") && E.Word_Class > 2 && mark_or(E, O - 4) == "pp" && restructure())
@@ -174,18 +166,18 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
             E.Ing_Form_Flag = 1;
             Make_Ing_Form(E);
             E.slot(O) = auxiliary + E.slot(O);
-            return finish_with(E, "03", "pp");
+            return finish(E, "03", "pp");
         }
     }
     // Rule 11: "as" before a modifier.
     if (E.Pending_Word == "as" && E.Word_Class == 5) {
-        cur(E) = "as the " + cur(E);
-        return finish_with(E, "05");
+        cur() = "as the " + cur();
+        return finish(E, "05");
     }
     // Rule 12: a translative after "to be ".
-    if (after && E.code_tail("01") && E.Word_Class == 9 && Left(cur(E), 6) == "to be " &&
+    if (after && E.code_tail("01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
         ends_in_list(source, 5, " vaksi v\xE4ksi "))
-        return finish_with(E, "05");
+        return finish(E, "05");
     // Rule 13: a comparative adverb in -mmin after a noun.
     if (after && E.code_tail("01") && E.Word_Class == 5 && ends_with(source, "mmin")) DO(E.set_code_at(O - 2, "88"));
     // Rule 14: a capitalised genitive after a genitive in lower case.
@@ -193,34 +185,34 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
         const Text before = shared::first_char(tok(-2));
         if (before == LCase(before) && capitalised(tok(0))) {
             Finish_Word_Case(E);
-            return finish_with(E, "01", "g1");
+            return finish(E, "01", "g1");
         }
     }
     // Rule 15: "something" and "someone" before a noun or modifier.
     if (E.Pending_Word.empty() && tok(1) == " " && after && (E.Word_Class < 3 || E.Word_Class == 5)) {
-        if (in_list(LCase(prev(E)), " anything something nothing ")) prev(E) = Left(prev(E), Len(prev(E)) - 5);
-        if (in_list(LCase(prev(E)), " someone anyone everyone ")) prev(E) = Left(prev(E), Len(prev(E)) - 3);
+        if (in_list(LCase(prev()), " anything something nothing ")) prev() = Left(prev(), Len(prev()) - 5);
+        if (in_list(LCase(prev()), " someone anyone everyone ")) prev() = Left(prev(), Len(prev()) - 3);
     }
     // Rule 16: a participle in -van before a genitive head.
     if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_in_list(tok(-2), 3, " van v\xE4n ") &&
-        Left(prev(E), 6) == "to be ") {
-        prev(E) = Replace(prev(E), "to be ", "");
+        Left(prev(), 6) == "to be ") {
+        prev() = Replace(prev(), "to be ", "");
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 17: a perfect after a negation verb.
     if (after && E.code_tail("0178") && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         Make_English_Verb_Form(E);
-        merge_back(E, "is not " + cur(E));
+        merge_into_previous(E, "is not " + cur());
         DO(E.set_code_at(O, "03"));
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
     // Rule 18: a year after "vuoden".
-    if (Val(tok(2)) > 0 && E.code_tail("05") && cur(E) == "year" && source == "vuoden") {
-        cur(E) += " " + tok(2);
+    if (Val(tok(2)) > 0 && E.code_tail("05") && cur() == "year" && source == "vuoden") {
+        cur() += " " + tok(2);
         S += 2;
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 19: "is not" moved onto a perfect.
     if (O > 4 && E.code_tail("7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
@@ -228,11 +220,11 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
         Make_English_Verb_Form(E);
         E.slot(O - 4) = "";
         E.slot(O) = "is not " + E.slot(O);
-        return finish_with(E, "03", "pp");
+        return finish(E, "03", "pp");
     }
     // Rule 20: "way" before "tapaa".
-    if (after && E.code_tail("01") && cur(E) == "way" && tok(0) == "tapaa" && !E.Previous_Pending_Word.empty()) {
-        merge_back(E, "way " + prev(E));
+    if (after && E.code_tail("01") && cur() == "way" && tok(0) == "tapaa" && !E.Previous_Pending_Word.empty()) {
+        merge_into_previous(E, "way " + prev());
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
@@ -240,7 +232,7 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
     if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word) {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + E.slot(O - 1) + cur(E));
+        merge_into_previous(E, prev() + E.slot(O - 1) + cur());
         return Flow::Finished;
     }
     // Rule 22: an adverb in -sesti before a noun.
@@ -253,7 +245,7 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
     if (after && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.Previous_Pending_Word == "as" &&
         ends_in_list(tok(0), 2, " na n\xE4 ")) {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 25: "is being" before a perfect.
@@ -261,7 +253,7 @@ Flow Rules_4_Verb_Forms_Last_Merges(Engine& E, Stage_4_Locals&) {
         !E.Previous_Pending_Word.empty()) {
         Make_English_Verb_Form(E);
         E.slot(O) = "is being " + E.slot(O);
-        return finish_with(E, "03", "pp");
+        return finish(E, "03", "pp");
     }
     return Flow::Go_On;
 }

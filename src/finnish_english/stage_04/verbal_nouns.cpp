@@ -9,21 +9,17 @@
 
 namespace kv {
 
-using namespace stage_1;
+using namespace stage;
 using namespace stage_4;
 
 // Block 1, rules 1 to 21.
-Flow Rules_4_Verbal_Nouns_Genitive_Chains(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& source = E.Current_Source_Token;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
+Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
     const bool after = O > 2;
 
     // Rule 1: a verbal noun in -miseksi after a possessive.
     if (after && E.code_tail("01") && E.Pending_Word == "for" && ends_with(source, "miseksi") &&
         !E.Previous_Pending_Word.empty() && in_list(E.Previous_Pending_Word, " my your our their his her its ")) {
-        merge_back(E, "for " + cur(E) + " " + prev(E));
+        merge_into_previous(E, "for " + cur() + " " + prev());
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
@@ -32,7 +28,7 @@ Flow Rules_4_Verbal_Nouns_Genitive_Chains(Engine& E, Stage_4_Locals& L) {
         ((E.Pending_Word == "from" && ends_in_list(source, 5, " sesta sest\xE4 ")) ||
          (E.Pending_Word == "for" && ends_in_list(source, 6, " miseen misiin "))) &&
         mark_or(E, O - 2) == "g1") {
-        merge_back(E, "for " + cur(E) + " the " + prev(E));
+        merge_into_previous(E, "for " + cur() + " the " + prev());
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
@@ -44,24 +40,24 @@ Flow Rules_4_Verbal_Nouns_Genitive_Chains(Engine& E, Stage_4_Locals& L) {
     }
     // Rule 5: "toimia" as a noun.
     if (after && E.code_tail("01") && E.Word_Class == 3 && source == "toimia" && mark_or(E, O - 2) == "g1") {
-        cur(E) = "activity";
+        cur() = "activity";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 6: a genitive after a genitive; the separator stays between them.
     if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1") {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + E.slot(O - 1) + cur(E));
+        merge_into_previous(E, prev() + E.slot(O - 1) + cur());
         return Flow::Finished;
     }
     // Rule 7: a title word goes to the name-phrase rules.
-    if (in_list(LCase(cur(E)), E.Title_Words) && E.Word_Class < 3) Join_Name_Phrase(E);
+    if (in_list(LCase(cur()), E.Title_Words) && E.Word_Class < 3) Join_Name_Phrase(E);
     // Rule 8: "others" before a plural noun.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && prev(E) == "others") prev(E) = "other";
+    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && prev() == "others") prev() = "other";
     // Rule 9: a genitive after a be or have word.
     if (O > 2 && E.code_tail("95") && E.Word_Class < 3 && flag_or(E, O) > 0) {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 10: a plural genitive after a singular possessor.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Plural_Flag > 0 &&
@@ -72,64 +68,64 @@ Flow Rules_4_Verbal_Nouns_Genitive_Chains(Engine& E, Stage_4_Locals& L) {
         mark_or(E, O - 2) == "g1" && tok(-1) != " ")
         DO(E.set_code_at(O - 2, "88"));
     // Rule 12: a second verb joined by "and" to a progressive verb.
-    if (O > 4 && E.code_tail("0388") && E.Word_Class == 3 && E.Headword == source && prev(E) == "and" &&
+    if (O > 4 && E.code_tail("0388") && E.Word_Class == 3 && E.Headword == source && prev() == "and" &&
         begins_with(E.slot(O - 4), "is ") && ends_with(E.slot(O - 4), "ing")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(O - 4) = E.slot(O - 4) + " and " + cur(E);
+        E.slot(O - 4) = E.slot(O - 4) + " and " + cur();
         O -= 4;
         shared::cut_codes(E, 2);
-        return finish_with(E, "88");
+        return finish(E, "88");
     }
     // Rule 13: the positions, and a slot that begins with its preposition.
-    L.Found_Position = InStr(cur(E), " ");
-    L.Negation_Position = absorbable_negation(E);
-    if (L.Found_Position > 0 && E.Word_Class < 3 && in_list(Left(cur(E), L.Found_Position - 1), E.Preposition_Columns))
+    Found_Position = InStr(cur(), " ");
+    Negation_Position = absorbable_negation(E);
+    if (Found_Position > 0 && E.Word_Class < 3 && in_list(Left(cur(), Found_Position - 1), E.Preposition_Columns))
         E.Word_Class = 9;
     // Rule 14.
     if (!E.Pending_Word.empty() && E.Word_Class == 9) E.Word_Class = 1;
     // Rule 15: a verbal noun in -ing with its preposition after a genitive.
     if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_with(E.Headword, "minen") &&
-        ends_with(cur(E), "ing") && mark_or(E, O - 2) == "g1") {
+        ends_with(cur(), "ing") && mark_or(E, O - 2) == "g1") {
         const Text joint = E.Pending_Word == "for" ? " " : " the ";
-        merge_back(E, E.Pending_Word + joint + cur(E) + " " + prev(E));
+        merge_into_previous(E, E.Pending_Word + joint + cur() + " " + prev());
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 16: "in finland" after a genitive.
-    if (O > 2 && E.code_tail("01") && LCase(cur(E)) == "in finland" && mark_or(E, O - 2) == "g1")
+    if (O > 2 && E.code_tail("01") && LCase(cur()) == "in finland" && mark_or(E, O - 2) == "g1")
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 17: "being" after a word that placed a pending word.
-    if (O > 2 && E.code_tail("01") && cur(E) == "being" && !E.Previous_Pending_Word.empty())
+    if (O > 2 && E.code_tail("01") && cur() == "being" && !E.Previous_Pending_Word.empty())
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: a coordinated genitive.
     if (O > 2 && E.code_tail("01") && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1" && in_list(tok(-2), " ja tai vai ")) {
         Finish_Word_Case(E);
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 19: a capitalised genitive after a lower-case possessor.
     if (O > 2 && E.code_tail("01") && flag_or(E, O) > 0 && capitalised(tok(0)) && mark_or(E, O - 2) == "g1" &&
         shared::first_char(tok(-2)) == LCase(shared::first_char(tok(-2)))) {
         Finish_Word_Case(E);
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     // Rule 20: "asemaa" after a numeral.
-    if (O > 2 && E.code_tail("05") && cur(E) == "situation" && tok(0) == "asemaa" && mark_or(E, O - 2) == "Nu") {
-        merge_back(E, prev(E) + " stations");
+    if (O > 2 && E.code_tail("05") && cur() == "situation" && tok(0) == "asemaa" && mark_or(E, O - 2) == "Nu") {
+        merge_into_previous(E, prev() + " stations");
         E.Plural_Flag = 1;
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 21: a number after "kello" (the word for "kello" needs a slot).
-    if (in_list(cur(E), E.Number_Words) && S > 2 && O > 2 && tok(-2) == "kello" && tok(1) == " ") {
+    if (in_list(cur(), E.Number_Words) && S > 2 && O > 2 && tok(-2) == "kello" && tok(1) == " ") {
         if (in_list(tok(2), E.Finnish_Postpositions)) {
-            merge_back(E, cur(E));
+            merge_into_previous(E, cur());
             DO(E.set_mark_at(O, "g1"));
             DO(E.set_code_at(O, "01"));
         } else {
-            merge_back(E, "at " + cur(E));
+            merge_into_previous(E, "at " + cur());
         }
         return Flow::Finished;
     }
@@ -137,27 +133,22 @@ Flow Rules_4_Verbal_Nouns_Genitive_Chains(Engine& E, Stage_4_Locals& L) {
 }
 
 // Block 2, rules 1 to 19.
-Flow Rules_4_Names_Infinitives_Clock_Times(Engine& E, Stage_4_Locals& L) {
-    long& O = E.Output_Index;
-    long& S = E.Source_Index;
-    const Text& source = E.Current_Source_Token;
-    auto tok = [&](long k) { return tok_or(E, S + k); };
-
+Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     // Rule 1: a stray " for" before punctuation (only the trailing one goes).
-    L.Stage_Marker = 0;
-    if (ends_with(cur(E), " for") && tok(1) != " ") cur(E).resize(cur(E).size() - 4);
+    Stage_Marker = 0;
+    if (ends_with(cur(), " for") && tok(1) != " ") cur().resize(cur().size() - 4);
     // Rule 2: "in the middle of" without a genitive.
-    if (O > 2 && E.code_tail("01") && cur(E) == "in the middle of" && flag_or(E, O - 2) == 0) return finish_with(E, "88");
+    if (O > 2 && E.code_tail("01") && cur() == "in the middle of" && flag_or(E, O - 2) == 0) return finish(E, "88");
     // Rules 3 and 4: an untranslated word before a capitalised word.
-    for (const Text* form : {&cur(E), &E.Headword}) {
+    for (const Text* form : {&cur(), &E.Headword}) {
         if (E.Word_Class < 3 && LCase(*form) == LCase(source) && tok(1) == " " && capitalised(tok(2))) {
             Join_Name_Phrase(E);
-            if (fired(E)) return Flow::Finished;
+            if (fired_and_coded(E)) return Flow::Finished;
         }
     }
     // Rule 5: an "of the" phrase before a verb.
     if (O > 2 && E.code_tail("88") && E.Word_Class == 3 && LCase(E.Headword) == LCase(source) && E.Plural_Flag == 0 &&
-        E.Verb_Form_Code == 0 && shared::contains(prev(E), " of the "))
+        E.Verb_Form_Code == 0 && shared::contains(prev(), " of the "))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 6: "kannattaa" with a verb.
     if (E.Word_Class == 3 && O > 2 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && LCase(tok(-2)) == "kannattaa") {
@@ -167,87 +158,87 @@ Flow Rules_4_Names_Infinitives_Clock_Times(Engine& E, Stage_4_Locals& L) {
             Make_Ing_Form(E);
             joint = "";
         }
-        merge_back(E, "is worth" + joint + " " + cur(E));
+        merge_into_previous(E, "is worth" + joint + " " + cur());
         return Flow::Finished;
     }
     // Rule 7: a clock time after "kello" or "klo".
-    if (Val(cur(E)) > 0 && O > 2 && S > 2 && Len(cur(E)) < 3 && in_list(tok(-2), " kello klo ")) {
+    if (Val(cur()) > 0 && O > 2 && S > 2 && Len(cur()) < 3 && in_list(tok(-2), " kello klo ")) {
         Text prefix = "at";
-        if (Len(cur(E)) == 2) cur(E) += ":00";
-        if (Len(cur(E)) == 1) cur(E) = "0" + cur(E) + ":00";
-        if (prev(E) == "at") prev(E) = "";
+        if (Len(cur()) == 2) cur() += ":00";
+        if (Len(cur()) == 1) cur() = "0" + cur() + ":00";
+        if (prev() == "at") prev() = "";
         if (tok(2) == "asti") {
             prefix = "up to";
             S += 2;
         }
-        cur(E) = prefix + " " + cur(E);
-        return finish_with(E, "88");
+        cur() = prefix + " " + cur();
+        return finish(E, "88");
     }
     // Rules 8 and 9: a verb in its dictionary form, or of several words.
-    if (L.Negation_Position == 0 && O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-        E.Ing_Form_Flag == 0 && (E.Headword == tok(0) || shared::contains(cur(E), " ")))
-        L.Stage_Marker = 1;
+    if (Negation_Position == 0 && O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+        E.Ing_Form_Flag == 0 && (E.Headword == tok(0) || shared::contains(cur(), " ")))
+        Stage_Marker = 1;
     // Rule 10: "to", "should" or "should not" before the verb.
-    if (L.Stage_Marker > 0) {
-        if (in_star_list(prev(E), "*is holding*hold*holds*to hold* ")) {
-            prev(E) = "should";
-            return finish_with(E, "03");
+    if (Stage_Marker > 0) {
+        if (in_star_list(prev(), "*is holding*hold*holds*to hold* ")) {
+            prev() = "should";
+            return finish(E, "03");
         }
         if (O > 2 && E.Previous_Word_Class == 3 && E.Previous_Verb_Form_Code == 1 && E.slot(O - 1) == " ") {
-            cur(E) = "to " + cur(E);
-            return finish_with(E, "03");
+            cur() = "to " + cur();
+            return finish(E, "03");
         }
-        if (in_list(prev(E), " is are was were ")) {
-            cur(E) = "to " + cur(E);
-            return finish_with(E, "03");
+        if (in_list(prev(), " is are was were ")) {
+            cur() = "to " + cur();
+            return finish(E, "03");
         }
-        if (in_list(prev(E), " cannot ")) return finish_with(E, "03");
-        if (in_star_list(prev(E), "*does not consider* ")) {
-            prev(E) = "should not";
-            return finish_with(E, "03");
+        if (in_list(prev(), " cannot ")) return finish(E, "03");
+        if (in_star_list(prev(), "*does not consider* ")) {
+            prev() = "should not";
+            return finish(E, "03");
         }
     }
     // Rule 11: a number after an attributive genitive.
-    if (Val(cur(E)) > 0 && O > 2 && E.code_tail("05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
+    if (Val(cur()) > 0 && O > 2 && E.code_tail("05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
         mark_or(E, O - 2) == "g1") {
-        merge_back(E, prev(E) + " " + cur(E));
+        merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }
     // Rule 12: the beginning of a month or day.
-    if (in_list(cur(E), E.Month_And_Day_Names) && tok(2) == "alun" && flag_or(E, O) > 0) {
-        cur(E) = "beginning of " + cur(E);
+    if (in_list(cur(), E.Month_And_Day_Names) && tok(2) == "alun" && flag_or(E, O) > 0) {
+        cur() = "beginning of " + cur();
         S += 2;
         E.flag(O) = 0;
         E.Word_Class = 8;
     }
     // Rule 13: "jättää" with "välistä".
-    if (cur(E) == "leave" && source == "j\xE4tt\xE4\xE4" && tok(4) == "v\xE4list\xE4" && S + 4 <= E.Source_Count) {
-        cur(E) = "skip";
+    if (cur() == "leave" && source == "j\xE4tt\xE4\xE4" && tok(4) == "v\xE4list\xE4" && S + 4 <= E.Source_Count) {
+        cur() = "skip";
         E.token(S + 4) = "";
     }
     // Rule 14: a number as a numeral.
-    if (Val(cur(E)) > 0 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (Val(cur()) > 0 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
         E.Word_Class = 5;
-        return finish_with(E, "05", "Nu");
+        return finish(E, "05", "Nu");
     }
     // Rule 15: a second be or have word; the first one becomes "88".
-    L.Found_Position = find_code(E.Class_Codes, "95");
-    if (L.Found_Position > 2 && L.Found_Position != O - 2 && find_code(E.Class_Codes, "95", L.Found_Position + 1) > 0) {
-        E.set_code_at(L.Found_Position, "88");
-        L.Found_Position = 0;
+    Found_Position = find_code(E.Class_Codes, "95");
+    if (Found_Position > 2 && Found_Position != O - 2 && find_code(E.Class_Codes, "95", Found_Position + 1) > 0) {
+        E.set_code_at(Found_Position, "88");
+        Found_Position = 0;
     }
     // Rule 16: "has died".
-    if (cur(E) == "has died" && L.Negation_Position == 0) return finish_with(E, "03", "pp");
+    if (cur() == "has died" && Negation_Position == 0) return finish(E, "03", "pp");
     // Rule 17: a function word ending in a digit.
-    if (E.Word_Class == 9 && E.Pending_Word.empty() && ends_in_digit(cur(E))) E.Word_Class = 5;
+    if (E.Word_Class == 9 && E.Pending_Word.empty() && ends_in_digit(cur())) E.Word_Class = 5;
     // Rule 18: the first word of the sentence in lower case.
     if (O == 3 && !E.slot(1).empty()) E.slot(1) = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2);
     // Rule 19: a genitive before "ja", which it takes.
     if (E.Word_Class < 3 && flag_or(E, O) > 0 && tok(2) == "ja") {
         Finish_Word_Case(E);
-        cur(E) += " and";
+        cur() += " and";
         S += 2;
-        return finish_with(E, "01", "g1");
+        return finish(E, "01", "g1");
     }
     return Flow::Go_On;
 }
