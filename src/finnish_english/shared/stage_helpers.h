@@ -84,4 +84,20 @@ inline bool flag_set(const Engine& E) { return E.Rule_Fired_Flag > 0; }
 // for the word, with the word still uncoded, does not count.
 inline bool fired_and_coded(const Engine& E) { return flag_set(E) && coded(E); }
 
+// --- The blocks of a stage's view ------------------------------------------
+
+// The view a block belongs to (a block is a member Flow View::block()).
+template <class Block>
+struct View_Of;
+template <class View>
+struct View_Of<Flow (View::*)()> {
+    using type = View;
+};
+// A block of a stage's view as an entry of the stage's list of blocks
+// (Run_Blocks): R is the view the stage's frame made, passed as its notation.
+template <auto block, class Notation>
+Flow view_block(Notation& R) {
+    return (static_cast<typename View_Of<decltype(block)>::type&>(R).*block)();
+}
+
 }  // namespace kv::stage
