@@ -14,6 +14,15 @@ using test::Previous_Plural;
 
 using namespace stage_5;
 
+// The stage's blocks as the tables name them.
+constexpr test::Block First_Rules = test::On_View<&Stage_5::First_Rules>;
+constexpr test::Block Joins_Verb_Phrases_Pending_Words = test::On_View<&Stage_5::Joins_Verb_Phrases_Pending_Words>;
+constexpr test::Block Numbers_Participles_Verb_Codes = test::On_View<&Stage_5::Numbers_Participles_Verb_Codes>;
+constexpr test::Block Negation_Auxiliaries_Word_Senses = test::On_View<&Stage_5::Negation_Auxiliaries_Word_Senses>;
+constexpr test::Block Agreement_Genitives_Questions = test::On_View<&Stage_5::Agreement_Genitives_Questions>;
+constexpr test::Block Pronouns_Possessives_Verb_Phrases = test::On_View<&Stage_5::Pronouns_Possessives_Verb_Phrases>;
+constexpr test::Block Possessives_Questions_Last_Rules = test::On_View<&Stage_5::Possessives_Questions_Last_Rules>;
+
 // A procedure that takes the fired flag, on one sentence: what it leaves.
 struct Flag_Case {
     const char* what;
@@ -296,7 +305,7 @@ TEST_F(Stage_5_Test, AHeldQuestionVerbWaitsForAWordBeforeIt) {
     Word(8, "nyt");
     E.Held_Question_Verb = "does";
     Stage_5 R(E);
-    Possessives_Questions_Last_Rules(R);
+    R.Possessives_Questions_Last_Rules();
     EXPECT_EQ(E.Held_Question_Verb, "does");
     EXPECT_EQ(s(1), "now");
 }

@@ -15,6 +15,11 @@ using test::Previous_Plural;
 
 using namespace stage_7;
 
+// The stage's blocks as the tables name them.
+constexpr test::Block First_Rules = test::On_View<&Stage_7::First_Rules>;
+constexpr test::Block Auxiliaries_Possession_Coordination = test::On_View<&Stage_7::Auxiliaries_Possession_Coordination>;
+constexpr test::Block Held_Verbs_Genitives_Negation = test::On_View<&Stage_7::Held_Verbs_Genitives_Negation>;
+
 TEST_F(Stage_7_Test, FirstRules) {
     const Case cases[] = {
         // Rule 2: a verb before a comma or stop takes the third person.
@@ -77,23 +82,23 @@ TEST_F(Stage_7_Test, FirstRulesWordsAhead) {
     // Rule 55: every "is " as a word; "this" stays.
     At("x y", 2, "01", {"is this is"}, "come");
     Word(3, "tulla", 2);
-    Rule_Stage R(E);
-    First_Rules(R);
+    Stage_7 R(E);
+    R.First_Rules();
     EXPECT_EQ(s(1), "has this is");
     // Rule 21: a capitalised last word goes to the name phrase (nothing
     // after it counts as a capital) and the list goes on.
     At("Matti", 1, "", {}, "Matti");
     Word(2, "matti");
-    Rule_Stage R2(E);
-    EXPECT_EQ(First_Rules(R2), Flow::Go_On);
+    Stage_7 R2(E);
+    EXPECT_EQ(R2.First_Rules(), Flow::Go_On);
     EXPECT_EQ(s(1), "Matti");
     // Rule 42: "X- ja Y": the merged slot is the current word, uncoded.
     At("koti ja ty\xF6", 3, "0188", {"home", "and"}, "work");
     Word(1, "ty\xF6");
     E.token(2) = "- ";
     E.Pending_Word = "at";
-    Rule_Stage R3(E);
-    First_Rules(R3);
+    Stage_7 R3(E);
+    R3.First_Rules();
     EXPECT_EQ(s(1), "home and work");
     EXPECT_EQ(p(), 1);
     EXPECT_EQ(codes(), "");
@@ -176,8 +181,8 @@ TEST_F(Stage_7_Test, IsAreMerge) {
     At("x y talo", 3, "8803", {"x", "are big"}, "house");
     Word(1, "talo");
     E.Previous_Verb_Form_Code = 2;
-    Rule_Stage R(E);
-    EXPECT_EQ(Held_Verbs_Genitives_Negation(R), Flow::Finished);
+    Stage_7 R(E);
+    EXPECT_EQ(R.Held_Verbs_Genitives_Negation(), Flow::Finished);
     EXPECT_EQ(s(3), "house is big");
     EXPECT_EQ(s(2), ", ");
     EXPECT_EQ(codes(), "8888");
@@ -195,8 +200,8 @@ TEST_F(Stage_7_Test, IsAreMerge) {
     Word(1, "talo");
     E.Previous_Verb_Form_Code = 2;
     E.Rule_Fired_Flag = 1;
-    Rule_Stage R2(E);
-    Held_Verbs_Genitives_Negation(R2);
+    Stage_7 R2(E);
+    R2.Held_Verbs_Genitives_Negation();
     EXPECT_EQ(s(5), "house");
     EXPECT_EQ(E.Rule_Fired_Flag, 1);
 }

@@ -15,6 +15,16 @@ using test::Previous_Plural;
 
 using namespace stage_8;
 
+// The stage's blocks as the tables name them.
+constexpr Block Head_And_First_Rules = test::On_View<&Stage_8::Head_And_First_Rules>;
+constexpr Block Auxiliaries_Genitives_Question_Words = test::On_View<&Stage_8::Auxiliaries_Genitives_Question_Words>;
+constexpr Block Phrases_Genitives_Infinitives = test::On_View<&Stage_8::Phrases_Genitives_Infinitives>;
+constexpr Block Phrase_Joins_Subjects_Agreement = test::On_View<&Stage_8::Phrase_Joins_Subjects_Agreement>;
+constexpr Block Number_Phrases_Auxiliaries = test::On_View<&Stage_8::Number_Phrases_Auxiliaries>;
+constexpr Block Genitives_Coordination_Numbers = test::On_View<&Stage_8::Genitives_Coordination_Numbers>;
+constexpr Block Modals_Verb_Forms_Word_Senses = test::On_View<&Stage_8::Modals_Verb_Forms_Word_Senses>;
+constexpr Block Last_Rules = test::On_View<&Stage_8::Last_Rules>;
+
 TEST_F(Stage_8_Test, HeadAndFirstRules) {
     const Case cases[] = {
         // The head: default codes by class.
@@ -58,7 +68,7 @@ TEST_F(Stage_8_Test, ArticlesAndNegationsAreFoundAtCodePositions) {
     At("x y tullut", 3, "9788", {"x", "y"}, "come");
     Word(3, "tulla", 2);
     Stage_8 R(E);
-    Head_And_First_Rules(R);
+    R.Head_And_First_Rules();
     EXPECT_EQ(s(1), "x");
     EXPECT_EQ(s(3), "y");
     EXPECT_EQ(Left(codes(), 4), "9788");
@@ -66,7 +76,7 @@ TEST_F(Stage_8_Test, ArticlesAndNegationsAreFoundAtCodePositions) {
     At("ei x tullut", 3, "7888", {"not", "x"}, "come");
     Word(3, "tulla", 2);
     Stage_8 R2(E);
-    EXPECT_EQ(Head_And_First_Rules(R2), Flow::Finished);
+    EXPECT_EQ(R2.Head_And_First_Rules(), Flow::Finished);
     EXPECT_EQ(s(1), "has not");
     EXPECT_EQ(codes(), "  8803");
     // A negated auxiliary phrase that an earlier rule built in the negation
@@ -74,7 +84,7 @@ TEST_F(Stage_8_Test, ArticlesAndNegationsAreFoundAtCodePositions) {
     At("he eiv\xE4t tulleet", 2, "78", {"they have not"}, "come");
     Word(3, "tulla", 2);
     Stage_8 R3(E);
-    Head_And_First_Rules(R3);
+    R3.Head_And_First_Rules();
     EXPECT_EQ(s(1), "they have not");
 }
 
@@ -104,7 +114,7 @@ TEST_F(Stage_8_Test, AuxiliariesGenitivesQuestionWords) {
     At("on x on y", 4, "950195", {"is", "x", "is"}, "y", "", ",");
     Word(5, "y");
     Stage_8 R(E);
-    Auxiliaries_Genitives_Question_Words(R);
+    R.Auxiliaries_Genitives_Question_Words();
     EXPECT_EQ(Left(codes(), 6), "880195");
 }
 
@@ -145,7 +155,7 @@ TEST_F(Stage_8_Test, ThePossessorPronounOfTheText) {
     E.Pending_Word = "x";
     E.Possessor_Pronoun = "her";
     Stage_8 R(E);
-    Phrases_Genitives_Infinitives(R);
+    R.Phrases_Genitives_Infinitives();
     EXPECT_EQ(s(1), "her unher are its");
     EXPECT_EQ(E.Possessor_Pronoun, "her");
     // A slot that begins with "their " makes "their" the possessor.
@@ -153,7 +163,7 @@ TEST_F(Stage_8_Test, ThePossessorPronounOfTheText) {
     Word(1, "talo", 0, 1);
     E.Pending_Word = "x";
     Stage_8 R2(E);
-    Phrases_Genitives_Infinitives(R2);
+    R2.Phrases_Genitives_Infinitives();
     EXPECT_EQ(E.Possessor_Pronoun, "their");
 }
 
@@ -187,13 +197,13 @@ TEST_F(Stage_8_Test, APostpositionLeavesTheClosingPunctuationAlone) {
     At("talon edess\xE4", 2, "01", {"house"}, "in front of", "g1");
     Word(81, "edess\xE4");
     Stage_8 R(E);
-    EXPECT_EQ(Phrase_Joins_Subjects_Agreement(R), Flow::Finished);
+    EXPECT_EQ(R.Phrase_Joins_Subjects_Agreement(), Flow::Finished);
     EXPECT_EQ(E.token(E.Source_Count), ".");
     // Inside the sentence the separator becomes a comma.
     At("talon edess\xE4 on", 2, "01", {"house"}, "in front of", "g1");
     Word(81, "edess\xE4");
     Stage_8 R2(E);
-    Phrase_Joins_Subjects_Agreement(R2);
+    R2.Phrase_Joins_Subjects_Agreement();
     EXPECT_EQ(E.token(4), ", ");
 }
 
@@ -238,7 +248,7 @@ TEST_F(Stage_8_Test, GenitivesCoordinationNumbers) {
     Word(2, "helsinki");
     E.Pending_Word = "x";
     Stage_8 R(E);
-    Genitives_Coordination_Numbers(R);
+    R.Genitives_Coordination_Numbers();
     EXPECT_EQ(s(1), "from Helsinki");
 }
 
@@ -260,7 +270,7 @@ TEST_F(Stage_8_Test, ModalsVerbFormsWordSenses) {
     Word(3, "tulla", 0);
     E.Pending_Word.clear();
     Stage_8 R(E);
-    EXPECT_EQ(Modals_Verb_Forms_Word_Senses(R), Flow::Go_On);
+    EXPECT_EQ(R.Modals_Verb_Forms_Word_Senses(), Flow::Go_On);
     EXPECT_EQ(E.Verb_Form_Code, 2);
 }
 
@@ -271,7 +281,7 @@ TEST_F(Stage_8_Test, SellOutKeepsTheClosingPunctuation) {
     Word(3, "myyd\xE4", 1);
     E.Pending_Word = "x";
     Stage_8 R(E);
-    Modals_Verb_Forms_Word_Senses(R);
+    R.Modals_Verb_Forms_Word_Senses();
     EXPECT_EQ(E.Source_Count, 4);
     EXPECT_EQ(E.token(4), ".");
     EXPECT_EQ(E.token(5), " ");
@@ -280,7 +290,7 @@ TEST_F(Stage_8_Test, SellOutKeepsTheClosingPunctuation) {
     Word(3, "myyd\xE4", 1);
     E.Pending_Word = "x";
     Stage_8 R2(E);
-    Modals_Verb_Forms_Word_Senses(R2);
+    R2.Modals_Verb_Forms_Word_Senses();
     EXPECT_EQ(E.Source_Count, 8);
     EXPECT_EQ(s(1).substr(0, 8), "sell out");
 }
@@ -294,7 +304,7 @@ TEST_F(Stage_8_Test, ANamePhraseFlagIsNotTakenForARestructuring) {
     E.Rule_Fired_Flag = 1;
     E.Pending_Word = "x";
     Stage_8 R(E);
-    EXPECT_EQ(Phrases_Genitives_Infinitives(R), Flow::Go_On);
+    EXPECT_EQ(R.Phrases_Genitives_Infinitives(), Flow::Go_On);
     EXPECT_EQ(E.Rule_Fired_Flag, 1);
     EXPECT_TRUE(test::Codes_In_Step(E, false));
 }
@@ -322,7 +332,7 @@ TEST_F(Stage_8_Test, LastRules) {
     Word(3, "tulla", 1);
     E.Pending_Word = "x";
     Stage_8 R(E);
-    Last_Rules(R);
+    R.Last_Rules();
     EXPECT_EQ(s(1), "did not");
     EXPECT_EQ(E.Verb_Form_Code, 0);
 }
@@ -335,7 +345,7 @@ TEST_F(Stage_8_Test, FaultsCountAsHeldAndSkipSteps) {
     E.Pending_Word = "x";
     E.Source_Index = E.Source_Tokens.Hi() - 1;
     Stage_8 R(E);
-    Head_And_First_Rules(R);
+    R.Head_And_First_Rules();
     EXPECT_EQ(s(1), "additional");
     // The first word: rules that read slots before it do not fire through a
     // fault, and no step moves Output_Index below 1.
@@ -343,9 +353,9 @@ TEST_F(Stage_8_Test, FaultsCountAsHeldAndSkipSteps) {
     Word(1, "talo", 0, 1);
     E.Pending_Word = "in";
     Stage_8 R2(E);
-    for (Block b : {Head_And_First_Rules, Auxiliaries_Genitives_Question_Words, Phrases_Genitives_Infinitives,
-                    Phrase_Joins_Subjects_Agreement})
-        if (b(R2) == Flow::Finished) break;
+    for (Flow (Stage_8::*b)() : {&Stage_8::Head_And_First_Rules, &Stage_8::Auxiliaries_Genitives_Question_Words,
+                                 &Stage_8::Phrases_Genitives_Infinitives, &Stage_8::Phrase_Joins_Subjects_Agreement})
+        if ((R2.*b)() == Flow::Finished) break;
     EXPECT_GE(E.Output_Index, 1);
     EXPECT_EQ(s(1).find("house") != std::string::npos, true);
 }

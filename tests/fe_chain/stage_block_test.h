@@ -67,4 +67,12 @@ inline void Genitive(Engine& E) { E.flag(E.Output_Index) = 1; }
 inline void Previous_Genitive(Engine& E) { E.flag(E.Output_Index - 2) = 1; }
 inline void Previous_Plural(Engine& E) { E.Previous_Plural_Flag = 1; }
 
+// A block of a stage's view as a Block of the tables: run on a view of its
+// own, made on the engine of the notation it is given.
+template <auto block>
+Flow On_View(Rule_Stage& R) {
+    typename stage::View_Of<decltype(block)>::type view(R.E);
+    return (view.*block)();
+}
+
 }  // namespace kv::test

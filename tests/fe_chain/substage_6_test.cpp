@@ -13,6 +13,11 @@ using test::Previous_Plural;
 
 using namespace substage_6;
 
+// The sub-stage's blocks as the tables name them.
+constexpr test::Block Experiencers_Verb_Forms = test::On_View<&Substage_6::Experiencers_Verb_Forms>;
+constexpr test::Block Agreement_Possessors = test::On_View<&Substage_6::Agreement_Possessors>;
+constexpr test::Block Senses_Names_Pronouns = test::On_View<&Substage_6::Senses_Names_Pronouns>;
+
 struct Substage_6_Test : test::Stage_Block_Test {
     // A finish of the sub-stage returns to stage 6 only: the codes then
     // reach the current slot when the word was coded or dropped, and stay

@@ -91,6 +91,46 @@ inline bool fired_and_coded(const Engine& E) { return flag_set(E) && coded(E); }
 inline void merge_into_previous(Engine& E, const Text& merged) {
     E.slot(E.Output_Index - 2) = merged;
     E.Output_Index -= 2;
+
+// --- Texts cut -------------------------------------------------------------
+
+// The closing `tail` of x taken off; false (x unchanged) when x does not end
+// with it.
+inline bool cut_tail(Text& x, std::string_view tail) {
+    if (!ends_with(x, tail)) return false;
+    x = Left(x, Len(x) - static_cast<long>(tail.size()));
+    return true;
+}
+
+// --- The blocks of a stage's view ------------------------------------------
+
+// The view a block belongs to (a block is a member Flow View::block()).
+template <class Block>
+struct View_Of;
+template <class View>
+struct View_Of<Flow (View::*)()> {
+    using type = View;
+};
+// The names of the stages whose rules call the output index i, the source
+// index j, a slot O(k) and a token S(k) (the sub-stage of stage 6, stage 7),
+// on top of their notation: here i and S stand for these, in place of the
+// notation's source index i and slot S(k).
+template <class Notation>
+struct Slot_Token_Names : Notation {
+    using Notation::Notation;
+
+    long& i = this->E.Output_Index;
+    long& j = this->E.Source_Index;
+    Text& O(long k) { return this->E.slot(k); }
+    Text& S(long k) { return this->E.token(k); }
+    Text& pending = this->E.Pending_Word;
+    Text& possessor = this->E.Possessor_Pronoun;
+};
+// A block of a stage's view as an entry of the stage's list of blocks
+// (Run_Blocks): R is the view the stage's frame made, passed as its notation.
+template <auto block, class Notation>
+Flow view_block(Notation& R) {
+    return (static_cast<typename View_Of<decltype(block)>::type&>(R).*block)();
 }
 
 }  // namespace kv::stage

@@ -17,287 +17,275 @@ constexpr const char* When_Subjects[][2] = {{"my", "when i"},     {"your", "when
                                             {"its", "when it"}};
 }  // namespace
 
-Flow Possessives_Questions_Last_Rules(Stage_5& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const Text& source = E.Current_Source_Token;
-    auto into_previous = [&](const Text& joined) { return R.move_to(2, joined); };
-    // The current word dropped (its sense stands in the slot before). The
-    // first word of a sentence stays, emptied and coded as absorbed.
-    auto drop = [&]() {
-        if (R.back(2)) return R.finish();
-        R.S(P) = "";
-        return R.finish("88");
-    };
+Flow Stage_5::Possessives_Questions_Last_Rules() {
+    auto into_previous = [&](const Text& joined) { return move_to(2, joined); };
 
     // Rule 300: a genitive after a possessive.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, !E.Previous_Pending_Word.empty(),
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(),
                  in_list(E.Previous_Pending_Word, Possessives)))) {
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = R.S(P - 2) + " " + R.S(P));
-        if (into_previous(joined)) DO(R.set_M(P, "g1"));
-        return R.finish();
+        DO(joined = S(P - 2) + " " + S(P));
+        if (into_previous(joined)) DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 301.
-    if (WHEN(all(R.right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(E.Previous_Headword, "minen")))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(E.Previous_Headword, "minen")))
+        DO(set_C(P - 2, "88"));
     // Rule 302: a capitalised genitive with 's.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0)) &&
-        WHEN(all(R.M(P - 2) == "g1", capitalised(R.S(P - 2))))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = R.S(P - 2) + "'s " + R.S(P));
+        DO(joined = S(P - 2) + "'s " + S(P));
         into_previous(joined);
-        return R.finish();
+        return finish();
     }
     // Rule 303.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), capitalised(R.T(i)))) &&
-        WHEN(all(R.M(P - 2) == "g1", not_upper_first(R.T(i - 2)))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)))) &&
+        WHEN(all(M(P - 2) == "g1", not_upper_first(T(i - 2)))))
+        DO(set_C(P - 2, "88"));
     // Rule 304.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, ends_with(E.Headword, "mpi"))) && WHEN(in_list(R.T(i - 2), " ja tai ")))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class == 5, ends_with(E.Headword, "mpi"))) && WHEN(in_list(T(i - 2), " ja tai ")))
+        DO(set_C(P - 2, "88"));
     // Rule 305.
-    if (WHEN(all(R.right("0301"), E.Word_Class == 5, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
-        if (WHEN(!contains(R.S(P - 2), " "))) DO(R.S(P - 2) = "the " + R.S(P - 2));
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+        if (WHEN(!contains(S(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
+        DO(set_C(P - 2, "88"));
     }
     // Rule 306.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(),
+    if (WHEN(all(right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(),
                  in_list(E.Previous_Pending_Word, E.Preposition_Columns))) &&
-        WHEN(R.S(P - 1) != " "))
-        DO(R.set_C(P - 2, "88"));
+        WHEN(S(P - 1) != " "))
+        DO(set_C(P - 2, "88"));
     // Rule 307.
-    if (R.right("01") && E.Word_Class == 81 && WHEN(R.S(P - 1) != " ")) return R.finish("88");
+    if (right("01") && E.Word_Class == 81 && WHEN(S(P - 1) != " ")) return finish("88");
     // Rule 308.
-    if (WHEN(all(P > 2, begins_with(R.S(P), "with "), E.Previous_Pending_Word == "by")))
-        DO(R.S(P) = Replace(R.S(P), "with ", "by "));
+    if (WHEN(all(P > 2, begins_with(S(P), "with "), E.Previous_Pending_Word == "by")))
+        DO(S(P) = Replace(S(P), "with ", "by "));
     // Rule 309.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(P) == 0, pending.empty(),
+    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty(),
                  in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
-        R.code("05");
-        DO(R.set_M(P, "va"));
-        return R.finish();
+        code("05");
+        DO(set_M(P, "va"));
+        return finish();
     }
     // Rule 310: the held question verb after the previous word; kept when
     // there is no previous word to take it.
-    if (WHEN(all(!R.right("88"), E.Word_Class == 8, !E.Held_Question_Verb.empty()))) {
+    if (WHEN(all(!right("88"), E.Word_Class == 8, !E.Held_Question_Verb.empty()))) {
         bool joined = false;
-        DO(R.S(P - 2) = R.S(P - 2) + " " + E.Held_Question_Verb; joined = true);
+        DO(S(P - 2) = S(P - 2) + " " + E.Held_Question_Verb; joined = true);
         if (joined) E.Held_Question_Verb.clear();
     }
     // Rules 311 and 312: a plural partitive after a verb.
     for (const char* ending : {"ta", "t\xE4"}) {
-        if (WHEN(all(R.right("03"), E.Plural_Flag > 0, R.T(i) == E.Headword + ending))) {
+        if (WHEN(all(right("03"), E.Plural_Flag > 0, T(i) == E.Headword + ending))) {
             E.Plural_Flag = 0;
-            R.Chosen_Article.clear();
-            DO(Article_For_Slot(E, P, R.Chosen_Article));
-            DO(R.S(P) = R.Chosen_Article + " " + R.S(P));
+            Chosen_Article.clear();
+            DO(Article_For_Slot(E, P, Chosen_Article));
+            DO(S(P) = Chosen_Article + " " + S(P));
         }
     }
     // Rule 313.
-    if (WHEN(in_list(R.S(P), Possessives))) {
-        R.code("98");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+    if (WHEN(in_list(S(P), Possessives))) {
+        code("98");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 314.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "would be", no_negation(R)))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "would be", no_negation(*this)))) {
         Make_English_Verb_Form(E);
-        DO(R.S(P) = "would be " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "would be " + S(P));
+        return finish("03");
     }
     // Rule 315.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), no_negation(R), R.G(P) == 0,
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), no_negation(*this), G(P) == 0,
                  ends_with(source, "eet"))) &&
-        WHEN(R.M(P - 2) == "  ")) {
+        WHEN(M(P - 2) == "  ")) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 316.
-    if (WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), R.G(P) == 0))) {
+    if (WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G(P) == 0))) {
         Make_English_Plural(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 317.
-    if (WHEN(all(R.C == "01", E.Word_Class < 3, pending == "after")) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(C == "01", E.Word_Class < 3, pending == "after")) && WHEN(M(P - 2) == "g1")) {
         Text joined;
-        DO(joined = "after the " + R.S(P - 2) + " " + R.S(P));
-        if (into_previous(joined)) DO(R.set_C(P, "88"));
-        return R.finish();
+        DO(joined = "after the " + S(P - 2) + " " + S(P));
+        if (into_previous(joined)) DO(set_C(P, "88"));
+        return finish();
     }
     // Rule 318.
-    if (WHEN(all(R.C == "01", E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(C == "01", E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = R.S(P - 2) + " " + R.S(P));
+        DO(joined = S(P - 2) + " " + S(P));
         into_previous(joined);
-        return R.finish();
+        return finish();
     }
     // Rule 319.
-    if (WHEN(all(R.right("01"), R.S(P) == "around")) && WHEN(R.M(P - 2) != "g1")) DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), S(P) == "around")) && WHEN(M(P - 2) != "g1")) DO(set_C(P - 2, "88"));
     // Rule 320.
-    if (WHEN(all(R.right("0301"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(begins_with(R.S(P - 4), "to "), R.M(P - 2) == "g1"))) {
+    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) &&
+        WHEN(all(begins_with(S(P - 4), "to "), M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = pending + " the " + R.S(P - 2) + " " + R.S(P));
-        if (into_previous(joined)) DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(joined = pending + " the " + S(P - 2) + " " + S(P));
+        if (into_previous(joined)) DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 321.
-    if (WHEN(all(R.right("98"), E.Word_Class == 5, !pending.empty())) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("98"), E.Word_Class == 5, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Text joined;
-        DO(joined = pending + " " + R.S(P - 2) + " " + R.S(P));
+        DO(joined = pending + " " + S(P - 2) + " " + S(P));
         if (into_previous(joined)) {
-            DO(R.set_M(P, "pr"));
-            DO(R.set_C(P, "05"));
+            DO(set_M(P, "pr"));
+            DO(set_C(P, "05"));
         }
-        return R.finish();
+        return finish();
     }
     // Rule 322: "up to" after "to": "until", the word dropped.
-    if (WHEN(all(R.right("01"), R.S(P) == "up to")) && WHEN(begins_with(R.S(P - 2), "to "))) {
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "to ", "until "));
+    if (WHEN(all(right("01"), S(P) == "up to")) && WHEN(begins_with(S(P - 2), "to "))) {
+        DO(S(P - 2) = Replace(S(P - 2), "to ", "until "));
         return drop();
     }
     // Rule 323.
-    if (WHEN(all(R.C == "0103", E.Word_Class < 3)) && WHEN(all(R.M4(P - 4) == "prpp", ends_with(R.T(i - 2), "iin")))) {
+    if (WHEN(all(C == "0103", E.Word_Class < 3)) && WHEN(all(M4(P - 4) == "prpp", ends_with(T(i - 2), "iin")))) {
         DO(Mid_Set(E.Word_Marks, P - 4, 4, "pr  "));
-        DO(R.set_C(P - 2, "88"));
+        DO(set_C(P - 2, "88"));
     }
     // Rule 324: the chosen word between a participle and its noun. The code
     // of the joined slot is "88" (two blanks would be no code).
-    if (WHEN(all(R.right("0305"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.M(P - 2) == "05")) {
+    if (WHEN(all(right("0305"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "05")) {
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = R.S(P - 2) + R.Chosen_Word + " " + R.S(P));
-        if (into_previous(joined)) DO(R.set_C(P, "88"));
-        return R.finish();
+        DO(joined = S(P - 2) + Chosen_Word + " " + S(P));
+        if (into_previous(joined)) DO(set_C(P, "88"));
+        return finish();
     }
     // Rule 325.
     if (all(P == 1, E.Word_Class < 3, !pending.empty())) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " the " + R.S(P));
-        R.C = "01";
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " the " + S(P));
+        C = "01";
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 326: a genitive with 's or '.
-    if (WHEN(all(R.right("0301"), E.Word_Class == 5, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
-        R.Chosen_Word = WHEN(E.Previous_Plural_Flag > 0) ? Text("'") : Text("'s");
+    if (WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+        Chosen_Word = WHEN(E.Previous_Plural_Flag > 0) ? Text("'") : Text("'s");
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = R.S(P - 2) + R.Chosen_Word + " " + R.S(P));
+        DO(joined = S(P - 2) + Chosen_Word + " " + S(P));
         if (into_previous(joined)) {
-            DO(R.set_C(P, "05"));
-            DO(R.set_M(P, "05"));
+            DO(set_C(P, "05"));
+            DO(set_M(P, "05"));
         }
-        return R.finish();
+        return finish();
     }
     // Rule 327.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(P) == 0, pending.empty(), E.Previous_Word_Class == 3)) &&
-        WHEN(all(R.M4(P - 4) == "pr  ", ends_with(R.S(P - 2), "ing"))))
-        DO(R.set_C(P - 4, "88"));
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Word_Class == 3)) &&
+        WHEN(all(M4(P - 4) == "pr  ", ends_with(S(P - 2), "ing"))))
+        DO(set_C(P - 4, "88"));
     // Rule 328.
-    if (WHEN(all(R.right("98"), E.Word_Class == 3, pending == "when"))) {
+    if (WHEN(all(right("98"), E.Word_Class == 3, pending == "when"))) {
         for (const auto& row : When_Subjects)
-            if (WHEN(LCase(R.S(P - 2)) == row[0])) DO(R.S(P - 2) = row[1]);
+            if (WHEN(LCase(S(P - 2)) == row[0])) DO(S(P - 2) = row[1]);
         pending.clear();
     }
     // Rule 329: a postposition phrase in " inside" before its possessor.
-    if (WHEN(all(R.right("01"), ends_with(R.S(P), " inside"))) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("01"), ends_with(S(P), " inside"))) && WHEN(M(P - 2) == "g1")) {
         Text joined;
-        DO(joined = R.S(P) + " the " + R.S(P - 2));
-        if (into_previous(joined)) DO(R.set_C(P, "88"));
-        return R.finish();
+        DO(joined = S(P) + " the " + S(P - 2));
+        if (into_previous(joined)) DO(set_C(P, "88"));
+        return finish();
     }
     // Rule 330.
-    if (WHEN(all(R.right("01"), E.Word_Class == 9, begins_with(R.S(P), "to be "), ends_with(R.T(i), "n"))) &&
-        WHEN(R.M(P - 2) == "g1"))
-        return R.finish("88");
+    if (WHEN(all(right("01"), E.Word_Class == 9, begins_with(S(P), "to be "), ends_with(T(i), "n"))) &&
+        WHEN(M(P - 2) == "g1"))
+        return finish("88");
     // Rule 331: "towards" after "to" is dropped.
-    if (WHEN(all(R.right("01"), R.S(P) == "towards")) &&
-        WHEN(all(begins_with(R.S(P - 2), "to "), !begins_with(R.S(P - 2), "to be "))))
+    if (WHEN(all(right("01"), S(P) == "towards")) &&
+        WHEN(all(begins_with(S(P - 2), "to "), !begins_with(S(P - 2), "to be "))))
         return drop();
     // Rule 332.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T(i + 1) == " ")) &&
-        WHEN(all(R.M(P - 2) == "pr", capitalised(R.T(i)))) && WHEN(capitalised(R.T_in(i + 2))))
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " ")) &&
+        WHEN(all(M(P - 2) == "pr", capitalised(T(i)))) && WHEN(capitalised(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 333.
-    if (WHEN(all(R.right("01"), in_list(LCase(R.T(i)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), in_list(LCase(T(i)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))))
+        DO(set_C(P - 2, "88"));
     // Rule 334: the current word before a noun with its preposition.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) && WHEN(R.M(P - 2) == "pr")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = R.S(P) + " " + R.S(P - 2));
+        DO(joined = S(P) + " " + S(P - 2));
         if (into_previous(joined)) {
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P - 2, "  "));
+            DO(set_C(P, "88"));
+            DO(set_M(P - 2, "  "));
         }
-        return R.finish();
+        return finish();
     }
     // Rule 335.
-    if (WHEN(all(R.right("03"), E.Word_Class == 9, begins_with(R.S(P), "to be "), ends_with(R.T(i), "n")))) {
-        if (WHEN(R.S(P - 2) == "impact on")) DO(R.S(P - 2) = "seem");
-        if (WHEN(R.S(P - 2) == "impacted on")) DO(R.S(P - 2) = "seemed");
+    if (WHEN(all(right("03"), E.Word_Class == 9, begins_with(S(P), "to be "), ends_with(T(i), "n")))) {
+        if (WHEN(S(P - 2) == "impact on")) DO(S(P - 2) = "seem");
+        if (WHEN(S(P - 2) == "impacted on")) DO(S(P - 2) = "seemed");
     }
     // Rule 336: a translative after "to be".
-    if (WHEN(all(R.right("01"), E.Word_Class == 9, begins_with(R.S(P), "to be "), ends_with(R.T(i), "ksi"))) &&
-        WHEN(begins_with(R.S(P - 2), "to be "))) {
-        DO(R.S(P) = Replace(R.S(P), "to be ", ""));
+    if (WHEN(all(right("01"), E.Word_Class == 9, begins_with(S(P), "to be "), ends_with(T(i), "ksi"))) &&
+        WHEN(begins_with(S(P - 2), "to be "))) {
+        DO(S(P) = Replace(S(P), "to be ", ""));
         Text joined;
-        DO(joined = R.S(P - 2) + " " + R.S(P));
+        DO(joined = S(P - 2) + " " + S(P));
         into_previous(joined);
-        return R.finish();
+        return finish();
     }
     // Rules 337 and 338.
-    if (WHEN(all(P > 2, begins_with(R.S(P), "to be "))) && WHEN(ends_with(R.S(P - 2), "to ")))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "to ", ""));
-    if (WHEN(all(P > 2, pending == "to be")) && WHEN(ends_with(R.S(P - 2), "to ")))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "to ", ""));
+    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(ends_with(S(P - 2), "to ")))
+        DO(S(P - 2) = Replace(S(P - 2), "to ", ""));
+    if (WHEN(all(P > 2, pending == "to be")) && WHEN(ends_with(S(P - 2), "to ")))
+        DO(S(P - 2) = Replace(S(P - 2), "to ", ""));
     // Rule 339.
-    if (WHEN(all(P > 2, E.Previous_Pending_Word == "to", pending == "from")) && WHEN(R.S(P - 1) != " "))
+    if (WHEN(all(P > 2, E.Previous_Pending_Word == "to", pending == "from")) && WHEN(S(P - 1) != " "))
         E.Previous_Pending_Word.clear();
     // Rule 340: "olleessa" before an inessive is dropped.
-    if (WHEN(all(R.T(i) == "olleessa", in_list(Right(R.T_in(i + 2), 3), " ssa ss\xE4 ")))) return drop();
+    if (WHEN(all(T(i) == "olleessa", in_list(Right(T_in(i + 2), 3), " ssa ss\xE4 ")))) return drop();
     // Rule 341.
-    if (WHEN(all(E.Possessor_Pronoun == "their", contains(R.S(P), " its ")))) DO(R.S(P) = Replace(R.S(P), " its ", " their "));
+    if (WHEN(all(E.Possessor_Pronoun == "their", contains(S(P), " its ")))) DO(S(P) = Replace(S(P), " its ", " their "));
     // Rule 342.
-    if (WHEN(all(!R.right("01"), R.S(P) == "to the home"))) {
-        R.S(P) = "home";
+    if (WHEN(all(!right("01"), S(P) == "to the home"))) {
+        S(P) = "home";
         E.Word_Class = 8;
     }
     // Rule 343.
-    if (WHEN(all(R.S(P) == "foreign", LCase(source) == "ulkomaan"))) E.Word_Class = 5;
+    if (WHEN(all(S(P) == "foreign", LCase(source) == "ulkomaan"))) E.Word_Class = 5;
     // Rule 344.
-    if (!contains(source, " ")) DO(R.T(i) = source);
+    if (!contains(source, " ")) DO(T(i) = source);
     // Rules 345 to 348.
-    if (WHEN(R.S(P) == "no")) E.Word_Class = 78;
-    if (WHEN(R.S(P) == "female")) E.Possessor_Pronoun = "her";
-    if (WHEN(all(R.S(P) == "get", R.T(i) == "saavat"))) E.Word_Class = 3;
-    if (P == 1 && WHEN(R.S(P) == "in addition to")) R.S(P) = "in addition";
+    if (WHEN(S(P) == "no")) E.Word_Class = 78;
+    if (WHEN(S(P) == "female")) E.Possessor_Pronoun = "her";
+    if (WHEN(all(S(P) == "get", T(i) == "saavat"))) E.Word_Class = 3;
+    if (P == 1 && WHEN(S(P) == "in addition to")) S(P) = "in addition";
     // Rule 349.
-    if (WHEN(all(R.S(P) == "connects", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN(all(S(P) == "connects", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
         pending = "is";
-        R.S(P) = "connect";
+        S(P) = "connect";
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
     }
     // Rule 350: a minister after a genitive joins it; the joined slot is the
     // current word, without a code, and goes on.
-    if (WHEN(all(R.right("01"), ends_with(R.S(P), "minister"), E.Plural_Flag == 0)) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("01"), ends_with(S(P), "minister"), E.Plural_Flag == 0)) && WHEN(M(P - 2) == "g1")) {
         Text joined;
-        DO(joined = R.S(P - 2) + " " + R.S(P));
+        DO(joined = S(P - 2) + " " + S(P));
         if (into_previous(joined)) {
-            R.cut();
-            DO(R.set_M(P, "  "));
-            DO(R.G(P) = 0);
+            cut();
+            DO(set_M(P, "  "));
+            DO(G(P) = 0);
         }
     }
     return Flow::Go_On;

@@ -8,12 +8,16 @@
 namespace kv {
 
 void Finnish_English_Rules_5(Engine& E) {
+    using namespace stage_5;
     Stage_5 R(E);
     if (WHEN(in_list(R.S(R.P), E.Month_And_Day_Names))) DO(R.S(R.P) = shared::capitalise(R.S(R.P)));
-    using namespace stage_5;
-    if (Run_Blocks(R, {First_Rules, Joins_Verb_Phrases_Pending_Words, Numbers_Participles_Verb_Codes,
-                       Negation_Auxiliaries_Word_Senses, Agreement_Genitives_Questions,
-                       Pronouns_Possessives_Verb_Phrases, Possessives_Questions_Last_Rules})) return;
+    if (Run_Blocks(R, {view_block<&Stage_5::First_Rules>, view_block<&Stage_5::Joins_Verb_Phrases_Pending_Words>,
+                       view_block<&Stage_5::Numbers_Participles_Verb_Codes>,
+                       view_block<&Stage_5::Negation_Auxiliaries_Word_Senses>,
+                       view_block<&Stage_5::Agreement_Genitives_Questions>,
+                       view_block<&Stage_5::Pronouns_Possessives_Verb_Phrases>,
+                       view_block<&Stage_5::Possessives_Questions_Last_Rules>}))
+        return;
     Finnish_English_Rules_6(E);
 }
 

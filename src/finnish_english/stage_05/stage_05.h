@@ -5,33 +5,49 @@
 
 #include "finnish_english/shared/rule_stage.h"
 
-namespace kv {
+namespace kv::stage_5 {
 
-// The stage's notation (Rule_Stage) under the name its rules use.
-using Stage_5 = Rule_Stage;
+// The stage's view: its notation (Rule_Stage) with the names its rules share,
+// and its blocks.
+struct Stage_5 : Rule_Stage {
+    using Rule_Stage::Rule_Stage;
 
-namespace stage_5 {
-// Rules 1 to 38: pending prepositions, merges after "and" and numbers,
-// auxiliaries, name phrases and the first clause restructuring.
-Flow First_Rules(Stage_5& R);
-// Rules 39 to 78: joins into the slots before the word, verb-phrase fixes,
-// the pending preposition placed, -minen verbal nouns.
-Flow Joins_Verb_Phrases_Pending_Words(Stage_5& R);
-// Rules 79 to 140: numbers and years, participles, genitives with 's, fixed
-// phrases, base-form verbs and the final code of many words.
-Flow Numbers_Participles_Verb_Codes(Stage_5& R);
-// Rules 141 to 192: negation, "be" and "have" auxiliaries and the perfect,
-// -lainen words, name phrases and single-word senses.
-Flow Negation_Auxiliaries_Word_Senses(Stage_5& R);
-// Rules 193 to 245: agreement, genitive chains, coordination after a hyphen,
-// articles, held question verbs and the first word of a sentence.
-Flow Agreement_Genitives_Questions(Stage_5& R);
-// Rules 246 to 299: possessive and subject pronouns, joins under one
-// preposition, "had been", "to " and "would " before verbs, articles.
-Flow Pronouns_Possessives_Verb_Phrases(Stage_5& R);
-// Rules 300 to 350: possessives and genitive joins, held question verbs,
-// "to be" phrases and the last single-word senses.
-Flow Possessives_Questions_Last_Rules(Stage_5& R);
+    Text& pending = E.Pending_Word;
+    const Text& previous_pending = E.Previous_Pending_Word;
+    const Text& source = E.Current_Source_Token;
+
+    // "is " or "are " for the subject's number ("are " when the test faults).
+    Text is_or_are() { return WHEN(E.Previous_Plural_Flag > 0) ? Text("are ") : Text("is "); }
+    // The current word dropped (its sense stands in the slot before). The
+    // first word of a sentence stays, emptied and coded as absorbed.
+    Flow drop() {
+        if (back(2)) return finish();
+        S(P) = "";
+        return finish("88");
+    }
+
+    // Rules 1 to 38: pending prepositions, merges after "and" and numbers,
+    // auxiliaries, name phrases and the first clause restructuring.
+    Flow First_Rules();
+    // Rules 39 to 78: joins into the slots before the word, verb-phrase fixes,
+    // the pending preposition placed, -minen verbal nouns.
+    Flow Joins_Verb_Phrases_Pending_Words();
+    // Rules 79 to 140: numbers and years, participles, genitives with 's, fixed
+    // phrases, base-form verbs and the final code of many words.
+    Flow Numbers_Participles_Verb_Codes();
+    // Rules 141 to 192: negation, "be" and "have" auxiliaries and the perfect,
+    // -lainen words, name phrases and single-word senses.
+    Flow Negation_Auxiliaries_Word_Senses();
+    // Rules 193 to 245: agreement, genitive chains, coordination after a hyphen,
+    // articles, held question verbs and the first word of a sentence.
+    Flow Agreement_Genitives_Questions();
+    // Rules 246 to 299: possessive and subject pronouns, joins under one
+    // preposition, "had been", "to " and "would " before verbs, articles.
+    Flow Pronouns_Possessives_Verb_Phrases();
+    // Rules 300 to 350: possessives and genitive joins, held question verbs,
+    // "to be" phrases and the last single-word senses.
+    Flow Possessives_Questions_Last_Rules();
+};
 
 using namespace stage;
 
@@ -56,6 +72,4 @@ bool into_previous(Stage_5& R, const Text_Of& text) {
     DO(joined = text());
     return R.move_to(2, joined);
 }
-}  // namespace stage_5
-
-}  // namespace kv
+}  // namespace kv::stage_5

@@ -13,7 +13,7 @@ void Finnish_English_Rules_6(Engine& E) {
     // goes, as a word only (the "a " that ends "pizza " stays).
     for (const char* article : {"a ", "an ", "the "}) {
         if (WHEN(begins_with(R.S(R.P), article))) {
-            DO(R.S(R.P) = Mid(Replace(" " + R.S(R.P), " " + Text(article), " "), 2));
+            DO(R.S(R.P) = stage::replace_at_word_starts(R.S(R.P), article, ""));
             break;
         }
     }

@@ -14,7 +14,7 @@ namespace {
 // Every closing-or-inner word `from` of x (a word at the end included)
 // replaced by `with`: " am" in "I am", not in "amount".
 Text replace_word(const Text& x, std::string_view from, std::string_view with) {
-    return RTrim(replace_words(x + " ", Text(from) + " ", Text(with) + " "));
+    return RTrim(replace_at_word_starts(x + " ", Text(from) + " ", Text(with) + " "));
 }
 
 struct Tail_Row {
@@ -25,137 +25,130 @@ constexpr Tail_Row Perfect_Tails[] = {{" am", " have"}, {" is", " has"}, {" are"
 
 }  // namespace
 
-Flow Agreement_Infinitives_Senses(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-
+Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 1.
     if (WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) && WHEN(in_list(LCase(O(i - 2)), " attitude attitudes ")))
         pending = "towards";
     // Rules 2 and 3: "both" dropped, "että" read as "ja" (at the first word
     // the slot is emptied and coded, having none before it to fall back on).
     for (const long ahead : {4L, 6L}) {
-        if (WHEN(all(O(i) == "both", R.T_in(j + ahead) == "ett\xE4"))) {
+        if (WHEN(all(O(i) == "both", T_in(j + ahead) == "ett\xE4"))) {
             DO(S(j + ahead) = "ja");
             if (i > 2) {
-                if (R.back(2)) return R.finish();
+                if (back(2)) return finish();
             } else {
                 DO(O(i) = "");
-                return R.finish("88");
+                return finish("88");
             }
         }
     }
     // Rule 4.
-    if (WHEN(all(R.right("88"), E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(right("88"), E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G(i) == 0))) {
         Make_English_Plural(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 5.
     if (WHEN(all(i > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag > 0)) &&
         WHEN(any(ends_with(O(i - 2), " and"), O(i - 2) == "and"))) {
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(i > 2, E.Word_Class == 81)) && WHEN(S(j - 1) != " ")) return R.finish("88");
+    if (WHEN(all(i > 2, E.Word_Class == 81)) && WHEN(S(j - 1) != " ")) return finish("88");
     // Rule 7.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) > 0)) &&
-        WHEN(all(R.G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(4, merged)) {
-            R.cut();
-            return R.finish();
+        if (read && move_to(4, merged)) {
+            cut();
+            return finish();
         }
     }
     // Rule 8.
-    if (WHEN(all(i > 1, upper_first(S(j))))) DO(O(i) = shared::capitalise(O(i)));
+    if (WHEN(all(i > 1, not_lower_first(S(j))))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 9.
-    if (WHEN(all(R.right("05"), begins_with(O(i), "at kilo"))) && WHEN(R.M(i - 2) == "Nu")) {
-        DO(O(i) = replace_words(O(i), "at ", ""));
+    if (WHEN(all(right("05"), begins_with(O(i), "at kilo"))) && WHEN(M(i - 2) == "Nu")) {
+        DO(O(i) = replace_at_word_starts(O(i), "at ", ""));
         Text merged;
         bool read = false;
         DO(merged = "at " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     // Rule 10 (the first "95" at a code position).
     {
-        const long k = find_code(R.C, "95");
+        const long k = find_code(C, "95");
         if (all(k > 0, E.Word_Class == 3, E.Verb_Form_Code > 1)) {
             if (WHEN(O(k) == "is")) DO(O(k) = "has");
             if (WHEN(in_list(O(k), " am are "))) DO(O(k) = "have");
             if (WHEN(in_list(O(k), " was were "))) DO(O(k) = "had");
-            DO(R.set_C(k, "88"));
+            DO(set_C(k, "88"));
         }
     }
     // Rule 11.
-    if (WHEN(all(R.G(i) == 0, pending.empty(), in_list(O(i), " my your our their his her its ")))) return R.finish("98");
+    if (WHEN(all(G(i) == 0, pending.empty(), in_list(O(i), " my your our their his her its ")))) return finish("98");
     // Rule 12.
-    if (WHEN(all(R.right("05"), O(i) == "flag")) && WHEN(Val(S(j - 2)) > 0)) {
+    if (WHEN(all(right("05"), O(i) == "flag")) && WHEN(Val(S(j - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " tickets"; read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "01"));
-            DO(R.G(i) = R.G(i + 2));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "01"));
+            DO(G(i) = G(i + 2));
+            return finish();
         }
     }
     // Rule 13.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), !R.C_has("78"))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), !C_has("78"))) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(i, "pt"));
-        return R.finish();
+        code("03");
+        DO(set_M(i, "pt"));
+        return finish();
     }
     // Rule 14.
-    if (WHEN(all(R.right("0301"), E.Word_Class == 9, begins_with(O(i), "to be ")))) return R.finish("88");
+    if (WHEN(all(right("0301"), E.Word_Class == 9, begins_with(O(i), "to be ")))) return finish("88");
     // Rule 15.
-    if (WHEN(all(R.right("88"), E.Word_Class < 3, R.G(i) > 0))) {
+    if (WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 16.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, R.G(i) == 0, pending.empty())) && WHEN(R.M(i - 2) == "  ")) {
-        if (R.join()) return R.finish();
+    if (WHEN(all(right("05"), E.Word_Class == 5, G(i) == 0, pending.empty())) && WHEN(M(i - 2) == "  ")) {
+        if (join()) return finish();
     }
     // Rule 17.
-    if (WHEN(all(E.Verb_Form_Code == 0, R.right("01"), !R.C_has("78"), E.Word_Class == 3, E.Headword == S(j),
+    if (WHEN(all(E.Verb_Form_Code == 0, right("01"), !C_has("78"), E.Word_Class == 3, E.Headword == S(j),
                  E.Previous_Plural_Flag > 0)))
-        return R.finish("03");
+        return finish("03");
     // Rule 18.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"))) &&
-        WHEN(R.M(i - 2) == "g1")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"))) &&
+        WHEN(M(i - 2) == "g1")) {
         Text merged;
         bool read = false;
         DO(merged = pending + " " + O(i) + " " + O(i - 2); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     // Rule 19.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(i) > 0, upper_first(R.T_in(j + 2)))) && WHEN(lower_first(S(j)))) {
+    if (WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0, not_lower_first(T_in(j + 2)))) && WHEN(not_upper_first(S(j)))) {
         Finish_Word_Case(E);
-        R.code("88");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("88");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 20 (every "be " as a word).
     if (WHEN(all(i > 2, E.Word_Class == 3, begins_with(O(i), "be "), E.Verb_Form_Code == 0, pending.empty()))) {
-        if (E.Previous_Plural_Flag == 0) DO(O(i) = replace_words(O(i), "be ", "is "));
-        if (E.Previous_Plural_Flag > 0) DO(O(i) = replace_words(O(i), "be ", "are "));
+        if (E.Previous_Plural_Flag == 0) DO(O(i) = replace_at_word_starts(O(i), "be ", "is "));
+        if (E.Previous_Plural_Flag > 0) DO(O(i) = replace_at_word_starts(O(i), "be ", "are "));
     }
     // Rules 21 and 22 (every " am", " is", " are" as a word).
     if (all(i > 2, E.Word_Class == 3, E.Verb_Form_Code > 1))
@@ -167,13 +160,13 @@ Flow Agreement_Infinitives_Senses(Rule_Stage& R) {
     // Rule 23.
     if (WHEN(all(E.Word_Class == 3, in_list(Right(S(j), 2), " ee ii oo uu ")))) E.Plural_Flag = 1;
     // Rule 24.
-    if (WHEN(all(i > 4, Val(O(i)) == 0, upper_first(S(j)))) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "prva"))
+    if (WHEN(all(i > 4, Val(O(i)) == 0, not_lower_first(S(j)))) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "prva"))
         Join_Name_Phrase(E);
     // Rule 25.
     if (WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword, E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0)) &&
         WHEN(all(O(i - 1) == " ", in_list(S(j - 2), " mahdollisuus mahdollisuutta ")))) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rules 26 and 27.
     if (WHEN(all(i > 2, pending == "to be" || pending == "to be more")) &&
@@ -181,16 +174,16 @@ Flow Agreement_Infinitives_Senses(Rule_Stage& R) {
         Text merged;
         bool read = false;
         DO(merged = "to be even more " + O(i); read = true);
-        if (read && R.move_to(2, merged)) return R.finish();
+        if (read && move_to(2, merged)) return finish();
     }
     // Rule 28.
     if (WHEN(all(E.Previous_Word_Class != 3, i > 2, E.Word_Class < 3, !pending.empty(),
                  in_list(pending, E.Preposition_Columns))) &&
         WHEN(begins_with(O(i - 2), pending + " "))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.set_C(i, "01"));
-            return R.finish();
+        if (join()) {
+            DO(set_C(i, "01"));
+            return finish();
         }
     }
     // Rule 29: "it is" as two output words.
@@ -199,132 +192,132 @@ Flow Agreement_Infinitives_Senses(Rule_Stage& R) {
         DO(O(i) = "it"; O(i + 1) = " "; O(i + 2) = "is"; done = true);
         if (done) {
             i += 2;
-            return R.finish("2995");
+            return finish("2995");
         }
     }
     // Rule 30.
-    if (WHEN(all(R.right("0388"), E.Word_Class == 3, E.Headword == S(j))) && WHEN(begins_with(O(i - 4), "to ")))
-        return R.finish("03");
+    if (WHEN(all(right("0388"), E.Word_Class == 3, E.Headword == S(j))) && WHEN(begins_with(O(i - 4), "to ")))
+        return finish("03");
     // Rule 31.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(i) == 0, pending.empty()))) {
-        if (WHEN(all(R.M(i - 4) == "  ", begins_with(O(i - 2), "has ")))) DO(R.set_C(i - 2, "88"));
-        if (WHEN(all(R.M(i - 4) == "  ", begins_with(O(i - 2), "have ")))) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
+        if (WHEN(all(M(i - 4) == "  ", begins_with(O(i - 2), "has ")))) DO(set_C(i - 2, "88"));
+        if (WHEN(all(M(i - 4) == "  ", begins_with(O(i - 2), "have ")))) DO(set_C(i - 2, "88"));
     }
     // Rule 32.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) == 0)) &&
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) == 0)) &&
         WHEN(all(O(i - 2) == "between", contains(O(i - 4), " and ")))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i) + " " + O(i - 2) + " " + O(i - 4); read = true);
-        if (read && R.move_to(4, merged)) {
+        if (read && move_to(4, merged)) {
             shared::cut_codes(E, 2);
-            return R.finish("88");
+            return finish("88");
         }
     }
     // Rules 33 and 34: the joined phrase goes on as the current word.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(all(R.M(i - 4) == "g1", O(i - 2) == "and"))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(M(i - 4) == "g1", O(i - 2) == "and"))) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " and " + O(i); read = true);
-        if (read && R.move_to(4, merged)) {
+        if (read && move_to(4, merged)) {
             shared::cut_codes(E, 2);
-            DO(R.G(i) = 1);
+            DO(G(i) = 1);
         }
     }
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) == 0, pending.empty())) &&
-        WHEN(all(R.M(i - 4) == "  ", O(i - 2) == "and"))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
+        WHEN(all(M(i - 4) == "  ", O(i - 2) == "and"))) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " and " + O(i); read = true);
-        if (read && R.move_to(4, merged)) shared::cut_codes(E, 2);
+        if (read && move_to(4, merged)) shared::cut_codes(E, 2);
     }
     // Rule 35.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "could be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(i, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(i, "pp"));
+        return finish();
     }
     // Rule 36.
-    if (all(E.Word_Class == 3, E.Ing_Form_Flag > 0, pending.empty(), !R.C_has("78"))) {
+    if (all(E.Word_Class == 3, E.Ing_Form_Flag > 0, pending.empty(), !C_has("78"))) {
         Make_Ing_Form(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 37.
-    if (WHEN(all(R.right("03"), O(i) == "they"))) DO(O(i) = "them");
+    if (WHEN(all(right("03"), O(i) == "they"))) DO(O(i) = "them");
     // Rule 38.
-    if (WHEN(all(!pending.empty(), E.Word_Class < 3, R.G(i) > 0))) DO(R.G(i) = 0);
+    if (WHEN(all(!pending.empty(), E.Word_Class < 3, G(i) > 0))) DO(G(i) = 0);
     // Rules 39 to 41.
-    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), R.T_in(j + 2) == "lopulta"))) {
+    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulta"))) {
         pending = "from";
         j += 2;
     }
-    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), R.T_in(j + 2) == "lopulle saakka"))) {
+    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle saakka"))) {
         pending = "until the end of";
         j += 2;
     }
-    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), R.T_in(j + 2) == "lopulle", R.T_in(j + 4) == "saakka"))) {
+    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle", T_in(j + 4) == "saakka"))) {
         DO(O(i) = "until the end of " + O(i));
         j += 4;
         E.Word_Class = 8;
     }
     // Rule 42 (" by" as a word).
-    if (WHEN(all(R.right("03"), E.Word_Class < 3)) &&
+    if (WHEN(all(right("03"), E.Word_Class < 3)) &&
         WHEN(all(ends_with(O(i - 2), " by"), in_list(Right(S(j - 2), 2), " ma m\xE4 ")))) {
         DO(O(i - 2) = replace_word(O(i - 2), "by", ""));
         DO(O(i - 2) = RTrim(O(i - 2)));
-        DO(R.set_C(i - 2, "05"));
+        DO(set_C(i - 2, "05"));
     }
     // Rule 43.
-    if (WHEN(all(R.right("03"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
+    if (WHEN(all(right("03"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 44.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, pending == "to", E.Verb_Form_Code == 0)) &&
+    if (WHEN(all(right("03"), E.Word_Class < 3, pending == "to", E.Verb_Form_Code == 0)) &&
         WHEN(begins_with(O(i - 2), "to "))) {
         Finish_Word_Case(E);
         DO(O(i) = "to " + O(i));
-        R.code("01");
-        DO(R.set_M(i, "pr"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "pr"));
+        return finish();
     }
     // Rule 45.
-    if (WHEN(all(j > 2, O(i) == "year", R.G(i) > 0)) && WHEN(Val(S(j - 2)) > 0)) {
+    if (WHEN(all(j > 2, O(i) == "year", G(i) > 0)) && WHEN(Val(S(j - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " year"; read = true);
         if (read) {
-            DO(R.set_C(i - 2, "01"));
-            if (R.move_to(2, merged)) return R.finish();
+            DO(set_C(i - 2, "01"));
+            if (move_to(2, merged)) return finish();
         }
     }
     // Rule 46.
     if (WHEN(all(i == 3, E.Word_Class < 3)) && WHEN(all(LCase(S(j - 2)) == "seuraa", LCase(O(i - 2)) == "company"))) {
         DO(O(i - 2) = "follow");
-        DO(R.set_C(i - 2, "03"));
+        DO(set_C(i - 2, "03"));
     }
     // Rule 47.
-    if (WHEN(all(R.right("88"), E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
+    if (WHEN(all(right("88"), E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
                  in_list(Right(S(j), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))
         E.Plural_Flag = 1;
     // Rule 48.
-    if (WHEN(all(S(j + 1) == " ", E.Word_Class < 3, pending.empty(), R.G(i) == 0, upper_first(S(j)))) &&
-        WHEN(upper_first(R.T_in(j + 2))))
+    if (WHEN(all(S(j + 1) == " ", E.Word_Class < 3, pending.empty(), G(i) == 0, not_lower_first(S(j)))) &&
+        WHEN(not_lower_first(T_in(j + 2))))
         Join_Name_Phrase(E);
     // Rule 49.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its "))) &&
-        WHEN(R.M(i - 2) == "g1")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its "))) &&
+        WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = pending + " " + O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            DO(R.G(i) = 0);
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            DO(G(i) = 0);
+            return finish();
         }
     }
     // Rule 50.
@@ -336,14 +329,14 @@ Flow Agreement_Infinitives_Senses(Rule_Stage& R) {
     if (WHEN(all(O(i) == "one", S(j) == "yksi"))) E.Word_Class = 5;
     if (WHEN(all(O(i) == "their", S(j) == "niiden"))) E.Word_Class = 98;
     // Rule 55.
-    if (WHEN(all(R.right("010305"), E.Word_Class > 2)) && WHEN(O(i - 2) == "group of")) {
-        DO(R.set_C(i - 2, "01"));
+    if (WHEN(all(right("010305"), E.Word_Class > 2)) && WHEN(O(i - 2) == "group of")) {
+        DO(set_C(i - 2, "01"));
         DO(O(i - 2) = "group");
     }
     // Rule 56.
-    if (all(E.Word_Class == 3, !R.C_has("78"), pending == "would")) {
+    if (all(E.Word_Class == 3, !C_has("78"), pending == "would")) {
         DO(O(i) = "would " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 57 (as words).
     if (E.Possessor_Pronoun == "her") {
@@ -351,44 +344,44 @@ Flow Agreement_Infinitives_Senses(Rule_Stage& R) {
         if (WHEN(ends_with(O(i), " them"))) DO(O(i) = replace_word(O(i), "them", "her"));
     }
     // Rule 58.
-    if (WHEN(all(R.right("01"), E.Previous_Plural_Flag > 0, O(i) == "was"))) DO(O(i) = "were");
+    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, O(i) == "was"))) DO(O(i) = "were");
     // Rule 59.
-    if (WHEN(all(i > 2, O(i) == "until")) && WHEN(O(i - 1) != " ")) return R.finish("81");
+    if (WHEN(all(i > 2, O(i) == "until")) && WHEN(O(i - 1) != " ")) return finish("81");
     // Rule 60.
     if (WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) && WHEN(begins_with(O(i - 2), "to have "))) {
         Finish_Word_Case(E);
         DO(O(i) = "to the " + O(i));
-        R.code("01");
-        DO(R.set_M(i, "pr"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "pr"));
+        return finish();
     }
     // Rule 61 (" of" as a word).
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(ends_with(O(i - 2), " of")))
         DO(O(i - 2) = RTrim(replace_word(O(i - 2), "of", "")));
     // Rule 62.
-    if (WHEN(all(i > 2, E.Word_Class < 3, R.G(i) > 0)) && WHEN(O(i - 2) == "almost the whole")) DO(R.G(i - 2) = 1);
+    if (WHEN(all(i > 2, E.Word_Class < 3, G(i) > 0)) && WHEN(O(i - 2) == "almost the whole")) DO(G(i - 2) = 1);
     // Rule 63.
-    if (WHEN(all(i > 2, E.Word_Class < 3, R.G(i) == 0, pending.empty())) &&
+    if (WHEN(all(i > 2, E.Word_Class < 3, G(i) == 0, pending.empty())) &&
         WHEN(all(LCase(O(i - 2)) == "pole", LCase(S(j - 2)) == "puolalainen")))
         DO(O(i - 2) = "polish");
     // Rule 64.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) &&
+    if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "pr  ", O(i - 2) == "being"))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i) + " " + LCase(O(i - 4)); read = true);
-        if (read && R.move_to(4, merged)) {
+        if (read && move_to(4, merged)) {
             shared::cut_codes(E, 2);
-            R.code("88");
+            code("88");
             DO(Mid_Set(E.Word_Marks, i, 4, "    "));
-            return R.finish();
+            return finish();
         }
     }
     // Rule 65.
-    if (WHEN(all(R.C == "0103", E.Word_Class < 3, R.G(i) > 0)) && WHEN(Mid(E.Word_Marks, 1, 4) == "g1pp") &&
-        R.restructured())
-        return R.finish();
+    if (WHEN(all(C == "0103", E.Word_Class < 3, G(i) > 0)) && WHEN(Mid(E.Word_Marks, 1, 4) == "g1pp") &&
+        restructured())
+        return finish();
     return Flow::Go_On;
 }
 

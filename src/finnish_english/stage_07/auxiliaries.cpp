@@ -18,24 +18,11 @@ struct Possession_Row {
 constexpr Possession_Row Possessions[] = {
     {"on", " has"}, {"ei ole", " does not have"}, {"ei oli", " does not have"}, {"eiv\xE4t ole", " do not have"}};
 
-// The closing `tail` of x taken off, when x ends with it.
-void cut_tail(Text& x, std::string_view tail) {
-    if (ends_with(x, tail)) x = Left(x, Len(x) - static_cast<long>(tail.size()));
-}
-
-
 }  // namespace
 
-Flow Auxiliaries_Possession_Coordination(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-
+Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 1 (the closing " persons" alone).
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) && WHEN(Right(O(i - 2), 8) == " persons"))
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(Right(O(i - 2), 8) == " persons"))
         DO(cut_tail(O(i - 2), " persons"));
     // Rule 2.
     if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 ")))) {
@@ -49,120 +36,120 @@ Flow Auxiliaries_Possession_Coordination(Rule_Stage& R) {
         DO(O(i) = Left(O(i), Len(O(i)) - 9); O(i + 1) = " "; O(i + 2) = "does not"; done = true);
         if (done) {
             i += 2;
-            return R.finish("8878");
+            return finish("8878");
         }
     }
     // Rule 4.
-    if (i > 2 && WHEN(Trim(O(i - 1)) == "\"")) DO(R.set_C(i - 2, "88"));
+    if (i > 2 && WHEN(Trim(O(i - 1)) == "\"")) DO(set_C(i - 2, "88"));
     // Rule 5.
-    if (WHEN(all(R.right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0))) {
         if (WHEN(O(i - 2) == "is")) DO(O(i - 2) = "has");
         if (WHEN(O(i - 2) == "are")) DO(O(i - 2) = "have");
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_C(i - 2, "88"));
-        return R.finish();
+        code("03");
+        DO(set_C(i - 2, "88"));
+        return finish();
     }
     // Rule 6 (the first "95" at a code position).
     {
-        const long p = find_code(R.C, "95");
-        if (WHEN(all(p > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), R.G(i) == 0, !R.C_has("78")))) {
+        const long p = find_code(C, "95");
+        if (WHEN(all(p > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G(i) == 0, !C_has("78")))) {
             if (WHEN(O(p) == "is")) DO(O(p) = "has");
             if (WHEN(in_list(O(p), " are am "))) DO(O(p) = "have");
             if (WHEN(in_list(O(p), " was were "))) DO(O(p) = "had");
             Make_English_Verb_Form(E);
-            R.code("03");
-            DO(R.set_C(i - 2, "88"));
-            return R.finish();
+            code("03");
+            DO(set_C(i - 2, "88"));
+            return finish();
         }
     }
     // Rule 7.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, !pending.empty()))) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("03"), E.Word_Class < 3, !pending.empty()))) DO(set_C(i - 2, "88"));
     // Rule 8.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, R.G(i) > 0, in_list(R.T_in(j + 2), E.Finnish_Postpositions))) &&
+    if (WHEN(all(right("0105"), E.Word_Class < 3, G(i) > 0, in_list(T_in(j + 2), E.Finnish_Postpositions))) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", in_list(Right(E.Previous_Headword, 2), " va v\xE4 ")))) {
-        DO(R.set_M(i - 2, "va"));
-        DO(R.G(i - 2) = 0);
+        DO(set_M(i - 2, "va"));
+        DO(G(i - 2) = 0);
     }
     // Rule 9.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word))) {
+    if (WHEN(all(right("0105"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.set_C(i - 2, "88"));
-            DO(R.set_C(i, "01"));
-            return R.finish();
+        if (join()) {
+            DO(set_C(i - 2, "88"));
+            DO(set_C(i, "01"));
+            return finish();
         }
     }
     // Rule 10.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3)) && WHEN(O(i - 1) != " ")) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(O(i - 1) != " ")) DO(set_C(i - 2, "88"));
     // Rule 11.
-    if (WHEN(all(O(i) == "judge", upper_first(R.T_in(j + 2))))) Join_Name_Phrase(E);
+    if (WHEN(all(O(i) == "judge", not_lower_first(T_in(j + 2))))) Join_Name_Phrase(E);
     // Rule 12.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) == 0, pending.empty())) && WHEN(Trim(O(i - 1)) == "(")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty())) && WHEN(Trim(O(i - 1)) == "(")) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 13.
-    if (R.right("01") && WHEN(all(R.M(i - 2) == "Nu", R.G(i - 2) > 0))) DO(R.set_M(i - 2, "g1"));
+    if (right("01") && WHEN(all(M(i - 2) == "Nu", G(i - 2) > 0))) DO(set_M(i - 2, "g1"));
     // Rule 14.
-    if (WHEN(all(R.right("01"), O(i) == "is ordering")) && WHEN(R.M(i - 2) == "g1")) {
+    if (WHEN(all(right("01"), O(i) == "is ordering")) && WHEN(M(i - 2) == "g1")) {
         DO(O(i) = "amount");
         E.Word_Class = 1;
     }
     // Rule 15.
-    if (WHEN(all(R.right("09"), E.Word_Class < 3, R.G(i) > 0)) &&
+    if (WHEN(all(right("09"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(Left(O(i - 2), 6) == "to be ", Right(O(i - 2), 3) == "ing")))
         DO(O(i) = "the " + O(i));
     // Rule 16.
-    if (WHEN(all(i > 3, R.right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), R.G(i) == 0)) &&
-        WHEN(upper_first(S(j - 2))))
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G(i) == 0)) &&
+        WHEN(not_lower_first(S(j - 2))))
+        DO(set_C(i - 2, "88"));
     // Rule 17.
-    if (WHEN(all(R.right("05"), E.Word_Class == 81)) && WHEN(Val(O(i - 2)) > 0)) DO(R.set_C(i - 2, "01"));
+    if (WHEN(all(right("05"), E.Word_Class == 81)) && WHEN(Val(O(i - 2)) > 0)) DO(set_C(i - 2, "01"));
     // Rule 18.
     if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Headword == S(j), j + 2 >= E.Source_Count))) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 19.
-    if (WHEN(all(R.right("88"), E.Word_Class < 3, !E.Held_Question_Verb.empty(), pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(right("88"), E.Word_Class < 3, !E.Held_Question_Verb.empty(), pending.empty(), G(i) == 0))) {
         Finish_Word_Case(E);
         DO(O(i) = "the " + O(i) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 20 (as a word: "this" stays).
-    if (WHEN(all(R.right("01"), E.Previous_Plural_Flag == 1, Left(O(i), 3) == "is ")))
-        DO(O(i) = replace_words(O(i), "is ", "are "));
+    if (WHEN(all(right("01"), E.Previous_Plural_Flag == 1, Left(O(i), 3) == "is ")))
+        DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 21.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) > 0)) &&
-        WHEN(all(R.M(i - 4) == "g1", in_list(O(i - 2), " and or ")))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(M(i - 4) == "g1", in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " " + O(i - 2) + " " + O(i); read = true);
         if (read) {
-            DO(R.G(i) = 0);
-            if (R.move_to(4, merged)) {
-                R.cut();
-                return R.finish();
+            DO(G(i) = 0);
+            if (move_to(4, merged)) {
+                cut();
+                return finish();
             }
         }
     }
     // Rule 22.
-    if (WHEN(all(E.Word_Class == 9, R.right("01"), Left(O(i), 6) == "to be ", Right(E.Current_Source_Token, 3) == "ksi"))) {
+    if (WHEN(all(E.Word_Class == 9, right("01"), Left(O(i), 6) == "to be ", Right(E.Current_Source_Token, 3) == "ksi"))) {
         DO(O(i) = Replace(O(i), "to be ", ""));
         Degree_Rules(E);
         pending = "to be";
     }
     // Rule 23.
-    if (WHEN(all(i > 3, Left(O(i), 6) == "to be ", R.right("01"), lower_first(S(j)))) &&
-        WHEN(all(upper_first(O(i - 2)), R.G(i - 2) > 0)))
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(i > 3, Left(O(i), 6) == "to be ", right("01"), not_upper_first(S(j)))) &&
+        WHEN(all(not_lower_first(O(i - 2)), G(i - 2) > 0)))
+        DO(set_C(i - 2, "88"));
     // Rules 24 and 25: "ja" or "tai" taken into the word's slot.
     for (const char* coordinator : {"ja", "tai"}) {
-        if (WHEN(all(E.Word_Class < 3, S(j + 1) == " ", R.T_in(j + 2) == coordinator))) {
+        if (WHEN(all(E.Word_Class < 3, S(j + 1) == " ", T_in(j + 2) == coordinator))) {
             Finish_Word_Case(E);
             DO(O(i) = O(i) + (Text(coordinator) == "ja" ? " and" : " or"));
             j += 2;
@@ -173,32 +160,32 @@ Flow Auxiliaries_Possession_Coordination(Rule_Stage& R) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            R.cut();
-            DO(R.G(i) = R.G(i + 2));
+        if (read && move_to(2, merged)) {
+            cut();
+            DO(G(i) = G(i + 2));
         }
     }
     // Rule 27.
     if (WHEN(all(!pending.empty(), in_list(pending, " on with "), in_list(Right(S(j), 3), " lla ll\xE4 ")))) {
         for (const Possession_Row& row : Possessions) {
-            if (WHEN(R.T_in(j + 2) == row.next)) {
+            if (WHEN(T_in(j + 2) == row.next)) {
                 Finish_Word_Case(E);
                 DO(O(i) = O(i) + row.appended);
                 j += 2;
-                return R.finish("88");
+                return finish("88");
             }
         }
     }
     // Rule 28: the merged slot goes on as the current word.
     if (WHEN(all(i > 2, E.Word_Class == 5, pending.empty())) &&
         WHEN(in_list(LCase(S(j - 2)), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
-        if (R.join()) {
-            R.cut();
-            DO(R.G(i) = R.G(i + 2));
+        if (join()) {
+            cut();
+            DO(G(i) = G(i + 2));
         }
     }
     // Rule 29.
-    if (WHEN(all(R.right("018801"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN(all(right("018801"), E.Word_Class < 3, !pending.empty()))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(Mid(E.Word_Marks, i - 6, 6) == "pr  g1", in_list(O(i - 4), " and or "),
                      LCase(Left(O(i - 6), n)) == pending + " "))) {
@@ -206,73 +193,73 @@ Flow Auxiliaries_Possession_Coordination(Rule_Stage& R) {
             Text merged;
             bool read = false;
             DO(merged = O(i - 6) + " " + O(i - 4) + " " + O(i - 2) + " " + O(i); read = true);
-            if (read && R.move_to(6, merged)) {
+            if (read && move_to(6, merged)) {
                 shared::cut_codes(E, 2);
                 DO(Mid_Set(E.Word_Marks, i, 6, "pr    "));
-                return R.finish();
+                return finish();
             }
         }
     }
     // Rule 30.
-    if (WHEN(all(j > 3, R.right("88"), E.Word_Class < 3, !pending.empty()))) {
-        const char* t = WHEN(!upper_first(S(j))) ? " the " : " ";
+    if (WHEN(all(j > 3, right("88"), E.Word_Class < 3, !pending.empty()))) {
+        const char* t = WHEN(!not_lower_first(S(j))) ? " the " : " ";
         Finish_Word_Case(E);
         DO(O(i) = pending + t + O(i));
-        R.code("01");
-        DO(R.set_M(i, "pr"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "pr"));
+        return finish();
     }
     // Rule 31.
-    if (WHEN(all(R.right("01"), !pending.empty(), upper_first(S(j)))) &&
-        WHEN(all(R.M(i - 2) == "g1", lower_first(O(i - 2)))))
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), !pending.empty(), not_lower_first(S(j)))) &&
+        WHEN(all(M(i - 2) == "g1", not_upper_first(O(i - 2)))))
+        DO(set_C(i - 2, "88"));
     // Rule 32.
-    if (WHEN(all(R.right("01"), E.Previous_Pending_Word == "to", E.Word_Class < 3, pending == "from"))) {
+    if (WHEN(all(right("01"), E.Previous_Pending_Word == "to", E.Word_Class < 3, pending == "from"))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = pending + " the " + O(i) + " " + O(i - 2); read = true);
-        if (read && R.move_to(2, merged)) return R.finish();
+        if (read && move_to(2, merged)) return finish();
     }
     // Rule 33.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty()))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(LCase(Left(O(i - 4), n)) == pending + " ", in_list(O(i - 2), " and or ")))) {
             Finish_Word_Case(E);
             Text merged;
             bool read = false;
             DO(merged = O(i - 4) + " " + O(i - 2) + " " + O(i); read = true);
-            if (read && R.move_to(4, merged)) {
-                R.cut();
-                return R.finish();
+            if (read && move_to(4, merged)) {
+                cut();
+                return finish();
             }
         }
     }
     // Rules 34 and 35.
-    if (WHEN(all(in_list(pending, " on with "), R.T_in(j + 2) == "on ollut"))) pending.clear();
+    if (WHEN(all(in_list(pending, " on with "), T_in(j + 2) == "on ollut"))) pending.clear();
     // Rule 36.
-    if (WHEN(all(R.right("05"), !pending.empty())) && WHEN(Right(S(j - 2), 3) == "sti")) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("05"), !pending.empty())) && WHEN(Right(S(j - 2), 3) == "sti")) DO(set_C(i - 2, "88"));
     // Rule 37.
     {
         bool n = E.Word_Class > 2 || !pending.empty();
-        if (!n && WHEN(R.G(i) > 0)) n = true;
-        if (n && R.right("0101")) {
+        if (!n && WHEN(G(i) > 0)) n = true;
+        if (n && right("0101")) {
             DO(O(i - 4) = LCase(Left(O(i - 4), 1)) + Mid(O(i - 4), 2));
             if (WHEN(Mid(E.Word_Marks, i - 4, 4) == "pr  ")) {
                 DO(O(i - 4) = O(i - 2) + " " + O(i - 4) + ",");
                 DO(O(i - 2) = "");
-                DO(R.set_C(i - 4, "88"));
-                DO(R.set_C(i - 2, "88"));
+                DO(set_C(i - 4, "88"));
+                DO(set_C(i - 2, "88"));
             }
         }
-        if (n && R.right("01") && WHEN(contains(O(i - 2), " of the "))) DO(R.set_C(i - 2, "88"));
+        if (n && right("01") && WHEN(contains(O(i - 2), " of the "))) DO(set_C(i - 2, "88"));
     }
     // Rule 38 (the first "78" at a code position).
     {
-        const long p = find_code(R.C, "78");
+        const long p = find_code(C, "78");
         if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, p > 0) && WHEN(in_list(O(p), " don't ") || O(p) == "do not")) {
             DO(O(p) = "have not");
-            DO(R.set_C(p, "88"));
+            DO(set_C(p, "88"));
         }
     }
     // Rule 39.
@@ -286,88 +273,88 @@ Flow Auxiliaries_Possession_Coordination(Rule_Stage& R) {
     // Rule 42.
     if (WHEN(all(O(i) == "he", E.Possessor_Pronoun == "her"))) DO(O(i) = "she");
     // Rule 43.
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) == 0))) {
         if (WHEN(all(E.Plural_Flag == 0, LCase(O(i - 2)) == "do"))) DO(O(i - 2) = "does");
         if (WHEN(all(E.Plural_Flag > 0, LCase(O(i - 2)) == "does"))) DO(O(i - 2) = "do");
     }
     // Rule 44.
-    if (WHEN(all(O(i) == "returned", R.T_in(j + 4) == "kotiin"))) {
+    if (WHEN(all(O(i) == "returned", T_in(j + 4) == "kotiin"))) {
         DO(O(i) = "returned home");
         DO(S(j + 4) = "");
     }
     // Rule 45.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, R.G(i) == 0, pending.empty())) &&
+    if (WHEN(all(right("0105"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i) + " " + O(i - 4); read = true);
-        if (read && R.move_to(4, merged)) {
+        if (read && move_to(4, merged)) {
             shared::cut_codes(E, 2);
-            R.code("88");
-            DO(R.set_M(i, "  "));
-            return R.finish();
+            code("88");
+            DO(set_M(i, "  "));
+            return finish();
         }
     }
     // Rule 46.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp") &&
-        R.restructured())
-        return R.finish();
+    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp") &&
+        restructured())
+        return finish();
     // Rule 47.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(R.M(i - 2) == "pr")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) && WHEN(M(i - 2) == "pr")) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 48.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(Trim(O(i - 1)) == ")", R.M(i - 2) == "g1"))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
+        WHEN(all(Trim(O(i - 1)) == ")", M(i - 2) == "g1"))) {
         Text merged;
         bool read = false;
         DO(merged = pending + " the " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.G(i) = 0);
-            DO(R.set_M(i, "pr"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(G(i) = 0);
+            DO(set_M(i, "pr"));
+            return finish();
         }
     }
     // Rule 49.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, S(j + 1) == "- "))) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, S(j + 1) == "- "))) DO(set_C(i - 2, "88"));
     // Rule 50.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, upper_first(S(j)))) && WHEN(Val(S(j - 2)) > 0)) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S(j)))) && WHEN(Val(S(j - 2)) > 0)) DO(set_C(i - 2, "88"));
     // Rule 51.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(all(R.M(i - 2) == "g1", upper_first(O(i - 2))))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(M(i - 2) == "g1", not_lower_first(O(i - 2))))) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 52.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, upper_first(S(j)), R.G(i) > 0)) &&
-        WHEN(all(R.M(i - 2) == "Nu", Right(S(j - 2), 1) != "n"))) {
+    if (WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S(j)), G(i) > 0)) &&
+        WHEN(all(M(i - 2) == "Nu", Right(S(j - 2), 1) != "n"))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 53.
-    if (WHEN(all(R.right("0501"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "Nug1", pending == "from")))
         pending = "of";
     // Rule 54.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) && WHEN(R.M(i - 2) == "  ")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "  ")) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 55 (the closing " people" alone).
-    if (WHEN(all(R.right("01"), E.Word_Class < 3)) && WHEN(all(Left(S(j - 2), 3) != "ihm", Right(O(i - 2), 7) == " people")))
+    if (WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(all(Left(S(j - 2), 3) != "ihm", Right(O(i - 2), 7) == " people")))
         DO(cut_tail(O(i - 2), " people"));
     // Rule 56.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j)))) {
         if (WHEN(in_list(O(i - 2), " consider hold holds ") || O(i - 2) == "to hold")) DO(O(i - 2) = "should");
-        if (WHEN(in_list(LCase(O(i - 2)), " could would should can must will cannot "))) return R.finish("03");
+        if (WHEN(in_list(LCase(O(i - 2)), " could would should can must will cannot "))) return finish("03");
     }
     // Rule 57.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5))) {
+    if (WHEN(all(right("05"), E.Word_Class == 5))) {
         if (WHEN(LCase(O(i - 2)) == "well")) DO(O(i - 2) = "really");
         if (WHEN(LCase(S(j - 2)) == "hyvin")) DO(O(i - 2) = "really");
     }

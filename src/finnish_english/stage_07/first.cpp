@@ -23,27 +23,20 @@ Text without_tail(const Text& x, long n) { return Left(x, Len(x) - n); }
 
 }  // namespace
 
-Flow First_Rules(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-
+Flow Stage_7::First_Rules() {
     // Rule 1.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, !pending.empty())) && WHEN(R.M(i - 2) == "g1")) {
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class == 5, !pending.empty())) && WHEN(M(i - 2) == "g1")) {
+        DO(set_C(i - 2, "88"));
         DO(O(i - 1) = ", ");
     }
     // Rule 2.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Headword == S(j), S(j + 1) != " ", E.Held_Verb.empty(),
-                 !R.C_has("78")))) {
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == S(j), S(j + 1) != " ", E.Held_Verb.empty(),
+                 !C_has("78")))) {
         if (E.Previous_Plural_Flag == 0) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
         }
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 3.
     if (WHEN(all(i > 2, E.Word_Class < 3, pending == "for", Right(S(j), 3) == "ksi")) &&
@@ -52,7 +45,7 @@ Flow First_Rules(Rule_Stage& R) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(2, merged)) return R.finish();
+        if (read && move_to(2, merged)) return finish();
     }
     // Rule 4.
     if (WHEN(all(i > 2, E.Word_Class == 9, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
@@ -61,72 +54,72 @@ Flow First_Rules(Rule_Stage& R) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(2, merged)) return R.finish();
+        if (read && move_to(2, merged)) return finish();
     }
     // Rule 5.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) && WHEN(LCase(O(i - 2)) == "which")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(O(i) = "is " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(R.right("01"), O(i) == "calculated")) && WHEN(R.M(i - 2) == "  ")) DO(O(i) = "fell");
+    if (WHEN(all(right("01"), O(i) == "calculated")) && WHEN(M(i - 2) == "  ")) DO(O(i) = "fell");
     // Rule 7.
-    if (WHEN(all(R.right("0588"), E.Word_Class == 5, Right(E.Current_Source_Token, 1) == "n")) &&
-        WHEN(all(in_list(O(i - 2), " and or "), R.M(i - 4) == "g1"))) {
+    if (WHEN(all(right("0588"), E.Word_Class == 5, Right(E.Current_Source_Token, 1) == "n")) &&
+        WHEN(all(in_list(O(i - 2), " and or "), M(i - 4) == "g1"))) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " " + O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(4, merged)) {
-            R.cut();
-            return R.finish();
+        if (read && move_to(4, merged)) {
+            cut();
+            return finish();
         }
     }
     // Rule 8.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), R.G(i) == 0)) &&
-        WHEN(R.M(i - 2) == "pr")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G(i) == 0)) &&
+        WHEN(M(i - 2) == "pr")) {
         DO(O(i - 2) = Replace(O(i - 2), " a ", " the "));
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i) + " " + O(i - 2); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            DO(R.set_M(i, "  "));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            DO(set_M(i, "  "));
+            return finish();
         }
     }
     // Rule 9 (mark(i-4) is read from the third word on only).
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, pending.empty(), in_list(Right(S(j), 3), " man m\xE4n "))) && i > 4 &&
-        WHEN(R.M(i - 4) == "g1")) {
+    if (WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), in_list(Right(S(j), 3), " man m\xE4n "))) && i > 4 &&
+        WHEN(M(i - 4) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "01"));
-            DO(R.set_M(i, "g1"));
-            DO(R.G(i) = 1);
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "01"));
+            DO(set_M(i, "g1"));
+            DO(G(i) = 1);
+            return finish();
         }
     }
     // Rule 10.
-    if (WHEN(all(R.right("01"), E.Word_Class > 2, !E.Held_Question_Verb.empty()))) {
+    if (WHEN(all(right("01"), E.Word_Class > 2, !E.Held_Question_Verb.empty()))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
-        DO(R.set_C(i - 2, "88"));
+        DO(set_C(i - 2, "88"));
     }
     // Rule 11.
     if (WHEN(all(E.Word_Class == 81, contains(E.Current_Source_Token, " "), O(i) != "night between"))) E.Word_Class = 8;
     // Rule 12.
     if (WHEN(all(i > 2, O(i) == "up to")) && WHEN(Left(O(i - 2), 3) == "At ")) {
         DO(O(i - 2) = Replace(O(i - 2), "At ", "until "));
-        if (R.back(2)) return R.finish();
+        if (back(2)) return finish();
     }
     // Rule 13.
-    if (WHEN(all(Right(O(i), 5) == " year", S(j + 1) == " ")) && WHEN(Val(R.T_in(j + 2)) > 0)) {
+    if (WHEN(all(Right(O(i), 5) == " year", S(j + 1) == " ")) && WHEN(Val(T_in(j + 2)) > 0)) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
@@ -136,42 +129,42 @@ Flow First_Rules(Rule_Stage& R) {
         if (WHEN(Right(O(i - 2), 5) == " have")) E.Verb_Form_Code = 2;
         if (E.Verb_Form_Code == 2) {
             Make_English_Verb_Form(E);
-            R.code("03");
-            DO(R.set_M(i, "pp"));
-            return R.finish();
+            code("03");
+            DO(set_M(i, "pp"));
+            return finish();
         }
     }
     // Rule 15.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) && WHEN(Right(O(i - 2), 3) == " be")) E.Verb_Form_Code = 2;
     // Rule 16.
-    if (WHEN(all(R.C == "010305", E.Word_Class < 3, pending.empty(), R.G(i) == 0)) &&
-        WHEN(Mid(E.Word_Marks, 1, 6) == "prpt  ") && R.restructured())
-        return R.finish();
+    if (WHEN(all(C == "010305", E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
+        WHEN(Mid(E.Word_Marks, 1, 6) == "prpt  ") && restructured())
+        return finish();
     // Rule 17.
-    if (WHEN(all(R.right("03"), E.Word_Class == 5, pending == "from")) &&
+    if (WHEN(all(right("03"), E.Word_Class == 5, pending == "from")) &&
         WHEN(all(S(j - 2) == "vaikuttaa", O(i - 2) == "impact on"))) {
         DO(O(i - 2) = "seems");
         pending.clear();
     }
     // Rule 18.
-    if (R.right("01") && WHEN(all(Right(S(j - 2), 3) == "ksi", R.M(i - 2) == "  ", Left(O(i - 2), 6) == "to be ")))
-        DO(R.set_M(i - 2, "pr"));
+    if (right("01") && WHEN(all(Right(S(j - 2), 3) == "ksi", M(i - 2) == "  ", Left(O(i - 2), 6) == "to be ")))
+        DO(set_M(i - 2, "pr"));
     // Rule 19.
-    if (WHEN(all(R.right("01"), O(i) == "action", S(j) == "toimi")) && WHEN(R.M(i - 2) == "  ")) {
+    if (WHEN(all(right("01"), O(i) == "action", S(j) == "toimi")) && WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "is functioning");
         E.Word_Class = 8;
     }
     // Rule 20.
-    if (WHEN(all(R.right("01"), R.G(i) > 0)) && WHEN(R.M(i - 2) == "g1")) {
+    if (WHEN(all(right("01"), G(i) > 0)) && WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 21.
-    if (WHEN(all(E.Word_Class < 3, not_lower_first(S(j)), pending.empty(), R.G(i) == 0, Val(O(i)) == 0)) &&
-        WHEN(not_lower_first(R.T_in(j + 2))))
+    if (WHEN(all(E.Word_Class < 3, not_lower_first(S(j)), pending.empty(), G(i) == 0, Val(O(i)) == 0)) &&
+        WHEN(not_lower_first(T_in(j + 2))))
         Join_Name_Phrase(E);
     // Rule 22.
-    if (WHEN(all(i > 2, E.Word_Class < 3, R.G(i) == 0, pending.empty()))) {
+    if (WHEN(all(i > 2, E.Word_Class < 3, G(i) == 0, pending.empty()))) {
         if (WHEN(Right(O(i - 2), 5) == " part")) DO(O(i - 2) = O(i - 2) + " of");
         if (WHEN(Right(O(i - 2), 6) == " parts")) DO(O(i - 2) = O(i - 2) + " of");
     }
@@ -188,48 +181,48 @@ Flow First_Rules(Rule_Stage& R) {
     if (WHEN(in_list(O(i), " be being ")) &&
         WHEN(in_list(E.Current_Source_Token, " olevien oleva ollessa olleita "))) {
         if (i > 2) {
-            if (R.back(2)) return R.finish();
+            if (back(2)) return finish();
         } else {
             DO(O(i) = "");
-            return R.finish("88");
+            return finish("88");
         }
     }
     // Rule 26.
-    if (WHEN(all(O(i) == "year", S(j) == "vuoden", Val(R.T_in(j + 2)) > 0))) {
+    if (WHEN(all(O(i) == "year", S(j) == "vuoden", Val(T_in(j + 2)) > 0))) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
     // Rule 27.
-    if (WHEN(all(R.right("01"), R.G(i) > 0, not_lower_first(S(j)))) &&
-        WHEN(all(R.G(i - 2) > 0, not_upper_first(O(i - 2)))))
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), G(i) > 0, not_lower_first(S(j)))) &&
+        WHEN(all(G(i - 2) > 0, not_upper_first(O(i - 2)))))
+        DO(set_C(i - 2, "88"));
     // Rule 28.
-    if (WHEN(all(R.right("01"), R.G(i) > 0)) && WHEN(R.G(i - 2) > 0)) {
+    if (WHEN(all(right("01"), G(i) > 0)) && WHEN(G(i - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(2, merged)) return R.finish();
+        if (read && move_to(2, merged)) return finish();
     }
     // Rule 29.
-    if (WHEN(all(R.right("01"), S(j) == "lis\xE4\xE4", E.Previous_Plural_Flag == 0))) {
+    if (WHEN(all(right("01"), S(j) == "lis\xE4\xE4", E.Previous_Plural_Flag == 0))) {
         DO(O(i) = "add");
         E.Word_Class = 3;
     }
     // Rule 30.
-    if (WHEN(all(R.right("010501"), E.Word_Class == 81)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prvag1")) {
+    if (WHEN(all(right("010501"), E.Word_Class == 81)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prvag1")) {
         Text merged;
         bool read = false;
         DO(merged = O(i) + " the " + O(i - 2) + " " + O(i - 4) + " " + O(i - 6); read = true);
-        if (read && R.move_to(6, merged)) {
+        if (read && move_to(6, merged)) {
             shared::cut_codes(E, 3);
-            R.code("88");
+            code("88");
             DO(Mid_Set(E.Word_Marks, i, 6, "      "));
-            return R.finish();
+            return finish();
         }
     }
     // Rule 31.
-    if (WHEN(O(i) == "is supposed")) return R.finish("88");
+    if (WHEN(O(i) == "is supposed")) return finish("88");
     // Rule 32.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 3, E.Plural_Flag > 0)) {
         Make_English_Verb_Form(E);
@@ -240,7 +233,7 @@ Flow First_Rules(Rule_Stage& R) {
     if (WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
         E.Possessor_Pronoun = "their";
     // Rule 34.
-    if (WHEN(all(Right(O(i), 9) == "-year-old", pending.empty(), R.G(i) == 0))) E.Word_Class = 5;
+    if (WHEN(all(Right(O(i), 9) == "-year-old", pending.empty(), G(i) == 0))) E.Word_Class = 5;
     // Rules 35 and 36.
     for (const char* ending : {"da", "d\xE4"}) {
         if (WHEN(all(E.Word_Class == 3, S(j) + ending == E.Headword))) {
@@ -249,15 +242,15 @@ Flow First_Rules(Rule_Stage& R) {
         }
     }
     // Rule 37.
-    if (WHEN(all(E.Word_Class == 3, E.Held_Verb.empty(), E.Held_Question_Verb.empty(), !R.C_has("78"),
+    if (WHEN(all(E.Word_Class == 3, E.Held_Verb.empty(), E.Held_Question_Verb.empty(), !C_has("78"),
                  E.Verb_Form_Code == 1, pending.empty()))) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(i, "pt"));
-        return R.finish();
+        code("03");
+        DO(set_M(i, "pt"));
+        return finish();
     }
     // Rule 38.
-    if (WHEN(all(R.right("01"), O(i) == "feeling", S(j) == "tunne", E.Previous_Pending_Word.empty()))) {
+    if (WHEN(all(right("01"), O(i) == "feeling", S(j) == "tunne", E.Previous_Pending_Word.empty()))) {
         DO(O(i) = "know");
         E.Word_Class = 3;
     }
@@ -267,141 +260,141 @@ Flow First_Rules(Rule_Stage& R) {
         DO(O(i) = without_tail(O(i), 7); O(i + 1) = " "; O(i + 2) = "do not"; done = true);
         if (done) {
             i += 2;
-            return R.finish("8878");
+            return finish("8878");
         }
     }
     // Rule 40.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) > 0)) &&
-        WHEN(all(R.M(i - 4) == "g1", Left(O(i - 2), 6) == "to be ", in_list(Right(S(j - 2), 3), " van v\xE4n ")))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(M(i - 4) == "g1", Left(O(i - 2), 6) == "to be ", in_list(Right(S(j - 2), 3), " van v\xE4n ")))) {
         DO(O(i - 2) = Replace(O(i - 2), "to be ", ""));
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i) + " " + O(i - 2) + " " + O(i - 4); read = true);
-        if (read && R.move_to(4, merged)) {
-            R.cut();
-            DO(R.set_C(i, "88"));
-            return R.finish();
+        if (read && move_to(4, merged)) {
+            cut();
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     // Rule 41.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) > 0)) &&
-        WHEN(all(R.G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(4, merged)) {
-            R.cut();
-            return R.finish();
+        if (read && move_to(4, merged)) {
+            cut();
+            return finish();
         }
     }
     // Rule 42: the merged slot goes on as the current word.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, !pending.empty())) && WHEN(S(j - 3) == "- ")) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty())) && WHEN(S(j - 3) == "- ")) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(4, merged)) {
+        if (read && move_to(4, merged)) {
             E.Plural_Flag = 0;
             shared::cut_codes(E, 2);
         }
     }
     // Rules 43 to 45 (the first "78" at a code position).
     {
-        const long p = find_code(R.C, "78");
+        const long p = find_code(C, "78");
         if (WHEN(all(p > 0, O(i) == "be"))) {
             DO(O(i) = E.Previous_Plural_Flag > 0 ? "have not" : "has not");
             DO(O(p) = "");
-            DO(R.set_C(p, "88"));
-            return R.finish("95");
+            DO(set_C(p, "88"));
+            return finish("95");
         }
         if (WHEN(all(p > 0, in_list(O(i), Modals)))) {
             DO(O(p) = "");
             DO(O(i) = O(i) + " not");
-            return R.finish("95");
+            return finish("95");
         }
-        if (WHEN(all(p == 0, in_list(O(i), Modals)))) return R.finish("95");
+        if (WHEN(all(p == 0, in_list(O(i), Modals)))) return finish("95");
     }
     // Rules 46 and 47.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
         WHEN(in_list(O(i - 2), Modals)))
-        return R.finish("03");
+        return finish("03");
     if (WHEN(all(i > 4, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
         WHEN(in_list(O(i - 4), Modals)))
-        return R.finish("03");
+        return finish("03");
     // Rule 48.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5))) {
-        if (WHEN(all(pending.empty(), R.G(i) == 0, in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
-            R.code("05");
-            DO(R.set_M(i, "va"));
-            return R.finish();
+    if (WHEN(all(right("01"), E.Word_Class == 5))) {
+        if (WHEN(all(pending.empty(), G(i) == 0, in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
+            code("05");
+            DO(set_M(i, "va"));
+            return finish();
         }
-        if (WHEN(all(E.Previous_Pending_Word.empty(), R.G(i - 2) == 0))) {
-            DO(R.set_C(i - 2, "88"));
+        if (WHEN(all(E.Previous_Pending_Word.empty(), G(i - 2) == 0))) {
+            DO(set_C(i - 2, "88"));
             DO(O(i - 1) = ", ");
         }
     }
     // Rules 49 and 50.
-    if (WHEN(all(R.right("88"), E.Word_Class == 3, E.Headword != E.Current_Source_Token, !R.C_has("78"),
+    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword != E.Current_Source_Token, !C_has("78"),
                  E.Held_Verb.empty(), E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0)))
-        return R.finish("03");
-    if (WHEN(all(R.right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !R.C_has("78"),
+        return finish("03");
+    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !C_has("78"),
                  E.Held_Verb.empty(), E.Verb_Form_Code == 0, pending.empty()))) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 51 ("thier" is made " their " by the sentence's post-editing).
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) == 0))) {
         if (WHEN(all(O(i - 1) == " ", O(i - 2) == "them"))) DO(O(i - 2) = "thier");
         if (WHEN(all(Right(O(i - 2), 7) == " amount", E.Plural_Flag > 0))) DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 52.
-    if (WHEN(all(R.right("01"), O(i) == "support", E.Word_Class == 3)) && WHEN(R.G(i - 2) > 0)) E.Word_Class = 2;
+    if (WHEN(all(right("01"), O(i) == "support", E.Word_Class == 3)) && WHEN(G(i - 2) > 0)) E.Word_Class = 2;
     // Rules 53 and 54.
     for (const long form : {2L, 3L}) {
-        if (WHEN(all(!R.C_has("78"), R.right("95"), E.Word_Class == 3, E.Verb_Form_Code == form))) {
+        if (WHEN(all(!C_has("78"), right("95"), E.Word_Class == 3, E.Verb_Form_Code == form))) {
             for (const Perfect_Row& row : Perfects)
                 if (WHEN(O(i - 2) == row.aux)) DO(O(i - 2) = form == 2 ? row.perfect : row.passive_perfect);
             Make_English_Verb_Form(E);
             Text merged;
             bool read = false;
             DO(merged = O(i - 2) + " " + O(i); read = true);
-            if (read && R.move_to(2, merged)) {
-                DO(R.set_C(i, "03"));
-                DO(R.set_M(i, "pp"));
-                return R.finish();
+            if (read && move_to(2, merged)) {
+                DO(set_C(i, "03"));
+                DO(set_M(i, "pp"));
+                return finish();
             }
         }
     }
     // Rule 55.
-    if (WHEN(all(!R.C_has("78"), !R.C_has("95"), i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
+    if (WHEN(all(!C_has("78"), !C_has("95"), i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
         WHEN(S(j - 1) == " ")) {
         // (Every occurrence as a word: "this" and "wash" stay.)
-        if (WHEN(Left(O(i - 2), 3) == "is ")) DO(O(i - 2) = replace_words(O(i - 2), "is ", "has "));
-        if (WHEN(Left(O(i - 2), 4) == "are ")) DO(O(i - 2) = replace_words(O(i - 2), "are ", "have "));
-        if (WHEN(Right(O(i - 2), 4) == " was")) DO(O(i - 2) = RTrim(replace_words(O(i - 2) + " ", "was ", "had ")));
-        if (WHEN(Right(O(i - 2), 5) == " were")) DO(O(i - 2) = RTrim(replace_words(O(i - 2) + " ", "were ", "had ")));
+        if (WHEN(Left(O(i - 2), 3) == "is ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "is ", "has "));
+        if (WHEN(Left(O(i - 2), 4) == "are ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "are ", "have "));
+        if (WHEN(Right(O(i - 2), 4) == " was")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "was ", "had ")));
+        if (WHEN(Right(O(i - 2), 5) == " were")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "were ", "had ")));
     }
     // Rule 56.
-    if (WHEN(all(!R.C_has("78"), R.right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3,
+    if (WHEN(all(!C_has("78"), right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3,
                  E.Headword == E.Current_Source_Token, S(j + 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 57.
-    if (WHEN(all(R.right("05"), E.Word_Class == 81)) && WHEN(Val(S(j - 2)) > 0)) DO(R.set_C(i - 2, "01"));
+    if (WHEN(all(right("05"), E.Word_Class == 81)) && WHEN(Val(S(j - 2)) > 0)) DO(set_C(i - 2, "01"));
     // Rule 58.
-    if (WHEN(all(R.C == "88", E.Word_Class == 3, E.Verb_Form_Code > 1, !E.Previous_Pending_Word.empty()))) {
-        DO(R.set_M(1, "pr"));
-        R.C = "01";
+    if (WHEN(all(C == "88", E.Word_Class == 3, E.Verb_Form_Code > 1, !E.Previous_Pending_Word.empty()))) {
+        DO(set_M(1, "pr"));
+        C = "01";
     }
     // Rule 59.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) == 0, pending.empty())) &&
-        WHEN(all(R.G(i - 2) > 0, in_list(R.T_in(j + 2), " ja tai ")))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
+        WHEN(all(G(i - 2) > 0, in_list(T_in(j + 2), " ja tai ")))) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     return Flow::Go_On;
 }

@@ -24,37 +24,29 @@ constexpr const char* Quantity_Words =
 
 }  // namespace
 
-Flow Last_Rules(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-    Text& possessor = E.Possessor_Pronoun;
-
+Flow Stage_7::Last_Rules() {
     // Rule 1.
-    if (WHEN(all(R.right("01"), !E.Previous_Pending_Word.empty(), O(i) == "is", S(j + 1) != " "))) {
+    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), O(i) == "is", S(j + 1) != " "))) {
         Text merged;
         bool read = false;
         DO(merged = "is " + O(i - 2); read = true);
-        if (read && R.move_to(2, merged)) return R.finish();
+        if (read && move_to(2, merged)) return finish();
     }
     // Rule 2.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), R.G(i) == 0)) &&
+    if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), G(i) == 0)) &&
         WHEN(Trim(O(i - 1)) == "(")) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " (" + O(i); read = true);
-        if (read && R.move_to(2, merged)) return R.finish();
+        if (read && move_to(2, merged)) return finish();
     }
     // Rule 3 (as a word).
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(begins_with(O(i - 2), "have ")))
-        DO(O(i - 2) = replace_words(O(i - 2), "have ", "has "));
+    if (WHEN(all(right("03"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(begins_with(O(i - 2), "have ")))
+        DO(O(i - 2) = replace_at_word_starts(O(i - 2), "have ", "has "));
     // Rule 4.
-    if (WHEN(all(R.right("8803"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(R.M(i - 4) == "xx")) {
-        DO(R.set_M(i - 4, "  "));
-        DO(R.set_C(i - 4, "01"));
+    if (WHEN(all(right("8803"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(M(i - 4) == "xx")) {
+        DO(set_M(i - 4, "  "));
+        DO(set_C(i - 4, "01"));
     }
     // Rule 5.
     if (WHEN(all(O(i) == "come", E.Current_Source_Token == "tulee"))) {
@@ -65,12 +57,12 @@ Flow Last_Rules(Rule_Stage& R) {
     if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = Replace(O(i), " his ", " her "));
     // Rules 7 to 9 (every occurrence as a word: "other " keeps its letters).
     for (const char* pronoun : {"him ", "her ", "their "})
-        if (WHEN(begins_with(O(i), pronoun))) DO(O(i) = replace_words(O(i), pronoun, ""));
+        if (WHEN(begins_with(O(i), pronoun))) DO(O(i) = replace_at_word_starts(O(i), pronoun, ""));
     // Rule 10.
     if (all(!pending.empty(), E.Word_Class < 3, in_list(pending, " its his her their "))) pending.clear();
     // Rule 11.
     if (WHEN(all(S(j) == "mink\xE4\xE4n", O(i) == "any"))) {
-        DO(R.G(i) = 1);
+        DO(G(i) = 1);
         E.Word_Class = 5;
     }
     // Rule 12.
@@ -81,22 +73,22 @@ Flow Last_Rules(Rule_Stage& R) {
     // Rule 13.
     if (E.Verb_Form_Code == 3) E.Plural_Flag = 0;
     // Rule 14.
-    if (WHEN(all(E.Verb_Form_Code == 0, !R.C_has("78"), E.Word_Class == 3,
+    if (WHEN(all(E.Verb_Form_Code == 0, !C_has("78"), E.Word_Class == 3,
                  in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
-        return R.finish("03");
+        return finish("03");
     // Rule 15.
     if (all(E.Verb_Form_Code == 1, pending.empty(), E.Word_Class == 3)) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(i, "pt"));
-        return R.finish();
+        code("03");
+        DO(set_M(i, "pt"));
+        return finish();
     }
     // Rules 16 and 17.
     if (WHEN(all(O(i) == "do", !E.Held_Verb.empty()))) {
         DO(O(i) = "does");
-        return R.finish("88");
+        return finish("88");
     }
-    if (WHEN(all(O(i) == "does", !E.Held_Verb.empty()))) return R.finish("88");
+    if (WHEN(all(O(i) == "does", !E.Held_Verb.empty()))) return finish("88");
     // Rule 18.
     if (all(E.Word_Class == 9, !E.Held_Verb.empty())) {
         DO(O(i) = O(i) + " " + E.Held_Verb);
@@ -107,7 +99,7 @@ Flow Last_Rules(Rule_Stage& R) {
     // Rule 19.
     if (WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(O(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
     // Rule 20.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, R.G(i) > 0))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
@@ -117,25 +109,25 @@ Flow Last_Rules(Rule_Stage& R) {
     // Rule 22.
     if (WHEN(all(j > 4, O(i) == "to years")) && WHEN(S(j - 4) == "vuodesta")) E.Word_Class = 8;
     // Rule 23.
-    if (WHEN(all(i > 2, !R.C_has("78"), E.Word_Class == 3, E.Headword == LCase(E.Current_Source_Token),
+    if (WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(E.Current_Source_Token),
                  E.Plural_Flag == 0, E.Verb_Form_Code == 0))) {
         if (WHEN(O(i - 2) == "can be")) E.Verb_Form_Code = 2;
         if (WHEN(any(ends_with(O(i - 2), "possible"), ends_with(O(i - 2), "intention")))) {
             DO(O(i) = "to " + O(i));
-            return R.finish("03");
+            return finish("03");
         }
     }
     // Rule 24.
-    if (WHEN(all(R.right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, E.Headword == S(j),
+    if (WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, E.Headword == S(j),
                  pending.empty())) &&
         WHEN(contains(O(i - 2), " "))) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 25.
     if (WHEN(all(O(i) == "his", possessor == "her"))) {
         DO(O(i) = "her");
-        if (WHEN(in_list(R.T_in(j + 2), " on oli "))) DO(O(i) = "she");
+        if (WHEN(in_list(T_in(j + 2), " on oli "))) DO(O(i) = "she");
     }
     // Rule 26.
     if (WHEN(in_list(O(i), " is are am was were "))) E.Word_Class = 95;
@@ -144,19 +136,19 @@ Flow Last_Rules(Rule_Stage& R) {
     if (WHEN(all(O(i) == "march", begins_with(S(j), "maalis")))) DO(O(i) = "March");
     if (WHEN(all(O(i) == "eagle", begins_with(S(j), "K")))) DO(O(i) = "Kotka");
     // Rules 30 and 31.
-    if (WHEN(in_list(O(i), E.Auxiliary_Verbs))) return R.finish("95");
-    if (WHEN(in_list(O(i), " i you we they he she it "))) return R.finish("29");
+    if (WHEN(in_list(O(i), E.Auxiliary_Verbs))) return finish("95");
+    if (WHEN(in_list(O(i), " i you we they he she it "))) return finish("29");
     // Rule 32.
     if (WHEN(all(contains(O(i), "themselves"), possessor == "his"))) DO(O(i) = Replace(O(i), "themselves", "himself"));
     // Rules 33 to 36.
     for (const Possessor_Row& row : Possessor_Words)
         if (WHEN(contains(O(i), row.in_slot))) possessor = row.possessor;
     // Rules 37 and 38 (as words: "this " stays).
-    if (WHEN(all(begins_with(O(i), "his "), possessor == "her"))) DO(O(i) = replace_words(O(i), "his ", "her "));
-    if (WHEN(all(begins_with(O(i), "her "), possessor == "his"))) DO(O(i) = replace_words(O(i), "her ", "his "));
+    if (WHEN(all(begins_with(O(i), "his "), possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "his ", "her "));
+    if (WHEN(all(begins_with(O(i), "her "), possessor == "his"))) DO(O(i) = replace_at_word_starts(O(i), "her ", "his "));
     // Rule 39.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(all(R.M(i - 2) == "Nu", ends_with(S(j - 2), "n")))) {
-        DO(R.set_M(i - 2, "g1"));
+    if (WHEN(all(right("05"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(M(i - 2) == "Nu", ends_with(S(j - 2), "n")))) {
+        DO(set_M(i - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 40: "and" and "not" as two output words.
@@ -165,7 +157,7 @@ Flow Last_Rules(Rule_Stage& R) {
         DO(O(i) = "and"; O(i + 1) = " "; O(i + 2) = "not"; done = true);
         if (done) {
             i += 2;
-            return R.finish("8878");
+            return finish("8878");
         }
     }
     // Rule 41.
@@ -175,7 +167,7 @@ Flow Last_Rules(Rule_Stage& R) {
         E.Plural_Flag = 1;
     }
     // Rule 42.
-    if (WHEN(all(begins_with(O(i), "-"), contains("0123456789", Right(O(i), 1))))) return R.finish("05");
+    if (WHEN(all(begins_with(O(i), "-"), contains("0123456789", Right(O(i), 1))))) return finish("05");
     // Rules 43 and 44.
     if (WHEN(all(i == 1, contains(O(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
     if (WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), LCase(Left(O(i), 3)) == "to "))) {
@@ -186,142 +178,142 @@ Flow Last_Rules(Rule_Stage& R) {
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(ends_with(O(i - 2), " do not get"))) {
         DO(O(i - 2) = Replace(O(i - 2), " do not get", " must not"));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 46.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), R.G(i) == 0, E.Headword == E.Current_Source_Token, S(j + 1) == " ")) &&
-        WHEN(all(upper_first(R.T_in(j + 2)), !Trim(R.T_in(j + 2)).empty())))
+    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(i) == 0, E.Headword == E.Current_Source_Token, S(j + 1) == " ")) &&
+        WHEN(all(not_lower_first(T_in(j + 2)), !Trim(T_in(j + 2)).empty())))
         Join_Name_Phrase(E);
     // Rule 47 (the closing "'s" alone).
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, R.G(i) == 0, pending.empty()))) {
+    if (WHEN(all(right("0105"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
         if (WHEN(ends_with(O(i - 4), "'s"))) DO(O(i - 4) = Left(O(i - 4), Len(O(i - 4)) - 2));
         if (WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1  ")) {
             Finish_Word_Case(E);
             Text merged;
             bool read = false;
             DO(merged = O(i - 2) + O(i - 1) + O(i) + " of the " + O(i - 4); read = true);
-            if (read && R.move_to(4, merged)) {
+            if (read && move_to(4, merged)) {
                 shared::cut_codes(E, 2);
-                return R.finish("88");
+                return finish("88");
             }
         }
     }
     // Rule 48.
-    if (WHEN(all(R.right("0301"), S(j + 1) == " ", E.Word_Class < 3, R.G(i) > 0)) && WHEN(R.G(i - 2) > 0)) {
-        DO(R.set_C(i - 2, "88"));
-        DO(R.G(i - 2) = 0);
+    if (WHEN(all(right("0301"), S(j + 1) == " ", E.Word_Class < 3, G(i) > 0)) && WHEN(G(i - 2) > 0)) {
+        DO(set_C(i - 2, "88"));
+        DO(G(i - 2) = 0);
     }
     // Rule 49.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0, S(j + 1) == " ", upper_first(S(j))))) {
-        if (WHEN(upper_first(R.T_in(j + 2)))) Join_Name_Phrase(E);
-        if (WHEN(R.G(i + 1) > 0)) DO(R.G(i) = 1);
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, S(j + 1) == " ", not_lower_first(S(j))))) {
+        if (WHEN(not_lower_first(T_in(j + 2)))) Join_Name_Phrase(E);
+        if (WHEN(G(i + 1) > 0)) DO(G(i) = 1);
     }
     // Rule 50.
-    if (WHEN(all(R.G(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
+    if (WHEN(all(G(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
         WHEN(in_list(LCase(O(i)), Quantity_Words))) {
         DO(O(i) = O(i) + " of");
         E.Word_Class = 5;
-        return R.finish("05");
+        return finish("05");
     }
     // Rules 51 and 52.
     if (WHEN(all(E.Word_Class != 3, O(i) == "function", S(j + 1) != " "))) {
         DO(O(i) = "action");
         E.Word_Class = 1;
     }
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(all(O(i - 2) == "function", S(j - 2) == "toimia")))
+    if (WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(O(i - 2) == "function", S(j - 2) == "toimia")))
         DO(O(i - 2) = "action");
     // Rule 53.
-    if (WHEN(all(R.right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were ")))) {
+    if (WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were ")))) {
         Make_English_Verb_Form(E);
         DO(O(i) = pending + " " + O(i));
-        R.code("03");
-        DO(R.set_M(i, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(i, "pp"));
+        return finish();
     }
     // Rule 54.
-    if (WHEN(all(i > 2, !R.C_has("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, pending.empty(),
+    if (WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, pending.empty(),
                  E.Verb_Form_Code == 0)) &&
         WHEN(in_list(LCase(O(i - 2)), " which what ")))
         E.Plural_Flag = 1;
     // Rule 55 (the closing " by").
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), R.G(i) > 0)) && WHEN(ends_with(O(i - 2), " by"))) {
+    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) > 0)) && WHEN(ends_with(O(i - 2), " by"))) {
         DO(O(i - 2) = Left(O(i - 2), Len(O(i - 2)) - 3));
-        DO(R.G(i - 2) = 1);
-        DO(R.set_M(i - 2, "g1"));
+        DO(G(i - 2) = 1);
+        DO(set_M(i - 2, "g1"));
     }
     // Rule 56.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) && WHEN(R.M(i - 2) == "Nu"))
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 57.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(S(j - 2), 3), " nsa ns\xE4 ")))
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(S(j - 2), 3), " nsa ns\xE4 ")))
+        DO(set_C(i - 2, "88"));
     // Rule 58.
-    if (WHEN(all(R.right("01"), R.G(i) > 0, upper_first(E.Current_Source_Token))) &&
-        WHEN(all(lower_first(S(j - 2)), R.G(i - 2) > 0))) {
+    if (WHEN(all(right("01"), G(i) > 0, not_lower_first(E.Current_Source_Token))) &&
+        WHEN(all(not_upper_first(S(j - 2)), G(i - 2) > 0))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 59: the word dropped ("from " as a word).
-    if (WHEN(all(R.right("01"), O(i) == "despite")) && WHEN(begins_with(O(i - 2), "from "))) {
-        DO(O(i - 2) = replace_words(O(i - 2), "from ", "despite "));
-        if (R.back(2)) {
-            DO(R.set_C(i, "88"));
-            return R.finish();
+    if (WHEN(all(right("01"), O(i) == "despite")) && WHEN(begins_with(O(i - 2), "from "))) {
+        DO(O(i - 2) = replace_at_word_starts(O(i - 2), "from ", "despite "));
+        if (back(2)) {
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     // Rule 60.
-    if (all(E.Word_Class == 8, E.Held_Verb.empty(), E.Held_Question_Verb.empty())) return R.finish("88");
+    if (all(E.Word_Class == 8, E.Held_Verb.empty(), E.Held_Question_Verb.empty())) return finish("88");
     // Rule 61.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0, lower_first(R.T_in(j + 2)))) &&
-        WHEN(R.M(i - 2) == "g1")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, not_upper_first(T_in(j + 2)))) &&
+        WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i) + " of the " + O(i - 2); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            DO(R.set_M(i, "  "));
-            DO(R.G(i) = 0);
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            DO(set_M(i, "  "));
+            DO(G(i) = 0);
+            return finish();
         }
     }
     // Rule 62.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) && WHEN(R.M(i - 2) == "  ")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "  ")) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 63 (at the first slot the mark before it cannot be read, and the
     // rule acts as if it held).
     if (all(E.Word_Class == 3, E.Previous_Plural_Flag > 0, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty()) &&
-        WHEN(R.M(i - 2) == "  ")) {
+        WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 64.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, ends_with(O(i), "ing"), ends_with(E.Headword, "minen"))) &&
-        WHEN(all(in_list(Right(E.Current_Source_Token, 5), " mista mist\xE4 "), R.M(i - 2) == "g1")))
+    if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(O(i), "ing"), ends_with(E.Headword, "minen"))) &&
+        WHEN(all(in_list(Right(E.Current_Source_Token, 5), " mista mist\xE4 "), M(i - 2) == "g1")))
         E.Word_Class = 81;
     // Rule 65.
-    if (WHEN(all(R.right("0501"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", begins_with(O(i - 4), pending)))) {
         Finish_Word_Case(E);
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 66.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, R.G(i) > 0)) &&
-        WHEN(all(R.G(i - 4) == 0, in_list(O(i - 2), " and or ")))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(G(i - 4) == 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 67 (the second verb coded "03", or the only one).
     {
-        long p = find_code(R.C, "03");
+        long p = find_code(C, "03");
         if (p > 0) {
-            const long second = find_code(R.C, "03", p + 2);
+            const long second = find_code(C, "03", p + 2);
             if (second > 0) p = second;
         }
         if (WHEN(all(p > 0, O(i) == "together", S(j) == "yhteen"))) {
@@ -330,83 +322,83 @@ Flow Last_Rules(Rule_Stage& R) {
             if (WHEN(in_list(O(p), " took taken "))) w = "clashed";
             if (!w.empty()) {
                 DO(O(p) = w);
-                if (R.back(2)) return R.finish();
+                if (back(2)) return finish();
             }
         }
     }
     // Rule 68.
-    if (WHEN(all(E.Word_Class == 8, begins_with(O(i), "to have ")))) return R.finish("88");
+    if (WHEN(all(E.Word_Class == 8, begins_with(O(i), "to have ")))) return finish("88");
     // Rule 69: the merged slot goes on as the current word.
     if (WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(LCase(O(i - 2)) == "about")) {
         Text merged;
         bool read = false;
         DO(merged = "about " + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            R.cut();
-            DO(R.set_M(i, "Nu"));
+        if (read && move_to(2, merged)) {
+            cut();
+            DO(set_M(i, "Nu"));
         }
     }
     // Rule 70.
-    if (WHEN(all(R.right("010305"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) && R.restructured())
-        return R.finish();
+    if (WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && restructured())
+        return finish();
     // Rule 71.
-    if (WHEN(all(R.right("01"), O(i) == "towards"))) {
+    if (WHEN(all(right("01"), O(i) == "towards"))) {
         Text merged;
         bool read = false;
         DO(merged = "towards the " + O(i - 2); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     // Rule 72.
-    if (WHEN(all(R.right("98"), pending == possessor))) {
+    if (WHEN(all(right("98"), pending == possessor))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.set_C(i, "01"));
+        if (join()) {
+            DO(set_C(i, "01"));
             pending.clear();
-            return R.finish();
+            return finish();
         }
     }
     // Rule 73.
     if (WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t ")))) possessor = "their";
     // Rule 74.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) && WHEN(R.M(i - 2) == "Nu")) {
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        if (R.join()) {
-            DO(R.set_M(i, "  "));
-            DO(R.set_C(i, "01"));
-            return R.finish();
+        if (join()) {
+            DO(set_M(i, "  "));
+            DO(set_C(i, "01"));
+            return finish();
         }
     }
     // Rule 75.
     if (WHEN(all(i > 2, begins_with(O(i), "to have "))) &&
         WHEN(any(begins_with(O(i - 2), "is "), begins_with(O(i - 2), "are "))))
-        return R.finish("88");
+        return finish("88");
     // Rule 76.
-    if (WHEN(in_list(O(i), " am is are was were "))) return R.finish("95");
+    if (WHEN(in_list(O(i), " am is are was were "))) return finish("95");
     // Rule 77.
-    if (WHEN(all(R.right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0,
+    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0,
                  pending.empty(), E.Plural_Flag == 0))) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 78.
     if (all(E.Word_Class == 3, E.Ing_Form_Flag > 0, pending.empty())) {
         Make_Ing_Form(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 79.
-    if (WHEN(all(R.right("05"), E.Word_Class == 1,
+    if (WHEN(all(right("05"), E.Word_Class == 1,
                  any(E.Current_Source_Token == E.Headword + "a", E.Current_Source_Token == E.Headword + "\xE4"))) &&
         WHEN(Val(S(j - 2)) > 0)) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        if (R.join()) {
-            DO(R.set_C(i, "01"));
-            DO(R.set_M(i, "  "));
-            return R.finish();
+        if (join()) {
+            DO(set_C(i, "01"));
+            DO(set_M(i, "  "));
+            return finish();
         }
     }
     return Flow::Go_On;

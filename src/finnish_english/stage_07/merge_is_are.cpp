@@ -10,8 +10,8 @@ void Merge_Is_Are(Engine& E, long& flag) {
     DO(if (begins_with(E.slot(i - 2), "is ")) k = 1);
     DO(if (begins_with(E.slot(i - 2), "are ")) k = 2);
     if (k == 0) return;
-    if (E.Plural_Flag == 0 && k == 2) DO(E.slot(i - 2) = stage::replace_words(E.slot(i - 2), "are ", "is "));
-    if (E.Plural_Flag > 0 && k == 1) DO(E.slot(i - 2) = stage::replace_words(E.slot(i - 2), "is ", "are "));
+    if (E.Plural_Flag == 0 && k == 2) DO(E.slot(i - 2) = stage::replace_at_word_starts(E.slot(i - 2), "are ", "is "));
+    if (E.Plural_Flag > 0 && k == 1) DO(E.slot(i - 2) = stage::replace_at_word_starts(E.slot(i - 2), "is ", "are "));
     Finish_Word_Case(E);
     DO(E.slot(i - 2) = E.slot(i) + " " + E.slot(i - 2));
     i -= 2;

@@ -9,309 +9,286 @@ namespace kv::stage_7 {
 
 using shared::contains;
 
-namespace {
-
-// The flag procedure Merge_Is_Are; true when it acted. A flag that an
-// earlier procedure of the word's chain set is not taken for an act of this
-// call, and stays set.
-bool merged_is_are(Engine& E) {
-    const long before = E.Rule_Fired_Flag;
-    E.Rule_Fired_Flag = 0;
-    Merge_Is_Are(E, E.Rule_Fired_Flag);
-    const bool acted = E.Rule_Fired_Flag > 0;
-    if (before > E.Rule_Fired_Flag) E.Rule_Fired_Flag = before;
-    return acted;
-}
-
-}  // namespace
-
-Flow Held_Verbs_Genitives_Negation(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-
+Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 1: the merged slot goes on as the current word.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, !pending.empty())) && WHEN(in_list(S(j - 2), " eri paljon hyvin ")))
-        merge_back(R);
+    if (WHEN(all(right("05"), E.Word_Class == 5, !pending.empty())) && WHEN(in_list(S(j - 2), " eri paljon hyvin ")))
+        merge_back(*this);
     // Rule 2.
-    if (WHEN(all(in_list(O(i), " do does did "), !E.Held_Question_Verb.empty()))) return R.finish("88");
+    if (WHEN(all(in_list(O(i), " do does did "), !E.Held_Question_Verb.empty()))) return finish("88");
     // Rule 3.
-    if (WHEN(all(R.right("01"), !E.Held_Question_Verb.empty(), E.Word_Class > 2))) {
+    if (WHEN(all(right("01"), !E.Held_Question_Verb.empty(), E.Word_Class > 2))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
     }
     // Rule 4.
-    if (all(!R.C_has("78"), E.Word_Class == 3, pending == "to", E.Verb_Form_Code == 0)) {
+    if (all(!C_has("78"), E.Word_Class == 3, pending == "to", E.Verb_Form_Code == 0)) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 5 (at the first word the flag two slots back cannot be read, and
     // the rule acts as if it held).
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Headword == E.Current_Source_Token) &&
-        WHEN(R.G(i - 2) > 0)) {
+        WHEN(G(i - 2) > 0)) {
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(R.right("88"), E.Word_Class < 3, R.G(i) > 0))) {
+    if (WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 7.
-    if (all(R.right("98"), pending == E.Possessor_Pronoun)) E.Word_Class = 8;
+    if (all(right("98"), pending == E.Possessor_Pronoun)) E.Word_Class = 8;
     // Rule 8.
-    if (all(R.right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(O(i - 1) != " "))
-        DO(R.set_C(i - 2, "88"));
+    if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(O(i - 1) != " "))
+        DO(set_C(i - 2, "88"));
     // Rule 9.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(i) > 0)) && WHEN(R.G(i - 2) > 0)) {
+    if (WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0)) && WHEN(G(i - 2) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + "'s " + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "05"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "05"));
+            return finish();
         }
     }
     // Rules 10 and 11.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) == 0, pending.empty()))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
         if (WHEN(ends_with(O(i - 2), " of"))) {
             Finish_Word_Case(E);
-            return R.finish("01");
+            return finish("01");
         }
-        if (WHEN(all(R.M(i - 2) == "g1", !ends_with(O(i - 2), " of")))) {
-            Text a = any(R.right("0301"), R.right("9501")) ? "the " : "";
+        if (WHEN(all(M(i - 2) == "g1", !ends_with(O(i - 2), " of")))) {
+            Text a = any(right("0301"), right("9501")) ? "the " : "";
             if (a.empty() && i > 4 && WHEN(in_list(O(i - 4), " am is are was were be been "))) a = "the ";
             Finish_Word_Case(E);
             Text merged;
             bool read = false;
             DO(merged = a + O(i) + " of the " + O(i - 2); read = true);
-            if (read && R.move_to(2, merged)) {
-                DO(R.G(i) = 0);
-                DO(R.set_C(i, "88"));
-                DO(R.set_M(i, "  "));
-                return R.finish();
+            if (read && move_to(2, merged)) {
+                DO(G(i) = 0);
+                DO(set_C(i, "88"));
+                DO(set_M(i, "  "));
+                return finish();
             }
         }
     }
     // Rule 12.
-    if (WHEN(all(R.right("010301"), E.Word_Class < 3, R.G(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
-        R.restructured())
-        return R.finish();
+    if (WHEN(all(right("010301"), E.Word_Class < 3, G(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
+        restructured())
+        return finish();
     // Rule 13.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(i) > 0))) {
+    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 14.
-    if (all(R.right("98"), !pending.empty()) && in_list(pending, " my your our their his her its ")) pending.clear();
+    if (all(right("98"), !pending.empty()) && in_list(pending, " my your our their his her its ")) pending.clear();
     // Rule 15.
     if (WHEN(all(contains(O(i), " he "), E.Possessor_Pronoun == "her"))) DO(O(i) = Replace(O(i), " he ", " she "));
     // Rule 16.
     if (WHEN(all(in_list(O(i), " north south east west "), S(j + 1) == "- "))) E.Word_Class = 1;
     // Rule 17.
-    if (WHEN(all(R.right("01"), O(i) == "towards", E.Previous_Pending_Word != "to"))) return R.finish("88");
+    if (WHEN(all(right("01"), O(i) == "towards", E.Previous_Pending_Word != "to"))) return finish("88");
     // Rules 18 and 19.
-    if (WHEN(all(R.right("01"), S(j) == "valvontaa", E.Word_Class == 3)) && WHEN(R.G(i - 2) > 0)) {
+    if (WHEN(all(right("01"), S(j) == "valvontaa", E.Word_Class == 3)) && WHEN(G(i - 2) > 0)) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
-    if (WHEN(all(R.right("05"), S(j) == "valvontaa", E.Word_Class == 3))) {
+    if (WHEN(all(right("05"), S(j) == "valvontaa", E.Word_Class == 3))) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
     // Rule 20.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, R.G(i) == 0, pending.empty(), !ends_with(S(j), "sti"))) &&
+    if (WHEN(all(right("05"), E.Word_Class == 5, G(i) == 0, pending.empty(), !ends_with(S(j), "sti"))) &&
         WHEN(all(ends_with(S(j - 2), "lisen"), !ends_with(O(i - 2), "y"))))
         DO(O(i - 2) = O(i - 2) + "ly");
     // Rule 21.
-    if (WHEN(all(E.Held_Question_Verb.empty(), ends_in_digit(O(i)), pending.empty(), R.G(i) == 0))) {
-        R.code("05");
-        DO(R.set_M(i, "Nu"));
-        return R.finish();
+    if (WHEN(all(E.Held_Question_Verb.empty(), ends_in_digit(O(i)), pending.empty(), G(i) == 0))) {
+        code("05");
+        DO(set_M(i, "Nu"));
+        return finish();
     }
     // Rule 22.
     if (all(i > 2, E.Word_Class < 3, E.Plural_Flag > 0)) {
-        if (WHEN(all(R.M(i - 2) != "Nu", E.Headword + "a" == S(j)))) E.Plural_Flag = 0;
-        if (WHEN(all(R.M(i - 2) != "Nu", E.Headword + "\xE4" == S(j)))) E.Plural_Flag = 0;
+        if (WHEN(all(M(i - 2) != "Nu", E.Headword + "a" == S(j)))) E.Plural_Flag = 0;
+        if (WHEN(all(M(i - 2) != "Nu", E.Headword + "\xE4" == S(j)))) E.Plural_Flag = 0;
     }
     // Rule 23.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), !E.Held_Question_Verb.empty(), R.T_in(j + 2) == "ja"))) {
+    if (WHEN(all(E.Word_Class < 3, pending.empty(), !E.Held_Question_Verb.empty(), T_in(j + 2) == "ja"))) {
         Finish_Word_Case(E);
         DO(O(i) = O(i) + " and");
         j += 2;
-        R.code("01");
-        if (WHEN(R.G(i) > 0)) DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        if (WHEN(G(i) > 0)) DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 24.
-    if (WHEN(all(i > 2, O(i) == "per cent", R.G(i) > 0)) && WHEN(Val(O(i - 2)) > 0)) {
+    if (WHEN(all(i > 2, O(i) == "per cent", G(i) > 0)) && WHEN(Val(O(i - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " per cent"; read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "01"));
-            DO(R.set_M(i, "g1"));
-            DO(R.G(i) = 1);
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "01"));
+            DO(set_M(i, "g1"));
+            DO(G(i) = 1);
+            return finish();
         }
     }
     // Rule 25.
-    if (WHEN(all(i > 3, R.right("01"), E.Word_Class < 3, R.G(i) > 0, lower_first(O(i)))) &&
-        WHEN(all(R.G(i - 2) > 0, upper_first(O(i - 2))))) {
+    if (WHEN(all(i > 3, right("01"), E.Word_Class < 3, G(i) > 0, not_upper_first(O(i)))) &&
+        WHEN(all(G(i - 2) > 0, not_lower_first(O(i - 2))))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 26 (as a word).
-    if (WHEN(all(R.right("01"), E.Previous_Plural_Flag > 0, begins_with(O(i), "has "))))
-        DO(O(i) = replace_words(O(i), "has ", "have "));
+    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(O(i), "has "))))
+        DO(O(i) = replace_at_word_starts(O(i), "has ", "have "));
     // Rule 27.
-    if (WHEN(all(!R.C_has("78"), R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(),
+    if (WHEN(all(!C_has("78"), right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(),
                  begins_with(O(i), "be "))) &&
         WHEN(ends_with(O(i - 2), "people"))) {
-        DO(O(i) = replace_words(O(i), "be ", "were "));
-        R.code("03");
-        DO(R.set_M(i, "pt"));
-        return R.finish();
+        DO(O(i) = replace_at_word_starts(O(i), "be ", "were "));
+        code("03");
+        DO(set_M(i, "pt"));
+        return finish();
     }
     // Rule 28: the merged slot goes on as the current word.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(i) == 0, E.Held_Question_Verb.empty())) &&
-        WHEN(R.M(i - 2) == "  "))
-        merge_back(R);
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Held_Question_Verb.empty())) &&
+        WHEN(M(i - 2) == "  "))
+        merge_back(*this);
     // Rule 29.
-    if (WHEN(all(R.right("05"), Val(O(i)) > 0, !pending.empty(), pending != E.Previous_Pending_Word,
+    if (WHEN(all(right("05"), Val(O(i)) > 0, !pending.empty(), pending != E.Previous_Pending_Word,
                  !E.Previous_Pending_Word.empty())) &&
-        WHEN(R.M(i - 2) == "Nu"))
-        DO(R.set_M(i - 2, "pr"));
+        WHEN(M(i - 2) == "Nu"))
+        DO(set_M(i - 2, "pr"));
     // Rule 30.
-    if (WHEN(all(R.right("98"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "its")) {
+    if (WHEN(all(right("98"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "its")) {
         Text merged;
         bool read = false;
         DO(merged = "to " + O(i) + " it"; read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     // Rule 31.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) == 0, R.T_in(j + 2) == "ja", pending.empty())) &&
-        WHEN(R.M(i - 2) == "g1")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, T_in(j + 2) == "ja", pending.empty())) &&
+        WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 32.
-    if (WHEN(all(R.right("01"), O(i) == "your name")) && WHEN(R.M(i - 2) == "  ")) {
+    if (WHEN(all(right("01"), O(i) == "your name")) && WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "name");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
     // Rule 33.
-    if (WHEN(all(R.right("01"), O(i) == "difference")) && WHEN(lower_first(S(j - 2)))) return R.finish("01");
+    if (WHEN(all(right("01"), O(i) == "difference")) && WHEN(not_upper_first(S(j - 2)))) return finish("01");
     // Rule 34.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) > 0)) &&
-        WHEN(all(R.M(i - 2) == "g1", ends_with(O(i - 2), " and")))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(M(i - 2) == "g1", ends_with(O(i - 2), " and")))) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 35.
-    if (WHEN(all(R.right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Word_Class < 3)) &&
+    if (WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Word_Class < 3)) &&
         WHEN(contains(O(i - 2), " of ")))
-        DO(R.set_C(i - 2, "01"));
+        DO(set_C(i - 2, "01"));
     // Rule 36.
-    if (all(R.right("88"), !E.Held_Question_Verb.empty()) && WHEN(!in_list(LCase(O(i - 2)), " do did does "))) {
+    if (all(right("88"), !E.Held_Question_Verb.empty()) && WHEN(!in_list(LCase(O(i - 2)), " do did does "))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
     }
     // Rule 37.
-    if (WHEN(all(O(i) == "set fire to", R.T_in(j + 4) == "tuleen"))) DO(S(j + 4) = "");
+    if (WHEN(all(O(i) == "set fire to", T_in(j + 4) == "tuleen"))) DO(S(j + 4) = "");
     // Rule 38.
-    if (WHEN(all(R.right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
         WHEN(Left(Right(S(j - 2), 3), 2) != Left(Right(S(j), 3), 2)))
-        DO(R.set_C(i - 2, "88"));
+        DO(set_C(i - 2, "88"));
     // Rule 39.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending == "for", E.Previous_Pending_Word == "to")) &&
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending == "for", E.Previous_Pending_Word == "to")) &&
         WHEN(in_list(Right(S(j), 3), " aan een iin oon uun ")))
         pending = "to";
     // Rule 40.
-    if (WHEN(all(R.right("29"), E.Word_Class == 3, !pending.empty(), pending != "to", E.Verb_Form_Code == 0))) {
+    if (WHEN(all(right("29"), E.Word_Class == 3, !pending.empty(), pending != "to", E.Verb_Form_Code == 0))) {
         Text merged;
         bool read = false;
         DO(merged = pending + " " + O(i - 2) + " " + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     // Rule 41.
-    if (WHEN(all(R.right("8803"), E.Word_Class < 3, pending.empty(), R.G(i) == 0, E.Previous_Verb_Form_Code == 2)) &&
-        WHEN(contains(O(i - 2), " ")) && merged_is_are(E))
-        return R.finish();
+    if (WHEN(all(right("8803"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Previous_Verb_Form_Code == 2)) &&
+        WHEN(contains(O(i - 2), " ")) && fired_by(Merge_Is_Are))
+        return finish();
     // Rule 42.
     if (WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
         WHEN(any(begins_with(O(i - 2), "to be "), begins_with(O(i - 2), "to have ")))) {
         Finish_Word_Case(E);
         DO(O(i) = pending + " the " + O(i));
-        R.code("01");
-        DO(R.set_M(i, "pr"));
-        return R.finish();
+        code("01");
+        DO(set_M(i, "pr"));
+        return finish();
     }
     // Rule 43.
-    if (R.right("05") && WHEN(all(Val(O(i - 2)) > 0, R.M(i - 2) == "  "))) DO(R.set_M(i - 2, "Nu"));
+    if (right("05") && WHEN(all(Val(O(i - 2)) > 0, M(i - 2) == "  "))) DO(set_M(i - 2, "Nu"));
     // Rule 44: the merged slot goes on as the current word.
-    if (WHEN(all(R.right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(R.M(i - 2) == "Nu")) {
-        if (merge_back(R)) DO(R.set_M(i, "  "));
+    if (WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(M(i - 2) == "Nu")) {
+        if (merge_back(*this)) DO(set_M(i, "  "));
     }
     // Rule 45.
-    if (WHEN(all(R.right("05"), E.Word_Class == 1, pending.empty(), R.G(i) == 0)) && WHEN(R.M(i - 2) == "Nu"))
+    if (WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 46.
-    if (WHEN(all(R.right("88"), O(i) == "be", S(j) == "olla"))) {
+    if (WHEN(all(right("88"), O(i) == "be", S(j) == "olla"))) {
         DO(O(i) = "to be");
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 47.
-    if (WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right(S(j), 3), " lla ll\xE4 "), R.T_in(j + 2) == "on"))) {
+    if (WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right(S(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
         pending.clear();
         const char* a = E.Plural_Flag > 0 ? "have" : "has";
         Finish_Word_Case(E);
         DO(O(i) = O(i) + " " + a);
         j += 2;
-        return R.finish("88");
+        return finish("88");
     }
     // Rules 48 and 49 (the first "78" at a code position).
     {
-        const long p = find_code(R.C, "78");
+        const long p = find_code(C, "78");
         if (WHEN(all(p > 0, in_list(O(i), " can could would should must "))) && WHEN(O(p) == "not")) {
             DO(O(p) = "");
             DO(O(i) = O(i) + " not");
-            DO(R.set_C(p, "88"));
+            DO(set_C(p, "88"));
             E.Word_Class = 8;
         }
         if (all(p > 0, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0)) {
             const char* a = E.Previous_Plural_Flag == 0 ? "does not" : "do not";
             DO(O(i) = Text(a) + " " + O(i));
             DO(O(p) = "");
-            DO(R.set_C(p, "88"));
-            return R.finish("88");
+            DO(set_C(p, "88"));
+            return finish("88");
         }
     }
     // Rule 50.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
         WHEN(in_list(O(i - 2), " can could would should must cannot ")))
-        return R.finish("03");
+        return finish("03");
     // Rule 51.
     {
-        const long p = find_code(R.C, "78");
+        const long p = find_code(C, "78");
         if (all(p > 0, !pending.empty(), in_list(pending, " is are am was were "))) {
             DO(O(p) = "");
             pending += " not";
@@ -321,50 +298,50 @@ Flow Held_Verbs_Genitives_Negation(Rule_Stage& R) {
     if (all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
         long p = 0;
         DO(p = InStr(O(i - 2), " "));
-        if (p > 0 && WHEN(in_list(Mid(O(i - 2), p + 1), " can could would should must "))) return R.finish("03");
+        if (p > 0 && WHEN(in_list(Mid(O(i - 2), p + 1), " can could would should must "))) return finish("03");
     }
     // Rule 53.
-    if (WHEN(all(!R.C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 3, R.G(i) == 1))) {
+    if (WHEN(all(!C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 1))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
-        R.code("05");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+        code("05");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 54.
-    if (WHEN(all(R.C_has("78"), begins_with(O(i), "can ")))) {
-        const long p = find_code(R.C, "78");
-        DO(O(i) = replace_words(O(i), "can ", "cannot "));
+    if (WHEN(all(C_has("78"), begins_with(O(i), "can ")))) {
+        const long p = find_code(C, "78");
+        DO(O(i) = replace_at_word_starts(O(i), "can ", "cannot "));
         DO(O(p) = "");
-        DO(R.set_C(p, "88"));
+        DO(set_C(p, "88"));
     }
     // Rule 55.
-    if (WHEN(all(R.right("05"), E.Word_Class == 3, E.Verb_Form_Code == 3, R.G(i) == 0, pending.empty(), !R.C_has("78")))) {
+    if (WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 0, pending.empty(), !C_has("78")))) {
         Make_English_Verb_Form(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 56.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(i) == 0, pending.empty(), !R.T_in(j + 2).empty())) &&
-        WHEN(all(R.M(i - 2) == "  ", in_list(R.T_in(j + 2), E.Finnish_Postpositions)))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty(), !T_in(j + 2).empty())) &&
+        WHEN(all(M(i - 2) == "  ", in_list(T_in(j + 2), E.Finnish_Postpositions)))) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 57.
-    if (WHEN(all(R.right("018805"), E.Word_Class < 3, R.G(i) > 0)) &&
-        WHEN(all(in_list(O(i - 4), " and or "), R.G(i - 6) > 0))) {
+    if (WHEN(all(right("018805"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(in_list(O(i - 4), " and or "), G(i - 6) > 0))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = O(i - 6) + " " + O(i - 4) + " " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(6, merged)) {
+        if (read && move_to(6, merged)) {
             shared::cut_codes(E, 2);
-            return R.finish();
+            return finish();
         }
     }
     // Rule 58 (the verb is coded "03" when it finishes).
-    if (WHEN(all(R.right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(i) == 0,
+    if (WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0,
                  begins_with(O(i), "become ")))) {
-        const long p = find_code(R.C, "95");
+        const long p = find_code(C, "95");
         if (p > 0 && E.Found_Flag > 0) {
             if (WHEN(O(p) == "is")) DO(O(p) = "has");
             if (WHEN(O(p) == "are")) DO(O(p) = "have");
@@ -373,11 +350,11 @@ Flow Held_Verbs_Genitives_Negation(Rule_Stage& R) {
         if (WHEN(ends_with(S(j - 2), "sti"))) {
             DO(O(i - 2) = "become " + O(i - 2));
             DO(O(i) = Replace(O(i), "become ", ""));
-            return R.finish("03");
+            return finish("03");
         }
     }
     // Rule 59 (the leading "is " or "are " alone takes the adverb).
-    if (WHEN(all(E.Word_Class == 5, ends_with(S(j), "sti"), R.right("88"), ends_with(O(i), "ly"),
+    if (WHEN(all(E.Word_Class == 5, ends_with(S(j), "sti"), right("88"), ends_with(O(i), "ly"),
                  E.Previous_Word_Class == 3))) {
         Text a;
         if (WHEN(begins_with(O(i - 2), "is "))) a = "is ";
@@ -386,52 +363,52 @@ Flow Held_Verbs_Genitives_Negation(Rule_Stage& R) {
             Text merged;
             bool read = false;
             DO(merged = a + O(i) + " " + Mid(O(i - 2), Len(a) + 1); read = true);
-            if (read && R.move_to(2, merged)) return R.finish();
+            if (read && move_to(2, merged)) return finish();
         }
     }
     // Rule 60.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(i) > 0))) {
-        R.code("05");
-        DO(R.set_M(i, "g1"));
-        return R.finish();
+    if (WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0))) {
+        code("05");
+        DO(set_M(i, "g1"));
+        return finish();
     }
     // Rule 61.
-    if (all(R.right("01"), E.Class_At_Rule_Start == 9, !E.Previous_Pending_Word.empty(), E.Word_Class == 5,
+    if (all(right("01"), E.Class_At_Rule_Start == 9, !E.Previous_Pending_Word.empty(), E.Word_Class == 5,
             !pending.empty()))
-        DO(R.set_C(i - 2, "05"));
+        DO(set_C(i - 2, "05"));
     // Rule 62.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Headword == S(j), !E.Previous_Pending_Word.empty(), pending.empty()))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, E.Headword == S(j), !E.Previous_Pending_Word.empty(), pending.empty()))) {
         Text merged;
         bool read = false;
         DO(merged = O(i) + " " + LCase(Left(O(i - 2), 1)) + Mid(O(i - 2), 2); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            DO(R.set_M(i, "  "));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            DO(set_M(i, "  "));
+            return finish();
         }
     }
     // Rule 63.
-    if (all(R.right("01"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !E.Previous_Pending_Word.empty()))
-        return R.finish("03");
+    if (all(right("01"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !E.Previous_Pending_Word.empty()))
+        return finish("03");
     // Rule 64.
     if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == S(j), S(j + 1) == ", "))) {
         if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag == 0)) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
-            return R.finish("03");
+            return finish("03");
         }
         DO(O(i) = "to " + O(i));
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 65.
-    if (WHEN(all(R.right("98"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN(all(right("98"), E.Word_Class < 3, !pending.empty()))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
         DO(merged = pending + " " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_C(i, "88"));
-            return R.finish();
+        if (read && move_to(2, merged)) {
+            DO(set_C(i, "88"));
+            return finish();
         }
     }
     return Flow::Go_On;

@@ -7,10 +7,12 @@
 namespace kv {
 
 void Finnish_English_Rules_7(Engine& E) {
-    Rule_Stage R(E);
     using namespace stage_7;
-    if (Run_Blocks(R, {First_Rules, Auxiliaries_Possession_Coordination, Held_Verbs_Genitives_Negation,
-                       Agreement_Infinitives_Senses, Last_Rules})) return;
+    Stage_7 R(E);
+    if (Run_Blocks(R, {view_block<&Stage_7::First_Rules>, view_block<&Stage_7::Auxiliaries_Possession_Coordination>,
+                       view_block<&Stage_7::Held_Verbs_Genitives_Negation>,
+                       view_block<&Stage_7::Agreement_Infinitives_Senses>, view_block<&Stage_7::Last_Rules>}))
+        return;
     Finnish_English_Rules_8(E);
 }
 

@@ -17,30 +17,31 @@ void Merge_Is_Are(Engine& E, long& flag);
 
 namespace kv::stage_7 {
 
-// Rules 1 to 59: agreement and tense, negation and modals, translative and
-// genitive phrases, and the first merges.
-Flow First_Rules(Rule_Stage& R);
-// Rules 1 to 57 of the second block: auxiliaries, possession with "on",
-// coordination and phrase merges.
-Flow Auxiliaries_Possession_Coordination(Rule_Stage& R);
-// Rules 1 to 65 of the third block: held question verbs, genitive phrases,
-// numerals, the placing of the negation and the agreement of "is" and "are".
-Flow Held_Verbs_Genitives_Negation(Rule_Stage& R);
-// Rules 1 to 65 of the fourth block: agreement, coordination, infinitives and
-// word-sense fixes.
-Flow Agreement_Infinitives_Senses(Rule_Stage& R);
-// Rules 1 to 79 of the last block: pronouns, auxiliaries, infinitives,
-// genitive and quantity merges.
-Flow Last_Rules(Rule_Stage& R);
+// The stage's view: its notation (Rule_Stage) with the names its rules use
+// (i, j, O(k), S(k), pending, possessor), and its blocks.
+struct Stage_7 : stage::Slot_Token_Names<Rule_Stage> {
+    using Slot_Token_Names<Rule_Stage>::Slot_Token_Names;
+
+    // Rules 1 to 59: agreement and tense, negation and modals, translative and
+    // genitive phrases, and the first merges.
+    Flow First_Rules();
+    // Rules 1 to 57 of the second block: auxiliaries, possession with "on",
+    // coordination and phrase merges.
+    Flow Auxiliaries_Possession_Coordination();
+    // Rules 1 to 65 of the third block: held question verbs, genitive phrases,
+    // numerals, the placing of the negation and the agreement of "is" and "are".
+    Flow Held_Verbs_Genitives_Negation();
+    // Rules 1 to 65 of the fourth block: agreement, coordination, infinitives and
+    // word-sense fixes.
+    Flow Agreement_Infinitives_Senses();
+    // Rules 1 to 79 of the last block: pronouns, auxiliaries, infinitives,
+    // genitive and quantity merges.
+    Flow Last_Rules();
+};
 
 // The modal verbs of the stage's rules.
 constexpr const char* Modals = " can could would should must cannot ";
 
 using namespace stage;
-
-// The first character of x is a capital (not lower case), or lower case (not
-// a capital): signs, digits and "" count as both.
-inline bool upper_first(std::string_view x) { return not_lower_first(x); }
-inline bool lower_first(std::string_view x) { return not_upper_first(x); }
 
 }  // namespace kv::stage_7

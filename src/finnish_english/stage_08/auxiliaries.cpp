@@ -12,255 +12,250 @@ namespace {
 constexpr const char* Question_Words = " what where when how why that then but if ";
 }
 
-Flow Auxiliaries_Genitives_Question_Words(Stage_8& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // Rule 42.
-    if (WHEN(all(!R.C_has("78"), P > 2, E.Word_Class == 3, LCase(R.T(i)) == E.Headword)) &&
-        WHEN(in_list(R.T(i - 2), " voinut voineet "))) {
-        DO(R.S(P - 2) = "could have");
+    if (WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, LCase(T(i)) == E.Headword)) &&
+        WHEN(in_list(T(i - 2), " voinut voineet "))) {
+        DO(S(P - 2) = "could have");
         E.Verb_Form_Code = 2;
     }
     // Rule 43.
-    if (WHEN(all(R.right("95"), begins_with(R.S(P), "to have ")))) {
-        DO(R.S(P) = Replace(R.S(P), "to have ", ""));
-        if (WHEN(R.S(P - 2) == "are")) DO(R.S(P - 2) = "have");
-        if (WHEN(R.S(P - 2) == "was")) DO(R.S(P - 2) = "had");
+    if (WHEN(all(right("95"), begins_with(S(P), "to have ")))) {
+        DO(S(P) = Replace(S(P), "to have ", ""));
+        if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have");
+        if (WHEN(S(P - 2) == "was")) DO(S(P - 2) = "had");
     }
     // Rule 44: a modifier without a mark joins the noun after it.
-    if (WHEN(all(R.right("05"), E.Word_Class == 1, pending.empty(), R.G(P) == 0)) && WHEN(R.M(P - 2) == "  ")) {
-        if (R.join()) R.cut();
+    if (WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
+        if (join()) cut();
     }
     // Rule 45.
-    if (WHEN(all(R.S(P) == "be", E.Verb_Form_Code == 1))) {
-        DO(R.S(P) = "was");
-        return R.finish("95");
+    if (WHEN(all(S(P) == "be", E.Verb_Form_Code == 1))) {
+        DO(S(P) = "was");
+        return finish("95");
     }
     // Rule 46.
-    if (WHEN(begins_with(R.S(P), "has to "))) {
+    if (WHEN(begins_with(S(P), "has to "))) {
         E.Word_Class = 3;
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 47: "that" and the negation "not" in slots of their own.
-    if (WHEN(R.S(P) == "that not")) {
+    if (WHEN(S(P) == "that not")) {
         bool room = false;
-        DO(R.S(P + 1); R.S(P + 2); room = true);
+        DO(S(P + 1); S(P + 2); room = true);
         if (room) {
-            R.S(P) = "that";
-            R.S(P + 1) = " ";
-            R.S(P + 2) = "not";
+            S(P) = "that";
+            S(P + 1) = " ";
+            S(P + 2) = "not";
             P += 2;
-            return R.finish("8878");
+            return finish("8878");
         }
     }
     // Rule 48: only the first "95" of the sentence.
-    if (WHEN(all(R.C_has("95"), R.T(i + 1) != " "))) {
-        R.Found_Position = find_code(R.C, "95");
-        DO(R.set_C(R.Found_Position, "88"));
+    if (WHEN(all(C_has("95"), T(i + 1) != " "))) {
+        Found_Position = find_code(C, "95");
+        DO(set_C(Found_Position, "88"));
     }
     // Rule 49.
-    if (R.right("88")) {
-        if (WHEN(contains(R.S(P - 2), "'s "))) {
-            DO(R.set_C(P - 2, "01"));
-            DO(R.set_M(P - 2, "g1"));
+    if (right("88")) {
+        if (WHEN(contains(S(P - 2), "'s "))) {
+            DO(set_C(P - 2, "01"));
+            DO(set_M(P - 2, "g1"));
         }
-        if (WHEN(all(E.Word_Class == 5, R.G(P) > 0))) {
+        if (WHEN(all(E.Word_Class == 5, G(P) > 0))) {
             Finish_Word_Case(E);
-            DO(R.set_M(P, "g1"));
-            return R.finish("05");
+            DO(set_M(P, "g1"));
+            return finish("05");
         }
     }
     // Rule 50: the pending word and " the " before a genitive phrase.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty())) {
-        const bool opens = WHEN(all(P == 3, R.G(P - 2) > 0));
-        if (opens || WHEN(R.G(P - 2) > 0)) {
+    if (all(right("01"), E.Word_Class < 3, !pending.empty())) {
+        const bool opens = WHEN(all(P == 3, G(P - 2) > 0));
+        if (opens || WHEN(G(P - 2) > 0)) {
             Finish_Word_Case(E);
             Text merged;
-            DO(merged = pending + " the " + R.S(P - 2) + R.S(P - 1) + R.S(P));
-            if (R.move_to(2, merged)) {
-                DO(R.G(P) = 0);
-                DO(R.set_C(P, opens ? "01" : "88"));
-                if (opens) DO(R.set_M(P, "pr"));
-                return R.finish();
+            DO(merged = pending + " the " + S(P - 2) + S(P - 1) + S(P));
+            if (move_to(2, merged)) {
+                DO(G(P) = 0);
+                DO(set_C(P, opens ? "01" : "88"));
+                if (opens) DO(set_M(P, "pr"));
+                return finish();
             }
         }
     }
     // Rule 51.
-    if (WHEN(all(R.right("05"), R.G(P) > 0, E.Word_Class < 3)) && WHEN(R.G(P - 2) > 0)) {
+    if (WHEN(all(right("05"), G(P) > 0, E.Word_Class < 3)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 52.
-    if (WHEN(all(R.right("01"), R.T(i) == "vedoten"))) {
+    if (WHEN(all(right("01"), T(i) == "vedoten"))) {
         Text merged;
-        DO(merged = "citing " + R.S(P - 2));
-        if (R.move_to(2, merged)) return R.finish();
+        DO(merged = "citing " + S(P - 2));
+        if (move_to(2, merged)) return finish();
     }
     // Rule 53.
-    if (WHEN(all(R.right("01"), R.T(i) == "lis\xE4\xE4", R.S(P) == "add", !E.Previous_Pending_Word.empty()))) {
-        DO(R.S(P) = "more");
+    if (WHEN(all(right("01"), T(i) == "lis\xE4\xE4", S(P) == "add", !E.Previous_Pending_Word.empty()))) {
+        DO(S(P) = "more");
         E.Word_Class = 5;
     }
     // Rule 54.
-    if (WHEN(all(P == 1, LCase(Left(R.S(P), 8)) == "to have "))) {
-        DO(R.S(P) = Right(R.S(P), Len(R.S(P)) - 8));
-        R.C = "05";
-        DO(R.set_M(1, "g1"));
-        return R.finish();
+    if (WHEN(all(P == 1, LCase(Left(S(P), 8)) == "to have "))) {
+        DO(S(P) = Right(S(P), Len(S(P)) - 8));
+        C = "05";
+        DO(set_M(1, "g1"));
+        return finish();
     }
     // Rule 55.
-    if (WHEN(R.S(P) == "to the home")) {
-        DO(R.S(P) = "home");
+    if (WHEN(S(P) == "to the home")) {
+        DO(S(P) = "home");
         E.Word_Class = 8;
     }
     // Rule 56.
-    if (WHEN(all(P > 2, begins_with(R.S(P), "his "))) && WHEN(begins_with(R.S(P - 2), "his ")))
-        DO(R.S(P) = Replace(R.S(P), "his ", ""));
+    if (WHEN(all(P > 2, begins_with(S(P), "his "))) && WHEN(begins_with(S(P - 2), "his ")))
+        DO(S(P) = Replace(S(P), "his ", ""));
     // Rule 57.
-    if (WHEN(all(E.Previous_Word_Class == 3, begins_with(R.S(P), "to have ")))) {
-        DO(R.S(P) = Replace(R.S(P), "to have ", ""));
+    if (WHEN(all(E.Previous_Word_Class == 3, begins_with(S(P), "to have ")))) {
+        DO(S(P) = Replace(S(P), "to have ", ""));
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 58: the second word of a pair joined by "- ja" or "- tai".
-    if (all(P > 3, E.Word_Class < 3) && WHEN(all(R.T(i - 3) == "- ", in_list(R.T(i - 2), " ja tai ")))) {
-        if (R.join()) R.cut();
+    if (all(P > 3, E.Word_Class < 3) && WHEN(all(T(i - 3) == "- ", in_list(T(i - 2), " ja tai ")))) {
+        if (join()) cut();
     }
     // Rules 59 and 60: after a question word, outside a question.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), R.T(E.Source_Count) != "?")) &&
-        WHEN(in_list(LCase(R.S(P - 2)), Question_Words))) {
+    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), T(E.Source_Count) != "?")) &&
+        WHEN(in_list(LCase(S(P - 2)), Question_Words))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = "the " + R.S(P));
-        return R.finish("02");
+        DO(S(P) = "the " + S(P));
+        return finish("02");
     }
-    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), R.T(E.Source_Count) != "?")) &&
-        WHEN(in_list(LCase(R.S(P - 2)), Question_Words))) {
+    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) != "?")) &&
+        WHEN(in_list(LCase(S(P - 2)), Question_Words))) {
         Finish_Word_Case(E);
-        return R.finish("05");
+        return finish("05");
     }
     // Rule 61: a modifier after a question word in a question joins it with
     // "does the " or "do the ", in the question word's slot.
-    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), R.T(E.Source_Count) == "?"))) {
-        R.Insert_Text = E.Plural_Flag == 0 ? "does the " : "do the ";
-        if (WHEN(in_list(LCase(R.S(P - 2)), " what where when how why which "))) {
+    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) == "?"))) {
+        Insert_Text = E.Plural_Flag == 0 ? "does the " : "do the ";
+        if (WHEN(in_list(LCase(S(P - 2)), " what where when how why which "))) {
             Finish_Word_Case(E);
             Text merged;
-            DO(merged = R.S(P - 2) + " " + R.Insert_Text + R.S(P));
-            if (R.move_to(2, merged)) return R.finish();
+            DO(merged = S(P - 2) + " " + Insert_Text + S(P));
+            if (move_to(2, merged)) return finish();
         }
     }
     // Rule 62.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, E.Plural_Flag > 0)) && WHEN(R.G(P - 2) > 0)) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 63: "part of".
-    if (WHEN(all(P > 2, E.Word_Class < 3, R.G(P) == 0)) &&
-        WHEN(any(ends_with(R.S(P - 2), " parts"), ends_with(R.S(P - 2), " part"),
-                 in_list(R.S(P - 2), " part parts ")))) {
+    if (WHEN(all(P > 2, E.Word_Class < 3, G(P) == 0)) &&
+        WHEN(any(ends_with(S(P - 2), " parts"), ends_with(S(P - 2), " part"),
+                 in_list(S(P - 2), " part parts ")))) {
         Finish_Word_Case(E);
         Text merged;
-        DO(merged = R.S(P - 2) + " of " + R.S(P));
-        if (R.move_to(2, merged)) return R.finish();
+        DO(merged = S(P - 2) + " of " + S(P));
+        if (move_to(2, merged)) return finish();
     }
     // Rule 64.
-    if (WHEN(all(R.S(P) == "fair", Val(R.T(i + 2)) > 0))) DO(R.S(P) = "well over");
+    if (WHEN(all(S(P) == "fair", Val(T(i + 2)) > 0))) DO(S(P) = "well over");
     // Rule 65.
-    if (WHEN(all(R.S(P) == "for the time being", R.T(i + 1) == " "))) DO(R.set_separator(i + 1, ", "));
+    if (WHEN(all(S(P) == "for the time being", T(i + 1) == " "))) DO(set_separator(i + 1, ", "));
     // Rule 66: a Finnish postposition.
     if (all(E.Word_Class != 3, in_list(E.Current_Source_Token, E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 67.
-    if (WHEN(all(R.right("01"), R.S(P) == "towards")) && WHEN(R.G(P - 2) == 0)) return R.finish("88");
+    if (WHEN(all(right("01"), S(P) == "towards")) && WHEN(G(P - 2) == 0)) return finish("88");
     // Rule 68.
-    if (WHEN(all(R.right("88"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) &&
-        WHEN(contains(R.S(P - 2), "'s "))) {
-        DO(R.set_C(P - 2, "01"));
-        DO(R.set_M(P - 2, "g1"));
+    if (WHEN(all(right("88"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+        WHEN(contains(S(P - 2), "'s "))) {
+        DO(set_C(P - 2, "01"));
+        DO(set_M(P - 2, "g1"));
     }
     // Rule 69.
-    if (WHEN(all(R.right("05"), R.S(P) == "in a year", R.T(i) == "vuodessa")) && WHEN(R.M(P - 2) == "Nu"))
-        return R.finish("88");
+    if (WHEN(all(right("05"), S(P) == "in a year", T(i) == "vuodessa")) && WHEN(M(P - 2) == "Nu"))
+        return finish("88");
     // Rule 70: a capitalised word after a genitive: "'s ".
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, not_lower_first(R.T(i)), !pending.empty())) &&
-        WHEN(all(R.G(P - 2) > 0, not_upper_first(R.S(P - 2))))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T(i)), !pending.empty())) &&
+        WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2))))) {
         Text merged;
-        DO(merged = R.S(P - 2) + "'s " + R.S(P));
-        if (R.move_to(2, merged)) {
-            R.cut();
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
+        DO(merged = S(P - 2) + "'s " + S(P));
+        if (move_to(2, merged)) {
+            cut();
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
         }
     }
     // Rule 71: a pending possessive pronoun before a genitive phrase.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its ")) &&
-        WHEN(R.G(P - 2) > 0)) {
+    if (all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its ")) &&
+        WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;
-        DO(merged = pending + " " + R.S(P - 2) + R.S(P - 1) + R.S(P));
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "88"));
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        DO(merged = pending + " " + S(P - 2) + S(P - 1) + S(P));
+        if (move_to(2, merged)) {
+            DO(set_C(P, "88"));
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rule 72.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, not_lower_first(R.T(i)))) &&
-        WHEN(all(R.G(P - 2) > 0, not_upper_first(R.S(P - 2))))) {
-        DO(R.S(P - 1) = ", ");
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
+        WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2))))) {
+        DO(S(P - 1) = ", ");
+        DO(set_C(P - 2, "88"));
     }
     // Rules 73 and 74.
-    if (WHEN(all(R.right("01"), R.S(P) == "is")) && WHEN(ends_with(R.S(P - 2), " persons"))) {
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " persons", ""));
+    if (WHEN(all(right("01"), S(P) == "is")) && WHEN(ends_with(S(P - 2), " persons"))) {
+        DO(S(P - 2) = Replace(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
     }
-    if (all(R.right("01"), E.Word_Class < 3) && WHEN(ends_with(R.S(P - 2), " persons"))) {
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " persons", ""));
+    if (all(right("01"), E.Word_Class < 3) && WHEN(ends_with(S(P - 2), " persons"))) {
+        DO(S(P - 2) = Replace(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
     }
     // Rule 75.
-    if (all(R.right("03"), E.Word_Class == 3, pending.empty(), !R.C_has("78"), E.Verb_Form_Code == 0) &&
-        WHEN(ends_with(R.S(P - 2), " can")))
-        return R.finish("03");
+    if (all(right("03"), E.Word_Class == 3, pending.empty(), !C_has("78"), E.Verb_Form_Code == 0) &&
+        WHEN(ends_with(S(P - 2), " can")))
+        return finish("03");
     // Rule 76.
-    if (WHEN(all(R.right("0105"), R.T(i + 1) == " -"))) DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("0105"), T(i + 1) == " -"))) DO(set_C(P - 2, "88"));
     // Rule 77.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, R.S(P) == "support", R.T(i) == "tukea")) && WHEN(R.G(P - 2) > 0))
+    if (WHEN(all(right("01"), E.Word_Class == 3, S(P) == "support", T(i) == "tukea")) && WHEN(G(P - 2) > 0))
         E.Word_Class = 1;
     // Rule 78.
-    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(all(R.S(P - 2) == "way", R.T(i - 2) == "tapaa"))) {
-        DO(R.S(P - 2) = "meets");
-        DO(R.set_C(P - 2, "03"));
+    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(all(S(P - 2) == "way", T(i - 2) == "tapaa"))) {
+        DO(S(P - 2) = "meets");
+        DO(set_C(P - 2, "03"));
     }
     // Rule 79: "over" a number "vuoteen": the number and "vuoteen" consumed.
-    if (WHEN(all(R.S(P) == "over", Val(R.T(i + 2)) > 0, R.T(i + 4) == "vuoteen"))) {
+    if (WHEN(all(S(P) == "over", Val(T(i + 2)) > 0, T(i + 4) == "vuoteen"))) {
         bool read = false;
-        DO(R.S(P) = "for over " + R.T(i + 2) + " years"; read = true);
+        DO(S(P) = "for over " + T(i + 2) + " years"; read = true);
         if (read) {
             i += 4;
-            return R.finish("88");
+            return finish("88");
         }
     }
     // Rule 80.
-    if (WHEN(all(R.S(P) == "zero", R.T(i + 2) == "ja"))) E.Word_Class = 5;
+    if (WHEN(all(S(P) == "zero", T(i + 2) == "ja"))) E.Word_Class = 5;
     // Rule 81.
-    if (WHEN(all(R.S(P) == "outside", R.T(i + 1) == "- ", R.T(i + 2) == "ja"))) {
-        DO(R.S(P) = "foreign and");
+    if (WHEN(all(S(P) == "outside", T(i + 1) == "- ", T(i + 2) == "ja"))) {
+        DO(S(P) = "foreign and");
         i += 2;
     }
     // Rule 82: the first word of a pair joined by "- ja" or "- tai".
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T(i + 1) == "- ", in_list(R.T(i + 2), " ja tai ")))) {
-        R.Insert_Text = WHEN(R.T(i + 2) == "ja") ? "and" : "or";
+    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", in_list(T(i + 2), " ja tai ")))) {
+        Insert_Text = WHEN(T(i + 2) == "ja") ? "and" : "or";
         Finish_Word_Case(E);
         bool read = false;
-        DO(R.S(P) = R.S(P) + R.T(i + 1) + R.Insert_Text; read = true);
+        DO(S(P) = S(P) + T(i + 1) + Insert_Text; read = true);
         if (read) {
             i += 2;
-            return R.finish("01");
+            return finish("01");
         }
     }
     return Flow::Go_On;

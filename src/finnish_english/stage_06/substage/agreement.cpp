@@ -71,18 +71,10 @@ struct Word_State {
 
 }  // namespace
 
-Flow Agreement_Possessors(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-    Text& possessor = E.Possessor_Pronoun;
-
+Flow Substage_6::Agreement_Possessors() {
     // Rules 1 and 2.
-    if (WHEN(all(R.right("01"), Left(O(i), 3) == "is ", E.Previous_Plural_Flag > 0))) DO(O(i) = replace_words(O(i), "is ", "are "));
-    if (WHEN(all(R.right("95"), Left(O(i), 3) == "is "))) DO(O(i) = replace_words(O(i), "is ", ""));
+    if (WHEN(all(right("01"), Left(O(i), 3) == "is ", E.Previous_Plural_Flag > 0))) DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
+    if (WHEN(all(right("95"), Left(O(i), 3) == "is "))) DO(O(i) = replace_at_word_starts(O(i), "is ", ""));
     // Rule 3.
     if (WHEN(all(O(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S(j + 1) == ", ")))
         DO(O(i) = "calculate");
@@ -100,16 +92,16 @@ Flow Agreement_Possessors(Rule_Stage& R) {
     // Rule 8.
     if (WHEN(O(i) == "to close")) {
         E.Word_Class = 3;
-        return R.finish("03");
+        return finish("03");
     }
     // Rules 9 and 10.
-    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_words(O(i), "he ", "she "));
-    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "their"))) DO(O(i) = replace_words(O(i), "he ", "they "));
+    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "she "));
+    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "their"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "they "));
     // Rule 11.
     if (WHEN(Left(S(j), 6) == "Kallio")) DO(O(i) = "kallio");
     // Rules 12 and 13.
     if (WHEN(in_list(O(i), " their his her its "))) DO(possessor = O(i));
-    if (WHEN(in_list(O(i), " my your our their his her its "))) return R.finish("98");
+    if (WHEN(in_list(O(i), " my your our their his her its "))) return finish("98");
     // Rule 14.
     if (WHEN(O(i) == "got")) {
         DO(O(i) = "get");
@@ -123,14 +115,14 @@ Flow Agreement_Possessors(Rule_Stage& R) {
     // Rule 17.
     if (WHEN(all(possessor == "her", contains(O(i), " his ")))) DO(O(i) = Replace(O(i), " his ", " her "));
     // Rule 18.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token))) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token))) DO(set_C(i - 2, "88"));
 
     // Rules 19 to 25, from the second word on.
     if (i > 2) {
         // Rule 19.
-        if (WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, R.M(i - 2) == "Nu"))) DO(R.set_M(i - 2, "  "));
+        if (WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, M(i - 2) == "Nu"))) DO(set_M(i - 2, "  "));
         // Rule 20.
-        if (WHEN(all(O(i - 2) == "still", S(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), R.G(i) > 0)))
+        if (WHEN(all(O(i - 2) == "still", S(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), G(i) > 0)))
             E.Word_Class = 8;
         // Rule 21.
         if (WHEN(all(contains(O(i), " his "), possessor == "their"))) DO(O(i) = Replace(O(i), " his ", " their "));
@@ -148,17 +140,17 @@ Flow Agreement_Possessors(Rule_Stage& R) {
         for (const char* vowel : {"a", "\xE4"}) {
             if (WHEN(all(LCase(S(j - 2)) == "sataa", S(j) == E.Headword + vowel))) {
                 DO(O(i - 2) = "hundred");
-                DO(R.set_C(i - 2, "05"));
-                DO(R.set_M(i - 2, "Nu"));
+                DO(set_C(i - 2, "05"));
+                DO(set_M(i - 2, "Nu"));
                 E.Plural_Flag = 1;
             }
         }
     }
     // Rules 26 and 27.
-    if (WHEN(all(possessor == "their", Left(O(i), 4) == "his "))) DO(O(i) = replace_words(O(i), "his ", "their "));
-    if (WHEN(all(possessor == "their", Left(O(i), 4) == "her "))) DO(O(i) = replace_words(O(i), "her ", "their "));
+    if (WHEN(all(possessor == "their", Left(O(i), 4) == "his "))) DO(O(i) = replace_at_word_starts(O(i), "his ", "their "));
+    if (WHEN(all(possessor == "their", Left(O(i), 4) == "her "))) DO(O(i) = replace_at_word_starts(O(i), "her ", "their "));
     // Rule 28.
-    if (WHEN(all(R.C_has("78"), O(i) == "work", S(j) == "toimi"))) E.Verb_Form_Code = 0;
+    if (WHEN(all(C_has("78"), O(i) == "work", S(j) == "toimi"))) E.Verb_Form_Code = 0;
     // Rule 29.
     if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O(i), " "),
                  in_list(Right(S(j), 3), " tta tt\xE4 ")))) {
@@ -167,21 +159,21 @@ Flow Agreement_Possessors(Rule_Stage& R) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
-        return R.finish();
+        return finish();
     }
     // Rule 30.
-    if (WHEN(all(R.right("05"), O(i) == "sq mts")) && WHEN(Val(O(i - 2)) > 0)) {
+    if (WHEN(all(right("05"), O(i) == "sq mts")) && WHEN(Val(O(i - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " sq mts"; read = true);
-        if (read && R.move_to(2, merged)) {
-            DO(R.set_M(i, "  "));
+        if (read && move_to(2, merged)) {
+            DO(set_M(i, "  "));
             E.Word_Class = 2;
-            R.cut();
+            cut();
         }
     }
     // Rule 31.
-    if (WHEN(all(O(i) == "in the year", Val(R.T_in(j + 2)) > 0))) {
+    if (WHEN(all(O(i) == "in the year", Val(T_in(j + 2)) > 0))) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
@@ -190,54 +182,54 @@ Flow Agreement_Possessors(Rule_Stage& R) {
         bool flag = false;
         if (E.Word_Class > 2) flag = true;
         if (E.Word_Class < 3 && !pending.empty()) flag = true;
-        if (WHEN(all(E.Word_Class < 3, R.G(i) > 0))) flag = true;
-        if (WHEN(all(flag, R.right("018801"))) &&
+        if (WHEN(all(E.Word_Class < 3, G(i) > 0))) flag = true;
+        if (WHEN(all(flag, right("018801"))) &&
             WHEN(all(O(i - 4) == "being", Mid(E.Word_Marks, i - 6, 6) == "pr    "))) {
             DO(O(i - 6) = O(i - 2) + " which is " + O(i - 6));
             DO(O(i - 1) = ", ");
             DO(O(i - 4) = "");
             DO(O(i - 2) = "");
-            DO(Mid_Set(R.C, i - 6, 6, "888888"));
+            DO(Mid_Set(C, i - 6, 6, "888888"));
         }
     }
     // Rule 33.
     if (WHEN(all(Right(O(i), 8) == " company", Right(S(j), 9) == "yritykset")))
         DO(O(i) = Replace(O(i), " company", " attempt"));
     // Rule 34.
-    if (WHEN(all(E.Previous_Plural_Flag > 0, !R.right("03"), Left(O(i), 3) == "is ")))
-        DO(O(i) = replace_words(O(i), "is ", "are "));
+    if (WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left(O(i), 3) == "is ")))
+        DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 35.
-    if (WHEN(all(R.right("01"), O(i) == "appeal", S(j) == "kannella")) && WHEN(R.G(i - 2) > 0)) {
+    if (WHEN(all(right("01"), O(i) == "appeal", S(j) == "kannella")) && WHEN(G(i - 2) > 0)) {
         E.Word_Class = 1;
         pending = "on";
         DO(O(i) = "deck");
     }
     // Rule 36.
-    if (WHEN(all(R.right("01"), O(i) == "make war on")) && WHEN(R.G(i - 2) > 0)) {
+    if (WHEN(all(right("01"), O(i) == "make war on")) && WHEN(G(i - 2) > 0)) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         DO(O(i) = "war");
     }
     // Rule 37.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O(i)))) &&
-        WHEN(all(not_lower_first(O(i - 2)), R.G(i - 2) > 0))) {
-        if (merge_back(R)) return R.finish();
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O(i)))) &&
+        WHEN(all(not_lower_first(O(i - 2)), G(i - 2) > 0))) {
+        if (merge_back(*this)) return finish();
     }
     // Rule 38.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) &&
+    if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
         WHEN(in_list(Right(S(j - 2), 2), " tu ty "))) {
-        DO(R.set_C(i - 2, "05"));
-        return R.finish();
+        DO(set_C(i - 2, "05"));
+        return finish();
     }
     // Rule 39.
-    if (WHEN(all(R.right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN(all(right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(all(Right(O(i - 2), 2) == "ly", S(j - 4) == "pit\xE4\xE4")))
         DO(O(i - 4) = "should");
     // Rule 40.
     {
         bool flag = false;
-        if (all(R.right("98"), Left(pending, 3) == "is ")) flag = true;
-        if (all(R.right("98"), pending == "is")) flag = true;
+        if (all(right("98"), Left(pending, 3) == "is ")) flag = true;
+        if (all(right("98"), pending == "is")) flag = true;
         if (flag && i > 2)
             for (const Pronoun_Row& row : Possessive_Subjects)
                 if (WHEN(O(i - 2) == row.from)) DO(O(i - 2) = row.to);
@@ -254,16 +246,16 @@ Flow Agreement_Possessors(Rule_Stage& R) {
     if (WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword)) && WHEN(O(i - 2) == "does not support"))
         DO(O(i - 2) = "not worth");
     // Rule 45.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(i) == 0)) &&
+    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0)) &&
         WHEN(Right(O(i - 2), 3) == " be"))
         DO(O(i - 2) = replace_tail(O(i - 2), " be", " have"));
     // Rule 46.
-    if (WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0))) {
         if (WHEN(all(Left(O(i - 4), 3) == "is ", Right(O(i - 4), 3) != "ing"))) {
-            DO(O(i - 4) = replace_words(O(i - 4), "is ", "has "));
+            DO(O(i - 4) = replace_at_word_starts(O(i - 4), "is ", "has "));
         }
         if (WHEN(all(Left(O(i - 4), 4) == "are ", Right(O(i - 4), 3) != "ing")))
-            DO(O(i - 4) = replace_words(O(i - 4), "are ", "have "));
+            DO(O(i - 4) = replace_at_word_starts(O(i - 4), "are ", "have "));
     }
     // Rule 47, for a modifier and then for a nominal.
     for (const bool word_class : {E.Word_Class == 5, E.Word_Class < 3})
@@ -288,7 +280,7 @@ Flow Agreement_Possessors(Rule_Stage& R) {
             E.Word_Class = 2;
         }
     // Rule 53.
-    if (WHEN(all(O(i) == "Finland", S(j) == "Suomen"))) DO(R.G(i) = 1);
+    if (WHEN(all(O(i) == "Finland", S(j) == "Suomen"))) DO(G(i) = 1);
     // Rule 54.
     if (WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O(i - 2) == "only")) {
         pending = "would only";
@@ -311,7 +303,7 @@ Flow Agreement_Possessors(Rule_Stage& R) {
         E.Word_Class = 1;
     }
     // Rule 57.
-    if (WHEN(all(E.Word_Class < 3, E.Headword == LCase(S(j)), R.T_in(j + 2) == "palaa"))) {
+    if (WHEN(all(E.Word_Class < 3, E.Headword == LCase(S(j)), T_in(j + 2) == "palaa"))) {
         DO(O(i) = O(i) + " is burning");
         E.Word_Class = 8;
         j += 2;
@@ -346,8 +338,8 @@ Flow Agreement_Possessors(Rule_Stage& R) {
             DO(O(at) = O(at) + " " + coordinator + " " + O(at + 1));
             E.Output_Index = at;
             j = word + 4;
-            DO(R.G(at) = R.G(at + 1));
-            return R.finish();
+            DO(G(at) = G(at + 1));
+            return finish();
         }
         // Nothing taken: the current word goes on as it came.
         before.restore(E);

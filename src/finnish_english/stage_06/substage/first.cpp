@@ -32,14 +32,7 @@ constexpr Person_Word Person_Words[] = {
 
 }  // namespace
 
-Flow Experiencers_Verb_Forms(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-
+Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 1.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code > 0))) {
         for (const Experiencer& x : Experiencers)
@@ -47,39 +40,39 @@ Flow Experiencers_Verb_Forms(Rule_Stage& R) {
         if (WHEN(all(begins_with(pending, "is "), S(j - 2) == "nuoria"))) pending = Replace(pending, "is ", "are ");
     }
     // Rule 2.
-    if (WHEN(all(R.right("0301"), E.Word_Class == 9)) && WHEN(!contains(O(i - 2), " "))) DO(O(i - 2) = "the " + O(i - 2));
+    if (WHEN(all(right("0301"), E.Word_Class == 9)) && WHEN(!contains(O(i - 2), " "))) DO(O(i - 2) = "the " + O(i - 2));
     // Rule 3.
-    if (WHEN(all(E.Word_Class == 3, R.C == "01", E.Verb_Form_Code == 1, pending.empty())) &&
+    if (WHEN(all(E.Word_Class == 3, C == "01", E.Verb_Form_Code == 1, pending.empty())) &&
         WHEN(LCase(S(j - 2)) == E.Previous_Headword)) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 8;
-        return R.finish();
+        return finish();
     }
     // Rule 4.
-    if (WHEN(all(E.Word_Class == 3, R.C == "01", in_list(Right(S(j), 3), " vat v\xE4t ")))) {
+    if (WHEN(all(E.Word_Class == 3, C == "01", in_list(Right(S(j), 3), " vat v\xE4t ")))) {
         if (E.Verb_Form_Code > 0) {
             Make_English_Verb_Form(E);
             E.Verb_Form_Code = 0;
         }
         E.Word_Class = 8;
-        return R.finish();
+        return finish();
     }
     // Rule 5.
-    if (WHEN(all(R.right("0305"), E.Word_Class < 3)) && WHEN(ends_with(O(i - 2), "ingly"))) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("0305"), E.Word_Class < 3)) && WHEN(ends_with(O(i - 2), "ingly"))) DO(set_C(i - 2, "88"));
     // Rule 6.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) &&
-        WHEN(R.M(i - 2) == "g1")) {
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) &&
+        WHEN(M(i - 2) == "g1")) {
         Make_English_Verb_Form(E);
         E.Word_Class = 8;
-        return R.finish();
+        return finish();
     }
     // Rule 7.
-    if (WHEN(all(R.C == "018801", E.Word_Class < 3, !pending.empty())) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "  ptg1")) {
+    if (WHEN(all(C == "018801", E.Word_Class < 3, !pending.empty())) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "  ptg1")) {
         Text article;
         DO(Article_For_Word(E, O(i - 2), article); O(i - 2) = article + " " + O(i - 2));
-        DO(R.set_C(i - 2, "88"));
-        return R.finish();
+        DO(set_C(i - 2, "88"));
+        return finish();
     }
     // Rules 8 and 9.
     if (WHEN(in_list(LCase(O(i)), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
@@ -87,9 +80,9 @@ Flow Experiencers_Verb_Forms(Rule_Stage& R) {
     // Rule 10.
     if (WHEN(all(in_list(LCase(O(i)), E.Number_Words), pending.empty()))) E.Word_Class = 5;
     // Rule 11.
-    if (WHEN(all(O(i) == "third", R.G(i) > 0))) {
+    if (WHEN(all(O(i) == "third", G(i) > 0))) {
         E.Word_Class = 5;
-        DO(R.G(i) = 1);
+        DO(G(i) = 1);
     }
     // Rules 12 to 16.
     for (const Person_Word& w : Person_Words)
@@ -106,52 +99,52 @@ Flow Experiencers_Verb_Forms(Rule_Stage& R) {
     // Rule 20.
     if (WHEN(all(i > 2, E.Word_Class == 3, Right(pending, 5) == "would"))) {
         if (WHEN(begins_with(O(i - 2), "do "))) {
-            DO(O(i - 2) = replace_words(O(i - 2), "do ", "would "));
+            DO(O(i - 2) = replace_at_word_starts(O(i - 2), "do ", "would "));
             pending.clear();
         }
         if (WHEN(begins_with(O(i - 2), "does "))) {
-            DO(O(i - 2) = replace_words(O(i - 2), "does ", "would "));
+            DO(O(i - 2) = replace_at_word_starts(O(i - 2), "does ", "would "));
             pending.clear();
         }
     }
     // Rules 21 and 22.
     for (int rule = 21; rule <= 22; ++rule) {
         const bool word_class = rule == 21 ? E.Word_Class < 3 : E.Word_Class == 5;
-        if (WHEN(all(R.right("0101"), word_class, pending.empty(), R.G(i) == 0)) &&
-            WHEN(all(S(j - 4) == "osa", R.G(i - 2) > 0))) {
+        if (WHEN(all(right("0101"), word_class, pending.empty(), G(i) == 0)) &&
+            WHEN(all(S(j - 4) == "osa", G(i - 2) > 0))) {
             DO(O(i - 4) = O(i - 4) + " of");
             DO(O(i - 2) = O(i - 2) + "'s");
         }
     }
     // Rule 23.
-    if (WHEN(all(R.right("0588"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN(all(right("0588"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(S(j - 3) == "- ", in_list(O(i - 2), " and or ")))) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(4, merged)) shared::cut_codes(E, 2);
+        if (read && move_to(4, merged)) shared::cut_codes(E, 2);
     }
     // Rule 24.
-    if (WHEN(all(R.right("019503"), E.Word_Class < 3, pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(i) == 0))) {
         Finish_Word_Case(E);
         if (WHEN(Mid(E.Word_Marks, i - 6, 6) == "pr  pp")) {
             Text merged;
             bool read = false;
             DO(merged = O(i) + " which " + O(i - 4) + " " + O(i - 2) + " " + O(i - 6); read = true);
-            if (read && R.move_to(6, merged)) {
+            if (read && move_to(6, merged)) {
                 shared::cut_codes(E, 3);
                 E.Word_Class = 8;
-                R.set_separator(j + 1, ", ");
+                set_separator(j + 1, ", ");
             }
         }
     }
     // Rule 25.
-    if (WHEN(all(R.right("010505"), E.Word_Class < 3, pending.empty(), R.G(i) == 0)) &&
+    if (WHEN(all(right("010505"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
         WHEN(Mid(E.Word_Marks, i - 6, 6) == "prva  "))
-        merge_back(R);
+        merge_back(*this);
     // Rule 26.
-    if (WHEN(all(R.right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(begins_with(O(i - 4), "to have ")))
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(begins_with(O(i - 4), "to have ")))
+        DO(set_C(i - 2, "88"));
     // Rules 27 to 29.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         if (i > 2) {
@@ -169,29 +162,29 @@ Flow Experiencers_Verb_Forms(Rule_Stage& R) {
         if (WHEN(all(E.code_at(1) == "95", LCase(O(1)) == "is"))) DO(O(1) = "has");
     }
     // Rule 30.
-    if (R.right("88"))
+    if (right("88"))
         for (const char* aux : {"is ", "are ", "was ", "were "})
-            if (WHEN(all(begins_with(O(i - 2), aux), ends_with(O(i - 2), "ing")))) DO(R.set_C(i - 2, "03"));
+            if (WHEN(all(begins_with(O(i - 2), aux), ends_with(O(i - 2), "ing")))) DO(set_C(i - 2, "03"));
     // Rules 31 and 32.
-    if (WHEN(all(R.right("0305"), E.Word_Class < 3, in_list(Right(S(j), 3), " tta tt\xE4 "))) &&
+    if (WHEN(all(right("0305"), E.Word_Class < 3, in_list(Right(S(j), 3), " tta tt\xE4 "))) &&
         WHEN(!contains(O(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
-    if (WHEN(all(R.right("0305"), E.Word_Class < 2, in_list(Right(S(j), 2), " ta t\xE4 "))) &&
+    if (WHEN(all(right("0305"), E.Word_Class < 2, in_list(Right(S(j), 2), " ta t\xE4 "))) &&
         WHEN(!contains(O(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
     // Rule 33.
-    if (WHEN(all(R.right("01"), !R.C_has("95"), E.Word_Class == 3, E.Verb_Form_Code == 2,
+    if (WHEN(all(right("01"), !C_has("95"), E.Word_Class == 3, E.Verb_Form_Code == 2,
                  in_list(Right(S(j), 2), " ut yt et ")))) {
         const char* aux = E.Previous_Plural_Flag == 0 ? "has" : "have";
-        DO(O(i + 1) = " "; O(i + 2) = O(i); O(i) = aux; i += 2; R.code("95"));
+        DO(O(i + 1) = " "; O(i + 2) = O(i); O(i) = aux; i += 2; code("95"));
     }
     // Rule 34 (the first "78" at a code position).
     {
-        const long p = find_code(R.C, "78");
+        const long p = find_code(C, "78");
         if (WHEN(all(p > 0, O(i) == "been"))) {
             DO(O(i) = "has not been");
             DO(O(p) = "");
-            DO(R.set_C(p, "88"));
+            DO(set_C(p, "88"));
         }
     }
     // Rule 35.
@@ -208,19 +201,19 @@ Flow Experiencers_Verb_Forms(Rule_Stage& R) {
     if (WHEN(all(i > 2, E.Previous_Plural_Flag > 0)) && WHEN(all(O(i - 2) == "increases", S(j - 2) == "lis\xE4\xE4")))
         DO(O(i - 2) = "more");
     // Rule 38.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, Right(E.Headword, 3) == "mpi"))) {
+    if (WHEN(all(right("05"), E.Word_Class == 5, Right(E.Headword, 3) == "mpi"))) {
         if (WHEN(S(j - 2) == "entist\xE4")) {
             Text merged;
             bool read = false;
             DO(merged = "even more " + O(i); read = true);
-            if (read && R.move_to(2, merged)) R.cut();
+            if (read && move_to(2, merged)) cut();
         }
         DO(O(i) = Replace(O(i), " more more ", " more "));
     }
     // Rule 39.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3)) && WHEN(S(j - 1) == " -")) merge_back(R);
+    if (WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(S(j - 1) == " -")) merge_back(*this);
     // Rule 40.
-    if (WHEN(all(i > 3, R.right("01"), E.Word_Class == 81)) && WHEN(all(Trim(O(i - 1)) == "\"", Trim(O(i - 3)) == "\""))) {
+    if (WHEN(all(i > 3, right("01"), E.Word_Class == 81)) && WHEN(all(Trim(O(i - 1)) == "\"", Trim(O(i - 3)) == "\""))) {
         DO(O(i - 2) = "\"" + O(i - 2) + "\"");
         DO(O(i - 1) = " ");
         DO(O(i - 3) = " ");
@@ -228,19 +221,19 @@ Flow Experiencers_Verb_Forms(Rule_Stage& R) {
     // Rule 41.
     if (WHEN(all(O(i) == "intend", S(j) == "aio"))) E.Word_Class = 3;
     // Rule 42.
-    if (WHEN(all(Right(S(j), 9) == "ministeri", S(j + 1) == " ", not_lower_first(R.T_in(j + 2))))) Join_Name_Phrase(E);
+    if (WHEN(all(Right(S(j), 9) == "ministeri", S(j + 1) == " ", not_lower_first(T_in(j + 2))))) Join_Name_Phrase(E);
     // Rule 43.
     if (WHEN(all(S(j + 1) != " ", ends_with(O(i), " for")))) DO(O(i) = Left(O(i), Len(O(i)) - 4));
     // Rule 44.
     if (WHEN(all(i == 1, O(i) == S(j), E.Word_Class != 2))) {
         if (WHEN(ends_with(O(i), "in"))) {
             DO(O(i) = Left(O(i), Len(O(i)) - 2));
-            DO(R.G(i) = 1);
+            DO(G(i) = 1);
             E.Word_Class = 2;
         }
         if (WHEN(ends_with(O(i), "n"))) {
             DO(O(i) = Left(O(i), Len(O(i)) - 1));
-            DO(R.G(i) = 1);
+            DO(G(i) = 1);
             E.Word_Class = 2;
         }
     }
@@ -253,30 +246,30 @@ Flow Experiencers_Verb_Forms(Rule_Stage& R) {
         else if (who == "its") pending = "it is";
         DO(O(i) = pending + " " + O(i));
         E.Word_Class = 8;
-        return R.finish();
+        return finish();
     }
     // Rule 46.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Plural_Flag > 0, R.G(i) == 0, pending.empty())) &&
+    if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, G(i) == 0, pending.empty())) &&
         WHEN(all(O(i - 2) == "ends", S(j - 2) == "loput")))
         DO(O(i - 2) = "rest of the");
     // Rule 47.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3)) && WHEN(O(i - 2) == "former")) merge_back(R);
+    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(O(i - 2) == "former")) merge_back(*this);
     // Rule 48.
-    if (WHEN(all(R.right("0305"), E.Word_Class < 3, !pending.empty(), in_list(Right(E.Previous_Headword, 3), " ava \xE4v\xE4 "))))
-        merge_back(R);
+    if (WHEN(all(right("0305"), E.Word_Class < 3, !pending.empty(), in_list(Right(E.Previous_Headword, 3), " ava \xE4v\xE4 "))))
+        merge_back(*this);
     // Rule 49.
-    if (WHEN(all(R.right("01"), S(j) == "purkua")) && WHEN(R.G(i - 2) > 0)) {
+    if (WHEN(all(right("01"), S(j) == "purkua")) && WHEN(G(i - 2) > 0)) {
         DO(O(i) = "easing");
         E.Word_Class = 2;
     }
     // Rule 50.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))) {
-        if (WHEN(begins_with(O(i - 2), "do "))) DO(O(i - 2) = replace_words(O(i - 2), "do ", "have "));
-        if (WHEN(begins_with(O(i - 2), "does "))) DO(O(i - 2) = replace_words(O(i - 2), "does ", "has "));
+        if (WHEN(begins_with(O(i - 2), "do "))) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "do ", "have "));
+        if (WHEN(begins_with(O(i - 2), "does "))) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "does ", "has "));
     }
     // Rule 51.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) && WHEN(begins_with(O(i - 2), "can ")))
-        return R.finish("03");
+        return finish("03");
     // Rule 52.
     // (Every " for" as a word: the " for" of " form" stays.)
     if (WHEN(all(ends_with(O(i), " for"), S(j + 1) != " "))) {

@@ -17,26 +17,9 @@ constexpr const char* Public_Person = "kekkonen";
 constexpr const char* Public_Persons = " kekkonen niinist\xF6 stubb ";
 constexpr const char* Possessives = " my your our their his her its ";
 
-bool capital_first(std::string_view x) { return not_lower_first(x); }
-
-// The closing `tail` of x taken off; false when x does not end with it.
-bool cut_tail(Text& x, std::string_view tail) {
-    if (!ends_with(x, tail)) return false;
-    x = Left(x, Len(x) - static_cast<long>(tail.size()));
-    return true;
-}
-
 }  // namespace
 
-Flow Senses_Names_Pronouns(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& i = R.P;  // Output_Index
-    long& j = R.i;  // Source_Index
-    auto O = [&R](long k) -> Text& { return R.S(k); };
-    auto S = [&R](long k) -> Text& { return R.T(k); };
-    Text& pending = E.Pending_Word;
-    Text& possessor = E.Possessor_Pronoun;
-
+Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 1.
     if (WHEN(all(O(i) == "laiho", Left(S(j), 1) == "l"))) {
         DO(O(i) = "thin");
@@ -52,17 +35,17 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
     if (WHEN(all(O(i) == "in the background", S(j + 1) == " ")) && WHEN(Mid(S(j + 2), Len(S(j + 2)) - 2, 2) == "ss"))
         E.Word_Class = 8;
     // Rule 4.
-    if (WHEN(all(in_list(O(i), " my your our his her its "), pending.empty(), R.G(i) == 0))) E.Word_Class = 98;
+    if (WHEN(all(in_list(O(i), " my your our his her its "), pending.empty(), G(i) == 0))) E.Word_Class = 98;
     // Rule 5.
-    if (WHEN(all(R.right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
+    if (WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
         if (WHEN(S(j - 2) == "ei")) DO(O(i - 2) = "has not");
         else DO(O(i - 2) = "have not");
-        DO(R.set_C(i - 2, "88"));
+        DO(set_C(i - 2, "88"));
     }
     // Rule 6.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, capital_first(S(j)), Val(O(i)) == 0)) &&
-        WHEN(all(R.G(i - 2) > 0, !capital_first(S(j - 2)))))
-        DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)), Val(O(i)) == 0)) &&
+        WHEN(all(G(i - 2) > 0, !not_lower_first(S(j - 2)))))
+        DO(set_C(i - 2, "88"));
     // Rule 7.
     {
         const long b = InStr(O(i), " ");
@@ -75,31 +58,31 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
         WHEN(O(i - 2) == "was"))
         DO(O(i - 2) = "had");
     // Rule 9.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, Possessives))) &&
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, Possessives))) &&
         WHEN(in_list(Right(S(j - 2), 5), " aisen \xE4isen "))) {
         // (The flag of the merged slot, which is the current word again.)
-        if (merge_back(R)) DO(R.G(i) = 0);
+        if (merge_back(*this)) DO(G(i) = 0);
     }
     // Rule 10.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0, !E.Previous_Pending_Word.empty())) &&
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, !E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(E.Previous_Pending_Word, Possessives))) {
-        DO(R.set_M(i - 2, "  "));
+        DO(set_M(i - 2, "  "));
         E.Previous_Pending_Word.clear();
     }
     // Rule 11.
     if (WHEN(LCase(O(i)) == Public_Person)) possessor = "his";
     // Rule 12.
-    if (WHEN(all(S(j) == "eli", j > 3)) && WHEN(capital_first(S(j - 2)))) {
+    if (WHEN(all(S(j) == "eli", j > 3)) && WHEN(not_lower_first(S(j - 2)))) {
         DO(O(i) = "live");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 13.
-    if (WHEN(all(O(i) == "red-throated diver", capital_first(S(j))))) DO(O(i) = "Kaakkuri");
+    if (WHEN(all(O(i) == "red-throated diver", not_lower_first(S(j))))) DO(O(i) = "Kaakkuri");
     // Rule 14.
-    if (WHEN(all(R.right("78"), S(j + 1) != " ", E.Word_Class != 3))) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("78"), S(j + 1) != " ", E.Word_Class != 3))) DO(set_C(i - 2, "88"));
     // Rule 15.
-    if (WHEN(all(R.right("01"), capital_first(S(j)), !pending.empty())) && WHEN(R.G(i - 2) > 0)) DO(R.set_C(i - 2, "88"));
+    if (WHEN(all(right("01"), not_lower_first(S(j)), !pending.empty())) && WHEN(G(i - 2) > 0)) DO(set_C(i - 2, "88"));
     // Rule 16.
     if (WHEN(all(i > 2, E.Word_Class < 3, pending == "from"))) {
         if (WHEN(in_list(LCase(O(i - 2)), " list both hundred thousand amount rest remainder part majority much piece group ")))
@@ -107,35 +90,35 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
         if (WHEN(O(i - 2) == "in parts")) pending = "of";
     }
     // Rule 17.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(in_list(Right(S(j - 2), 5), " aista \xE4ist\xE4 "))) {
-        if (merge_back(R)) return R.finish();
+        if (merge_back(*this)) return finish();
     }
     // Rule 18.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(i) > 0)) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp")) {
+    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp")) {
         DO(cut_tail(O(i - 2), " by"));
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " " + O(i - 2) + O(i - 1) + O(i); read = true);
-        if (read && R.move_to(4, merged)) {
+        if (read && move_to(4, merged)) {
             shared::cut_codes(E, 2);
             // (The merged slot's flag and marks: it now stands at i.)
-            DO(R.G(i) = 1);
+            DO(G(i) = 1);
             DO(Mid_Set(E.Word_Marks, i, 4, "    "));
-            return R.finish();
+            return finish();
         }
     }
     // Rule 19.
     if (E.Word_Class == 9 && !pending.empty()) E.Word_Class = 1;
     // Rule 20.
-    if (WHEN(all(i > 3, R.right("01"), E.Word_Class < 3, pending.empty(), R.G(i) == 0))) {
+    if (WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0))) {
         bool cut = false;
         for (const char* tail : {" resident", " person"})
             for (const char* ending : {"lainen", "l\xE4inen"})
                 if (WHEN(Right(E.Previous_Headword, 6) == ending)) DO(if (cut_tail(O(i - 2), tail)) cut = true);
         if (cut) {
             Finish_Word_Case(E);
-            if (merge_back(R)) return R.finish();
+            if (merge_back(*this)) return finish();
         }
     }
     // Rules 21 to 27.
@@ -156,9 +139,9 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
     if (WHEN(all(O(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
     if (WHEN(O(i) == "to all")) {
         E.Word_Class = 5;
-        R.code("05");
-        DO(R.set_M(i, "pr"));
-        return R.finish();
+        code("05");
+        DO(set_M(i, "pr"));
+        return finish();
     }
     if (WHEN(all(O(i) == "child", S(j) == "lasta"))) {
         E.Word_Class = 1;
@@ -185,7 +168,7 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
         E.Word_Class = 2;
     }
     if (WHEN(all(O(i) == "Strike", Left(S(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
-    if (WHEN(all(O(i) == "lark", capital_first(S(j))))) DO(O(i) = "Kiuru");
+    if (WHEN(all(O(i) == "lark", not_lower_first(S(j))))) DO(O(i) = "Kiuru");
     // Rules 38 to 41.
     if (WHEN(in_list(O(i), " i you we they he she it "))) E.Word_Class = 29;
     if (WHEN(O(i) == "belongs")) {
@@ -201,12 +184,12 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
         E.Word_Class = 8;
     }
     // Rule 42.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, capital_first(S(j)))) && WHEN(S(j - 2) == "Rauha")) DO(O(i - 2) = "Rauha");
+    if (WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)))) && WHEN(S(j - 2) == "Rauha")) DO(O(i - 2) = "Rauha");
     // Rule 43.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), R.G(i) == 0)))
+    if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(i) == 0)))
         DO(cut_tail(O(i - 2), " residents"));
     // Rule 44.
-    if (WHEN(all(R.right("01"), S(j) == "sinkoa", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN(all(right("01"), S(j) == "sinkoa", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
         DO(O(i) = "rocket propelled gun");
         E.Word_Class = 1;
     }
@@ -226,13 +209,13 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
         DO(S(E.Source_Count - 1) = "");
     }
     // Rules 49 to 53.
-    if (WHEN(all(O(i) == "trade", S(j) == "Alan", capital_first(S(j + 2))))) {
+    if (WHEN(all(O(i) == "trade", S(j) == "Alan", not_lower_first(S(j + 2))))) {
         DO(O(i) = "Alan");
-        DO(R.G(i) = 0);
+        DO(G(i) = 0);
     }
     if (WHEN(all(O(i) == "person", S(j) == "hengen"))) {
         E.Word_Class = 2;
-        DO(R.G(i) = 1);
+        DO(G(i) = 1);
     }
     if (WHEN(O(i) == "plunged")) {
         DO(O(i) = "plunge");
@@ -243,7 +226,7 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
         DO(O(i) = "fire");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
-        DO(R.G(i) = 1);
+        DO(G(i) = 1);
     }
     if (WHEN(O(i) == "for long")) {
         DO(O(i) = "long");
@@ -275,17 +258,17 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
     }
     // Rule 60 (every "is ": "is his car" reads "are hare car" until the
     // sentence's post-editing makes it "are their car").
-    if (WHEN(all(R.right("01"), E.Word_Class == 8, begins_with(O(i), "is "), E.Previous_Plural_Flag > 0)))
+    if (WHEN(all(right("01"), E.Word_Class == 8, begins_with(O(i), "is "), E.Previous_Plural_Flag > 0)))
         DO(O(i) = Replace(O(i), "is ", "are "));
     // Rule 61.
-    if (WHEN(R.G(i) > 1)) {
-        DO(R.G(i) = 1);
+    if (WHEN(G(i) > 1)) {
+        DO(G(i) = 1);
         E.Word_Class = 2;
     }
     // Rule 62.
     if (WHEN(all(Right(S(j), 6) == "koneen", pending == "to"))) {
         pending.clear();
-        DO(R.G(i) = 1);
+        DO(G(i) = 1);
     }
     // Rules 63 to 65.
     if (WHEN(all(O(i) == "regret", S(j) == "katua", E.Previous_Word_Class == 3))) {
@@ -294,9 +277,9 @@ Flow Senses_Names_Pronouns(Rule_Stage& R) {
         E.Plural_Flag = 1;
     }
     if (WHEN(all(O(i) == "support", S(j) == "tukea", E.Previous_Word_Class == 5))) E.Word_Class = 2;
-    if (WHEN(all(O(i) == "american", LCase(E.Current_Source_Token) == "yhdysvaltain"))) DO(R.G(i) = 1);
+    if (WHEN(all(O(i) == "american", LCase(E.Current_Source_Token) == "yhdysvaltain"))) DO(G(i) = 1);
     // Rule 66: the word is dropped.
-    if (WHEN(all(O(i) == "it", S(j) == "sit\xE4", S(j + 2) == "ett\xE4")) && R.back(2)) return R.finish();
+    if (WHEN(all(O(i) == "it", S(j) == "sit\xE4", S(j + 2) == "ett\xE4")) && back(2)) return finish();
     // Rules 67 to 69.
     if (WHEN(all(O(i) == "field", E.Current_Source_Token == "Vainio"))) DO(O(i) = "Vainio");
     if (WHEN(all(O(i) == "pondweed", E.Current_Source_Token == "Vita"))) DO(O(i) = "Vita");

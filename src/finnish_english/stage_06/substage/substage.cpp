@@ -8,9 +8,10 @@
 namespace kv {
 
 void Finnish_English_Substage_6(Engine& E) {
-    Rule_Stage R(E);
     using namespace substage_6;
-    Run_Blocks(R, {Experiencers_Verb_Forms, Agreement_Possessors, Senses_Names_Pronouns});
+    Substage_6 R(E);
+    Run_Blocks(R, {view_block<&Substage_6::Experiencers_Verb_Forms>, view_block<&Substage_6::Agreement_Possessors>,
+                   view_block<&Substage_6::Senses_Names_Pronouns>});
 }
 
 }  // namespace kv

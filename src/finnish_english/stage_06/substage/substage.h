@@ -7,15 +7,21 @@
 
 namespace kv::substage_6 {
 
-// Rules 1 to 53: experiencer pronouns, past and perfect verb forms,
-// articles, possessors and the first merges.
-Flow Experiencers_Verb_Forms(Rule_Stage& R);
-// Rules 1 to 58 of the second block: agreement, possessors, perfect
-// auxiliaries and word senses.
-Flow Agreement_Possessors(Rule_Stage& R);
-// Rules 1 to 70 of the last block: word senses, names that are also common
-// words, pronoun gender and merges.
-Flow Senses_Names_Pronouns(Rule_Stage& R);
+// The sub-stage's view: its notation (Rule_Stage) with the names its rules
+// use (i, j, O(k), S(k), pending, possessor), and its blocks.
+struct Substage_6 : stage::Slot_Token_Names<Rule_Stage> {
+    using Slot_Token_Names<Rule_Stage>::Slot_Token_Names;
+
+    // Rules 1 to 53: experiencer pronouns, past and perfect verb forms,
+    // articles, possessors and the first merges.
+    Flow Experiencers_Verb_Forms();
+    // Rules 1 to 58 of the second block: agreement, possessors, perfect
+    // auxiliaries and word senses.
+    Flow Agreement_Possessors();
+    // Rules 1 to 70 of the last block: word senses, names that are also common
+    // words, pronoun gender and merges.
+    Flow Senses_Names_Pronouns();
+};
 
 using namespace stage;
 
