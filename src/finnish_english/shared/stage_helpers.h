@@ -84,4 +84,23 @@ inline bool flag_set(const Engine& E) { return E.Rule_Fired_Flag > 0; }
 // for the word, with the word still uncoded, does not count.
 inline bool fired_and_coded(const Engine& E) { return flag_set(E) && coded(E); }
 
+// --- A stage view's member blocks in a rule list ---------------------------
+
+// The view (the stage's struct on the rule notation) that a member block
+// belongs to.
+template <class Block>
+struct view_of;
+template <class View>
+struct view_of<Flow (View::*)()> {
+    using type = View;
+};
+// A member block of a stage's view as a block of the stage's rule list
+// (Run_Blocks and the like hand each block the notation they were given):
+// R is the view that the stage's frame made for the word, so that the
+// stage's locals carry from block to block.
+template <auto block, class Notation>
+Flow as_block(Notation& R) {
+    return (static_cast<typename view_of<decltype(block)>::type&>(R).*block)();
+}
+
 }  // namespace kv::stage
