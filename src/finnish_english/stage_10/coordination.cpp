@@ -4,15 +4,12 @@
 // Roman numerals after a name, a pending preposition before a noun, the -ing
 // form after a noun, and the clause-final verb.
 #include "english_forms/english_forms.h"
+#include "finnish_english/shared/slot_words.h"
 #include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 
 using shared::contains;
-
-namespace {
-const char* const Possessive_Words = " my your our their his her its ";
-}
 
 Flow Stage_10::Coordination_Questions_Final_Verb() {
     // Rule 1: the hyphen separator before "ja" is dropped; the current slot's

@@ -8,8 +8,9 @@
 namespace kv::stage_10 {
 
 namespace {
-// The last-but-one character of x; empty for a word of one character.
-Text Second_Last(const Text& x) { return Len(x) < 2 ? Text() : Mid(x, Len(x) - 1, 1); }
+// The last-but-one character of x; empty for a word of one character (where
+// stage 9's Second_Last faults).
+Text Second_Last_Or_Empty(const Text& x) { return Len(x) < 2 ? Text() : Mid(x, Len(x) - 1, 1); }
 }  // namespace
 
 Flow Stage_10::Perfects_Numerals_Possessor() {
@@ -41,7 +42,7 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     // Rule 86: two nouns with one pending preposition and different case endings.
     if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty(),
                  pending == E.Previous_Pending_Word)) &&
-        WHEN(Second_Last(T(i - 2)) != Second_Last(E.Current_Source_Token)))
+        WHEN(Second_Last_Or_Empty(T(i - 2)) != Second_Last_Or_Empty(E.Current_Source_Token)))
         DO(set_C(P - 2, "88"));
     // Rule 87: the pending preposition stays.
     if (WHEN(all(Val(S(P)) > 0, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
