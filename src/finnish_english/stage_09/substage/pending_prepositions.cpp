@@ -70,9 +70,9 @@ Flow Substage_9::Pending_Prepositions_Have_Phrases() {
     // position.
     const long n = find_code(C, "78");
     if (all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()) && WHEN(G(P) == 0)) {
-        const Text negation = E.Previous_Plural_Flag == 0 ? "has not " : "have not ";
+        const Text negated_auxiliary = E.Previous_Plural_Flag == 0 ? "has not " : "have not ";
         Make_English_Verb_Form(E);
-        DO(S(P) = negation + S(P));
+        DO(S(P) = negated_auxiliary + S(P));
         DO(S(n) = "");
         DO(set_C(n, "88"));
         return finish("03");
