@@ -9,8 +9,6 @@
 namespace kv::stage_10 {
 
 Flow Stage_10::Names_Held_Verbs_Questions() {
-    const char* const question_words = " what where when why how ";
-
     // Rule 184: the joined slot keeps the earlier word's code.
     if (WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), G(P) == 1)) &&
         WHEN(LCase(T(i - 2)) == LCase(E.Saved_Output_Word))) {

@@ -52,7 +52,6 @@ Flow Stage_10::Passives_Perfects_Numerals() {
         if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = Replace(S(P - 2), " does ", " has "));
     }
     // Rule 29: two rows, each adding "will" to the question word.
-    const char* const question_words = " what where when why how ";
     if (WHEN(all(P == 3, T(E.Source_Count) == "?", in_list(LCase(S(1)), question_words),
                  in_list(S(P), " i you we they he she it "))))
         DO(S(1) = S(1) + " will");

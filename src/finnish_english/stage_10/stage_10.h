@@ -19,6 +19,8 @@ namespace stage_10 {
 struct Stage_10 : Rule_Stage {
     using Rule_Stage::Rule_Stage;
     Text& pending = E.Pending_Word;
+    // The question words that open a question.
+    static constexpr const char* question_words = " what where when why how ";
 
     // Rules 1 to 20: coordination, "does" questions, genitives with "'s", the
     // clause-final verb.
