@@ -16,6 +16,24 @@ using test::Previous_Plural;
 
 using namespace stage_10;
 
+// The blocks as the table rows take them.
+const test::Block Coordination_Questions_Final_Verb = test::On_View<&Stage_10::Coordination_Questions_Final_Verb>;
+const test::Block Passives_Perfects_Numerals = test::On_View<&Stage_10::Passives_Perfects_Numerals>;
+const test::Block Possessives_Pronouns_First_Word = test::On_View<&Stage_10::Possessives_Pronouns_First_Word>;
+const test::Block Possessors_Agreement_Translatives = test::On_View<&Stage_10::Possessors_Agreement_Translatives>;
+const test::Block Perfects_Numerals_Possessor = test::On_View<&Stage_10::Perfects_Numerals_Possessor>;
+const test::Block Held_Verbs_Names_Hyphens = test::On_View<&Stage_10::Held_Verbs_Names_Hyphens>;
+const test::Block Pending_Words_Predicates_Clauses = test::On_View<&Stage_10::Pending_Words_Predicates_Clauses>;
+const test::Block Genitives_Numerals_Pronouns = test::On_View<&Stage_10::Genitives_Numerals_Pronouns>;
+const test::Block Articles_Perfects_Purposes = test::On_View<&Stage_10::Articles_Perfects_Purposes>;
+const test::Block Names_Held_Verbs_Questions = test::On_View<&Stage_10::Names_Held_Verbs_Questions>;
+const test::Block Pending_Modifier_Merges = test::On_View<&Stage_10::Pending_Modifier_Merges>;
+const test::Block Genitive_Marks_Participles = test::On_View<&Stage_10::Genitive_Marks_Participles>;
+const test::Block Pending_Prepositions_Perfects = test::On_View<&Stage_10::Pending_Prepositions_Perfects>;
+const test::Block Pronouns_Progressives_Possessives = test::On_View<&Stage_10::Pronouns_Progressives_Possessives>;
+const test::Block Auxiliaries_Held_Verbs_Amounts = test::On_View<&Stage_10::Auxiliaries_Held_Verbs_Amounts>;
+const test::Block Clause_Patterns_Fixed_Rewrites = test::On_View<&Stage_10::Clause_Patterns_Fixed_Rewrites>;
+
 TEST_F(Stage_10_Test, CoordinationQuestionsFinalVerb) {
     auto hyphen = [](Engine& E) { E.token(2) = "- "; E.slot(2) = "- "; };
     auto comma = [](Engine& E) { E.token(2) = ", "; };
@@ -71,7 +89,7 @@ TEST_F(Stage_10_Test, DoesQuestionWithAPluralNoun) {
     E.Held_Verb = "eat";
     E.Held_Question_Verb = "eat";
     Stage_10 R(E);
-    EXPECT_EQ(Coordination_Questions_Final_Verb(R), Flow::Finished);
+    EXPECT_EQ(R.Coordination_Questions_Final_Verb(), Flow::Finished);
     EXPECT_EQ(p(), 1);
     EXPECT_EQ(s(1), "do the cats eat");
     EXPECT_EQ(E.Held_Verb, "");
@@ -143,14 +161,14 @@ TEST_F(Stage_10_Test, PassiveAuxiliary) {
     E.token(E.Source_Index) = "pys\xE4ytet\xE4\xE4n";
     E.Pending_Word = "will be";
     Stage_10 R(E);
-    Passives_Perfects_Numerals(R);
+    R.Passives_Perfects_Numerals();
     EXPECT_EQ(E.Pending_Word, "is being");
     At("x tehty y", 2, "88", {"x"}, "made");
     Word(3, "tehd\xE4", 2);
     E.token(E.Source_Index + 1) = ", ";
     E.Pending_Word = "is being";
     Stage_10 R2(E);
-    Passives_Perfects_Numerals(R2);
+    R2.Passives_Perfects_Numerals();
     EXPECT_EQ(E.Pending_Word, "is");
 }
 
@@ -214,13 +232,13 @@ TEST_F(Stage_10_Test, PossessorFromNeighbouringWords) {
     At("they", 1, "", {}, "and they");
     Word(4, "he");
     Stage_10 R(E);
-    Possessors_Agreement_Translatives(R);
+    R.Possessors_Agreement_Translatives();
     EXPECT_EQ(E.Possessor_Pronoun, "its");
     // "women" before sets "her", which a later "its " then takes.
     At("naiset omat", 2, "01", {"the women"}, "its own");
     Word(5, "oma");
     Stage_10 R2(E);
-    Possessors_Agreement_Translatives(R2);
+    R2.Possessors_Agreement_Translatives();
     EXPECT_EQ(E.Possessor_Pronoun, "her");
     EXPECT_EQ(s(3), "her own");
 }
@@ -301,7 +319,7 @@ TEST_F(Stage_10_Test, ItIsBeforeAFinalOn) {
     Word(4, "se");
     const long count = E.Source_Count;
     Stage_10 R(E);
-    Pending_Words_Predicates_Clauses(R);
+    R.Pending_Words_Predicates_Clauses();
     EXPECT_EQ(s(1), "it is");
     EXPECT_EQ(E.Source_Count, count - 2);
     EXPECT_EQ(E.token(E.Source_Count), ".");
@@ -340,20 +358,20 @@ TEST_F(Stage_10_Test, NumeralSlotAndPronounClass) {
     Word(5, "viisi");
     E.Pending_Word = "in";
     Stage_10 R(E);
-    EXPECT_EQ(Genitives_Numerals_Pronouns(R), Flow::Finished);
+    EXPECT_EQ(R.Genitives_Numerals_Pronouns(), Flow::Finished);
     EXPECT_EQ(s(1), "in five");
     EXPECT_EQ(E.Numeral_Slot, 1);
     At("x talossa", 2, "05", {"in five"}, "house");
     E.Numeral_Slot = 1;
     Word(1, "talo");
     Stage_10 R2(E);
-    Genitives_Numerals_Pronouns(R2);
+    R2.Genitives_Numerals_Pronouns();
     EXPECT_EQ(E.Plural_Flag, 1);
     // Rule 154: a lone pronoun in any capitals is of class 29.
     At("H\xE4n", 1, "", {}, "He");
     Word(4, "h\xE4n");
     Stage_10 R3(E);
-    Genitives_Numerals_Pronouns(R3);
+    R3.Genitives_Numerals_Pronouns();
     EXPECT_EQ(E.Word_Class, 29);
 }
 
@@ -405,7 +423,7 @@ TEST_F(Stage_10_Test, SavedWordsAreOfTheirSentence) {
     Word(2, "Virtanen");
     E.Pending_Word = "x";
     Stage_10 R(E);
-    Names_Held_Verbs_Questions(R);
+    R.Names_Held_Verbs_Questions();
     EXPECT_EQ(E.Saved_Output_Word, "Virtanen");
     E.Saved_Source_Ending = "lla";
     At("talo", 1, "", {}, "house");
@@ -434,7 +452,7 @@ TEST_F(Stage_10_Test, PendingModifierMerges) {
     At("tapaa", 1, "", {}, "meet");
     Word(3, "tavata");
     Stage_10 R(E);
-    Pending_Modifier_Merges(R);
+    R.Pending_Modifier_Merges();
     EXPECT_EQ(s(1), "meet");
 }
 
@@ -539,12 +557,22 @@ TEST_F(Stage_10_Test, FirstWordAndEndOfTokens) {
     E.Pending_Word = "in";
     E.token(2) = ", ";
     Stage_10 R0(E);
-    Run_Blocks(R0, {Coordination_Questions_Final_Verb, Passives_Perfects_Numerals, Possessives_Pronouns_First_Word,
-                    Possessors_Agreement_Translatives, Perfects_Numerals_Possessor, Held_Verbs_Names_Hyphens,
-                    Pending_Words_Predicates_Clauses, Genitives_Numerals_Pronouns, Articles_Perfects_Purposes,
-                    Names_Held_Verbs_Questions, Pending_Modifier_Merges, Genitive_Marks_Participles,
-                    Pending_Prepositions_Perfects, Pronouns_Progressives_Possessives, Auxiliaries_Held_Verbs_Amounts,
-                    Clause_Patterns_Fixed_Rewrites});
+    Run_Blocks(R0, {view_block<&Stage_10::Coordination_Questions_Final_Verb>,
+                    view_block<&Stage_10::Passives_Perfects_Numerals>,
+                    view_block<&Stage_10::Possessives_Pronouns_First_Word>,
+                    view_block<&Stage_10::Possessors_Agreement_Translatives>,
+                    view_block<&Stage_10::Perfects_Numerals_Possessor>,
+                    view_block<&Stage_10::Held_Verbs_Names_Hyphens>,
+                    view_block<&Stage_10::Pending_Words_Predicates_Clauses>,
+                    view_block<&Stage_10::Genitives_Numerals_Pronouns>,
+                    view_block<&Stage_10::Articles_Perfects_Purposes>,
+                    view_block<&Stage_10::Names_Held_Verbs_Questions>,
+                    view_block<&Stage_10::Pending_Modifier_Merges>,
+                    view_block<&Stage_10::Genitive_Marks_Participles>,
+                    view_block<&Stage_10::Pending_Prepositions_Perfects>,
+                    view_block<&Stage_10::Pronouns_Progressives_Possessives>,
+                    view_block<&Stage_10::Auxiliaries_Held_Verbs_Amounts>,
+                    view_block<&Stage_10::Clause_Patterns_Fixed_Rewrites>});
     EXPECT_GE(E.Output_Index, 1);
     EXPECT_EQ(s(1), "Liisa");
     // At the end of the token array the look-aheads read no token past
@@ -554,7 +582,7 @@ TEST_F(Stage_10_Test, FirstWordAndEndOfTokens) {
     E.Pending_Word = "x";
     E.Source_Index = E.Source_Tokens.Hi() - 1;
     Stage_10 R(E);
-    EXPECT_EQ(Coordination_Questions_Final_Verb(R), Flow::Go_On);
+    EXPECT_EQ(R.Coordination_Questions_Final_Verb(), Flow::Go_On);
     EXPECT_EQ(s(1), "year");
 }
 

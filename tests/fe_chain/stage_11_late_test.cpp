@@ -15,6 +15,20 @@ using test::Block;
 
 using namespace stage_11;
 
+// The blocks as the table rows take them.
+const test::Block Noun_Phrases_Infinitives_Numerals = test::On_View<&Stage_11::Noun_Phrases_Infinitives_Numerals>;
+const test::Block Names_Participles_Degree_Adverbs = test::On_View<&Stage_11::Names_Participles_Degree_Adverbs>;
+const test::Block Dates_Possessives_Word_Senses = test::On_View<&Stage_11::Dates_Possessives_Word_Senses>;
+const test::Block Genitive_Phrases_Years_Plural_Past = test::On_View<&Stage_11::Genitive_Phrases_Years_Plural_Past>;
+const test::Block Streets_Agreement_Possessive_Pronouns =
+    test::On_View<&Stage_11::Streets_Agreement_Possessive_Pronouns>;
+const test::Block Possessives_Negated_Participles_Merges =
+    test::On_View<&Stage_11::Possessives_Negated_Participles_Merges>;
+const test::Block Modal_Negation_Numbers_Output_Index =
+    test::On_View<&Stage_11::Modal_Negation_Numbers_Output_Index>;
+const test::Block Pending_Words_Genitives_Postpositions =
+    test::On_View<&Stage_11::Pending_Words_Genitives_Postpositions>;
+
 void Both_Genitive(Engine& E) {
     Genitive(E);
     Previous_Genitive(E);
@@ -54,14 +68,14 @@ TEST_F(Stage_11_Late_Test, NounPhrasesInfinitivesNumerals) {
     At("lukee kirjaa yh\xE4", 1, "", {}, "reads");
     Word(3, "lukea");
     E.Pending_Word = "x";
-    Rule_Stage R(E);
-    Noun_Phrases_Infinitives_Numerals(R);
+    Stage_11 R(E);
+    R.Noun_Phrases_Infinitives_Numerals();
     EXPECT_EQ(E.Pending_Word, "x still");
     EXPECT_EQ(E.token(5), "");
     At("lukee kirjaa yh\xE4 nyt", 1, "", {}, "reads");
     Word(3, "lukea");
     E.Pending_Word = "x";
-    Noun_Phrases_Infinitives_Numerals(R);
+    R.Noun_Phrases_Infinitives_Numerals();
     EXPECT_EQ(E.Pending_Word, "x");
     // At the end of the token array the look-ahead reads nothing past the
     // sentence.
@@ -69,7 +83,7 @@ TEST_F(Stage_11_Late_Test, NounPhrasesInfinitivesNumerals) {
     Word(3, "lukea");
     E.Pending_Word = "x";
     E.Source_Index = E.Source_Tokens.Hi() - 1;
-    Noun_Phrases_Infinitives_Numerals(R);
+    R.Noun_Phrases_Infinitives_Numerals();
     EXPECT_EQ(E.Pending_Word, "x");
 }
 
@@ -101,21 +115,21 @@ TEST_F(Stage_11_Late_Test, NamesParticiplesDegreeAdverbs) {
     for (const Case& c : cases) Expect(c);
     At("mit\xE4 kissa", 2, "05", {"What"}, "cat", "", "?");
     Word(1, "kissa");
-    Rule_Stage R(E);
-    Names_Participles_Degree_Adverbs(R);
+    Stage_11 R(E);
+    R.Names_Participles_Degree_Adverbs();
     EXPECT_EQ(s(1), "What does");
     // Rules 163 and 165 change whole words only: "the" and "this" stay.
     At("h\xE4n", 1, "", {}, "he saw the dog");
     Word(9, "h\xE4n");
     E.Pending_Word = "x";
     E.Possessor_Pronoun = "her";
-    Names_Participles_Degree_Adverbs(R);
+    R.Names_Participles_Degree_Adverbs();
     EXPECT_EQ(s(1), "she saw the dog");
     At("h\xE4nen", 1, "", {}, "his this");
     Word(9, "h\xE4nen");
     E.Pending_Word = "x";
     E.Possessor_Pronoun = "her";
-    Names_Participles_Degree_Adverbs(R);
+    R.Names_Participles_Degree_Adverbs();
     EXPECT_EQ(s(1), "her this");
 }
 
@@ -150,8 +164,8 @@ TEST_F(Stage_11_Late_Test, DatesPossessivesWordSenses) {
     Word(3, "x");
     E.Pending_Word = "with its";
     E.Possessor_Pronoun = "her";
-    Rule_Stage R(E);
-    Dates_Possessives_Word_Senses(R);
+    Stage_11 R(E);
+    R.Dates_Possessives_Word_Senses();
     EXPECT_EQ(s(1), "of her car");
     EXPECT_EQ(E.Pending_Word, "with her");
 }
@@ -184,8 +198,8 @@ TEST_F(Stage_11_Late_Test, GenitivePhrasesYearsPluralPast) {
     At("h\xE4nen talonsa", 2, "01", {"his"}, "house", "", "!");
     Word(1, "talo");
     E.Previous_Pending_Word = "his";
-    Rule_Stage R(E);
-    Genitive_Phrases_Years_Plural_Past(R);
+    Stage_11 R(E);
+    R.Genitive_Phrases_Years_Plural_Past();
     EXPECT_EQ(E.token(E.Source_Count), "!");
 }
 
@@ -216,8 +230,8 @@ TEST_F(Stage_11_Late_Test, StreetsAgreementPossessivePronouns) {
     At("Matin", 1, "", {}, "Matti's");
     Word(1, "matti");
     E.Pending_Word = "x";
-    Rule_Stage R(E);
-    Streets_Agreement_Possessive_Pronouns(R);
+    Stage_11 R(E);
+    R.Streets_Agreement_Possessive_Pronouns();
     EXPECT_EQ(s(1), "Matti");
     EXPECT_EQ(E.flag(1), 1);
     EXPECT_EQ(E.Word_Class, 2);
@@ -251,8 +265,8 @@ TEST_F(Stage_11_Late_Test, PossessivesNegatedParticiplesMerges) {
     // Rule 296: "does not" before a perfect form becomes "is not".
     At("ei n\xE4hty", 2, "88", {"does not"}, "see", "", ".");
     Word(3, "n\xE4hd\xE4", 2);
-    Rule_Stage R(E);
-    EXPECT_EQ(Possessives_Negated_Participles_Merges(R), Flow::Finished);
+    Stage_11 R(E);
+    EXPECT_EQ(R.Possessives_Negated_Participles_Merges(), Flow::Finished);
     EXPECT_EQ(s(1).find("does"), std::string::npos);
     EXPECT_EQ(codes(), "8803");
     EXPECT_EQ(mark(3), "pp");
@@ -283,15 +297,15 @@ TEST_F(Stage_11_Late_Test, ModalNegationNumbersOutputIndex) {
     E.Pending_Word = "x";
     E.Output_Index = 2;
     E.slot(2) = "house";
-    Rule_Stage R(E);
-    Modal_Negation_Numbers_Output_Index(R);
+    Stage_11 R(E);
+    R.Modal_Negation_Numbers_Output_Index();
     EXPECT_EQ(p(), 1);
     At("talo kissa", 2, "01", {"house"}, "cat");
     Word(1, "kissa");
     E.Pending_Word = "x";
     E.Output_Index = 2;
     E.slot(2) = "cat";
-    Modal_Negation_Numbers_Output_Index(R);
+    R.Modal_Negation_Numbers_Output_Index();
     EXPECT_EQ(p(), 3);
     EXPECT_EQ(s(3), "cat");
     EXPECT_EQ(s(2), " ");
@@ -323,15 +337,15 @@ TEST_F(Stage_11_Late_Test, PendingWordsGenitivesPostpositions) {
     At("talon edess\xE4 on", 2, "01", {"house"}, "in front of");
     Word(9, "edess\xE4");
     E.Headword_Copy = E.Headword;
-    Rule_Stage Q(E);
-    Pending_Words_Genitives_Postpositions(Q);
+    Stage_11 Q(E);
+    Q.Pending_Words_Genitives_Postpositions();
     EXPECT_EQ(E.token(4), ", ");
     At("mit\xE4 voin", 2, "05", {"what"}, "can", "", "?");
     Word(8, "voida");
     E.Headword_Copy = "voida";
     E.Pending_Word = "x";
-    Rule_Stage R(E);
-    EXPECT_EQ(Pending_Words_Genitives_Postpositions(R), Flow::Finished);
+    Stage_11 R(E);
+    EXPECT_EQ(R.Pending_Words_Genitives_Postpositions(), Flow::Finished);
     EXPECT_EQ(s(1), "what can");
     EXPECT_EQ(p(), 1);
     // Rule 338: the headword and the current token restored; a name in both
@@ -343,7 +357,7 @@ TEST_F(Stage_11_Late_Test, PendingWordsGenitivesPostpositions) {
     E.Pending_Word = "x";
     E.Finnish_Male_Names = " kim ";
     E.Finnish_Female_Names = " kim ";
-    Pending_Words_Genitives_Postpositions(R);
+    R.Pending_Words_Genitives_Postpositions();
     EXPECT_EQ(E.Headword, "kim");
     EXPECT_EQ(E.token(1), "Kim");
     EXPECT_EQ(E.Possessor_Pronoun, "his");

@@ -13,6 +13,15 @@ using test::Previous_Genitive;
 
 using namespace stage_11;
 
+// The blocks as the table rows take them.
+const test::Block Verb_Forms_Agreement_Single_Words = test::On_View<&Stage_11::Verb_Forms_Agreement_Single_Words>;
+const test::Block Genitive_Merges_Possessives_Participles =
+    test::On_View<&Stage_11::Genitive_Merges_Possessives_Participles>;
+const test::Block Genitive_Joins_Infinitives_Agreement =
+    test::On_View<&Stage_11::Genitive_Joins_Infinitives_Agreement>;
+const test::Block Possessors_Names_Pending_Prepositions =
+    test::On_View<&Stage_11::Possessors_Names_Pending_Prepositions>;
+
 TEST_F(Stage_11_Test, VerbFormsAgreementSingleWords) {
     const Case cases[] = {
         // Rule 1: the -massa form after a noun takes "is".
@@ -39,8 +48,8 @@ TEST_F(Stage_11_Test, VerbFormsAgreementSingleWords) {
     // Rule 4: an object pronoun moves after its verb, its slot emptied.
     At("sinua n\xE4" "en", 2, "29", {"you"}, "see");
     Word(3, "n\xE4" "en");
-    Rule_Stage R(E);
-    Verb_Forms_Agreement_Single_Words(R);
+    Stage_11 R(E);
+    R.Verb_Forms_Agreement_Single_Words();
     EXPECT_EQ(s(1), "");
     EXPECT_EQ(s(3).substr(0, 7), "see you");
 }
@@ -69,8 +78,8 @@ TEST_F(Stage_11_Test, GenitiveMergesPossessivesParticiples) {
     At("on x on talo", 4, "950195", {"is", "x", "is"}, "house", "", "!");
     Word(1, "talo", 0, 1);
     E.Pending_Word = "x";
-    Rule_Stage R(E);
-    Genitive_Merges_Possessives_Participles(R);
+    Stage_11 R(E);
+    R.Genitive_Merges_Possessives_Participles();
     EXPECT_EQ(Left(codes(), 6), "880195");
 }
 
@@ -115,8 +124,8 @@ TEST_F(Stage_11_Test, PossessorsNamesPendingPrepositions) {
     E.Pending_Word = "x";
     E.Finnish_Male_Names = " kim ";
     E.Finnish_Female_Names = " kim ";
-    Rule_Stage R(E);
-    Possessors_Names_Pending_Prepositions(R);
+    Stage_11 R(E);
+    R.Possessors_Names_Pending_Prepositions();
     EXPECT_EQ(E.Possessor_Pronoun, "her");
 }
 
@@ -126,8 +135,8 @@ TEST_F(Stage_11_Test, FaultsAndTheStage) {
     At("x", 1, "", {}, "");
     Word(5, "x");
     E.Source_Index = E.Source_Tokens.Hi() - 1;
-    Rule_Stage R(E);
-    Verb_Forms_Agreement_Single_Words(R);
+    Stage_11 R(E);
+    R.Verb_Forms_Agreement_Single_Words();
     EXPECT_EQ(s(1), " per cent");
     // The whole stage: a word that no rule finishes is handed on and gets
     // its code from the later stages; one that a rule finishes, one code.

@@ -16,6 +16,28 @@ using test::Previous_Plural;
 
 using namespace stage_9;
 
+// The blocks as the table rows take them.
+const test::Block Infinitives_Negated_Be_Clauses = test::On_View<&Stage_9::Infinitives_Negated_Be_Clauses>;
+const test::Block Pending_Phrases_When_Senses = test::On_View<&Stage_9::Pending_Phrases_When_Senses>;
+const test::Block Genitive_Merges_Names_By_Participles =
+    test::On_View<&Stage_9::Genitive_Merges_Names_By_Participles>;
+const test::Block Fronted_Numbers_Negated_Perfects = test::On_View<&Stage_9::Fronted_Numbers_Negated_Perfects>;
+const test::Block Forms_Of_Be_Question_Verbs = test::On_View<&Stage_9::Forms_Of_Be_Question_Verbs>;
+const test::Block Participles_Agents_Past_Verbs = test::On_View<&Stage_9::Participles_Agents_Past_Verbs>;
+const test::Block Hyphenated_Pairs_Possessives = test::On_View<&Stage_9::Hyphenated_Pairs_Possessives>;
+const test::Block Passive_Past_Agreement = test::On_View<&Stage_9::Passive_Past_Agreement>;
+const test::Block Negation_Perfects_Held_Verbs = test::On_View<&Stage_9::Negation_Perfects_Held_Verbs>;
+const test::Block Before_Sub_Stage = test::On_View<&Stage_9::Before_Sub_Stage>;
+const test::Block After_Sub_Stage = test::On_View<&Stage_9::After_Sub_Stage>;
+const test::Block Conjunctions_Perfects_Quantities = test::On_View<&Stage_9::Conjunctions_Perfects_Quantities>;
+const test::Block Possessive_Merges_Clause_Verbs = test::On_View<&Stage_9::Possessive_Merges_Clause_Verbs>;
+const test::Block Negation_Degree_Words_Senses = test::On_View<&Stage_9::Negation_Degree_Words_Senses>;
+const test::Block Genitives_Number_Words_Be = test::On_View<&Stage_9::Genitives_Number_Words_Be>;
+const test::Block Particles_Participles_Coordination = test::On_View<&Stage_9::Particles_Participles_Coordination>;
+const test::Block Senses_Perfects_Agreement = test::On_View<&Stage_9::Senses_Perfects_Agreement>;
+const test::Block Negation_Modals_Senses = test::On_View<&Stage_9::Negation_Modals_Senses>;
+const test::Block Closing_Rules = test::On_View<&Stage_9::Closing_Rules>;
+
 void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
 
 // The previous word's state and the held words as a sentence's first word
@@ -79,14 +101,14 @@ TEST_F(Stage_9_Late_Test, InfinitivesNegatedBeClauses) {
     At("lapset leikkia", 2, "01", {"children"}, "play");
     Word(3, "leikki");
     Stage_9 R(E);
-    Infinitives_Negated_Be_Clauses(R);
+    R.Infinitives_Negated_Be_Clauses();
     EXPECT_EQ(E.Plural_Flag, 1);
     // Rule 93 moves the word between into the place of "tulen".
     At("avasi kovan tulen", 1, "", {}, "open");
     Word(3, "avata", 1);
     E.Pending_Word = "x";
     Stage_9 R2(E);
-    Infinitives_Negated_Be_Clauses(R2);
+    R2.Infinitives_Negated_Be_Clauses();
     EXPECT_EQ(E.token(5), "kovan");
     EXPECT_EQ(E.token(E.Source_Index), "kovan");
 }
@@ -153,7 +175,7 @@ TEST_F(Stage_9_Late_Test, PendingPhrasesWhenSenses) {
     E.Pending_Word = "when";
     Previous_Genitive(E);
     Stage_9 R(E);
-    Pending_Phrases_When_Senses(R);
+    R.Pending_Phrases_When_Senses();
     EXPECT_EQ(s(1), "when house");
     EXPECT_EQ(E.Pending_Word, "");
 }
@@ -209,21 +231,21 @@ TEST_F(Stage_9_Late_Test, GenitiveMergesNamesByParticiples) {
     Word(3, "pit\xE4\xE4");
     E.Pending_Word = "x";
     Stage_9 R(E);
-    EXPECT_EQ(Genitive_Merges_Names_By_Participles(R), Flow::Go_On);
+    EXPECT_EQ(R.Genitive_Merges_Names_By_Participles(), Flow::Go_On);
     EXPECT_EQ(s(1), "he will be giving a speech");
     EXPECT_EQ(E.token(5), "");
     At("pit\xE4\xE4 puheen", 1, "", {}, "he considers");
     Word(3, "pit\xE4\xE4");
     E.Pending_Word = "x";
     Stage_9 R2(E);
-    Genitive_Merges_Names_By_Participles(R2);
+    R2.Genitive_Merges_Names_By_Participles();
     EXPECT_EQ(s(1), "he considers");
     // Rule 124: a capitalised one-word verb is taken for a name.
     At("talo Juha", 2, "01", {"house"}, "Juha");
     Word(3, "juhata");
     E.Pending_Word = "x";
     Stage_9 R3(E);
-    Genitive_Merges_Names_By_Participles(R3);
+    R3.Genitive_Merges_Names_By_Participles();
     EXPECT_EQ(E.Word_Class, 2);
     EXPECT_EQ(s(3), "Juha");
     // Rule 117: the previous mark goes after a verb with a pending word.
@@ -233,7 +255,7 @@ TEST_F(Stage_9_Late_Test, GenitiveMergesNamesByParticiples) {
     E.Previous_Verb_Form_Code = 0;
     E.Pending_Word = "x";
     Stage_9 R4(E);
-    Genitive_Merges_Names_By_Participles(R4);
+    R4.Genitive_Merges_Names_By_Participles();
     EXPECT_EQ(mark(1), "  ");
 }
 
@@ -290,19 +312,19 @@ TEST_F(Stage_9_Late_Test, FrontedNumbersNegatedPerfects) {
     At("koira haukkuu", 2, "01", {"dog"}, "bark");
     Word(3, "haukkua");
     Stage_9 R(E);
-    EXPECT_EQ(Fronted_Numbers_Negated_Perfects(R), Flow::Finished);
+    EXPECT_EQ(R.Fronted_Numbers_Negated_Perfects(), Flow::Finished);
     EXPECT_EQ(codes(), "0103");
     EXPECT_EQ(E.Plural_Flag, 1);
     At("koira haukkuu kovaa", 2, "01", {"dog"}, "bark");
     Word(3, "haukkua");
     Stage_9 R2(E);
-    EXPECT_EQ(Fronted_Numbers_Negated_Perfects(R2), Flow::Go_On);
+    EXPECT_EQ(R2.Fronted_Numbers_Negated_Perfects(), Flow::Go_On);
     // Rule 143.
     At("heid\xE4n", 1, "", {}, "their");
     Word(29, "he");
     E.Pending_Word = "x";
     Stage_9 R3(E);
-    Fronted_Numbers_Negated_Perfects(R3);
+    R3.Fronted_Numbers_Negated_Perfects();
     EXPECT_EQ(E.Possessor_Pronoun, "their");
 }
 
@@ -353,7 +375,7 @@ TEST_F(Stage_9_Late_Test, FormsOfBeQuestionVerbs) {
     Word(1, "talo");
     E.Pending_Word = "his";
     Stage_9 R(E);
-    Forms_Of_Be_Question_Verbs(R);
+    R.Forms_Of_Be_Question_Verbs();
     EXPECT_EQ(E.Pending_Word, "");
     // Rule 154: a genitive after "as" is released.
     At("kuin talon kissa", 2, "01", {"house"}, "cat", "g1");
@@ -362,7 +384,7 @@ TEST_F(Stage_9_Late_Test, FormsOfBeQuestionVerbs) {
     E.Pending_Word = "x";
     Previous_Genitive(E);
     Stage_9 R2(E);
-    Forms_Of_Be_Question_Verbs(R2);
+    R2.Forms_Of_Be_Question_Verbs();
     EXPECT_EQ(E.flag(1), 0);
     EXPECT_EQ(mark(1), "  ");
     // Rule 160.
@@ -370,7 +392,7 @@ TEST_F(Stage_9_Late_Test, FormsOfBeQuestionVerbs) {
     Word(78, "ei");
     E.Pending_Word = "x";
     Stage_9 R3(E);
-    Forms_Of_Be_Question_Verbs(R3);
+    R3.Forms_Of_Be_Question_Verbs();
     EXPECT_EQ(E.Possessor_Pronoun, "their");
 }
 
@@ -438,7 +460,7 @@ TEST_F(Stage_9_Late_Test, ParticiplesAgentsPastVerbs) {
     At("Suomessa presidentin valta on", 3, "8801", {"in Finland", "president"}, "power", "prg1");
     Word(1, "valta");
     Stage_9 R(E);
-    EXPECT_EQ(Participles_Agents_Past_Verbs(R), Flow::Finished);
+    EXPECT_EQ(R.Participles_Agents_Past_Verbs(), Flow::Finished);
     EXPECT_EQ(E.token(E.Source_Index + 1), ", ");
     EXPECT_EQ(marks(1, 4), "    ");
     EXPECT_EQ(E.Rule_Fired_Flag, 1);
@@ -447,7 +469,7 @@ TEST_F(Stage_9_Late_Test, ParticiplesAgentsPastVerbs) {
     Word(1, "valta");
     const std::string closing = E.token(E.Source_Count);
     Stage_9 R2(E);
-    EXPECT_EQ(Participles_Agents_Past_Verbs(R2), Flow::Finished);
+    EXPECT_EQ(R2.Participles_Agents_Past_Verbs(), Flow::Finished);
     EXPECT_EQ(E.token(E.Source_Count), closing);
 }
 
@@ -508,13 +530,13 @@ TEST_F(Stage_9_Late_Test, HyphenatedPairsPossessives) {
     At("talo rakentamisesta", 2, "01", {"house"}, "building");
     Word(1, "rakentaminen");
     Stage_9 R(E);
-    EXPECT_EQ(Hyphenated_Pairs_Possessives(R), Flow::Go_On);
+    EXPECT_EQ(R.Hyphenated_Pairs_Possessives(), Flow::Go_On);
     EXPECT_EQ(E.Pending_Word, "for");
     // Rule 193 clears the marks of the two words.
     At("mies juokseva koira", 3, "0105", {"man", "running"}, "dog", "  va");
     Word(1, "koira");
     Stage_9 R2(E);
-    EXPECT_EQ(Hyphenated_Pairs_Possessives(R2), Flow::Finished);
+    EXPECT_EQ(R2.Hyphenated_Pairs_Possessives(), Flow::Finished);
     EXPECT_EQ(marks(1, 4), "    ");
 }
 
@@ -569,7 +591,7 @@ TEST_F(Stage_9_Late_Test, PassivePastAgreement) {
     E.Pending_Word = "x";
     E.token(E.Source_Index + 2) = "ne";
     Stage_9 R(E);
-    Passive_Past_Agreement(R);
+    R.Passive_Past_Agreement();
     EXPECT_EQ(s(1), "saw");
 }
 
@@ -629,12 +651,12 @@ TEST_F(Stage_9_Late_Test, NegationPerfectsHeldVerbs) {
     Word(3, "menn\xE4");
     E.Pending_Word = "x";
     Stage_9 R(E);
-    EXPECT_EQ(Negation_Perfects_Held_Verbs(R), Flow::Finished);
+    EXPECT_EQ(R.Negation_Perfects_Held_Verbs(), Flow::Finished);
     EXPECT_EQ(E.Held_Verb, "go");
     At("monet talot", 2, "05", {"many"}, "house");
     Word(1, "talo");
     Stage_9 R2(E);
-    Negation_Perfects_Held_Verbs(R2);
+    R2.Negation_Perfects_Held_Verbs();
     EXPECT_EQ(E.Plural_Flag, 1);
     EXPECT_EQ(mark(1), "Nu");
     // A flag left by an earlier procedure does not make rule 212 finish a
@@ -644,7 +666,7 @@ TEST_F(Stage_9_Late_Test, NegationPerfectsHeldVerbs) {
     E.Pending_Word = "can";
     E.Rule_Fired_Flag = 1;
     Stage_9 R3(E);
-    EXPECT_EQ(Negation_Perfects_Held_Verbs(R3), Flow::Go_On);
+    EXPECT_EQ(R3.Negation_Perfects_Held_Verbs(), Flow::Go_On);
     EXPECT_EQ(E.Rule_Fired_Flag, 1);
 }
 
@@ -680,7 +702,7 @@ TEST_F(Stage_9_Late_Test, AroundTheSubStage) {
     E.Saved_Previous_Plural = 1;
     Genitive(E);
     Stage_9 R(E);
-    Before_Sub_Stage(R);
+    R.Before_Sub_Stage();
     EXPECT_EQ(E.Word_Class, 1);
     EXPECT_EQ(E.Plural_Flag, 1);
     EXPECT_EQ(E.Last_Genitive_Slot, 1);
@@ -691,7 +713,7 @@ TEST_F(Stage_9_Late_Test, AroundTheSubStage) {
     E.Output_Index = 3;
     E.slot(3) = "house";
     Stage_9 R2(E);
-    Before_Sub_Stage(R2);
+    R2.Before_Sub_Stage();
     EXPECT_EQ(E.Output_Index, 1);
     EXPECT_EQ(s(1), "house");
     EXPECT_TRUE(test::Codes_In_Step(E, false));
@@ -701,7 +723,7 @@ TEST_F(Stage_9_Late_Test, AroundTheSubStage) {
     E.Output_Index = 4;
     E.slot(4) = "laske";
     Stage_9 R3(E);
-    Before_Sub_Stage(R3);
+    R3.Before_Sub_Stage();
     EXPECT_EQ(E.Output_Index, 3);
     EXPECT_EQ(s(3), "decrease");
     // Rules 236 and 238.
@@ -709,13 +731,13 @@ TEST_F(Stage_9_Late_Test, AroundTheSubStage) {
     Word(9, "j\xE4lkeen");
     E.Pending_Word = "x";
     Stage_9 R4(E);
-    After_Sub_Stage(R4);
+    R4.After_Sub_Stage();
     EXPECT_EQ(E.Word_Class, 81);
     At("talo Juoksee", 2, "01", {"house"}, "Run");
     Word(3, "juosta");
     E.Pending_Word = "x";
     Stage_9 R5(E);
-    After_Sub_Stage(R5);
+    R5.After_Sub_Stage();
     EXPECT_EQ(E.Word_Class, 2);
 }
 
@@ -793,7 +815,7 @@ TEST_F(Stage_9_Late_Test, ConjunctionsPerfectsQuantities) {
     Word(3, "k\xE4vell\xE4", 2);
     E.Pending_Word = "";
     Stage_9 R(E);
-    EXPECT_EQ(Conjunctions_Perfects_Quantities(R), Flow::Finished);
+    EXPECT_EQ(R.Conjunctions_Perfects_Quantities(), Flow::Finished);
     EXPECT_EQ(codes(), "0103");
     EXPECT_EQ(mark(3), "pp");
 }
@@ -854,7 +876,7 @@ TEST_F(Stage_9_Late_Test, PossessiveMergesClauseVerbs) {
     E.Possessor_Pronoun = "her";
     E.Pending_Word = "in his";
     Stage_9 R(E);
-    Possessive_Merges_Clause_Verbs(R);
+    R.Possessive_Merges_Clause_Verbs();
     EXPECT_EQ(s(1), "many");
     EXPECT_EQ(E.Word_Class, 5);
     EXPECT_EQ(E.flag(1), 1);
@@ -895,7 +917,7 @@ TEST_F(Stage_9_Late_Test, NegationDegreeWordsSenses) {
     Word(3, "menn\xE4");
     E.Pending_Word = "x";
     Stage_9 R(E);
-    Negation_Degree_Words_Senses(R);
+    R.Negation_Degree_Words_Senses();
     EXPECT_EQ(s(1), "be closed");
     EXPECT_EQ(E.token(5), "");
 }
@@ -939,7 +961,7 @@ TEST_F(Stage_9_Late_Test, GenitivesNumberWordsBe) {
         Word(3, "olla");
         E.Pending_Word = pronoun;
         Stage_9 R(E);
-        Genitives_Number_Words_Be(R);
+        R.Genitives_Number_Words_Be();
         EXPECT_EQ(E.Pending_Word, agreed) << pronoun;
     }
     // Rules 291 to 293.
@@ -950,7 +972,7 @@ TEST_F(Stage_9_Late_Test, GenitivesNumberWordsBe) {
     E.Pending_Word = "x";
     E.flag(1) = 2;
     Stage_9 R(E);
-    Genitives_Number_Words_Be(R);
+    R.Genitives_Number_Words_Be();
     EXPECT_EQ(E.Word_Class, 1);
     EXPECT_EQ(E.flag(1), 1);
     EXPECT_EQ(E.Plural_Flag, 0);
@@ -1002,7 +1024,7 @@ TEST_F(Stage_9_Late_Test, ParticlesParticiplesCoordination) {
     E.Previous_Pending_Word = "in";
     E.Pending_Word = "in";
     Stage_9 R(E);
-    Particles_Participles_Coordination(R);
+    R.Particles_Participles_Coordination();
     EXPECT_EQ(codes(), "88");
     // Rule 314: "vastaan" at the end is taken with the word.
     At("olla eri mielt\xE4 vastaan", 2, "03", {"be"}, "of different opinion");
@@ -1010,7 +1032,7 @@ TEST_F(Stage_9_Late_Test, ParticlesParticiplesCoordination) {
     E.token(E.Source_Index) = "eri mielt\xE4";
     E.Pending_Word = "x";
     Stage_9 R2(E);
-    Particles_Participles_Coordination(R2);
+    R2.Particles_Participles_Coordination();
     EXPECT_EQ(s(3), "of different opinion against");
     EXPECT_EQ(E.token(E.Source_Count - 1), "");
 }
@@ -1054,7 +1076,7 @@ TEST_F(Stage_9_Late_Test, SensesPerfectsAgreement) {
     E.Pending_Word = "x";
     E.token(E.Source_Index + 1) = ", ";
     Stage_9 R(E);
-    Senses_Perfects_Agreement(R);
+    R.Senses_Perfects_Agreement();
     EXPECT_EQ(s(5), "overpower");
     EXPECT_EQ(E.Verb_Form_Code, 1);
     EXPECT_EQ(codes(), "8801");
@@ -1088,7 +1110,7 @@ TEST_F(Stage_9_Late_Test, NegationModalsSenses) {
     E.token(E.Source_Count - 1) = "ei ole";
     E.Pending_Word = "x";
     Stage_9 R(E);
-    Negation_Modals_Senses(R);
+    R.Negation_Modals_Senses();
     EXPECT_EQ(s(1), "when there isn't");
     EXPECT_EQ(E.token(E.Source_Count - 1), "");
 }
@@ -1143,7 +1165,7 @@ TEST_F(Stage_9_Late_Test, ClosingRules) {
     Fresh(E);
     E.Pending_Word = "x";
     Stage_9 R(E);
-    EXPECT_EQ(Closing_Rules(R), Flow::Finished);
+    EXPECT_EQ(R.Closing_Rules(), Flow::Finished);
     EXPECT_EQ(codes(), "0103");
 }
 

@@ -15,6 +15,14 @@ using test::Previous_Genitive;
 
 using namespace stage_9;
 
+// The blocks as the table rows take them.
+const test::Block Opening_Rules = test::On_View<&Stage_9::Opening_Rules>;
+const test::Block Modals_Infinitives_Joins = test::On_View<&Stage_9::Modals_Infinitives_Joins>;
+const test::Block Genitive_Phrases_Perfects_Numbers = test::On_View<&Stage_9::Genitive_Phrases_Perfects_Numbers>;
+const test::Block Adverbs_Plural_Verbs_Prepositions = test::On_View<&Stage_9::Adverbs_Plural_Verbs_Prepositions>;
+const test::Block Pending_Prepositions_Genitives = test::On_View<&Stage_9::Pending_Prepositions_Genitives>;
+const test::Block Names_Numbers_Past_Verbs = test::On_View<&Stage_9::Names_Numbers_Past_Verbs>;
+
 void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
 void Prepositions(Engine& E) { E.Preposition_Columns = " in  on  under from "; }
 
@@ -61,20 +69,20 @@ TEST_F(Stage_9_Test, OpeningRulesStateAndTokens) {
     At("lis\xE4ksi talo", 1, "", {}, "in addition");
     Word(9, "lis\xE4ksi");
     Stage_9 R(E);
-    EXPECT_EQ(Opening_Rules(R), Flow::Finished);
+    EXPECT_EQ(R.Opening_Rules(), Flow::Finished);
     EXPECT_EQ(E.token(2), ",");
     At("lis\xE4ksi", 1, "", {}, "in addition");
     Word(9, "lis\xE4ksi");
     const std::string closing = E.token(E.Source_Count);
     Stage_9 R2(E);
-    EXPECT_EQ(Opening_Rules(R2), Flow::Finished);
+    EXPECT_EQ(R2.Opening_Rules(), Flow::Finished);
     EXPECT_EQ(E.token(E.Source_Count), closing);
     // Rule 7 empties the token two words ahead.
     At("v\xE4h\xE4n ajan j\xE4lkeen", 1, "", {}, "a bit");
     Word(5, "v\xE4h\xE4n");
     E.Pending_Word = "x";
     Stage_9 R3(E);
-    EXPECT_EQ(Opening_Rules(R3), Flow::Go_On);
+    EXPECT_EQ(R3.Opening_Rules(), Flow::Go_On);
     EXPECT_EQ(s(1), "little after");
     EXPECT_EQ(E.token(5), "");
     EXPECT_EQ(E.Word_Class, 5);
@@ -83,14 +91,14 @@ TEST_F(Stage_9_Test, OpeningRulesStateAndTokens) {
     Word(1, "talo");
     E.flag(1) = 1;
     Stage_9 R4(E);
-    EXPECT_EQ(Opening_Rules(R4), Flow::Finished);
+    EXPECT_EQ(R4.Opening_Rules(), Flow::Finished);
     EXPECT_EQ(mark(1), "g1");
     // Rule 10.
     At("vaikutukset", 1, "", {}, "impact on");
     Word(1, "vaikutus");
     E.Pending_Word = "x";
     Stage_9 R5(E);
-    EXPECT_EQ(Opening_Rules(R5), Flow::Go_On);
+    EXPECT_EQ(R5.Opening_Rules(), Flow::Go_On);
     EXPECT_EQ(s(1), "impact");
     EXPECT_EQ(E.Plural_Flag, 1);
 }
@@ -136,7 +144,7 @@ TEST_F(Stage_9_Test, ModalsInfinitivesJoins) {
     Word(1, "talo");
     E.Pending_Word = "at";
     Stage_9 R(E);
-    Modals_Infinitives_Joins(R);
+    R.Modals_Infinitives_Joins();
     EXPECT_EQ(E.Pending_Word, "on");
 }
 
@@ -178,20 +186,20 @@ TEST_F(Stage_9_Test, GenitivePhrasesPerfectsNumbers) {
     Word(1, "k\xE4si");
     E.flag(1) = 1;
     Stage_9 R(E);
-    EXPECT_EQ(Genitive_Phrases_Perfects_Numbers(R), Flow::Finished);
+    EXPECT_EQ(R.Genitive_Phrases_Perfects_Numbers(), Flow::Finished);
     EXPECT_EQ(E.flag(1), 0);
     EXPECT_EQ(mark(1), "  ");
     // Rule 39: "vuoteen" after a number, not after a word.
     At("5 vuoteen", 2, "05", {"5"}, "year");
     Word(1, "vuosi");
     Stage_9 R2(E);
-    Genitive_Phrases_Perfects_Numbers(R2);
+    R2.Genitive_Phrases_Perfects_Numbers();
     EXPECT_EQ(E.Pending_Word, "for");
     EXPECT_EQ(E.Plural_Flag, 1);
     At("monta vuoteen", 2, "05", {"many"}, "year");
     Word(1, "vuosi");
     Stage_9 R3(E);
-    Genitive_Phrases_Perfects_Numbers(R3);
+    R3.Genitive_Phrases_Perfects_Numbers();
     EXPECT_EQ(E.Pending_Word, "");
 }
 
@@ -230,13 +238,13 @@ TEST_F(Stage_9_Test, AdverbsPluralVerbsPrepositions) {
     At("menev\xE4t", 1, "", {}, "go");
     Word(3, "menn\xE4");
     Stage_9 R(E);
-    Adverbs_Plural_Verbs_Prepositions(R);
+    R.Adverbs_Plural_Verbs_Prepositions();
     EXPECT_EQ(E.Possessor_Pronoun, "their");
     At("talon alla", 1, "", {}, "under the house");
     Word(9, "alla");
     Prepositions(E);
     Stage_9 R2(E);
-    Adverbs_Plural_Verbs_Prepositions(R2);
+    R2.Adverbs_Plural_Verbs_Prepositions();
     EXPECT_EQ(E.Pending_Word, "under");
     EXPECT_EQ(mark(1), "pr");
     // Move_Ly_Adverb sets the flag only when it moved the adverb.
@@ -334,19 +342,19 @@ TEST_F(Stage_9_Test, NamesNumbersPastVerbs) {
     Word(1, "tytt\xF6");
     E.Pending_Word = "x";
     Stage_9 R(E);
-    Names_Numbers_Past_Verbs(R);
+    R.Names_Numbers_Past_Verbs();
     EXPECT_EQ(E.Possessor_Pronoun, "her");
     At("poika", 1, "", {}, "boy");
     Word(1, "poika");
     E.Pending_Word = "x";
     Stage_9 R2(E);
-    Names_Numbers_Past_Verbs(R2);
+    R2.Names_Numbers_Past_Verbs();
     EXPECT_EQ(E.Possessor_Pronoun, "his");
     // Rule 71: the negation carried to "ole".
     At("sanoi ettei se ole", 2, "03", {"said"}, "that not");
     Word(9, "ettei");
     Stage_9 R3(E);
-    Names_Numbers_Past_Verbs(R3);
+    R3.Names_Numbers_Past_Verbs();
     EXPECT_EQ(s(3), "that");
     EXPECT_EQ(E.token(E.Source_Index + 4), "ei ole");
 }
@@ -359,8 +367,9 @@ TEST_F(Stage_9_Test, FirstWordAndEndOfTokens) {
     E.Pending_Word = "in";
     Comma_Before(E);
     Stage_9 R(E);
-    for (Block b : {Opening_Rules, Modals_Infinitives_Joins, Genitive_Phrases_Perfects_Numbers,
-                    Adverbs_Plural_Verbs_Prepositions})
+    for (Block b : std::initializer_list<Block>{
+             view_block<&Stage_9::Opening_Rules>, view_block<&Stage_9::Modals_Infinitives_Joins>,
+             view_block<&Stage_9::Genitive_Phrases_Perfects_Numbers>, view_block<&Stage_9::Adverbs_Plural_Verbs_Prepositions>})
         if (b(R) == Flow::Finished) break;
     EXPECT_GE(E.Output_Index, 1);
     EXPECT_EQ(s(1), "Liisa");
@@ -370,7 +379,7 @@ TEST_F(Stage_9_Test, FirstWordAndEndOfTokens) {
     Word(5, "vuosi");
     E.Source_Index = E.Source_Tokens.Hi() - 1;
     Stage_9 R2(E);
-    EXPECT_EQ(Opening_Rules(R2), Flow::Go_On);
+    EXPECT_EQ(R2.Opening_Rules(), Flow::Go_On);
     EXPECT_EQ(s(1), "during the year");
 }
 

@@ -17,6 +17,18 @@ using test::Previous_Plural;
 
 using namespace substage_9;
 
+// The blocks as the table rows take them.
+const test::Block Infinitive_Be_Have_Agreement = test::On_View<&Substage_9::Infinitive_Be_Have_Agreement>;
+const test::Block Comparatives_Genitive_Joins = test::On_View<&Substage_9::Comparatives_Genitive_Joins>;
+const test::Block Negation_Perfects_Numbers = test::On_View<&Substage_9::Negation_Perfects_Numbers>;
+const test::Block Word_Senses_Genitive_Chains = test::On_View<&Substage_9::Word_Senses_Genitive_Chains>;
+const test::Block Verb_Agreement_Noun_Phrases = test::On_View<&Substage_9::Verb_Agreement_Noun_Phrases>;
+const test::Block Pending_Prepositions_Have_Phrases = test::On_View<&Substage_9::Pending_Prepositions_Have_Phrases>;
+const test::Block Articles_Coordination_Participles = test::On_View<&Substage_9::Articles_Coordination_Participles>;
+const test::Block Genitive_Merges_Perfects = test::On_View<&Substage_9::Genitive_Merges_Perfects>;
+const test::Block Capitals_Names_Clause_Patterns = test::On_View<&Substage_9::Capitals_Names_Clause_Patterns>;
+const test::Block Titles_Numbers_Postpositions = test::On_View<&Substage_9::Titles_Numbers_Postpositions>;
+
 TEST_F(Substage_9_Late_Test, InfinitiveBeHaveAgreement) {
     const Case cases[] = {
         // Rules 101 and 102: "to" after a word in -ton or -t\xF6n.
@@ -354,8 +366,8 @@ TEST_F(Substage_9_Late_Test, HyphenMovesTheGenitiveFlag) {
     Word(5, "");
     E.Pending_Word = "in";
     Hyphen(E);
-    Rule_Stage R(E);
-    Titles_Numbers_Postpositions(R);
+    Substage_9 R(E);
+    R.Titles_Numbers_Postpositions();
     EXPECT_EQ(p(), 1);
     EXPECT_EQ(E.flag(1), 1);
 }

@@ -14,6 +14,12 @@ using test::Previous_Genitive;
 
 using namespace substage_9;
 
+// The blocks as the table rows take them.
+const test::Block Infinitives_Participles_Genitives = test::On_View<&Substage_9::Infinitives_Participles_Genitives>;
+const test::Block Progressive_Forms_Plurals = test::On_View<&Substage_9::Progressive_Forms_Plurals>;
+const test::Block Coordination_Articles_Modals = test::On_View<&Substage_9::Coordination_Articles_Modals>;
+const test::Block Names_Possessives_Word_Senses = test::On_View<&Substage_9::Names_Possessives_Word_Senses>;
+
 void Previous_Pending(Engine& E) { E.Previous_Pending_Word = "the"; }
 void After_Plural_Verb(Engine& E) {
     E.Previous_Word_Class = 3;
@@ -179,8 +185,8 @@ TEST_F(Substage_9_Test, PossessorAndHeldVerb) {
     At("mies", 1, "", {}, "the old man");
     Word(1, "mies");
     E.Held_Question_Verb = "keep";
-    Rule_Stage R(E);
-    EXPECT_EQ(Names_Possessives_Word_Senses(R), Flow::Go_On);
+    Substage_9 R(E);
+    EXPECT_EQ(R.Names_Possessives_Word_Senses(), Flow::Go_On);
     EXPECT_EQ(E.Possessor_Pronoun, "his");
     EXPECT_EQ(E.Held_Verb, "keep");
     EXPECT_EQ(E.Held_Question_Verb, "");

@@ -91,6 +91,7 @@ inline bool fired_and_coded(const Engine& E) { return flag_set(E) && coded(E); }
 inline void merge_into_previous(Engine& E, const Text& merged) {
     E.slot(E.Output_Index - 2) = merged;
     E.Output_Index -= 2;
+}
 
 // --- Texts cut -------------------------------------------------------------
 

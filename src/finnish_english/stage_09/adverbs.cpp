@@ -40,54 +40,48 @@ void Move_Ly_Adverb(Engine& E, long& flag) {
 
 namespace stage_9 {
 
-Flow Adverbs_Plural_Verbs_Prepositions(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     // Rule 41.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, ends_with(R.T(i), "sti"), ends_with(R.S(P), "ly"))))
-        return R.finish("05");
+    if (WHEN(all(right("01"), E.Word_Class == 5, ends_with(T(i), "sti"), ends_with(S(P), "ly")))) return finish("05");
     // Rules 42 and 43: the adverb, the preposition and the noun or modifier.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3 || E.Word_Class == 5, !pending.empty())) &&
-        WHEN(all(ends_with(R.T(i - 2), "sti"), ends_with(R.S(P - 2), "ly")))) {
+    if (WHEN(all(right("05"), E.Word_Class < 3 || E.Word_Class == 5, !pending.empty())) &&
+        WHEN(all(ends_with(T(i - 2), "sti"), ends_with(S(P - 2), "ly")))) {
         Finish_Word_Case(E);
         Text phrase;
-        DO(phrase = pending + " the " + R.S(P - 2) + R.S(P - 1) + R.S(P));
-        if (R.move_to(2, phrase)) {
-            DO(R.set_C(P, "01"));
-            DO(R.set_M(P, "pr"));
-            return R.finish();
+        DO(phrase = pending + " the " + S(P - 2) + S(P - 1) + S(P));
+        if (move_to(2, phrase)) {
+            DO(set_C(P, "01"));
+            DO(set_M(P, "pr"));
+            return finish();
         }
     }
     // Rules 44 and 45.
     const bool plural_verb = WHEN(all(in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "), E.Word_Class == 3));
     if (plural_verb) E.Possessor_Pronoun = "their";
-    if (plural_verb && all(pending.empty(), E.Verb_Form_Code == 0)) return R.finish("03");
+    if (plural_verb && all(pending.empty(), E.Verb_Form_Code == 0)) return finish("03");
     // Rule 46.
     if (Ly_Adverb_After_Verb(E)) {
-        if (Acted(E, Move_Ly_Adverb)) return R.finish();
+        if (fired_by(Move_Ly_Adverb)) return finish();
     }
     // Rule 47.
     long b = 0;
-    DO(b = InStr(R.S(P), " "));
-    if (WHEN(all(E.Word_Class == 9, b > 0, !begins_with(R.S(P), "to be "), !begins_with(R.S(P), "to have "))) &&
-        WHEN(in_list(LCase(Left(R.S(P), b - 1)), E.Preposition_Columns))) {
+    DO(b = InStr(S(P), " "));
+    if (WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have "))) &&
+        WHEN(in_list(LCase(Left(S(P), b - 1)), E.Preposition_Columns))) {
         if (P == 1) {
-            R.C = "01";
-            DO(R.set_M(P, "pr"));
-            DO(pending = LCase(Left(R.S(P), b - 1)));
-            return R.finish();
+            C = "01";
+            DO(set_M(P, "pr"));
+            DO(pending = LCase(Left(S(P), b - 1)));
+            return finish();
         }
         Degree_Rules(E);
     }
     // Rule 48: the word goes on in the previous slot, with its code.
-    if (WHEN(all(R.right("01"), i > 4)) && WHEN(all(in_list(R.T(i - 2), " ja tai "), R.T(i - 3) == "- "))) {
-        if (R.join()) R.cut();
+    if (WHEN(all(right("01"), i > 4)) && WHEN(all(in_list(T(i - 2), " ja tai "), T(i - 3) == "- "))) {
+        if (join()) cut();
     }
     // Rule 49.
-    if (E.Word_Class == 8) return R.finish("88");
+    if (E.Word_Class == 8) return finish("88");
     return Flow::Go_On;
 }
 

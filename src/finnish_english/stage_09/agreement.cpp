@@ -25,86 +25,81 @@ constexpr Sense Senses[] = {
 };
 }  // namespace
 
-Flow Senses_Perfects_Agreement(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Senses_Perfects_Agreement() {
     // Rule 318.
-    if (all(R.right("01"), E.Word_Class == 5, pending.empty()) && WHEN(all(R.M(P - 2) == "pr", R.T(i - 1) != " ")))
-        DO(R.set_M(P - 2, "  "));
+    if (all(right("01"), E.Word_Class == 5, pending.empty()) && WHEN(all(M(P - 2) == "pr", T(i - 1) != " ")))
+        DO(set_M(P - 2, "  "));
     // Rule 319.
-    if (WHEN(all(R.right("01"), R.S(P) == "appeal for")) && WHEN(R.M(P - 2) == "g1")) {
-        DO(R.S(P) = "pull");
+    if (WHEN(all(right("01"), S(P) == "appeal for")) && WHEN(M(P - 2) == "g1")) {
+        DO(S(P) = "pull");
         E.Word_Class = 1;
     }
     // Rule 320.
-    if (WHEN(all(Left(R.S(P), 4) == "was ", Right(E.Current_Source_Token, 3) == "iin"))) {
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+    if (WHEN(all(Left(S(P), 4) == "was ", Right(E.Current_Source_Token, 3) == "iin"))) {
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 321: the pending possessive stays for the next word to see.
-    if (WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right(R.T(i), 1) == "n"))) {
+    if (WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right(T(i), 1) == "n"))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        return R.finish("88");
+        DO(S(P) = pending + " " + S(P));
+        return finish("88");
     }
     // Rules 322 to 325.
     for (const Sense& s : Senses) {
-        if (WHEN(all(R.S(P) == s.slot, *s.source == '\0' || E.Current_Source_Token == s.source))) {
-            DO(R.S(P) = s.becomes);
+        if (WHEN(all(S(P) == s.slot, *s.source == '\0' || E.Current_Source_Token == s.source))) {
+            DO(S(P) = s.becomes);
             E.Word_Class = s.word_class;
             if (s.verb_form >= 0) E.Verb_Form_Code = s.verb_form;
         }
     }
     // Rule 326.
-    if (WHEN(all(R.right("03"), R.S(P) == "its"))) {
-        DO(R.S(P) = "it");
+    if (WHEN(all(right("03"), S(P) == "its"))) {
+        DO(S(P) = "it");
         E.Word_Class = 29;
     }
     // Rule 327: the first auxiliary of the sentence, before a comma.
-    if (R.C_has("95") && WHEN(R.T(i + 1) == ", ")) DO(R.set_C(find_code(R.C, "95"), "88"));
+    if (C_has("95") && WHEN(T(i + 1) == ", ")) DO(set_C(find_code(C, "95"), "88"));
     // Rule 328.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, !R.C_has("95"), E.Previous_Pending_Word.empty()) &&
-        (WHEN(R.S(P - 2) == "is not") || WHEN(R.S(P - 2) == "are not")))
-        DO(R.set_C(P - 2, "95"));
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, !C_has("95"), E.Previous_Pending_Word.empty()) &&
+        (WHEN(S(P - 2) == "is not") || WHEN(S(P - 2) == "are not")))
+        DO(set_C(P - 2, "95"));
     // Rule 329: the road number is consumed.
-    if (WHEN(all(R.S(P) == "highway", Right(R.T_in(i + 2), 4) == ":lla"))) {
-        DO(R.S(P) = "on the highway number " + Left(R.T(i + 2), Len(R.T(i + 2)) - 4));
+    if (WHEN(all(S(P) == "highway", Right(T_in(i + 2), 4) == ":lla"))) {
+        DO(S(P) = "on the highway number " + Left(T(i + 2), Len(T(i + 2)) - 4));
         i += 2;
         E.Word_Class = 8;
     }
     // Rule 330: the auxiliary takes the word's slot, coded 95; the
     // participle goes on uncoded two slots on.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 2), " ut yt et "),
-            !R.C_has("95"), E.Previous_Pending_Word.empty())) {
+            !C_has("95"), E.Previous_Pending_Word.empty())) {
         const Text auxiliary = Right(E.Current_Source_Token, 2) == "et" ? "have" : "has";
         bool moved = false;
-        DO(R.S(P + 2) = R.S(P); R.S(P + 1) = " "; moved = true);
+        DO(S(P + 2) = S(P); S(P + 1) = " "; moved = true);
         if (moved) {
-            DO(R.S(P) = auxiliary);
-            R.code("95");
+            DO(S(P) = auxiliary);
+            code("95");
             P += 2;
         }
     }
     // Rule 331.
-    if (WHEN(all(R.right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3, E.Verb_Form_Code == 0,
-                 pending.empty(), R.T(i + 1) != " "))) {
+    if (WHEN(all(right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
+                 T(i + 1) != " "))) {
         E.Word_Class = 1;
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 332.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(R.S(P), 3) == "be "))) {
-        if (E.Previous_Plural_Flag == 0) DO(R.S(P) = Replace(R.S(P), "be ", "is "));
-        if (E.Previous_Plural_Flag > 0) DO(R.S(P) = Replace(R.S(P), "be ", "are "));
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
+        if (E.Previous_Plural_Flag == 0) DO(S(P) = Replace(S(P), "be ", "is "));
+        if (E.Previous_Plural_Flag > 0) DO(S(P) = Replace(S(P), "be ", "are "));
     }
     // Rule 333: "are" of "olevat" before a plural noun leaves the output.
-    if (WHEN(all(R.S(P) == "are", R.T(i) == "olevat", E.Previous_Plural_Flag == 0, Right(R.T_in(i + 2), 1) == "t")) &&
-        R.back(2))
-        return R.finish();
+    if (WHEN(all(S(P) == "are", T(i) == "olevat", E.Previous_Plural_Flag == 0, Right(T_in(i + 2), 1) == "t")) &&
+        back(2))
+        return finish();
     return Flow::Go_On;
 }
 

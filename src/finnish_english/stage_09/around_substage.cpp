@@ -8,60 +8,50 @@
 
 namespace kv::stage_9 {
 
-Flow Before_Sub_Stage(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-
+Flow Stage_9::Before_Sub_Stage() {
     // Rule 228.
-    if (WHEN(all(R.S(P) == "moment", P == 1, R.T(i + 1) != " "))) {
-        DO(R.S(P) = "just a minute");
+    if (WHEN(all(S(P) == "moment", P == 1, T(i + 1) != " "))) {
+        DO(S(P) = "just a minute");
         E.Word_Class = 8;
     }
     // Rule 229.
-    if (WHEN(all(R.T(i) == "sateet", R.S(P) == "rain"))) {
+    if (WHEN(all(T(i) == "sateet", S(P) == "rain"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 230: the sub-stage reads the latest genitive's slot.
-    if (WHEN(R.G(P) > 0)) E.Last_Genitive_Slot = P;
+    if (WHEN(G(P) > 0)) E.Last_Genitive_Slot = P;
     // Rule 231.
     if (E.Word_Class == 80) E.Word_Class = 81;
     // Rule 232: a first word that the look-up left in slot 3 goes to slot
     // 1, with no code stored for a word before it.
     if (i == 1 && P == 3) {
         P = 1;
-        DO(R.S(1) = R.S(3));
-        if (Len(R.C) > P - 1) R.C.clear();
+        DO(S(1) = S(3));
+        if (Len(C) > P - 1) C.clear();
     }
     // Rule 233: the previous word's number as the look-up kept it.
     E.Previous_Plural_Flag = E.Saved_Previous_Plural;
     // Rule 234: at an even index the word is written one slot lower.
-    if (WHEN(R.S(P) == "laske")) {
-        if (P % 2 == 0) R.back(1);
-        DO(R.S(P) = "decrease");
+    if (WHEN(S(P) == "laske")) {
+        if (P % 2 == 0) back(1);
+        DO(S(P) = "decrease");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     return Flow::Go_On;
 }
 
-Flow After_Sub_Stage(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::After_Sub_Stage() {
     // Rule 236.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions) && E.Word_Class != 3) E.Word_Class = 81;
     // Rule 237: what the name phrase does is left to the rules after.
-    if (WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(R.T_in(i + 2)),
-                 LCase(R.S(P)) == LCase(R.T(i))))) {
+    if (WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), LCase(S(P)) == LCase(T(i))))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);
     }
     // Rule 238.
-    if (E.Word_Class == 3 && WHEN(capitalised(R.S(P)))) {
+    if (E.Word_Class == 3 && WHEN(capitalised(S(P)))) {
         E.Word_Class = 2;
         E.Ing_Form_Flag = 0;
     }
@@ -71,24 +61,24 @@ Flow After_Sub_Stage(Stage_9& R) {
     if (all(!pending.empty(), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
             in_list(pending, " i you we they he she it "))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = pending + " " + S(P));
+        return finish("03");
     }
     // Rule 241.
-    if (WHEN(all(R.right("01"), R.G(P) > 0, capitalised(E.Current_Source_Token))) &&
-        WHEN(all(InStr(R.S(P - 2), " ") > 0, capitalised(R.S(P - 2)), R.G(P - 2) == 0))) {
+    if (WHEN(all(right("01"), G(P) > 0, capitalised(E.Current_Source_Token))) &&
+        WHEN(all(InStr(S(P - 2), " ") > 0, capitalised(S(P - 2)), G(P - 2) == 0))) {
         Finish_Word_Case(E);
-        DO(R.set_M(P, "g1"));
-        return R.finish("01");
+        DO(set_M(P, "g1"));
+        return finish("01");
     }
     // Rule 242: "is not" at the end of the sentence goes into the noun's
     // slot, which keeps its code.
-    if (WHEN(all(R.right("01"), R.S(P) == "is not", i + 2 >= E.Source_Count, E.Previous_Pending_Word.empty()))) {
-        if (P == 3) DO(R.S(1) = LCase(R.S(1)));
+    if (WHEN(all(right("01"), S(P) == "is not", i + 2 >= E.Source_Count, E.Previous_Pending_Word.empty()))) {
+        if (P == 3) DO(S(1) = LCase(S(1)));
         Text phrase;
         bool read = false;
-        DO(phrase = "there are no " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, phrase)) return R.finish();
+        DO(phrase = "there are no " + S(P - 2); read = true);
+        if (read && move_to(2, phrase)) return finish();
     }
     return Flow::Go_On;
 }

@@ -29,105 +29,97 @@ void Take_Object(Stage_9& R, const Verb_With_Object& v) {
 }
 }  // namespace
 
-Flow Genitive_Merges_Names_By_Participles(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 115.
-    if (WHEN(all(P > 2, R.S(P) == "side")) && WHEN(Val(R.T(i - 2)) > 0)) DO(R.S(P) = "page");
+    if (WHEN(all(P > 2, S(P) == "side")) && WHEN(Val(T(i - 2)) > 0)) DO(S(P) = "page");
     // Rule 116.
-    if (R.C == "010305" && E.Word_Class < 3 && WHEN(R.G(P) == 0) && pending.empty() && R.restructured())
-        return R.finish();
+    if (C == "010305" && E.Word_Class < 3 && WHEN(G(P) == 0) && pending.empty() && restructured()) return finish();
     // Rule 117.
-    if (all(R.right("03"), !E.Previous_Pending_Word.empty(), E.Previous_Verb_Form_Code == 0,
+    if (all(right("03"), !E.Previous_Pending_Word.empty(), E.Previous_Verb_Form_Code == 0,
             E.Previous_Pending_Word != "to"))
-        DO(R.set_M(P - 2, "  "));
+        DO(set_M(P - 2, "  "));
     // Rule 118: the joined slot is a genitive noun.
-    if (WHEN(all(R.right("98"), E.Word_Class < 3, R.G(P) > 0))) {
+    if (WHEN(all(right("98"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.G(P + 2) = 0);
-            DO(R.set_C(P, "01"));
-            DO(R.set_M(P, "g1"));
-            return R.finish();
+        if (join()) {
+            DO(G(P + 2) = 0);
+            DO(set_C(P, "01"));
+            DO(set_M(P, "g1"));
+            return finish();
         }
     }
     // Rule 119.
-    if (WHEN(all(P > 2, R.S(P) == "older")) && WHEN(Val(R.T(i - 2)) > 0)) {
-        DO(R.S(P) = "parent");
+    if (WHEN(all(P > 2, S(P) == "older")) && WHEN(Val(T(i - 2)) > 0)) {
+        DO(S(P) = "parent");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rules 120 and 121.
-    for (const Verb_With_Object& v : Verbs_With_Objects) Take_Object(R, v);
+    for (const Verb_With_Object& v : Verbs_With_Objects) Take_Object(*this, v);
     // Rule 122.
-    if (WHEN(R.S(P) == "became apparent")) {
-        R.code("03");
-        DO(R.set_M(P, "pt"));
-        return R.finish();
+    if (WHEN(S(P) == "became apparent")) {
+        code("03");
+        DO(set_M(P, "pt"));
+        return finish();
     }
     // Rule 123.
-    if (WHEN(all(R.S(P) == "opposition", R.G(P) > 0))) {
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+    if (WHEN(all(S(P) == "opposition", G(P) > 0))) {
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 124.
-    if (WHEN(all(capitalised(R.S(P)), E.Word_Class == 3, InStr(R.S(P), " ") == 0))) {
+    if (WHEN(all(capitalised(S(P)), E.Word_Class == 3, InStr(S(P), " ") == 0))) {
         E.Word_Class = 2;
         E.Ing_Form_Flag = 0;
     }
     // Rule 125.
-    if (E.Word_Class == 3) DO(R.S(P) = LCase(R.S(P)));
+    if (E.Word_Class == 3) DO(S(P) = LCase(S(P)));
     // Rule 126.
-    if (WHEN(R.S(P) == "in the years")) return R.finish("05");
+    if (WHEN(S(P) == "in the years")) return finish("05");
     // Rule 127: the phrase goes on uncoded in the previous word's slot.
-    if (WHEN(all(R.right("0301"), E.Word_Class == 5, R.G(P) > 0, E.Plural_Flag == 0)) &&
-        WHEN(all(R.M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
+    if (WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0, E.Plural_Flag == 0)) &&
+        WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P - 2) + "'s " + R.S(P); read = true);
-        if (read && R.move_to(2, phrase)) {
-            DO(R.G(P + 2) = 0);
-            R.cut();
+        DO(phrase = S(P - 2) + "'s " + S(P); read = true);
+        if (read && move_to(2, phrase)) {
+            DO(G(P + 2) = 0);
+            cut();
         }
     }
     // Rule 128: the joined name goes on uncoded, a genitive.
-    if (WHEN(all(R.right("01"), capitalised(R.T(i)), R.G(P) > 0, E.Previous_Pending_Word.empty())) &&
-        WHEN(all(R.G(P - 2) == 0, capitalised(R.T(i - 2))))) {
+    if (WHEN(all(right("01"), capitalised(T(i)), G(P) > 0, E.Previous_Pending_Word.empty())) &&
+        WHEN(all(G(P - 2) == 0, capitalised(T(i - 2))))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.G(P) = 1);
-            DO(R.G(P + 2) = 0);
-            R.cut();
+        if (join()) {
+            DO(G(P) = 1);
+            DO(G(P + 2) = 0);
+            cut();
         }
     }
     // Rule 129: after a comparative the participle joins it and takes its
     // code's place.
-    if (WHEN(all(P > 2, E.Word_Class == 3, Right(R.S(P), 3) == " by"))) {
-        if (WHEN(all(E.Previous_Word_Class == 5, in_list(Right(R.T(i - 2), 4), " mman mm\xE4n mmin "))) && R.join())
-            R.cut();
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+    if (WHEN(all(P > 2, E.Word_Class == 3, Right(S(P), 3) == " by"))) {
+        if (WHEN(all(E.Previous_Word_Class == 5, in_list(Right(T(i - 2), 4), " mman mm\xE4n mmin "))) && join()) cut();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 130.
     if (all(P > 2, E.Word_Class == 3, E.Headword == E.Current_Source_Token) &&
-        WHEN(all(InStr(R.S(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0)))
+        WHEN(all(InStr(S(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0)))
         E.Plural_Flag = 1;
     // Rule 131.
-    Take_Object(R, Take_Into_Consideration);
+    Take_Object(*this, Take_Into_Consideration);
     // Rule 132.
-    if (WHEN(all(P == 1, R.S(P) == "peninsula"))) {
-        DO(R.S(P) = "niemi");
+    if (WHEN(all(P == 1, S(P) == "peninsula"))) {
+        DO(S(P) = "niemi");
         E.Word_Class = 2;
     }
     // Rule 133: the joined slot keeps the previous verb's code.
-    if (WHEN(all(R.right("03"), E.Previous_Verb_Form_Code == 2, Left(R.S(P), 8) == "to have ")) && R.join())
-        return R.finish();
+    if (WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left(S(P), 8) == "to have ")) && join()) return finish();
     return Flow::Go_On;
 }
 

@@ -16,63 +16,58 @@ struct Verb_Reading {
 constexpr Verb_Reading Verb_Readings[] = {{"takaa", "guarantee"}, {"lataa", "load"}, {"uhkaa", "threaten"}};
 }  // namespace
 
-Flow Negation_Degree_Words_Senses(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Negation_Degree_Words_Senses() {
     // Rule 268.
-    if (Translative_After_Genitive(R, "0301") == Flow::Finished) return Flow::Finished;
+    if (Translative_After_Genitive("0301") == Flow::Finished) return Flow::Finished;
     // Rule 269: the verb goes into the negation's slot; the noun after it
     // is the word, coded 88.
-    if (all(R.right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
+    if (all(right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
         Text phrase;
         bool read = false;
-        DO(phrase = "does not " + R.S(P); read = true);
+        DO(phrase = "does not " + S(P); read = true);
         if (read) {
-            DO(R.S(P - 4) = phrase);
-            if (R.back(2)) {
-                DO(R.set_C(P, "88"));
+            DO(S(P - 4) = phrase);
+            if (back(2)) {
+                DO(set_C(P, "88"));
                 E.Rule_Fired_Flag = 1;
-                return R.finish();
+                return finish();
             }
         }
     }
     // Rule 270.
-    if (Really_Before_Adjective(R) == Flow::Finished) return Flow::Finished;
+    if (Really_Before_Adjective() == Flow::Finished) return Flow::Finished;
     // Rule 271: the degree word and the adjective go on uncoded as the
     // current word; only the degree word's code is cut.
-    if (all(R.right("05"), E.Word_Class == 5, !pending.empty(), i > 2) &&
-        WHEN(in_list(R.T(i - 2), " eri paljon hyvin ")) && R.join())
-        R.C = Left(R.C, P - 1);
+    if (all(right("05"), E.Word_Class == 5, !pending.empty(), i > 2) && WHEN(in_list(T(i - 2), " eri paljon hyvin ")) &&
+        join())
+        C = Left(C, P - 1);
     // Rules 272 to 279.
-    if (Word_Fixes(R) == Flow::Finished) return Flow::Finished;
+    if (Word_Fixes() == Flow::Finished) return Flow::Finished;
     // Rule 280: "kiinni" is taken with the verb.
-    if (WHEN(all(R.S(P) == "go", R.T_in(i + 4) == "kiinni"))) {
-        DO(R.S(P) = "be closed");
-        DO(R.T(i + 4) = "");
+    if (WHEN(all(S(P) == "go", T_in(i + 4) == "kiinni"))) {
+        DO(S(P) = "be closed");
+        DO(T(i + 4) = "");
     }
     // Rule 281: an untranslated "se" leaves the output.
-    if (WHEN(R.S(P) == "se") && R.back(2)) {
+    if (WHEN(S(P) == "se") && back(2)) {
         E.Rule_Fired_Flag = 1;
-        return R.finish();
+        return finish();
     }
     // Rule 282.
-    if (WHEN(all(R.S(P) == "then", R.T(i) == "sitten", Left(R.T_in(i + 4), 4) == "krii"))) DO(R.S(P) = "since the");
+    if (WHEN(all(S(P) == "then", T(i) == "sitten", Left(T_in(i + 4), 4) == "krii"))) DO(S(P) = "since the");
     // Rule 283.
-    if (R.right("01")) {
+    if (right("01")) {
         for (const Verb_Reading& v : Verb_Readings) {
-            if (WHEN(all(R.G(P - 2) == 0, E.Current_Source_Token == v.token))) {
-                DO(R.S(P) = v.verb);
+            if (WHEN(all(G(P - 2) == 0, E.Current_Source_Token == v.token))) {
+                DO(S(P) = v.verb);
                 E.Word_Class = 3;
                 E.Plural_Flag = 1;
             }
         }
     }
     // Rule 284: "prosenttiin" is consumed.
-    if (WHEN(all(stage::ends_in_digit(R.S(P)), R.T_in(i + 2) == "prosenttiin"))) {
-        DO(R.S(P) = R.S(P) + " per cent");
+    if (WHEN(all(stage::ends_in_digit(S(P)), T_in(i + 2) == "prosenttiin"))) {
+        DO(S(P) = S(P) + " per cent");
         pending = "to";
         E.Word_Class = 2;
         i += 2;

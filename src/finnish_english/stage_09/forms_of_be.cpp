@@ -17,92 +17,85 @@ struct Negated_Be {
 constexpr Negated_Be Negated_Bes[] = {{"is not", "has not"}, {"are not", "have not"}};
 }  // namespace
 
-Flow Forms_Of_Be_Question_Verbs(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Forms_Of_Be_Question_Verbs() {
     // Rule 148.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-                 Left(R.S(P), 3) == "be "))) {
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
         const Text form = E.Previous_Plural_Flag > 0 ? "are " : "is ";
-        DO(R.S(P) = Replace(R.S(P), "be ", form));
-        return R.finish("03");
+        DO(S(P) = Replace(S(P), "be ", form));
+        return finish("03");
     }
     // Rule 149: the held question verb goes with its subject.
-    if (all(P > 4, R.right("01"), !E.Held_Question_Verb.empty())) {
-        if (WHEN(all(R.S(P - 4) == "do", E.Previous_Plural_Flag == 0))) DO(R.S(P - 4) = "does");
-        DO(R.S(P - 2) = R.S(P - 2) + " " + E.Held_Question_Verb);
+    if (all(P > 4, right("01"), !E.Held_Question_Verb.empty())) {
+        if (WHEN(all(S(P - 4) == "do", E.Previous_Plural_Flag == 0))) DO(S(P - 4) = "does");
+        DO(S(P - 2) = S(P - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
-        DO(R.set_C(P - 2, "88"));
+        DO(set_C(P - 2, "88"));
     }
     // Rule 150.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is", E.Previous_Plural_Flag > 0)) {
         Make_English_Verb_Form(E);
-        DO(R.S(P) = "are " + R.S(P));
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        DO(S(P) = "are " + S(P));
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 151.
-    if (WHEN(all(R.S(P) == "be", E.Current_Source_Token == "olivat"))) {
-        DO(R.S(P) = "were");
-        return R.finish("95");
+    if (WHEN(all(S(P) == "be", E.Current_Source_Token == "olivat"))) {
+        DO(S(P) = "were");
+        return finish("95");
     }
     // Rule 152.
-    if (WHEN(all(R.S(P) == "rose", R.T(i) == "nousi"))) {
-        DO(R.S(P) = "rise");
+    if (WHEN(all(S(P) == "rose", T(i) == "nousi"))) {
+        DO(S(P) = "rise");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 153.
-    if (WHEN(all(R.right("01"), R.S(P) == "permit", R.T(i) == "lupaa")) && WHEN(R.M(P - 2) == "  ")) {
-        DO(R.S(P) = "promise");
+    if (WHEN(all(right("01"), S(P) == "permit", T(i) == "lupaa")) && WHEN(M(P - 2) == "  ")) {
+        DO(S(P) = "promise");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 154.
-    if (all(R.right("01"), E.Previous_Pending_Word == "as") && WHEN(R.G(P - 2) > 0)) {
-        DO(R.G(P - 2) = 0);
-        DO(R.set_M(P - 2, "  "));
+    if (all(right("01"), E.Previous_Pending_Word == "as") && WHEN(G(P - 2) > 0)) {
+        DO(G(P - 2) = 0);
+        DO(set_M(P - 2, "  "));
     }
     // Rule 155.
-    if (WHEN(all(R.right("01"), R.S(P) == "group", pending.empty(), R.G(P) == 0)) &&
-        WHEN(all(capitalised(R.S(P - 2)), R.G(P - 2) > 0)))
-        DO(R.S(P) = "troop");
+    if (WHEN(all(right("01"), S(P) == "group", pending.empty(), G(P) == 0)) &&
+        WHEN(all(capitalised(S(P - 2)), G(P - 2) > 0)))
+        DO(S(P) = "troop");
     // Rule 156.
-    if (WHEN(all(R.right("01"), R.S(P) == "action", E.Previous_Pending_Word.empty(), R.T(i) == "toimi")) &&
-        WHEN(R.G(P - 2) == 0)) {
-        DO(R.S(P) = "function");
+    if (WHEN(all(right("01"), S(P) == "action", E.Previous_Pending_Word.empty(), T(i) == "toimi")) &&
+        WHEN(G(P - 2) == 0)) {
+        DO(S(P) = "function");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 157.
-    if (P > 4 && WHEN(all(pending == "his", in_list(LCase(R.S(P - 4)), " his her their its "))))
-        pending.clear();
+    if (P > 4 && WHEN(all(pending == "his", in_list(LCase(S(P - 4)), " his her their its ")))) pending.clear();
     // Rule 158.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         for (const Negated_Be& n : Negated_Bes) {
-            if (WHEN(R.S(P - 4) == n.be)) DO(R.S(P - 4) = n.have);
+            if (WHEN(S(P - 4) == n.be)) DO(S(P - 4) = n.have);
         }
     }
     // Rule 159.
-    if (all(R.right("01"), pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(R.S(P - 1) != " "))
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("01"), pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(S(P - 1) != " "))
+        DO(set_C(P - 2, "88"));
     // Rule 160.
-    if (WHEN(R.T(i) == "eiv\xE4t")) E.Possessor_Pronoun = "their";
+    if (WHEN(T(i) == "eiv\xE4t")) E.Possessor_Pronoun = "their";
     // Rule 161: "is" in a slot of its own after the word, coded 95; the word
     // keeps its text and takes 88 (the doubled "is" is one for the
     // post-edit).
-    if (pending.empty() && WHEN(ends_with(R.S(P), " is"))) {
-        R.code("8895");
+    if (pending.empty() && WHEN(ends_with(S(P), " is"))) {
+        code("8895");
         P += 1;
-        DO(R.S(P) = " ");
+        DO(S(P) = " ");
         P += 1;
-        DO(R.S(P) = "is");
-        return R.finish();
+        DO(S(P) = "is");
+        return finish();
     }
     return Flow::Go_On;
 }

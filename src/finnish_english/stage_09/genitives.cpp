@@ -36,57 +36,51 @@ void Clear_Joined_Genitive(Stage_9& R) {
 }
 }  // namespace
 
-Flow Genitive_Phrases_Perfects_Numbers(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
     // Rules 27 to 29.
     for (const Genitive_Phrase& g : Genitive_Phrases) {
-        if (WHEN(all(R.right("01"), R.S(P) == g.phrase)) && WHEN(R.G(P - 2) > 0)) {
+        if (WHEN(all(right("01"), S(P) == g.phrase)) && WHEN(G(P - 2) > 0)) {
             Text phrase;
-            DO(phrase = R.S(P) + g.link + R.S(P - 2));
-            if (R.move_to(2, phrase)) {
-                Clear_Joined_Genitive(R);
-                return R.finish();
+            DO(phrase = S(P) + g.link + S(P - 2));
+            if (move_to(2, phrase)) {
+                Clear_Joined_Genitive(*this);
+                return finish();
             }
         }
     }
     // Rule 30.
-    if (WHEN(all(R.right("01"), Right(R.S(P), 3) == "ing", Right(R.T(i), 5) == "misen")) && WHEN(R.G(P - 2) > 0) &&
-        R.join()) {
-        Clear_Joined_Genitive(R);
-        return R.finish();
+    if (WHEN(all(right("01"), Right(S(P), 3) == "ing", Right(T(i), 5) == "misen")) && WHEN(G(P - 2) > 0) && join()) {
+        Clear_Joined_Genitive(*this);
+        return finish();
     }
     // Rule 31: the verb, " an " and the phrase; the noun stays after them in
     // its slot, which becomes the current one with its code.
-    if (WHEN(all(R.right("0301"), R.S(P) == "about-turn")) && P > 4) {
-        DO(R.S(P - 4) = R.S(P - 4) + " an " + R.S(P));
-        if (R.back(2)) return R.finish();
+    if (WHEN(all(right("0301"), S(P) == "about-turn")) && P > 4) {
+        DO(S(P - 4) = S(P - 4) + " an " + S(P));
+        if (back(2)) return finish();
     }
     // Rule 32.
-    if (WHEN(all(R.right("0301"), E.Word_Class == 5, R.G(P) > 0)) && WHEN(R.G(P - 2) > 0)) DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0)) && WHEN(G(P - 2) > 0)) DO(set_C(P - 2, "88"));
     // Rules 33 and 34: the current word's translation gives way.
-    if (WHEN(all(R.right("01"), R.T(i) == "tilalle")) && WHEN(R.G(P - 2) > 0)) {
+    if (WHEN(all(right("01"), T(i) == "tilalle")) && WHEN(G(P - 2) > 0)) {
         Text phrase;
-        DO(phrase = "in place of " + R.S(P - 2));
-        if (R.move_to(2, phrase)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(phrase = "in place of " + S(P - 2));
+        if (move_to(2, phrase)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
-    if (WHEN(all(R.right("01"), R.S(P) == "when intervening")) && WHEN(R.G(P - 2) > 0)) {
+    if (WHEN(all(right("01"), S(P) == "when intervening")) && WHEN(G(P - 2) > 0)) {
         Text phrase;
-        DO(phrase = "when lacking " + R.S(P - 2));
-        if (R.move_to(2, phrase)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(phrase = "when lacking " + S(P - 2));
+        if (move_to(2, phrase)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 35.
-    if (WHEN(all(R.right("01"), R.S(P) == "foster child", E.Previous_Pending_Word.empty())) && WHEN(R.G(P - 2) == 0)) {
-        DO(R.S(P) = "grow");
+    if (WHEN(all(right("01"), S(P) == "foster child", E.Previous_Pending_Word.empty())) && WHEN(G(P - 2) == 0)) {
+        DO(S(P) = "grow");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
@@ -94,29 +88,28 @@ Flow Genitive_Phrases_Perfects_Numbers(Stage_9& R) {
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), E.Ing_Form_Flag == 0)) {
         for (const Perfect_Step& step : Perfect_Steps) {
             if (step.whole) {
-                if (WHEN(R.S(P - 2) == step.from)) DO(R.S(P - 2) = step.to);
-            } else if (WHEN(contains(R.S(P - 2), step.from))) {
-                DO(R.S(P - 2) = Replace(R.S(P - 2), step.from, step.to));
+                if (WHEN(S(P - 2) == step.from)) DO(S(P - 2) = step.to);
+            } else if (WHEN(contains(S(P - 2), step.from))) {
+                DO(S(P - 2) = Replace(S(P - 2), step.from, step.to));
             }
         }
     }
     // Rule 37.
-    if (WHEN(all(in_list(R.S(P), " do does did "), !E.Held_Verb.empty()))) return R.finish("88");
+    if (WHEN(all(in_list(S(P), " do does did "), !E.Held_Verb.empty()))) return finish("88");
     // Rule 38.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == R.T(i))) && WHEN(Right(R.S(P - 2), 3) == " be"))
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i))) && WHEN(Right(S(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 39.
-    if (WHEN(all(R.S(P) == "year", R.T(i) == "vuoteen", P > 2)) && WHEN(Val(R.T(i - 2)) > 0)) {
+    if (WHEN(all(S(P) == "year", T(i) == "vuoteen", P > 2)) && WHEN(Val(T(i - 2)) > 0)) {
         E.Plural_Flag = 1;
         E.Dictionary_Class = 1;
         E.Word_Class = 1;
         pending = "for";
     }
     // Rule 40.
-    if (WHEN(all(Val(R.S(P)) > 0, R.right("05"), R.G(P) == 0, pending.empty())) && WHEN(R.M(P - 2) == "  ") &&
-        R.join()) {
-        DO(R.set_M(P, "Nu"));
-        return R.finish();
+    if (WHEN(all(Val(S(P)) > 0, right("05"), G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "  ") && join()) {
+        DO(set_M(P, "Nu"));
+        return finish();
     }
     return Flow::Go_On;
 }

@@ -7,58 +7,51 @@
 
 namespace kv::stage_9 {
 
-Flow Negation_Modals_Senses(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Negation_Modals_Senses() {
     // Rule 334: the closing "ei ole" is taken with "when".
-    if (WHEN(all(R.S(P) == "when", R.T(E.Source_Count - 1) == "ei ole"))) {
-        DO(R.S(P) = "when there isn't");
-        DO(R.T(E.Source_Count - 1) = "");
+    if (WHEN(all(S(P) == "when", T(E.Source_Count - 1) == "ei ole"))) {
+        DO(S(P) = "when there isn't");
+        DO(T(E.Source_Count - 1) = "");
     }
     // Rule 335: "it" before "että" leaves the output.
-    if (WHEN(all(R.S(P) == "it", R.T_in(i + 2) == "ett\xE4")) && R.back(2)) return R.finish();
+    if (WHEN(all(S(P) == "it", T_in(i + 2) == "ett\xE4")) && back(2)) return finish();
     // Rule 336.
-    if (WHEN(all(R.S(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
-        DO(R.S(P) = "fear");
+    if (WHEN(all(S(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
+        DO(S(P) = "fear");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 337: the slot keeps the verb, coded 78, for a negation rule to
     // empty; the verb goes on uncoded two slots on.
-    if (WHEN(Left(R.S(P), 4) == "not ")) {
-        DO(R.S(P) = Replace(R.S(P), "not ", ""));
+    if (WHEN(Left(S(P), 4) == "not ")) {
+        DO(S(P) = Replace(S(P), "not ", ""));
         bool moved = false;
-        DO(R.S(P + 2) = R.S(P); R.S(P + 1) = " "; moved = true);
+        DO(S(P + 2) = S(P); S(P + 1) = " "; moved = true);
         if (moved) {
-            R.code("78");
+            code("78");
             P += 2;
         }
     }
     // Rule 338.
     if (E.Word_Class == 3 && pending == "would be") E.Verb_Form_Code = 2;
     // Rule 339.
-    if (WHEN(all(R.right("01"), R.S(P) == "station", R.T(i) == "asema")) &&
-        WHEN(stage::not_upper_first(R.T(i - 2))))
-        DO(R.S(P) = "position");
+    if (WHEN(all(right("01"), S(P) == "station", T(i) == "asema")) && WHEN(stage::not_upper_first(T(i - 2))))
+        DO(S(P) = "position");
     // Rule 340.
-    if (R.right("98") && pending == E.Possessor_Pronoun) DO(pending = R.S(P - 2));
+    if (right("98") && pending == E.Possessor_Pronoun) DO(pending = S(P - 2));
     // Rules 341 and 342.
-    if (all(P > 2, E.Word_Class == 5) && WHEN(R.S(P - 2) == "ice")) DO(R.S(P - 2) = "remain");
-    if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(R.S(P - 2) == "must not"))
-        DO(R.S(P - 2) = "does not get");
+    if (all(P > 2, E.Word_Class == 5) && WHEN(S(P - 2) == "ice")) DO(S(P - 2) = "remain");
+    if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(S(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 343.
-    if (WHEN(all(P > 4, E.Word_Class == 3, R.S(P) == "show")) &&
-        WHEN(in_list(LCase(R.S(P - 4)), " what where when why how ")))
-        DO(R.S(P) = "look");
+    if (WHEN(all(P > 4, E.Word_Class == 3, S(P) == "show")) &&
+        WHEN(in_list(LCase(S(P - 4)), " what where when why how ")))
+        DO(S(P) = "look");
     // Rule 344: the negation verb (its code at a code position) is emptied.
-    if (R.C_has("78") && pending == "would be") {
-        const long n = find_code(R.C, "78");
+    if (C_has("78") && pending == "would be") {
+        const long n = find_code(C, "78");
         pending = "would not be";
-        DO(R.set_C(n, "88"));
-        DO(R.S(n) = "");
+        DO(set_C(n, "88"));
+        DO(S(n) = "");
     }
     return Flow::Go_On;
 }

@@ -42,91 +42,85 @@ namespace {
 constexpr const char* Split_Before_Not[] = {"and", "that"};
 }  // namespace
 
-Flow Negation_Perfects_Held_Verbs(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Negation_Perfects_Held_Verbs() {
     // Rule 212.
-    if (all(R.C_has("78"), E.Word_Class == 3) && Acted(E, Place_Negation)) return R.finish();
+    if (all(C_has("78"), E.Word_Class == 3) && fired_by(Place_Negation)) return finish();
     // Rule 213.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " is ", " has "));
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " are ", " have "));
+        DO(S(P - 2) = Replace(S(P - 2), " is ", " has "));
+        DO(S(P - 2) = Replace(S(P - 2), " are ", " have "));
     }
     // Rules 214 and 215: the word coded 88, "not" 78.
     for (const char* word : Split_Before_Not) {
-        if (WHEN(R.S(P) == Text(word) + " not")) {
-            DO(R.S(P) = word);
+        if (WHEN(S(P) == Text(word) + " not")) {
+            DO(S(P) = word);
             P += 1;
-            DO(R.S(P) = " ");
+            DO(S(P) = " ");
             P += 1;
-            DO(R.S(P) = "not");
-            return R.finish("8878");
+            DO(S(P) = "not");
+            return finish("8878");
         }
     }
     // Rule 216.
     if (pending == "in order to") {
-        DO(R.S(P) = "in order to " + R.S(P));
+        DO(S(P) = "in order to " + S(P));
         pending.clear();
         E.Word_Class = 8;
     }
     // Rule 217.
-    if (all(R.right("7805"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
-        DO(R.S(P - 4) = "does not");
-        DO(R.set_C(P - 4, "88"));
-        return R.finish("03");
+    if (all(right("7805"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
+        DO(S(P - 4) = "does not");
+        DO(set_C(P - 4, "88"));
+        return finish("03");
     }
     // Rule 218.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) && WHEN(R.M(P - 2) == "pp") &&
-        R.restructured())
-        return R.finish();
+    if (WHEN(all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "pp") &&
+        restructured())
+        return finish();
     // Rule 219.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
-        WHEN(Right(R.S(P - 2), 5) == " have"))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Right(S(P - 2), 5) == " have"))
         E.Verb_Form_Code = 2;
     // Rule 220.
-    if (WHEN(all(R.T(i) == "kohtaa", P > 2)) && WHEN(Val(R.T(i - 2)) > 0)) {
-        DO(R.S(P) = "point");
+    if (WHEN(all(T(i) == "kohtaa", P > 2)) && WHEN(Val(T(i - 2)) > 0)) {
+        DO(S(P) = "point");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 221.
-    if (all(!R.C_has("78"), E.Word_Class == 3, Right(pending, 5) == "would")) {
-        DO(R.S(P) = pending + " " + R.S(P));
-        return R.finish("03");
+    if (all(!C_has("78"), E.Word_Class == 3, Right(pending, 5) == "would")) {
+        DO(S(P) = pending + " " + S(P));
+        return finish("03");
     }
     // Rule 222.
-    if (all(R.right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2)) {
+    if (all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         Make_English_Verb_Form(E);
-        DO(R.S(P - 2) = "has not");
-        DO(R.set_C(P - 2, "88"));
-        return R.finish("03");
+        DO(S(P - 2) = "has not");
+        DO(set_C(P - 2, "88"));
+        return finish("03");
     }
     // Rule 223.
-    if (WHEN(all(R.right("95"), E.Word_Class == 5, in_list(Right(R.T(i), 5), " vista vist\xE4 "), pending == "from")))
+    if (WHEN(all(right("95"), E.Word_Class == 5, in_list(Right(T(i), 5), " vista vist\xE4 "), pending == "from")))
         pending.clear();
     // Rule 224.
-    if (all(R.right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(R.G(P) == 0) &&
-        WHEN(all(E.Previous_Word_Class == 1, InStr(R.S(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0))) {
+    if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(G(P) == 0) &&
+        WHEN(all(E.Previous_Word_Class == 1, InStr(S(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 225.
-    if (all(R.right("05"), E.Word_Class < 3, pending.empty()) && WHEN(R.G(P) == 0) &&
-        WHEN(all(R.S(P - 2) == "many", R.M(P - 2) == "  "))) {
+    if (all(right("05"), E.Word_Class < 3, pending.empty()) && WHEN(G(P) == 0) &&
+        WHEN(all(S(P - 2) == "many", M(P - 2) == "  "))) {
         E.Plural_Flag = 1;
-        DO(R.set_M(P - 2, "Nu"));
+        DO(set_M(P - 2, "Nu"));
     }
     // Rule 226: "to the being" leaves the output.
-    if (WHEN(all(R.S(P) == "to the being", Right(R.T_in(i + 2), 3) == "lle")) && R.back(2)) return R.finish();
+    if (WHEN(all(S(P) == "to the being", Right(T_in(i + 2), 3) == "lle")) && back(2)) return finish();
     // Rule 227: the verb of a "did" phrase is held for a later word.
-    if (WHEN(all(LCase(Left(R.S(P), 4)) == "did ", InStr(Mid(R.S(P), 5), " ") == 0))) {
-        DO(E.Held_Verb = Mid(R.S(P), 5));
-        DO(R.S(P) = "did");
-        return R.finish("88");
+    if (WHEN(all(LCase(Left(S(P), 4)) == "did ", InStr(Mid(S(P), 5), " ") == 0))) {
+        DO(E.Held_Verb = Mid(S(P), 5));
+        DO(S(P) = "did");
+        return finish("88");
     }
     return Flow::Go_On;
 }

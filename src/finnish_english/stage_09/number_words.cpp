@@ -17,49 +17,43 @@ struct Pronoun_Be {
 constexpr Pronoun_Be Pronoun_Bes[] = {{" you we they ", " are"}, {" he she it ", " is"}, {" i ", " am"}};
 }  // namespace
 
-Flow Genitives_Number_Words_Be(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Genitives_Number_Words_Be() {
     // Rule 285: only after a previous source word.
-    if (WHEN(all(P > 2, E.Word_Class < 3, R.G(P) > 0, E.Plural_Flag == 0)) && i > 2 &&
-        WHEN(all(Left(R.S(P - 2), 6) == "to be ", in_list(Right(R.T(i - 2), 3), " van v\xE4n "))))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "to be ", ""));
+    if (WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, E.Plural_Flag == 0)) && i > 2 &&
+        WHEN(all(Left(S(P - 2), 6) == "to be ", in_list(Right(T(i - 2), 3), " van v\xE4n "))))
+        DO(S(P - 2) = Replace(S(P - 2), "to be ", ""));
     // Rule 286.
-    if (WHEN(all(R.right("05"), E.Word_Class == 3, ends_with(R.S(P), " by")))) DO(R.S(P) = Replace(R.S(P), " by", ""));
+    if (WHEN(all(right("05"), E.Word_Class == 3, ends_with(S(P), " by")))) DO(S(P) = Replace(S(P), " by", ""));
     // Rule 287.
-    if (all(R.right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(R.G(P - 2) > 0)) DO(R.set_C(P - 2, "01"));
+    if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(G(P - 2) > 0)) DO(set_C(P - 2, "01"));
     // Rule 288.
     if (pending == "he has" && E.Possessor_Pronoun == "her") pending = "she has";
     // Rule 289.
-    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(R.M(P - 2) == "g1", capitalised(R.S(P - 2)))))
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty()) && WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2)))))
+        DO(set_C(P - 2, "88"));
     // Rule 290.
-    if (WHEN(all(R.G(P) > 0, R.S(P) == "hundreds of"))) {
+    if (WHEN(all(G(P) > 0, S(P) == "hundreds of"))) {
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
-        R.code("05");
-        DO(R.set_M(P, "g1"));
+        DO(G(P) = 1);
+        code("05");
+        DO(set_M(P, "g1"));
         E.Rule_Fired_Flag = 1;
-        return R.finish();
+        return finish();
     }
     // Rule 291.
-    if (WHEN(R.G(P) > 0)) {
+    if (WHEN(G(P) > 0)) {
         E.Word_Class = 1;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 292.
     if (all(E.Word_Class < 3, E.Plural_Flag > 0, E.Headword + "n" == E.Current_Source_Token)) {
         E.Plural_Flag = 0;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 293.
-    if (WHEN(in_list(R.S(P), E.Number_Words))) E.Number_Word_Slot = P;
+    if (WHEN(in_list(S(P), E.Number_Words))) E.Number_Word_Slot = P;
     // Rule 294.
-    if (WHEN(all(Left(R.S(P), 3) == "be ", !pending.empty()))) {
+    if (WHEN(all(Left(S(P), 3) == "be ", !pending.empty()))) {
         Text agreed;
         for (const Pronoun_Be& b : Pronoun_Bes) {
             if (in_list(pending, b.pronouns)) agreed = pending + b.be;
@@ -67,48 +61,46 @@ Flow Genitives_Number_Words_Be(Stage_9& R) {
         if (!agreed.empty()) pending = agreed;
     }
     // Rule 295: the translative goes before the genitive, coded 88.
-    if (WHEN(all(R.right("0101"), Left(R.S(P), 6) == "to be ", ends_with(R.T(i), "ksi"))) &&
-        WHEN(R.M4(P - 4) == "  g1")) {
+    if (WHEN(all(right("0101"), Left(S(P), 6) == "to be ", ends_with(T(i), "ksi"))) && WHEN(M4(P - 4) == "  g1")) {
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P) + " the " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, phrase)) {
-            DO(R.set_C(P, "88"));
+        DO(phrase = S(P) + " the " + S(P - 2); read = true);
+        if (read && move_to(2, phrase)) {
+            DO(set_C(P, "88"));
             E.Rule_Fired_Flag = 1;
-            return R.finish();
+            return finish();
         }
     }
     // Rule 296.
-    if (WHEN(all(R.right("01"), !R.right("0301"), E.Word_Class == 5, E.Headword == R.T(i), pending.empty())))
-        return R.finish("05");
+    if (WHEN(all(right("01"), !right("0301"), E.Word_Class == 5, E.Headword == T(i), pending.empty())))
+        return finish("05");
     // Rule 297: "välisen" after a genitive leaves the output.
-    if (WHEN(all(R.right("01"), R.S(P) == "between", R.T(i) == "v\xE4lisen")) && WHEN(R.M(P - 2) == "g1") &&
-        R.back(2)) {
+    if (WHEN(all(right("01"), S(P) == "between", T(i) == "v\xE4lisen")) && WHEN(M(P - 2) == "g1") && back(2)) {
         E.Rule_Fired_Flag = 1;
-        return R.finish();
+        return finish();
     }
     // Rule 298: only after a previous source word.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, R.G(P) == 1)) && i > 2 &&
-        WHEN(all(R.S(P - 2) == "more", R.T(i - 2) == "lis\xE4\xE4"))) {
-        DO(R.S(P - 2) = "increases");
-        DO(R.set_C(P - 2, "03"));
+    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 1)) && i > 2 &&
+        WHEN(all(S(P - 2) == "more", T(i - 2) == "lis\xE4\xE4"))) {
+        DO(S(P - 2) = "increases");
+        DO(set_C(P - 2, "03"));
     }
     // Rule 299: the joined slot is a noun without a mark.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, !R.right("0305")))) {
-        if (WHEN(R.M(P - 2) == "Nu")) E.Plural_Flag = 1;
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, !right("0305")))) {
+        if (WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.set_C(P, "01"));
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        if (join()) {
+            DO(set_C(P, "01"));
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rules 300 and 301.
-    if (all(R.right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(R.M4(P - 4) == "prpp") && R.restructured())
-        return R.finish();
-    if (WHEN(all(R.right("019503"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) &&
-        WHEN(Mid(E.Word_Marks, P - 6, 6) == "pr  pp") && R.restructured())
-        return R.finish();
+    if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(M4(P - 4) == "prpp") && restructured())
+        return finish();
+    if (WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+        WHEN(Mid(E.Word_Marks, P - 6, 6) == "pr  pp") && restructured())
+        return finish();
     return Flow::Go_On;
 }
 

@@ -33,102 +33,96 @@ void Initial_Genitive_Chain(Engine& E, long& flag) {
 
 namespace stage_9 {
 
-Flow Participles_Agents_Past_Verbs(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Participles_Agents_Past_Verbs() {
     // Rule 162.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(P) > 0, in_list(R.S(P), E.Number_Words))) &&
-        WHEN(R.G(P - 2) > 0))
-        DO(R.set_C(P - 2, "05"));
+    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0, in_list(S(P), E.Number_Words))) && WHEN(G(P - 2) > 0))
+        DO(set_C(P - 2, "05"));
     // Rule 163: the joined slot keeps the genitive's code.
-    if (WHEN(all(R.right("01"), ends_with(E.Current_Source_Token, "misen"), R.T(i + 1) == " ")) &&
-        WHEN(all(in_list(R.T_in(i + 2), E.Finnish_Postpositions), R.G(P - 2) > 0))) {
+    if (WHEN(all(right("01"), ends_with(E.Current_Source_Token, "misen"), T(i + 1) == " ")) &&
+        WHEN(all(in_list(T_in(i + 2), E.Finnish_Postpositions), G(P - 2) > 0))) {
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P) + " " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, phrase)) return R.finish();
+        DO(phrase = S(P) + " " + S(P - 2); read = true);
+        if (read && move_to(2, phrase)) return finish();
     }
     // Rules 164 and 165: a participle in -van opening the sentence.
-    if (P == 1 && WHEN(in_list(Right(R.T(i), 3), " van v\xE4n "))) {
-        if (WHEN(LCase(Left(R.S(P), 6)) == "to be ")) {
+    if (P == 1 && WHEN(in_list(Right(T(i), 3), " van v\xE4n "))) {
+        if (WHEN(LCase(Left(S(P), 6)) == "to be ")) {
             E.Word_Class = 5;
-            DO(R.G(P) = 1);
-            DO(R.S(P) = Mid(R.S(P), 7));
+            DO(G(P) = 1);
+            DO(S(P) = Mid(S(P), 7));
         }
         if (pending == "to be ") {
             pending.clear();
             E.Word_Class = 5;
-            DO(R.G(P) = 1);
+            DO(G(P) = 1);
         }
     }
     // Rule 166: "while starting" goes; the number takes "since the".
-    if (WHEN(all(P > 2, R.S(P) == "while starting")) && WHEN(Val(R.S(P - 2)) > 0)) {
+    if (WHEN(all(P > 2, S(P) == "while starting")) && WHEN(Val(S(P - 2)) > 0)) {
         Text phrase;
         bool read = false;
-        DO(phrase = "since the " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, phrase)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(phrase = "since the " + S(P - 2); read = true);
+        if (read && move_to(2, phrase)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 167.
-    if (WHEN(all(R.S(P) == "left", R.T(i) == "j\xE4ttiv\xE4t"))) {
-        DO(R.S(P) = "leave");
+    if (WHEN(all(S(P) == "left", T(i) == "j\xE4ttiv\xE4t"))) {
+        DO(S(P) = "leave");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rules 168 and 169.
-    if (WHEN(R.S(P) == "has set")) return R.finish("03");
-    if (WHEN(R.S(P) == "don't")) return R.finish("78");
+    if (WHEN(S(P) == "has set")) return finish("03");
+    if (WHEN(S(P) == "don't")) return finish("78");
     // Rule 170.
-    if (WHEN(R.S(P) == "companies")) {
-        DO(R.S(P) = "company");
+    if (WHEN(S(P) == "companies")) {
+        DO(S(P) = "company");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 171.
-    if (WHEN(all(R.S(P) == "fair", Val(R.T_in(i + 2)) > 0))) DO(R.S(P) = "over");
+    if (WHEN(all(S(P) == "fair", Val(T_in(i + 2)) > 0))) DO(S(P) = "over");
     // Rule 172.
-    if (WHEN(all(R.S(P) == "is", E.Word_Class == 95, R.T(i + 1) != " "))) E.Word_Class = 88;
+    if (WHEN(all(S(P) == "is", E.Word_Class == 95, T(i + 1) != " "))) E.Word_Class = 88;
     // Rule 173.
-    if (WHEN(all(Left(R.S(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
-        DO(R.S(P) = Replace(R.S(P), "is ", "are "));
+    if (WHEN(all(Left(S(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
+        DO(S(P) = Replace(S(P), "is ", "are "));
     // Rule 174.
     if (E.Previous_Word_Class < 3 && E.Previous_Pending_Word == "is") E.Previous_Pending_Word.clear();
     // Rule 175.
-    if (WHEN(all(R.right("01"), R.S(P) == "is", E.Previous_Plural_Flag > 0))) DO(R.S(P) = "are");
+    if (WHEN(all(right("01"), S(P) == "is", E.Previous_Plural_Flag > 0))) DO(S(P) = "are");
     // Rule 176: "by" and the genitive in one slot, coded 88.
-    if (WHEN(all(R.right("01"), ends_with(R.S(P), " by"), R.T(i + 1) != " ")) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " ")) && WHEN(M(P - 2) == "g1")) {
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P) + " the " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, phrase)) {
-            DO(R.set_C(P, "88"));
+        DO(phrase = S(P) + " the " + S(P - 2); read = true);
+        if (read && move_to(2, phrase)) {
+            DO(set_C(P, "88"));
             E.Rule_Fired_Flag = 1;
-            return R.finish();
+            return finish();
         }
     }
     // Rule 177.
-    if (WHEN(all(P == 1, LCase(R.S(P)) == "in addition to"))) {
-        DO(R.S(P) = "in addition");
+    if (WHEN(all(P == 1, LCase(S(P)) == "in addition to"))) {
+        DO(S(P) = "in addition");
         E.Word_Class = 8;
     }
     // Rule 178.
-    if (E.Word_Class == 8 && WHEN(InStr(R.T(i), " ") > 0)) return R.finish("88");
+    if (E.Word_Class == 8 && WHEN(InStr(T(i), " ") > 0)) return finish("88");
     // Rule 179.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(P, "pt"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pt"));
+        return finish();
     }
     // Rules 180 and 181.
-    if (WHEN(all(R.C == "8801" || R.C == "880105", E.Word_Class < 3, R.G(P) == 0, pending.empty())) &&
-        Acted(E, Initial_Genitive_Chain))
-        return R.finish();
+    if (WHEN(all(C == "8801" || C == "880105", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+        fired_by(Initial_Genitive_Chain))
+        return finish();
     return Flow::Go_On;
 }
 

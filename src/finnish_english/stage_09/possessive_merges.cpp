@@ -23,122 +23,108 @@ void Merge_Possessive_Preposition(Engine& E, long& flag) {
 
 namespace stage_9 {
 
-Flow Really_Before_Adjective(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    if (all(R.right("05"), E.Word_Class == 5, E.Pending_Word.empty()) &&
-        (WHEN(LCase(R.S(P - 2)) == "well") || WHEN(LCase(R.S(P - 2)) == "the well"))) {
+Flow Stage_9::Really_Before_Adjective() {
+    if (all(right("05"), E.Word_Class == 5, E.Pending_Word.empty()) &&
+        (WHEN(LCase(S(P - 2)) == "well") || WHEN(LCase(S(P - 2)) == "the well"))) {
         Text phrase;
         bool read = false;
-        DO(phrase = "really " + R.S(P); read = true);
-        if (read && R.move_to(2, phrase)) {
+        DO(phrase = "really " + S(P); read = true);
+        if (read && move_to(2, phrase)) {
             E.Rule_Fired_Flag = 1;
-            return R.finish();
+            return finish();
         }
     }
     return Flow::Go_On;
 }
 
-Flow Translative_After_Genitive(Stage_9& R, std::string_view codes) {
-    Engine& E = R.E;
-    long& P = R.P;
-    if (WHEN(all(R.right(codes), E.Word_Class == 9, Left(R.S(P), 6) == "to be ", Right(R.T(R.i), 1) == "i")) &&
-        WHEN(all(R.M(P - 2) == "g1", capitalised(R.S(P - 2))))) {
-        DO(R.set_C(P - 2, "88"));
+Flow Stage_9::Translative_After_Genitive(std::string_view codes) {
+    if (WHEN(all(right(codes), E.Word_Class == 9, Left(S(P), 6) == "to be ", Right(T(i), 1) == "i")) &&
+        WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
+        DO(set_C(P - 2, "88"));
         E.Rule_Fired_Flag = 1;
-        return R.finish("88");
+        return finish("88");
     }
     return Flow::Go_On;
 }
 
-Flow Word_Fixes(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
+Flow Stage_9::Word_Fixes() {
     const long pluralised_slot = E.Pluralised_Token + 2;
 
     // Rule 260 (and 272).
-    if (WHEN(all(Right(R.S(P), 4) == " for", R.T(i + 1) != " "))) DO(R.S(P) = Replace(R.S(P), " for", ""));
+    if (WHEN(all(Right(S(P), 4) == " for", T(i + 1) != " "))) DO(S(P) = Replace(S(P), " for", ""));
     // Rule 261 (and 273).
-    if (WHEN(all(Left(R.S(P), 4) == "has ", P == pluralised_slot))) DO(R.S(P) = Replace(R.S(P), "has ", "have "));
+    if (WHEN(all(Left(S(P), 4) == "has ", P == pluralised_slot))) DO(S(P) = Replace(S(P), "has ", "have "));
     // Rule 262 (and 274).
     if (ends_with(pending, " his") && E.Possessor_Pronoun == "her") pending = Replace(pending, " his", " her");
     // Rule 263 (and 275).
-    if (WHEN(all(Left(R.S(P), 5) == "have ", P != pluralised_slot, E.Previous_Word_Class < 3)))
-        DO(R.S(P) = Replace(R.S(P), "have ", "has "));
+    if (WHEN(all(Left(S(P), 5) == "have ", P != pluralised_slot, E.Previous_Word_Class < 3)))
+        DO(S(P) = Replace(S(P), "have ", "has "));
     // Rules 264 and 265 (and 276, 277): genitives of "moni" and "Varma".
-    if (WHEN(R.T(i) == "monen")) {
-        DO(R.S(P) = "many");
+    if (WHEN(T(i) == "monen")) {
+        DO(S(P) = "many");
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
-    if (WHEN(R.T(i) == "Varman")) {
-        DO(R.S(P) = "Varma");
+    if (WHEN(T(i) == "Varman")) {
+        DO(S(P) = "Varma");
         E.Word_Class = 2;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 266 (and 278).
-    if (WHEN(all(LCase(R.T(i)) == "kannattaa", P == 1))) {
-        DO(R.S(P) = "worth");
-        return R.finish("88");
+    if (WHEN(all(LCase(T(i)) == "kannattaa", P == 1))) {
+        DO(S(P) = "worth");
+        return finish("88");
     }
     // Rule 267 (and 279).
-    return Translative_After_Genitive(R, "8801");
+    return Translative_After_Genitive("8801");
 }
 
-Flow Possessive_Merges_Clause_Verbs(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Possessive_Merges_Clause_Verbs() {
     // Rule 254.
-    if (all(R.right("01"), !pending.empty(), !E.Previous_Pending_Word.empty()) &&
-        Acted(E, Merge_Possessive_Preposition))
-        return R.finish();
+    if (all(right("01"), !pending.empty(), !E.Previous_Pending_Word.empty()) && fired_by(Merge_Possessive_Preposition))
+        return finish();
     // Rule 255: the verb goes before its noun; the two go on uncoded as the
     // current word.
-    if (WHEN(all(R.right("01"), P > 3, R.T(i + 1) != " ", E.Word_Class == 3, !E.Previous_Pending_Word.empty(),
+    if (WHEN(all(right("01"), P > 3, T(i + 1) != " ", E.Word_Class == 3, !E.Previous_Pending_Word.empty(),
                  E.Verb_Form_Code > 0, !pending.empty()))) {
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P) + " " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, phrase)) R.cut();
+        DO(phrase = S(P) + " " + S(P - 2); read = true);
+        if (read && move_to(2, phrase)) cut();
     }
     // Rule 256.
-    if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), capitalised(R.T(i)))) &&
-        WHEN(all(R.M(P - 2) == "g1", stage::not_upper_first(R.T(i - 2)))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), capitalised(T(i)))) &&
+        WHEN(all(M(P - 2) == "g1", stage::not_upper_first(T(i - 2)))))
+        DO(set_C(P - 2, "88"));
     // Rule 257: the numeral phrase is a genitive noun.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.M(P - 2) == "Nu")) {
-        DO(R.set_M(P - 2, "g1"));
-        if (R.join()) {
-            DO(R.set_C(P, "01"));
-            return R.finish();
+    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "Nu")) {
+        DO(set_M(P - 2, "g1"));
+        if (join()) {
+            DO(set_C(P, "01"));
+            return finish();
         }
     }
     // Rule 258: the numeral or modifier and its noun before the preposition
     // phrase, in its slot, coded 88 without marks.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T_in(i + 2) != " ",
+    if (WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0, T_in(i + 2) != " ",
                  E.Previous_Pending_Word.empty())) &&
-        (WHEN(R.M4(P - 4) == "prNu") || WHEN(R.M4(P - 4) == "pr  "))) {
+        (WHEN(M4(P - 4) == "prNu") || WHEN(M4(P - 4) == "pr  "))) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P - 2) + R.S(P - 1) + R.S(P) + " " + R.S(P - 4); read = true);
-        if (read && R.move_to(4, phrase)) {
+        DO(phrase = S(P - 2) + S(P - 1) + S(P) + " " + S(P - 4); read = true);
+        if (read && move_to(4, phrase)) {
             shared::cut_codes(E, 2);
-            R.code("88");
+            code("88");
             DO(Mid_Set(E.Word_Marks, P, 4, "    "));
             E.Rule_Fired_Flag = 1;
-            return R.finish();
+            return finish();
         }
     }
     // Rule 259 (and 270).
-    if (Really_Before_Adjective(R) == Flow::Finished) return Flow::Finished;
+    if (Really_Before_Adjective() == Flow::Finished) return Flow::Finished;
     // Rules 260 to 267.
-    return Word_Fixes(R);
+    return Word_Fixes();
 }
 
 }  // namespace stage_9

@@ -8,117 +8,110 @@
 
 namespace kv::stage_9 {
 
-Flow Hyphenated_Pairs_Possessives(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Hyphenated_Pairs_Possessives() {
     // Rule 182.
-    if (WHEN(all(R.S(P) == "autumn", R.T(i + 1) == "- "))) DO(R.S(P) = "September");
+    if (WHEN(all(S(P) == "autumn", T(i + 1) == "- "))) DO(S(P) = "September");
     // Rule 183: "for" is pending; before a genitive the phrase goes into
     // the genitive's slot, coded 88.
-    if (WHEN(all(P > 2, in_list(Right(R.T(i), 7), " misesta misest\xE4 "),
-                 Right(R.S(P), 3) == "ing"))) {
+    if (WHEN(all(P > 2, in_list(Right(T(i), 7), " misesta misest\xE4 "), Right(S(P), 3) == "ing"))) {
         pending = "for";
-        if (WHEN(R.G(P - 2) > 0)) {
+        if (WHEN(G(P - 2) > 0)) {
             Text phrase;
             bool read = false;
-            DO(phrase = "for " + R.S(P) + " " + R.S(P - 2); read = true);
-            if (read && R.move_to(2, phrase)) {
-                DO(R.G(P) = 0);
-                DO(R.set_C(P, "88"));
-                return R.finish();
+            DO(phrase = "for " + S(P) + " " + S(P - 2); read = true);
+            if (read && move_to(2, phrase)) {
+                DO(G(P) = 0);
+                DO(set_C(P, "88"));
+                return finish();
             }
         }
     }
     // Rule 184.
-    if (WHEN(all(InStr(R.S(P), " its ") > 0, E.Possessor_Pronoun == "their")))
-        DO(R.S(P) = Replace(R.S(P), " its ", " their "));
+    if (WHEN(all(InStr(S(P), " its ") > 0, E.Possessor_Pronoun == "their")))
+        DO(S(P) = Replace(S(P), " its ", " their "));
     // Rule 185.
-    if (WHEN(R.T(i) == "olivat" || R.T(i) == "ovat")) E.Possessor_Pronoun = "their";
+    if (WHEN(T(i) == "olivat" || T(i) == "ovat")) E.Possessor_Pronoun = "their";
     // Rule 186: "X- and Y" into the slot of X; the pair goes on uncoded as
     // the current word, with the current word's genitive flag.
     if (all(E.Word_Class < 3, P > 4) &&
-        WHEN(all(Mid(R.C, P - 4, 4) == "0188", in_list(R.S(P - 2), " and or "), R.T(i - 3) == "- "))) {
+        WHEN(all(Mid(C, P - 4, 4) == "0188", in_list(S(P - 2), " and or "), T(i - 3) == "- "))) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(4, phrase)) {
+        DO(phrase = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(4, phrase)) {
             shared::cut_codes(E, 2);
-            DO(R.G(P) = R.G(P + 4));
-            DO(R.G(P + 4) = 0);
+            DO(G(P) = G(P + 4));
+            DO(G(P + 4) = 0);
         }
     }
     // Rule 187.
-    if (P > 2 && WHEN(all(Left(R.S(P - 2), 5) == "have ", E.Previous_Word_Class != 8,
-                          in_list(Right(R.T(i - 2), 3), " aan \xE4\xE4n "))))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "have ", "are "));
+    if (P > 2 && WHEN(all(Left(S(P - 2), 5) == "have ", E.Previous_Word_Class != 8,
+                          in_list(Right(T(i - 2), 3), " aan \xE4\xE4n "))))
+        DO(S(P - 2) = Replace(S(P - 2), "have ", "are "));
     // Rule 188.
-    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
         long b = 0;
-        DO(b = InStr(R.S(P - 2), " "));
-        if (b > 0 && WHEN(InStr(" a an the ", " " + Left(R.S(P - 2), b)) > 0)) DO(R.set_C(P - 2, "88"));
+        DO(b = InStr(S(P - 2), " "));
+        if (b > 0 && WHEN(InStr(" a an the ", " " + Left(S(P - 2), b)) > 0)) DO(set_C(P - 2, "88"));
     }
     // Rule 189: the genitive takes its ending and the modifier, coded 05.
-    if (WHEN(all(R.right("0101"), E.Word_Class == 5, R.G(P) > 0)) &&
-        WHEN(all(R.M(P - 2) == "g1", R.S(P - 3) == " "))) {
+    if (WHEN(all(right("0101"), E.Word_Class == 5, G(P) > 0)) && WHEN(all(M(P - 2) == "g1", S(P - 3) == " "))) {
         const Text ending = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P - 2) + ending + " " + R.S(P); read = true);
-        if (read && R.move_to(2, phrase)) {
-            DO(R.set_C(P, "05"));
-            return R.finish();
+        DO(phrase = S(P - 2) + ending + " " + S(P); read = true);
+        if (read && move_to(2, phrase)) {
+            DO(set_C(P, "05"));
+            return finish();
         }
     }
     // Rule 190: the joined slot keeps "over"'s code 05.
-    if (WHEN(all(R.right("05"), in_list(R.S(P), E.Number_Words))) && WHEN(R.S(P - 2) == "over")) {
+    if (WHEN(all(right("05"), in_list(S(P), E.Number_Words))) && WHEN(S(P - 2) == "over")) {
         Text phrase;
         bool read = false;
-        DO(phrase = " over " + R.S(P); read = true);
-        if (read && R.move_to(2, phrase)) {
-            DO(R.set_M(P, "g1"));
-            return R.finish();
+        DO(phrase = " over " + S(P); read = true);
+        if (read && move_to(2, phrase)) {
+            DO(set_M(P, "g1"));
+            return finish();
         }
     }
     // Rule 191: the joined slot keeps the "from" phrase's code.
-    if (all(R.right("01"), pending == "to", E.Previous_Pending_Word == "from")) {
+    if (all(right("01"), pending == "to", E.Previous_Pending_Word == "from")) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(P - 2) + " to " + R.S(P); read = true);
-        if (read && R.move_to(2, phrase)) return R.finish();
+        DO(phrase = S(P - 2) + " to " + S(P); read = true);
+        if (read && move_to(2, phrase)) return finish();
     }
     // Rule 192.
-    if (WHEN(all(R.right("01"), Left(R.S(P), 6) == "to be ", in_list(Right(R.T(i), 3), " van v\xE4n "),
+    if (WHEN(all(right("01"), Left(S(P), 6) == "to be ", in_list(Right(T(i), 3), " van v\xE4n "),
                  !E.Previous_Pending_Word.empty()))) {
-        DO(R.S(P) = Replace(R.S(P), "to be ", ""));
-        R.code("05");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        DO(S(P) = Replace(S(P), "to be ", ""));
+        code("05");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 193: the three words of the sentence so far into slot 1, coded 88.
-    if (WHEN(all(R.C == "0105", E.Word_Class < 3, R.G(P) == 0, pending.empty())) &&
+    if (WHEN(all(C == "0105", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(Mid(E.Word_Marks, P - 4, 4) == "  va")) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
-        DO(phrase = R.S(5) + " " + R.S(3) + " " + R.S(1); read = true);
+        DO(phrase = S(5) + " " + S(3) + " " + S(1); read = true);
         if (read) {
-            DO(R.S(1) = phrase);
-            R.C = "88";
+            DO(S(1) = phrase);
+            C = "88";
             DO(Mid_Set(E.Word_Marks, 1, 4, "    "));
             P = 1;
-            return R.finish();
+            return finish();
         }
     }
     // Rule 194.
-    if (WHEN(all(R.right("92"), E.Word_Class == 5, R.G(P) > 0))) {
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "to be ", ""));
-        DO(R.set_C(P - 2, "05"));
-        DO(R.set_M(P - 2, "g1"));
+    if (WHEN(all(right("92"), E.Word_Class == 5, G(P) > 0))) {
+        DO(S(P - 2) = Replace(S(P - 2), "to be ", ""));
+        DO(set_C(P - 2, "05"));
+        DO(set_M(P - 2, "g1"));
     }
     return Flow::Go_On;
 }

@@ -35,78 +35,74 @@ void Make_Perfect_Auxiliary(Engine& E) {
 
 namespace stage_9 {
 
-Flow Conjunctions_Perfects_Quantities(Stage_9& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_9::Conjunctions_Perfects_Quantities() {
     // Rules 243 and 244.
-    if (WHEN(in_list(R.S(P), " and or "))) return R.finish("88");
-    if (all(R.right("0188"), E.Word_Class == 8) && WHEN(R.S(P - 2) == "and")) return R.finish("88");
+    if (WHEN(in_list(S(P), " and or "))) return finish("88");
+    if (all(right("0188"), E.Word_Class == 8) && WHEN(S(P - 2) == "and")) return finish("88");
     // Rule 245.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(R.S(P), 3) == " by"))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by"))) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 246: the pending word goes before the participle ("his" as "he").
-    if (all(E.Word_Class == 3, E.Verb_Form_Code > 1, !pending.empty(), !R.C_has("78"))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code > 1, !pending.empty(), !C_has("78"))) {
         Make_English_Verb_Form(E);
         if (pending == "his") pending = "he";
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        DO(S(P) = pending + " " + S(P));
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 247.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), R.G(P) == 0, E.Plural_Flag == 1))) {
-        if (WHEN(LCase(R.S(P - 2)) == "one")) DO(R.S(P - 2) = R.S(P - 2) + " of the");
-        if (WHEN(in_list(LCase(R.S(P - 2)), E.Number_Words))) DO(R.S(P - 2) = R.S(P - 2) + " of the");
+    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0, E.Plural_Flag == 1))) {
+        if (WHEN(LCase(S(P - 2)) == "one")) DO(S(P - 2) = S(P - 2) + " of the");
+        if (WHEN(in_list(LCase(S(P - 2)), E.Number_Words))) DO(S(P - 2) = S(P - 2) + " of the");
     }
     // Rules 248 and 249: "has been" or "have been" after a noun, "been"
     // after a neutral word.
     for (const char* previous : {"01", "88"}) {
-        if (WHEN(all(R.right(previous), E.Word_Class == 3, E.Verb_Form_Code == 3, InStr(R.S(P), " ") == 0,
-                     pending.empty(), R.G(P) == 0))) {
+        if (WHEN(all(right(previous), E.Word_Class == 3, E.Verb_Form_Code == 3, InStr(S(P), " ") == 0, pending.empty(),
+                     G(P) == 0))) {
             const Text phrase =
                 Text(previous) == "88" ? "been " : (E.Previous_Plural_Flag == 0 ? "has been " : "have been ");
             Make_English_Verb_Form(E);
-            DO(R.S(P) = phrase + R.S(P));
-            R.code("03");
-            DO(R.set_M(P, "pp"));
+            DO(S(P) = phrase + S(P));
+            code("03");
+            DO(set_M(P, "pp"));
             E.Rule_Fired_Flag = 1;
-            return R.finish();
+            return finish();
         }
     }
     // Rule 250: "to" unless the token was rewritten after the driver took it.
     if (all(E.Word_Class == 3, E.Plural_Flag == 0, P > 2, E.Verb_Form_Code == 0, E.Previous_Word_Class < 3,
             !E.Previous_Pending_Word.empty())) {
         bool rewritten = false;
-        DO(rewritten = E.Current_Source_Token != R.T(i));
-        if (!rewritten) DO(R.S(P) = "to " + R.S(P));
+        DO(rewritten = E.Current_Source_Token != T(i));
+        if (!rewritten) DO(S(P) = "to " + S(P));
         E.Rule_Fired_Flag = 1;
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 251: " of" edits of the previous slot.
-    if (WHEN(all(R.G(P) == 0, P > 2))) {
-        if (E.Word_Class == 3 && WHEN(Right(R.S(P - 2), 3) == " of")) DO(R.S(P - 2) = Replace(R.S(P - 2), " of", ""));
+    if (WHEN(all(G(P) == 0, P > 2))) {
+        if (E.Word_Class == 3 && WHEN(Right(S(P - 2), 3) == " of")) DO(S(P - 2) = Replace(S(P - 2), " of", ""));
         if (E.Word_Class < 3 || E.Word_Class == 5) {
-            if (WHEN(Right(R.S(P - 2), 6) == " group")) DO(R.S(P - 2) = R.S(P - 2) + " of");
-            if (WHEN(Right(R.S(P - 2), 8) == " portion")) DO(R.S(P - 2) = R.S(P - 2) + " of");
-            if (WHEN(in_list(LCase(R.S(P - 2)), " heap plenty portion group groups amount amounts dozen dozens tens "
-                                                "hundreds thousands millions billions ")))
-                DO(R.S(P - 2) = R.S(P - 2) + " of");
+            if (WHEN(Right(S(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
+            if (WHEN(Right(S(P - 2), 8) == " portion")) DO(S(P - 2) = S(P - 2) + " of");
+            if (WHEN(in_list(LCase(S(P - 2)),
+                             " heap plenty portion group groups amount amounts dozen dozens tens "
+                             "hundreds thousands millions billions ")))
+                DO(S(P - 2) = S(P - 2) + " of");
         }
     }
     // Rule 252.
     if (all(E.Word_Class == 3, P > 2, E.Verb_Form_Code == 2)) Make_Perfect_Auxiliary(E);
     // Rule 253.
-    if (WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), R.G(P) == 0))) {
+    if (WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G(P) == 0))) {
         Finish_Word_Case(E);
         E.Rule_Fired_Flag = 1;
-        return R.finish("01");
+        return finish("01");
     }
     return Flow::Go_On;
 }

@@ -7,9 +7,6 @@
 
 namespace kv {
 
-// The stage's notation (Rule_Stage) under the name its rules use.
-using Stage_9 = Rule_Stage;
-
 // Puts an -ly adverb after a verb next to it: after the auxiliary of a slot
 // of several words, before a one-word verb; sets the flag when it moved it.
 void Move_Ly_Adverb(Engine& E, long& flag);
@@ -33,87 +30,85 @@ void Make_Perfect_Auxiliary(Engine& E);
 void Merge_Possessive_Preposition(Engine& E, long& flag);
 
 namespace stage_9 {
-// Rules 1 to 13: names after a comma, the first word, fixed phrases.
-Flow Opening_Rules(Stage_9& R);
-// Rules 14 to 26: modals, infinitives, clause endings and noun-phrase joins.
-Flow Modals_Infinitives_Joins(Stage_9& R);
-// Rules 27 to 40: genitive phrases, perfect auxiliaries and numbers.
-Flow Genitive_Phrases_Perfects_Numbers(Stage_9& R);
-// Rules 41 to 49: -ly adverbs, plural verbs, preposition-led slots, particles.
-Flow Adverbs_Plural_Verbs_Prepositions(Stage_9& R);
-// Rules 50 to 65: pending prepositions and genitive noun phrases.
-Flow Pending_Prepositions_Genitives(Stage_9& R);
-// Rules 66 to 81: names, numbers, fixed phrases and past verbs.
-Flow Names_Numbers_Past_Verbs(Stage_9& R);
-// Rules 82 to 96: infinitives, negated "be", codes of earlier words, clause
-// patterns and a "when" clause.
-Flow Infinitives_Negated_Be_Clauses(Stage_9& R);
-// Rules 97 to 114: pending phrases, "when" before a genitive, word senses.
-Flow Pending_Phrases_When_Senses(Stage_9& R);
-// Rules 115 to 133: genitive merges, names, verbs in " by", "to have".
-Flow Genitive_Merges_Names_By_Participles(Stage_9& R);
-// Rules 134 to 147: fronted phrases, joined numbers, negated perfects and
-// plural agreement.
-Flow Fronted_Numbers_Negated_Perfects(Stage_9& R);
-// Rules 148 to 161: forms of "be", held question verbs and word senses.
-Flow Forms_Of_Be_Question_Verbs(Stage_9& R);
-// Rules 162 to 181: participles, passive agents, past verbs and the genitive
-// chain that opens a sentence.
-Flow Participles_Agents_Past_Verbs(Stage_9& R);
-// Rules 182 to 194: hyphenated pairs, possessives and participles.
-Flow Hyphenated_Pairs_Possessives(Stage_9& R);
-// Rules 195 to 211: the passive past, agreement and verbs finished.
-Flow Passive_Past_Agreement(Stage_9& R);
-// Rules 212 to 227: negation, perfect auxiliaries and held verbs.
-Flow Negation_Perfects_Held_Verbs(Stage_9& R);
-// Rules 228 to 234: single-word repairs and the previous word's number, before
-// the sub-stage (rule 235).
-Flow Before_Sub_Stage(Stage_9& R);
-// Rules 236 to 242: postpositions, names, capitalised verbs, the yield, and
-// three words finished, after the sub-stage.
-Flow After_Sub_Stage(Stage_9& R);
-// Rules 243 to 253: conjunctions, participles, perfect auxiliaries and
-// quantity nouns.
-Flow Conjunctions_Perfects_Quantities(Stage_9& R);
-// Rules 254 to 267: possessive merges, clause-final verbs, numeral genitives
-// and the first run of the word fixes.
-Flow Possessive_Merges_Clause_Verbs(Stage_9& R);
-// Rules 268 to 284: negation, degree words, the second run of the word fixes
-// and word senses.
-Flow Negation_Degree_Words_Senses(Stage_9& R);
-// Rules 285 to 301: genitives, number words and "be" agreement.
-Flow Genitives_Number_Words_Be(Stage_9& R);
-// Rules 302 to 317: particles, participles and genitive coordination.
-Flow Particles_Participles_Coordination(Stage_9& R);
-// Rules 318 to 333: word senses, perfect auxiliaries and agreement.
-Flow Senses_Perfects_Agreement(Stage_9& R);
-// Rules 334 to 344: negation, modals and word senses.
-Flow Negation_Modals_Senses(Stage_9& R);
-// Rules 345 to 362: the closing rules; a word they leave goes to stage 10.
-Flow Closing_Rules(Stage_9& R);
 
-// The rules that the stage holds twice, in both places: "really" before an
-// adjective (rules 259 and 270); the word fixes (rules 260 to 267 and 272 to
-// 279); the translative after a capitalised genitive, after the codes given
-// (rules 267 and 279 after "8801", rule 268 after "0301").
-Flow Really_Before_Adjective(Stage_9& R);
-Flow Word_Fixes(Stage_9& R);
-Flow Translative_After_Genitive(Stage_9& R, std::string_view codes);
+// The stage's view: the notation of the rule stages (Rule_Stage) with the
+// names its blocks share, and the blocks of its rule list as its members.
+struct Stage_9 : Rule_Stage {
+    using Rule_Stage::Rule_Stage;
+    Text& pending = E.Pending_Word;
+    const Text& previous_pending = E.Previous_Pending_Word;
 
-// A procedure that takes the fired flag, called with it; true when it acted.
-// A flag that an earlier procedure of the word's chain set is not taken for
-// an act of this call, and stays set.
-template <class Procedure>
-bool Acted(Engine& E, Procedure call) {
-    const long before = E.Rule_Fired_Flag;
-    E.Rule_Fired_Flag = 0;
-    call(E, E.Rule_Fired_Flag);
-    const bool acted = E.Rule_Fired_Flag > 0;
-    if (before > E.Rule_Fired_Flag) E.Rule_Fired_Flag = before;
-    return acted;
-}
+    // Rules 1 to 13: names after a comma, the first word, fixed phrases.
+    Flow Opening_Rules();
+    // Rules 14 to 26: modals, infinitives, clause endings and noun-phrase joins.
+    Flow Modals_Infinitives_Joins();
+    // Rules 27 to 40: genitive phrases, perfect auxiliaries and numbers.
+    Flow Genitive_Phrases_Perfects_Numbers();
+    // Rules 41 to 49: -ly adverbs, plural verbs, preposition-led slots, particles.
+    Flow Adverbs_Plural_Verbs_Prepositions();
+    // Rules 50 to 65: pending prepositions and genitive noun phrases.
+    Flow Pending_Prepositions_Genitives();
+    // Rules 66 to 81: names, numbers, fixed phrases and past verbs.
+    Flow Names_Numbers_Past_Verbs();
+    // Rules 82 to 96: infinitives, negated "be", codes of earlier words, clause
+    // patterns and a "when" clause.
+    Flow Infinitives_Negated_Be_Clauses();
+    // Rules 97 to 114: pending phrases, "when" before a genitive, word senses.
+    Flow Pending_Phrases_When_Senses();
+    // Rules 115 to 133: genitive merges, names, verbs in " by", "to have".
+    Flow Genitive_Merges_Names_By_Participles();
+    // Rules 134 to 147: fronted phrases, joined numbers, negated perfects and
+    // plural agreement.
+    Flow Fronted_Numbers_Negated_Perfects();
+    // Rules 148 to 161: forms of "be", held question verbs and word senses.
+    Flow Forms_Of_Be_Question_Verbs();
+    // Rules 162 to 181: participles, passive agents, past verbs and the genitive
+    // chain that opens a sentence.
+    Flow Participles_Agents_Past_Verbs();
+    // Rules 182 to 194: hyphenated pairs, possessives and participles.
+    Flow Hyphenated_Pairs_Possessives();
+    // Rules 195 to 211: the passive past, agreement and verbs finished.
+    Flow Passive_Past_Agreement();
+    // Rules 212 to 227: negation, perfect auxiliaries and held verbs.
+    Flow Negation_Perfects_Held_Verbs();
+    // Rules 228 to 234: single-word repairs and the previous word's number, before
+    // the sub-stage (rule 235).
+    Flow Before_Sub_Stage();
+    // Rules 236 to 242: postpositions, names, capitalised verbs, the yield, and
+    // three words finished, after the sub-stage.
+    Flow After_Sub_Stage();
+    // Rules 243 to 253: conjunctions, participles, perfect auxiliaries and
+    // quantity nouns.
+    Flow Conjunctions_Perfects_Quantities();
+    // Rules 254 to 267: possessive merges, clause-final verbs, numeral genitives
+    // and the first run of the word fixes.
+    Flow Possessive_Merges_Clause_Verbs();
+    // Rules 268 to 284: negation, degree words, the second run of the word fixes
+    // and word senses.
+    Flow Negation_Degree_Words_Senses();
+    // Rules 285 to 301: genitives, number words and "be" agreement.
+    Flow Genitives_Number_Words_Be();
+    // Rules 302 to 317: particles, participles and genitive coordination.
+    Flow Particles_Participles_Coordination();
+    // Rules 318 to 333: word senses, perfect auxiliaries and agreement.
+    Flow Senses_Perfects_Agreement();
+    // Rules 334 to 344: negation, modals and word senses.
+    Flow Negation_Modals_Senses();
+    // Rules 345 to 362: the closing rules; a word they leave goes to stage 10.
+    Flow Closing_Rules();
+
+    // The rules that the stage holds twice, in both places: "really" before an
+    // adjective (rules 259 and 270); the word fixes (rules 260 to 267 and 272 to
+    // 279); the translative after a capitalised genitive, after the codes given
+    // (rules 267 and 279 after "8801", rule 268 after "0301").
+    Flow Really_Before_Adjective();
+    Flow Word_Fixes();
+    Flow Translative_After_Genitive(std::string_view codes);
+};
 
 using namespace stage;
 }  // namespace stage_9
+
+using stage_9::Stage_9;
 
 }  // namespace kv

@@ -4,167 +4,159 @@
 // Roman numerals after a name, a pending preposition before a noun, the -ing
 // form after a noun, and the clause-final verb.
 #include "english_forms/english_forms.h"
+#include "finnish_english/shared/slot_words.h"
 #include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 
 using shared::contains;
 
-namespace {
-const char* const Possessive_Words = " my your our their his her its ";
-}
-
-Flow Coordination_Questions_Final_Verb(Stage_10& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_10::Coordination_Questions_Final_Verb() {
     // Rule 1: the hyphen separator before "ja" is dropped; the current slot's
     // genitive flag moves to the joined slot.
-    if (WHEN(all(P > 4, E.Word_Class < 3)) && WHEN(all(in_list(R.S(P - 2), " and or "), R.T(i - 3) == "- "))) {
+    if (WHEN(all(P > 4, E.Word_Class < 3)) && WHEN(all(in_list(S(P - 2), " and or "), T(i - 3) == "- "))) {
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(4, joined)) {
+        DO(joined = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(4, joined)) {
             shared::cut_codes(E, 2);
-            DO(R.G(P) = R.G(P + 4));
+            DO(G(P) = G(P + 4));
         }
     }
     // Rule 2: "sitten" is consumed.
-    if (WHEN(all(E.Word_Class < 3, R.G(P) == 0, pending.empty(), R.T_in(i + 2) == "sitten",
-                 in_list(R.S(P), " decade year month week day hour minute second ")))) {
+    if (WHEN(all(E.Word_Class < 3, G(P) == 0, pending.empty(), T_in(i + 2) == "sitten",
+                 in_list(S(P), " decade year month week day hour minute second ")))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = R.S(P) + " ago");
+        DO(S(P) = S(P) + " ago");
         i += 2;
     }
     // Rule 3.
-    if (WHEN(all(R.S(P) == "no", R.T(i + 1) != " "))) return R.finish("88");
+    if (WHEN(all(S(P) == "no", T(i + 1) != " "))) return finish("88");
     // Rule 4.
-    if (WHEN(all(P == 1, Left(R.S(P), 8) == "to have "))) {
-        DO(R.S(P) = Replace(R.S(P), "to have ", ""));
+    if (WHEN(all(P == 1, Left(S(P), 8) == "to have "))) {
+        DO(S(P) = Replace(S(P), "to have ", ""));
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 5: two rows, by Plural_Flag; slot 1 keeps its code.
-    if (WHEN(all(P == 3, E.Word_Class < 3, !E.Held_Verb.empty(), pending.empty(), LCase(R.S(1)) == "does"))) {
+    if (WHEN(all(P == 3, E.Word_Class < 3, !E.Held_Verb.empty(), pending.empty(), LCase(S(1)) == "does"))) {
         if (E.Plural_Flag == 0) {
-            DO(R.S(1) = "does the " + R.S(P) + " " + E.Held_Verb);
+            DO(S(1) = "does the " + S(P) + " " + E.Held_Verb);
             E.Held_Verb.clear();
             P = 1;
-            return R.finish();
+            return finish();
         }
         if (E.Plural_Flag > 0) {
             Make_English_Plural(E);
-            DO(R.S(1) = "do the " + R.S(P) + " " + E.Held_Verb);
+            DO(S(1) = "do the " + S(P) + " " + E.Held_Verb);
             E.Held_Verb.clear();
             E.Held_Question_Verb.clear();
             P = 1;
-            return R.finish();
+            return finish();
         }
     }
     // Rule 6.
-    if (WHEN(all(R.S(P) == "feeling", E.Current_Word_As_Written == "tunne", R.C_has("78")))) {
-        DO(R.S(P) = "know");
+    if (WHEN(all(S(P) == "feeling", E.Current_Word_As_Written == "tunne", C_has("78")))) {
+        DO(S(P) = "know");
         E.Word_Class = 3;
     }
     // Rule 7: two rows, by the verb form.
-    if (WHEN(all(E.Word_Class == 3, Left(R.S(P), 3) == "be ", pending.empty(),
+    if (WHEN(all(E.Word_Class == 3, Left(S(P), 3) == "be ", pending.empty(),
                  in_list(Right(E.Current_Word_As_Written, 3), " vat v\xE4t ")))) {
-        if (E.Verb_Form_Code == 0) DO(R.S(P) = Replace(R.S(P), "be ", "are "));
-        if (E.Verb_Form_Code == 1 && WHEN(Left(R.S(P), 3) == "be ")) DO(R.S(P) = Replace(R.S(P), "be ", "were "));
+        if (E.Verb_Form_Code == 0) DO(S(P) = Replace(S(P), "be ", "are "));
+        if (E.Verb_Form_Code == 1 && WHEN(Left(S(P), 3) == "be ")) DO(S(P) = Replace(S(P), "be ", "were "));
     }
     // Rule 8.
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) &&
-        WHEN(in_list(R.S(P - 2), " and or "))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(in_list(S(P - 2), " and or "))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(4, joined)) shared::cut_codes(E, 2);
+        DO(joined = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(4, joined)) shared::cut_codes(E, 2);
     }
     // Rule 9.
-    if (WHEN(all(R.right("29"), E.Word_Class < 3, E.Plural_Flag == 0, R.G(P) == 0, pending.empty())) &&
-        WHEN(R.S(P - 2) == "it"))
-        DO(R.S(P - 2) = "the");
+    if (WHEN(all(right("29"), E.Word_Class < 3, E.Plural_Flag == 0, G(P) == 0, pending.empty())) &&
+        WHEN(S(P - 2) == "it"))
+        DO(S(P - 2) = "the");
     // Rule 10: the joined slot keeps the genitive's code.
-    if (WHEN(all(R.right("0301"), E.Word_Class < 3, E.Plural_Flag == 0, R.G(P) == 0, pending.empty())) &&
-        WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("0301"), E.Word_Class < 3, E.Plural_Flag == 0, G(P) == 0, pending.empty())) &&
+        WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = "the " + R.S(P - 2) + "'s " + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        DO(joined = "the " + S(P - 2) + "'s " + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rule 11: a word that came out as it was written.
-    if (WHEN(all(R.S(P) == E.Untouched_Source_Word, E.Word_Class < 3))) return R.finish("01");
+    if (WHEN(all(S(P) == E.Untouched_Source_Word, E.Word_Class < 3))) return finish("01");
     // Rule 12.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) == 0, capitalised(R.T(i)))) &&
-        WHEN(all(R.G(P - 2) > 0, not_upper_first(R.S(P - 2)))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, capitalised(T(i)))) &&
+        WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2)))))
+        DO(set_C(P - 2, "88"));
     // Rule 13.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word)) &&
-        WHEN(all(begins_with(R.S(P - 2), pending + " "), ends_with(R.S(P - 2), "ing")))) {
-        DO(R.S(P - 2) = Mid(R.S(P - 2), Len(pending) + 2));
-        DO(R.set_M(P - 2, "va"));
+    if (WHEN(all(right("0105"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word)) &&
+        WHEN(all(begins_with(S(P - 2), pending + " "), ends_with(S(P - 2), "ing")))) {
+        DO(S(P - 2) = Mid(S(P - 2), Len(pending) + 2));
+        DO(set_M(P - 2, "va"));
     }
     // Rule 14.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) == 0)) &&
-        WHEN(all(R.M(P - 2) == "pr", in_list(E.Previous_Pending_Word, Possessive_Words))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0)) &&
+        WHEN(all(M(P - 2) == "pr", in_list(E.Previous_Pending_Word, Possessive_Words))))
+        DO(set_C(P - 2, "88"));
     // Rule 15.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(P) == 0)) && WHEN(all(R.M(P - 2) == "pr", R.S(P - 1) != " ")))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0)) && WHEN(all(M(P - 2) == "pr", S(P - 1) != " ")))
+        DO(set_C(P - 2, "88"));
     // Rule 16.
-    if (WHEN(all(R.right("01"), R.S(P) == "to die")) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("01"), S(P) == "to die")) && WHEN(M(P - 2) == "g1")) {
         Text joined;
         bool read = false;
-        DO(joined = "to " + R.S(P - 2) + "'s death"; read = true);
-        if (read && R.move_to(2, joined)) return R.finish();
+        DO(joined = "to " + S(P - 2) + "'s death"; read = true);
+        if (read && move_to(2, joined)) return finish();
     }
     // Rule 17: Roman numerals after a name.
-    if (WHEN(R.right("01")) && WHEN(all(R.T(i + 1) == " ", in_list(LCase(R.T(i)), " i ii iii iv v vi vii viii ix x ")))) {
+    if (WHEN(right("01")) && WHEN(all(T(i + 1) == " ", in_list(LCase(T(i)), " i ii iii iv v vi vii viii ix x ")))) {
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 2) + " " + UCase(R.T(i)); read = true);
-        if (read && R.move_to(2, joined)) return R.finish();
+        DO(joined = S(P - 2) + " " + UCase(T(i)); read = true);
+        if (read && move_to(2, joined)) return finish();
     }
     // Rule 18.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
+    if (WHEN(all(right("03"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " the " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " the " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 19.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Plural_Flag == 0,
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Plural_Flag == 0,
                  in_list(Right(E.Current_Word_As_Written, 2), " aa ee ii oo uu ")))) {
-        if (WHEN(R.S(P) == "say")) {
-            DO(R.S(P) = "saying");
+        if (WHEN(S(P) == "say")) {
+            DO(S(P) = "saying");
         } else {
             E.Plural_Flag = 0;
             E.Ing_Form_Flag = 1;
             Make_Ing_Form(E);
         }
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 20: three rows, then the clause-final verb and the word is done.
-    if (WHEN(all(E.Word_Class == 3, pending.empty(), !contains(R.S(P), " "), P > 2, i + 2 >= E.Source_Count))) {
-        const bool after_genitive = WHEN(R.right("01")) && WHEN(all(R.G(P - 2) != 0, !in_list(Right(R.T(i), 2), " aa \xE4\xE4 ")));
-        if (after_genitive || R.right("0129") || R.right("0178")) {
+    if (WHEN(all(E.Word_Class == 3, pending.empty(), !contains(S(P), " "), P > 2, i + 2 >= E.Source_Count))) {
+        const bool after_genitive =
+            WHEN(right("01")) && WHEN(all(G(P - 2) != 0, !in_list(Right(T(i), 2), " aa \xE4\xE4 ")));
+        if (after_genitive || right("0129") || right("0178")) {
             Place_Final_Verb(E);
             // After a pronoun or the negation verb two words stand in the
             // object's slot: one code for them (the list of codes keeps step
             // with the slots).
-            if (Len(R.C) > P + 1 && P >= 1) {
-                R.C = Left(R.C, P + 1);
-                DO(R.set_C(P, "88"));
+            if (Len(C) > P + 1 && P >= 1) {
+                C = Left(C, P + 1);
+                DO(set_C(P, "88"));
             }
-            return R.finish();
+            return finish();
         }
     }
     return Flow::Go_On;

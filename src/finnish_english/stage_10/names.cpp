@@ -8,77 +8,71 @@
 
 namespace kv::stage_10 {
 
-Flow Names_Held_Verbs_Questions(Stage_10& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const char* const question_words = " what where when why how ";
-
+Flow Stage_10::Names_Held_Verbs_Questions() {
     // Rule 184: the joined slot keeps the earlier word's code.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, capitalised(R.T(i)), R.G(P) == 1)) &&
-        WHEN(LCase(R.T(i - 2)) == LCase(E.Saved_Output_Word))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), G(P) == 1)) &&
+        WHEN(LCase(T(i - 2)) == LCase(E.Saved_Output_Word))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.G(P) = 1);
-            DO(R.set_M(P, "g1"));
-            return R.finish();
+        if (join()) {
+            DO(G(P) = 1);
+            DO(set_M(P, "g1"));
+            return finish();
         }
     }
     // Rule 185: the slot is kept for the next word.
-    DO(E.Saved_Output_Word = R.S(P));
+    DO(E.Saved_Output_Word = S(P));
     // Rule 186.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, capitalised(R.T(i)), R.G(P) == 1)) &&
-        WHEN(all(capitalised(R.T(i - 2)), R.G(P - 2) > 0))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), G(P) == 1)) &&
+        WHEN(all(capitalised(T(i - 2)), G(P - 2) > 0))) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 187.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, capitalised(R.T(i)), !pending.empty())) &&
-        WHEN(all(capitalised(R.T(i - 2)), R.G(P - 2) > 0))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), !pending.empty())) &&
+        WHEN(all(capitalised(T(i - 2)), G(P - 2) > 0))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = pending + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_M(P, "pr"));
-            return R.finish();
+        DO(joined = pending + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_M(P, "pr"));
+            return finish();
         }
     }
     // Rule 188: the held verb after a pronoun.
     if (all(P > 2, E.Word_Class > 5, !E.Held_Verb.empty())) {
-        if (WHEN(all(R.S(P - 2) == "do", in_list(R.S(P), " he she it ")))) DO(R.S(P - 2) = "does");
-        DO(R.S(P) = R.S(P) + " " + E.Held_Verb);
+        if (WHEN(all(S(P - 2) == "do", in_list(S(P), " he she it ")))) DO(S(P - 2) = "does");
+        DO(S(P) = S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 189: an empty article leaves one blank before the noun.
     if (WHEN(all(E.Dictionary_Class == 1, E.Previous_Word_Class == 3, P > 2, E.Word_Class < 3, E.Plural_Flag == 0,
-                 R.G(P) == 0, pending.empty())) &&
-        WHEN(all(begins_with(R.S(P - 2), "is "), Right(R.S(P - 2), 3) == "ing", not_upper_first(R.T(i))))) {
+                 G(P) == 0, pending.empty())) &&
+        WHEN(all(begins_with(S(P - 2), "is "), Right(S(P - 2), 3) == "ing", not_upper_first(T(i))))) {
         Text article;
         DO(Article_For_Slot(E, P, article));
-        DO(R.S(P) = article + " " + R.S(P));
-        return R.finish("01");
+        DO(S(P) = article + " " + S(P));
+        return finish("01");
     }
     // Rule 190: the pending word keeps its value.
     if (pending == "in order to") {
-        DO(R.S(P) = "in order to " + R.S(P));
-        return R.finish("88");
+        DO(S(P) = "in order to " + S(P));
+        return finish("88");
     }
     // Rule 191.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, pending.empty(), R.G(P) == 0))) {
-        if (WHEN(in_list(LCase(R.S(P)), E.Number_Words))) DO(R.set_M(P, "Nu"));
-        return R.finish("05");
+    if (WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0))) {
+        if (WHEN(in_list(LCase(S(P)), E.Number_Words))) DO(set_M(P, "Nu"));
+        return finish("05");
     }
     // Rule 192: "do" or "does" before a pronoun in a yes/no question.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, !pending.empty(), R.T(E.Source_Count) == "?"))) {
-        const bool question_word = WHEN(in_list(LCase(R.S(1)), question_words));
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, !pending.empty(), T(E.Source_Count) == "?"))) {
+        const bool question_word = WHEN(in_list(LCase(S(1)), question_words));
         if (!question_word && in_list(LCase(pending), " i you we they ")) pending = "do " + pending;
         if (!question_word && in_list(LCase(pending), " he she it ")) pending = "does " + pending;
         if (shared::contains(pending, " ")) {
-            DO(R.S(P) = pending + " " + R.S(P));
-            return R.finish("03");
+            DO(S(P) = pending + " " + S(P));
+            return finish("03");
         }
     }
     // Rule 193: four rows on the possessor for a man or a woman.
@@ -86,56 +80,56 @@ Flow Names_Held_Verbs_Questions(Stage_10& R) {
         static const char* const Possessor_Rows[][2] = {
             {"male ", "his"}, {"man ", "his"}, {"female ", "her"}, {"woman ", "her"}};
         for (const auto& row : Possessor_Rows)
-            if (WHEN(begins_with(R.S(P), row[0]))) E.Possessor_Pronoun = row[1];
+            if (WHEN(begins_with(S(P), row[0]))) E.Possessor_Pronoun = row[1];
     }
     // Rule 194.
-    if (WHEN(all(R.S(P) == "which", R.T(i) == "Jonne"))) {
-        DO(R.S(P) = "Jonne");
+    if (WHEN(all(S(P) == "which", T(i) == "Jonne"))) {
+        DO(S(P) = "Jonne");
         E.Word_Class = 2;
     }
     // Rule 195.
-    if (WHEN(all(R.S(P) == "own", R.T(i) == "omien"))) {
+    if (WHEN(all(S(P) == "own", T(i) == "omien"))) {
         E.Word_Class = 5;
-        DO(R.set_M(P, "g1"));
-        return R.finish("05");
+        DO(set_M(P, "g1"));
+        return finish("05");
     }
     // Rule 196.
-    if (WHEN(all(R.right("01"), R.S(P) == "flow"))) E.Word_Class = 3;
+    if (WHEN(all(right("01"), S(P) == "flow"))) E.Word_Class = 3;
     // Rule 197.
-    if (WHEN(all(!pending.empty(), R.S(P) == LCase(R.T(i))))) pending.clear();
+    if (WHEN(all(!pending.empty(), S(P) == LCase(T(i))))) pending.clear();
     // Rule 198.
-    if (WHEN(all(P == 1, R.S(P) == "would", R.T(E.Source_Count) == "?"))) E.Held_Verb = "be";
+    if (WHEN(all(P == 1, S(P) == "would", T(E.Source_Count) == "?"))) E.Held_Verb = "be";
     // Rule 199.
-    if (WHEN(all(P > 2, E.Word_Class == 5, Right(R.T(i), 3) == "mpi")) && WHEN(R.S(P - 2) == "it")) DO(R.S(P - 2) = "the");
+    if (WHEN(all(P > 2, E.Word_Class == 5, Right(T(i), 3) == "mpi")) && WHEN(S(P - 2) == "it")) DO(S(P - 2) = "the");
     // Rule 200.
-    if (WHEN(all(R.right("95"), begins_with(R.S(P), "to have ")))) {
-        DO(R.S(P) = Replace(R.S(P), "to have ", ""));
+    if (WHEN(all(right("95"), begins_with(S(P), "to have ")))) {
+        DO(S(P) = Replace(S(P), "to have ", ""));
         E.Word_Class = 5;
     }
     // Rule 201: nothing after the last word counts as a capital.
-    if (WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), LCase(R.S(P)) == LCase(R.T(i)), capitalised(R.T_in(i + 2)))))
+    if (WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), LCase(S(P)) == LCase(T(i)), capitalised(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 202: the joined slot keeps the noun's code.
-    if (WHEN(all(R.right("01"), E.Word_Class == 95, R.T(E.Source_Count) == "?"))) {
+    if (WHEN(all(right("01"), E.Word_Class == 95, T(E.Source_Count) == "?"))) {
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + " " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) return R.finish();
+        DO(joined = S(P) + " " + S(P - 2); read = true);
+        if (read && move_to(2, joined)) return finish();
     }
     // Rule 203.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(all(R.G(P - 2) > 0, Right(R.T(i - 2), 3) == "sen"))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) && WHEN(all(G(P - 2) > 0, Right(T(i - 2), 3) == "sen"))) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 204.
-    if (WHEN(all(R.right("01"), R.S(P) == "eli")) && WHEN(R.G(P - 2) > 0)) {
-        DO(R.S(P) = "in other words");
+    if (WHEN(all(right("01"), S(P) == "eli")) && WHEN(G(P - 2) > 0)) {
+        DO(S(P) = "in other words");
         E.Word_Class = 8;
     }
     // Rule 205: the same pending word after another case ending.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), E.Saved_Source_Ending != "xxx",
-                 pending == E.Previous_Pending_Word, Left(E.Saved_Source_Ending, 2) != Left(Right(R.T(i), 3), 2)))) {
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), E.Saved_Source_Ending != "xxx",
+                 pending == E.Previous_Pending_Word, Left(E.Saved_Source_Ending, 2) != Left(Right(T(i), 3), 2)))) {
+        DO(set_C(P - 2, "88"));
         E.Previous_Pending_Word = "xxx";
     }
     return Flow::Go_On;

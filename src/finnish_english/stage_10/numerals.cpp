@@ -8,52 +8,48 @@
 namespace kv::stage_10 {
 
 namespace {
-// The last-but-one character of x; empty for a word of one character.
-Text Second_Last(const Text& x) { return Len(x) < 2 ? Text() : Mid(x, Len(x) - 1, 1); }
+// The last-but-one character of x; empty for a word of one character (where
+// stage 9's Second_Last faults).
+Text Second_Last_Or_Empty(const Text& x) { return Len(x) < 2 ? Text() : Mid(x, Len(x) - 1, 1); }
 }  // namespace
 
-Flow Perfects_Numerals_Possessor(Stage_10& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_10::Perfects_Numerals_Possessor() {
     // Rule 83: the verb goes before the prepositional phrase.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.T(i + 1) != " ",
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), T(i + 1) != " ",
                  !E.Previous_Pending_Word.empty())) &&
-        WHEN(R.M(P - 2) == "pr")) {
+        WHEN(M(P - 2) == "pr")) {
         Make_English_Verb_Form(E);
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + " " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(joined = S(P) + " " + S(P - 2); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 84.
-    if (WHEN(all(R.right("0101"), !pending.empty())) && WHEN(R.S(P - 4) == "to the life")) {
-        DO(R.S(P - 4) = "to live");
-        DO(R.set_C(P - 4, "03"));
-        DO(R.set_M(P - 4, "  "));
+    if (WHEN(all(right("0101"), !pending.empty())) && WHEN(S(P - 4) == "to the life")) {
+        DO(S(P - 4) = "to live");
+        DO(set_C(P - 4, "03"));
+        DO(set_M(P - 4, "  "));
     }
     // Rule 85.
-    if (WHEN(all(R.right("0301"), R.G(P) > 0, E.Plural_Flag == 0, E.Previous_Plural_Flag == 0))) {
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+    if (WHEN(all(right("0301"), G(P) > 0, E.Plural_Flag == 0, E.Previous_Plural_Flag == 0))) {
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 86: two nouns with one pending preposition and different case endings.
-    if (WHEN(all(R.right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty(),
+    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty(),
                  pending == E.Previous_Pending_Word)) &&
-        WHEN(Second_Last(R.T(i - 2)) != Second_Last(E.Current_Source_Token)))
-        DO(R.set_C(P - 2, "88"));
+        WHEN(Second_Last_Or_Empty(T(i - 2)) != Second_Last_Or_Empty(E.Current_Source_Token)))
+        DO(set_C(P - 2, "88"));
     // Rule 87: the pending preposition stays.
-    if (WHEN(all(Val(R.S(P)) > 0, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("05");
-        DO(R.set_M(P, "Nu"));
-        return R.finish();
+    if (WHEN(all(Val(S(P)) > 0, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
+        DO(S(P) = pending + " " + S(P));
+        code("05");
+        DO(set_M(P, "Nu"));
+        return finish();
     }
     // Rule 88.
     if (all(E.Word_Class < 3, E.Number_Word_Slot == P - 2)) {
@@ -62,92 +58,91 @@ Flow Perfects_Numerals_Possessor(Stage_10& R) {
         E.Dictionary_Class = E.Word_Class;
     }
     // Rule 89.
-    if (WHEN(all(P > 2, E.Word_Class < 3)) && WHEN(all(R.S(P - 2) == "way", R.T(i - 2) == "tapaa"))) {
-        DO(R.S(P - 2) = "is meeting");
-        DO(R.set_C(P - 2, "03"));
+    if (WHEN(all(P > 2, E.Word_Class < 3)) && WHEN(all(S(P - 2) == "way", T(i - 2) == "tapaa"))) {
+        DO(S(P - 2) = "is meeting");
+        DO(set_C(P - 2, "03"));
     }
     // Rule 90.
-    if (WHEN(all(R.right("03"), E.Word_Class == 2, R.G(P) == 0, pending.empty(), not_upper_first(R.T(i)))) &&
-        WHEN(R.M(P - 2) != "pp"))
-        return R.finish("01");
+    if (WHEN(all(right("03"), E.Word_Class == 2, G(P) == 0, pending.empty(), not_upper_first(T(i)))) &&
+        WHEN(M(P - 2) != "pp"))
+        return finish("01");
     // Rule 91: a come-to construction.
-    if (WHEN(all(P > 2, E.Word_Class == 3, pending == "to")) && WHEN(in_list(LCase(R.S(P - 2)), " come comes coming "))) {
-        DO(R.S(P - 2) = "will");
+    if (WHEN(all(P > 2, E.Word_Class == 3, pending == "to")) && WHEN(in_list(LCase(S(P - 2)), " come comes coming "))) {
+        DO(S(P - 2) = "will");
         pending.clear();
     }
     // Rule 92.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Previous_Pending_Word.empty(), R.G(P) == 0, pending.empty(),
-                 E.Headword != E.Current_Source_Token, in_list(R.T_in(i + 2), E.Finnish_Postpositions)))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Pending_Word.empty(), G(P) == 0, pending.empty(),
+                 E.Headword != E.Current_Source_Token, in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 93.
-    if (WHEN(all(R.right("03"), E.Word_Class == 5, R.G(P) > 0))) {
-        R.code("05");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+    if (WHEN(all(right("03"), E.Word_Class == 5, G(P) > 0))) {
+        code("05");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 94.
-    if (WHEN(Right(R.S(P), 5) == "queen")) E.Possessor_Pronoun = "her";
+    if (WHEN(Right(S(P), 5) == "queen")) E.Possessor_Pronoun = "her";
     // Rule 95.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right(R.S(P - 2), 3) == " be"))
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right(S(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 96.
-    if (WHEN(all(Left(R.S(P), 4) == "its ", E.Possessor_Pronoun == "their")))
-        DO(R.S(P) = Replace(R.S(P), "its ", "their "));
+    if (WHEN(all(Left(S(P), 4) == "its ", E.Possessor_Pronoun == "their"))) DO(S(P) = Replace(S(P), "its ", "their "));
     // Rule 97.
     if (all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 98.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3)) && WHEN(Val(E.Previous_Headword) > 0 || Val(R.T(i - 2)) > 0))
+    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(Val(E.Previous_Headword) > 0 || Val(T(i - 2)) > 0))
         E.Plural_Flag = 1;
     // Rule 99.
-    if (WHEN(all(R.S(P) == "woman", R.T(i) == "naista"))) {
+    if (WHEN(all(S(P) == "woman", T(i) == "naista"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         E.Possessor_Pronoun = "their";
     }
     // Rule 100: the plural noun joins its numeral.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), R.G(P) == 0)) &&
-        WHEN(R.M(P - 2) == "Nu")) {
+    if (WHEN(all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(P) == 0)) &&
+        WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.set_M(P, "  "));
-            DO(R.set_C(P, "01"));
-            return R.finish();
+        if (join()) {
+            DO(set_M(P, "  "));
+            DO(set_C(P, "01"));
+            return finish();
         }
     }
     // Rule 101.
-    if (WHEN(all(R.right("01"), Left(R.S(P), 6) == "to be ", Right(R.S(P), 3) == "ing", E.Held_Verb.empty())))
-        return R.finish("88");
+    if (WHEN(all(right("01"), Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", E.Held_Verb.empty())))
+        return finish("88");
     // Rule 102: numeral, genitive and noun in one slot, coded "01".
-    if (WHEN(all(R.right("0501"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) && WHEN(R.M4(P - 4) == "Nug1")) {
+    if (WHEN(all(right("0501"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "Nug1")) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(4, joined)) {
-            R.C = Left(R.C, Len(R.C) - 4) + "01";
+        DO(joined = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(4, joined)) {
+            C = Left(C, Len(C) - 4) + "01";
             DO(shared::blank_marks(E, P, 4));
-            return R.finish();
+            return finish();
         }
     }
     // Rule 103: a partitive noun after a singular genitive; the joined slot
     // keeps the genitive's code.
     {
         bool partitive = false;
-        if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Headword + "a" == E.Current_Source_Token))) partitive = true;
-        if (WHEN(all(R.right("01"), E.Word_Class < 3, E.Headword + "\xE4" == E.Current_Source_Token))) partitive = true;
-        if (partitive && WHEN(all(R.M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
+        if (WHEN(all(right("01"), E.Word_Class < 3, E.Headword + "a" == E.Current_Source_Token))) partitive = true;
+        if (WHEN(all(right("01"), E.Word_Class < 3, E.Headword + "\xE4" == E.Current_Source_Token))) partitive = true;
+        if (partitive && WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
             Text article;
             DO(Article_For_Slot(E, P - 2, article));
             Text joined;
             bool read = false;
-            DO(joined = article + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-            if (read && R.move_to(2, joined)) {
-                DO(R.set_M(P, "  "));
-                DO(R.G(P) = 0);
-                return R.finish();
+            DO(joined = article + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+            if (read && move_to(2, joined)) {
+                DO(set_M(P, "  "));
+                DO(G(P) = 0);
+                return finish();
             }
         }
     }
@@ -155,7 +150,7 @@ Flow Perfects_Numerals_Possessor(Stage_10& R) {
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         static const char* const Perfect_Auxiliaries[][2] = {{" am ", " have "}, {" is ", " has "}, {" are ", " have "}};
         for (const auto& row : Perfect_Auxiliaries)
-            if (WHEN(shared::contains(R.S(P - 2), row[0]))) DO(R.S(P - 2) = Replace(R.S(P - 2), row[0], row[1]));
+            if (WHEN(shared::contains(S(P - 2), row[0]))) DO(S(P - 2) = Replace(S(P - 2), row[0], row[1]));
     }
     return Flow::Go_On;
 }

@@ -11,76 +11,71 @@ namespace kv::stage_10 {
 
 using shared::contains;
 
-Flow Genitive_Marks_Participles(Stage_10& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_10::Genitive_Marks_Participles() {
     // Rule 224.
-    if (WHEN(all(contains(R.S(P), " "), R.right("01"), E.Word_Class == 3, E.Plural_Flag == 0, pending.empty(),
+    if (WHEN(all(contains(S(P), " "), right("01"), E.Word_Class == 3, E.Plural_Flag == 0, pending.empty(),
                  E.Verb_Form_Code == 0)))
         E.Plural_Flag = 1;
     // Rule 225.
-    if (WHEN(all(E.Word_Class == 5, R.G(P) > 0))) {
-        DO(R.set_M(P, "g1"));
-        return R.finish("01");
+    if (WHEN(all(E.Word_Class == 5, G(P) > 0))) {
+        DO(set_M(P, "g1"));
+        return finish("01");
     }
     // Rule 226.
-    if (all(R.right("88"), E.Word_Class == 3, E.Plural_Flag == 1, pending.empty())) {
+    if (all(right("88"), E.Word_Class == 3, E.Plural_Flag == 1, pending.empty())) {
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 227.
-    if (WHEN(all(R.right("78"), E.Word_Class < 3, pending.empty(), R.G(P) == 0))) {
+    if (WHEN(all(right("78"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 228.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(Right(R.S(P - 2), 3) == " by")) {
+    if (WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)) && WHEN(Right(S(P - 2), 3) == " by")) {
         Finish_Word_Case(E);
-        DO(R.set_M(P, "g1"));
-        return R.finish("01");
+        DO(set_M(P, "g1"));
+        return finish("01");
     }
     // Rule 229: the joined phrase takes the code of a word of class 8.
-    if (all(R.right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun, E.Previous_Pending_Word.empty())) {
+    if (all(right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun, E.Previous_Pending_Word.empty())) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         Text joined;
         bool read = false;
-        DO(joined = pending + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            R.cut();
+        DO(joined = pending + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            cut();
             pending.clear();
             E.Word_Class = 8;
-            return R.finish("88");
+            return finish("88");
         }
     }
     // Rule 230: the joined slot keeps the earlier noun's code.
-    if (WHEN(all(R.right("0101"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.G(P - 2) > 0)) {
+    if (WHEN(all(right("0101"), E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 231.
-    if (all(E.Word_Class < 3, !pending.empty())) DO(R.G(P) = 0);
+    if (all(E.Word_Class < 3, !pending.empty())) DO(G(P) = 0);
     // Rule 232.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) &&
-        WHEN(all(contains(R.S(P - 2), " "),
-                 contains(E.Preposition_Columns, " " + LCase(Left(R.S(P - 2), InStr(R.S(P - 2), " ")))),
-                 R.M(P - 2) == "pr"))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+        WHEN(all(contains(S(P - 2), " "),
+                 contains(E.Preposition_Columns, " " + LCase(Left(S(P - 2), InStr(S(P - 2), " ")))),
+                 M(P - 2) == "pr"))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + " " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        DO(joined = S(P) + " " + S(P - 2); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_C(P, "88"));
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rule 233.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(contains(R.S(P - 2), " "))) {
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P, "g1"));
+    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) && WHEN(contains(S(P - 2), " "))) {
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P, "g1"));
     }
     // Rule 234.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
@@ -89,38 +84,38 @@ Flow Genitive_Marks_Participles(Stage_10& R) {
         E.Verb_Form_Code = 0;
     }
     // Rule 235: nothing after the last word counts as a capital.
-    if (WHEN(all(R.S(P) == "leading", capitalised(R.T_in(i + 2))))) Join_Name_Phrase(E);
+    if (WHEN(all(S(P) == "leading", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 236.
-    if (WHEN(begins_with(R.S(P), "to have "))) {
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+    if (WHEN(begins_with(S(P), "to have "))) {
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 237.
-    if (WHEN(all(E.Word_Class == 3, Right(R.S(P), 3) == " by"))) {
+    if (WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " by"))) {
         if (E.Verb_Form_Code > 1) Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 238: the joined slot goes on as the current word.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(R.M(P - 2) == "Nu")) {
-        if (R.join()) {
-            R.cut();
-            DO(R.set_M(P, "  "));
+    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "Nu")) {
+        if (join()) {
+            cut();
+            DO(set_M(P, "  "));
         }
     }
     // Rule 239.
     if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) &&
-        WHEN(R.right("98") || in_list(R.S(P - 2), " too almost every "))) {
+        WHEN(right("98") || in_list(S(P - 2), " too almost every "))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = pending + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_C(P, "01"));
-            DO(R.set_M(P, "pr"));
-            return R.finish();
+        DO(joined = pending + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_C(P, "01"));
+            DO(set_M(P, "pr"));
+            return finish();
         }
     }
     return Flow::Go_On;

@@ -10,132 +10,125 @@ namespace kv::stage_10 {
 
 using shared::contains;
 
-Flow Possessors_Agreement_Translatives(Stage_10& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_10::Possessors_Agreement_Translatives() {
     // Rules 62 to 66 need a word before the current one.
     if (P > 2) {
         // Rule 62.
-        if (WHEN(all(E.Previous_Pending_Word == "as", R.M(P - 2) == "pr"))) DO(R.set_M(P - 2, "  "));
+        if (WHEN(all(E.Previous_Pending_Word == "as", M(P - 2) == "pr"))) DO(set_M(P - 2, "  "));
         // Rule 63: two rows, "or" and "and".
-        if (WHEN(all(E.Word_Class == 3, contains(R.S(P - 2), " or ")))) E.Previous_Plural_Flag = 1;
-        if (WHEN(all(E.Word_Class == 3, contains(R.S(P - 2), " and ")))) E.Previous_Plural_Flag = 1;
+        if (WHEN(all(E.Word_Class == 3, contains(S(P - 2), " or ")))) E.Previous_Plural_Flag = 1;
+        if (WHEN(all(E.Word_Class == 3, contains(S(P - 2), " and ")))) E.Previous_Plural_Flag = 1;
         // Rule 64.
         if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Current_Source_Token == E.Headword,
-                     R.S(P - 2) == "but")))
-            return R.finish("03");
+                     S(P - 2) == "but")))
+            return finish("03");
         // Rule 65: three rows on the remembered possessor.
-        if (WHEN(ends_with(R.S(P - 2), " men"))) E.Possessor_Pronoun = "his";
-        if (WHEN(ends_with(R.S(P - 2), " women"))) E.Possessor_Pronoun = "her";
-        if (WHEN(ends_with(R.S(P), " they"))) E.Possessor_Pronoun = "their";
+        if (WHEN(ends_with(S(P - 2), " men"))) E.Possessor_Pronoun = "his";
+        if (WHEN(ends_with(S(P - 2), " women"))) E.Possessor_Pronoun = "her";
+        if (WHEN(ends_with(S(P), " they"))) E.Possessor_Pronoun = "their";
         // Rule 66.
-        if (WHEN(all(E.Word_Class == 5, R.S(P - 2) == "is kept"))) DO(R.S(P - 2) = "is considered");
+        if (WHEN(all(E.Word_Class == 5, S(P - 2) == "is kept"))) DO(S(P - 2) = "is considered");
     }
     // Rule 67: the joined slot keeps its code "05".
-    if (all(R.right("05"), E.Word_Class == 5, !pending.empty(), E.Previous_Pending_Word == pending)) {
-        if (R.join()) return R.finish();
+    if (all(right("05"), E.Word_Class == 5, !pending.empty(), E.Previous_Pending_Word == pending)) {
+        if (join()) return finish();
     }
     // Rule 68.
-    if (WHEN(all(R.right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(R.S(P - 1) != " "))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
+        WHEN(S(P - 1) != " "))
+        DO(set_C(P - 2, "88"));
     // Rule 69.
-    if (WHEN(all(R.S(P) == "time", R.T(i) == "kertaa"))) {
-        DO(R.S(P) = "times");
+    if (WHEN(all(S(P) == "time", T(i) == "kertaa"))) {
+        DO(S(P) = "times");
         E.Word_Class = 2;
     }
     // Rule 70.
-    if (WHEN(all(begins_with(R.S(P), "its "), E.Possessor_Pronoun == "her"))) DO(R.S(P) = Replace(R.S(P), "its ", "her "));
+    if (WHEN(all(begins_with(S(P), "its "), E.Possessor_Pronoun == "her"))) DO(S(P) = Replace(S(P), "its ", "her "));
     // Rules 71 to 73 need a word before the current one.
     if (P > 2) {
         // Rule 71.
-        if (WHEN(all(R.G(P - 2) > 0, R.S(P) == "avoid", pending == "i"))) {
-            DO(R.S(P) = "map");
+        if (WHEN(all(G(P - 2) > 0, S(P) == "avoid", pending == "i"))) {
+            DO(S(P) = "map");
             E.Word_Class = 1;
-            DO(R.G(P) = 1);
+            DO(G(P) = 1);
             pending.clear();
         }
         // Rule 72: two rows, the plural made at p or at p - 2.
-        if (WHEN(all(begins_with(R.S(P), "is "), E.Pluralised_Token == P))) DO(R.S(P) = Replace(R.S(P), "is ", "are "));
-        if (WHEN(all(begins_with(R.S(P), "is "), E.Pluralised_Token == P - 2)))
-            DO(R.S(P) = Replace(R.S(P), "is ", "are "));
+        if (WHEN(all(begins_with(S(P), "is "), E.Pluralised_Token == P))) DO(S(P) = Replace(S(P), "is ", "are "));
+        if (WHEN(all(begins_with(S(P), "is "), E.Pluralised_Token == P - 2))) DO(S(P) = Replace(S(P), "is ", "are "));
         // Rule 73.
-        if (WHEN(all(begins_with(R.S(P - 2), "were "), ends_with(pending, " his")))) {
+        if (WHEN(all(begins_with(S(P - 2), "were "), ends_with(pending, " his")))) {
             E.Possessor_Pronoun = "their";
             pending = Replace(pending, " his", " their");
         }
     }
     // Rule 74: two rows, after a verb and after a word coded "88".
-    if (WHEN(all(R.right("0301"), E.Word_Class < 3, pending == "to", ends_with(R.T(i), "n"))) && WHEN(R.M(P - 2) == "g1"))
-        DO(R.set_C(P - 2, "88"));
-    if (WHEN(all(R.right("8801"), E.Word_Class < 3, pending == "to", ends_with(R.T(i), "n"))) && WHEN(R.M(P - 2) == "g1"))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("0301"), E.Word_Class < 3, pending == "to", ends_with(T(i), "n"))) && WHEN(M(P - 2) == "g1"))
+        DO(set_C(P - 2, "88"));
+    if (WHEN(all(right("8801"), E.Word_Class < 3, pending == "to", ends_with(T(i), "n"))) && WHEN(M(P - 2) == "g1"))
+        DO(set_C(P - 2, "88"));
     // Rule 75.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 76: the genitive goes before the prepositional phrase; its own
     // slot stays, empty.
-    if (WHEN(all(R.right("030101"), E.Word_Class < 3, R.G(P) > 0, E.Plural_Flag > 0, E.Previous_Plural_Flag == 0)) &&
-        WHEN(R.M4(P - 4) == "prg1")) {
-        DO(R.S(P - 4) = R.S(P - 2) + " " + R.S(P - 4));
-        DO(R.S(P - 2) = "");
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P - 2, "xx"));
+    if (WHEN(all(right("030101"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0, E.Previous_Plural_Flag == 0)) &&
+        WHEN(M4(P - 4) == "prg1")) {
+        DO(S(P - 4) = S(P - 2) + " " + S(P - 4));
+        DO(S(P - 2) = "");
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P - 2, "xx"));
         Make_English_Plural(E);
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 77: the test ignores case, the replacement does not.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending == "at")) && WHEN(LCase(Left(R.S(P - 2), 5)) == "with "))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "with ", "at "));
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending == "at")) && WHEN(LCase(Left(S(P - 2), 5)) == "with "))
+        DO(S(P - 2) = Replace(S(P - 2), "with ", "at "));
     // Rule 78.
-    if (WHEN(all(!R.right("01"), E.Word_Class == 5, R.G(P) > 0))) {
-        DO(R.set_M(P, "g1"));
-        return R.finish("05");
+    if (WHEN(all(!right("01"), E.Word_Class == 5, G(P) > 0))) {
+        DO(set_M(P, "g1"));
+        return finish("05");
     }
     // Rule 79: the source word as first seen is a translative.
-    if (WHEN(all(R.right("01"), LCase(Left(R.S(P), 6)) == "to be ", ends_with(E.Current_Source_Token, "ksi"))) &&
-        WHEN(R.M(P - 2) == "g1")) {
-        DO(R.S(P) = Replace(R.S(P), "to be ", ""));
+    if (WHEN(all(right("01"), LCase(Left(S(P), 6)) == "to be ", ends_with(E.Current_Source_Token, "ksi"))) &&
+        WHEN(M(P - 2) == "g1")) {
+        DO(S(P) = Replace(S(P), "to be ", ""));
         Text joined;
         bool read = false;
-        DO(joined = "to be the " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_M(P, "  "));
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(joined = "to be the " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_M(P, "  "));
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 80.
-    if (WHEN(all(R.right("01"), capitalised(R.T(i)), R.G(P) > 0)) &&
-        WHEN(all(R.M(P - 2) == "g1", not_upper_first(R.S(P - 2)))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), capitalised(T(i)), G(P) > 0)) && WHEN(all(M(P - 2) == "g1", not_upper_first(S(P - 2)))))
+        DO(set_C(P - 2, "88"));
     // Rule 81: the current token is a translative.
-    if (WHEN(all(R.right("01"), Left(R.S(P), 6) == "to be ", ends_with(R.T(i), "ksi"))) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("01"), Left(S(P), 6) == "to be ", ends_with(T(i), "ksi"))) && WHEN(M(P - 2) == "g1")) {
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + " the " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(joined = S(P) + " the " + S(P - 2); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 82: the joined pair is coded "88".
-    if (WHEN(all(R.right("0188"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(begins_with(R.S(P - 4), pending + " "), in_list(R.S(P - 2), " and or ")))) {
+    if (WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty())) &&
+        WHEN(all(begins_with(S(P - 4), pending + " "), in_list(S(P - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(4, joined)) {
-            R.C = Left(R.C, Len(R.C) - 4) + "88";
-            return R.finish();
+        DO(joined = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(4, joined)) {
+            C = Left(C, Len(C) - 4) + "88";
+            return finish();
         }
     }
     return Flow::Go_On;

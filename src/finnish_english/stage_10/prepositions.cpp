@@ -8,110 +8,104 @@ namespace kv::stage_10 {
 
 using shared::contains;
 
-Flow Pending_Prepositions_Perfects(Stage_10& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_10::Pending_Prepositions_Perfects() {
     // Rule 240: two halves; at the first word the second one holds.
-    if (WHEN(all(E.Word_Class < 3, !pending.empty(), capitalised(R.T_in(i + 2)), R.T(i + 1) == " ",
-                 not_upper_first(R.T(i)))) &&
-        WHEN(R.G(P - 2) == 0)) {
-        const Text joiner = WHEN(contains(R.S(P), " ")) ? " " : " the ";
+    if (WHEN(all(E.Word_Class < 3, !pending.empty(), capitalised(T_in(i + 2)), T(i + 1) == " ",
+                 not_upper_first(T(i)))) &&
+        WHEN(G(P - 2) == 0)) {
+        const Text joiner = WHEN(contains(S(P), " ")) ? " " : " the ";
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + joiner + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + joiner + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 241.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(R.M4(P - 4) == "g1pp", ends_with(R.S(P - 2), " by")))) {
-        if (R.restructured()) return R.finish();
+    if (WHEN(all(right("0103"), E.Word_Class < 3, !pending.empty())) &&
+        WHEN(all(M4(P - 4) == "g1pp", ends_with(S(P - 2), " by")))) {
+        if (restructured()) return finish();
     }
     // Rule 242.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(contains(R.S(P - 2), "'s")))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(contains(S(P - 2), "'s")))
+        DO(set_C(P - 2, "88"));
     // Rules 243 and 244: the source ending kept for a later word.
-    if (all(E.Word_Class < 3, !pending.empty())) DO(E.Saved_Source_Ending = Right(R.T(i), 3));
+    if (all(E.Word_Class < 3, !pending.empty())) DO(E.Saved_Source_Ending = Right(T(i), 3));
     if (E.Word_Class > 2) E.Saved_Source_Ending = "xxx";
     // Rule 245.
     if (all(E.Word_Class < 3, !pending.empty(), !E.Held_Verb.empty())) {
         Finish_Word_Case(E);
-        DO(R.S(P) = R.S(P) + " " + E.Held_Verb);
+        DO(S(P) = S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
     }
     // Rule 246: the modifier and noun go before the phrase; one code for
     // the three words.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) && WHEN(R.M4(P - 4) == "pr  ")) {
+    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 2) + R.S(P - 1) + R.S(P) + " " + R.S(P - 4); read = true);
-        if (read && R.move_to(4, joined)) {
+        DO(joined = S(P - 2) + S(P - 1) + S(P) + " " + S(P - 4); read = true);
+        if (read && move_to(4, joined)) {
             DO(shared::blank_marks(E, P, 4));
-            DO(R.set_C(P, "88"));
-            R.cut();
-            if (WHEN(R.T(i + 1) == " ")) DO(R.set_separator(i + 1, ", "));
-            return R.finish();
+            DO(set_C(P, "88"));
+            cut();
+            if (WHEN(T(i + 1) == " ")) DO(set_separator(i + 1, ", "));
+            return finish();
         }
     }
     // Rule 247.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
-        WHEN(all(R.M(P - 2) == "g1", capitalised(R.S(P - 2))))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
+        WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
         Text joined;
         bool read = false;
-        DO(joined = pending + " " + R.S(P - 2) + "'s " + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.G(P) = 0);
-            DO(R.set_C(P, "01"));
-            DO(R.set_M(P, "pr"));
-            return R.finish();
+        DO(joined = pending + " " + S(P - 2) + "'s " + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(G(P) = 0);
+            DO(set_C(P, "01"));
+            DO(set_M(P, "pr"));
+            return finish();
         }
     }
     // Rule 248: three replacements, each when the slot ends in it.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         static const char* const Perfect_Rows[][2] = {{" is", " has"}, {" are", " have"}, {" am", " have"}};
         for (const auto& row : Perfect_Rows)
-            if (WHEN(ends_with(R.S(P - 2), row[0]))) DO(R.S(P - 2) = Replace(R.S(P - 2), row[0], row[1]));
+            if (WHEN(ends_with(S(P - 2), row[0]))) DO(S(P - 2) = Replace(S(P - 2), row[0], row[1]));
     }
     // Rule 249.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3)) && WHEN(in_list(R.S(P - 2), " was were ")))
-        DO(R.S(P - 2) = "had");
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3)) && WHEN(in_list(S(P - 2), " was were ")))
+        DO(S(P - 2) = "had");
     // Rule 250.
-    if (WHEN(all(R.right("01"), E.Previous_Plural_Flag > 0, R.S(P) == "was"))) DO(R.S(P) = "were");
+    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, S(P) == "was"))) DO(S(P) = "were");
     // Rule 251.
-    if (R.right("02")) DO(R.set_C(P - 2, "01"));
+    if (right("02")) DO(set_C(P - 2, "01"));
     // Rule 252.
-    if (WHEN(all(R.C == "0103", E.Word_Class < 3, R.G(P) == 0, pending.empty()))) {
-        if (R.restructured()) return R.finish();
+    if (WHEN(all(C == "0103", E.Word_Class < 3, G(P) == 0, pending.empty()))) {
+        if (restructured()) return finish();
     }
     // Rule 253.
-    if (WHEN(all(R.right("010301"), E.Word_Class < 3, R.G(P) == 0, pending.empty(), E.Previous_Pending_Word.empty()))) {
-        if (R.restructured()) return R.finish();
+    if (WHEN(all(right("010301"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Pending_Word.empty()))) {
+        if (restructured()) return finish();
     }
     // Rule 254.
-    if (WHEN(all(R.right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(R.M(P - 2) == "  "))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "  ")) DO(set_C(P - 2, "88"));
     // Rule 255.
-    if (WHEN(all(R.right("01"), begins_with(R.S(P), "to have "))) &&
-        WHEN(LCase(E.Previous_Headword) == LCase(R.T(i - 2)))) {
-        DO(R.S(P) = Replace(R.S(P), "to have been", ""));
-        R.code("01");
-        DO(R.G(P) = 1);
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+    if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(LCase(E.Previous_Headword) == LCase(T(i - 2)))) {
+        DO(S(P) = Replace(S(P), "to have been", ""));
+        code("01");
+        DO(G(P) = 1);
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 256.
-    if (WHEN(all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0)) && WHEN(ends_with(R.S(P - 2), " have")))
+    if (WHEN(all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0)) &&
+        WHEN(ends_with(S(P - 2), " have")))
         E.Verb_Form_Code = 2;
     // Rule 257.
-    if (WHEN(all(P == 3, E.Word_Class < 3, R.G(P) == 0, pending.empty()))) {
-        if (WHEN(R.S(P - 2) == "do")) DO(R.S(P - 2) = E.Plural_Flag == 0 ? "Does the" : "Do the");
+    if (WHEN(all(P == 3, E.Word_Class < 3, G(P) == 0, pending.empty()))) {
+        if (WHEN(S(P - 2) == "do")) DO(S(P - 2) = E.Plural_Flag == 0 ? "Does the" : "Do the");
     }
     // Rule 258.
-    if (WHEN(begins_with(R.S(P), "to have "))) return R.finish("88");
+    if (WHEN(begins_with(S(P), "to have "))) return finish("88");
     return Flow::Go_On;
 }
 

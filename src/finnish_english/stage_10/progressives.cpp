@@ -10,138 +10,134 @@ namespace kv::stage_10 {
 
 using shared::contains;
 
-Flow Pronouns_Progressives_Possessives(Stage_10& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 259.
-    if (WHEN(all(R.S(P) == "year", E.Word_Class == 8))) {
+    if (WHEN(all(S(P) == "year", E.Word_Class == 8))) {
         E.Word_Class = 1;
         E.Dictionary_Class = 1;
     }
     // Rule 260.
-    if (WHEN(all(Right(R.S(P), 3) == "man", E.Plural_Flag == 0))) E.Possessor_Pronoun = "his";
+    if (WHEN(all(Right(S(P), 3) == "man", E.Plural_Flag == 0))) E.Possessor_Pronoun = "his";
     // Rule 261.
-    if (WHEN(all(in_list(R.S(P), " i you we they he she it "), R.G(P) == 0, pending.empty()))) E.Word_Class = 29;
+    if (WHEN(all(in_list(S(P), " i you we they he she it "), G(P) == 0, pending.empty()))) E.Word_Class = 29;
     // Rule 262.
     if (all(E.Word_Class == 29, P == 1)) {
-        R.C = "29";
-        return R.finish();
+        C = "29";
+        return finish();
     }
     // Rule 263: nothing after the last word counts as a capital.
-    if (WHEN(all(E.Word_Class < 3, P == 1, R.S(P) == LCase(R.T(i)), capitalised(R.T_in(i + 2))))) {
+    if (WHEN(all(E.Word_Class < 3, P == 1, S(P) == LCase(T(i)), capitalised(T_in(i + 2))))) {
         Join_Name_Phrase(E);
-        if (WHEN(all(Val(R.T_in(i + 2)) > 0, R.T(i + 1) == ", "))) {
-            DO(R.S(P) = R.S(P) + " " + R.T(i + 2));
+        if (WHEN(all(Val(T_in(i + 2)) > 0, T(i + 1) == ", "))) {
+            DO(S(P) = S(P) + " " + T(i + 2));
             i += 2;
         }
     }
     // Rule 264: two halves; at the first word the second one holds.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), R.G(P) > 0, E.Plural_Flag > 0)) && WHEN(R.G(P - 2) == 0)) {
+    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) == 0)) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 265.
-    if (WHEN(all(E.Word_Class < 3, R.G(P) > 0, capitalised(R.T(i))))) {
+    if (WHEN(all(E.Word_Class < 3, G(P) > 0, capitalised(T(i))))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 266: the joined slot goes on as the current word.
-    if (WHEN(all(R.right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(all(!R.S(P - 2).empty(), ends_in_digit(R.S(P - 2))))) {
-        if (R.join()) R.cut();
+    if (WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) &&
+        WHEN(all(!S(P - 2).empty(), ends_in_digit(S(P - 2))))) {
+        if (join()) cut();
     }
     // Rule 267.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), capitalised(R.T(i)))) && WHEN(R.M(P - 2) == "g1")) {
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P - 2, "  "));
-        DO(R.G(P - 2) = 0);
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)))) && WHEN(M(P - 2) == "g1")) {
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P - 2, "  "));
+        DO(G(P - 2) = 0);
     }
     // Rule 268: the progressive present after the subject noun.
     if (all(P == 3, E.Previous_Word_Class < 3, E.Word_Class == 3, E.Held_Verb.empty(), E.Verb_Form_Code == 0,
             pending.empty()) &&
-        WHEN(R.G(P) == 0)) {
+        WHEN(G(P) == 0)) {
         if (E.Possessor_Pronoun != "her") E.Possessor_Pronoun = "his";
-        if (WHEN(LCase(R.S(P - 2)) == "people")) E.Previous_Plural_Flag = 1;
-        if (WHEN(contains("aa\xE4\xE4", Right(R.T(i), 2)))) E.Plural_Flag = 1;
+        if (WHEN(LCase(S(P - 2)) == "people")) E.Previous_Plural_Flag = 1;
+        if (WHEN(contains("aa\xE4\xE4", Right(T(i), 2)))) E.Plural_Flag = 1;
         if (in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t ")) E.Plural_Flag = 1;
         if (E.Previous_Plural_Flag > 0 || E.Plural_Flag > 0) {
             const Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
             E.Ing_Form_Flag = 1;
             Make_Ing_Form(E);
-            DO(R.S(P) = auxiliary + R.S(P));
-            return R.finish("03");
+            DO(S(P) = auxiliary + S(P));
+            return finish("03");
         }
     }
     // Rule 269.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, ends_with(R.S(P), "ing"), ends_with(R.T(i), "misen"))) &&
-        WHEN(R.M(P - 2) == "g1"))
+    if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), ends_with(T(i), "misen"))) &&
+        WHEN(M(P - 2) == "g1"))
         E.Word_Class = 81;
     // Rule 270.
-    if (WHEN(all(R.right("01"), R.S(P) == "more", R.T(i) == "lis\xE4\xE4")) && WHEN(capitalised(R.S(P - 2)))) {
-        DO(R.S(P) = "add");
+    if (WHEN(all(right("01"), S(P) == "more", T(i) == "lis\xE4\xE4")) && WHEN(capitalised(S(P - 2)))) {
+        DO(S(P) = "add");
         E.Word_Class = 3;
     }
     // Rule 271.
-    if (WHEN(all(R.right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(R.S(P - 2), "to have "))) {
+    if (WHEN(all(right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(S(P - 2), "to have "))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = "to " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = "to " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 272.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 capitalised(R.T(i)))) &&
-        WHEN(not_upper_first(R.S(P - 2))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
+                 capitalised(T(i)))) &&
+        WHEN(not_upper_first(S(P - 2))))
+        DO(set_C(P - 2, "88"));
     // Rule 273.
-    if (WHEN(all(!E.Previous_Pending_Word.empty(), R.right("01"), E.Word_Class < 3, !pending.empty(),
+    if (WHEN(all(!E.Previous_Pending_Word.empty(), right("01"), E.Word_Class < 3, !pending.empty(),
                  in_list(pending, E.Preposition_Columns), !in_list(E.Previous_Pending_Word, E.Preposition_Columns)))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 274: the article is chosen first; "the " when the choice faults.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T(i + 1) != " "))) {
-        const Text article = WHEN(all(E.Plural_Flag == 0, not_upper_first(R.T(i)))) ? "the " : "";
+    if (WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
+        const Text article = WHEN(all(E.Plural_Flag == 0, not_upper_first(T(i)))) ? "the " : "";
         if (E.Plural_Flag > 0) Finish_Word_Case(E);
-        DO(R.S(P) = article + R.S(P));
-        return R.finish("01");
+        DO(S(P) = article + S(P));
+        return finish("01");
     }
     // Rule 275.
-    if (WHEN(all(R.right("05"), E.Word_Class == 1, E.Plural_Flag == 0)) && WHEN(R.M(P - 2) == "Nu")) E.Plural_Flag = 1;
+    if (WHEN(all(right("05"), E.Word_Class == 1, E.Plural_Flag == 0)) && WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
     // Rule 276: the postposition goes before its genitive noun.
-    if (WHEN(all(R.right("01"), E.Word_Class == 81)) && WHEN(R.M(P - 2) == "g1")) {
-        if (WHEN(R.S(P) == "amount")) DO(R.S(P) = "amount of");
-        const Text joiner = WHEN(!not_upper_first(R.S(P - 2))) ? " " : " the ";
+    if (WHEN(all(right("01"), E.Word_Class == 81)) && WHEN(M(P - 2) == "g1")) {
+        if (WHEN(S(P) == "amount")) DO(S(P) = "amount of");
+        const Text joiner = WHEN(!not_upper_first(S(P - 2))) ? " " : " the ";
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + joiner + R.S(P - 2); read = true);
+        DO(joined = S(P) + joiner + S(P - 2); read = true);
         if (read) {
-            DO(R.S(P - 2) = joined);
-            if (WHEN(R.T(i + 1) == " ")) DO(R.set_separator(i + 1, ", "));
-            if (R.back(2)) {
-                DO(R.set_C(P, "88"));
-                DO(R.set_M(P, "  "));
-                return R.finish();
+            DO(S(P - 2) = joined);
+            if (WHEN(T(i + 1) == " ")) DO(set_separator(i + 1, ", "));
+            if (back(2)) {
+                DO(set_C(P, "88"));
+                DO(set_M(P, "  "));
+                return finish();
             }
         }
     }
     // Rule 277.
     if (all(!pending.empty(), in_list(pending, " my your our their his her its "), E.Plural_Flag > 0)) {
         Make_English_Plural(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     return Flow::Go_On;
 }

@@ -12,116 +12,111 @@ namespace kv::stage_11 {
 using shared::contains;
 using word_forms::Replace_Words;
 
-Flow Pending_Words_Genitives_Postpositions(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 334: a repeated pending preposition before a capitalised word.
-    if (all(R.right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(), pending == E.Previous_Pending_Word) &&
-        WHEN(all(not_upper_first(R.S(P - 2)), not_lower_first(R.T(i))))) {
+    if (all(right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(), pending == E.Previous_Pending_Word) &&
+        WHEN(all(not_upper_first(S(P - 2)), not_lower_first(T(i))))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 335: a held verb placed before a modifier.
-    if (all(R.right("01"), E.Word_Class == 5, !E.Held_Verb.empty())) {
-        DO(R.S(P - 2) = R.S(P - 2) + " " + E.Held_Verb + ",");
+    if (all(right("01"), E.Word_Class == 5, !E.Held_Verb.empty())) {
+        DO(S(P - 2) = S(P - 2) + " " + E.Held_Verb + ",");
         E.Held_Verb.clear();
         E.Held_Question_Verb.clear();
     }
     // Rule 336: a function word that repeats the previous pending word.
-    if (WHEN(all(R.right("05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty(), contains(R.S(P), " "))) &&
-        WHEN(Left(R.S(P), Len(E.Previous_Pending_Word) + 1) == E.Previous_Pending_Word + " ")) {
+    if (WHEN(all(right("05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty(), contains(S(P), " "))) &&
+        WHEN(Left(S(P), Len(E.Previous_Pending_Word) + 1) == E.Previous_Pending_Word + " ")) {
         Degree_Rules(E);
-        if (R.join()) {
-            DO(R.set_C(P - 2, "01"));
-            return R.finish();
+        if (join()) {
+            DO(set_C(P - 2, "01"));
+            return finish();
         }
     }
     // Rule 337: a name in the genitive before a noun with a pending preposition.
-    if (all(R.right("01"), any(E.Word_Class < 3, E.Word_Class == 5), !pending.empty()) &&
-        WHEN(all(not_lower_first(R.S(P - 2)), R.G(P - 2) > 0))) {
+    if (all(right("01"), any(E.Word_Class < 3, E.Word_Class == 5), !pending.empty()) &&
+        WHEN(all(not_lower_first(S(P - 2)), G(P - 2) > 0))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         Text merged;
-        DO(merged = pending + " " + R.S(P - 2) + "'s " + R.S(P));
-        if (R.move_to(2, merged)) {
-            DO(R.set_M(P, "pr"));
-            DO(R.G(P) = 0);
-            return R.finish();
+        DO(merged = pending + " " + S(P - 2) + "'s " + S(P));
+        if (move_to(2, merged)) {
+            DO(set_M(P, "pr"));
+            DO(G(P) = 0);
+            return finish();
         }
     }
     // Rule 338: the word state restored (the current token only while it
     // stands inside the sentence).
     E.Headword = E.Headword_Copy;
-    if (i < E.Source_Count) DO(R.T(i) = E.Current_Source_Token);
+    if (i < E.Source_Count) DO(T(i) = E.Current_Source_Token);
     if (all(!E.Held_Verb.empty(), !E.Held_Question_Verb.empty())) E.Held_Question_Verb.clear();
     // Rule 339: a numeral whose mark stands one character late.
-    if (WHEN(all(E.Word_Class == 5, pending.empty(), R.G(P) == 0, Val(R.S(P)) > 0, Mid(E.Word_Marks, P, 3) == " Nu"))) {
+    if (WHEN(all(E.Word_Class == 5, pending.empty(), G(P) == 0, Val(S(P)) > 0, Mid(E.Word_Marks, P, 3) == " Nu"))) {
         DO(Mid_Set(E.Word_Marks, P, 3, "Nu "));
-        return R.finish("05");
+        return finish("05");
     }
     // Rules 340 to 342: first names (one in both lists counts as male).
     bool first_name = false;
-    if (WHEN(in_list(LCase(R.S(P)), E.Finnish_Female_Names))) {
+    if (WHEN(in_list(LCase(S(P)), E.Finnish_Female_Names))) {
         E.Possessor_Pronoun = "her";
         first_name = true;
     }
-    if (WHEN(in_list(LCase(R.S(P)), E.Finnish_Male_Names))) {
+    if (WHEN(in_list(LCase(S(P)), E.Finnish_Male_Names))) {
         E.Possessor_Pronoun = "his";
         first_name = true;
     }
-    if (first_name && WHEN(all(R.T(i + 1) == " ", not_lower_first(R.T_in(i + 2))))) Join_Name_Phrase(E);
+    if (first_name && WHEN(all(T(i + 1) == " ", not_lower_first(T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 343: the pending word already at the front of the previous slot.
     if (all(P > 2, !pending.empty(), E.Previous_Word_Class != 3, E.Word_Class < 3) &&
-        WHEN(LCase(Left(R.S(P - 2), Len(pending) + 1)) == pending + " ")) {
+        WHEN(LCase(Left(S(P - 2), Len(pending) + 1)) == pending + " ")) {
         Finish_Word_Case(E);
         Text merged;
-        DO(merged = R.S(P - 2) + R.S(P - 1) + R.S(P));
-        if (R.move_to(2, merged)) {
+        DO(merged = S(P - 2) + S(P - 1) + S(P));
+        if (move_to(2, merged)) {
             pending.clear();
-            DO(R.set_C(P, "01"));
-            return R.finish();
+            DO(set_C(P, "01"));
+            return finish();
         }
     }
     // Rule 344.
-    if (all(R.right("98"), E.Word_Class < 3, !pending.empty()) && WHEN(pending == R.S(P - 2))) pending.clear();
+    if (all(right("98"), E.Word_Class < 3, !pending.empty()) && WHEN(pending == S(P - 2))) pending.clear();
     // Rule 345: a negated perfect with a pending "is" (coded as a verb, so
     // that the codes stay in step with the slots).
-    if (all(R.right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is")) {
+    if (all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is")) {
         Make_English_Verb_Form(E);
-        DO(R.S(P) = "is not " + R.S(P));
-        DO(R.S(P - 2).clear());
-        DO(R.set_C(P - 2, "88"));
-        return R.finish("03");
+        DO(S(P) = "is not " + S(P));
+        DO(S(P - 2).clear());
+        DO(set_C(P - 2, "88"));
+        return finish("03");
     }
     // Rule 346: a verb after "could be".
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword)) && WHEN(R.S(P - 2) == "could be")) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) && WHEN(S(P - 2) == "could be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 347: an infinitive after a noun in -uus or -yys.
     if (WHEN(all(P > 1, E.Verb_Form_Code == 0, pending.empty(), E.Held_Verb.empty(), E.Previous_Word_Class < 3,
-                 E.Word_Class == 3, E.Headword == R.T(i))) &&
-        WHEN(all(R.S(P - 1) == " ", in_list(Right(R.T(i - 2), 3), " uus yys ")))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+                 E.Word_Class == 3, E.Headword == T(i))) &&
+        WHEN(all(S(P - 1) == " ", in_list(Right(T(i - 2), 3), " uus yys ")))) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 348: an adjective after a genitive modifier.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
-        if (R.join()) {
-            if (Right(E.Headword, 4) == "inen") DO(R.set_C(P, "01"));
-            return R.finish();
+    if (WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+        if (join()) {
+            if (Right(E.Headword, 4) == "inen") DO(set_C(P, "01"));
+            return finish();
         }
     }
     // Rule 349: a pronoun merged with the noun after it; the merged slot goes
     // on as the current word.
-    if (all(R.right("98"), E.Word_Class < 3, !pending.empty())) {
-        if (R.join()) R.cut();
+    if (all(right("98"), E.Word_Class < 3, !pending.empty())) {
+        if (join()) cut();
     }
     // Rule 350: the held question verb taken over.
     if (all(P > 2, !E.Held_Question_Verb.empty(), Len(E.Held_Verb) < 4)) {
@@ -129,131 +124,129 @@ Flow Pending_Words_Genitives_Postpositions(Rule_Stage& R) {
         E.Held_Question_Verb.clear();
     }
     // Rule 351: a Finnish postposition.
-    if (WHEN(in_list(R.T(i), E.Finnish_Postpositions))) E.Word_Class = 81;
+    if (WHEN(in_list(T(i), E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 352: the article after a "to" verb.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, E.Headword == R.T(i))) && WHEN(begins_with(R.S(P - 2), "to "))) {
-        DO(R.S(P) = "the " + R.S(P));
-        return R.finish("01");
+    if (WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T(i))) && WHEN(begins_with(S(P - 2), "to "))) {
+        DO(S(P) = "the " + S(P));
+        return finish("01");
     }
     // Rule 353: a possessive word.
-    if (WHEN(all(E.Word_Class == 9, in_list(R.S(P), " my you our their his her its ")))) E.Word_Class = 98;
+    if (WHEN(all(E.Word_Class == 9, in_list(S(P), " my you our their his her its ")))) E.Word_Class = 98;
     // Rule 354: a pronoun that the pending word already holds.
-    if (all(R.right("98"), !pending.empty()) && WHEN(contains(pending, " " + R.S(P - 2)))) DO(R.S(P - 2).clear());
+    if (all(right("98"), !pending.empty()) && WHEN(contains(pending, " " + S(P - 2)))) DO(S(P - 2).clear());
     // Rule 355.
-    if (all(R.right("05"), E.Previous_Pending_Word == "as", E.Word_Class == 9)) DO(R.set_C(P - 2, "88"));
+    if (all(right("05"), E.Previous_Pending_Word == "as", E.Word_Class == 9)) DO(set_C(P - 2, "88"));
     // Rule 356: "saako" questions.
-    if (WHEN(all(R.S(P) == "can", LCase(R.T(i)) == "saako"))) E.Held_Verb = "get";
+    if (WHEN(all(S(P) == "can", LCase(T(i)) == "saako"))) E.Held_Verb = "get";
     // Rule 357: a quantity noun before a genitive noun, as "a ... of".
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
-        if (WHEN(R.S(P - 2) == "couple")) E.Plural_Flag = 1;
-        if (WHEN(begins_with(R.S(P - 2), "the "))) {
-            DO(R.S(P - 2) = Replace_Words(R.S(P - 2), "the ", ""));
-            DO(R.S(P - 2) = "a " + R.S(P - 2) + " of");
+    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+        if (WHEN(S(P - 2) == "couple")) E.Plural_Flag = 1;
+        if (WHEN(begins_with(S(P - 2), "the "))) {
+            DO(S(P - 2) = Replace_Words(S(P - 2), "the ", ""));
+            DO(S(P - 2) = "a " + S(P - 2) + " of");
         }
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.set_C(P, "01"));
-            return R.finish();
+        if (join()) {
+            DO(set_C(P, "01"));
+            return finish();
         }
     }
     // Rule 358: a genitive noun after a noun and a verb, before a case-marked word.
-    if (WHEN(all(R.right("0103"), E.Word_Class < 3, R.G(P) > 0,
-                 in_list(Right(R.T_in(i + 2), 3), E.Case_Ending_Columns))) &&
+    if (WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0,
+                 in_list(Right(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
         WHEN(E.Previous_Verb_Form_Code < 2)) {
-        DO(R.set_C(P - 2, "88"));
+        DO(set_C(P - 2, "88"));
         Finish_Word_Case(E);
-        DO(R.set_M(P, "g1"));
-        return R.finish("01");
+        DO(set_M(P, "g1"));
+        return finish("01");
     }
     // Rule 359: a third person plural verb after an absorbed word.
-    if (all(R.right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
-        WHEN(in_list(Right(R.T(i), 3), " vat v\xE4t ")))
-        return R.finish("03");
+    if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
+        WHEN(in_list(Right(T(i), 3), " vat v\xE4t ")))
+        return finish("03");
     // Rule 360.
-    if (WHEN(all(contains(R.S(P), " her "), E.Possessor_Pronoun == "his"))) DO(R.S(P) = Replace(R.S(P), " her ", " his "));
+    if (WHEN(all(contains(S(P), " her "), E.Possessor_Pronoun == "his"))) DO(S(P) = Replace(S(P), " her ", " his "));
     // Rules 361 to 363: fixed phrases.
-    if (WHEN(all(R.S(P) == "closed", R.T(i) == "kiinni", R.T_in(i + 2) == "muiden"))) {
-        DO(R.S(P) = "dependent on");
-        return R.finish("88");
+    if (WHEN(all(S(P) == "closed", T(i) == "kiinni", T_in(i + 2) == "muiden"))) {
+        DO(S(P) = "dependent on");
+        return finish("88");
     }
-    if (WHEN(R.S(P) == "from here")) {
-        R.code("05");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+    if (WHEN(S(P) == "from here")) {
+        code("05");
+        DO(set_M(P, "pr"));
+        return finish();
     }
-    if (WHEN(R.S(P) == "left without")) return R.finish("88");
+    if (WHEN(S(P) == "left without")) return finish("88");
     // Rule 364: "to have" after a genitive.
-    if (WHEN(all(R.right("8801"), begins_with(R.S(P), "to have "))) && WHEN(R.G(P - 2) > 0)) return R.finish("88");
+    if (WHEN(all(right("8801"), begins_with(S(P), "to have "))) && WHEN(G(P - 2) > 0)) return finish("88");
     // Rule 365: an "on" phrase after a postposition.
-    if (WHEN(all(R.right("88"), begins_with(R.S(P), "on "), E.Previous_Word_Class == 81, E.Word_Class == 9))) {
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+    if (WHEN(all(right("88"), begins_with(S(P), "on "), E.Previous_Word_Class == 81, E.Word_Class == 9))) {
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 366: a verb after an age phrase.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Headword == R.T(i))) && WHEN(contains(R.S(P - 2), "year old "))) {
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i))) && WHEN(contains(S(P - 2), "year old "))) {
         Make_Ing_Form(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 367: a comparison with "than"; the merged slot goes on as the
     // current word.
-    if (all(R.right("05"), E.Word_Class == 5, Right(E.Previous_Headword, 3) == "mpi")) {
+    if (all(right("05"), E.Word_Class == 5, Right(E.Previous_Headword, 3) == "mpi")) {
         DO(Strip_Article(E, P));
         Text merged;
-        DO(merged = R.S(P) + " than " + R.S(P - 2));
-        if (R.move_to(2, merged)) R.cut();
+        DO(merged = S(P) + " than " + S(P - 2));
+        if (move_to(2, merged)) cut();
     }
     // Rule 368: a postposition after punctuation.
-    if (all(P > 2, E.Word_Class == 81) && WHEN(R.S(P - 1) != " ")) E.Word_Class = 8;
+    if (all(P > 2, E.Word_Class == 81) && WHEN(S(P - 1) != " ")) E.Word_Class = 8;
     // Rule 369: "can" in a question moved behind the question word.
-    if (WHEN(all(P > 2, R.S(P) == "can", R.T(E.Source_Count) == "?")) &&
-        WHEN(in_list(R.S(1), " what where when why how "))) {
-        DO(R.S(1) = R.S(1) + " can");
-        if (R.back(2)) return R.finish();
+    if (WHEN(all(P > 2, S(P) == "can", T(E.Source_Count) == "?")) && WHEN(in_list(S(1), " what where when why how "))) {
+        DO(S(1) = S(1) + " can");
+        if (back(2)) return finish();
     }
     // Rule 370: an untranslated capitalised word.
-    if (WHEN(all(not_lower_first(R.T(i)), Val(R.S(P)) == 0, R.S(P) == LCase(R.T(i))))) Join_Name_Phrase(E);
+    if (WHEN(all(not_lower_first(T(i)), Val(S(P)) == 0, S(P) == LCase(T(i))))) Join_Name_Phrase(E);
     // Rule 371: a noun in -minen governed by a genitive.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, Right(R.T(i), 5) == "misen"))) {
-        DO(R.S(P - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "s");
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, Right(T(i), 5) == "misen"))) {
+        DO(S(P - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "s");
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rules 372 and 373: a genitive after a pending preposition or a verb.
-    if (WHEN(all(R.right("01"), R.G(P) > 0, !E.Previous_Pending_Word.empty()))) {
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        DO(R.G(P) = 1);
-        return R.finish();
+    if (WHEN(all(right("01"), G(P) > 0, !E.Previous_Pending_Word.empty()))) {
+        code("01");
+        DO(set_M(P, "g1"));
+        DO(G(P) = 1);
+        return finish();
     }
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(P) > 0, E.Held_Verb.empty()))) {
+    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, E.Held_Verb.empty()))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 374: "l\xE4hell\xE4" as an adverb.
-    if (WHEN(all(R.right("01"), R.S(P) == "near", R.T(i) == "l\xE4hell\xE4")) && WHEN(R.G(P - 2) == 0))
-        E.Word_Class = 5;
+    if (WHEN(all(right("01"), S(P) == "near", T(i) == "l\xE4hell\xE4")) && WHEN(G(P - 2) == 0)) E.Word_Class = 5;
     // Rule 375: "going" with "olevat" ("olevat" consumed).
-    if (WHEN(all(R.right("01"), !E.Previous_Pending_Word.empty(), R.S(P) == "going", R.T_in(i + 2) == "olevat"))) {
+    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S(P) == "going", T_in(i + 2) == "olevat"))) {
         i += 2;
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 376: a postposition placed before its noun, a comma after it.
-    if (all(R.right("01"), E.Word_Class == 81)) {
-        const Text joiner = WHEN(not_upper_first(R.S(P - 2))) ? " the " : " ";
+    if (all(right("01"), E.Word_Class == 81)) {
+        const Text joiner = WHEN(not_upper_first(S(P - 2))) ? " the " : " ";
         Text merged;
-        DO(merged = R.S(P) + joiner + R.S(P - 2));
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P, "  "));
-            if (WHEN(R.T(i + 1) == " ")) DO(R.set_separator(i + 1, ", "));
-            return R.finish();
+        DO(merged = S(P) + joiner + S(P - 2));
+        if (move_to(2, merged)) {
+            DO(set_C(P, "88"));
+            DO(set_M(P, "  "));
+            if (WHEN(T(i + 1) == " ")) DO(set_separator(i + 1, ", "));
+            return finish();
         }
     }
     return Flow::Go_On;

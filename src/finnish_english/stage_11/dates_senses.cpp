@@ -14,238 +14,233 @@ namespace kv::stage_11 {
 using shared::contains;
 using word_forms::Replace_Words;
 
-Flow Dates_Possessives_Word_Senses(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_11::Dates_Possessives_Word_Senses() {
     // Rule 194: a verb after "which".
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, R.T(i) == E.Headword,
-                 InStr("aa\xE4\xE4", Right(R.T(i), 2)) > 0)) &&
-        WHEN(LCase(R.S(P - 2)) == "which"))
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, T(i) == E.Headword,
+                 InStr("aa\xE4\xE4", Right(T(i), 2)) > 0)) &&
+        WHEN(LCase(S(P - 2)) == "which"))
         E.Plural_Flag = 1;
     // Rules 195 and 196.
-    if (WHEN(all(E.Word_Class == 9, begins_with(R.S(P), "by "), ends_with(R.S(P), "ing")))) return R.finish("03");
+    if (WHEN(all(E.Word_Class == 9, begins_with(S(P), "by "), ends_with(S(P), "ing")))) return finish("03");
     if (all(E.Word_Class == 9, !pending.empty())) E.Word_Class = 2;
     // Rule 197: a leading preposition in small letters.
     {
         long k = 0;
-        DO(k = InStr(R.S(P), " "));
-        if (k > 0 && WHEN(in_list(LCase(Left(R.S(P), k - 1)), E.Preposition_Columns)))
-            DO(R.S(P) = LCase(Left(R.S(P), 1)) + Mid(R.S(P), 2));
+        DO(k = InStr(S(P), " "));
+        if (k > 0 && WHEN(in_list(LCase(Left(S(P), k - 1)), E.Preposition_Columns)))
+            DO(S(P) = LCase(Left(S(P), 1)) + Mid(S(P), 2));
     }
     // Rule 198.
     if (all(i > 2, E.Possessor_Pronoun == "its", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) &&
-        WHEN(not_lower_first(R.T(i - 2))))
+        WHEN(not_lower_first(T(i - 2))))
         E.Possessor_Pronoun = "his";
     // Rule 199: a "when" clause.
-    if (all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code > 0, pending == "when")) {
+    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code > 0, pending == "when")) {
         E.Verb_Form_Code = 1;
         Make_English_Verb_Form(E);
-        const Text joiner = WHEN(not_lower_first(R.S(P - 2))) ? " " : " the ";
+        const Text joiner = WHEN(not_lower_first(S(P - 2))) ? " " : " the ";
         Text merged;
-        DO(merged = "when" + joiner + R.S(P - 2) + R.S(P - 1) + R.S(P));
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "03"));
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        DO(merged = "when" + joiner + S(P - 2) + S(P - 1) + S(P));
+        if (move_to(2, merged)) {
+            DO(set_C(P, "03"));
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rule 200: a verb in its base form after the negation verb.
-    if (all(R.right("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) return R.finish("03");
+    if (all(right("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) return finish("03");
     // Rule 201.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) &&
-        WHEN(all(ends_with(R.S(P - 2), "ing"), E.Previous_Pending_Word == "by")))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+        WHEN(all(ends_with(S(P - 2), "ing"), E.Previous_Pending_Word == "by")))
+        DO(set_C(P - 2, "88"));
     // Rule 202: "to" before a base-form verb after an absorbed word.
-    if (WHEN(all(R.right("88"), E.Word_Class == 3, R.T(i) == E.Headword, E.Verb_Form_Code == 0, pending.empty(),
+    if (WHEN(all(right("88"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0, pending.empty(),
                  E.Plural_Flag == 0))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 203: a day of a month.
-    if (WHEN(all(Val(R.T_in(i + 2)) > 0, R.T_in(i + 4) == "p\xE4iv\xE4n\xE4")) &&
-        WHEN(in_list(LCase(R.S(P)), LCase(E.Month_And_Day_Names)))) {
-        DO(R.S(P) = "on the " + R.T(i + 2) + " of " + R.S(P));
+    if (WHEN(all(Val(T_in(i + 2)) > 0, T_in(i + 4) == "p\xE4iv\xE4n\xE4")) &&
+        WHEN(in_list(LCase(S(P)), LCase(E.Month_And_Day_Names)))) {
+        DO(S(P) = "on the " + T(i + 2) + " of " + S(P));
         i += 4;
         E.Word_Class = 8;
     }
     // Rule 204: "only" before a verb.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Ing_Form_Flag == 0,
             E.Held_Verb.empty()) &&
-        WHEN(R.S(P - 2) == "only"))
-        DO(R.S(P - 2) = "just");
+        WHEN(S(P - 2) == "only"))
+        DO(S(P - 2) = "just");
     // Rule 205: a nominal with its preposition joined into a possessive phrase.
-    if (all(P > 2, E.Word_Class < 3, !pending.empty(), !R.right("88"))) {
+    if (all(P > 2, E.Word_Class < 3, !pending.empty(), !right("88"))) {
         DO({
-            const long k = InStr(R.S(P - 2), " ");
-            if (k > 0) E.Previous_Pending_Word = Left(R.S(P - 2), k - 1);
+            const long k = InStr(S(P - 2), " ");
+            if (k > 0) E.Previous_Pending_Word = Left(S(P - 2), k - 1);
         });
         if (all(!E.Previous_Pending_Word.empty(), in_list(E.Previous_Pending_Word, " my your our their his her its "))) {
             Finish_Word_Case(E);
             Text merged;
-            DO(merged = pending + " " + R.S(P - 2) + R.S(P - 1) + R.S(P));
-            if (R.move_to(2, merged)) return R.finish();
+            DO(merged = pending + " " + S(P - 2) + S(P - 1) + S(P));
+            if (move_to(2, merged)) return finish();
         }
     }
     // Rule 206: an adjective joined to a numeral.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, pending.empty(), R.G(P) == 0)) && WHEN(R.M(P - 2) == "Nu")) {
-        if (R.join()) return R.finish();
+    if (WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+        if (join()) return finish();
     }
     // Rule 207: the article of a genitive modifier before a genitive noun.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) > 0)) &&
-        WHEN(all(!contains(R.S(P - 2), " "), R.G(P - 2) > 0))) {
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) > 0)) &&
+        WHEN(all(!contains(S(P - 2), " "), G(P - 2) > 0))) {
         Text article;
-        DO(Article_For_Word(E, R.S(P - 2), article));
-        DO(R.S(P - 2) = article + " " + R.S(P - 2));
+        DO(Article_For_Word(E, S(P - 2), article));
+        DO(S(P - 2) = article + " " + S(P - 2));
     }
     // Rule 208: a verb after a noun.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, pending.empty(), R.G(P) == 0, E.Verb_Form_Code < 2,
-                 E.Ing_Form_Flag == 0, E.Plural_Flag == 0))) {
+    if (WHEN(all(right("01"), E.Word_Class == 3, pending.empty(), G(P) == 0, E.Verb_Form_Code < 2, E.Ing_Form_Flag == 0,
+                 E.Plural_Flag == 0))) {
         if (E.Verb_Form_Code > 0) {
             Make_English_Verb_Form(E);
-            DO(R.set_M(P, "pt"));
+            DO(set_M(P, "pt"));
         }
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 209: "in the" for a -misessa word after a genitive.
-    if (all(R.right("01"), E.Word_Class < 3, pending == "in") &&
-        WHEN(in_list(Right(R.T(i), 7), " misessa misess\xE4 ")) && WHEN(R.M(P - 2) == "g1")) {
+    if (all(right("01"), E.Word_Class < 3, pending == "in") && WHEN(in_list(Right(T(i), 7), " misessa misess\xE4 ")) &&
+        WHEN(M(P - 2) == "g1")) {
         Text merged;
-        DO(merged = "in the " + R.S(P - 2) + R.S(P - 1) + R.S(P));
-        if (R.move_to(2, merged)) {
-            DO(R.set_M(P, "pr"));
-            DO(R.G(P) = 0);
-            return R.finish();
+        DO(merged = "in the " + S(P - 2) + S(P - 1) + S(P));
+        if (move_to(2, merged)) {
+            DO(set_M(P, "pr"));
+            DO(G(P) = 0);
+            return finish();
         }
     }
     // Rule 210: a noun after a numeral.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) && WHEN(R.M(P - 2) == "Nu")) {
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        if (R.join()) {
-            DO(R.set_M(P, "  "));
-            DO(R.set_C(P, "01"));
-            return R.finish();
+        if (join()) {
+            DO(set_M(P, "  "));
+            DO(set_C(P, "01"));
+            return finish();
         }
     }
     // Rules 211 to 213: "his" and "her" by the possessor.
-    if (WHEN(all(E.Possessor_Pronoun == "her", contains(R.S(P), " his ")))) DO(R.S(P) = Replace(R.S(P), " his ", " her "));
+    if (WHEN(all(E.Possessor_Pronoun == "her", contains(S(P), " his ")))) DO(S(P) = Replace(S(P), " his ", " her "));
     if (all(ends_with(pending, " her"), E.Possessor_Pronoun == "his")) pending = Replace_Words(pending, " her", " his");
     if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = Replace_Words(pending, " his", " her");
     // Rule 214: an "in" phrase after an "on" phrase.
-    if (WHEN(all(E.Word_Class == 9, P > 2, begins_with(R.S(P), "in "))) &&
-        WHEN(all(begins_with(R.S(P - 2), "on "), in_list(Right(R.T(i - 2), 2), " na n\xE4 ")))) {
-        DO(R.set_M(P, "pr"));
-        return R.finish("01");
+    if (WHEN(all(E.Word_Class == 9, P > 2, begins_with(S(P), "in "))) &&
+        WHEN(all(begins_with(S(P - 2), "on "), in_list(Right(T(i - 2), 2), " na n\xE4 ")))) {
+        DO(set_M(P, "pr"));
+        return finish("01");
     }
     // Rule 215: an article after "but" or "if".
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), R.G(P) == 0, E.Plural_Flag == 0, not_upper_first(R.T(i)))) &&
-        WHEN(in_list(R.S(P - 2), " but if "))) {
+    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0, E.Plural_Flag == 0, not_upper_first(T(i)))) &&
+        WHEN(in_list(S(P - 2), " but if "))) {
         Text article;
-        DO(Article_For_Word(E, R.S(P), article));
-        DO(R.S(P) = article + " " + R.S(P));
-        return R.finish("01");
+        DO(Article_For_Word(E, S(P), article));
+        DO(S(P) = article + " " + S(P));
+        return finish("01");
     }
     // Rule 216: the past-form mark dropped before a genitive.
-    if (all(P > 4, E.Word_Class < 3, !pending.empty()) && WHEN(R.M4(P - 4) == "ptg1")) DO(R.set_M(P - 4, "  "));
+    if (all(P > 4, E.Word_Class < 3, !pending.empty()) && WHEN(M4(P - 4) == "ptg1")) DO(set_M(P - 4, "  "));
     // Rule 217: "to" before a verb after a past form.
     if (all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Held_Verb.empty()) &&
-        WHEN(R.M(P - 2) == "pt")) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        WHEN(M(P - 2) == "pt")) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 218: a pending " its" follows the possessor.
     if (all(ends_with(pending, " its"), E.Possessor_Pronoun != "its"))
         pending = Replace_Words(pending, " its", " " + E.Possessor_Pronoun);
     // Rule 219: "be" after the negation verb.
     {
-        const long k = find_code(R.C, "78");
-        if (WHEN(all(begins_with(R.S(P), "be "), E.Word_Class == 3, k > 0))) {
-            DO(R.set_C(k, "88"));
-            DO(R.S(k).clear());
+        const long k = find_code(C, "78");
+        if (WHEN(all(begins_with(S(P), "be "), E.Word_Class == 3, k > 0))) {
+            DO(set_C(k, "88"));
+            DO(S(k).clear());
             const char* negation = E.Previous_Plural_Flag == 0 ? "is not " : "are not ";
-            DO(R.S(P) = Replace_Words(R.S(P), "be ", negation));
-            return R.finish("88");
+            DO(S(P) = Replace_Words(S(P), "be ", negation));
+            return finish("88");
         }
     }
     // Rules 220 to 225: word senses.
-    if (WHEN(R.S(P) == "parents")) {
-        DO(R.S(P) = "parent");
+    if (WHEN(S(P) == "parents")) {
+        DO(S(P) = "parent");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (WHEN(all(R.S(P) == "depends on", begins_with(R.T_in(i + 4), "lip")))) {
-        DO(R.S(P) = "hang");
+    if (WHEN(all(S(P) == "depends on", begins_with(T_in(i + 4), "lip")))) {
+        DO(S(P) = "hang");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (WHEN(all(R.S(P) == "destroyed", R.T(i) == "tuhosi"))) {
-        DO(R.S(P) = "destroy");
+    if (WHEN(all(S(P) == "destroyed", T(i) == "tuhosi"))) {
+        DO(S(P) = "destroy");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (WHEN(contains(R.S(P), " resident "))) DO(R.S(P) = Replace(R.S(P), " resident ", " "));
-    if (WHEN(all(R.S(P) == "may", Left(R.T(i), 1) == "t"))) DO(R.S(P) = "May");
-    if (WHEN(all(R.right("03"), R.S(P) == "years"))) DO(R.S(P) = "for years");
+    if (WHEN(contains(S(P), " resident "))) DO(S(P) = Replace(S(P), " resident ", " "));
+    if (WHEN(all(S(P) == "may", Left(T(i), 1) == "t"))) DO(S(P) = "May");
+    if (WHEN(all(right("03"), S(P) == "years"))) DO(S(P) = "for years");
     // Rule 226: a capitalised noun with a preposition after the possessor.
-    if (WHEN(all(R.right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun, not_lower_first(R.T(i)),
+    if (WHEN(all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun, not_lower_first(T(i)),
                  !pending.empty()))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        return R.finish("01");
+        DO(S(P) = pending + " " + S(P));
+        return finish("01");
     }
     // Rule 227: a pending "for" after "to be " from a -ksi word.
-    if (all(P > 2, pending == "for") && WHEN(all(begins_with(R.S(P - 2), "to be "), ends_with(R.T(i - 2), "ksi")))) {
+    if (all(P > 2, pending == "for") && WHEN(all(begins_with(S(P - 2), "to be "), ends_with(T(i - 2), "ksi")))) {
         pending = "to be";
-        DO(R.set_C(P - 2, "01"));
+        DO(set_C(P - 2, "01"));
     }
     // Rule 228: verb agreement.
     if (all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Held_Verb.empty())) {
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 229: a verb whose source word ends in a doubled vowel.
     if (all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0) &&
         WHEN(in_list(Right(E.Current_Source_Token, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 230: a nominal after a question word (or after an empty slot).
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), R.G(P) == 0)) &&
-        WHEN(in_list(LCase(R.S(P - 2)), " what where when why how  "))) {
+    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+        WHEN(in_list(LCase(S(P - 2)), " what where when why how  "))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
-        const Text prefix = WHEN(not_lower_first(R.T(i))) ? " " : " the ";
-        DO(R.S(P) = prefix + R.S(P));
-        return R.finish("01");
+        const Text prefix = WHEN(not_lower_first(T(i))) ? " " : " the ";
+        DO(S(P) = prefix + S(P));
+        return finish("01");
     }
     // Rule 231: "'s" after a capitalised genitive (the flag of the separator
     // slot before the current word).
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) &&
-        WHEN(all(R.G(P - 1) > 0, not_lower_first(R.T(i - 2))))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+        WHEN(all(G(P - 1) > 0, not_lower_first(T(i - 2))))) {
         Finish_Word_Case(E);
         Text merged;
-        DO(merged = R.S(P - 2) + "'s " + R.S(P));
-        if (R.move_to(2, merged)) {
-            DO(R.G(P) = 0);
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        DO(merged = S(P - 2) + "'s " + S(P));
+        if (move_to(2, merged)) {
+            DO(G(P) = 0);
+            DO(set_C(P, "88"));
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rule 232.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), R.G(P) == 0)) && WHEN(ends_with(R.S(P - 2), " persons")))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " persons", ""));
+    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(ends_with(S(P - 2), " persons")))
+        DO(S(P - 2) = Replace(S(P - 2), " persons", ""));
     // Rule 233: a title before a capitalised word.
-    if (WHEN(all(in_list(LCase(R.T(i)), E.Title_Words), not_lower_first(R.T_in(i + 2)), R.T(i + 1) == " ")))
+    if (WHEN(all(in_list(LCase(T(i)), E.Title_Words), not_lower_first(T_in(i + 2)), T(i + 1) == " ")))
         Join_Name_Phrase(E);
     // Rule 234: a modifier before punctuation.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) && WHEN(R.S(P - 1) != " "))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 1) != " "))
+        DO(set_C(P - 2, "88"));
     // Rule 235.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty()) && WHEN(R.G(P - 2) > 0)) DO(R.set_M(P - 2, "g1"));
+    if (all(right("01"), E.Word_Class < 3, !pending.empty()) && WHEN(G(P - 2) > 0)) DO(set_M(P - 2, "g1"));
     return Flow::Go_On;
 }
 

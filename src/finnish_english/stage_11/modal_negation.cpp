@@ -15,79 +15,74 @@ namespace {
 bool is_digit(std::string_view c) { return !c.empty() && c[0] >= '0' && c[0] <= '9'; }
 }  // namespace
 
-Flow Modal_Negation_Numbers_Output_Index(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
     // Rule 309: "on" as "is".
-    if (WHEN(all(R.S(P) == "on", R.T(i) == "on"))) {
-        DO(R.S(P) = "is");
+    if (WHEN(all(S(P) == "on", T(i) == "on"))) {
+        DO(S(P) = "is");
         E.Word_Class = 95;
-        return R.finish("95");
+        return finish("95");
     }
     // Rule 310: a word written twice, the second time at a separator index.
-    if (P > 1 && WHEN(all(P % 2 == 0, R.S(P) == R.S(P - 1)))) DO(R.lower(1));
+    if (P > 1 && WHEN(all(P % 2 == 0, S(P) == S(P - 1)))) DO(lower(1));
     // Rule 311: a plural possessor.
-    if (WHEN(all(R.right("01"), contains(R.S(P), " his"), E.Previous_Plural_Flag > 0))) E.Possessor_Pronoun = "their";
+    if (WHEN(all(right("01"), contains(S(P), " his"), E.Previous_Plural_Flag > 0))) E.Possessor_Pronoun = "their";
     // Rule 312.
-    if (WHEN(all(R.S(P) == "oligarch", R.T(i + 1) == " ", not_lower_first(R.T_in(i + 2))))) Join_Name_Phrase(E);
+    if (WHEN(all(S(P) == "oligarch", T(i + 1) == " ", not_lower_first(T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 313.
-    if (WHEN(all(R.S(P) == "were", pending.empty()))) E.Word_Class = 95;
+    if (WHEN(all(S(P) == "were", pending.empty()))) E.Word_Class = 95;
     // Rule 314: a lone "n" stands as a blank (coded, so that the codes stay in
     // step with the slots).
-    if (WHEN(R.S(P) == "n")) {
-        DO(R.S(P) = " ");
-        return R.finish("88");
+    if (WHEN(S(P) == "n")) {
+        DO(S(P) = " ");
+        return finish("88");
     }
     // Rules 315 to 317.
-    if (WHEN(all(R.S(P) == "he", LCase(R.T(i)) == "he"))) DO(R.S(P) = "they");
-    if (WHEN(all(R.S(P) == "into", LCase(R.T(i)) == "into"))) {
-        DO(R.S(P) = "eagerness");
+    if (WHEN(all(S(P) == "he", LCase(T(i)) == "he"))) DO(S(P) = "they");
+    if (WHEN(all(S(P) == "into", LCase(T(i)) == "into"))) {
+        DO(S(P) = "eagerness");
         E.Word_Class = 2;
     }
-    if (WHEN(R.S(P) == "is there brought")) {
-        DO(R.S(P) = "would");
+    if (WHEN(S(P) == "is there brought")) {
+        DO(S(P) = "would");
         E.Word_Class = 8;
         E.Held_Verb = "bring";
     }
     // Rule 318: a modifier of several words.
-    if (WHEN(all(E.Word_Class == 5, contains(R.S(P), " "), R.G(P) == 0, pending.empty()))) return R.finish("05");
+    if (WHEN(all(E.Word_Class == 5, contains(S(P), " "), G(P) == 0, pending.empty()))) return finish("05");
     // Rule 319.
     if (E.Held_Verb == "ice") E.Held_Verb = "remain";
     // Rules 320 and 321: the negation verb joined into "can" or a modal.
     {
-        const long k = find_code(R.C, "78");
-        if (WHEN(all(R.S(P) == "can", k > 0))) {
-            DO(R.S(P) = "cannot");
-            DO(R.S(k).clear());
-            DO(R.set_C(k, "88"));
+        const long k = find_code(C, "78");
+        if (WHEN(all(S(P) == "can", k > 0))) {
+            DO(S(P) = "cannot");
+            DO(S(k).clear());
+            DO(set_C(k, "88"));
         }
-        if (WHEN(all(in_list(R.S(P), " could would should must will have "), k > 0))) {
-            DO(R.S(P) = R.S(P) + " not");
-            DO(R.S(k).clear());
-            DO(R.set_C(k, "88"));
+        if (WHEN(all(in_list(S(P), " could would should must will have "), k > 0))) {
+            DO(S(P) = S(P) + " not");
+            DO(S(k).clear());
+            DO(set_C(k, "88"));
         }
     }
     // Rule 322: a number (an empty slot counts).
-    if (WHEN(any(R.S(P).empty(), all(is_digit(shared::first_char(R.S(P))), is_digit(shared::last_char(R.S(P))))))) {
-        if (P % 2 == 0) DO(R.lower(1));
-        R.code("05");
-        DO(R.set_M(P, "Nu"));
-        return R.finish();
+    if (WHEN(any(S(P).empty(), all(is_digit(shared::first_char(S(P))), is_digit(shared::last_char(S(P))))))) {
+        if (P % 2 == 0) DO(lower(1));
+        code("05");
+        DO(set_M(P, "Nu"));
+        return finish();
     }
     // Rule 323: the capital of the source word.
-    if (WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(R.T(i))))) DO(R.S(P) = shared::capitalise(R.S(P)));
+    if (WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(T(i))))) DO(S(P) = shared::capitalise(S(P)));
     // Rule 324.
-    if (all(P > 2, E.Word_Class == 9) && WHEN(ends_with(R.S(P - 2), " does not")))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " does not", " not"));
+    if (all(P > 2, E.Word_Class == 9) && WHEN(ends_with(S(P - 2), " does not")))
+        DO(S(P - 2) = Replace(S(P - 2), " does not", " not"));
     // Rule 325.
-    if (all(P > 2, E.Word_Class < 3, !pending.empty()) && WHEN(ends_with(R.S(P - 2), "-old"))) DO(R.set_C(P - 2, "88"));
+    if (all(P > 2, E.Word_Class < 3, !pending.empty()) && WHEN(ends_with(S(P - 2), "-old"))) DO(set_C(P - 2, "88"));
     // Rule 326: a word of at most one character.
-    if (WHEN(Len(R.S(P)) <= 1)) {
-        if (P % 2 == 0) DO(R.lower(1));
-        return R.finish("05");
+    if (WHEN(Len(S(P)) <= 1)) {
+        if (P % 2 == 0) DO(lower(1));
+        return finish("05");
     }
     // Rule 327: the first word at index 2.
     if (all(i == 1, P == 2)) P = 1;
@@ -95,35 +90,35 @@ Flow Modal_Negation_Numbers_Output_Index(Rule_Stage& R) {
     if (E.Word_Class == 7) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 329: an article for a genitive after a verb, before punctuation.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(P) > 0, R.T(i + 1) != " "))) {
+    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " "))) {
         Text article;
-        DO(Article_For_Word(E, R.S(P), article));
-        DO(R.S(P) = article + " " + R.S(P));
+        DO(Article_For_Word(E, S(P), article));
+        DO(S(P) = article + " " + S(P));
     }
     // Rule 330: a word at a separator index moved on to the next word slot.
     if (P % 2 == 0) {
         ++P;
-        DO(R.S(P) = R.S(P - 1));
-        DO(R.S(P - 1) = " ");
+        DO(S(P) = S(P - 1));
+        DO(S(P - 1) = " ");
     }
     // Rule 331: "Tuliko".
-    if (WHEN(all(R.S(P) == "does", R.T(i) == "Tuliko"))) {
-        DO(R.S(P) = "did");
+    if (WHEN(all(S(P) == "does", T(i) == "Tuliko"))) {
+        DO(S(P) = "did");
         E.Held_Verb = "come";
     }
     // Rule 332: "do" before a singular noun.
-    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(LCase(R.S(P - 2)) == "do")) DO(R.S(P - 2) = "does");
+    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(LCase(S(P - 2)) == "do")) DO(S(P - 2) = "does");
     // Rule 333: "to be" in front of "extremely".
-    if (WHEN(all(R.right("05"), begins_with(R.S(P), "to be "))) && WHEN(R.S(P - 2) == "extremely")) {
-        DO(R.S(P) = Replace(R.S(P), "to be ", ""));
+    if (WHEN(all(right("05"), begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "extremely")) {
+        DO(S(P) = Replace(S(P), "to be ", ""));
         Text merged;
-        DO(merged = "to be " + R.S(P - 2) + R.S(P - 1) + R.S(P));
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(merged = "to be " + S(P - 2) + S(P - 1) + S(P));
+        if (move_to(2, merged)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     return Flow::Go_On;

@@ -19,238 +19,232 @@ namespace {
 constexpr const char* Degree_Adverbs = " badly much really extremely ";
 }  // namespace
 
-Flow Names_Participles_Degree_Adverbs(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_11::Names_Participles_Degree_Adverbs() {
     // Rule 150: a capitalised word that shares the previous word's preposition.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(R.T(i)))) &&
-        WHEN(all(not_upper_first(R.T(i - 2)), pending == E.Previous_Pending_Word))) {
-        DO(R.S(P) = shared::capitalise(R.S(P)));
-        DO(R.S(P) = pending + " " + R.S(P));
-        return R.finish("88");
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
+        WHEN(all(not_upper_first(T(i - 2)), pending == E.Previous_Pending_Word))) {
+        DO(S(P) = shared::capitalise(S(P)));
+        DO(S(P) = pending + " " + S(P));
+        return finish("88");
     }
     // Rule 151: the word after the first blank of a capitalised word's translation.
-    if (WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(E.Current_Source_Token), contains(R.S(P), " ")))) {
+    if (WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(E.Current_Source_Token), contains(S(P), " ")))) {
         DO({
-            Text& s = R.S(P);
+            Text& s = S(P);
             const long k = InStr(s, " ");
             if (k > 0 && k < Len(s)) s = Left(s, k) + shared::capitalise(Mid(s, k + 1));
         });
     }
     // Rule 152: an -ly adverb from a -sti word before a noun.
-    if (all(R.right("05"), E.Word_Class < 3) && WHEN(all(ends_with(R.T(i - 2), "sti"), ends_with(R.S(P - 2), "ly"))))
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("05"), E.Word_Class < 3) && WHEN(all(ends_with(T(i - 2), "sti"), ends_with(S(P - 2), "ly"))))
+        DO(set_C(P - 2, "88"));
     // Rule 153: "viime" as a genitive.
-    if (all(R.right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(LCase(R.T(i - 2)) == "viime")) {
-        DO(R.G(P - 2) = 1);
-        DO(R.set_M(P - 2, "g1"));
+    if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(LCase(T(i - 2)) == "viime")) {
+        DO(G(P - 2) = 1);
+        DO(set_M(P - 2, "g1"));
     }
     // Rule 154: a word in capitals with a genitive flag.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), R.G(P) > 0, R.S(P) == UCase(R.S(P))))) DO(R.set_M(P, "g1"));
+    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) > 0, S(P) == UCase(S(P))))) DO(set_M(P, "g1"));
     // Rule 155.
-    if (WHEN(all(R.right("05"), R.S(P) == "chin")) && WHEN(Val(R.S(P - 2)) > 0)) DO(R.S(P) = "chinup");
+    if (WHEN(all(right("05"), S(P) == "chin")) && WHEN(Val(S(P - 2)) > 0)) DO(S(P) = "chinup");
     // Rule 156: "do not support" before a verb.
     if (all(P > 2, E.Word_Class == 3)) {
-        if (WHEN(all(R.S(P - 2) == "do not support", !E.Previous_Pending_Word.empty()))) DO(R.S(P - 2) = "are not worth");
-        if (WHEN(all(R.S(P - 2) == "does not support", !E.Previous_Pending_Word.empty())))
-            DO(R.S(P - 2) = "is not worth");
+        if (WHEN(all(S(P - 2) == "do not support", !E.Previous_Pending_Word.empty()))) DO(S(P - 2) = "are not worth");
+        if (WHEN(all(S(P - 2) == "does not support", !E.Previous_Pending_Word.empty()))) DO(S(P - 2) = "is not worth");
     }
     // Rule 157: " of" after "litres".
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), R.G(P) == 0))) {
-        if (WHEN(R.S(P - 2) == "litres")) DO(R.S(P - 2) += " of");
-        if (WHEN(ends_with(R.S(P - 2), " litres"))) DO(R.S(P - 2) += " of");
+    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+        if (WHEN(S(P - 2) == "litres")) DO(S(P - 2) += " of");
+        if (WHEN(ends_with(S(P - 2), " litres"))) DO(S(P - 2) += " of");
     }
     // Rule 158: "do not support" before a word with a preposition.
     if (all(P > 2, E.Word_Class < 3, !pending.empty())) {
-        if (WHEN(R.S(P - 2) == "do not support")) DO(R.S(P - 2) = "are not worth");
-        if (WHEN(R.S(P - 2) == "does not support")) DO(R.S(P - 2) = "is not worth");
+        if (WHEN(S(P - 2) == "do not support")) DO(S(P - 2) = "are not worth");
+        if (WHEN(S(P - 2) == "does not support")) DO(S(P - 2) = "is not worth");
     }
     // Rule 159: a join across a dash; the joined slot goes on as the current word.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty()) && WHEN(Trim(R.T(i - 1)) == "-")) {
-        if (R.join()) R.C = Left(R.C, P - 1);
+    if (all(right("01"), E.Word_Class < 3, !pending.empty()) && WHEN(Trim(T(i - 1)) == "-")) {
+        if (join()) C = Left(C, P - 1);
     }
     // Rules 160 and 161: a verb form in the illative or the allative after a
     // genitive takes " by".
     {
         const Text own = Right(E.Current_Source_Token, 3);
         const bool illative = in_list(own, " aan \xE4\xE4n ");
-        if (all(R.right("01"), E.Word_Class == 3, pending == "to", any(illative, own == "lle"))) {
+        if (all(right("01"), E.Word_Class == 3, pending == "to", any(illative, own == "lle"))) {
             const char* next_endings = illative ? " aan \xE4\xE4n een iin oon uun " : " lle ";
-            if (WHEN(all(R.G(P - 2) > 0, in_list(Right(R.T_in(i + 2), 3), next_endings)))) {
+            if (WHEN(all(G(P - 2) > 0, in_list(Right(T_in(i + 2), 3), next_endings)))) {
                 E.Verb_Form_Code = 2;
                 Make_English_Verb_Form(E);
-                DO(R.S(P) += " by");
-                R.code("03");
-                DO(R.set_M(P, "pp"));
-                return R.finish();
+                DO(S(P) += " by");
+                code("03");
+                DO(set_M(P, "pp"));
+                return finish();
             }
         }
     }
     // Rule 162: a noun before a noun with a preposition.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty())) {
-        if (WHEN(all(R.G(P - 2) > 0, not_upper_first(R.T(i - 2)), not_lower_first(R.T(i))))) DO(R.set_C(P - 2, "88"));
-        if (WHEN(all(E.Previous_Pending_Word.empty(), R.G(P - 2) == 0))) DO(R.set_C(P - 2, "88"));
+    if (all(right("01"), E.Word_Class < 3, !pending.empty())) {
+        if (WHEN(all(G(P - 2) > 0, not_upper_first(T(i - 2)), not_lower_first(T(i))))) DO(set_C(P - 2, "88"));
+        if (WHEN(all(E.Previous_Pending_Word.empty(), G(P - 2) == 0))) DO(set_C(P - 2, "88"));
     }
     // Rule 163: "he" for a female possessor.
-    if (WHEN(all(begins_with(R.S(P), "he "), E.Possessor_Pronoun == "her"))) DO(R.S(P) = Replace_Words(R.S(P), "he ", "she "));
+    if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
+        DO(S(P) = Replace_Words(S(P), "he ", "she "));
     // Rule 164: a plural verb after "which".
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword)) && WHEN(LCase(R.S(P - 2)) == "which"))
-        E.Plural_Flag = 1;
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) && WHEN(LCase(S(P - 2)) == "which")) E.Plural_Flag = 1;
     // Rule 165: "his" for a female possessor.
-    if (WHEN(all(begins_with(R.S(P), "his "), E.Possessor_Pronoun == "her")))
-        DO(R.S(P) = Replace_Words(R.S(P), "his ", "her "));
+    if (WHEN(all(begins_with(S(P), "his "), E.Possessor_Pronoun == "her")))
+        DO(S(P) = Replace_Words(S(P), "his ", "her "));
     // Rule 166.
-    if (WHEN(all(R.S(P) == "child", R.T(i) == "lasta"))) {
+    if (WHEN(all(S(P) == "child", T(i) == "lasta"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 167: "ollutta" leaves the output.
-    if (WHEN(all(R.S(P) == "been", P > 2, R.T(i) == "ollutta"))) {
-        if (R.back(2)) return R.finish();
+    if (WHEN(all(S(P) == "been", P > 2, T(i) == "ollutta"))) {
+        if (back(2)) return finish();
     }
     // Rule 168: "even" before a number and its thousands group.
-    if (WHEN(all(R.S(P) == "even", Val(R.T_in(i + 2)) > 0, R.T_in(i + 4) == "000"))) {
-        DO(R.S(P) = R.S(P) + " " + R.T(i + 2) + "000");
+    if (WHEN(all(S(P) == "even", Val(T_in(i + 2)) > 0, T_in(i + 4) == "000"))) {
+        DO(S(P) = S(P) + " " + T(i + 2) + "000");
         i += 4;
     }
     // Rule 169: "even" before a number: "as much as".
-    if (WHEN(all(R.S(P) == "even", ends_in_digit(R.T_in(i + 2))))) {
-        DO(R.S(P) = "as much as " + R.T_in(i + 2));
+    if (WHEN(all(S(P) == "even", ends_in_digit(T_in(i + 2))))) {
+        DO(S(P) = "as much as " + T_in(i + 2));
         i += 2;
         E.Word_Class = 5;
     }
     // Rule 170: a noun after an -ly adverb from a -sti word.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) &&
-        WHEN(all(ends_with(R.S(P - 2), "ly"), ends_with(R.T(i - 2), "sti")))) {
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+        WHEN(all(ends_with(S(P - 2), "ly"), ends_with(T(i - 2), "sti")))) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 171: a preposition and "the" before a genitive phrase.
-    if (all(R.right("0101"), E.Word_Class < 3, !pending.empty()) && WHEN(R.M4(P - 4) == "  g1")) {
+    if (all(right("0101"), E.Word_Class < 3, !pending.empty()) && WHEN(M4(P - 4) == "  g1")) {
         Finish_Word_Case(E);
         Text merged;
-        DO(merged = pending + " the " + R.S(P - 2) + R.S(P - 1) + R.S(P));
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P, "  "));
-            DO(R.G(P) = 0);
-            return R.finish();
+        DO(merged = pending + " the " + S(P - 2) + S(P - 1) + S(P));
+        if (move_to(2, merged)) {
+            DO(set_C(P, "88"));
+            DO(set_M(P, "  "));
+            DO(G(P) = 0);
+            return finish();
         }
     }
     // Rule 172: "to" before a -maan or -m\xE4\xE4n verb.
-    if (WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(), in_list(Right(R.T(i), 4), " maan m\xE4\xE4n ")))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+    if (WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
+                 in_list(Right(T(i), 4), " maan m\xE4\xE4n ")))) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 173: " of" after "load".
-    if (WHEN(all(P > 2, E.Previous_Word_Class != 3, E.Word_Class < 3, pending.empty(), R.G(P) == 0))) {
-        if (WHEN(ends_with(R.S(P - 2), "load"))) DO(R.S(P - 2) += " of");
-        if (WHEN(ends_with(R.S(P - 2), "loads"))) DO(R.S(P - 2) += " of");
+    if (WHEN(all(P > 2, E.Previous_Word_Class != 3, E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+        if (WHEN(ends_with(S(P - 2), "load"))) DO(S(P - 2) += " of");
+        if (WHEN(ends_with(S(P - 2), "loads"))) DO(S(P - 2) += " of");
     }
     // Rules 174 to 176: a degree adverb before a word with a preposition, and
     // joined with the participle or the modifier after it.
-    if (all(R.right("05"), !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
-        WHEN(in_list(R.S(P - 2), Degree_Adverbs))) {
-        DO(R.G(P - 2) = 1);
-        DO(R.set_M(P - 2, "g1"));
+    if (all(right("05"), !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
+        WHEN(in_list(S(P - 2), Degree_Adverbs))) {
+        DO(G(P - 2) = 1);
+        DO(set_M(P - 2, "g1"));
     }
-    if (all(R.right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(),
+    if (all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(),
             in_list(pending, E.Preposition_Columns)) &&
-        WHEN(in_list(R.S(P - 2), Degree_Adverbs))) {
+        WHEN(in_list(S(P - 2), Degree_Adverbs))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
-        DO(R.G(P - 2) = 1);
-        DO(R.set_M(P - 2, "g1"));
-        if (R.join()) {
-            R.cut();
-            DO(R.G(P) = 0);
-            DO(R.set_M(P - 2, "  "));
+        DO(G(P - 2) = 1);
+        DO(set_M(P - 2, "g1"));
+        if (join()) {
+            cut();
+            DO(G(P) = 0);
+            DO(set_M(P - 2, "  "));
         }
     }
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, R.G(P) > 0)) && WHEN(in_list(R.S(P - 2), Degree_Adverbs))) {
-        if (R.join()) {
-            DO(R.set_M(P, "g1"));
-            return R.finish();
+    if (WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0)) && WHEN(in_list(S(P - 2), Degree_Adverbs))) {
+        if (join()) {
+            DO(set_M(P, "g1"));
+            return finish();
         }
     }
     // Rule 177.
-    if (WHEN(all(R.S(P) == "hopes for", R.T(i + 1) != " "))) {
-        DO(R.S(P) = "hope");
+    if (WHEN(all(S(P) == "hopes for", T(i + 1) != " "))) {
+        DO(S(P) = "hope");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 178: a third person plural verb.
     if (all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 179: "asti" after "from" leaves the output.
-    if (WHEN(all(R.T(i) == "asti", E.Previous_Pending_Word == "from"))) {
-        if (R.back(2)) return R.finish();
+    if (WHEN(all(T(i) == "asti", E.Previous_Pending_Word == "from"))) {
+        if (back(2)) return finish();
     }
     // Rules 180 to 182.
-    if (WHEN(all(R.T(i) == "lasta", R.S(P) == "child"))) {
-        DO(R.S(P) = "children");
+    if (WHEN(all(T(i) == "lasta", S(P) == "child"))) {
+        DO(S(P) = "children");
         E.Word_Class = 2;
         E.Plural_Flag = 1;
         E.Possessor_Pronoun = "their";
     }
-    if (WHEN(all(R.T(i) == "tehty\xE4", R.S(P) == "made"))) {
-        DO(R.S(P) = "be made");
+    if (WHEN(all(T(i) == "tehty\xE4", S(P) == "made"))) {
+        DO(S(P) = "be made");
         E.Word_Class = 3;
         E.Verb_Form_Code = 3;
     }
-    if (R.right("3503")) DO(R.set_C(P - 4, "01"));
+    if (right("3503")) DO(set_C(P - 4, "01"));
     // Rules 183 and 184: a pending word that the slot already begins with.
-    if (WHEN(R.S(P) == "from him")) E.Word_Class = 9;
-    if (all(E.Word_Class == 9, !pending.empty()) && WHEN(Left(R.S(P), Len(pending)) == pending)) pending.clear();
+    if (WHEN(S(P) == "from him")) E.Word_Class = 9;
+    if (all(E.Word_Class == 9, !pending.empty()) && WHEN(Left(S(P), Len(pending)) == pending)) pending.clear();
     // Rule 185: "vastaa" before its subject: " is responsible".
-    if (WHEN(all(P > 2, E.Word_Class < 3, R.T(i) == E.Headword)) && WHEN(R.T(i - 2) == "vastaa")) {
+    if (WHEN(all(P > 2, E.Word_Class < 3, T(i) == E.Headword)) && WHEN(T(i - 2) == "vastaa")) {
         Text merged;
-        DO(merged = R.S(P) + " is responsible");
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(merged = S(P) + " is responsible");
+        if (move_to(2, merged)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rules 186 and 187: after a -nsa or -ns\xE4 word.
-    if (WHEN(all(E.Word_Class < 3, R.right("01"), not_lower_first(R.T(i)), !pending.empty())) &&
-        WHEN(all(in_list(Right(R.T(i - 2), 3), " nsa ns\xE4 "), not_upper_first(R.T(i - 2))))) {
+    if (WHEN(all(E.Word_Class < 3, right("01"), not_lower_first(T(i)), !pending.empty())) &&
+        WHEN(all(in_list(Right(T(i - 2), 3), " nsa ns\xE4 "), not_upper_first(T(i - 2))))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
-    if (WHEN(all(R.right("01"), begins_with(R.S(P), "in order to "))) &&
-        WHEN(in_list(Right(R.T(i - 2), 3), " nsa ns\xE4 ")))
-        return R.finish("88");
+    if (WHEN(all(right("01"), begins_with(S(P), "in order to "))) && WHEN(in_list(Right(T(i - 2), 3), " nsa ns\xE4 ")))
+        return finish("88");
     // Rules 188 to 192: single words.
-    if (WHEN(all(R.T(i) == "vastaa", R.T(i + 1) != " "))) {
-        DO(R.S(P) = "respond");
+    if (WHEN(all(T(i) == "vastaa", T(i + 1) != " "))) {
+        DO(S(P) = "respond");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (WHEN(R.T(i) == "Tilaa")) {
-        DO(R.S(P) = "order");
+    if (WHEN(T(i) == "Tilaa")) {
+        DO(S(P) = "order");
         E.Word_Class = 3;
     }
-    if (WHEN(R.T(i) == "Veli")) {
-        DO(R.S(P) = "Veli");
+    if (WHEN(T(i) == "Veli")) {
+        DO(S(P) = "Veli");
         E.Word_Class = 2;
     }
-    if (WHEN(R.T(i) == "ovat")) E.Possessor_Pronoun = "their";
-    if (WHEN(all(R.T(i) == "naista", R.S(P) == "woman"))) {
-        DO(R.S(P) = "women");
+    if (WHEN(T(i) == "ovat")) E.Possessor_Pronoun = "their";
+    if (WHEN(all(T(i) == "naista", S(P) == "woman"))) {
+        DO(S(P) = "women");
         E.Word_Class = 2;
         E.Plural_Flag = 1;
     }
     // Rule 193: the auxiliary of a short wh-question.
-    if (WHEN(all(P == 3, E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T(E.Source_Count) == "?",
-                 !in_list(R.T_in(i + 2), " on ovat oli ")))) {
+    if (WHEN(all(P == 3, E.Word_Class < 3, pending.empty(), G(P) == 0, T(E.Source_Count) == "?",
+                 !in_list(T_in(i + 2), " on ovat oli ")))) {
         const char* auxiliary = E.Plural_Flag == 0 ? " does" : " do";
-        if (WHEN(in_list(LCase(R.S(P - 2)), " what where when how why "))) DO(R.S(P - 2) += auxiliary);
+        if (WHEN(in_list(LCase(S(P - 2)), " what where when how why "))) DO(S(P - 2) += auxiliary);
     }
     return Flow::Go_On;
 }

@@ -15,171 +15,165 @@ namespace {
 constexpr const char* Possessives = " my your our their his her its ";
 }  // namespace
 
-Flow Possessives_Negated_Participles_Merges(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rules 282 and 283: a possessive pronoun, with a held verb or without.
-    if (WHEN(in_list(LCase(R.S(P)), Possessives))) {
+    if (WHEN(in_list(LCase(S(P)), Possessives))) {
         if (all(!E.Held_Verb.empty(), E.Held_Verb != "not")) {
-            if (WHEN(all(P > 2, in_list(R.S(P), " his her its "), LCase(R.S(P - 2)) == "do"))) DO(R.S(P - 2) = "does");
+            if (WHEN(all(P > 2, in_list(S(P), " his her its "), LCase(S(P - 2)) == "do"))) DO(S(P - 2) = "does");
         } else {
             E.Word_Class = 98;
         }
-        return R.finish("98");
+        return finish("98");
     }
     // Rule 284: a possessive doubled after a possessive pronoun.
-    if (WHEN(all(contains(R.S(P), " "), R.right("98"), in_list(shared::first_word(R.S(P)), Possessives))))
-        DO(R.S(P) = Mid(R.S(P), InStr(R.S(P), " ") + 1));
+    if (WHEN(all(contains(S(P), " "), right("98"), in_list(shared::first_word(S(P)), Possessives))))
+        DO(S(P) = Mid(S(P), InStr(S(P), " ") + 1));
     // Rule 285.
-    if (WHEN(all(P > 3, R.right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(R.T(i)))) &&
-        WHEN(all(R.G(P - 2) > 0, not_lower_first(R.T(i - 2)))))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(P > 3, right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
+        WHEN(all(G(P - 2) > 0, not_lower_first(T(i - 2)))))
+        DO(set_C(P - 2, "88"));
     // Rule 286: a noun moved before the word that carries its preposition.
-    if (all(R.right("0101"), E.Word_Class < 3, !pending.empty()) && WHEN(R.M4(P - 4) == "pr  ")) {
-        DO(R.S(P - 4) = R.S(P - 2) + " " + R.S(P - 4));
-        DO(R.S(P - 2).clear());
-        DO(R.set_C(P - 4, "88"));
-        DO(R.set_C(P - 2, "88"));
-        DO(R.S(P - 4) = LCase(Left(R.S(P - 4), 1)) + Mid(R.S(P - 4), 2));
+    if (all(right("0101"), E.Word_Class < 3, !pending.empty()) && WHEN(M4(P - 4) == "pr  ")) {
+        DO(S(P - 4) = S(P - 2) + " " + S(P - 4));
+        DO(S(P - 2).clear());
+        DO(set_C(P - 4, "88"));
+        DO(set_C(P - 2, "88"));
+        DO(S(P - 4) = LCase(Left(S(P - 4), 1)) + Mid(S(P - 4), 2));
     }
     // Rule 287: "be" after a singular subject.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, begins_with(R.S(P), "be "), pending.empty(), E.Verb_Form_Code == 0,
+    if (WHEN(all(right("01"), E.Word_Class == 3, begins_with(S(P), "be "), pending.empty(), E.Verb_Form_Code == 0,
                  E.Previous_Plural_Flag == 0))) {
-        DO(R.S(P) = Replace_Words(R.S(P), "be ", "is "));
-        return R.finish("03");
+        DO(S(P) = Replace_Words(S(P), "be ", "is "));
+        return finish("03");
     }
     // Rule 288.
-    if (WHEN(all(P > 2, R.S(P) == "taking place", E.Previous_Pending_Word == "in"))) {
-        DO(R.S(P) = "event");
+    if (WHEN(all(P > 2, S(P) == "taking place", E.Previous_Pending_Word == "in"))) {
+        DO(S(P) = "event");
         pending = "in";
     }
     // Rule 289: a base-form verb after "longer" or "soon".
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword))) {
-        if (WHEN(ends_with(R.S(P - 2), " longer"))) return R.finish("03");
-        if (WHEN(R.S(P - 2) == "soon")) return R.finish("03");
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
+        if (WHEN(ends_with(S(P - 2), " longer"))) return finish("03");
+        if (WHEN(S(P - 2) == "soon")) return finish("03");
     }
     // Rule 290: a noun with the same pending preposition as the word before.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word)) {
+    if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word)) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 291: "it is" before a clause-final participle.
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i + 1) != " ", E.Verb_Form_Code == 3, pending.empty(), R.G(P) == 0)) &&
-        WHEN(R.S(P - 2) == "it is")) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i + 1) != " ", E.Verb_Form_Code == 3, pending.empty(), G(P) == 0)) &&
+        WHEN(S(P - 2) == "it is")) {
         Make_English_Verb_Form(E);
-        DO(R.S(P - 2) = "it has been");
-        return R.finish("03");
+        DO(S(P - 2) = "it has been");
+        return finish("03");
     }
     // Rule 292.
-    if (WHEN(all(R.S(P) == "loads", P == 1))) {
-        DO(R.S(P) = "load");
+    if (WHEN(all(S(P) == "loads", P == 1))) {
+        DO(S(P) = "load");
         E.Word_Class = 3;
     }
     // Rule 293: "well over" with its number.
-    if (WHEN(all(R.S(P) == "well over", Val(R.T_in(i + 2)) > 0))) {
-        DO(R.S(P) = R.S(P) + " " + R.T(i + 2));
+    if (WHEN(all(S(P) == "well over", Val(T_in(i + 2)) > 0))) {
+        DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
-        DO(R.set_M(P, "Nu"));
-        return R.finish("05");
+        DO(set_M(P, "Nu"));
+        return finish("05");
     }
     // Rule 294: a -maan form with "to".
     if (all(E.Word_Class == 3, pending == "to", in_list(Right(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
-        DO(R.S(P) = "to " + R.S(P));
-        R.code("03");
+        DO(S(P) = "to " + S(P));
+        code("03");
         pending.clear();
-        return R.finish();
+        return finish();
     }
     // Rules 295 to 297: "does not" before a participle as "is not".
     if (all(P > 2, E.Word_Class == 3)) {
-        DO(R.S(P - 2) = Trim(R.S(P - 2)));
+        DO(S(P - 2) = Trim(S(P - 2)));
         bool negated = false;
-        if (WHEN(all(ends_with(R.S(P - 2), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
+        if (WHEN(all(ends_with(S(P - 2), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
             pending.clear();
-            DO(R.S(P - 2) = Replace_Words(R.S(P - 2), "does ", "is "));
+            DO(S(P - 2) = Replace_Words(S(P - 2), "does ", "is "));
             negated = true;
         } else if (E.Verb_Form_Code > 1 &&
-                   WHEN(all(ends_with(R.S(P - 2), "does not"), E.Verb_Form_Code == 2, pending.empty()))) {
-            DO(R.S(P - 2) = Replace_Words(R.S(P - 2), "does ", "is "));
+                   WHEN(all(ends_with(S(P - 2), "does not"), E.Verb_Form_Code == 2, pending.empty()))) {
+            DO(S(P - 2) = Replace_Words(S(P - 2), "does ", "is "));
             negated = true;
-        } else if (P > 4 && WHEN(all(ends_with(R.S(P - 4), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
+        } else if (P > 4 && WHEN(all(ends_with(S(P - 4), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
             pending.clear();
-            DO(R.S(P - 4) = Replace_Words(R.S(P - 4), "does ", "is "));
+            DO(S(P - 4) = Replace_Words(S(P - 4), "does ", "is "));
             negated = true;
         }
         if (negated) {
             Make_English_Verb_Form(E);
-            R.code("03");
-            DO(R.set_M(P, "pp"));
-            return R.finish();
+            code("03");
+            DO(set_M(P, "pp"));
+            return finish();
         }
     }
     // Rule 298: a numeral mark one place off.
-    if (R.right("05") && WHEN(R.M(P - 2) == " N")) DO(R.set_M(P - 2, "Nu"));
+    if (right("05") && WHEN(M(P - 2) == " N")) DO(set_M(P - 2, "Nu"));
     // Rule 299.
-    if (WHEN(all(R.right("88"), E.Word_Class == 2, in_list(R.S(P), E.Number_Words)))) E.Word_Class = 5;
+    if (WHEN(all(right("88"), E.Word_Class == 2, in_list(S(P), E.Number_Words)))) E.Word_Class = 5;
     // Rule 300.
-    if (WHEN(all(R.right("05"), R.S(P) == "place", R.T(i) == "luo")) && WHEN(R.M(P - 2) == "Nu")) {
-        DO(R.S(P) = "create");
+    if (WHEN(all(right("05"), S(P) == "place", T(i) == "luo")) && WHEN(M(P - 2) == "Nu")) {
+        DO(S(P) = "create");
         E.Word_Class = 3;
     }
     // Rule 301: "vastaa" after a singular noun.
-    if (R.right("01") &&
-        WHEN(all(R.T(i) == "vastaa", E.Previous_Plural_Flag == 0, E.Previous_Pending_Word.empty()))) {
-        DO(R.S(P) = "answers");
+    if (right("01") && WHEN(all(T(i) == "vastaa", E.Previous_Plural_Flag == 0, E.Previous_Pending_Word.empty()))) {
+        DO(S(P) = "answers");
         E.Word_Class = 3;
-        R.code("03");
+        code("03");
         E.Plural_Flag = 1;
-        return R.finish();
+        return finish();
     }
     // Rule 302: a genitive modifier after a noun.
-    if (WHEN(all(R.right("01"), E.Word_Class == 5, R.G(P) > 0))) {
+    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0))) {
         Finish_Word_Case(E);
-        return R.finish("05");
+        return finish("05");
     }
     // Rule 303.
-    if (WHEN(all(R.S(P) == "made", R.T(i) == "tehdyt"))) {
-        DO(R.S(P) = "carried out");
+    if (WHEN(all(S(P) == "made", T(i) == "tehdyt"))) {
+        DO(S(P) = "carried out");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
-        R.code("03");
-        DO(R.set_M(P, "pp"));
+        code("03");
+        DO(set_M(P, "pp"));
         E.Plural_Flag = 0;
-        return R.finish();
+        return finish();
     }
     // Rule 304: a degree adverb before a word with a pending preposition.
-    if (all(P > 2, !pending.empty()) && WHEN(in_list(LCase(R.S(P - 2)), " extremely completely "))) {
-        DO(R.G(P - 2) = 1);
-        DO(R.set_M(P - 2, "g1"));
+    if (all(P > 2, !pending.empty()) && WHEN(in_list(LCase(S(P - 2)), " extremely completely "))) {
+        DO(G(P - 2) = 1);
+        DO(set_M(P - 2, "g1"));
     }
     // Rule 305: "lis\xE4\xE4" as "increases".
-    if (WHEN(all(P > 2, E.Word_Class == 5, R.S(P) == "more")) &&
-        WHEN(all(E.Previous_Word_Class < 3, LCase(R.T(i - 2)) == E.Previous_Headword, R.T(i) == "lis\xE4\xE4"))) {
-        DO(R.S(P) = "increases");
+    if (WHEN(all(P > 2, E.Word_Class == 5, S(P) == "more")) &&
+        WHEN(all(E.Previous_Word_Class < 3, LCase(T(i - 2)) == E.Previous_Headword, T(i) == "lis\xE4\xE4"))) {
+        DO(S(P) = "increases");
         E.Word_Class = 3;
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 306: an object "sit\xE4" behind its verb; the merged slot goes on as
     // the current word.
-    if (all(P > 2, E.Word_Class == 3) && WHEN(all(R.S(P - 2) == "it", R.T(i - 2) == "sit\xE4"))) {
+    if (all(P > 2, E.Word_Class == 3) && WHEN(all(S(P - 2) == "it", T(i - 2) == "sit\xE4"))) {
         Text merged;
-        DO(merged = R.S(P) + " it");
-        if (R.move_to(2, merged)) R.cut();
+        DO(merged = S(P) + " it");
+        if (move_to(2, merged)) cut();
     }
     // Rule 307: "olevat" before a plural noun.
-    if (WHEN(all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, R.G(P) == 0, pending.empty())) &&
-        WHEN(all(R.S(P - 2) == "be", R.T(i - 2) == "olevat"))) {
-        DO(R.S(P - 2).clear());
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, G(P) == 0, pending.empty())) &&
+        WHEN(all(S(P - 2) == "be", T(i - 2) == "olevat"))) {
+        DO(S(P - 2).clear());
+        DO(set_C(P - 2, "88"));
     }
     // Rule 308: a genitive after a number word.
-    if (WHEN(all(R.G(P) > 0, R.right("05"))) && WHEN(in_list(R.S(P - 2), E.Number_Words))) {
-        if (R.join()) {
-            DO(R.G(P) = 1);
-            DO(R.set_M(P, "g1"));
-            return R.finish();
+    if (WHEN(all(G(P) > 0, right("05"))) && WHEN(in_list(S(P - 2), E.Number_Words))) {
+        if (join()) {
+            DO(G(P) = 1);
+            DO(set_M(P, "g1"));
+            return finish();
         }
     }
     return Flow::Go_On;

@@ -7,14 +7,20 @@
 namespace kv {
 
 void Finnish_English_Rules_11(Engine& E) {
-    Rule_Stage R(E);
+    Stage_11 R(E);
     using namespace stage_11;
-    if (Run_Blocks(R, {Verb_Forms_Agreement_Single_Words, Genitive_Merges_Possessives_Participles,
-                       Genitive_Joins_Infinitives_Agreement, Possessors_Names_Pending_Prepositions,
-                       Noun_Phrases_Infinitives_Numerals, Names_Participles_Degree_Adverbs, Dates_Possessives_Word_Senses,
-                       Genitive_Phrases_Years_Plural_Past, Streets_Agreement_Possessive_Pronouns,
-                       Possessives_Negated_Participles_Merges, Modal_Negation_Numbers_Output_Index,
-                       Pending_Words_Genitives_Postpositions}))
+    if (Run_Blocks(R, {view_block<&Stage_11::Verb_Forms_Agreement_Single_Words>,
+                       view_block<&Stage_11::Genitive_Merges_Possessives_Participles>,
+                       view_block<&Stage_11::Genitive_Joins_Infinitives_Agreement>,
+                       view_block<&Stage_11::Possessors_Names_Pending_Prepositions>,
+                       view_block<&Stage_11::Noun_Phrases_Infinitives_Numerals>,
+                       view_block<&Stage_11::Names_Participles_Degree_Adverbs>,
+                       view_block<&Stage_11::Dates_Possessives_Word_Senses>,
+                       view_block<&Stage_11::Genitive_Phrases_Years_Plural_Past>,
+                       view_block<&Stage_11::Streets_Agreement_Possessive_Pronouns>,
+                       view_block<&Stage_11::Possessives_Negated_Participles_Merges>,
+                       view_block<&Stage_11::Modal_Negation_Numbers_Output_Index>,
+                       view_block<&Stage_11::Pending_Words_Genitives_Postpositions>}))
         return;
     Finnish_English_Rules_12(E);
 }

@@ -16,70 +16,65 @@ namespace {
 Text two_of_last_three(std::string_view x) { return Left(Right(x, 3), 2); }
 }  // namespace
 
-Flow Verb_Forms_Agreement_Single_Words(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
     // Rule 1: -ing forms, with "is"/"are" before a -massa form.
     if (all(E.Word_Class == 3, E.Ing_Form_Flag > 0)) {
         Make_Ing_Form(E);
-        if (all(R.right("01"), in_list(Right(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 ")))
-            DO(R.S(P) = (E.Previous_Plural_Flag == 0 ? "is " : "are ") + R.S(P));
-        return R.finish("03");
+        if (all(right("01"), in_list(Right(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 ")))
+            DO(S(P) = (E.Previous_Plural_Flag == 0 ? "is " : "are ") + S(P));
+        return finish("03");
     }
     // Rule 2.
-    if (all(R.right("01"), E.Word_Class == 5, pending.empty(), !E.Previous_Pending_Word.empty())) {
-        if (WHEN(R.S(P - 1) != " ")) DO(R.set_C(P - 2, "88"));
+    if (all(right("01"), E.Word_Class == 5, pending.empty(), !E.Previous_Pending_Word.empty())) {
+        if (WHEN(S(P - 1) != " ")) DO(set_C(P - 2, "88"));
     }
     // Rule 3.
-    if (P > 2 && WHEN(ends_with(R.S(P - 2), "people"))) E.Previous_Plural_Flag = 1;
+    if (P > 2 && WHEN(ends_with(S(P - 2), "people"))) E.Previous_Plural_Flag = 1;
     // Rule 4: an object pronoun after its verb.
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword)) &&
-        WHEN(in_list(R.S(P - 2), " me you us them him her "))) {
-        DO(R.S(P) = R.S(P) + " " + R.S(P - 2));
-        DO(R.S(P - 2).clear());
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) &&
+        WHEN(in_list(S(P - 2), " me you us them him her "))) {
+        DO(S(P) = S(P) + " " + S(P - 2));
+        DO(S(P - 2).clear());
         E.Plural_Flag = 1;
     }
     // Rule 5.
-    if (WHEN(all(R.S(P) == "along with", !E.Previous_Pending_Word.empty()))) DO(R.S(P) = "included");
+    if (WHEN(all(S(P) == "along with", !E.Previous_Pending_Word.empty()))) DO(S(P) = "included");
     // Rule 6: a nominal after a postposition.
     if (all(E.Word_Class < 3, E.Previous_Word_Class == 81)) {
-        DO(R.set_C(P - 2, "88"));
-        DO(R.S(P - 1) = ", ");
-        DO(R.G(P - 2) = 0);
+        DO(set_C(P - 2, "88"));
+        DO(S(P - 1) = ", ");
+        DO(G(P - 2) = 0);
     }
     // Rule 7: a perfect form whose ending matches the next word's.
-    if (all(R.right("01"), !E.Previous_Pending_Word.empty(), !pending.empty(), E.Word_Class == 3,
+    if (all(right("01"), !E.Previous_Pending_Word.empty(), !pending.empty(), E.Word_Class == 3,
             E.Verb_Form_Code == 2) &&
-        WHEN(two_of_last_three(E.Current_Source_Token) == two_of_last_three(R.T(i + 2)))) {
+        WHEN(two_of_last_three(E.Current_Source_Token) == two_of_last_three(T(i + 2)))) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 8.
-    if (all(R.right("0103"), E.Word_Class < 3) && WHEN(R.M4(P - 4) == "prpp")) {
-        if (R.restructured()) return R.finish();
+    if (all(right("0103"), E.Word_Class < 3) && WHEN(M4(P - 4) == "prpp")) {
+        if (restructured()) return finish();
     }
     // Rule 9.
-    if (WHEN(all(R.right("01"), begins_with(R.S(P), "to have "), !E.Previous_Pending_Word.empty()))) {
-        DO(R.set_M(P, "pp"));
-        return R.finish("03");
+    if (WHEN(all(right("01"), begins_with(S(P), "to have "), !E.Previous_Pending_Word.empty()))) {
+        DO(set_M(P, "pp"));
+        return finish("03");
     }
     // Rule 10: a passive participle after " be".
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword)) && WHEN(ends_with(R.S(P - 2), " be"))) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) && WHEN(ends_with(S(P - 2), " be"))) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 11: the same pending preposition on two nominals.
-    if (all(R.right("01"), !E.Previous_Pending_Word.empty(), E.Previous_Pending_Word == pending, E.Word_Class < 3)) {
+    if (all(right("01"), !E.Previous_Pending_Word.empty(), E.Previous_Pending_Word == pending, E.Word_Class < 3)) {
         Finish_Word_Case(E);
-        if (R.join()) return R.finish();
+        if (join()) return finish();
     }
     // Rule 12.
     if (!E.Held_Question_Verb.empty()) {
@@ -87,61 +82,61 @@ Flow Verb_Forms_Agreement_Single_Words(Rule_Stage& R) {
         E.Held_Question_Verb.clear();
     }
     // Rule 13: "do" with a held verb in a question.
-    if (WHEN(all(R.S(P) == "do", !E.Held_Verb.empty(), R.T(E.Source_Count) == "?"))) {
+    if (WHEN(all(S(P) == "do", !E.Held_Verb.empty(), T(E.Source_Count) == "?"))) {
         if (begins_with(E.Held_Verb, "be ")) {
-            DO(R.S(P) = "is");
+            DO(S(P) = "is");
             E.Held_Verb = Replace(E.Held_Verb, "be ", "");
         }
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 14.
-    if (WHEN(all(ends_with(R.S(P), " for"), R.T(i + 1) != " "))) DO(R.S(P) = Replace(R.S(P), " for", ""));
+    if (WHEN(all(ends_with(S(P), " for"), T(i + 1) != " "))) DO(S(P) = Replace(S(P), " for", ""));
     // Rule 15.
-    if (WHEN(all(begins_with(R.S(P), "has "), P == E.Pluralised_Token + 2))) DO(R.S(P) = Replace(R.S(P), "has ", "have "));
+    if (WHEN(all(begins_with(S(P), "has "), P == E.Pluralised_Token + 2))) DO(S(P) = Replace(S(P), "has ", "have "));
     // Rule 16.
     if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = Replace(pending, " his", " her");
     // Rule 17.
-    if (WHEN(all(E.Previous_Word_Class < 3, P != E.Pluralised_Token + 2, begins_with(R.S(P), "have "))))
-        DO(R.S(P) = Replace(R.S(P), "have ", "has "));
+    if (WHEN(all(E.Previous_Word_Class < 3, P != E.Pluralised_Token + 2, begins_with(S(P), "have "))))
+        DO(S(P) = Replace(S(P), "have ", "has "));
     // Rules 18 and 19.
-    if (WHEN(R.T(i) == "monen")) {
-        DO(R.S(P) = "many");
+    if (WHEN(T(i) == "monen")) {
+        DO(S(P) = "many");
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
-    if (WHEN(R.T(i) == "Varman")) {
-        DO(R.S(P) = "Varma");
+    if (WHEN(T(i) == "Varman")) {
+        DO(S(P) = "Varma");
         E.Word_Class = 2;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 20.
-    if (WHEN(all(P == 1, LCase(R.T(i)) == "kannattaa"))) {
-        DO(R.S(P) = "worth");
-        return R.finish("88");
+    if (WHEN(all(P == 1, LCase(T(i)) == "kannattaa"))) {
+        DO(S(P) = "worth");
+        return finish("88");
     }
     // Rule 21: a number with "prosenttiin".
-    if (WHEN(all(ends_in_digit(R.S(P)), R.T(i + 2) == "prosenttiin"))) {
-        DO(R.S(P) = R.S(P) + " per cent");
+    if (WHEN(all(ends_in_digit(S(P)), T(i + 2) == "prosenttiin"))) {
+        DO(S(P) = S(P) + " per cent");
         pending = "to";
         E.Word_Class = 2;
         i += 2;
     }
     // Rule 22.
-    if (WHEN(all(P > 2, E.Word_Class < 3, LCase(R.S(P)) == LCase(R.T(i)))) && WHEN(not_lower_first(R.T(i + 2))))
+    if (WHEN(all(P > 2, E.Word_Class < 3, LCase(S(P)) == LCase(T(i)))) && WHEN(not_lower_first(T(i + 2))))
         Join_Name_Phrase(E);
     // Rule 23.
-    if (WHEN(all(R.right("03"), begins_with(R.S(P), "to have ")))) {
-        DO(R.S(P) = Replace(R.S(P), "to have ", ""));
+    if (WHEN(all(right("03"), begins_with(S(P), "to have ")))) {
+        DO(S(P) = Replace(S(P), "to have ", ""));
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 24.
-    if (all(R.right("03"), pending == "to have")) {
+    if (all(right("03"), pending == "to have")) {
         pending.clear();
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     return Flow::Go_On;
 }

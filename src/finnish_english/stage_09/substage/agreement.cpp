@@ -22,94 +22,89 @@ constexpr long Perfect_Distances[] = {2, 4};
 
 }  // namespace
 
-Flow Infinitive_Be_Have_Agreement(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    const long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Substage_9::Infinitive_Be_Have_Agreement() {
     // Rule 97.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == R.T(i), R.S(P - 2) == "now"))) E.Plural_Flag = 1;
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i), S(P - 2) == "now"))) E.Plural_Flag = 1;
     // Rule 98.
-    if (P > 2 && WHEN(all(E.Word_Class < 3, E.Plural_Flag > 0, Right(R.S(P - 2), 7) == " amount")))
-        DO(R.S(P - 2) += " of");
+    if (P > 2 && WHEN(all(E.Word_Class < 3, E.Plural_Flag > 0, Right(S(P - 2), 7) == " amount")))
+        DO(S(P - 2) += " of");
     // Rule 99.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(R.S(P - 2), 4) == " are")))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " are", " have"));
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P - 2), 4) == " are")))
+        DO(S(P - 2) = Replace(S(P - 2), " are", " have"));
     // Rules 100 to 102: "to" before the base form.
     for (const Infinitive_Row& row : Infinitive_Rows) {
-        if (!(all(R.right(row.codes), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
-              WHEN(E.Headword == R.T(i))))
+        if (!(all(right(row.codes), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
+              WHEN(E.Headword == T(i))))
             continue;
         if (row.previous_plural == 1 && !(E.Previous_Plural_Flag > 0 && E.Plural_Flag == 0)) continue;
         if (row.previous_plural == 0 && E.Previous_Plural_Flag != 0) continue;
-        if (row.after_ton && !WHEN(in_list(Right(R.T(i - 2), 3), " ton t\xF6n "))) continue;
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        if (row.after_ton && !WHEN(in_list(Right(T(i - 2), 3), " ton t\xF6n "))) continue;
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 103: a four-letter numeral before a noun, a comma after it.
-    if (all(R.right("05"), E.Word_Class < 3, pending.empty(), E.Plural_Flag == 0) &&
-        WHEN(all(R.G(P) == 0, R.M(P - 2) == "Nu", Len(R.T(i - 2)) == 4))) {
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P - 2, "  "));
-        DO(R.S(P - 1) = ", ");
+    if (all(right("05"), E.Word_Class < 3, pending.empty(), E.Plural_Flag == 0) &&
+        WHEN(all(G(P) == 0, M(P - 2) == "Nu", Len(T(i - 2)) == 4))) {
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P - 2, "  "));
+        DO(S(P - 1) = ", ");
     }
     // Rule 104: the article after a form of "be".
-    if (all(R.right("95"), E.Word_Class < 3) && WHEN(all(E.Headword == R.T(i), R.T(i + 1) != " "))) {
+    if (all(right("95"), E.Word_Class < 3) && WHEN(all(E.Headword == T(i), T(i + 1) != " "))) {
         Text article;
         Article_For_Slot(E, P, article);
-        DO(R.S(P) = article + " " + R.S(P));
-        return R.finish("01");
+        DO(S(P) = article + " " + S(P));
+        return finish("01");
     }
     // Rule 105: "be" after a noun agrees with it.
-    if (all(R.right("01"), pending.empty(), E.Verb_Form_Code == 0) && WHEN(begins_with(R.S(P), "be "))) {
-        DO(R.S(P) = Replace(R.S(P), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are "));
-        return R.finish("03");
+    if (all(right("01"), pending.empty(), E.Verb_Form_Code == 0) && WHEN(begins_with(S(P), "be "))) {
+        DO(S(P) = Replace(S(P), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are "));
+        return finish("03");
     }
     // Rule 106.
-    if (P == 1 && WHEN(all(R.S(P) == "company", LCase(Left(R.T(i), 1)) == "s"))) {
-        DO(R.S(P) = "follow");
+    if (P == 1 && WHEN(all(S(P) == "company", LCase(Left(T(i), 1)) == "s"))) {
+        DO(S(P) = "follow");
         E.Word_Class = 3;
     }
     // Rule 107.
-    if (all(!E.Held_Verb.empty(), E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(R.S(1) == "do")) DO(R.S(1) = "does");
+    if (all(!E.Held_Verb.empty(), E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(S(1) == "do")) DO(S(1) = "does");
     // Rule 108.
-    if (!E.Held_Verb.empty() && WHEN(in_list(R.S(P), " do does did "))) E.Word_Class = 8;
+    if (!E.Held_Verb.empty() && WHEN(in_list(S(P), " do does did "))) E.Word_Class = 8;
     // Rule 109.
-    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(R.S(P), "have "))) return R.finish("88");
+    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S(P), "have "))) return finish("88");
     // Rule 110.
-    if (WHEN(all(begins_with(R.S(P), "to have "), in_list(Right(R.T(i), 3), " nsa ns\xE4 "))))
-        DO(R.S(P) = Replace(R.S(P), "to have ", "they have "));
+    if (WHEN(all(begins_with(S(P), "to have "), in_list(Right(T(i), 3), " nsa ns\xE4 "))))
+        DO(S(P) = Replace(S(P), "to have ", "they have "));
     // Rule 111.
-    if (pending == "as" && WHEN(Right(R.S(P), 4) == " day")) pending = "on";
+    if (pending == "as" && WHEN(Right(S(P), 4) == " day")) pending = "on";
     // Rules 112 and 113: the perfect auxiliary before a participle.
     for (const long k : Perfect_Distances) {
         if (!all(E.Word_Class == 3, E.Verb_Form_Code == 2, P > k)) continue;
-        if (WHEN(R.S(P - k) == "is")) DO(R.S(P - k) = "has");
-        if (WHEN(R.S(P - k) == "are")) DO(R.S(P - k) = "have");
+        if (WHEN(S(P - k) == "is")) DO(S(P - k) = "has");
+        if (WHEN(S(P - k) == "are")) DO(S(P - k) = "have");
     }
     // Rule 114: a genitive noun after a noun and a verb.
-    if (all(R.right("0103"), E.Word_Class < 3, pending.empty(), E.Plural_Flag == 0) && WHEN(R.G(P) > 0)) {
-        DO(R.set_M(P, "g1"));
+    if (all(right("0103"), E.Word_Class < 3, pending.empty(), E.Plural_Flag == 0) && WHEN(G(P) > 0)) {
+        DO(set_M(P, "g1"));
         Text article;
         Article_For_Slot(E, P, article);
-        DO(R.S(P) = article + " " + R.S(P));
-        return R.finish("01");
+        DO(S(P) = article + " " + S(P));
+        return finish("01");
     }
     // Rule 115: three words at the head of the sentence turned round. The
     // current word must stand in slot 7, after the three coded words, or a
     // word would be lost or stand twice.
-    if (all(R.C == "010301", E.Word_Class > 2, P == 7, Mid(E.Word_Marks, 1, 6) == "prpt  ")) {
+    if (all(C == "010301", E.Word_Class > 2, P == 7, Mid(E.Word_Marks, 1, 6) == "prpt  ")) {
         bool done = false;
         DO({
-            const Text turned = R.S(P - 2) + " " + R.S(P - 4) + " " + R.S(P - 6);
-            const Text current = R.S(P);
-            R.S(1) = turned;
-            R.C = "88";
-            R.set_M(1, "  ");
-            R.set_M(3, "  ");
-            R.set_M(5, "  ");
-            R.S(3) = current;
+            const Text turned = S(P - 2) + " " + S(P - 4) + " " + S(P - 6);
+            const Text current = S(P);
+            S(1) = turned;
+            C = "88";
+            set_M(1, "  ");
+            set_M(3, "  ");
+            set_M(5, "  ");
+            S(3) = current;
             done = true;
         });
         if (done) P = 3;

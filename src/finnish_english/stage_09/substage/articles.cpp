@@ -31,179 +31,171 @@ constexpr Has_Row Has_Rows[] = {{2, "is", "has"}, {3, "is not", "has not"}};
 
 }  // namespace
 
-Flow Articles_Coordination_Participles(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    const long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const Text& source = E.Current_Source_Token;
-
+Flow Substage_9::Articles_Coordination_Participles() {
     // Rule 214: the article for a one-word modifier between a verb and a noun.
-    if (all(R.right("0305"), E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(R.G(P) == 0, !contains(R.S(P - 2), " "), R.M(P - 2) != "Nu"))) {
+    if (all(right("0305"), E.Word_Class < 3, pending.empty()) &&
+        WHEN(all(G(P) == 0, !contains(S(P - 2), " "), M(P - 2) != "Nu"))) {
         if (E.Plural_Flag > 0) {
-            DO(R.S(P - 2) = "the " + R.S(P - 2));
-        } else if (WHEN(R.M(P - 4) != "pp")) {
+            DO(S(P - 2) = "the " + S(P - 2));
+        } else if (WHEN(M(P - 4) != "pp")) {
             Text article;
             Article_For_Slot(E, P - 2, article);
             Text joined;
             bool read = false;
-            DO(joined = article + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-            if (read && R.move_to(2, joined)) {
-                DO(R.set_C(P, "01"));
-                return R.finish();
+            DO(joined = article + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+            if (read && move_to(2, joined)) {
+                DO(set_C(P, "01"));
+                return finish();
             }
         }
     }
     // Rule 215.
-    if (all(R.right("0301"), E.Previous_Pending_Word.empty(), E.Previous_Plural_Flag == 0) &&
-        WHEN(!contains(R.S(P - 2), " "))) {
+    if (all(right("0301"), E.Previous_Pending_Word.empty(), E.Previous_Plural_Flag == 0) &&
+        WHEN(!contains(S(P - 2), " "))) {
         Text article;
         Article_For_Slot(E, P - 2, article);
-        DO(R.S(P - 2) = article + " " + R.S(P - 2));
+        DO(S(P - 2) = article + " " + S(P - 2));
     }
     // Rule 216.
-    if (all(R.right("01"), E.Word_Class < 3, i + 2 >= E.Source_Count, !E.Previous_Pending_Word.empty()) &&
-        WHEN(R.G(P) > 0))
-        DO(R.G(P) = 0);
+    if (all(right("01"), E.Word_Class < 3, i + 2 >= E.Source_Count, !E.Previous_Pending_Word.empty()) && WHEN(G(P) > 0))
+        DO(G(P) = 0);
     // Rule 217.
-    if (all(R.right("01"), E.Word_Class != 3, !pending.empty()) && WHEN(all(R.M(P - 2) == "g1", R.T(i - 1) != " "))) {
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P - 2, "  "));
-        DO(R.G(P - 2) = 0);
+    if (all(right("01"), E.Word_Class != 3, !pending.empty()) && WHEN(all(M(P - 2) == "g1", T(i - 1) != " "))) {
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P - 2, "  "));
+        DO(G(P - 2) = 0);
     }
     // Rules 218 and 219: two noun phrases joined by "and" or "or".
     for (const And_Or_Row& row : And_Or_Rows) {
-        if (!(all(R.right("0188"), E.Word_Class < 3, pending.empty() != row.pending) &&
-              WHEN(all(R.G(P) == 0, in_list(R.S(P - 2), " and or "), R.M4(P - 4) == row.marks,
-                       !row.pending || begins_with(R.S(P - 4), pending)))))
+        if (!(all(right("0188"), E.Word_Class < 3, pending.empty() != row.pending) &&
+              WHEN(all(G(P) == 0, in_list(S(P - 2), " and or "), M4(P - 4) == row.marks,
+                       !row.pending || begins_with(S(P - 4), pending)))))
             continue;
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(4, joined)) {
-            R.cut();
-            return R.finish();
+        DO(joined = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(4, joined)) {
+            cut();
+            return finish();
         }
     }
     // Rule 220.
-    if (all(R.right("01"), ends_with(source, "i"), E.Word_Class == 8) && WHEN(begins_with(R.S(P), "to be ")))
-        return R.finish("88");
+    if (all(right("01"), ends_with(source, "i"), E.Word_Class == 8) && WHEN(begins_with(S(P), "to be ")))
+        return finish("88");
     // Rule 221: a noun after a preposition phrase, made an "of" phrase after a
     // possessive.
-    if (all(R.right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), !R.right("0301")) &&
-        WHEN(all(R.G(P) == 0, R.M(P - 2) == "pr"))) {
+    if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), !right("0301")) &&
+        WHEN(all(G(P) == 0, M(P - 2) == "pr"))) {
         const bool of = in_list(E.Previous_Pending_Word, " my your our their his her its ");
         const Text joiner = of ? " of " : " ";
         const Text lead = of ? "the " : "";
         Text article;
-        if (all(E.Plural_Flag == 0, !of) && WHEN(!contains(R.S(P), " "))) Article_For_Slot(E, P, article);
+        if (all(E.Plural_Flag == 0, !of) && WHEN(!contains(S(P), " "))) Article_For_Slot(E, P, article);
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
-        DO(joined = lead + article + " " + R.S(P) + joiner + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P, "xx"));
-            return R.finish();
+        DO(joined = lead + article + " " + S(P) + joiner + S(P - 2); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_C(P, "88"));
+            DO(set_M(P, "xx"));
+            return finish();
         }
     }
     // Rule 222: "jo" after a verb, into the verb's slot.
-    if (all(R.right("03"), E.Previous_Verb_Form_Code == 0) && WHEN(all(R.T(i) == "jo", R.S(P) == "already"))) {
+    if (all(right("03"), E.Previous_Verb_Form_Code == 0) && WHEN(all(T(i) == "jo", S(P) == "already"))) {
         bool done = false;
         DO({
-            if (begins_with(R.S(P - 2), "is "))
-                R.S(P - 2) = Replace(R.S(P - 2), "is ", "is already ");
+            if (begins_with(S(P - 2), "is "))
+                S(P - 2) = Replace(S(P - 2), "is ", "is already ");
             else
-                R.S(P - 2) = "already " + R.S(P - 2);
+                S(P - 2) = "already " + S(P - 2);
             done = true;
         });
-        if (done && R.back(2)) return R.finish();
+        if (done && back(2)) return finish();
     }
     // Rule 223: "voi" after a question word, the token taken.
-    if (WHEN(all(in_list(R.S(P), " what where when why how "), R.T(E.Source_Count) == "?",
-                 R.T_in(i + 4) == "voi"))) {
-        DO(R.S(P) += " can");
-        DO(R.T(i + 4) = "");
+    if (WHEN(all(in_list(S(P), " what where when why how "), T(E.Source_Count) == "?", T_in(i + 4) == "voi"))) {
+        DO(S(P) += " can");
+        DO(T(i + 4) = "");
     }
     // Rule 224.
-    if (R.right("88")) DO(R.set_C(P - 2, "88"));
+    if (right("88")) DO(set_C(P - 2, "88"));
     // Rule 225.
-    if (all(P > 2, !E.Previous_Pending_Word.empty()) && WHEN(all(R.S(P) == "being", R.T(i) == "olevia"))) {
+    if (all(P > 2, !E.Previous_Pending_Word.empty()) && WHEN(all(S(P) == "being", T(i) == "olevia"))) {
         bool done = false;
-        DO(R.S(P - 2) = "those " + R.S(P - 2); done = true);
-        if (done && R.back(2)) return R.finish();
+        DO(S(P - 2) = "those " + S(P - 2); done = true);
+        if (done && back(2)) return finish();
     }
     // Rule 226.
     if (all(P > 2, E.Word_Class == 3, E.Headword == source) &&
-        WHEN(all(in_list(Right(R.T(i), 2), " aa \xE4\xE4 "), R.S(P - 1) != " "))) {
+        WHEN(all(in_list(Right(T(i), 2), " aa \xE4\xE4 "), S(P - 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 227.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
+    if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
             E.Last_Genitive_Slot == P - 2)) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " the " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " the " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rules 228 and 229.
     for (const Has_Row& row : Has_Rows)
-        if (all(R.right("95"), E.Word_Class == 3, E.Verb_Form_Code == row.verb_form) && WHEN(R.S(P - 2) == row.from))
-            DO(R.S(P - 2) = row.to);
+        if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == row.verb_form) && WHEN(S(P - 2) == row.from))
+            DO(S(P - 2) = row.to);
     // Rule 230.
-    if (all(R.right("92"), E.Word_Class < 3) && WHEN(R.G(P) > 0)) {
+    if (all(right("92"), E.Word_Class < 3) && WHEN(G(P) > 0)) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 231: a postposition after a numeral goes before it.
-    if (all(R.right("05"), E.Word_Class == 81) && WHEN(R.M(P - 2) == "Nu")) {
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("05"), E.Word_Class == 81) && WHEN(M(P - 2) == "Nu")) {
+        DO(set_C(P - 2, "88"));
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + " " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) return R.finish();
+        DO(joined = S(P) + " " + S(P - 2); read = true);
+        if (read && move_to(2, joined)) return finish();
     }
     // Rule 232: the ending itself and a blank in " van v\xE4n " (a shorter
     // token counts whole).
-    if (E.Word_Class == 9 && WHEN(all(contains(" van v\xE4n ", Right(R.T(i), 3) + " "), begins_with(R.S(P), "to be "))))
-        return R.finish("92");
+    if (E.Word_Class == 9 && WHEN(all(contains(" van v\xE4n ", Right(T(i), 3) + " "), begins_with(S(P), "to be "))))
+        return finish("92");
     // Rule 233.
     if (all(E.Word_Class == 3, in_list(Right(source, 3), " vat v\xE4t "))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        DO(R.S(P) = "are " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "are " + S(P));
+        return finish("03");
     }
     // Rule 234: a genitive participle phrase rebuilt, the merged slot the
     // current word.
-    if (all(R.right("018801"), E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(R.G(P) == 0, Mid(E.Word_Marks, P - 6, 6) == "g1ppg1"))) {
+    if (all(right("018801"), E.Word_Class < 3, pending.empty()) &&
+        WHEN(all(G(P) == 0, Mid(E.Word_Marks, P - 6, 6) == "g1ppg1"))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.set_C(P - 2, "03"));
-            DO(R.set_M(P, "  "));
-            R.cut();
-            DO(R.G(P) = 0);
-            if (R.restructured()) return R.finish();
+        if (join()) {
+            DO(set_C(P - 2, "03"));
+            DO(set_M(P, "  "));
+            cut();
+            DO(G(P) = 0);
+            if (restructured()) return finish();
         }
     }
     // Rule 235.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 3) && WHEN(R.G(P) > 0)) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 3) && WHEN(G(P) > 0)) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
-        R.code("05");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        code("05");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 236.
-    if (E.Possessor_Pronoun == "her" && WHEN(contains(R.S(P), " he "))) DO(R.S(P) = Replace(R.S(P), " he ", " she "));
+    if (E.Possessor_Pronoun == "her" && WHEN(contains(S(P), " he "))) DO(S(P) = Replace(S(P), " he ", " she "));
     return Flow::Go_On;
 }
 

@@ -24,112 +24,105 @@ constexpr Negation_Row Perfect_Negations[] = {{"don't", "haven't"}, {"doesn't", 
 
 }  // namespace
 
-Flow Capitals_Names_Clause_Patterns(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    const long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const Text& source = E.Current_Source_Token;
-
+Flow Substage_9::Capitals_Names_Clause_Patterns() {
     // Rule 261.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
-        WHEN(in_list(LCase(R.S(P - 2)), " what where when how who ")))
+        WHEN(in_list(LCase(S(P - 2)), " what where when how who ")))
         E.Plural_Flag = 1;
     // Rule 262.
-    if (E.Word_Class < 3 && WHEN(not_lower_first(R.T(i)))) DO(R.S(P) = shared::capitalise(R.S(P)));
+    if (E.Word_Class < 3 && WHEN(not_lower_first(T(i)))) DO(S(P) = shared::capitalise(S(P)));
     // Rule 263.
     if (pending == "from")
         for (const char* ending : Partitive_Endings)
-            if (WHEN(contains(R.T(i), E.Headword + ending))) pending.clear();
+            if (WHEN(contains(T(i), E.Headword + ending))) pending.clear();
     // Rule 264.
-    if (all(P == 1, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(begins_with(R.S(P), "be "))) {
-        DO(R.S(P) = Replace(R.S(P), "be ", ""));
+    if (all(P == 1, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(begins_with(S(P), "be "))) {
+        DO(S(P) = Replace(S(P), "be ", ""));
         E.Word_Class = 5;
     }
     // Rule 265: two capitalised names left as written, joined; the joined
     // name is the current word.
-    if (P > 2 && WHEN(all(LCase(R.S(P)) == LCase(R.T(i)), not_lower_first(R.T(i)), not_lower_first(R.T(i - 2)),
-                          LCase(R.S(P - 2)) == LCase(R.T(i - 2))))) {
+    if (P > 2 && WHEN(all(LCase(S(P)) == LCase(T(i)), not_lower_first(T(i)), not_lower_first(T(i - 2)),
+                          LCase(S(P - 2)) == LCase(T(i - 2))))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            R.cut();
+        if (join()) {
+            cut();
             E.Word_Class = 1;
         }
     }
     // Rule 266.
     E.Yield();
-    if (all(R.C == "019503", E.Word_Class < 3, pending.empty()) && WHEN(R.G(P) == 0) && R.restructured())
-        return R.finish();
+    if (all(C == "019503", E.Word_Class < 3, pending.empty()) && WHEN(G(P) == 0) && restructured()) return finish();
     // Rule 267: an untranslated word after a modifier, joined to it.
-    if (all(R.right("05"), E.Word_Class < 3) && WHEN(LCase(R.T(i)) == LCase(R.S(P))) && R.join()) {
-        R.cut();
+    if (all(right("05"), E.Word_Class < 3) && WHEN(LCase(T(i)) == LCase(S(P))) && join()) {
+        cut();
         E.Word_Class = 1;
     }
     // Rule 268: "X Y-ed Z" rebuilt as "the Z which Y-ed the X". The current
     // word must stand in slot 5, after the two coded words, or a word would be
     // lost or stand twice.
-    if (all(R.C == "0103", P == 5, E.Word_Class < 3, pending.empty(), E.Previous_Verb_Form_Code > 1) &&
-        WHEN(all(R.G(P) == 0, Left(E.Word_Marks, 4) == "  pp"))) {
+    if (all(C == "0103", P == 5, E.Word_Class < 3, pending.empty(), E.Previous_Verb_Form_Code > 1) &&
+        WHEN(all(G(P) == 0, Left(E.Word_Marks, 4) == "  pp"))) {
         Finish_Word_Case(E);
         bool done = false;
-        DO(R.S(1) = "the " + R.S(P) + " which " + R.S(P - 2) + " the " + R.S(P - 4); done = true);
+        DO(S(1) = "the " + S(P) + " which " + S(P - 2) + " the " + S(P - 4); done = true);
         if (done) {
             P = 1;
-            R.C = "88";
-            DO(R.set_M(1, "  "); R.set_M(3, "  "));
-            DO(R.set_separator(i + 1, ", "));
-            return R.finish();
+            C = "88";
+            DO(set_M(1, "  "); set_M(3, "  "));
+            DO(set_separator(i + 1, ", "));
+            return finish();
         }
     }
     // Rule 269: a perfect participle as the second word.
-    if (all(R.C == "01", E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()) &&
-        WHEN(all(R.G(P) == 0, !contains(R.S(P), " ")))) {
+    if (all(C == "01", E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()) &&
+        WHEN(all(G(P) == 0, !contains(S(P), " ")))) {
         Make_English_Verb_Form(E);
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 270.
-    if (R.right("01") && WHEN(all(begins_with(R.S(P), "to have been "), R.M(P - 2) == "pr"))) {
-        DO(R.S(P) = Replace(R.S(P), "to have been ", ""));
+    if (right("01") && WHEN(all(begins_with(S(P), "to have been "), M(P - 2) == "pr"))) {
+        DO(S(P) = Replace(S(P), "to have been ", ""));
         E.Word_Class = 8;
     }
     // Rule 271.
     if (all(!E.Held_Verb.empty(), !E.Held_Question_Verb.empty())) E.Held_Question_Verb.clear();
     // Rule 272.
-    if (source == "kuusi" && WHEN(R.S(P) == "six")) E.Word_Class = 5;
+    if (source == "kuusi" && WHEN(S(P) == "six")) E.Word_Class = 5;
     // Rule 273: a two-part male first name.
-    if (WHEN(all(contains(R.S(P), " "), in_list(R.S(P), E.Finnish_Male_Names)))) E.Possessor_Pronoun = "his";
+    if (WHEN(all(contains(S(P), " "), in_list(S(P), E.Finnish_Male_Names)))) E.Possessor_Pronoun = "his";
     // Rule 274.
-    if (source == "toimi" && WHEN(R.S(P) == "work")) E.Verb_Form_Code = 0;
+    if (source == "toimi" && WHEN(S(P) == "work")) E.Verb_Form_Code = 0;
     // Rule 275: "olevat" after a noun is dropped.
-    if (all(source == "olevat", R.right("01")) && WHEN(R.S(P) == "be") && R.back(2)) return R.finish();
+    if (all(source == "olevat", right("01")) && WHEN(S(P) == "be") && back(2)) return finish();
     // Rule 276.
-    if (E.Previous_Word_Class > 2 && WHEN(R.S(P) == "from the beginning")) {
-        DO(R.S(P) = "vessels");
+    if (E.Previous_Word_Class > 2 && WHEN(S(P) == "from the beginning")) {
+        DO(S(P) = "vessels");
         E.Word_Class = 2;
     }
     // Rule 277.
-    if (WHEN(all(R.S(P) == "impact on", R.T(i + 1) != " "))) DO(R.S(P) = "impact");
+    if (WHEN(all(S(P) == "impact on", T(i + 1) != " "))) DO(S(P) = "impact");
     // Rule 278.
-    if (WHEN(all(R.S(P) == "frozen", R.G(P) > 0))) {
+    if (WHEN(all(S(P) == "frozen", G(P) > 0))) {
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 279.
-    if (WHEN(R.S(P) == "don't")) return R.finish("78");
+    if (WHEN(S(P) == "don't")) return finish("78");
     // Rule 280.
-    if (WHEN(all(R.S(P) == "he", LCase(R.T(i)) == "he"))) DO(R.S(P) = "they");
+    if (WHEN(all(S(P) == "he", LCase(T(i)) == "he"))) DO(S(P) = "they");
     // Rules 281 and 282.
-    if (pending == "from" && WHEN(R.S(P) == "threat")) pending = "of";
-    if (pending == "from" && WHEN(R.S(P) == "command")) {
+    if (pending == "from" && WHEN(S(P) == "threat")) pending = "of";
+    if (pending == "from" && WHEN(S(P) == "command")) {
         pending = "on";
-        DO(R.S(P) = "order");
+        DO(S(P) = "order");
     }
     // Rule 283.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))
         for (const Negation_Row& row : Perfect_Negations)
-            if (WHEN(Right(R.S(P - 2), Len(row.from)) == row.from)) DO(R.S(P - 2) = Replace(R.S(P - 2), row.from, row.to));
+            if (WHEN(Right(S(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = Replace(S(P - 2), row.from, row.to));
     return Flow::Go_On;
 }
 

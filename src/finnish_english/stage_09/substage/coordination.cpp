@@ -42,126 +42,119 @@ void Drop_Person_Resident(Rule_Stage& R) {
     }
 }
 
-Flow Coordination_Articles_Modals(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    const long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const Text& source = E.Current_Source_Token;
-
+Flow Substage_9::Coordination_Articles_Modals() {
     // Rule 44: "and" after a repeated preposition.
-    if (all(R.right("0188"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(LCase(Left(R.S(P - 4), Len(pending) + 1)) == pending + " ", R.S(P - 2) == "and"))) {
+    if (all(right("0188"), E.Word_Class < 3, !pending.empty()) &&
+        WHEN(all(LCase(Left(S(P - 4), Len(pending) + 1)) == pending + " ", S(P - 2) == "and"))) {
         Finish_Word_Case(E);
         Text joined;
-        DO(joined = R.S(P - 4) + " and " + R.S(P));
-        if (R.move_to(4, joined)) {
-            R.cut();
-            return R.finish();
+        DO(joined = S(P - 4) + " and " + S(P));
+        if (move_to(4, joined)) {
+            cut();
+            return finish();
         }
     }
     // Rule 45: degree words before a modifier.
-    if (all(R.right("05"), E.Word_Class == 5, pending.empty()) && WHEN(R.G(P) == 0)) {
-        if (WHEN(R.S(P - 2) == "well")) DO(R.S(P - 2) = "really");
-        if (WHEN(all(R.S(P - 2) == "one", R.T(i - 2) == "yht\xE4"))) DO(R.S(P - 2) = "just as");
+    if (all(right("05"), E.Word_Class == 5, pending.empty()) && WHEN(G(P) == 0)) {
+        if (WHEN(S(P - 2) == "well")) DO(S(P - 2) = "really");
+        if (WHEN(all(S(P - 2) == "one", T(i - 2) == "yht\xE4"))) DO(S(P - 2) = "just as");
     }
     // Rule 46.
-    if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0) && WHEN(begins_with(R.S(P), "is ")))
-        DO(R.S(P) = Replace(R.S(P), "is ", "are "));
+    if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0) && WHEN(begins_with(S(P), "is ")))
+        DO(S(P) = Replace(S(P), "is ", "are "));
     // Rule 47: a verb after a modal needs no "to".
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == R.T(i)))) {
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i)))) {
         Text modal;
         DO({
-            const Text before = R.S(P - 2);
+            const Text before = S(P - 2);
             const long b = InStr(before, " ");
             if (b > 0) modal = Mid(before, b + 1);
         });
-        if (!modal.empty() && in_list(modal, " can must could would should ")) return R.finish("03");
+        if (!modal.empty() && in_list(modal, " can must could would should ")) return finish("03");
     }
     // Rule 48.
-    Drop_Person_Resident(R);
+    Drop_Person_Resident(*this);
     // Rule 49.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0,
-                          R.S(P - 1) != " "))) {
+    if (P > 2 &&
+        WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0, S(P - 1) != " "))) {
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 50.
-    if (WHEN(all(not_lower_first(R.T(i)), E.Headword == LCase(R.T(i)), E.Possessor_Pronoun == "its")))
+    if (WHEN(all(not_lower_first(T(i)), E.Headword == LCase(T(i)), E.Possessor_Pronoun == "its")))
         E.Possessor_Pronoun = "his";
     // Rule 51: an article for the noun after a verb.
-    if (all(R.right("0301"), E.Word_Class == 8)) {
-        if (WHEN(all(!contains(R.S(P - 4), " "), !contains(R.S(P - 2), " "), R.G(P - 2) > 0)))
-            DO(R.S(P - 2) = "the " + R.S(P - 2));
-        if (WHEN(all(!contains(R.S(P - 4), " "), !contains(R.S(P - 2), " "), R.G(P - 2) == 0,
-                     E.Previous_Plural_Flag == 0))) {
+    if (all(right("0301"), E.Word_Class == 8)) {
+        if (WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) > 0)))
+            DO(S(P - 2) = "the " + S(P - 2));
+        if (WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) == 0, E.Previous_Plural_Flag == 0))) {
             Text article;
-            DO(Article_For_Slot(E, P - 2, article); R.S(P - 2) = article + " " + R.S(P - 2));
+            DO(Article_For_Slot(E, P - 2, article); S(P - 2) = article + " " + S(P - 2));
         }
     }
     // Rule 52.
-    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0, E.Previous_Plural_Flag == 0) &&
-        WHEN(all(!contains(R.S(P - 2), " and "), R.G(P - 2) > 0)))
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0, E.Previous_Plural_Flag == 0) &&
+        WHEN(all(!contains(S(P - 2), " and "), G(P - 2) > 0)))
+        DO(set_C(P - 2, "88"));
     // Rule 53.
-    if (R.right("0301") && WHEN(all(begins_with(R.S(P), "to be "), R.G(P - 2) > 0))) return R.finish("88");
+    if (right("0301") && WHEN(all(begins_with(S(P), "to be "), G(P - 2) > 0))) return finish("88");
     // Rule 54: a clause after a placed preposition.
-    if (all(R.right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(all(R.G(P) == 0, R.M4(P - 4) == "pr  ")) &&
-        R.restructured())
-        return R.finish();
+    if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(all(G(P) == 0, M4(P - 4) == "pr  ")) &&
+        restructured())
+        return finish();
     // Rule 55.
-    if (all(R.right("01"), !E.Previous_Pending_Word.empty(), pending == E.Previous_Pending_Word) &&
-        WHEN(all(not_upper_first(R.S(P - 2)), not_lower_first(R.T(i)))))
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("01"), !E.Previous_Pending_Word.empty(), pending == E.Previous_Pending_Word) &&
+        WHEN(all(not_upper_first(S(P - 2)), not_lower_first(T(i)))))
+        DO(set_C(P - 2, "88"));
     // Rules 56 to 60: word senses.
     if (source == "liity") E.Word_Class = 3;
-    if (WHEN(all(R.S(P) == "persons", source == "henke\xE4"))) DO(R.S(P) = "spirit");
-    if (WHEN(all(R.S(P) == "grow", source == "kasvaa"))) {
+    if (WHEN(all(S(P) == "persons", source == "henke\xE4"))) DO(S(P) = "spirit");
+    if (WHEN(all(S(P) == "grow", source == "kasvaa"))) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (WHEN(R.S(P) == "belongs")) {
-        DO(R.S(P) = "belongs to");
+    if (WHEN(S(P) == "belongs")) {
+        DO(S(P) = "belongs to");
         E.Word_Class = 3;
-        return R.finish("03");
+        return finish("03");
     }
-    if (WHEN(all(R.S(P) == "lives", R.T(i) == "asuu"))) {
-        DO(R.S(P) = "live");
+    if (WHEN(all(S(P) == "lives", T(i) == "asuu"))) {
+        DO(S(P) = "live");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 61.
-    if (all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty()) && WHEN(R.G(P) == 0)) {
+    if (all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty()) && WHEN(G(P) == 0)) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 62.
-    if (source == "Yhdysvaltain") DO(R.G(P) = 1);
+    if (source == "Yhdysvaltain") DO(G(P) = 1);
     // Rule 63.
-    if (all(E.Word_Class == 8, E.Held_Verb.empty())) return R.finish("88");
+    if (all(E.Word_Class == 8, E.Held_Verb.empty())) return finish("88");
     // Rule 64: the first "95" code (at a code position) before punctuation.
-    if (WHEN(R.T(i + 1) != " ")) {
-        const long k = find_code(R.C, "95");
-        if (k > 0) DO(R.set_C(k, "88"));
+    if (WHEN(T(i + 1) != " ")) {
+        const long k = find_code(C, "95");
+        if (k > 0) DO(set_C(k, "88"));
     }
     // Rule 65.
-    if (WHEN(Right(R.T(i), 6) == "potkut")) {
+    if (WHEN(Right(T(i), 6) == "potkut")) {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }
     // Rule 66.
-    if (P == 1 && WHEN(R.T(i) == "Pit\xE4\xE4k\xF6")) {
-        DO(R.S(P) = "does");
+    if (P == 1 && WHEN(T(i) == "Pit\xE4\xE4k\xF6")) {
+        DO(S(P) = "does");
         E.Held_Verb = "keep";
-        R.C = "88";
-        return R.finish();
+        C = "88";
+        return finish();
     }
     // Rule 67.
-    if (all(R.right("0301"), E.Word_Class < 3, pending == "to") && WHEN(all(ends_with(R.T(i), "n"), R.G(P - 2) > 0)))
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("0301"), E.Word_Class < 3, pending == "to") && WHEN(all(ends_with(T(i), "n"), G(P - 2) > 0)))
+        DO(set_C(P - 2, "88"));
     // Rule 68.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(R.S(P - 2), "is not"))))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "is not", "has not"));
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P - 2), "is not"))))
+        DO(S(P - 2) = Replace(S(P - 2), "is not", "has not"));
     return Flow::Go_On;
 }
 

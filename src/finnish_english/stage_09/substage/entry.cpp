@@ -34,37 +34,31 @@ constexpr Pronoun_Row Pronoun_Rows[] = {
 
 }  // namespace
 
-Flow Infinitives_Participles_Genitives(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    const long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const Text& source = E.Current_Source_Token;
-
+Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rule 1.
-    if (WHEN(all(E.Word_Class == 8, ends_with(R.S(P), " by"), !E.Previous_Pending_Word.empty()))) {
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+    if (WHEN(all(E.Word_Class == 8, ends_with(S(P), " by"), !E.Previous_Pending_Word.empty()))) {
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 2.
-    if (WHEN(all(R.S(P) == "under", source == "alle"))) E.Word_Class = 5;
+    if (WHEN(all(S(P) == "under", source == "alle"))) E.Word_Class = 5;
     // Rule 3.
     if (all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, in_list(Right(source, 2), " ee ii oo uu yy \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 4.
     if (all(E.Word_Class == 3, pending == "to", E.Verb_Form_Code == 0, E.Plural_Flag == 0)) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 5.
-    if (WHEN(all(E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(), E.Headword == R.T(i),
+    if (WHEN(all(E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(), E.Headword == T(i),
                  E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(E.Word_Class == 3, E.Headword == R.T(i), E.Possessor_Pronoun == "their"))) E.Possessor_Pronoun = "his";
+    if (WHEN(all(E.Word_Class == 3, E.Headword == T(i), E.Possessor_Pronoun == "their"))) E.Possessor_Pronoun = "his";
     // Rules 7 and 8.
     for (const Participle_Row& row : Participle_Rows) {
         if (all(E.Word_Class == 3, E.Verb_Form_Code == row.verb_form,
@@ -72,71 +66,71 @@ Flow Infinitives_Participles_Genitives(Rule_Stage& R) {
             Make_English_Verb_Form(E);
             E.Word_Class = 5;
             E.Verb_Form_Code = 0;
-            return R.finish("05");
+            return finish("05");
         }
     }
     // Rule 9.
-    if (all(R.C == "01", E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
-        WHEN(R.M(P - 2) == "g1")) {
+    if (all(C == "01", E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
+        WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         // The one word before is slot 1; the current word is slot 3.
-        DO(R.S(1) = pending + " " + R.S(1) + " " + R.S(P));
+        DO(S(1) = pending + " " + S(1) + " " + S(P));
         P = 1;
-        DO(R.G(1) = 0);
-        DO(R.set_M(1, "pr"));
-        return R.finish();
+        DO(G(1) = 0);
+        DO(set_M(1, "pr"));
+        return finish();
     }
     // Rule 10.
-    if (R.right("01") && WHEN(all(R.S(P) == "being used", R.M(P - 2) == "g1"))) {
-        DO(R.S(P) = "use");
+    if (right("01") && WHEN(all(S(P) == "being used", M(P - 2) == "g1"))) {
+        DO(S(P) = "use");
         pending = "in";
         E.Word_Class = 2;
     }
     // Rule 11.
-    if (all(R.right("0301"), E.Word_Class < 3, pending.empty()) && WHEN(all(R.G(P) == 0, R.M(P - 2) == "g1"))) {
+    if (all(right("0301"), E.Word_Class < 3, pending.empty()) && WHEN(all(G(P) == 0, M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         Text merged;
-        DO(merged = R.S(P) + " of the " + R.S(P - 2));
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(merged = S(P) + " of the " + S(P - 2));
+        if (move_to(2, merged)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 12.
-    if (R.right("01") && WHEN(all(Right(R.T(i), 6) == "miseen", ends_with(R.S(P), "ing"), R.M(P - 2) == "g1"))) {
+    if (right("01") && WHEN(all(Right(T(i), 6) == "miseen", ends_with(S(P), "ing"), M(P - 2) == "g1"))) {
         Text merged;
-        DO(merged = "for " + R.S(P) + " the " + R.S(P - 2));
-        if (R.move_to(2, merged)) {
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(merged = "for " + S(P) + " the " + S(P - 2));
+        if (move_to(2, merged)) {
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 13.
-    if (P > 2 && WHEN(not_lower_first(R.T(i)))) DO(R.S(P) = shared::capitalise(R.S(P)));
+    if (P > 2 && WHEN(not_lower_first(T(i)))) DO(S(P) = shared::capitalise(S(P)));
     // Rules 14 and 15.
     for (const Pronoun_Row& row : Pronoun_Rows) {
-        if (WHEN(all(E.Possessor_Pronoun == row.possessor, contains(R.S(P), " his "))))
-            DO(R.S(P) = Replace(R.S(P), " his ", row.with));
+        if (WHEN(all(E.Possessor_Pronoun == row.possessor, contains(S(P), " his "))))
+            DO(S(P) = Replace(S(P), " his ", row.with));
     }
     // Rule 16.
-    if (WHEN(ends_with(R.S(P), "point-of-view"))) DO(R.S(P) = Replace(R.S(P), "point-of-view", "population"));
+    if (WHEN(ends_with(S(P), "point-of-view"))) DO(S(P) = Replace(S(P), "point-of-view", "population"));
     // Rule 17.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == R.T(i), R.S(P - 2) == "has been"))) E.Verb_Form_Code = 2;
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i), S(P - 2) == "has been"))) E.Verb_Form_Code = 2;
     // Rule 18.
-    if (P > 2 && WHEN(all(begins_with(R.S(P), "to be "), R.S(P - 2) == "well"))) {
-        DO(R.S(P - 2) = "");
-        DO(R.S(P) = Replace(R.S(P), "to be ", "to be really "));
+    if (P > 2 && WHEN(all(begins_with(S(P), "to be "), S(P - 2) == "well"))) {
+        DO(S(P - 2) = "");
+        DO(S(P) = Replace(S(P), "to be ", "to be really "));
     }
     // Rule 19: "be" after a numeral or quantity.
-    if (WHEN(all(R.right("05"), E.Word_Class == 3, begins_with(R.S(P), "be "), pending.empty()))) {
+    if (WHEN(all(right("05"), E.Word_Class == 3, begins_with(S(P), "be "), pending.empty()))) {
         Text with;
-        if (WHEN(R.M(P - 2) == "Nu")) {
+        if (WHEN(M(P - 2) == "Nu")) {
             if (E.Verb_Form_Code == 0) with = "are ";
             if (E.Verb_Form_Code == 1) with = "were ";
         }
         if (!with.empty()) {
-            DO(R.S(P) = Replace(R.S(P), "be ", with));
-            return R.finish("03");
+            DO(S(P) = Replace(S(P), "be ", with));
+            return finish("03");
         }
     }
     return Flow::Go_On;

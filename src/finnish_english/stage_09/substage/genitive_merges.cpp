@@ -24,156 +24,149 @@ constexpr Do_Support_Row Perfect_Rows[] = {{"are ", "have "}, {"is ", "has "}};
 
 }  // namespace
 
-Flow Genitive_Merges_Perfects(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    const long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const Text& source = E.Current_Source_Token;
-
+Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 237: a noun after a preposition phrase and a genitive, " of the ";
     // the merged slot is the current word.
-    if (all(R.right("0105"), E.Word_Class < 3) && WHEN(all(E.Headword == R.T(i), R.M4(P - 4) == "prg1"))) {
+    if (all(right("0105"), E.Word_Class < 3) && WHEN(all(E.Headword == T(i), M4(P - 4) == "prg1"))) {
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + " of the " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) {
-            R.cut();
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
+        DO(joined = S(P) + " of the " + S(P - 2); read = true);
+        if (read && move_to(2, joined)) {
+            cut();
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
         }
     }
     // Rule 238.
-    if (all(R.right("01"), E.Word_Class == 3, in_list(E.Previous_Pending_Word, " my your our their his her its ")) &&
-        WHEN(all(E.Headword == R.T(i), R.M(P - 2) == "pr"))) {
-        DO(R.set_M(P - 2, "  "));
+    if (all(right("01"), E.Word_Class == 3, in_list(E.Previous_Pending_Word, " my your our their his her its ")) &&
+        WHEN(all(E.Headword == T(i), M(P - 2) == "pr"))) {
+        DO(set_M(P - 2, "  "));
         if (E.Previous_Plural_Flag == 0) E.Plural_Flag = 1;
     }
     // Rule 239: a noun after a genitive: " of " after a -minen noun, else "'s ".
-    if (all(R.right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(R.G(P) == 0, R.M(P - 2) == "g1"))) {
+    if (all(right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(G(P) == 0, M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
         const bool of = Right(E.Headword, 5) == "minen";
-        DO(joined = of ? R.S(P) + " of " + R.S(P - 2) : R.S(P - 2) + "'s " + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_M(P, "  "));
-            DO(R.G(P) = 0);
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(joined = of ? S(P) + " of " + S(P - 2) : S(P - 2) + "'s " + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_M(P, "  "));
+            DO(G(P) = 0);
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 240.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0))
         for (const Do_Support_Row& row : Do_Support_Rows)
-            if (WHEN(Right(R.S(P - 2), Len(row.from)) == row.from)) DO(R.S(P - 2) = Replace(R.S(P - 2), row.from, row.to));
+            if (WHEN(Right(S(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = Replace(S(P - 2), row.from, row.to));
     // Rule 241.
-    if (E.Word_Class == 3 && WHEN(R.S(P) == "named by")) {
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+    if (E.Word_Class == 3 && WHEN(S(P) == "named by")) {
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 242: "olevien" after a noun is dropped.
-    if (all(R.right("01"), !E.Previous_Pending_Word.empty()) && WHEN(all(R.S(P) == "being", R.T(i) == "olevien")) &&
-        R.back(2))
-        return R.finish();
+    if (all(right("01"), !E.Previous_Pending_Word.empty()) && WHEN(all(S(P) == "being", T(i) == "olevien")) && back(2))
+        return finish();
     // Rule 243.
-    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(not_lower_first(R.T(i)), R.G(P - 2) > 0, not_upper_first(R.S(P - 2)))))
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty()) &&
+        WHEN(all(not_lower_first(T(i)), G(P - 2) > 0, not_upper_first(S(P - 2)))))
+        DO(set_C(P - 2, "88"));
     // Rule 244.
     if (P > 2)
         for (const char* beginning : Unmarked_Beginnings)
-            if (WHEN(all(R.M(P - 2) == "pr", begins_with(R.S(P - 2), beginning)))) DO(R.set_M(P - 2, "  "));
+            if (WHEN(all(M(P - 2) == "pr", begins_with(S(P - 2), beginning)))) DO(set_M(P - 2, "  "));
     // Rule 245: a past participle of the partitive as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2,
             in_list(Right(source, 5), " nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
-        return R.finish("05");
+        return finish("05");
     }
     // Rule 246: a second verb in its base form.
-    if (all(R.right("03"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0) &&
-        WHEN(E.Headword == R.T(i))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+    if (all(right("03"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0) &&
+        WHEN(E.Headword == T(i))) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 247.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
-        WHEN(all(E.Headword == R.T(i), Right(R.S(P - 2), 5) == " like"))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        WHEN(all(E.Headword == T(i), Right(S(P - 2), 5) == " like"))) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 248.
-    if (all(R.right("01"), E.Word_Class < 3) && WHEN(all(R.G(P) > 0, R.M(P - 2) == "pr"))) {
+    if (all(right("01"), E.Word_Class < 3) && WHEN(all(G(P) > 0, M(P - 2) == "pr"))) {
         Finish_Word_Case(E);
-        R.code("01");
-        DO(R.set_M(P, "g1"));
-        return R.finish();
+        code("01");
+        DO(set_M(P, "g1"));
+        return finish();
     }
     // Rule 249: a modifier and its noun after a progressive form; the merged
     // slot is the current word.
-    if (all(R.right("0305"), E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(R.G(P) == 0, begins_with(R.S(P - 4), "is "), Right(R.S(P - 4), 3) == "ing", R.M(P - 2) == "  "))) {
+    if (all(right("0305"), E.Word_Class < 3, pending.empty()) &&
+        WHEN(all(G(P) == 0, begins_with(S(P - 4), "is "), Right(S(P - 4), 3) == "ing", M(P - 2) == "  "))) {
         Text joined;
         bool read = false;
-        DO(joined = "the " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) R.cut();
+        DO(joined = "the " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(2, joined)) cut();
     }
     // Rule 250.
-    if (WHEN(all(in_list(R.S(P), " second minute hour day week month year "), R.T_in(i + 2) == "p\xE4\xE4st\xE4")))
-        DO(R.T(i + 2) = "j\xE4lkeen");
+    if (WHEN(all(in_list(S(P), " second minute hour day week month year "), T_in(i + 2) == "p\xE4\xE4st\xE4")))
+        DO(T(i + 2) = "j\xE4lkeen");
     // Rule 251.
-    if (WHEN(all(R.S(P) == "biscuit", R.T(i + 1) != " "))) {
-        DO(R.S(P) = "invented");
+    if (WHEN(all(S(P) == "biscuit", T(i + 1) != " "))) {
+        DO(S(P) = "invented");
         E.Word_Class = 8;
     }
     // Rule 252.
-    if (E.Held_Question_Verb == "is back" && WHEN(R.S(P) == "does")) E.Held_Question_Verb = "return";
+    if (E.Held_Question_Verb == "is back" && WHEN(S(P) == "does")) E.Held_Question_Verb = "return";
     // Rule 253.
-    if (WHEN(all(R.S(P) == "belong", R.T(i) == "kuuluvat"))) {
+    if (WHEN(all(S(P) == "belong", T(i) == "kuuluvat"))) {
         E.Word_Class = 3;
         E.Possessor_Pronoun = "their";
     }
     // Rule 254.
-    if (WHEN(R.S(P) == "them")) E.Possessor_Pronoun = "their";
+    if (WHEN(S(P) == "them")) E.Possessor_Pronoun = "their";
     // Rule 255: "tulla toimeen" as "manage", the second word dropped.
-    if (WHEN(all(R.S(P) == "working", R.T(i) == "toimeen", LCase(R.S(1)) == "come"))) {
+    if (WHEN(all(S(P) == "working", T(i) == "toimeen", LCase(S(1)) == "come"))) {
         bool done = false;
-        DO(R.S(1) = "manage"; done = true);
-        if (done && R.back(2)) return R.finish();
+        DO(S(1) = "manage"; done = true);
+        if (done && back(2)) return finish();
     }
     // Rule 256.
     if (all(E.Possessor_Pronoun == "their", Right(pending, 3) == "his")) pending = Replace(pending, "his", "their");
     // Rule 257: the perfect after a form of "be".
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, E.Previous_Word_Class != 3)) {
         for (const Do_Support_Row& row : Perfect_Rows) {
-            if (!WHEN(begins_with(R.S(P - 2), row.from))) continue;
-            DO(R.S(P - 2) = Replace(R.S(P - 2), row.from, row.to));
+            if (!WHEN(begins_with(S(P - 2), row.from))) continue;
+            DO(S(P - 2) = Replace(S(P - 2), row.from, row.to));
             Make_English_Verb_Form(E);
-            R.code("03");
-            DO(R.set_M(P, "pp"));
-            return R.finish();
+            code("03");
+            DO(set_M(P, "pp"));
+            return finish();
         }
     }
     // Rule 258.
     if (all(E.Word_Class == 3, pending == "would", E.Verb_Form_Code == 0)) {
-        DO(R.S(P) = "would " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "would " + S(P));
+        return finish("03");
     }
     // Rules 259 and 260: a possessive, a genitive and the noun in one slot.
-    if (all(R.right("05"), E.Word_Class < 3, !pending.empty()) &&
-        (pending == E.Possessor_Pronoun || in_list(pending, " my your our ")) && WHEN(R.G(P - 2) > 0)) {
+    if (all(right("05"), E.Word_Class < 3, !pending.empty()) &&
+        (pending == E.Possessor_Pronoun || in_list(pending, " my your our ")) && WHEN(G(P - 2) > 0)) {
         const bool possessor = pending == E.Possessor_Pronoun;
         Finish_Word_Case(E);
         const Text owner = possessor ? E.Possessor_Pronoun : pending;
         Text joined;
         bool read = false;
-        DO(joined = owner + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        DO(joined = owner + " " + S(P - 2) + S(P - 1) + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_C(P, "88"));
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     return Flow::Go_On;

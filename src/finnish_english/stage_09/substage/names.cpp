@@ -12,10 +12,6 @@ using shared::contains;
 
 namespace {
 
-// Token k, read as empty past the end of the sentence (no stale token of an
-// earlier sentence is seen).
-Text Token_In_Sentence(Rule_Stage& R, long k) { return k <= R.E.Source_Count ? R.T(k) : Text(); }
-
 // Rules 78 and 79: the possessive after a person noun.
 struct Possessor_Row {
     const char* ending;
@@ -29,51 +25,47 @@ constexpr const char* Past_Endings[] = {"da", "d\xE4"};
 
 }  // namespace
 
-Flow Names_Possessives_Word_Senses(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    const long& i = R.i;
-    const Text& source = E.Current_Source_Token;
-
+Flow Substage_9::Names_Possessives_Word_Senses() {
     // Rule 69: two capitalised words with a blank between.
-    if (WHEN(all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(R.T(i)), R.T(i + 1) == " ",
-                 not_lower_first(Token_In_Sentence(R, i + 2)))))
+    if (WHEN(all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(T(i)), T(i + 1) == " ",
+                 not_lower_first(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 70.
-    if (R.right("01") && WHEN(all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(R.T(i)),
-                                  not_lower_first(Token_In_Sentence(R, i + 2)))))
+    if (right("01") &&
+        WHEN(all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(T(i)), not_lower_first(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 71.
-    if (all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == source, E.Previous_Plural_Flag == 0,
+    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == source, E.Previous_Plural_Flag == 0,
             E.Previous_Pending_Word.empty()) &&
-        WHEN(all(contains(R.S(P), " "), R.G(P - 2) == 0))) {
+        WHEN(all(contains(S(P), " "), G(P - 2) == 0))) {
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 72.
-    if (all(R.right("05"), E.Word_Class == 3, E.Headword == source) && WHEN(E.Previous_Headword == R.T(i - 2))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+    if (all(right("05"), E.Word_Class == 3, E.Headword == source) && WHEN(E.Previous_Headword == T(i - 2))) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 73.
-    if (all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(source))) DO(R.S(P) = shared::capitalise(R.S(P)));
+    if (all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(source)))
+        DO(S(P) = shared::capitalise(S(P)));
     // Rule 74.
-    if (all(R.right("01"), E.Previous_Pending_Word == "as")) DO(R.set_M(P - 2, "  "));
+    if (all(right("01"), E.Previous_Pending_Word == "as")) DO(set_M(P - 2, "  "));
     // Rule 75.
-    if (all(R.right("01"), E.Word_Class == 3) && WHEN(Len(R.S(P - 2)) == Len(R.T(i - 2)))) E.Previous_Plural_Flag = 0;
+    if (all(right("01"), E.Word_Class == 3) && WHEN(Len(S(P - 2)) == Len(T(i - 2)))) E.Previous_Plural_Flag = 0;
     // Rule 76.
-    if (all(R.right("01"), E.Word_Class == 3) && WHEN(R.S(P - 1) != " ")) DO(R.set_C(P - 2, "88"));
+    if (all(right("01"), E.Word_Class == 3) && WHEN(S(P - 1) != " ")) DO(set_C(P - 2, "88"));
     // Rule 77: a numeral and "people".
-    if (P > 2 && WHEN(all(R.S(P) == "people", R.M(P - 2) == "Nu"))) {
+    if (P > 2 && WHEN(all(S(P) == "people", M(P - 2) == "Nu"))) {
         Text merged;
-        DO(merged = R.S(P - 2) + " people");
+        DO(merged = S(P - 2) + " people");
         bool done = false;
-        DO(R.set_M(P - 2, "  "); R.set_C(P - 2, "01"); done = true);
-        if (done && R.move_to(2, merged)) return R.finish();
+        DO(set_M(P - 2, "  "); set_C(P - 2, "01"); done = true);
+        if (done && move_to(2, merged)) return finish();
     }
     // Rules 78 and 79.
     for (const Possessor_Row& row : Possessor_Rows)
-        if (WHEN(ends_with(R.S(P), row.ending))) E.Possessor_Pronoun = row.possessor;
+        if (WHEN(ends_with(S(P), row.ending))) E.Possessor_Pronoun = row.possessor;
     // Rule 80.
     if (all(E.Held_Verb.empty(), !E.Held_Question_Verb.empty())) {
         E.Held_Verb = E.Held_Question_Verb;
@@ -83,24 +75,24 @@ Flow Names_Possessives_Word_Senses(Rule_Stage& R) {
     for (const char* ending : Past_Endings)
         if (all(E.Word_Class == 3, E.Headword == source + ending)) E.Verb_Form_Code = 1;
     // Rules 83 to 87: word senses and numbers.
-    if (WHEN(all(R.S(P) == "young", R.T(i) == "nuorten"))) {
+    if (WHEN(all(S(P) == "young", T(i) == "nuorten"))) {
         E.Word_Class = 5;
         E.Plural_Flag = 1;
     }
-    if (WHEN(all(R.S(P) == "local", ends_with(R.T(i), "set")))) E.Plural_Flag = 1;
-    if (WHEN(R.S(P) == "women")) {
-        DO(R.S(P) = "woman");
+    if (WHEN(all(S(P) == "local", ends_with(T(i), "set")))) E.Plural_Flag = 1;
+    if (WHEN(S(P) == "women")) {
+        DO(S(P) = "woman");
         E.Plural_Flag = 1;
     }
-    if (WHEN(contains(R.S(P), "people"))) E.Possessor_Pronoun = "their";
-    if (WHEN(R.S(P) == "young women")) {
-        DO(R.S(P) = "young woman");
+    if (WHEN(contains(S(P), "people"))) E.Possessor_Pronoun = "their";
+    if (WHEN(S(P) == "young women")) {
+        DO(S(P) = "young woman");
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }
     // Rule 88.
-    if (all(R.right("0103"), E.Word_Class < 3, E.Pending_Word.empty()) &&
-        WHEN(all(R.G(P) == 0, not_lower_first(R.T(i)), not_lower_first(Token_In_Sentence(R, i + 2)))))
+    if (all(right("0103"), E.Word_Class < 3, E.Pending_Word.empty()) &&
+        WHEN(all(G(P) == 0, not_lower_first(T(i)), not_lower_first(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 89: a listed first name and the name after it.
     E.First_Name_Flag = 0;
@@ -108,45 +100,45 @@ Flow Names_Possessives_Word_Senses(Rule_Stage& R) {
     if (E.First_Name_Flag > 0) {
         long joined = 0;
         Join_Title_And_Name(E, joined);
-        if (joined > 0) return R.finish("01");
+        if (joined > 0) return finish("01");
     }
     // Rule 90.
-    if (R.right("0188") && WHEN(all(E.Word_Class < 3, LCase(R.S(P)) == LCase(R.T(i)), not_lower_first(R.T(i)),
-                                    R.T(i + 1) == " "))) {
-        DO(R.S(P) = shared::capitalise(R.S(P)));
+    if (right("0188") &&
+        WHEN(all(E.Word_Class < 3, LCase(S(P)) == LCase(T(i)), not_lower_first(T(i)), T(i + 1) == " "))) {
+        DO(S(P) = shared::capitalise(S(P)));
         Join_Name_Phrase(E);
     }
     // Rule 91.
-    if (all(R.right("0105"), E.Word_Class < 3, E.Pending_Word.empty()) &&
-        WHEN(all(R.G(P) == 0, not_lower_first(R.T(i)), not_lower_first(Token_In_Sentence(R, i + 2)))))
+    if (all(right("0105"), E.Word_Class < 3, E.Pending_Word.empty()) &&
+        WHEN(all(G(P) == 0, not_lower_first(T(i)), not_lower_first(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 92.
-    if (all(R.right("9801"), E.Possessor_Pronoun == "her") && WHEN(begins_with(R.S(P), "his "))) {
-        DO(R.S(P) = Replace(R.S(P), "his ", ""));
+    if (all(right("9801"), E.Possessor_Pronoun == "her") && WHEN(begins_with(S(P), "his "))) {
+        DO(S(P) = Replace(S(P), "his ", ""));
         E.Pending_Word = "her";
         E.Word_Class = 2;
-        if (WHEN(R.S(P - 4) == E.Pending_Word)) E.Pending_Word.clear();
+        if (WHEN(S(P - 4) == E.Pending_Word)) E.Pending_Word.clear();
     }
     // Rule 93.
-    if (WHEN(all(R.S(P) == "second", Token_In_Sentence(R, i + 4) == "toinen"))) DO(R.S(P) = "one");
+    if (WHEN(all(S(P) == "second", T_in(i + 4) == "toinen"))) DO(S(P) = "one");
     // Rule 94.
-    if (all(R.right("010301"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, E.Pending_Word.empty(),
+    if (all(right("010301"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, E.Pending_Word.empty(),
             E.Verb_Form_Code == 0, E.Plural_Flag == 0) &&
-        WHEN(all(E.Headword == R.T(i), R.M(P - 4) == "  "))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        WHEN(all(E.Headword == T(i), M(P - 4) == "  "))) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 95.
-    if (P > 2 && WHEN(all(R.G(P) > 0, R.S(P - 2) == "and giant", R.T(i - 2) == "ja j\xE4tti"))) {
-        DO(R.S(P - 2) = "and left");
-        DO(R.set_C(P - 2, "03"));
-        DO(R.set_M(P - 2, "pt"));
+    if (P > 2 && WHEN(all(G(P) > 0, S(P - 2) == "and giant", T(i - 2) == "ja j\xE4tti"))) {
+        DO(S(P - 2) = "and left");
+        DO(set_C(P - 2, "03"));
+        DO(set_M(P - 2, "pt"));
     }
     // Rule 96.
-    if (P > 2 && WHEN(all(E.Word_Class < 3, R.S(P - 2) == "i can"))) {
-        DO(R.S(P - 2) = "butter");
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P - 2, "g1"));
+    if (P > 2 && WHEN(all(E.Word_Class < 3, S(P - 2) == "i can"))) {
+        DO(S(P - 2) = "butter");
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P - 2, "g1"));
     }
     return Flow::Go_On;
 }

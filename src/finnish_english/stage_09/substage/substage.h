@@ -35,37 +35,49 @@ void What_Does_Have_Question(Engine& E, long& flag);
 }  // namespace kv
 
 namespace kv::substage_9 {
-// Rules 1 to 19: "to" before base-form verbs, participle endings, genitive
-// merges, capitals and possessive pronouns.
-Flow Infinitives_Participles_Genitives(Rule_Stage& R);
-// Rules 20 to 43: progressive forms, -va participles and third-person plurals.
-Flow Progressive_Forms_Plurals(Rule_Stage& R);
-// Rules 44 to 68: coordination, articles, modal verbs and word senses.
-Flow Coordination_Articles_Modals(Rule_Stage& R);
-// Rules 69 to 96: name phrases, first names, possessive pronouns and word senses.
-Flow Names_Possessives_Word_Senses(Rule_Stage& R);
-// Rules 97 to 115: "to" before base-form verbs, be and have agreement.
-Flow Infinitive_Be_Have_Agreement(Rule_Stage& R);
-// Rules 116 to 134: comparatives, genitive joins and postpositions.
-Flow Comparatives_Genitive_Joins(Rule_Stage& R);
-// Rules 135 to 153: negation, perfect participles and number phrases.
-Flow Negation_Perfects_Numbers(Rule_Stage& R);
-// Rules 154 to 171: word senses, genitive chains and "seem".
-Flow Word_Senses_Genitive_Chains(Rule_Stage& R);
-// Rules 172 to 192: verb agreement, perfect forms and noun-phrase merges.
-Flow Verb_Agreement_Noun_Phrases(Rule_Stage& R);
-// Rules 193 to 213: pending prepositions, negated perfects and have-phrases.
-Flow Pending_Prepositions_Have_Phrases(Rule_Stage& R);
-// Rules 214 to 236: articles, coordination, possessive inversion and
-// participle endings.
-Flow Articles_Coordination_Participles(Rule_Stage& R);
-// Rules 237 to 260: genitive merges, infinitives and perfect auxiliaries.
-Flow Genitive_Merges_Perfects(Rule_Stage& R);
-// Rules 261 to 283: capitals, name joins, clause patterns and single words.
-Flow Capitals_Names_Clause_Patterns(Rule_Stage& R);
-// Rules 284 to 305, the end of the list: titles, numbers, modal verbs,
-// possessors and postpositions.
-Flow Titles_Numbers_Postpositions(Rule_Stage& R);
+
+// The sub-stage's view: the notation of the rule stages (Rule_Stage) with the
+// names its blocks share, and the blocks of its rule list as its members.
+struct Substage_9 : Rule_Stage {
+    using Rule_Stage::Rule_Stage;
+    Text& pending = E.Pending_Word;
+    const Text& source = E.Current_Source_Token;
+    // The slot of the Finnish negation verb, taken at the sub-stage's entry
+    // (0 when there is none, or once a rule has placed the negation).
+    long& negation = E.Negation_Slot;
+
+    // Rules 1 to 19: "to" before base-form verbs, participle endings, genitive
+    // merges, capitals and possessive pronouns.
+    Flow Infinitives_Participles_Genitives();
+    // Rules 20 to 43: progressive forms, -va participles and third-person plurals.
+    Flow Progressive_Forms_Plurals();
+    // Rules 44 to 68: coordination, articles, modal verbs and word senses.
+    Flow Coordination_Articles_Modals();
+    // Rules 69 to 96: name phrases, first names, possessive pronouns and word senses.
+    Flow Names_Possessives_Word_Senses();
+    // Rules 97 to 115: "to" before base-form verbs, be and have agreement.
+    Flow Infinitive_Be_Have_Agreement();
+    // Rules 116 to 134: comparatives, genitive joins and postpositions.
+    Flow Comparatives_Genitive_Joins();
+    // Rules 135 to 153: negation, perfect participles and number phrases.
+    Flow Negation_Perfects_Numbers();
+    // Rules 154 to 171: word senses, genitive chains and "seem".
+    Flow Word_Senses_Genitive_Chains();
+    // Rules 172 to 192: verb agreement, perfect forms and noun-phrase merges.
+    Flow Verb_Agreement_Noun_Phrases();
+    // Rules 193 to 213: pending prepositions, negated perfects and have-phrases.
+    Flow Pending_Prepositions_Have_Phrases();
+    // Rules 214 to 236: articles, coordination, possessive inversion and
+    // participle endings.
+    Flow Articles_Coordination_Participles();
+    // Rules 237 to 260: genitive merges, infinitives and perfect auxiliaries.
+    Flow Genitive_Merges_Perfects();
+    // Rules 261 to 283: capitals, name joins, clause patterns and single words.
+    Flow Capitals_Names_Clause_Patterns();
+    // Rules 284 to 305, the end of the list: titles, numbers, modal verbs,
+    // possessors and postpositions.
+    Flow Titles_Numbers_Postpositions();
+};
 
 // Rules 48 and 192: " person" and " resident" that a derivation left on the
 // word before a noun removed (not after "ihminen", "henkil\xF6", "asukas").
@@ -73,3 +85,7 @@ void Drop_Person_Resident(Rule_Stage& R);
 
 using namespace stage;
 }  // namespace kv::substage_9
+
+namespace kv {
+using substage_9::Substage_9;
+}  // namespace kv

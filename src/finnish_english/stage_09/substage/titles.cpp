@@ -22,120 +22,113 @@ constexpr Title_Row Title_Rows[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
 
 }  // namespace
 
-Flow Titles_Numbers_Postpositions(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-    const Text& source = E.Current_Source_Token;
-
+Flow Substage_9::Titles_Numbers_Postpositions() {
     // Rules 284 and 285.
     for (const Title_Row& row : Title_Rows) {
-        if (source == row.finnish && WHEN(all(R.T(i + 1) == " ", not_lower_first(R.T_in(i + 2))))) {
-            DO(R.S(P) = row.english);
+        if (source == row.finnish && WHEN(all(T(i + 1) == " ", not_lower_first(T_in(i + 2))))) {
+            DO(S(P) = row.english);
             Join_Name_Phrase(E);
         }
     }
     // Rule 286.
-    if (all(E.Word_Class == 5, Right(source, 3) == "sti") && WHEN(Right(R.S(P), 2) == "ly")) return R.finish("88");
+    if (all(E.Word_Class == 5, Right(source, 3) == "sti") && WHEN(Right(S(P), 2) == "ly")) return finish("88");
     // Rule 287.
-    if (R.right("03") && WHEN(all(R.S(P) == "they", R.T(i) == "heit\xE4"))) DO(R.S(P) = "them");
+    if (right("03") && WHEN(all(S(P) == "they", T(i) == "heit\xE4"))) DO(S(P) = "them");
     // Rule 288: an age, the number and "vuotta" taken.
-    if (i + 4 <= E.Source_Count && WHEN(all(R.S(P) == "fill", Val(R.T(i + 2)) > 0, R.T(i + 4) == "vuotta"))) {
+    if (i + 4 <= E.Source_Count && WHEN(all(S(P) == "fill", Val(T(i + 2)) > 0, T(i + 4) == "vuotta"))) {
         bool done = false;
-        DO(R.S(P) = "become " + R.T(i + 2) + " years old"; done = true);
+        DO(S(P) = "become " + T(i + 2) + " years old"; done = true);
         if (done) i += 4;
     }
     // Rule 289.
-    if (R.right("88") && WHEN(R.G(P - 2) > 0)) DO(R.G(P - 2) = 0);
+    if (right("88") && WHEN(G(P - 2) > 0)) DO(G(P - 2) = 0);
     // Rule 290: a number before punctuation.
-    if (pending.empty() && WHEN(all(Val(R.S(P)) > 0, R.G(P) == 0, R.T(i + 1) != " ", R.T(i + 1) != "- "))) {
-        R.code("05");
-        DO(R.set_M(P, "Nu"));
-        return R.finish();
+    if (pending.empty() && WHEN(all(Val(S(P)) > 0, G(P) == 0, T(i + 1) != " ", T(i + 1) != "- "))) {
+        code("05");
+        DO(set_M(P, "Nu"));
+        return finish();
     }
     // Rule 291.
     if (all(E.Verb_Form_Code == 0, E.Word_Class == 3, pending.empty()) &&
-        WHEN(all(R.S(P) == "pay", Val(R.T_in(i + 2)) > 0)))
-        DO(R.S(P) = "cost");
+        WHEN(all(S(P) == "pay", Val(T_in(i + 2)) > 0)))
+        DO(S(P) = "cost");
     // Rule 292.
-    if (E.Possessor_Pronoun == "her" && WHEN(begins_with(R.S(P), "himself ")))
-        DO(R.S(P) = Replace(R.S(P), "himself ", "herself "));
+    if (E.Possessor_Pronoun == "her" && WHEN(begins_with(S(P), "himself ")))
+        DO(S(P) = Replace(S(P), "himself ", "herself "));
     // Rule 293: a verb after a modal in the slot before.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), !R.right("88"))) {
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), !right("88"))) {
         bool modal = false;
         DO({
-            const long b = InStr(R.S(P - 2), " ");
-            modal = b > 0 && InStr(" can could would should must ", " " + LCase(Left(R.S(P - 2), b))) > 0;
+            const long b = InStr(S(P - 2), " ");
+            modal = b > 0 && InStr(" can could would should must ", " " + LCase(Left(S(P - 2), b))) > 0;
         });
-        if (modal) return R.finish("03");
+        if (modal) return finish("03");
     }
     // Rule 294: a hyphenated coordination ("X- and Y"), the joined slot the
     // current word.
-    if (all(R.right("0588"), E.Word_Class == 5, !pending.empty()) &&
-        WHEN(all(in_list(LCase(R.S(P - 2)), " and or "), R.T(i - 3) == "- "))) {
+    if (all(right("0588"), E.Word_Class == 5, !pending.empty()) &&
+        WHEN(all(in_list(LCase(S(P - 2)), " and or "), T(i - 3) == "- "))) {
         Text joined;
         long genitive = 0;
         bool read = false;
-        DO(joined = R.S(P - 4) + " " + R.S(P - 2) + R.S(P - 1) + R.S(P); genitive = R.G(P); read = true);
-        if (read && R.move_to(4, joined)) {
+        DO(joined = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P); genitive = G(P); read = true);
+        if (read && move_to(4, joined)) {
             shared::cut_codes(E, 2);
-            DO(R.G(P) = genitive);
+            DO(G(P) = genitive);
         }
     }
     // Rule 295.
-    if (P > 2 && WHEN(all(R.S(P) == "be responsible for", R.S(P - 1) != " "))) {
-        DO(R.S(P) = "answer");
+    if (P > 2 && WHEN(all(S(P) == "be responsible for", S(P - 1) != " "))) {
+        DO(S(P) = "answer");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 296: "saada aikaan", the second word taken.
-    if (WHEN(all(R.S(P) == "got", R.T_in(i + 4) == "aikaan"))) {
-        DO(R.S(P) = "bring about");
+    if (WHEN(all(S(P) == "got", T_in(i + 4) == "aikaan"))) {
+        DO(S(P) = "bring about");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
-        DO(R.T(i + 4) = "");
+        DO(T(i + 4) = "");
     }
     // Rule 297.
-    if (WHEN(R.S(P) == "got")) {
-        DO(R.S(P) = "get");
+    if (WHEN(S(P) == "got")) {
+        DO(S(P) = "get");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rules 298 to 301: possessives of a plural possessor.
-    if (WHEN(R.S(P) == "they")) E.Possessor_Pronoun = "their";
-    if (E.Possessor_Pronoun == "their" && WHEN(contains(R.S(P), " his ")))
-        DO(R.S(P) = Replace(R.S(P), " his ", " their "));
-    if (E.Possessor_Pronoun == "their" && WHEN(R.S(P) == "himself")) DO(R.S(P) = "themselves");
+    if (WHEN(S(P) == "they")) E.Possessor_Pronoun = "their";
+    if (E.Possessor_Pronoun == "their" && WHEN(contains(S(P), " his "))) DO(S(P) = Replace(S(P), " his ", " their "));
+    if (E.Possessor_Pronoun == "their" && WHEN(S(P) == "himself")) DO(S(P) = "themselves");
     if (source == "jotka") E.Possessor_Pronoun = "their";
     // Rule 302.
     if (all(E.Word_Class == 9, in_list(source, E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 303.
-    if (E.Word_Class != 81 && WHEN(contains(E.Complex_Prepositions, "*" + R.S(P) + "*"))) E.Word_Class = 81;
+    if (E.Word_Class != 81 && WHEN(contains(E.Complex_Prepositions, "*" + S(P) + "*"))) E.Word_Class = 81;
     // Rule 304: "and is not" in two slots, "and" and the negation.
-    if (WHEN(R.S(P) == "and is not")) {
+    if (WHEN(S(P) == "and is not")) {
         bool done = false;
         DO({
-            R.S(P + 1) = " ";
-            R.S(P + 2) = "is not";
-            R.S(P) = "and";
+            S(P + 1) = " ";
+            S(P + 2) = "is not";
+            S(P) = "and";
             done = true;
         });
         if (done) {
             P += 2;
-            return R.finish("8878");
+            return finish("8878");
         }
     }
     // Rule 305: a postposition before a participial genitive chain.
-    if (all(R.right("018801"), E.Word_Class == 81) && WHEN(Mid(E.Word_Marks, P - 6, 6) == "g1ppg1")) {
+    if (all(right("018801"), E.Word_Class == 81) && WHEN(Mid(E.Word_Marks, P - 6, 6) == "g1ppg1")) {
         Text joined;
         bool read = false;
-        DO(joined = R.S(P) + " the " + R.S(P - 2) + " " + R.S(P - 4) + " the " + R.S(P - 6); read = true);
-        if (read && R.move_to(6, joined)) {
+        DO(joined = S(P) + " the " + S(P - 2) + " " + S(P - 4) + " the " + S(P - 6); read = true);
+        if (read && move_to(6, joined)) {
             shared::cut_codes(E, 3);
-            R.code("88");
-            DO(R.set_M(P, "  "); R.set_M(P + 2, "  "); R.set_M(P + 4, "  "));
-            return R.finish();
+            code("88");
+            DO(set_M(P, "  "); set_M(P + 2, "  "); set_M(P + 4, "  "));
+            return finish();
         }
     }
     // The end of the list: the flag keeps whatever value it has.
