@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -104,7 +105,7 @@ static void Degree_Rule_List(Engine& E) {
         return;
     }
     // Rules 14 to 16.
-    w.s() = lower_first(w.s());
+    w.s() = stage::lowered_first(w.s());
     if (!E.code_tail("05") && begins_with(w.s(), "to be ")) return;
     if (begins_with(w.s(), "to have ")) return;
     // Rule 17: after a postposition.

@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -50,7 +51,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     auto prev_mark = [&]() -> Text { return p > 2 ? E.mark_at(p - 2) : Text(); };
 
     // Rule 1.
-    w.s() = lower_first(w.s());
+    w.s() = stage::lowered_first(w.s());
     if (p > 2) {
         // Rule 2.
         if (in_list(LCase(prev()), Degree_Before)) {
