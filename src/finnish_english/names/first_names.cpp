@@ -21,7 +21,7 @@ Step First_Name_And_Surname(Context& C) {
     DO(C.Now() = C.Now() + " " + C.T(2));
     E.Source_Index += 2;
     if (C.T(1) != " ") return Step::Exit;
-    if (!capital_initial(C.T(2)) || C.T(2).empty()) return Step::Exit;
+    if (!not_lower_first(C.T(2)) || C.T(2).empty()) return Step::Exit;
     // Step 3.
     E.Source_Index += 2;
     if (C.Look_Ahead(0)) {
@@ -200,7 +200,7 @@ Step Context::First_Names() {
             E.Found_Flag = 0;
             Undo();
         }
-        if (all(E.Found_Flag == 0, capital_initial(T(4)), !T(4).empty(), T(1) == " ", T(3) == " ")) {
+        if (all(E.Found_Flag == 0, not_lower_first(T(4)), !T(4).empty(), T(1) == " ", T(3) == " ")) {
             DO(Now() = Now() + " " + T(2) + " " + T(4));
             E.Source_Index += 4;
             E.Found_Flag = 1;
@@ -234,8 +234,8 @@ Step Context::First_Names() {
         Name_Slot = 1;
     }
     // Rules 8 and 9.
-    if (all(E.code_tail("05"), lower_initial(T(0)))) return Step::Exit;
-    if (all(E.code_tail("01"), lower_initial(T(0)))) {
+    if (all(E.code_tail("05"), not_upper_first(T(0)))) return Step::Exit;
+    if (all(E.code_tail("01"), not_upper_first(T(0)))) {
         if (WHEN(all(E.mark_at(E.Output_Index - 2) == "pr", E.Pending_Word.empty()))) return Step::Exit;
     }
     // Rule 10. After a title, a verb or another non-name ends the phrase; a

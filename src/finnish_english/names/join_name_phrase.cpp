@@ -9,15 +9,6 @@ namespace kv {
 
 namespace name_phrase {
 
-bool lower_initial(std::string_view x) {
-    const Text c = Left(x, 1);
-    return c == LCase(c);
-}
-bool capital_initial(std::string_view x) {
-    const Text c = Left(x, 1);
-    return c == UCase(c);
-}
-
 bool Context::Look(long cut, const char* ending) {
     long c = cut;
     Text e = ending;

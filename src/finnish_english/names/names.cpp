@@ -141,7 +141,7 @@ Step Capitalised_Pair(Context& C) {
         return Step::Exit;
     }
     // Rule 13.
-    if (E.Found_Flag > 0 && WHEN(E.flag(E.Output_Index) > 0) && lower_initial(C.T(-2))) {
+    if (E.Found_Flag > 0 && WHEN(E.flag(E.Output_Index) > 0) && not_upper_first(C.T(-2))) {
         E.Found_Flag = 0;
         E.Output_Index -= 1;
         return Step::Exit;
@@ -169,7 +169,7 @@ Step Context::Names_And_Capitals() {
     // Rule 5.
     if (Name_Match > 0 && Name_And_Next_Word(*this) == Step::Exit) return Step::Exit;
     // Rule 6.
-    if (capital_initial(T(2))) E.Word_Is_Capitalised = 1;
+    if (not_lower_first(T(2))) E.Word_Is_Capitalised = 1;
     // Rules 7 to 14.
     if (all(E.Word_Is_Capitalised > 0, E.Output_Index > 1) && Capitalised_Pair(*this) == Step::Exit) return Step::Exit;
     // Rules 15 to 21: guards.
@@ -182,13 +182,13 @@ Step Context::Names_And_Capitals() {
     DO(Now() = Trim(Now()));
     const Text written_end = Right(E.Current_Word_As_Written, 2);
     if (all(!E.Pending_Word.empty(), Right(T(2), 1) == "n")) return Step::Exit;
-    if (all(capital_initial(T(0)), lower_initial(T(2)))) return Step::Exit;
-    if (all(lower_initial(T(0)), in_list(written_end, " aa \xE4\xE4 "))) return Step::Exit;
+    if (all(not_lower_first(T(0)), not_upper_first(T(2)))) return Step::Exit;
+    if (all(not_upper_first(T(0)), in_list(written_end, " aa \xE4\xE4 "))) return Step::Exit;
     if (!E.Pending_Word.empty()) return Step::Exit;
-    if (all(lower_initial(T(0)), E.Word_Class < 3, WHEN(E.flag(E.Output_Index) > 0), Right(T(2), 1) == "n"))
+    if (all(not_upper_first(T(0)), E.Word_Class < 3, WHEN(E.flag(E.Output_Index) > 0), Right(T(2), 1) == "n"))
         return Step::Exit;
     // Rule 22. A name after "vaimonsa" or "miehensä".
-    if (all(capital_initial(T(0)), E.Output_Index > 2, in_list(T(-2), " vaimonsa miehens\xE4 "))) {
+    if (all(not_lower_first(T(0)), E.Output_Index > 2, in_list(T(-2), " vaimonsa miehens\xE4 "))) {
         Finish_Case();
         DO(Join(E.Output_Index, E.Output_Index - 2); E.Output_Index -= 2);
         shared::cut_codes(E, 1);

@@ -157,7 +157,7 @@ Step Run_Pass(Context& C) {
     DO(E.flag(E.Output_Index) = E.flag(E.Output_Index + 1));
     E.Source_Index += 2;
     // Step 14.
-    if (lower_initial(C.T(2)) || C.T(1) != " " || InStr(C.T(0), ":") > 0 || InStr(C.T(2), ":") > 0)
+    if (not_upper_first(C.T(2)) || C.T(1) != " " || InStr(C.T(0), ":") > 0 || InStr(C.T(2), ":") > 0)
         return Step::Exit;
     if (!E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
     return Step::Go_On;
@@ -175,7 +175,7 @@ Step Context::Guards_Before_Run() {
     // Rules 2 to 4.
     if (E.Word_Class == 8) return Step::Exit;
     if (InStr(T(2), ":") > 0) return Step::Exit;
-    if (lower_initial(T(0)) && WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
+    if (not_upper_first(T(0)) && WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
     // Rule 5.
     if (T(2) == "Kai") {
         DO(Now() = Now() + " Kai");
@@ -197,14 +197,14 @@ Step Context::Guards_Before_Run() {
     if (all(E.Word_Class < 3, E.Plural_Flag > 0)) return Step::Exit;
     if (ends_with(E.Current_Word_As_Written, "minen") && WHEN(ends_with(Now(), "ing"))) return Step::Exit;
     // Rule 11.
-    const bool capital = capital_initial(T(0));
+    const bool capital = not_lower_first(T(0));
     if (!capital) {
         if (all(Has_Blank(*this), E.Output_Index == 1, Title == 0)) return Step::Exit;
-        if (all(Title == 0, Has_Blank(*this), lower_initial(T(0)))) return Step::Exit;
+        if (all(Title == 0, Has_Blank(*this), not_upper_first(T(0)))) return Step::Exit;
     }
     // Rule 12. A title, a first name and a surname: the title in lower case,
     // the first name joined, the surname left to the run.
-    if (all(Title == 1, T(1) == " ", T(3) == " ", capital_initial(T(4)), !T(4).empty(), Val(T(4)) == 0)) {
+    if (all(Title == 1, T(1) == " ", T(3) == " ", not_lower_first(T(4)), !T(4).empty(), Val(T(4)) == 0)) {
         DO(Text& s = Now(); if (!s.empty()) s[0] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(s[0]))));
         Look_Ahead(2);
         if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
@@ -230,7 +230,7 @@ Step Context::Guards_Before_Run() {
         E.Source_Index += 2;
     }
     // Rule 13.
-    if (all(E.code_tail("01"), lower_initial(T(0)), Title == 0) && WHEN(E.flag(E.Output_Index) == 0)) {
+    if (all(E.code_tail("01"), not_upper_first(T(0)), Title == 0) && WHEN(E.flag(E.Output_Index) == 0)) {
         if (WHEN(E.flag(E.Output_Index - 2) > 0)) return Step::Exit;
     }
     // Rules 14 and 15.
@@ -241,16 +241,16 @@ Step Context::Guards_Before_Run() {
     DO(if (Now() == "cloud") Now() = "Pilvi");
     // Rules 16 to 21.
     if (T(1) != " ") return Step::Exit;
-    if (capital_initial(T(0))) Capitalise(E.Output_Index);
-    if (all(Title == 0, lower_initial(T(0)), E.Headword != T(0))) return Step::Exit;
+    if (not_lower_first(T(0))) Capitalise(E.Output_Index);
+    if (all(Title == 0, not_upper_first(T(0)), E.Headword != T(0))) return Step::Exit;
     if (Val(T(0)) > 0 || Val(T(2)) > 0) return Step::Exit;
     if (all(!E.Pending_Word.empty(), Title == 0)) return Step::Exit;
     if (Title == 0 && WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
-    if (all(capital_initial(T(0)), lower_initial(T(2)))) return Step::Exit;
+    if (all(not_lower_first(T(0)), not_upper_first(T(2)))) return Step::Exit;
     // Rule 22. A word with a lower-case initial and a capitalised next word.
-    if (all(lower_initial(T(0)), Title == 0)) {
+    if (all(not_upper_first(T(0)), Title == 0)) {
         E.Yield();
-        if (capital_initial(T(2))) {
+        if (not_lower_first(T(2))) {
             Look_Ahead(2);
             // Only a hit of a function word is given back.
             if (all(E.Found_Flag > 0, E.Word_Class == 9)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv::name_phrase {
@@ -68,9 +69,10 @@ struct Context {
     void Run_Loop();            // the run loop
 };
 
-// The initial of x equals its lower-case (upper-case) form: both hold for a
-// digit, a sign and an empty x.
-bool lower_initial(std::string_view x);
-bool capital_initial(std::string_view x);
+// The initial tests of the rules: not_upper_first(x), the initial of x
+// equals its lower-case form; not_lower_first(x), its upper-case form. Both
+// hold for a digit, a sign and an empty x.
+using stage::not_lower_first;
+using stage::not_upper_first;
 
 }  // namespace kv::name_phrase

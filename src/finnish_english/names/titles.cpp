@@ -90,14 +90,14 @@ Step Context::Entry() {
         return Step::Exit;
     }
     // Rules 8 to 11: a capitalised next word after a single blank.
-    if (lower_initial(T(2))) return Step::Exit;
+    if (not_upper_first(T(2))) return Step::Exit;
     if (T(1) != " ") return Step::Exit;
     if (WHEN(E.flag(p) > 0)) return Step::Exit;
     if (Right(T(2), 2) == ":n") return Step::Exit;
     // Rule 12.
     Title = 0;
     // Rule 13.
-    if (capital_initial(T(0))) Capitalise(p);
+    if (not_lower_first(T(0))) Capitalise(p);
     // Rule 14. The name Satu (its word is "story").
     if (WHEN(all(LCase(S(p)) == "story", LCase(T(0)) == "satu"))) DO(S(p) = "Satu");
     return Step::Go_On;
@@ -125,7 +125,7 @@ Step Context::Titles() {
     for (const Head_Noun& h : Head_Nouns)
         if (Head_Noun_Holds(s, h)) Title = 1;
     // Rule 19.
-    if (all(lower_initial(T(0)), E.Word_Class < 3, Title == 0)) return Step::Exit;
+    if (all(not_upper_first(T(0)), E.Word_Class < 3, Title == 0)) return Step::Exit;
     // Rule 20: without a title the name rules follow.
     return Step::Go_On;
 }
@@ -173,7 +173,7 @@ Step Context::Title_With_Names() {
             E.Rule_Fired_Flag = 1;
             return Step::Exit;
         }
-        if (lower_initial(T(2))) return Step::Exit;
+        if (not_upper_first(T(2))) return Step::Exit;
     }
     // Rules 33 to 37: the second word after the title.
     if (T(1) != " ") return Step::Exit;
@@ -236,7 +236,7 @@ Step Context::Title_With_Names() {
         DO(E.flag(E.Output_Index) = E.flag(E.Output_Index + 1));
     }
     // Rules 42 and 43.
-    if (T(1) != " " || !E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0) || lower_initial(T(2)))
+    if (T(1) != " " || !E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0) || not_upper_first(T(2)))
         return Step::Exit;
     if (Right(T(2), 2) == ":n") return Step::Exit;
     // Rules 44 to 47: the third word after the title.
