@@ -111,9 +111,9 @@ struct Rule_Stage {
     }
 };
 
-// The blocks of a stage's rule list: free functions on the notation, or the
-// member blocks of a stage's view (Flow (Stage_13::*)()); the lists below
-// run either kind on the view the frame made.
+// The blocks of a stage's rule list: free functions on the notation, or
+// member functions of the stage's view (a struct derived from Rule_Stage);
+// the lists below run either kind on the view the stage's frame made.
 namespace blocks {
 template <class View, class Block>
 inline Flow Run_Block(View& R, Block block) {
