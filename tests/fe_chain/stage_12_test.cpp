@@ -21,7 +21,7 @@ void Previous_Pending(Engine& E) { E.Previous_Pending_Word = "x"; }
 void Hyphen_After_Second_Word(Engine& E) { E.token(4) = "- "; }
 
 TEST_F(Stage_12_Test, PossessivesPostpositionsAgreement) {
-    const Block b = Possessives_Postpositions_Agreement;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Possessives_Postpositions_Agreement>;
     const Case cases[] = {
         // Rule 4.
         {"towards after from", b, "talosta kohti", 2, "01", {"the house"}, "towards", "", 81, "kohti", 0, 0, "",
@@ -74,26 +74,26 @@ TEST_F(Stage_12_Test, PostpositionCommaAndClosingPunctuation) {
     // full stop stays.
     At("talon takana", 2, "01", {"house"}, "behind");
     Word(81, "takana");
-    Rule_Stage R(E);
-    EXPECT_EQ(Possessives_Postpositions_Agreement(R), Flow::Finished);
+    Stage_12 R(E);
+    EXPECT_EQ(R.Possessives_Postpositions_Agreement(), Flow::Finished);
     EXPECT_EQ(E.token(E.Source_Count), ".");
     At("talon takana on", 2, "01", {"house"}, "behind");
     Word(81, "takana");
-    Rule_Stage R2(E);
-    Possessives_Postpositions_Agreement(R2);
+    Stage_12 R2(E);
+    R2.Possessives_Postpositions_Agreement();
     EXPECT_EQ(E.token(4), ", ");
     // Rule 2: a clause-final "ole" after "and not" leaves the sentence, its
     // closing mark does not.
     At("eik\xE4 h\xE4n ole", 1, "", {}, "and not");
     Word(8, "eik\xE4");
-    Rule_Stage R3(E);
-    Possessives_Postpositions_Agreement(R3);
+    Stage_12 R3(E);
+    R3.Possessives_Postpositions_Agreement();
     EXPECT_EQ(E.Source_Count, 4);
     EXPECT_EQ(E.token(4), ".");
 }
 
 TEST_F(Stage_12_Test, VerbFormsNegationsPossessives) {
-    const Block b = Verb_Forms_Negations_Possessives;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Verb_Forms_Negations_Possessives>;
     const Case cases[] = {
         // Rule 51: "middle" before "- ja".
         {"central and", b, "keski ja it\xE4", 1, "", {}, "middle", "", 1, "keski", 0, 0, "",
@@ -129,7 +129,7 @@ TEST_F(Stage_12_Test, VerbFormsNegationsPossessives) {
 }
 
 TEST_F(Stage_12_Test, JoinsAgreementQuestions) {
-    const Block b = Joins_Agreement_Questions;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Joins_Agreement_Questions>;
     const Case cases[] = {
         // Rule 100: "per cent" after a figure.
         {"per cent", b, "5 prosenttia", 2, "05", {"5"}, "per cent", "", 1, "prosentti", 0, 0, "by", nullptr, true,
@@ -153,8 +153,8 @@ TEST_F(Stage_12_Test, JoinsAgreementQuestions) {
     // sentence emptied and its "not" placed after the auxiliary.
     At("ei on mennyt", 3, "7895", {"not", "is"}, "go");
     Word(3, "menn\xE4", 2);
-    Rule_Stage R(E);
-    EXPECT_EQ(Joins_Agreement_Questions(R), Flow::Finished);
+    Stage_12 R(E);
+    EXPECT_EQ(R.Joins_Agreement_Questions(), Flow::Finished);
     EXPECT_EQ(s(1), "");
     EXPECT_EQ(s(3), "has not");
     EXPECT_EQ(Left(codes(), 2), "88");
@@ -162,7 +162,7 @@ TEST_F(Stage_12_Test, JoinsAgreementQuestions) {
 }
 
 TEST_F(Stage_12_Test, MergesMovesPerfects) {
-    const Block b = Merges_Moves_Perfects;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Merges_Moves_Perfects>;
     const Case cases[] = {
         // Rule 131: a modifier after an unmarked modifier.
         {"big red", b, "iso punainen", 2, "05", {"big"}, "red", "", 5, "punainen", 0, 0, "", nullptr, true, "big red",
@@ -186,19 +186,19 @@ TEST_F(Stage_12_Test, MergesMovesPerfects) {
     // plural and the list goes on; "has" before it makes the perfect.
     At("ihmiset k\xE4velev\xE4t", 2, "01", {"People"}, "walk");
     Word(3, "k\xE4vell\xE4");
-    Rule_Stage R(E);
-    EXPECT_EQ(Merges_Moves_Perfects(R), Flow::Go_On);
+    Stage_12 R(E);
+    EXPECT_EQ(R.Merges_Moves_Perfects(), Flow::Go_On);
     EXPECT_EQ(E.Previous_Plural_Flag, 1);
     At("h\xE4n on k\xE4vellyt", 2, "01", {"he has"}, "walk");
     Word(3, "k\xE4vell\xE4");
-    Rule_Stage R2(E);
-    EXPECT_EQ(Merges_Moves_Perfects(R2), Flow::Finished);
+    Stage_12 R2(E);
+    EXPECT_EQ(R2.Merges_Moves_Perfects(), Flow::Finished);
     EXPECT_EQ(E.Verb_Form_Code, 2);
     EXPECT_EQ(codes(), "0103");
 }
 
 TEST_F(Stage_12_Test, PossessionArticlesHeldVerbs) {
-    const Block b = Possession_Articles_Held_Verbs;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Possession_Articles_Held_Verbs>;
     const Case cases[] = {
         // Rule 173: "did" with a held "be".
         {"was", b, "oliko", 1, "", {}, "did", "", 8, "olla", 0, 0, "", [](Engine& E) { E.Held_Verb = "be happy"; },
@@ -223,7 +223,7 @@ TEST_F(Stage_12_Test, PossessionArticlesHeldVerbs) {
 }
 
 TEST_F(Stage_12_Test, GenitivesNumbersNegations) {
-    const Block b = Genitives_Numbers_Negations;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Genitives_Numbers_Negations>;
     const Case cases[] = {
         // Rule 215: "year" before a number.
         {"year 1999", b, "vuoden 1999", 2, "01", {"year"}, "1999", "", 5, "1999", 0, 0, "", Previous_Genitive, true,
@@ -246,19 +246,19 @@ TEST_F(Stage_12_Test, GenitivesNumbersNegations) {
     At("kaksi iso talo", 2, "05", {"two"}, "house");
     Word(1, "talo");
     E.Numeral_Token = 1;
-    Rule_Stage R(E);
-    Genitives_Numbers_Negations(R);
+    Stage_12 R(E);
+    R.Genitives_Numbers_Negations();
     EXPECT_EQ(E.Plural_Flag, 1);
     At("kaksi iso talo", 3, "0505", {"two", "big"}, "house");
     Word(1, "talo");
     E.Numeral_Token = 1;
-    Rule_Stage R2(E);
-    Genitives_Numbers_Negations(R2);
+    Stage_12 R2(E);
+    R2.Genitives_Numbers_Negations();
     EXPECT_EQ(E.Plural_Flag, 0);
 }
 
 TEST_F(Stage_12_Test, DeterminersDegreesModals) {
-    const Block b = Determiners_Degrees_Modals;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Determiners_Degrees_Modals>;
     const Case cases[] = {
         // Rule 261: the first word with its pending preposition.
         {"in the house first", b, "talossa", 1, "", {}, "house", "", 1, "talo", 0, 0, "in", nullptr, true,
@@ -282,7 +282,7 @@ TEST_F(Stage_12_Test, DeterminersDegreesModals) {
 }
 
 TEST_F(Stage_12_Test, PossessivesQuestionsAuxiliaries) {
-    const Block b = Possessives_Questions_Auxiliaries;
+    const Block b = test::View_Block<Stage_12, &Stage_12::Possessives_Questions_Auxiliaries>;
     const Case cases[] = {
         // Rule 303: a modifier in the genitive.
         {"genitive modifier", b, "ison", 1, "", {}, "big", "", 5, "iso", 0, 0, "", Genitive, true, "big", "05", 0},
@@ -309,8 +309,8 @@ TEST_F(Stage_12_Test, PossessivesQuestionsAuxiliaries) {
     // Rule 313 leaves the word between in place of "anteeksi".
     At("antaa h\xE4nelle anteeksi", 1, "", {}, "give");
     Word(3, "antaa");
-    Rule_Stage R(E);
-    Possessives_Questions_Auxiliaries(R);
+    Stage_12 R(E);
+    R.Possessives_Questions_Auxiliaries();
     EXPECT_EQ(E.token(5), "h\xE4nelle");
 }
 
@@ -370,8 +370,8 @@ TEST_F(Stage_12_Test, BeingParticipleRulesLeaveTheFlagAsTheyFoundIt) {
     Word(3, "juosta");
     E.Rule_Fired_Flag = 1;
     E.Held_Verb = "x";
-    Rule_Stage R(E);
-    Verb_Forms_Negations_Possessives(R);
+    Stage_12 R(E);
+    R.Verb_Forms_Negations_Possessives();
     EXPECT_TRUE(test::Codes_In_Step(E, false));
     EXPECT_EQ(E.Rule_Fired_Flag, 1);
 }

@@ -7,6 +7,7 @@
 // array.
 #include "finnish_english/stage_13/stage_13.h"
 #include "lexicon/lexicon.h"
+#include "stage_13_blocks.h"
 #include "stage_block_test.h"
 
 namespace kv {
@@ -19,6 +20,7 @@ using test::Previous_Genitive;
 using test::Previous_Plural;
 
 using namespace stage_13;
+using namespace test::stage_13_blocks;
 
 // A block case and, where given, what it leaves besides: the pending word,
 // the mark and the genitive flag of the slot at Output_Index, the flag of
@@ -236,21 +238,21 @@ TEST_F(Stage_13_Late_Test, FinnishTakesTheClassOfTheNextWord) {
     At("h\xE4n on suomalainen kirjoittaa", 3, "0103", {"he", "is"}, "finnish");
     Word(5, "suomalainen");
     Stage_13 R(E);
-    EXPECT_EQ(Merges_Passives_Questions_Numbers(R), Flow::Go_On);
+    EXPECT_EQ(R.Merges_Passives_Questions_Numbers(), Flow::Go_On);
     EXPECT_EQ(p(), 5);
     EXPECT_EQ(E.Word_Class, 2);
     EXPECT_EQ(E.Current_Word, "kirjoittaa");
     At("h\xE4n on suomalainen talo", 3, "0103", {"he", "is"}, "finnish");
     Word(5, "suomalainen");
     Stage_13 R2(E);
-    Merges_Passives_Questions_Numbers(R2);
+    R2.Merges_Passives_Questions_Numbers();
     EXPECT_EQ(p(), 5);
     EXPECT_EQ(E.Word_Class, 1);
     // Not found: nothing moves, the class stays.
     At("h\xE4n on suomalainen xyzzy", 3, "0103", {"he", "is"}, "finnish");
     Word(5, "suomalainen");
     Stage_13 R3(E);
-    Merges_Passives_Questions_Numbers(R3);
+    R3.Merges_Passives_Questions_Numbers();
     EXPECT_EQ(p(), 5);
     EXPECT_EQ(E.Word_Class, 5);
     EXPECT_EQ(E.Found_Flag, 0);
@@ -412,7 +414,7 @@ TEST_F(Stage_13_Late_Test, AHyphenSeparatorFinishesOneWordAndJoinsTheNext) {
     Word(1, "koti");
     E.token(4) = " -";
     Stage_13 R(E);
-    ASSERT_EQ(Closing_Rules(R), Flow::Finished);
+    ASSERT_EQ(R.Closing_Rules(), Flow::Finished);
     EXPECT_EQ(codes(), "0101");
     E.slot(4) = E.token(4);
     Reset_Word_State(E);
@@ -421,7 +423,7 @@ TEST_F(Stage_13_Late_Test, AHyphenSeparatorFinishesOneWordAndJoinsTheNext) {
     E.slot(5) = "page";
     Word(1, "sivu");
     Stage_13 R2(E);
-    EXPECT_EQ(Closing_Rules(R2), Flow::Go_On);
+    EXPECT_EQ(R2.Closing_Rules(), Flow::Go_On);
     EXPECT_EQ(p(), 3);
     EXPECT_EQ(s(3), "home -page");
     EXPECT_EQ(codes(), "01");

@@ -7,6 +7,7 @@
 
 #include "finnish_english/stage_13/stage_13.h"
 #include "lexicon/lexicon.h"
+#include "stage_13_blocks.h"
 #include "stage_block_test.h"
 
 namespace kv {
@@ -18,6 +19,7 @@ using test::Previous_Genitive;
 using test::Previous_Plural;
 
 using namespace stage_13;
+using namespace test::stage_13_blocks;
 
 struct Stage_13_Test : test::Stage_Block_Test {
     void SetUp() override {
@@ -94,7 +96,7 @@ TEST_F(Stage_13_Test, MuchAndAComparativeTwoWordsOn) {
     At("paljon kissa isompi", 1, "", {}, "much");
     Word(8, "paljon");
     Stage_13 R(E);
-    EXPECT_EQ(Opening_Rules(R), Flow::Go_On);
+    EXPECT_EQ(R.Opening_Rules(), Flow::Go_On);
     EXPECT_EQ(p(), 1);
     EXPECT_EQ(s(1), "much bigger than");
     EXPECT_EQ(j(), 3);
@@ -104,7 +106,7 @@ TEST_F(Stage_13_Test, MuchAndAComparativeTwoWordsOn) {
     At("paljon kissa lampi", 1, "", {}, "much");
     Word(8, "paljon");
     Stage_13 R2(E);
-    EXPECT_EQ(Opening_Rules(R2), Flow::Go_On);
+    EXPECT_EQ(R2.Opening_Rules(), Flow::Go_On);
     EXPECT_EQ(p(), 1);
     EXPECT_EQ(s(1), "much");
     EXPECT_EQ(j(), 1);
@@ -148,7 +150,7 @@ TEST_F(Stage_13_Test, CoordinationGenitiveNumberMerges) {
     At("talo -kissa", 1, "", {}, "house");
     Word(1, "talo");
     Stage_13 R(E);
-    Coordination_Genitive_Number_Merges(R);
+    R.Coordination_Genitive_Number_Merges();
     EXPECT_EQ(E.token(3), "kissa");
     EXPECT_EQ(E.token(2), " -");
 }
@@ -185,7 +187,7 @@ TEST_F(Stage_13_Test, VerbsTitlesQuestions) {
     At("voi", 1, "", {}, "can");
     Word(3, "voida");
     Stage_13 R(E);
-    EXPECT_EQ(Verbs_Titles_Questions(R), Flow::Go_On);
+    EXPECT_EQ(R.Verbs_Titles_Questions(), Flow::Go_On);
     EXPECT_EQ(E.Word_Class, 95);
 }
 
@@ -225,12 +227,12 @@ TEST_F(Stage_13_Test, AfterNounRules) {
     At("talon iso ovi on", 3, "0105", {"house", "big"}, "door", "g1");
     Word(1, "ovi");
     Stage_13 R(E);
-    EXPECT_EQ(After_Noun_Rules(R), Flow::Finished);
+    EXPECT_EQ(R.After_Noun_Rules(), Flow::Finished);
     EXPECT_EQ(E.token(6), ", ");
     At("talon iso ovi", 3, "0105", {"house", "big"}, "door", "g1");
     Word(1, "ovi");
     Stage_13 R2(E);
-    EXPECT_EQ(After_Noun_Rules(R2), Flow::Finished);
+    EXPECT_EQ(R2.After_Noun_Rules(), Flow::Finished);
     EXPECT_EQ(E.token(6), ".");
 }
 
@@ -263,12 +265,12 @@ TEST_F(Stage_13_Test, PossessivesNamesWordChoices) {
     At("h\xE4net", 1, "", {}, "Me");
     Word(1, "h\xE4n");
     Stage_13 R(E);
-    Possessives_Names_Word_Choices(R);
+    R.Possessives_Names_Word_Choices();
     EXPECT_EQ(E.Word_Class, 1);
     At("h\xE4net", 1, "", {}, "him");
     Word(1, "h\xE4n");
     Stage_13 R2(E);
-    Possessives_Names_Word_Choices(R2);
+    R2.Possessives_Names_Word_Choices();
     EXPECT_EQ(E.Word_Class, 98);
 }
 
@@ -317,18 +319,18 @@ TEST_F(Stage_13_Test, SentencePatternsPostpositionsDates) {
     At("talo rakentamalla on", 2, "01", {"house"}, "by building");
     Word(1, "x");
     Stage_13 R(E);
-    EXPECT_EQ(Sentence_Patterns_Postpositions_Dates(R), Flow::Finished);
+    EXPECT_EQ(R.Sentence_Patterns_Postpositions_Dates(), Flow::Finished);
     EXPECT_EQ(E.token(4), ", ");
     At("talo rakentamalla", 2, "01", {"house"}, "by building");
     Word(1, "x");
     Stage_13 R2(E);
-    EXPECT_EQ(Sentence_Patterns_Postpositions_Dates(R2), Flow::Finished);
+    EXPECT_EQ(R2.Sentence_Patterns_Postpositions_Dates(), Flow::Finished);
     EXPECT_EQ(E.token(4), ".");
     // Rule 104: "yhä" and "on" leave the sentence to "there is still".
     At("talo kissa yh\xE4 on", 2, "01", {"house"}, "cat");
     Word(1, "kissa");
     Stage_13 R3(E);
-    Sentence_Patterns_Postpositions_Dates(R3);
+    R3.Sentence_Patterns_Postpositions_Dates();
     EXPECT_EQ(s(1), "there is still house");
     EXPECT_EQ(E.token(5), "");
     EXPECT_EQ(E.token(7), "");
@@ -449,19 +451,19 @@ TEST_F(Stage_13_Test, FinalFunctionWordsNounMergesByClass) {
     E.Pending_Word = "would";
     E.Held_Verb = "x";
     Stage_13 R(E);
-    Final_Function_Words_Noun_Merges_By_Class(R);
+    R.Final_Function_Words_Noun_Merges_By_Class();
     EXPECT_EQ(E.Pending_Word, "would not");
     // Rule 182 puts a comma after " of them", but never over the closing
     // punctuation.
     At("kaksi niist\xE4 on", 1, "", {}, "two of them");
     Word(8, "x");
     Stage_13 R2(E);
-    Final_Function_Words_Noun_Merges_By_Class(R2);
+    R2.Final_Function_Words_Noun_Merges_By_Class();
     EXPECT_EQ(E.token(2), ", ");
     At("kaksi", 1, "", {}, "two of them");
     Word(8, "x");
     Stage_13 R3(E);
-    Final_Function_Words_Noun_Merges_By_Class(R3);
+    R3.Final_Function_Words_Noun_Merges_By_Class();
     EXPECT_EQ(E.token(2), ".");
 }
 
@@ -541,7 +543,7 @@ TEST_F(Stage_13_Test, PassivesMergesCoordination) {
     At("iso ja talo", 1, "", {}, "big");
     Word(5, "iso");
     Stage_13 R(E);
-    Passives_Merges_Coordination(R);
+    R.Passives_Merges_Coordination();
     EXPECT_EQ(E.Word_Class, 5);
     EXPECT_EQ(E.Headword, "iso");
     EXPECT_EQ(E.Current_Word, "talo");

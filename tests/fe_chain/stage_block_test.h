@@ -63,6 +63,14 @@ struct Stage_Block_Test : Chain_Scene {
     }
 };
 
+// A member block of a stage's view as a Block of the table: run on a view
+// made for it (its locals empty, as at the stage's entry).
+template <class View, Flow (View::*block)()>
+Flow View_Block(Rule_Stage& R) {
+    View view(R.E);
+    return (view.*block)();
+}
+
 inline void Genitive(Engine& E) { E.flag(E.Output_Index) = 1; }
 inline void Previous_Genitive(Engine& E) { E.flag(E.Output_Index - 2) = 1; }
 inline void Previous_Plural(Engine& E) { E.Previous_Plural_Flag = 1; }

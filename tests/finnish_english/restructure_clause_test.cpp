@@ -19,11 +19,11 @@ struct Clause : Scene {
         flag = 0;
         switch (block) {
             case 0: Restructure_Clause(E, flag); break;
-            case 1: restructure::Restructure_Block_1(E, flag); break;
-            case 2: restructure::Restructure_Block_2(E, flag); break;
-            case 3: restructure::Restructure_Block_3(E, flag); break;
-            case 4: restructure::Restructure_Block_4(E, flag); break;
-            case 5: restructure::Restructure_Block_5(E, flag); break;
+            case 1: restructure::Frame(E, flag).Restructure_Block_1(); break;
+            case 2: restructure::Frame(E, flag).Restructure_Block_2(); break;
+            case 3: restructure::Frame(E, flag).Restructure_Block_3(); break;
+            case 4: restructure::Frame(E, flag).Restructure_Block_4(); break;
+            case 5: restructure::Frame(E, flag).Restructure_Block_5(); break;
         }
         EXPECT_TRUE(Codes_In_Step(E, flag > 0));
     }

@@ -21,7 +21,7 @@ Step First_Name_And_Surname(Context& C) {
     DO(C.Now() = C.Now() + " " + C.T(2));
     E.Source_Index += 2;
     if (C.T(1) != " ") return Step::Exit;
-    if (!capital_initial(C.T(2)) || C.T(2).empty()) return Step::Exit;
+    if (!not_lower_first(C.T(2)) || C.T(2).empty()) return Step::Exit;
     // Step 3.
     E.Source_Index += 2;
     if (C.Look_Ahead(0)) {
@@ -179,80 +179,79 @@ Step Surname_After_Name_Slot(Context& C) {
 
 }  // namespace
 
-Step First_Names(Context& C) {
-    Engine& E = C.E;
+Step Context::First_Names() {
     // Rule 1. A female first name after the word.
-    if (all(E.Found_Flag > 0, Context::In_Names(C.T(2), E.Finnish_Female_Names))) {
+    if (all(E.Found_Flag > 0, Context::In_Names(T(2), E.Finnish_Female_Names))) {
         E.Possessor_Pronoun = "her";
-        C.Next_Name = 1;
+        Next_Name = 1;
     }
     // Rule 2.
-    if (all(C.Next_Name == 0, C.Title == 0, E.Output_Index == 1, E.Word_Class == 1)) return Step::Exit;
+    if (all(Next_Name == 0, Title == 0, E.Output_Index == 1, E.Word_Class == 1)) return Step::Exit;
     // Rule 3. A title and the next word: a word that translates to itself is
     // a name; two words of which the second is capitalised are joined.
-    if (all(C.Title == 1, C.Next_Name == 0)) {
-        C.Look_Ahead(2);
-        if (E.Found_Flag > 0 && WHEN(LCase(C.Now()) == LCase(C.T(2)))) {
-            C.Next_Name = 1;
-            C.Undo();
+    if (all(Title == 1, Next_Name == 0)) {
+        Look_Ahead(2);
+        if (E.Found_Flag > 0 && WHEN(LCase(Now()) == LCase(T(2)))) {
+            Next_Name = 1;
+            Undo();
             E.Found_Flag = 0;
         }
         if (E.Found_Flag > 0) {
             E.Found_Flag = 0;
-            C.Undo();
+            Undo();
         }
-        if (all(E.Found_Flag == 0, capital_initial(C.T(4)), !C.T(4).empty(), C.T(1) == " ", C.T(3) == " ")) {
-            DO(C.Now() = C.Now() + " " + C.T(2) + " " + C.T(4));
+        if (all(E.Found_Flag == 0, not_lower_first(T(4)), !T(4).empty(), T(1) == " ", T(3) == " ")) {
+            DO(Now() = Now() + " " + T(2) + " " + T(4));
             E.Source_Index += 4;
             E.Found_Flag = 1;
             return Step::Exit;
         }
     }
     // Rule 4.
-    if (C.Next_Name == 1) return First_Name_And_Surname(C);
+    if (Next_Name == 1) return First_Name_And_Surname(*this);
     // Rule 5. The current word is a listed first name.
-    C.Name_Slot = 0;
-    C.Next_Name = 0;
-    if (all(E.Found_Flag > 0, Context::In_Names(C.T(0), E.Finnish_Male_Names))) {
+    Name_Slot = 0;
+    Next_Name = 0;
+    if (all(E.Found_Flag > 0, Context::In_Names(T(0), E.Finnish_Male_Names))) {
         E.Possessor_Pronoun = "his";
-        C.Next_Name = 1;
+        Next_Name = 1;
     }
-    if (all(E.Found_Flag > 0, Context::In_Names(C.T(0), E.Finnish_Female_Names))) {
+    if (all(E.Found_Flag > 0, Context::In_Names(T(0), E.Finnish_Female_Names))) {
         E.Possessor_Pronoun = "her";
-        C.Next_Name = 1;
+        Next_Name = 1;
     }
     // Rule 6.
-    if (C.Next_Name == 1 && After_First_Name(C) == Step::Exit) return Step::Exit;
+    if (Next_Name == 1 && After_First_Name(*this) == Step::Exit) return Step::Exit;
     // Rule 7. The current slot holds a listed first name.
     Text s;
-    DO(s = C.Now());
+    DO(s = Now());
     if (all(E.Found_Flag > 0, Context::In_Names(s, E.Finnish_Male_Names))) {
         E.Possessor_Pronoun = "his";
-        C.Name_Slot = 1;
+        Name_Slot = 1;
     }
     if (all(E.Found_Flag > 0, Context::In_Names(s, E.Finnish_Female_Names))) {
         E.Possessor_Pronoun = "her";
-        C.Name_Slot = 1;
+        Name_Slot = 1;
     }
     // Rules 8 and 9.
-    if (all(E.code_tail("05"), lower_initial(C.T(0)))) return Step::Exit;
-    if (all(E.code_tail("01"), lower_initial(C.T(0)))) {
+    if (all(E.code_tail("05"), not_upper_first(T(0)))) return Step::Exit;
+    if (all(E.code_tail("01"), not_upper_first(T(0)))) {
         if (WHEN(all(E.mark_at(E.Output_Index - 2) == "pr", E.Pending_Word.empty()))) return Step::Exit;
     }
     // Rule 10. After a title, a verb or another non-name ends the phrase; a
     // noun or name found is given back too, for the rules after this one
     // look ahead at it themselves.
-    if (C.Title == 1) {
-        C.Look_Ahead(2);
+    if (Title == 1) {
+        Look_Ahead(2);
         if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
             E.Found_Flag = 0;
-            C.Undo();
+            Undo();
             return Step::Exit;
         }
-        if (E.Found_Flag > 0) C.Undo();
+        if (E.Found_Flag > 0) Undo();
     }
     // Rule 11.
-    if (C.Name_Slot == 1) return Surname_After_Name_Slot(C);
+    if (Name_Slot == 1) return Surname_After_Name_Slot(*this);
     return Step::Go_On;
 }
 

@@ -9,15 +9,6 @@ namespace kv {
 
 namespace name_phrase {
 
-bool lower_initial(std::string_view x) {
-    const Text c = Left(x, 1);
-    return c == LCase(c);
-}
-bool capital_initial(std::string_view x) {
-    const Text c = Left(x, 1);
-    return c == UCase(c);
-}
-
 bool Context::Look(long cut, const char* ending) {
     long c = cut;
     Text e = ending;
@@ -69,18 +60,18 @@ using namespace name_phrase;
 void Join_Name_Phrase(Engine& E) {
     Context C(E);
     // Rules 1 to 14: the entry tests, capitals and a fixed name.
-    if (Entry(C) == Step::Exit) return;
+    if (C.Entry() == Step::Exit) return;
     // Rules 15 to 20: titles, then the gate.
-    if (Titles(C) == Step::Exit) return;
+    if (C.Titles() == Step::Exit) return;
     // Rules 21 to 48: a title with up to three following names.
-    if (C.Title > 0 && Title_With_Names(C) == Step::Exit) return;
+    if (C.Title > 0 && C.Title_With_Names() == Step::Exit) return;
     // Names and capitalised words joined with the next word.
-    if (Names_And_Capitals(C) == Step::Exit) return;
+    if (C.Names_And_Capitals() == Step::Exit) return;
     // First names and titles followed by names.
-    if (First_Names(C) == Step::Exit) return;
+    if (C.First_Names() == Step::Exit) return;
     // Guards before the run of capitalised words, then the run itself.
-    if (Guards_Before_Run(C) == Step::Exit) return;
-    Run_Loop(C);
+    if (C.Guards_Before_Run() == Step::Exit) return;
+    C.Run_Loop();
 }
 
 }  // namespace kv

@@ -141,7 +141,7 @@ Step Capitalised_Pair(Context& C) {
         return Step::Exit;
     }
     // Rule 13.
-    if (E.Found_Flag > 0 && WHEN(E.flag(E.Output_Index) > 0) && lower_initial(C.T(-2))) {
+    if (E.Found_Flag > 0 && WHEN(E.flag(E.Output_Index) > 0) && not_upper_first(C.T(-2))) {
         E.Found_Flag = 0;
         E.Output_Index -= 1;
         return Step::Exit;
@@ -159,60 +159,59 @@ Step Capitalised_Pair(Context& C) {
 
 }  // namespace
 
-Step Names_And_Capitals(Context& C) {
-    Engine& E = C.E;
+Step Context::Names_And_Capitals() {
     // Rules 1 to 4.
-    C.Name_Match = Name_Of_Lists(C) ? 1 : 0;
+    Name_Match = Name_Of_Lists(*this) ? 1 : 0;
     Text s;
-    DO(s = LCase(C.Now()));
-    if (all(s == LCase(C.T(0)), C.Name_Match == 0)) C.Name_Match = 1;
-    if (s == LCase(E.Current_Word_As_Written)) C.Name_Match = 1;
+    DO(s = LCase(Now()));
+    if (all(s == LCase(T(0)), Name_Match == 0)) Name_Match = 1;
+    if (s == LCase(E.Current_Word_As_Written)) Name_Match = 1;
     // Rule 5.
-    if (C.Name_Match > 0 && Name_And_Next_Word(C) == Step::Exit) return Step::Exit;
+    if (Name_Match > 0 && Name_And_Next_Word(*this) == Step::Exit) return Step::Exit;
     // Rule 6.
-    if (capital_initial(C.T(2))) E.Word_Is_Capitalised = 1;
+    if (not_lower_first(T(2))) E.Word_Is_Capitalised = 1;
     // Rules 7 to 14.
-    if (all(E.Word_Is_Capitalised > 0, E.Output_Index > 1) && Capitalised_Pair(C) == Step::Exit) return Step::Exit;
+    if (all(E.Word_Is_Capitalised > 0, E.Output_Index > 1) && Capitalised_Pair(*this) == Step::Exit) return Step::Exit;
     // Rules 15 to 21: guards.
-    if (C.T(1) != " ") return Step::Exit;
-    if (WHEN(Left(C.Now(), 6) == "to be ")) return Step::Exit;
+    if (T(1) != " ") return Step::Exit;
+    if (WHEN(Left(Now(), 6) == "to be ")) return Step::Exit;
     if (all(E.Word_Class < 3, E.Plural_Flag > 0)) return Step::Exit;
-    if (WHEN(any(C.Now() == "people", C.Now() == "women"))) return Step::Exit;
-    DO(if (C.Now() == "orphan") C.Now() = "Orpo");
-    if (C.T(2) == "Ylell\xE4") return Step::Exit;
-    DO(C.Now() = Trim(C.Now()));
+    if (WHEN(any(Now() == "people", Now() == "women"))) return Step::Exit;
+    DO(if (Now() == "orphan") Now() = "Orpo");
+    if (T(2) == "Ylell\xE4") return Step::Exit;
+    DO(Now() = Trim(Now()));
     const Text written_end = Right(E.Current_Word_As_Written, 2);
-    if (all(!E.Pending_Word.empty(), Right(C.T(2), 1) == "n")) return Step::Exit;
-    if (all(capital_initial(C.T(0)), lower_initial(C.T(2)))) return Step::Exit;
-    if (all(lower_initial(C.T(0)), in_list(written_end, " aa \xE4\xE4 "))) return Step::Exit;
+    if (all(!E.Pending_Word.empty(), Right(T(2), 1) == "n")) return Step::Exit;
+    if (all(not_lower_first(T(0)), not_upper_first(T(2)))) return Step::Exit;
+    if (all(not_upper_first(T(0)), in_list(written_end, " aa \xE4\xE4 "))) return Step::Exit;
     if (!E.Pending_Word.empty()) return Step::Exit;
-    if (all(lower_initial(C.T(0)), E.Word_Class < 3, WHEN(E.flag(E.Output_Index) > 0), Right(C.T(2), 1) == "n"))
+    if (all(not_upper_first(T(0)), E.Word_Class < 3, WHEN(E.flag(E.Output_Index) > 0), Right(T(2), 1) == "n"))
         return Step::Exit;
     // Rule 22. A name after "vaimonsa" or "miehensä".
-    if (all(capital_initial(C.T(0)), E.Output_Index > 2, in_list(C.T(-2), " vaimonsa miehens\xE4 "))) {
-        C.Finish_Case();
-        DO(C.Join(E.Output_Index, E.Output_Index - 2); E.Output_Index -= 2);
+    if (all(not_lower_first(T(0)), E.Output_Index > 2, in_list(T(-2), " vaimonsa miehens\xE4 "))) {
+        Finish_Case();
+        DO(Join(E.Output_Index, E.Output_Index - 2); E.Output_Index -= 2);
         shared::cut_codes(E, 1);
     }
     // Rule 23. A name after a genitive that opens the sentence.
     if (E.Output_Index == 3 && WHEN(all(E.flag(3) > 0, E.mark_at(1) == "g1"))) {
-        C.Finish_Case();
-        DO(C.Join(3, 1));
+        Finish_Case();
+        DO(Join(3, 1));
         E.Output_Index = 1;
         E.Class_Codes.clear();
     }
     // Rule 24.
-    if (E.Word_Is_Capitalised > 0 && C.Look_Ahead(2)) {
-        C.Finish_Case();
-        C.Join_Down();
+    if (E.Word_Is_Capitalised > 0 && Look_Ahead(2)) {
+        Finish_Case();
+        Join_Down();
         E.Source_Index += 2;
     }
     // Rule 25. A male first name after the word.
-    C.Next_Name = 0;
-    C.Name_Slot = 0;
-    if (all(E.Found_Flag > 0, Context::In_Names(C.T(2), E.Finnish_Male_Names))) {
+    Next_Name = 0;
+    Name_Slot = 0;
+    if (all(E.Found_Flag > 0, Context::In_Names(T(2), E.Finnish_Male_Names))) {
         E.Possessor_Pronoun = "his";
-        C.Next_Name = 1;
+        Next_Name = 1;
     }
     return Step::Go_On;
 }

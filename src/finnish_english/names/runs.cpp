@@ -157,7 +157,7 @@ Step Run_Pass(Context& C) {
     DO(E.flag(E.Output_Index) = E.flag(E.Output_Index + 1));
     E.Source_Index += 2;
     // Step 14.
-    if (lower_initial(C.T(2)) || C.T(1) != " " || InStr(C.T(0), ":") > 0 || InStr(C.T(2), ":") > 0)
+    if (not_upper_first(C.T(2)) || C.T(1) != " " || InStr(C.T(0), ":") > 0 || InStr(C.T(2), ":") > 0)
         return Step::Exit;
     if (!E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
     return Step::Go_On;
@@ -165,123 +165,121 @@ Step Run_Pass(Context& C) {
 
 }  // namespace
 
-Step Guards_Before_Run(Context& C) {
-    Engine& E = C.E;
+Step Context::Guards_Before_Run() {
     // Rule 1.
-    if (E.Output_Index > 2 && E.Word_Class != 3 && WHEN(Right(C.Now(), 7) == " person")) {
-        DO(C.Now() = Replace(C.Now(), " person", ""));
+    if (E.Output_Index > 2 && E.Word_Class != 3 && WHEN(Right(Now(), 7) == " person")) {
+        DO(Now() = Replace(Now(), " person", ""));
         E.Word_Class = 5;
         return Step::Exit;
     }
     // Rules 2 to 4.
     if (E.Word_Class == 8) return Step::Exit;
-    if (InStr(C.T(2), ":") > 0) return Step::Exit;
-    if (lower_initial(C.T(0)) && WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
+    if (InStr(T(2), ":") > 0) return Step::Exit;
+    if (not_upper_first(T(0)) && WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
     // Rule 5.
-    if (C.T(2) == "Kai") {
-        DO(C.Now() = C.Now() + " Kai");
+    if (T(2) == "Kai") {
+        DO(Now() = Now() + " Kai");
         E.Source_Index += 2;
     }
     // Rule 6. A word written as its headword before a genitive noun.
-    if (all(E.Headword == E.Current_Word_As_Written, E.Word_Class < 3, ends_with(C.T(2), "n"))) {
-        E.Current_Word = LCase(C.T(2));
-        if (C.Look(1)) {
+    if (all(E.Headword == E.Current_Word_As_Written, E.Word_Class < 3, ends_with(T(2), "n"))) {
+        E.Current_Word = LCase(T(2));
+        if (Look(1)) {
             E.Found_Flag = 0;
             DO(E.flag(E.Output_Index) = 0);
-            C.Undo();
+            Undo();
             return Step::Exit;
         }
     }
     // Rules 7 to 10.
-    if (InStr(C.T(2), ":") > 0) return Step::Exit;
-    if (Trim(C.T(2)).empty()) return Step::Exit;
+    if (InStr(T(2), ":") > 0) return Step::Exit;
+    if (Trim(T(2)).empty()) return Step::Exit;
     if (all(E.Word_Class < 3, E.Plural_Flag > 0)) return Step::Exit;
-    if (ends_with(E.Current_Word_As_Written, "minen") && WHEN(ends_with(C.Now(), "ing"))) return Step::Exit;
+    if (ends_with(E.Current_Word_As_Written, "minen") && WHEN(ends_with(Now(), "ing"))) return Step::Exit;
     // Rule 11.
-    const bool capital = capital_initial(C.T(0));
+    const bool capital = not_lower_first(T(0));
     if (!capital) {
-        if (all(Has_Blank(C), E.Output_Index == 1, C.Title == 0)) return Step::Exit;
-        if (all(C.Title == 0, Has_Blank(C), lower_initial(C.T(0)))) return Step::Exit;
+        if (all(Has_Blank(*this), E.Output_Index == 1, Title == 0)) return Step::Exit;
+        if (all(Title == 0, Has_Blank(*this), not_upper_first(T(0)))) return Step::Exit;
     }
     // Rule 12. A title, a first name and a surname: the title in lower case,
     // the first name joined, the surname left to the run.
-    if (all(C.Title == 1, C.T(1) == " ", C.T(3) == " ", capital_initial(C.T(4)), !C.T(4).empty(), Val(C.T(4)) == 0)) {
-        DO(Text& s = C.Now(); if (!s.empty()) s[0] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(s[0]))));
-        C.Look_Ahead(2);
+    if (all(Title == 1, T(1) == " ", T(3) == " ", not_lower_first(T(4)), !T(4).empty(), Val(T(4)) == 0)) {
+        DO(Text& s = Now(); if (!s.empty()) s[0] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(s[0]))));
+        Look_Ahead(2);
         if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
             E.Found_Flag = 0;
-            C.Undo();
+            Undo();
             return Step::Exit;
         }
         Text s;
-        DO(s = LCase(C.Now()));
-        C.His_Her(s);
-        if (E.Found_Flag > 0) C.Capitalise(E.Output_Index);
+        DO(s = LCase(Now()));
+        His_Her(s);
+        if (E.Found_Flag > 0) Capitalise(E.Output_Index);
         if (E.Found_Flag == 0) {
-            C.Analyse();
+            Analyse();
             if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
                 E.Found_Flag = 0;
-                C.Undo();
+                Undo();
                 return Step::Exit;
             }
         }
-        if (E.Found_Flag == 0) C.Take_As_Name(2);
-        C.Capitalise(E.Output_Index);
-        C.Join_Down();
+        if (E.Found_Flag == 0) Take_As_Name(2);
+        Capitalise(E.Output_Index);
+        Join_Down();
         E.Source_Index += 2;
     }
     // Rule 13.
-    if (all(E.code_tail("01"), lower_initial(C.T(0)), C.Title == 0) && WHEN(E.flag(E.Output_Index) == 0)) {
+    if (all(E.code_tail("01"), not_upper_first(T(0)), Title == 0) && WHEN(E.flag(E.Output_Index) == 0)) {
         if (WHEN(E.flag(E.Output_Index - 2) > 0)) return Step::Exit;
     }
     // Rules 14 and 15.
-    if (WHEN(Left(C.Now(), 4) == "The ")) {
-        DO(C.Now() = Replace(C.Now(), "The ", ""));
-        C.Capitalise(E.Output_Index);
+    if (WHEN(Left(Now(), 4) == "The ")) {
+        DO(Now() = Replace(Now(), "The ", ""));
+        Capitalise(E.Output_Index);
     }
-    DO(if (C.Now() == "cloud") C.Now() = "Pilvi");
+    DO(if (Now() == "cloud") Now() = "Pilvi");
     // Rules 16 to 21.
-    if (C.T(1) != " ") return Step::Exit;
-    if (capital_initial(C.T(0))) C.Capitalise(E.Output_Index);
-    if (all(C.Title == 0, lower_initial(C.T(0)), E.Headword != C.T(0))) return Step::Exit;
-    if (Val(C.T(0)) > 0 || Val(C.T(2)) > 0) return Step::Exit;
-    if (all(!E.Pending_Word.empty(), C.Title == 0)) return Step::Exit;
-    if (C.Title == 0 && WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
-    if (all(capital_initial(C.T(0)), lower_initial(C.T(2)))) return Step::Exit;
+    if (T(1) != " ") return Step::Exit;
+    if (not_lower_first(T(0))) Capitalise(E.Output_Index);
+    if (all(Title == 0, not_upper_first(T(0)), E.Headword != T(0))) return Step::Exit;
+    if (Val(T(0)) > 0 || Val(T(2)) > 0) return Step::Exit;
+    if (all(!E.Pending_Word.empty(), Title == 0)) return Step::Exit;
+    if (Title == 0 && WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
+    if (all(not_lower_first(T(0)), not_upper_first(T(2)))) return Step::Exit;
     // Rule 22. A word with a lower-case initial and a capitalised next word.
-    if (all(lower_initial(C.T(0)), C.Title == 0)) {
+    if (all(not_upper_first(T(0)), Title == 0)) {
         E.Yield();
-        if (capital_initial(C.T(2))) {
-            C.Look_Ahead(2);
+        if (not_lower_first(T(2))) {
+            Look_Ahead(2);
             // Only a hit of a function word is given back.
             if (all(E.Found_Flag > 0, E.Word_Class == 9)) {
-                C.Undo();
+                Undo();
                 E.Word_Class = 1;
                 return Step::Exit;
             }
-            E.Current_Word = LCase(C.T(2));
-            if (E.Found_Flag == 0) C.Analyse();
-            if (E.Found_Flag > 0 && WHEN(C.Now() == C.S(E.Output_Index - 1))) DO(C.Now() = C.T(2));
+            E.Current_Word = LCase(T(2));
+            if (E.Found_Flag == 0) Analyse();
+            if (E.Found_Flag > 0 && WHEN(Now() == S(E.Output_Index - 1))) DO(Now() = T(2));
             Text s;
-            DO(s = LCase(C.Now()));
-            C.His_Her(s);
+            DO(s = LCase(Now()));
+            His_Her(s);
             if (E.Found_Flag == 0) return Step::Exit;
-            C.Capitalise(E.Output_Index);
-            C.Join_Down();
+            Capitalise(E.Output_Index);
+            Join_Down();
             E.Source_Index += 2;
             DO(E.flag(E.Output_Index) = E.flag(E.Output_Index + 1));
-            if (C.T(1) != " ") return Step::Exit;
+            if (T(1) != " ") return Step::Exit;
         }
     }
     return Step::Go_On;
 }
 
-void Run_Loop(Context& C) {
-    Engine& E = C.E;
-    C.Run_Slot = E.Output_Index;
-    C.Run_Plural = E.Plural_Flag;
+void Context::Run_Loop() {
+    Run_Slot = E.Output_Index;
+    Run_Plural = E.Plural_Flag;
     while (true) {
-        if (Run_Pass(C) == Step::Exit) return;
+        if (Run_Pass(*this) == Step::Exit) return;
         if (E.Source_Index > E.Source_Count) return;
     }
 }

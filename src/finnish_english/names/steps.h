@@ -1,9 +1,10 @@
 // The working values of one call of Join_Name_Phrase and the operations its
-// rules share; its rule list is split into step functions over this one
-// context, called in order from join_name_phrase.cpp.
+// rules share; its rule list is split into steps, member functions of this
+// one context, called in order from join_name_phrase.cpp.
 #pragma once
 
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv::name_phrase {
@@ -57,20 +58,21 @@ struct Context {
     static bool In_Names(const Text& w, const Text& list);
     // The his/her test on x (a male name "his", then a female one "her").
     void His_Her(const Text& x);
+
+    // The steps, in the order of the rule list.
+    Step Entry();               // rules 1 to 14
+    Step Titles();              // rules 15 to 20
+    Step Title_With_Names();    // rules 21 to 48
+    Step Names_And_Capitals();  // the name rules 1 to 25
+    Step First_Names();         // the first-name rules 1 to 11
+    Step Guards_Before_Run();   // the run rules 1 to 22
+    void Run_Loop();            // the run loop
 };
 
-// The initial of x equals its lower-case (upper-case) form: both hold for a
-// digit, a sign and an empty x.
-bool lower_initial(std::string_view x);
-bool capital_initial(std::string_view x);
-
-// The steps, in the order of the rule list.
-Step Entry(Context& C);                  // rules 1 to 14
-Step Titles(Context& C);                 // rules 15 to 20
-Step Title_With_Names(Context& C);       // rules 21 to 48
-Step Names_And_Capitals(Context& C);     // the name rules 1 to 25
-Step First_Names(Context& C);            // the first-name rules 1 to 11
-Step Guards_Before_Run(Context& C);      // the run rules 1 to 22
-void Run_Loop(Context& C);               // the run loop
+// The initial tests of the rules: not_upper_first(x), the initial of x
+// equals its lower-case form; not_lower_first(x), its upper-case form. Both
+// hold for a digit, a sign and an empty x.
+using stage::not_lower_first;
+using stage::not_upper_first;
 
 }  // namespace kv::name_phrase

@@ -65,92 +65,89 @@ void Possessor_From_Lists(Context& C) {
 
 }  // namespace
 
-Step Entry(Context& C) {
-    Engine& E = C.E;
+Step Context::Entry() {
     const long p = E.Output_Index;
     // Rule 1.
     E.Yield();
     // Rule 2.
     if (!E.Pending_Word.empty()) return Step::Exit;
     // Rule 3.
-    if (WHEN(LCase(E.Current_Word_As_Written) == LCase(C.S(p)))) E.Plural_Flag = 0;
+    if (WHEN(LCase(E.Current_Word_As_Written) == LCase(S(p)))) E.Plural_Flag = 0;
     // Rules 4 and 5.
     if (E.Plural_Flag > 0) return Step::Exit;
     if (E.Dictionary_Class == 9) return Step::Exit;
     // Rules 6 and 7. A held verb goes after the word.
     if (!E.Held_Question_Verb.empty()) {
-        DO(C.S(p) = C.S(p) + " " + E.Held_Question_Verb);
+        DO(S(p) = S(p) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         return Step::Exit;
     }
     if (!E.Held_Verb.empty()) {
-        DO(C.S(p) = C.S(p) + " " + E.Held_Verb);
+        DO(S(p) = S(p) + " " + E.Held_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         return Step::Exit;
     }
     // Rules 8 to 11: a capitalised next word after a single blank.
-    if (lower_initial(C.T(2))) return Step::Exit;
-    if (C.T(1) != " ") return Step::Exit;
+    if (not_upper_first(T(2))) return Step::Exit;
+    if (T(1) != " ") return Step::Exit;
     if (WHEN(E.flag(p) > 0)) return Step::Exit;
-    if (Right(C.T(2), 2) == ":n") return Step::Exit;
+    if (Right(T(2), 2) == ":n") return Step::Exit;
     // Rule 12.
-    C.Title = 0;
+    Title = 0;
     // Rule 13.
-    if (capital_initial(C.T(0))) C.Capitalise(p);
+    if (not_lower_first(T(0))) Capitalise(p);
     // Rule 14. The name Satu (its word is "story").
-    if (WHEN(all(LCase(C.S(p)) == "story", LCase(C.T(0)) == "satu"))) DO(C.S(p) = "Satu");
+    if (WHEN(all(LCase(S(p)) == "story", LCase(T(0)) == "satu"))) DO(S(p) = "Satu");
     return Step::Go_On;
 }
 
-Step Titles(Context& C) {
-    Engine& E = C.E;
+Step Context::Titles() {
     // Rules 15 and 16.
-    if (WHEN(in_list(LCase(C.Now()), E.Title_Words))) C.Title = 1;
-    if (in_list(LCase(C.T(0)), E.Title_Words)) C.Title = 1;
+    if (WHEN(in_list(LCase(Now()), E.Title_Words))) Title = 1;
+    if (in_list(LCase(T(0)), E.Title_Words)) Title = 1;
     // Rule 17. A title after a title head is joined with it.
     if (E.Output_Index > 2) {
         Text w;
-        DO(w = C.S(E.Output_Index - 2));
+        DO(w = S(E.Output_Index - 2));
         const long b = InStr(w, " ");
         if (b > 0) w = Mid(w, b + 1);
         if (!w.empty() && in_star_list(LCase(w), Title_Heads)) {
-            DO(C.Join(E.Output_Index, E.Output_Index - 2); E.Output_Index -= 2);
-            C.Title = 1;
+            DO(Join(E.Output_Index, E.Output_Index - 2); E.Output_Index -= 2);
+            Title = 1;
             shared::cut_codes(E, 1);
         }
     }
     // Rule 18.
     Text s;
-    DO(s = C.Now());
+    DO(s = Now());
     for (const Head_Noun& h : Head_Nouns)
-        if (Head_Noun_Holds(s, h)) C.Title = 1;
+        if (Head_Noun_Holds(s, h)) Title = 1;
     // Rule 19.
-    if (all(lower_initial(C.T(0)), E.Word_Class < 3, C.Title == 0)) return Step::Exit;
+    if (all(not_upper_first(T(0)), E.Word_Class < 3, Title == 0)) return Step::Exit;
     // Rule 20: without a title the name rules follow.
     return Step::Go_On;
 }
 
-Step Title_With_Names(Context& C) {
-    Engine& E = C.E;
+Step Context::Title_With_Names() {
     // Rules 21 and 22.
-    C.Look_Ahead(2);
+    Look_Ahead(2);
     if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
-        C.Undo();
+        Undo();
         return Step::Exit;
     }
     // Rule 23.
-    Possessor_From_Lists(C);
+    Possessor_From_Lists(*this);
     // Rule 24.
-    if (all(Right(E.Current_Word, 1) != "n", E.Found_Flag == 0)) C.Take_As_Name(2);
+    if (all(Right(E.Current_Word, 1) != "n", E.Found_Flag == 0)) Take_As_Name(2);
     // Rule 25. A title and a name in the genitive.
     if (all(Right(E.Current_Word, 1) == "n", E.Found_Flag == 0)) {
-        C.Look(1);
+        Look(1);
         if (E.Found_Flag > 0) {
-            DO(if (C.Now() == "orphan") C.Now() = "Orpo");
-            C.Finish_Case();
-            C.Join_Down();
+            DO(if (Now() == "orphan") Now() = "Orpo");
+            Finish_Case();
+            Join_Down();
             DO(E.flag(E.Output_Index) = 1);
             E.Source_Index += 2;
             return Step::Exit;
@@ -158,29 +155,29 @@ Step Title_With_Names(Context& C) {
     }
     // Rules 26 to 29.
     if (all(InStr(E.Current_Word, "-") > 0, E.Found_Flag == 0)) DO(Translate_Number_Compound(E));
-    if (E.Found_Flag == 0) E.Current_Word = LCase(C.T(2));
-    C.Saved_Key = E.Current_Word;
-    if (E.Found_Flag == 0) C.Take_As_Name(2);
+    if (E.Found_Flag == 0) E.Current_Word = LCase(T(2));
+    Saved_Key = E.Current_Word;
+    if (E.Found_Flag == 0) Take_As_Name(2);
     // Rule 30. A noun or name after the title is joined.
     if (all(E.Found_Flag > 0, E.Word_Class < 3)) {
-        if (WHEN(all(InStr(C.S(E.Output_Index - 1), "'s") > 0, E.flag(E.Output_Index) == 0))) {
+        if (WHEN(all(InStr(S(E.Output_Index - 1), "'s") > 0, E.flag(E.Output_Index) == 0))) {
             DO(E.set_mark_at(E.Output_Index - 1, "  "));
             DO(E.flag(E.Output_Index - 1) = 0);
         }
-        C.Capitalise(E.Output_Index);
-        C.Join_Down();
+        Capitalise(E.Output_Index);
+        Join_Down();
         E.Source_Index += 2;
-        C.Title = 0;
+        Title = 0;
         // Rules 31 and 32.
-        if (C.T(1) != " ") {
+        if (T(1) != " ") {
             E.Rule_Fired_Flag = 1;
             return Step::Exit;
         }
-        if (lower_initial(C.T(2))) return Step::Exit;
+        if (not_upper_first(T(2))) return Step::Exit;
     }
     // Rules 33 to 37: the second word after the title.
-    if (C.T(1) != " ") return Step::Exit;
-    C.Look_Ahead(2);
+    if (T(1) != " ") return Step::Exit;
+    Look_Ahead(2);
     if (all(InStr(E.Current_Word, "-") > 0, E.Found_Flag == 0)) DO(Translate_Number_Compound(E));
     if (all(E.Found_Flag > 0, E.Word_Class == 4)) {
         E.Word_Class = 1;
@@ -188,7 +185,7 @@ Step Title_With_Names(Context& C) {
     }
     if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
         E.Found_Flag = 0;
-        C.Undo();
+        Undo();
         return Step::Exit;
     }
     // The word of rules 39 and 40 and whether rule 41 consumes it: after the
@@ -198,72 +195,72 @@ Step Title_With_Names(Context& C) {
     if (E.Found_Flag == 0) {
         // Rule 38. The second word by the analysis.
         E.Source_Index += 2;
-        E.Current_Word = LCase(C.T(0));
+        E.Current_Word = LCase(T(0));
         const long mark = E.Output_Index + 1;
-        C.Analyse();
+        Analyse();
         if (all(E.Found_Flag > 0, E.Output_Index > mark)) {
-            DO(C.S(mark) = C.Now());
+            DO(S(mark) = Now());
             E.Output_Index = mark;
         }
         if (E.Found_Flag > 0 && WHEN(E.flag(E.Output_Index) > 0)) {
-            C.Capitalise(E.Output_Index);
-            C.Join_Down();
+            Capitalise(E.Output_Index);
+            Join_Down();
             DO(E.flag(E.Output_Index) = 1);
             return Step::Exit;
         }
-        if (E.Found_Flag == 0) C.Take_As_Name(0);
-        if (E.Found_Flag == 1 && WHEN(Left(C.Now(), 3) == LCase(Left(C.T(0), 3)))) DO(C.Now() = C.T(0));
+        if (E.Found_Flag == 0) Take_As_Name(0);
+        if (E.Found_Flag == 1 && WHEN(Left(Now(), 3) == LCase(Left(T(0), 3)))) DO(Now() = T(0));
         if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
             // A verb is left to the driver as the next word.
-            C.Undo();
+            Undo();
             E.Found_Flag = 0;
             E.Source_Index -= 2;
             return Step::Exit;
         }
         if (E.Found_Flag == 1) {
-            DO(C.S(E.Output_Index - 1) = C.S(E.Output_Index - 1) + " " + C.T(0); E.Output_Index -= 1);
+            DO(S(E.Output_Index - 1) = S(E.Output_Index - 1) + " " + T(0); E.Output_Index -= 1);
             return Step::Exit;
         }
         word = 0;
         consume = 0;
     }
     // Rules 39 to 41.
-    if (E.Found_Flag > 0 && WHEN(all(LCase(Left(C.Now(), 4)) == Left(C.Saved_Key, 4), E.flag(E.Output_Index) == 0)))
-        DO(C.Now() = C.T(word));
-    if (E.Found_Flag > 0 && WHEN(C.Now() == C.Saved_Key)) DO(C.Now() = C.T(word));
+    if (E.Found_Flag > 0 && WHEN(all(LCase(Left(Now(), 4)) == Left(Saved_Key, 4), E.flag(E.Output_Index) == 0)))
+        DO(Now() = T(word));
+    if (E.Found_Flag > 0 && WHEN(Now() == Saved_Key)) DO(Now() = T(word));
     if (E.Found_Flag > 0) {
-        C.Capitalise(E.Output_Index);
-        C.Join_Down();
+        Capitalise(E.Output_Index);
+        Join_Down();
         E.Source_Index += consume;
-        C.Title = 0;
+        Title = 0;
         DO(E.flag(E.Output_Index) = E.flag(E.Output_Index + 1));
     }
     // Rules 42 and 43.
-    if (C.T(1) != " " || !E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0) || lower_initial(C.T(2)))
+    if (T(1) != " " || !E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0) || not_upper_first(T(2)))
         return Step::Exit;
-    if (Right(C.T(2), 2) == ":n") return Step::Exit;
+    if (Right(T(2), 2) == ":n") return Step::Exit;
     // Rules 44 to 47: the third word after the title.
-    C.Look_Ahead(2);
+    Look_Ahead(2);
     if (all(E.Found_Flag > 0, E.Word_Class > 2)) {
-        C.Undo();
+        Undo();
         return Step::Exit;
     }
     if (all(InStr(E.Current_Word, "-") > 0, E.Found_Flag == 0)) {
         DO(Translate_Number_Compound(E));
-        if (E.Found_Flag == 0) C.Take_As_Name(2);
+        if (E.Found_Flag == 0) Take_As_Name(2);
     }
     if (all(InStr(E.Current_Word, "-") == 0, E.Found_Flag == 0)) {
-        C.Analyse();
-        if (E.Found_Flag == 0) C.Take_As_Name(2);
+        Analyse();
+        if (E.Found_Flag == 0) Take_As_Name(2);
     }
     if (E.Found_Flag > 0) {
-        C.Capitalise(E.Output_Index);
-        C.Join_Down();
+        Capitalise(E.Output_Index);
+        Join_Down();
         E.Source_Index += 2;
-        C.Title = 0;
+        Title = 0;
     }
     // Rule 48.
-    if (C.T(1) != " " || !E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
+    if (T(1) != " " || !E.Pending_Word.empty() || WHEN(E.flag(E.Output_Index) > 0)) return Step::Exit;
     return Step::Go_On;
 }
 

@@ -1,7 +1,8 @@
-// The frame of the clause restructuring: the positions of one rule and the
-// steps its families share (merge, whole-output rebuild, re-seat, next-word
-// join, comma steps). Positions are those of p and j when the rule's test
-// ran ("old p"); a family step that moves p keeps them.
+// The frame of the clause restructuring, the view its blocks are written on:
+// the positions of one rule, the steps its families share (merge,
+// whole-output rebuild, re-seat, next-word join, comma steps) and the blocks.
+// Positions are those of p and j when the rule's test ran ("old p"); a family
+// step that moves p keeps them.
 #pragma once
 
 #include "finnish_english/shared/shared_procedures.h"
@@ -63,6 +64,24 @@ struct Frame {
         return Flow::Finished;
     }
     static Flow stop() { return Flow::Finished; }
+
+    // The current word is a noun (class 2 or less), as it stands now.
+    bool noun() const { return E.Word_Class < 3; }
+    // A plain noun: no pending word, no genitive.
+    bool plain() { return all(E.Pending_Word.empty(), noun()) && WHEN(gen() == 0); }
+    // n characters of Word_Marks from position `from` (not relative to p).
+    Text marks(long from, long n) const { return Mid(E.Word_Marks, from, n); }
+    void fwc_if_plural() {
+        if (E.Plural_Flag > 0) fwc();
+    }
+
+    // The blocks of the rule list, in the order they run; each takes the
+    // positions as they stand when it starts (now()).
+    Flow Restructure_Block_1();
+    Flow Restructure_Block_2();
+    Flow Restructure_Block_3();
+    Flow Restructure_Block_4();
+    void Restructure_Block_5();
 };
 
 // The next source word token(j+2) looked up. The current word's values are
@@ -81,12 +100,5 @@ enum class Join_Test { Any, Nouns };  // "class test": only a word of class 2 or
 enum class Finish { None, Capital, Finish_Word_Case };
 Next_Word Look_Up_Next(Frame& F, Join_Test test = Join_Test::Any, Finish finish = Finish::None,
                        bool with_analyser = false);
-
-// The blocks of the rule list, in the order they run.
-Flow Restructure_Block_1(Engine& E, long& flag);
-Flow Restructure_Block_2(Engine& E, long& flag);
-Flow Restructure_Block_3(Engine& E, long& flag);
-Flow Restructure_Block_4(Engine& E, long& flag);
-void Restructure_Block_5(Engine& E, long& flag);
 
 }  // namespace kv::restructure

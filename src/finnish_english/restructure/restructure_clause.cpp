@@ -18,18 +18,18 @@ void Restructure_Clause(Engine& E, long& flag) {
     if (F.ends("0103") && WHEN(any(shared::contains(F.s(4), "'s"), in_list(F.t(2), " ja tai ")))) return;
     // The rule list. A fault that no rule's own test or step takes ends it.
     Flow flow = Flow::Finished;
-    DO(flow = Restructure_Block_1(E, flag));
+    DO(F.now(); flow = F.Restructure_Block_1());
     if (flow == Flow::Finished) return;
     flow = Flow::Finished;
-    DO(flow = Restructure_Block_2(E, flag));
+    DO(F.now(); flow = F.Restructure_Block_2());
     if (flow == Flow::Finished) return;
     flow = Flow::Finished;
-    DO(flow = Restructure_Block_3(E, flag));
+    DO(F.now(); flow = F.Restructure_Block_3());
     if (flow == Flow::Finished) return;
     flow = Flow::Finished;
-    DO(flow = Restructure_Block_4(E, flag));
+    DO(F.now(); flow = F.Restructure_Block_4());
     if (flow == Flow::Finished) return;
-    DO(Restructure_Block_5(E, flag));
+    DO(F.now(); F.Restructure_Block_5());
 }
 
 namespace restructure {

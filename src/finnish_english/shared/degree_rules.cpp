@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -104,13 +105,13 @@ static void Degree_Rule_List(Engine& E) {
         return;
     }
     // Rules 14 to 16.
-    w.s() = lower_first(w.s());
+    w.s() = stage::lowered_first(w.s());
     if (!E.code_tail("05") && begins_with(w.s(), "to be ")) return;
     if (begins_with(w.s(), "to have ")) return;
     // Rule 17: after a postposition.
     if (all(E.Word_Class < 3, E.Previous_Word_Class == 81)) DO(E.set_code_at(p - 2, "88"));
     // Rule 18: a capitalised word after a genitive.
-    if (all(E.code_tail("01"), not_lower(first_char(token_j))) && all(prev_flag() > 0, has_no_capital(prev())))
+    if (all(E.code_tail("01"), not_lower(first_char(token_j))) && all(prev_flag() > 0, stage::not_upper_first(prev())))
         DO(E.set_code_at(p - 2, "88"));
     // Rule 19.
     if (any(all(begins_with(w.s(), "to be "), !ends_with(token_j, "ksi")), begins_with(w.s(), "to have "))) return;
@@ -133,7 +134,7 @@ static void Degree_Rule_List(Engine& E) {
     }
     // Rule 22: the same preposition, a capitalised word.
     if (all(E.code_tail("01"), !E.Pending_Word.empty(), E.Pending_Word == E.Previous_Pending_Word)) {
-        if (j < 3 || all(has_no_capital(E.token(j - 2)), not_lower(first_char(token_j)))) {
+        if (j < 3 || all(stage::not_upper_first(E.token(j - 2)), not_lower(first_char(token_j)))) {
             DO(E.set_mark_at(p, "pr"));
             E.Class_Codes += "01";
             E.Rule_Fired_Flag = 1;

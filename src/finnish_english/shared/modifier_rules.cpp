@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -50,7 +51,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     auto prev_mark = [&]() -> Text { return p > 2 ? E.mark_at(p - 2) : Text(); };
 
     // Rule 1.
-    w.s() = lower_first(w.s());
+    w.s() = stage::lowered_first(w.s());
     if (p > 2) {
         // Rule 2.
         if (in_list(LCase(prev()), Degree_Before)) {
@@ -64,7 +65,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         }
         // Rule 4.
         if (E.code_tail("01") && not_lower(first_char(E.Current_Word_As_Written))) {
-            if (prev_mark() == "g1" && has_no_capital(prev())) {
+            if (prev_mark() == "g1" && stage::not_upper_first(prev())) {
                 DO(E.set_code_at(p - 2, "88"));
                 DO(E.set_mark_at(p - 2, "  "));
                 if (!contains(prev(), " ")) DO(E.slot(p - 2) = "the " + E.slot(p - 2));
@@ -82,7 +83,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         }
         // Rule 7.
         if (E.code_tail("0301") && not_lower(first_char(E.Current_Word_As_Written)))
-            if (prev_mark() == "g1" && WHEN(has_no_capital(E.token(j - 2)))) DO(E.set_code_at(p - 2, "88"));
+            if (prev_mark() == "g1" && WHEN(stage::not_upper_first(E.token(j - 2)))) DO(E.set_code_at(p - 2, "88"));
     }
     // Rule 8.
     if (p == 1) {

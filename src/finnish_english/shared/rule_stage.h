@@ -13,6 +13,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "finnish_english/shared/shared_procedures.h"
@@ -110,18 +111,50 @@ struct Rule_Stage {
     }
 };
 
-// Runs the blocks of a stage's rule list in order until one finishes the
-// word; true when one did. Each block guards its own reads; should a fault
-// escape one all the same, the rest of that block is left out and the list
-// goes on, unless the word already has its code.
-inline bool Run_Blocks(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> blocks) {
-    for (Flow (*block)(Rule_Stage&) : blocks) {
+// The blocks of a stage's rule list: free functions on the notation, or
+// member functions of the stage's view (a struct derived from Rule_Stage);
+// the lists below run either kind on the view the stage's frame made.
+namespace blocks {
+template <class View, class Block>
+inline Flow Run_Block(View& R, Block block) {
+    if constexpr (std::is_member_function_pointer_v<Block>)
+        return (R.*block)();
+    else
+        return block(R);
+}
+
+template <class View, class Block>
+inline bool Run_Blocks(View& R, std::initializer_list<Block> list) {
+    for (Block block : list) {
         Flow flow = Flow::Go_On;
-        if (!Run_Strict([&]() { flow = block(R); }))
+        if (!Run_Strict([&]() { flow = Run_Block(R, block); }))
             flow = Len(R.C) != R.P - 1 ? Flow::Finished : Flow::Go_On;
         if (flow == Flow::Finished) return true;
     }
     return false;
+}
+
+template <class View, class Block>
+inline Flow Run_Blocks_Strict(View& R, std::initializer_list<Block> list, bool& whole) {
+    Flow flow = Flow::Go_On;
+    whole = Run_Strict([&]() {
+        for (Block block : list)
+            if ((flow = Run_Block(R, block)) == Flow::Finished) return;
+    });
+    return flow;
+}
+}  // namespace blocks
+
+// Runs the blocks of a stage's rule list in order until one finishes the
+// word; true when one did. Each block guards its own reads; should a fault
+// escape one all the same, the rest of that block is left out and the list
+// goes on, unless the word already has its code.
+inline bool Run_Blocks(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> list) {
+    return blocks::Run_Blocks(R, list);
+}
+template <class View>
+inline bool Run_Blocks(View& R, std::initializer_list<Flow (View::*)()> list) {
+    return blocks::Run_Blocks(R, list);
 }
 
 // Runs the blocks of a strict stage's rule list in order until one finishes
@@ -129,13 +162,12 @@ inline bool Run_Blocks(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&
 // first fault ends the list, with what the statements before it did kept.
 // Finished when a block finished the word, Go_On when the list ran out;
 // `whole` is false when a fault ended it.
-inline Flow Run_Blocks_Strict(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> blocks, bool& whole) {
-    Flow flow = Flow::Go_On;
-    whole = Run_Strict([&]() {
-        for (Flow (*block)(Rule_Stage&) : blocks)
-            if ((flow = block(R)) == Flow::Finished) return;
-    });
-    return flow;
+inline Flow Run_Blocks_Strict(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> list, bool& whole) {
+    return blocks::Run_Blocks_Strict(R, list, whole);
+}
+template <class View>
+inline Flow Run_Blocks_Strict(View& R, std::initializer_list<Flow (View::*)()> list, bool& whole) {
+    return blocks::Run_Blocks_Strict(R, list, whole);
 }
 
 namespace stage {

@@ -12,11 +12,6 @@ constexpr const char* Degree_Before =
 constexpr const char* Possessive_Words = " my your our their his her its ";
 constexpr const char* Ordinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 
-inline Text lower_first(std::string_view s) {
-    Text t(s);
-    if (!t.empty()) t[0] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(t[0])));
-    return t;
-}
 // The first character equals its lower-case form (lower-case letters, digits,
 // signs and the empty text).
 inline bool has_no_capital(std::string_view s) {

@@ -38,6 +38,10 @@ inline bool not_upper_first(std::string_view x) {
 inline bool listed(std::string_view w, std::string_view L) {
     return ends_with(w, " ") ? InStr(L, " " + Text(w)) > 0 : in_list(w, L);
 }
+// The same for one of the engine's word lists (a look-up in its set of words).
+inline bool listed(std::string_view w, const Word_List& L) {
+    return ends_with(w, " ") ? InStr(L, " " + Text(w)) > 0 : in_list(w, L);
+}
 
 // --- Texts made from a text ------------------------------------------------
 

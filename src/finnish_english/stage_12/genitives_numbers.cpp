@@ -13,247 +13,241 @@ namespace kv::stage_12 {
 using shared::contains;
 using word_forms::Replace_Words;
 
-Flow Genitives_Numbers_Negations(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-    long& Rule_Position = R.Found_Position;
-
+Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 215: "year" before a number.
-    if (WHEN(all(Val(R.S(P)) > 0, R.right("01"), pending.empty())) &&
-        WHEN(all(R.S(P - 2) == "year", R.G(P - 2) > 0))) {
-        if (R.join()) return R.finish();
+    if (WHEN(all(Val(S(P)) > 0, right("01"), pending.empty())) &&
+        WHEN(all(S(P - 2) == "year", G(P - 2) > 0))) {
+        if (join()) return finish();
     }
     // Rule 216: a genitive modifier before a capitalised word.
-    if (WHEN(all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, R.T(i + 1) == " ",
-                 not_lower_first(R.T(i)))) &&
-        WHEN(R.G(P - 2) > 0)) {
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P - 2, "  "));
-        DO(R.G(P - 2) = 0);
+    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " ",
+                 not_lower_first(T(i)))) &&
+        WHEN(G(P - 2) > 0)) {
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P - 2, "  "));
+        DO(G(P - 2) = 0);
     }
     // Rule 217: a modifier joined with the word while a verb is held; the
     // joined slot goes on as the current word.
-    if (all(R.right("05"), E.Word_Class < 3, !E.Held_Verb.empty())) {
-        if (R.join()) R.cut();
+    if (all(right("05"), E.Word_Class < 3, !E.Held_Verb.empty())) {
+        if (join()) cut();
     }
     // Rule 218: a question word, a noun and a verb.
-    if (WHEN(all(R.C == "8801", E.Word_Class == 3, pending.empty(), R.T(E.Source_Count) == "?")) &&
-        WHEN(in_list(LCase(R.S(1)), " how what where when why "))) {
-        DO(R.S(P - 2) = (E.Previous_Plural_Flag == 0 ? "does the " : "do the ") + R.S(P - 2));
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(C == "8801", E.Word_Class == 3, pending.empty(), T(E.Source_Count) == "?")) &&
+        WHEN(in_list(LCase(S(1)), " how what where when why "))) {
+        DO(S(P - 2) = (E.Previous_Plural_Flag == 0 ? "does the " : "do the ") + S(P - 2));
+        DO(set_C(P - 2, "88"));
     }
     // Rule 219: a personal pronoun.
-    if (E.Word_Class == 29) return R.finish("29");
+    if (E.Word_Class == 29) return finish("29");
     // Rule 220: a past "be" after a numeral.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), begins_with(R.S(P), "be "))) &&
-        WHEN(R.M(P - 2) == "Nu")) {
-        DO(R.S(P) = Replace_Words(R.S(P), "be ", "were "));
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), begins_with(S(P), "be "))) &&
+        WHEN(M(P - 2) == "Nu")) {
+        DO(S(P) = Replace_Words(S(P), "be ", "were "));
         E.Verb_Form_Code = 0;
     }
     // Rule 221: the perfect after "is" or "are" (the first "95" at a code
     // position).
-    Rule_Position = find_code(R.C, "95");
+    Rule_Position = find_code(C, "95");
     if (all(Rule_Position > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        DO(if (R.S(Rule_Position) == "is") R.S(Rule_Position) = "has");
-        DO(if (R.S(Rule_Position) == "are") R.S(Rule_Position) = "have");
+        DO(if (S(Rule_Position) == "is") S(Rule_Position) = "has");
+        DO(if (S(Rule_Position) == "are") S(Rule_Position) = "have");
     }
     // Rule 222: "koske" as "affect".
-    if (WHEN(all(R.S(P) == "touch", R.T(i) == "koske"))) {
-        DO(R.S(P) = "affect");
+    if (WHEN(all(S(P) == "touch", T(i) == "koske"))) {
+        DO(S(P) = "affect");
         E.Word_Class = 3;
     }
     // Rule 223: "be responsible for" as "answer".
-    if (WHEN(all(R.right("01"), R.S(P) == "be responsible for", E.Previous_Plural_Flag == 0))) {
-        DO(R.S(P) = "answer");
+    if (WHEN(all(right("01"), S(P) == "be responsible for", E.Previous_Plural_Flag == 0))) {
+        DO(S(P) = "answer");
         E.Word_Class = 3;
     }
     // Rules 224 and 225: a particle holding "does".
-    if (WHEN(all(E.Word_Class == 8, any(contains(R.S(P), " does "), ends_with(R.S(P), "does not")))))
-        return R.finish("88");
+    if (WHEN(all(E.Word_Class == 8, any(contains(S(P), " does "), ends_with(S(P), "does not")))))
+        return finish("88");
     // Rule 226: the possessive after "woman".
-    if (WHEN(ends_with(R.S(P), "woman"))) {
+    if (WHEN(ends_with(S(P), "woman"))) {
         E.Possessor_Pronoun = "her";
         if (E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     }
     // Rules 227 and 228: "he" as "she" or "they" (whole words: "the " stays).
-    if (WHEN(all(begins_with(R.S(P), "he "), E.Possessor_Pronoun == "her")))
-        DO(R.S(P) = Replace_Words(R.S(P), "he ", "she "));
-    if (WHEN(all(begins_with(R.S(P), "he "), E.Possessor_Pronoun == "their")))
-        DO(R.S(P) = Replace_Words(R.S(P), "he ", "they "));
+    if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
+        DO(S(P) = Replace_Words(S(P), "he ", "she "));
+    if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "their")))
+        DO(S(P) = Replace_Words(S(P), "he ", "they "));
     // Rule 229: "yhtä" as "just as".
-    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), R.G(P) == 0)) &&
-        WHEN(all(R.T(i - 2) == "yht\xE4", R.S(P - 2) == "one")))
-        DO(R.S(P - 2) = "just as");
+    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
+        WHEN(all(T(i - 2) == "yht\xE4", S(P - 2) == "one")))
+        DO(S(P - 2) = "just as");
     // Rule 230: "välillä" after a verb.
-    if (WHEN(all(E.Previous_Word_Class == 3, R.S(P) == "between", R.T(i) == "v\xE4lill\xE4"))) {
-        DO(R.S(P) = "sometimes");
+    if (WHEN(all(E.Previous_Word_Class == 3, S(P) == "between", T(i) == "v\xE4lill\xE4"))) {
+        DO(S(P) = "sometimes");
         E.Word_Class = 8;
     }
     // Rule 231: a noun, a past verb and a modifier.
-    if (all(R.C == "0103", E.Word_Class == 5) && WHEN(all(R.M(P - 4) == "  ", R.M(P - 2) == "pt")))
-        DO(R.set_C(P - 4, "88"));
+    if (all(C == "0103", E.Word_Class == 5) && WHEN(all(M(P - 4) == "  ", M(P - 2) == "pt")))
+        DO(set_C(P - 4, "88"));
     // Rules 232 to 234: a nominal after a number word is plural.
     if (P == 1) E.Numeral_Token = 0;
-    if (WHEN(in_list(R.S(P), E.Number_Words))) E.Numeral_Token = i;
+    if (WHEN(in_list(S(P), E.Number_Words))) E.Numeral_Token = i;
     if (all(E.Numeral_Token == i - 2, E.Word_Class < 3)) E.Plural_Flag = 1;
     // Rule 235: "to be" after an auxiliary.
-    if (WHEN(all(R.right("95"), begins_with(R.S(P), "to be ")))) return R.finish("88");
+    if (WHEN(all(right("95"), begins_with(S(P), "to be ")))) return finish("88");
     // Rule 236: a genitive with a pending word.
-    if (WHEN(all(R.G(P) > 0, !pending.empty()))) DO(R.G(P) = 0);
+    if (WHEN(all(G(P) > 0, !pending.empty()))) DO(G(P) = 0);
     // Rule 237: a genitive noun.
-    if (WHEN(all(R.right("01"), R.G(P) > 0, E.Word_Class < 3)) && WHEN(all(R.M(P - 2) == "  ", R.G(P - 2) == 0))) {
+    if (WHEN(all(right("01"), G(P) > 0, E.Word_Class < 3)) && WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
         Finish_Word_Case(E);
-        DO(R.set_M(P, "g1"));
-        return R.finish("01");
+        DO(set_M(P, "g1"));
+        return finish("01");
     }
     // Rule 238: a perfect verb with the possessive pending.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(), pending == E.Possessor_Pronoun)) {
         Make_English_Verb_Form(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        return R.finish("88");
+        DO(S(P) = pending + " " + S(P));
+        return finish("88");
     }
     // Rule 239: a negated verb before a past participle.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, R.G(P) == 0, pending.empty()))) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) == 0, pending.empty()))) {
         Text been;
-        DO(been = begins_with(R.S(P), "be ") ? "" : " been");
-        if (WHEN(R.S(P - 2) == "is not")) DO(R.S(P - 2) = "has not" + been);
-        if (WHEN(R.S(P - 2) == "are not")) DO(R.S(P - 2) = "have not" + been);
+        DO(been = begins_with(S(P), "be ") ? "" : " been");
+        if (WHEN(S(P - 2) == "is not")) DO(S(P - 2) = "has not" + been);
+        if (WHEN(S(P - 2) == "are not")) DO(S(P - 2) = "have not" + been);
     }
     // Rule 240: the negation verb behind the subject.
-    if (all(R.right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
-        WHEN(R.M(P - 2) == "  ")) {
-        DO(R.S(P - 2) = R.S(P - 2) + (E.Previous_Plural_Flag == 0 ? " does not" : " do not"));
-        DO(R.S(P - 4).clear());
-        DO(R.set_C(P - 4, "88"));
+    if (all(right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
+        WHEN(M(P - 2) == "  ")) {
+        DO(S(P - 2) = S(P - 2) + (E.Previous_Plural_Flag == 0 ? " does not" : " do not"));
+        DO(S(P - 4).clear());
+        DO(set_C(P - 4, "88"));
     }
     // Rule 241: "like" as "consider" before "as".
-    if (all(P > 2, E.Word_Class == 5, pending == "as") && WHEN(ends_with(R.S(P - 2), " like")))
-        DO(R.S(P - 2) = Replace_Words(R.S(P - 2), " like", " consider"));
+    if (all(P > 2, E.Word_Class == 5, pending == "as") && WHEN(ends_with(S(P - 2), " like")))
+        DO(S(P - 2) = Replace_Words(S(P - 2), " like", " consider"));
     // Rule 242: "kovin" as "hardest".
-    if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(all(R.S(P - 2) == "very", R.T(i - 2) == "kovin")))
-        DO(R.S(P - 2) = "hardest");
+    if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(all(S(P - 2) == "very", T(i - 2) == "kovin")))
+        DO(S(P - 2) = "hardest");
     // Rule 243: "them" with "was".
-    if (all(P > 2, E.Word_Class == 3, pending == "was") && WHEN(LCase(R.S(P - 2)) == "them")) {
-        DO(R.S(P - 2) = "they");
+    if (all(P > 2, E.Word_Class == 3, pending == "was") && WHEN(LCase(S(P - 2)) == "them")) {
+        DO(S(P - 2) = "they");
         pending = "were";
     }
     // Rule 244: "don't" with "would".
-    if (all(P > 2, E.Word_Class == 3, pending == "would") && WHEN(contains(R.S(P - 2), " don't "))) {
+    if (all(P > 2, E.Word_Class == 3, pending == "would") && WHEN(contains(S(P - 2), " don't "))) {
         Text moved;
         bool read = false;
-        DO(moved = Replace(R.S(P - 2), " don't ", " would ") + " not " + R.S(P); read = true);
-        if (read && R.move_to(2, moved)) return R.finish();
+        DO(moved = Replace(S(P - 2), " don't ", " would ") + " not " + S(P); read = true);
+        if (read && move_to(2, moved)) return finish();
     }
     // Rule 245: "do" before a singular nominal at the start.
-    if (WHEN(all(P == 3, E.Word_Class < 3, E.Plural_Flag == 0, R.G(P) == 0, pending.empty())) &&
-        WHEN(R.S(P - 2) == "do")) {
-        DO(R.S(P - 2) = "does");
-        DO(R.S(P) = "the " + R.S(P));
+    if (WHEN(all(P == 3, E.Word_Class < 3, E.Plural_Flag == 0, G(P) == 0, pending.empty())) &&
+        WHEN(S(P - 2) == "do")) {
+        DO(S(P - 2) = "does");
+        DO(S(P) = "the " + S(P));
     }
     // Rule 246: an -ing form after "be".
-    if (all(P > 2, E.Word_Class == 3, E.Ing_Form_Flag == 1) && WHEN(ends_with(R.S(P - 2), " be"))) {
+    if (all(P > 2, E.Word_Class == 3, E.Ing_Form_Flag == 1) && WHEN(ends_with(S(P - 2), " be"))) {
         Make_Ing_Form(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 247: a genitive before a plural noun.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
-        WHEN(all(R.M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
+        WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        if (join()) {
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rule 248: the genitive object of an inessive verbal noun.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, ends_with(R.S(P), "ing"), !pending.empty(),
-                 in_list(Right(R.T(i), 7), " misessa misess\xE4 "))) &&
-        WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), !pending.empty(),
+                 in_list(Right(T(i), 7), " misessa misess\xE4 "))) &&
+        WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
-        DO(moved = pending + " " + R.S(P) + " the " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, moved)) {
-            DO(R.set_M(P, "pr"));
-            return R.finish();
+        DO(moved = pending + " " + S(P) + " the " + S(P - 2); read = true);
+        if (read && move_to(2, moved)) {
+            DO(set_M(P, "pr"));
+            return finish();
         }
     }
     // Rule 249: a genitive before "to have".
-    if (WHEN(all(R.right("01"), begins_with(R.S(P), "to have "))) && WHEN(R.M(P - 2) == "g1")) {
-        DO(R.S(P) = Replace(R.S(P), "to have ", ""));
-        if (R.join()) {
-            DO(R.set_C(P, "05"));
-            return R.finish();
+    if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1")) {
+        DO(S(P) = Replace(S(P), "to have ", ""));
+        if (join()) {
+            DO(set_C(P, "05"));
+            return finish();
         }
     }
     // Rule 250: a genitive before punctuation, after a placed preposition.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, R.T(i + 1) != " ")) && WHEN(R.M(P - 2) == "pr")) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
-        if (Put_In_Front(R, " ")) {
-            DO(R.set_M(P, "  "));
-            return R.finish();
+        if (Put_In_Front(" ")) {
+            DO(set_M(P, "  "));
+            return finish();
         }
     }
     // Rule 251: a capitalised word sharing the previous word's pending word.
     if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 not_lower_first(R.T(i)))) &&
-        WHEN(!not_lower_first(R.T(i - 2)))) {
+                 not_lower_first(T(i)))) &&
+        WHEN(!not_lower_first(T(i - 2)))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     // Rule 252: "to be" with a perfect of a word in -i.
-    if (WHEN(all(E.Word_Class == 3, pending == "to be", E.Verb_Form_Code == 2, ends_with(R.T(i), "i")))) {
+    if (WHEN(all(E.Word_Class == 3, pending == "to be", E.Verb_Form_Code == 2, ends_with(T(i), "i")))) {
         Make_English_Verb_Form(E);
-        DO(R.S(P) = "to be " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "to be " + S(P));
+        return finish("03");
     }
     // Rule 253: a number before "vuoteen".
-    if (WHEN(all(Val(R.S(P)) > 0, R.T_in(i + 2) == "vuoteen"))) {
-        DO(R.S(P) = "to " + R.S(P) + " years");
+    if (WHEN(all(Val(S(P)) > 0, T_in(i + 2) == "vuoteen"))) {
+        DO(S(P) = "to " + S(P) + " years");
         i += 2;
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 254.
-    if (WHEN(R.S(P) == "is not worth")) return R.finish("88");
+    if (WHEN(S(P) == "is not worth")) return finish("88");
     // Rule 255: "it" before "ei", with "ole" at the end.
-    if (WHEN(all(R.S(P) == "it", R.T_in(i + 2) == "ei", E.Source_Count - 1 > i + 2,
-                 R.T(E.Source_Count - 1) == "ole"))) {
-        DO(R.S(P) = "it is not");
-        DO(R.T(E.Source_Count - 1).clear());
+    if (WHEN(all(S(P) == "it", T_in(i + 2) == "ei", E.Source_Count - 1 > i + 2,
+                 T(E.Source_Count - 1) == "ole"))) {
+        DO(S(P) = "it is not");
+        DO(T(E.Source_Count - 1).clear());
         i += 2;
     }
     // Rule 256: a prepositional phrase as the first word.
-    DO(Rule_Position = InStr(R.S(P), " "));
+    DO(Rule_Position = InStr(S(P), " "));
     if (all(P == 1, E.Word_Class == 9, Rule_Position > 0) &&
-        WHEN(contains(E.Preposition_Columns, " " + Left(R.S(P), Rule_Position)))) {
-        R.C = "01";
-        DO(R.set_M(1, "pr"));
-        return R.finish();
+        WHEN(contains(E.Preposition_Columns, " " + Left(S(P), Rule_Position)))) {
+        C = "01";
+        DO(set_M(1, "pr"));
+        return finish();
     }
     // Rule 257: a capitalised genitive after a capitalised word, joined; the
     // joined slot goes on as the current word, still a genitive.
-    if (WHEN(all(R.G(P) > 0, R.right("01"), not_lower_first(R.T(i)))) && WHEN(not_lower_first(R.S(P - 2)))) {
-        DO(R.G(P) = 0);
+    if (WHEN(all(G(P) > 0, right("01"), not_lower_first(T(i)))) && WHEN(not_lower_first(S(P - 2)))) {
+        DO(G(P) = 0);
         Finish_Word_Case(E);
-        if (R.join()) {
-            R.cut();
-            DO(R.G(P) = 1);
+        if (join()) {
+            cut();
+            DO(G(P) = 1);
         }
     }
     // Rule 258: the verb code before a genitive.
-    if (WHEN(all(R.right("88"), E.Previous_Word_Class == 3, R.G(P) > 0))) DO(R.set_C(P - 2, "03"));
+    if (WHEN(all(right("88"), E.Previous_Word_Class == 3, G(P) > 0))) DO(set_C(P - 2, "03"));
     // Rule 259: a possessive pending word.
     if (all(!pending.empty(), in_list(pending, " my your our their his her its "))) {
         Finish_Word_Case(E);
-        DO(R.S(P) = pending + " " + R.S(P));
-        R.code("01");
-        DO(R.set_M(P, "pr"));
-        return R.finish();
+        DO(S(P) = pending + " " + S(P));
+        code("01");
+        DO(set_M(P, "pr"));
+        return finish();
     }
     return Flow::Go_On;
 }

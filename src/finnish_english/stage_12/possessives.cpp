@@ -30,286 +30,280 @@ constexpr Perfect_Negation Perfect_Negations[] = {
 };
 }  // namespace
 
-Flow Possessives_Postpositions_Agreement(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-    Text& Rule_Text = R.Insert_Text;
-
+Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 1: a comma kept before a verb.
-    if (all(R.right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class == 3) && WHEN(R.T(i - 1) == ", "))
-        DO(R.S(P - 1) = ", ");
+    if (all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class == 3) && WHEN(T(i - 1) == ", "))
+        DO(S(P - 1) = ", ");
     // Rule 2: a clause-final "ole" after "and not" leaves the sentence; its
     // closing mark moves onto the separator before it, so that it stays.
-    if (WHEN(all(begins_with(R.S(P), "and not"), E.Source_Count - 1 > i, R.T(E.Source_Count - 1) == "ole"))) {
-        DO(R.T(E.Source_Count - 1).clear(); R.T(E.Source_Count - 2) = R.T(E.Source_Count));
+    if (WHEN(all(begins_with(S(P), "and not"), E.Source_Count - 1 > i, T(E.Source_Count - 1) == "ole"))) {
+        DO(T(E.Source_Count - 1).clear(); T(E.Source_Count - 2) = T(E.Source_Count));
         E.Source_Count -= 2;
     }
     // Rule 3: the word before a postposition.
-    if (all(R.right("88"), E.Word_Class == 81)) DO(R.set_C(P - 2, "01"));
+    if (all(right("88"), E.Word_Class == 81)) DO(set_C(P - 2, "01"));
     // Rules 4 and 5.
-    if (WHEN(all(R.S(P) == "towards", E.Previous_Pending_Word == "from"))) return R.finish("88");
-    if (WHEN(R.S(P) == "is not worth")) return R.finish("88");
+    if (WHEN(all(S(P) == "towards", E.Previous_Pending_Word == "from"))) return finish("88");
+    if (WHEN(S(P) == "is not worth")) return finish("88");
     // Rule 6: a genitive after a verb joined with the noun after it.
-    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
-        WHEN(all(!in_list(Right(R.T(i), 3), E.Case_Ending_Columns), R.G(P - 2) > 0))) {
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
+        WHEN(all(!in_list(Right(T(i), 3), E.Case_Ending_Columns), G(P - 2) > 0))) {
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 2) + Rule_Text + " " + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
-            R.cut();
+        DO(joined = S(P - 2) + Rule_Text + " " + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
+            cut();
         }
     }
     // Rule 7: a title opening a sentence.
-    if (WHEN(all(P == 1, pending.empty(), R.G(P) == 0, R.T(i + 1) == " ", in_list(R.S(P), E.Title_Words))))
+    if (WHEN(all(P == 1, pending.empty(), G(P) == 0, T(i + 1) == " ", in_list(S(P), E.Title_Words))))
         Join_Name_Phrase(E);
     // Rule 8: a genitive freed of "to be ".
-    if (WHEN(all(R.right("0301"), E.Word_Class < 3, R.G(P) > 0)) &&
-        WHEN(all(begins_with(R.S(P - 2), "to be "), ends_with(R.T(i - 2), "n")))) {
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "to be ", ""));
-        DO(R.G(P - 2) = 1);
+    if (WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(all(begins_with(S(P - 2), "to be "), ends_with(T(i - 2), "n")))) {
+        DO(S(P - 2) = Replace(S(P - 2), "to be ", ""));
+        DO(G(P - 2) = 1);
     }
     // Rule 9: a genitive after "to have".
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(begins_with(R.S(P - 2), "to have "))) {
-        DO(R.set_M(P, "g1"));
+    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) && WHEN(begins_with(S(P - 2), "to have "))) {
+        DO(set_M(P, "g1"));
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 10: an untranslated word before a capitalised word (or the end).
-    if (WHEN(all(E.Word_Class < 3, R.S(P) == R.T(i), R.T(i + 1) == " ")) && WHEN(not_lower_first(R.T_in(i + 2))))
+    if (WHEN(all(E.Word_Class < 3, S(P) == T(i), T(i + 1) == " ")) && WHEN(not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 11: "päällä" after a genitive, in front of it (never before the
     // sentence's first slot).
-    if (all(P > 2, E.Previous_Word_Class < 3) && WHEN(all(R.S(P) == "on", R.T(i) == "p\xE4\xE4ll\xE4")) &&
-        WHEN(R.G(P - 2) > 0)) {
+    if (all(P > 2, E.Previous_Word_Class < 3) && WHEN(all(S(P) == "on", T(i) == "p\xE4\xE4ll\xE4")) &&
+        WHEN(G(P - 2) > 0)) {
         Text joined;
         bool read = false;
-        DO(joined = "on " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, joined)) {
-            DO(R.set_C(P, "88"));
-            DO(R.G(P) = 0);
-            return R.finish();
+        DO(joined = "on " + S(P - 2); read = true);
+        if (read && move_to(2, joined)) {
+            DO(set_C(P, "88"));
+            DO(G(P) = 0);
+            return finish();
         }
     }
     // Rule 12: a verb in its dictionary form after "joka" or "jotka".
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword))) {
-        if (WHEN(LCase(R.T(i - 2)) == "joka")) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
+        if (WHEN(LCase(T(i - 2)) == "joka")) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
-            return R.finish("03");
+            return finish("03");
         }
-        if (WHEN(LCase(R.T(i - 2)) == "jotka")) return R.finish("03");
+        if (WHEN(LCase(T(i - 2)) == "jotka")) return finish("03");
     }
     // Rules 13 and 14.
-    if (WHEN(all(R.S(P) == "and", !E.Previous_Pending_Word.empty()))) return R.finish("88");
-    if (WHEN(R.S(P) == "and does not believe")) return R.finish("03");
+    if (WHEN(all(S(P) == "and", !E.Previous_Pending_Word.empty()))) return finish("88");
+    if (WHEN(S(P) == "and does not believe")) return finish("03");
     // Rule 15.
     if (all(E.Previous_Plural_Flag == 0, pending == "were")) pending = "was";
     // Rule 16: a verb after a slot carrying its preposition.
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword, E.Previous_Plural_Flag == 0)) &&
-        WHEN(R.M(P - 2) == "pr")) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword, E.Previous_Plural_Flag == 0)) &&
+        WHEN(M(P - 2) == "pr")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 17: the negation verb before a noun and its verb.
-    if (all(R.right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
+    if (all(right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
         Rule_Text = E.Previous_Plural_Flag == 0 ? "does not " : "do not ";
-        DO(R.S(P - 4).clear());
-        DO(R.S(P) = Rule_Text + R.S(P));
-        DO(R.set_C(P - 4, "88"); R.set_C(P - 2, "88"));
-        return R.finish("03");
+        DO(S(P - 4).clear());
+        DO(S(P) = Rule_Text + S(P));
+        DO(set_C(P - 4, "88"); set_C(P - 2, "88"));
+        return finish("03");
     }
     // Rule 18: a verb with its plural flag set.
     if (all(P > 6, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0)) {
         Make_English_Plural(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 19.
-    if (WHEN(contains(LCase(R.S(P)), Man_Name))) E.Possessor_Pronoun = "his";
+    if (WHEN(contains(LCase(S(P)), Man_Name))) E.Possessor_Pronoun = "his";
     // Rule 20: "then" before a date becomes "since".
-    if (all(R.right("09"), E.Word_Class < 3, pending.empty())) {
-        if (WHEN(all(R.S(P - 2) == "then", in_list(LCase(R.S(P)), E.Month_And_Day_Names)))) DO(R.S(P - 2) = "since");
-        if (WHEN(all(R.S(P - 2) == "then", LCase(R.S(P)) == "year"))) DO(R.S(P - 2) = "since");
-        if (WHEN(all(InStr("0123456789", shared::first_char(R.S(P))) > 0, ends_with(R.S(P), "s"),
-                     R.S(P - 2) == "then")))
-            DO(R.S(P - 2) = "since");
+    if (all(right("09"), E.Word_Class < 3, pending.empty())) {
+        if (WHEN(all(S(P - 2) == "then", in_list(LCase(S(P)), E.Month_And_Day_Names)))) DO(S(P - 2) = "since");
+        if (WHEN(all(S(P - 2) == "then", LCase(S(P)) == "year"))) DO(S(P - 2) = "since");
+        if (WHEN(all(InStr("0123456789", shared::first_char(S(P))) > 0, ends_with(S(P), "s"),
+                     S(P - 2) == "then")))
+            DO(S(P - 2) = "since");
     }
     // Rule 21: "to" before a verb.
     if (all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty())) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 22: a perfect participle ending in " by" as a modifier.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(R.S(P), " by"), R.G(P) > 0))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by"), G(P) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
-        DO(R.set_M(P, "g1"));
-        return R.finish("05");
+        DO(set_M(P, "g1"));
+        return finish("05");
     }
     // Rule 23: a number word.
-    if (WHEN(in_list(LCase(R.S(P)), E.Number_Words))) DO(R.set_M(P, "Nu"));
+    if (WHEN(in_list(LCase(S(P)), E.Number_Words))) DO(set_M(P, "Nu"));
     // Rule 24: a question word before a past verb.
-    if (all(R.C == "8801", E.Word_Class == 3, E.Verb_Form_Code > 0, pending.empty()) &&
-        WHEN(in_list(LCase(R.S(1)), " what where when why how "))) {
-        if (WHEN(!contains(R.S(3), " "))) DO(R.S(3) = "the " + R.S(3));
-        DO(R.S(1) = R.S(1) + " did");
+    if (all(C == "8801", E.Word_Class == 3, E.Verb_Form_Code > 0, pending.empty()) &&
+        WHEN(in_list(LCase(S(1)), " what where when why how "))) {
+        if (WHEN(!contains(S(3), " "))) DO(S(3) = "the " + S(3));
+        DO(S(1) = S(1) + " did");
         E.Verb_Form_Code = 0;
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 25: a possessive after a phrase ending in " by".
-    if (WHEN(all(R.right("0301"), E.Word_Class == 5, pending.empty(), R.G(P) == 0)) &&
-        WHEN(all(ends_with(R.S(P - 4), " by"), R.G(P - 2) > 0))) {
+    if (WHEN(all(right("0301"), E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
+        WHEN(all(ends_with(S(P - 4), " by"), G(P - 2) > 0))) {
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text joined;
         bool read = false;
-        DO(joined = R.S(P - 2) + Rule_Text + " " + R.S(P); read = true);
-        if (read && R.move_to(2, joined)) {
-            R.cut();
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
+        DO(joined = S(P - 2) + Rule_Text + " " + S(P); read = true);
+        if (read && move_to(2, joined)) {
+            cut();
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
         }
     }
     // Rule 26.
-    if (WHEN(begins_with(R.S(P), "Eu "))) DO(R.S(P) = LCase(R.S(P)));
+    if (WHEN(begins_with(S(P), "Eu "))) DO(S(P) = LCase(S(P)));
     // Rule 27: reflexives and possessives after a plural possessor (whole
     // words only: "visits " keeps its "its ").
     if (E.Possessor_Pronoun == "their") {
-        if (WHEN(ends_with(R.S(P), "itself"))) DO(R.S(P) = Replace(R.S(P), "itself", "themselves"));
-        if (WHEN(ends_with(R.S(P), "himself"))) DO(R.S(P) = Replace(R.S(P), "himself", "themselves"));
-        if (WHEN(begins_with(R.S(P), "its "))) DO(R.S(P) = Replace_Words(R.S(P), "its ", "their "));
-        if (WHEN(begins_with(R.S(P), "his "))) DO(R.S(P) = Replace_Words(R.S(P), "his ", "their "));
+        if (WHEN(ends_with(S(P), "itself"))) DO(S(P) = Replace(S(P), "itself", "themselves"));
+        if (WHEN(ends_with(S(P), "himself"))) DO(S(P) = Replace(S(P), "himself", "themselves"));
+        if (WHEN(begins_with(S(P), "its "))) DO(S(P) = Replace_Words(S(P), "its ", "their "));
+        if (WHEN(begins_with(S(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "their "));
     }
     // Rule 28: a perfect after a negated auxiliary.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), R.G(P) == 0))) {
+    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0))) {
         for (const Perfect_Negation& n : Perfect_Negations)
-            if (WHEN(LCase(R.S(P - 2)) == n.slot)) DO(R.S(P - 2) = n.becomes);
+            if (WHEN(LCase(S(P - 2)) == n.slot)) DO(S(P - 2) = n.becomes);
     }
     // Rule 29: a modifier while a verb is held.
-    if (WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), R.G(P) == 0))) return R.finish("05");
+    if (WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G(P) == 0))) return finish("05");
     // Rules 30 to 34: single words.
-    if (WHEN(all(R.S(P) == "i meet", R.T(i) == "tapaan", E.Previous_Pending_Word == "to"))) {
-        DO(R.S(P) = "way");
+    if (WHEN(all(S(P) == "i meet", T(i) == "tapaan", E.Previous_Pending_Word == "to"))) {
+        DO(S(P) = "way");
         E.Word_Class = 1;
         pending = "way";
     }
-    if (WHEN(R.S(P) == "wolves")) {
-        DO(R.S(P) = "wolf");
+    if (WHEN(S(P) == "wolves")) {
+        DO(S(P) = "wolf");
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }
     if (all(!E.Held_Verb.empty(), !E.Held_Question_Verb.empty())) E.Held_Question_Verb.clear();
-    if (WHEN(R.S(P) == "comes")) {
-        DO(R.S(P) = "come");
+    if (WHEN(S(P) == "comes")) {
+        DO(S(P) = "come");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (WHEN(in_list(R.S(P), " is are "))) E.Word_Class = 95;
+    if (WHEN(in_list(S(P), " is are "))) E.Word_Class = 95;
     // Rule 35: "create" as the postposition "place of".
-    if (WHEN(all(R.right("01"), !E.Previous_Pending_Word.empty(), R.S(P) == "create"))) {
+    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S(P) == "create"))) {
         E.Word_Class = 81;
-        DO(R.S(P) = "place of");
+        DO(S(P) = "place of");
     }
     // Rule 36: a modifier after punctuation.
-    if (all(R.right("01"), E.Word_Class == 5, pending.empty(), !E.Previous_Pending_Word.empty()) &&
-        WHEN(!Trim(R.S(P - 1)).empty())) {
-        DO(R.set_C(P - 2, "88"));
-        DO(R.set_M(P - 2, "  "));
+    if (all(right("01"), E.Word_Class == 5, pending.empty(), !E.Previous_Pending_Word.empty()) &&
+        WHEN(!Trim(S(P - 1)).empty())) {
+        DO(set_C(P - 2, "88"));
+        DO(set_M(P - 2, "  "));
     }
     // Rule 37: a perfect after a "do" negation (whole words: " door" stays).
-    if (all(R.right("8878"), E.Word_Class == 3, E.Verb_Form_Code > 1))
-        DO(R.S(P - 4) = Replace_Words(Replace_Words(R.S(P - 4), " does", " has"), " do", " have"));
+    if (all(right("8878"), E.Word_Class == 3, E.Verb_Form_Code > 1))
+        DO(S(P - 4) = Replace_Words(Replace_Words(S(P - 4), " does", " has"), " do", " have"));
     // Rule 38: a postposition after a noun whose pending word is no case
     // preposition.
-    if (all(R.right("01"), E.Word_Class == 81, !E.Previous_Pending_Word.empty(),
+    if (all(right("01"), E.Word_Class == 81, !E.Previous_Pending_Word.empty(),
             !in_list(E.Previous_Pending_Word, E.Preposition_Columns))) {
         Text moved;
         bool read = false;
-        DO(moved = R.S(P) + " " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, moved)) {
-            R.set_separator(i + 1, ", ");
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(moved = S(P) + " " + S(P - 2); read = true);
+        if (read && move_to(2, moved)) {
+            set_separator(i + 1, ", ");
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 39: a genitive before a noun with a pending word.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
+    if (all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
             !in_list(E.Previous_Pending_Word, E.Preposition_Columns)) &&
-        WHEN(ends_with(R.T(i - 2), "n")))
-        DO(R.set_C(P - 2, "88"));
+        WHEN(ends_with(T(i - 2), "n")))
+        DO(set_C(P - 2, "88"));
     // Rule 40: a coordinated adessive keeps "with".
     if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
-                 in_list(Right(R.T(i), 3), " lla ll\xE4 "))) &&
-        WHEN(LCase(Left(R.S(P - 2), 5)) == "with "))
+                 in_list(Right(T(i), 3), " lla ll\xE4 "))) &&
+        WHEN(LCase(Left(S(P - 2), 5)) == "with "))
         pending = "with";
     // Rule 41: two genitives joined.
-    if (WHEN(all(R.right("01"), !R.right("0301"), E.Word_Class < 3, R.G(P) > 0)) && WHEN(R.M(P - 2) == "g1")) {
-        if (R.join()) {
+    if (WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+        if (join()) {
             Finish_Word_Case(E);
-            return R.finish();
+            return finish();
         }
     }
     // Rule 42: "to other".
-    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(R.S(P - 2) == "to other")) {
-        DO(R.set_C(P - 2, "01"));
+    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(S(P - 2) == "to other")) {
+        DO(set_C(P - 2, "01"));
         E.Previous_Pending_Word = "to";
     }
     // Rule 43: a place phrase moved behind its noun.
-    if (WHEN(all(R.right("0105"), E.Word_Class < 3, pending.empty(), R.G(P) == 0)) && WHEN(R.M4(P - 4) == "pr  ")) {
+    if (WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
-        DO(moved = R.S(P - 2) + R.S(P - 1) + R.S(P) + " " + R.S(P - 4); read = true);
-        if (read && R.move_to(4, moved)) {
-            DO(R.set_C(P, "88"));
-            DO(R.set_M(P, "  "));
-            R.cut();
-            return R.finish();
+        DO(moved = S(P - 2) + S(P - 1) + S(P) + " " + S(P - 4); read = true);
+        if (read && move_to(4, moved)) {
+            DO(set_C(P, "88"));
+            DO(set_M(P, "  "));
+            cut();
+            return finish();
         }
     }
     // Rule 44: a postposition in front of its noun.
-    if (all(R.right("01"), E.Word_Class == 81)) {
+    if (all(right("01"), E.Word_Class == 81)) {
         Text moved;
         bool read = false;
-        DO(Rule_Text = not_lower_first(R.S(P - 2)) ? " " : " the "; moved = R.S(P) + Rule_Text + R.S(P - 2);
+        DO(Rule_Text = not_lower_first(S(P - 2)) ? " " : " the "; moved = S(P) + Rule_Text + S(P - 2);
            read = true);
-        if (read && R.move_to(2, moved)) {
-            DO(R.set_C(P, "88"));
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
-            R.set_separator(i + 1, ", ");
-            return R.finish();
+        if (read && move_to(2, moved)) {
+            DO(set_C(P, "88"));
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
+            set_separator(i + 1, ", ");
+            return finish();
         }
     }
     // Rule 45: a genitive after a verb.
-    if (WHEN(all(R.G(P) > 0, R.right("03")))) {
-        DO(R.set_M(P, "gg"));
-        DO(R.G(P) = 1);
+    if (WHEN(all(G(P) > 0, right("03")))) {
+        DO(set_M(P, "gg"));
+        DO(G(P) = 1);
     }
     // Rule 46.
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.S(P) == "hurt")) && WHEN(contains(R.S(P - 2), "plane")))
-        DO(R.S(P) = "infringe");
+    if (WHEN(all(P > 2, E.Word_Class == 3, S(P) == "hurt")) && WHEN(contains(S(P - 2), "plane")))
+        DO(S(P) = "infringe");
     // Rule 47: a capitalised noun after a verb.
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, not_lower_first(R.T(i)), R.G(P) == 0, pending.empty()))) {
+    if (WHEN(all(right("03"), E.Word_Class < 3, not_lower_first(T(i)), G(P) == 0, pending.empty()))) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 48: a number opening a sentence.
-    if (WHEN(all(P == 1, Val(R.S(P)) > 0, R.T(i + 1) != " "))) return R.finish("05");
+    if (WHEN(all(P == 1, Val(S(P)) > 0, T(i + 1) != " "))) return finish("05");
     // Rule 49: "lisää" as the verb "increase".
-    if (WHEN(all(R.S(P) == "more", R.T(i) == "lis\xE4\xE4", P > 2, E.Previous_Word_Class < 3,
+    if (WHEN(all(S(P) == "more", T(i) == "lis\xE4\xE4", P > 2, E.Previous_Word_Class < 3,
                  E.Previous_Plural_Flag == 0))) {
-        DO(R.S(P) = "increase");
+        DO(S(P) = "increase");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 50: "on" as "is".
-    if (WHEN(all(R.S(P) == "on", R.T(i) == "on"))) {
-        DO(R.S(P) = "is");
+    if (WHEN(all(S(P) == "on", T(i) == "on"))) {
+        DO(S(P) = "is");
         E.Word_Class = 95;
     }
     return Flow::Go_On;

@@ -7,11 +7,11 @@
 namespace kv {
 
 void Finnish_English_Rules_12(Engine& E) {
-    Rule_Stage R(E);
-    using namespace stage_12;
-    if (Run_Blocks(R, {Possessives_Postpositions_Agreement, Verb_Forms_Negations_Possessives, Joins_Agreement_Questions,
-                       Merges_Moves_Perfects, Possession_Articles_Held_Verbs, Genitives_Numbers_Negations,
-                       Determiners_Degrees_Modals, Possessives_Questions_Auxiliaries}))
+    Stage_12 R(E);
+    if (Run_Blocks(R, {&Stage_12::Possessives_Postpositions_Agreement, &Stage_12::Verb_Forms_Negations_Possessives,
+                       &Stage_12::Joins_Agreement_Questions, &Stage_12::Merges_Moves_Perfects,
+                       &Stage_12::Possession_Articles_Held_Verbs, &Stage_12::Genitives_Numbers_Negations,
+                       &Stage_12::Determiners_Degrees_Modals, &Stage_12::Possessives_Questions_Auxiliaries}))
         return;
     Finnish_English_Rules_13(E);
 }

@@ -24,47 +24,61 @@ void Reorder_Being_Participle(Engine& E, long& flag);
 void Join_Hyphen_Pair(Engine& E);
 
 namespace stage_12 {
-// Rules 1 to 50: commas before verbs, postpositions moved in front of their
-// nouns, genitives joined as possessives, name phrases, agreement after
-// "joka" and "jotka", negated perfects, question words, plural possessors,
-// number words and single-word senses.
-Flow Possessives_Postpositions_Agreement(Rule_Stage& R);
-// Rules 51 to 92: verb forms of participles and abessives, negations split
-// off or added, two verbs joined, numerals, genitives and possessives,
-// reflexives, held question verbs and the being-participles.
-Flow Verb_Forms_Negations_Possessives(Rule_Stage& R);
-// Rules 93 to 130: joins by a shared preposition or pending word, perfects
-// after "am", "is" and "are", agreement, coordinated genitives, questions
-// with a held verb, numbers after auxiliaries and negated modals.
-Flow Joins_Agreement_Questions(Rule_Stage& R);
-// Rules 131 to 170: merges into the previous slot, phrases moved in front of
-// it, agreement, perfects after "has" and "have", articles dropped.
-Flow Merges_Moves_Perfects(Rule_Stage& R);
-// Rules 171 to 214: articles, held question verbs, shared prepositions,
-// dates, adessive possession, genitive chains and postpositions.
-Flow Possession_Articles_Held_Verbs(Rule_Stage& R);
-// Rules 215 to 259: genitives finished, joined or moved, numbers with
-// "year" and "vuoteen", negations of "is" and "are", question words,
-// possessives and single word senses.
-Flow Genitives_Numbers_Negations(Rule_Stage& R);
-// Rules 260 to 301: determiners and articles, the first word, number and
-// degree words, modals, the hyphenated coordination, earlier nouns made
-// neutral and pending prepositions placed.
-Flow Determiners_Degrees_Modals(Rule_Stage& R);
-// Rules 302 to 336: possessives and genitive phrases, verbal nouns, yes/no
-// questions with a held verb, numerals joined, perfect auxiliaries.
-Flow Possessives_Questions_Auxiliaries(Rule_Stage& R);
+
+// The stage's view of the engine: the notation of the rule stages, the
+// pending word, and the scratch text and position under the names its rules
+// use, with its blocks in the order the stage runs them.
+struct Stage_12 : Rule_Stage {
+    using Rule_Stage::Rule_Stage;
+
+    Text& pending = E.Pending_Word;
+    Text& Rule_Text = Insert_Text;
+    long& Rule_Position = Found_Position;
+
+    // Rules 1 to 50: commas before verbs, postpositions moved in front of their
+    // nouns, genitives joined as possessives, name phrases, agreement after
+    // "joka" and "jotka", negated perfects, question words, plural possessors,
+    // number words and single-word senses.
+    Flow Possessives_Postpositions_Agreement();
+    // Rules 51 to 92: verb forms of participles and abessives, negations split
+    // off or added, two verbs joined, numerals, genitives and possessives,
+    // reflexives, held question verbs and the being-participles.
+    Flow Verb_Forms_Negations_Possessives();
+    // Rules 93 to 130: joins by a shared preposition or pending word, perfects
+    // after "am", "is" and "are", agreement, coordinated genitives, questions
+    // with a held verb, numbers after auxiliaries and negated modals.
+    Flow Joins_Agreement_Questions();
+    // Rules 131 to 170: merges into the previous slot, phrases moved in front of
+    // it, agreement, perfects after "has" and "have", articles dropped.
+    Flow Merges_Moves_Perfects();
+    // Rules 171 to 214: articles, held question verbs, shared prepositions,
+    // dates, adessive possession, genitive chains and postpositions.
+    Flow Possession_Articles_Held_Verbs();
+    // Rules 215 to 259: genitives finished, joined or moved, numbers with
+    // "year" and "vuoteen", negations of "is" and "are", question words,
+    // possessives and single word senses.
+    Flow Genitives_Numbers_Negations();
+    // Rules 260 to 301: determiners and articles, the first word, number and
+    // degree words, modals, the hyphenated coordination, earlier nouns made
+    // neutral and pending prepositions placed.
+    Flow Determiners_Degrees_Modals();
+    // Rules 302 to 336: possessives and genitive phrases, verbal nouns, yes/no
+    // questions with a held verb, numerals joined, perfect auxiliaries.
+    Flow Possessives_Questions_Auxiliaries();
+
+    // S(P-2) := S(P) & joiner & S(P-2); P := P - 2: the current phrase put in
+    // front of the previous slot. False, with nothing done, when it faults.
+    bool Put_In_Front(std::string_view joiner) {
+        Text moved;
+        bool read = false;
+        DO(moved = S(P) + Text(joiner) + S(P - 2); read = true);
+        return read && move_to(2, moved);
+    }
+};
 
 using namespace stage;
-
-// S(P-2) := S(P) & joiner & S(P-2); P := P - 2: the current phrase put in
-// front of the previous slot. False, with nothing done, when it faults.
-inline bool Put_In_Front(Rule_Stage& R, std::string_view joiner) {
-    Text moved;
-    bool read = false;
-    DO(moved = R.S(R.P) + Text(joiner) + R.S(R.P - 2); read = true);
-    return read && R.move_to(2, moved);
-}
 }  // namespace stage_12
+
+using stage_12::Stage_12;
 
 }  // namespace kv

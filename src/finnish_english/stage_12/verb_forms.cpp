@@ -33,72 +33,65 @@ bool Being_Participle_Finished(Engine& E) {
 }
 }  // namespace
 
-Flow Verb_Forms_Negations_Possessives(Rule_Stage& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-    Text& Rule_Text = R.Insert_Text;
-    long& Rule_Position = R.Found_Position;
-
+Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 51: "middle" in a hyphenated coordination.
-    if (WHEN(all(R.S(P) == "middle", R.T(i + 1) == "- ", R.T(i + 2) == "ja"))) {
-        DO(R.S(P) = "Central and");
+    if (WHEN(all(S(P) == "middle", T(i + 1) == "- ", T(i + 2) == "ja"))) {
+        DO(S(P) = "Central and");
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
         i += 2;
-        DO(R.set_M(P, "g1"));
+        DO(set_M(P, "g1"));
     }
     // Rule 52: an abessive verb in the perfect.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(R.T(i), 3), " tta tt\xE4 ")))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(T(i), 3), " tta tt\xE4 ")))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
     }
     // Rule 53: an infinitive after "ways".
-    if (WHEN(all(P > 2, E.Word_Class == 3, R.T(i) == E.Headword, E.Verb_Form_Code == 0)) &&
-        WHEN(all(R.S(P - 1) == " ", Right(R.S(P - 2), 4) == "ways"))) {
-        DO(R.S(P) = "to " + R.S(P));
-        return R.finish("03");
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0)) &&
+        WHEN(all(S(P - 1) == " ", Right(S(P - 2), 4) == "ways"))) {
+        DO(S(P) = "to " + S(P));
+        return finish("03");
     }
     // Rule 54: a translative after "to be" and a genitive. When the degree
     // rules finish the word themselves, it leaves the stage with them.
-    if (WHEN(all(R.right("8801"), Left(R.S(P), 6) == "to be ", Right(R.T(i), 3) == "ksi")) &&
-        WHEN(R.G(P - 2) > 0)) {
+    if (WHEN(all(right("8801"), Left(S(P), 6) == "to be ", Right(T(i), 3) == "ksi")) &&
+        WHEN(G(P - 2) > 0)) {
         Degree_Rules(E);
-        if (Len(R.C) == P + 1) return R.finish();
+        if (Len(C) == P + 1) return finish();
     }
     // Rule 55: a sentence-initial "to be " with an -ing form.
-    if (WHEN(all(P == 1, Left(R.S(P), 6) == "to be ", Right(R.S(P), 3) == "ing", Right(R.T_in(i + 2), 1) == "n"))) {
-        DO(R.S(P) = Replace(R.S(P), "to be ", ""));
+    if (WHEN(all(P == 1, Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", Right(T_in(i + 2), 1) == "n"))) {
+        DO(S(P) = Replace(S(P), "to be ", ""));
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 56: a function word that opens with a preposition.
-    DO(Rule_Position = InStr(R.S(P), " "));
-    if (all(R.right("8"), Rule_Position > 0, E.Word_Class == 9) &&
-        WHEN(contains(E.Preposition_Columns, " " + Left(R.S(P), Rule_Position))))
+    DO(Rule_Position = InStr(S(P), " "));
+    if (all(right("8"), Rule_Position > 0, E.Word_Class == 9) &&
+        WHEN(contains(E.Preposition_Columns, " " + Left(S(P), Rule_Position))))
         E.Word_Class = 8;
     // Rule 57: "be responsible for" after a noun in its base form.
-    if (WHEN(all(R.right("01"), R.S(P) == "be responsible for")) && WHEN(E.Previous_Headword == LCase(R.T(i - 2)))) {
-        DO(R.S(P) = "responds");
+    if (WHEN(all(right("01"), S(P) == "be responsible for")) && WHEN(E.Previous_Headword == LCase(T(i - 2)))) {
+        DO(S(P) = "responds");
         E.Word_Class = 8;
     }
     // Rule 58: a negated function word after a verb: "not" in a slot of its own.
-    if (WHEN(all(R.right("03"), Right(R.S(P), 4) == " not", E.Word_Class == 8)) && WHEN(R.S(P - 1) != " ")) {
+    if (WHEN(all(right("03"), Right(S(P), 4) == " not", E.Word_Class == 8)) && WHEN(S(P - 1) != " ")) {
         bool moved = false;
-        DO(R.S(P) = word_forms::Replace_Words(R.S(P), " not", ""); R.S(P + 1) = " "; R.S(P + 2) = "not "; P += 2; moved = true);
-        if (moved) return R.finish("8878");
+        DO(S(P) = word_forms::Replace_Words(S(P), " not", ""); S(P + 1) = " "; S(P + 2) = "not "; P += 2; moved = true);
+        if (moved) return finish("8878");
     }
     // Rule 59: "near" after a placed preposition.
-    if (WHEN(all(R.right("01"), R.S(P) == "near", E.Word_Class == 81)) && WHEN(R.M(P - 2) == "pr"))
-        return R.finish("88");
+    if (WHEN(all(right("01"), S(P) == "near", E.Word_Class == 81)) && WHEN(M(P - 2) == "pr"))
+        return finish("88");
     // Rule 60: two verbs joined by "ja".
-    if (WHEN(all(i + 4 <= E.Source_Count, R.right("01"), E.Word_Class == 3, R.T(i) == E.Headword, R.T(i + 2) == "ja")) &&
-        WHEN(all(R.M(P - 2) == "  ", E.Previous_Plural_Flag == 0))) {
+    if (WHEN(all(i + 4 <= E.Source_Count, right("01"), E.Word_Class == 3, T(i) == E.Headword, T(i + 2) == "ja")) &&
+        WHEN(all(M(P - 2) == "  ", E.Previous_Plural_Flag == 0))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        DO(E.Current_Word = LCase(R.T(i + 4)));
+        DO(E.Current_Word = LCase(T(i + 4)));
         long cut = 0;
         Text ending;
         Look_Up_Word(E, cut, ending);
@@ -106,76 +99,76 @@ Flow Verb_Forms_Negations_Possessives(Rule_Stage& R) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             bool joined = false;
-            DO(R.S(P - 1) = R.S(P - 1) + " and " + R.S(P); joined = true);
+            DO(S(P - 1) = S(P - 1) + " and " + S(P); joined = true);
             P -= 1;
             if (joined) i += 4;
         }
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 61: a number word after a number word.
-    if (WHEN(all(R.right("05"), in_list(R.S(P), E.Number_Words), R.G(P) > 0)) &&
-        WHEN(all(R.M(P - 2) == "g1", in_list(R.S(P - 2), E.Number_Words)))) {
-        if (R.join()) return R.finish();
+    if (WHEN(all(right("05"), in_list(S(P), E.Number_Words), G(P) > 0)) &&
+        WHEN(all(M(P - 2) == "g1", in_list(S(P - 2), E.Number_Words)))) {
+        if (join()) return finish();
     }
     // Rule 62: a perfect participle with "by".
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(R.S(P), 3) == " by"))) {
-        DO(R.S(P) = Left(R.S(P), Len(R.S(P)) - 3));
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by"))) {
+        DO(S(P) = Left(S(P), Len(S(P)) - 3));
         Make_English_Verb_Form(E);
-        DO(R.S(P) = R.S(P) + " by");
-        R.code("03");
-        DO(R.set_M(P, "pp"));
-        return R.finish();
+        DO(S(P) = S(P) + " by");
+        code("03");
+        DO(set_M(P, "pp"));
+        return finish();
     }
     // Rule 63: "would" with a held verb.
-    if (WHEN(all(R.S(P) == "would", pending.empty(), !E.Held_Verb.empty()))) return R.finish("03");
+    if (WHEN(all(S(P) == "would", pending.empty(), !E.Held_Verb.empty()))) return finish("03");
     // Rule 64: a noun after a capitalised genitive.
-    if (WHEN(all(P > 3, R.right("01"), E.Word_Class < 3, R.G(P) == 0, pending.empty(), not_upper_first(R.T(i)))) &&
-        WHEN(all(R.M(P - 2) == "g1", not_lower_first(R.S(P - 2))))) {
+    if (WHEN(all(P > 3, right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), not_upper_first(T(i)))) &&
+        WHEN(all(M(P - 2) == "g1", not_lower_first(S(P - 2))))) {
         Finish_Word_Case(E);
-        if (R.join()) {
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        if (join()) {
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 65: "from nearby" after a genitive.
-    if (WHEN(all(R.right("01"), R.S(P) == "from nearby")) && WHEN(R.M(P - 2) == "g1")) {
+    if (WHEN(all(right("01"), S(P) == "from nearby")) && WHEN(M(P - 2) == "g1")) {
         Text moved;
         bool read = false;
-        DO(moved = "from nearby " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, moved)) {
-            DO(R.G(P) = 0);
-            DO(R.set_M(P, "  "));
-            DO(R.set_C(P, "88"));
-            return R.finish();
+        DO(moved = "from nearby " + S(P - 2); read = true);
+        if (read && move_to(2, moved)) {
+            DO(G(P) = 0);
+            DO(set_M(P, "  "));
+            DO(set_C(P, "88"));
+            return finish();
         }
     }
     // Rule 66: an adjective after a numeral.
-    if (WHEN(all(R.right("05"), E.Word_Class == 5, pending.empty(), R.G(P) == 0)) && WHEN(R.M(P - 2) == "Nu")) {
-        if (R.join()) return R.finish();
+    if (WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+        if (join()) return finish();
     }
     // Rule 67: a "to be " phrase after a genitive noun.
-    if (WHEN(all(R.right("01"), Left(R.S(P), 6) == "to be ")) && WHEN(R.M(P - 2) == "g1")) return R.finish("88");
+    if (WHEN(all(right("01"), Left(S(P), 6) == "to be ")) && WHEN(M(P - 2) == "g1")) return finish("88");
     // Rule 68: a sentence-final "is" after a noun.
-    if (WHEN(all(R.right("01"), R.S(P) == "is", i + 2 >= E.Source_Count, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN(all(right("01"), S(P) == "is", i + 2 >= E.Source_Count, !E.Previous_Pending_Word.empty()))) {
         Text moved;
         bool read = false;
-        DO(moved = "there is " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, moved)) return R.finish();
+        DO(moved = "there is " + S(P - 2); read = true);
+        if (read && move_to(2, moved)) return finish();
     }
     // Rule 69: a perfect participle after a pending "is", "are" or "am".
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(), E.Held_Verb.empty())) {
         if (all(pending == "is", E.Previous_Plural_Flag > 0)) pending = "are";
         if (in_list(pending, " is are am ")) {
             Make_English_Verb_Form(E);
-            DO(R.S(P) = pending + " " + R.S(P));
-            DO(R.set_M(P, "pp"));
-            return R.finish("03");
+            DO(S(P) = pending + " " + S(P));
+            DO(set_M(P, "pp"));
+            return finish("03");
         }
     }
     // Rule 70: a past participle as a genitive attribute.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, R.G(P) > 0))) {
+    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
@@ -183,20 +176,20 @@ Flow Verb_Forms_Negations_Possessives(Rule_Stage& R) {
     // Rule 71: the simple past.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) {
         Make_English_Verb_Form(E);
-        DO(R.set_M(P, "pt"));
-        return R.finish("03");
+        DO(set_M(P, "pt"));
+        return finish("03");
     }
     // Rule 72: the reflexive by possessor.
     for (const Reflexive& r : Reflexives)
-        if (WHEN(all(E.Possessor_Pronoun == r.possessor, contains(R.S(P), "itself"))))
-            DO(R.S(P) = Replace(R.S(P), "itself", r.reflexive));
+        if (WHEN(all(E.Possessor_Pronoun == r.possessor, contains(S(P), "itself"))))
+            DO(S(P) = Replace(S(P), "itself", r.reflexive));
     // Rule 73.
-    if (WHEN(all(R.S(P) == "orher", R.G(P) > 0))) {
+    if (WHEN(all(S(P) == "orher", G(P) > 0))) {
         E.Word_Class = 5;
-        DO(R.G(P) = 1);
+        DO(G(P) = 1);
     }
     // Rule 74: the name particle "von" before " der ".
-    if (WHEN(all(R.S(P) == "von", contains(R.T(i), " der ")))) DO(R.S(P) = R.T(i));
+    if (WHEN(all(S(P) == "von", contains(T(i), " der ")))) DO(S(P) = T(i));
     // Rule 75: a past participle with a pending word or in the plural.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 3, !pending.empty())) {
         Make_English_Verb_Form(E);
@@ -210,99 +203,99 @@ Flow Verb_Forms_Negations_Possessives(Rule_Stage& R) {
     }
     // Rule 76: a held question verb after a single-word function word.
     for (const long function_class : {8L, 9L})
-        if (WHEN(all(E.Word_Class == function_class, pending.empty(), !contains(R.S(P), " "),
+        if (WHEN(all(E.Word_Class == function_class, pending.empty(), !contains(S(P), " "),
                      !E.Held_Question_Verb.empty()))) {
-            DO(R.S(P) = R.S(P) + " " + E.Held_Question_Verb);
+            DO(S(P) = S(P) + " " + E.Held_Question_Verb);
             E.Held_Verb.clear();
             E.Held_Question_Verb.clear();
         }
     // Rule 77: a personal pronoun.
-    if (WHEN(in_list(R.S(P), " i you we they he she it "))) E.Word_Class = 29;
+    if (WHEN(in_list(S(P), " i you we they he she it "))) E.Word_Class = 29;
     // Rule 78: "edelleen" after a verb.
-    if (WHEN(all(R.right("03"), R.T(i) == "edelleen", R.S(P) == "still")) &&
-        WHEN(R.T(i - 2) == E.Previous_Headword)) {
+    if (WHEN(all(right("03"), T(i) == "edelleen", S(P) == "still")) &&
+        WHEN(T(i - 2) == E.Previous_Headword)) {
         Text moved;
         bool read = false;
-        DO(moved = "still " + R.S(P - 2); read = true);
-        if (read && R.move_to(2, moved)) return R.finish();
+        DO(moved = "still " + S(P - 2); read = true);
+        if (read && move_to(2, moved)) return finish();
     }
     // Rule 79: a capitalised noun after a number (or an empty slot).
-    if (WHEN(all(Val(R.S(P)) == 0, R.right("01"), not_lower_first(R.T(i)))) &&
-        WHEN(any(R.S(P - 2).empty(), InStr("0123456789", shared::first_char(R.S(P - 2))) > 0)))
-        DO(R.set_C(P - 2, "88"));
+    if (WHEN(all(Val(S(P)) == 0, right("01"), not_lower_first(T(i)))) &&
+        WHEN(any(S(P - 2).empty(), InStr("0123456789", shared::first_char(S(P - 2))) > 0)))
+        DO(set_C(P - 2, "88"));
     // Rule 80: a plural genitive noun after a counted phrase.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) &&
-        WHEN(all(contains(R.S(P - 2), " "), R.M(P - 2) == "Nu")))
-        DO(R.set_M(P - 2, "  "));
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) &&
+        WHEN(all(contains(S(P - 2), " "), M(P - 2) == "Nu")))
+        DO(set_M(P - 2, "  "));
     // Rule 81: a genitive phrase after a verb.
-    if (WHEN(all(R.right("03"), R.G(P) > 0, contains(R.S(P), " ")))) {
-        DO(R.set_C(P - 2, "88"));
-        R.code("01");
-        DO(R.set_M(P - 2, "g1"));
+    if (WHEN(all(right("03"), G(P) > 0, contains(S(P), " ")))) {
+        DO(set_C(P - 2, "88"));
+        code("01");
+        DO(set_M(P - 2, "g1"));
         E.Word_Class = 1;
-        DO(R.G(P) = 1);
-        return R.finish();
+        DO(G(P) = 1);
+        return finish();
     }
     // Rule 82: a function word after the negation verb.
-    if (all(R.right("78"), E.Word_Class == 8)) {
-        DO(R.S(P) = R.S(P) + " does not ");
-        DO(R.S(P - 2).clear());
-        DO(R.set_C(P - 2, "88"));
+    if (all(right("78"), E.Word_Class == 8)) {
+        DO(S(P) = S(P) + " does not ");
+        DO(S(P - 2).clear());
+        DO(set_C(P - 2, "88"));
     }
     // Rule 83: a genitive noun after a form of "to be".
-    if (WHEN(all(R.right("03"), E.Word_Class < 3, R.G(P) > 0, in_list(E.Previous_Pending_Word, " is are was were ")))) {
+    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, in_list(E.Previous_Pending_Word, " is are was were ")))) {
         Finish_Word_Case(E);
-        DO(R.set_M(P, "g1"));
-        return R.finish("01");
+        DO(set_M(P, "g1"));
+        return finish("01");
     }
     // Rule 84: the windows may handle their events here.
     E.Yield();
     // Rule 85: a passive participle with "by" as a genitive attribute.
-    if (WHEN(all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(R.S(P), 3) == " by", R.G(P) > 0))) {
-        DO(R.S(P) = Replace(R.S(P), " by", ""));
+    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by", G(P) > 0))) {
+        DO(S(P) = Replace(S(P), " by", ""));
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 86: a possessive after a pending preposition.
-    if (all(P > 2, E.Word_Class < 3, !pending.empty()) && WHEN(R.G(P - 2) > 0)) {
+    if (all(P > 2, E.Word_Class < 3, !pending.empty()) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text moved;
         bool read = false;
-        DO(moved = pending + " the " + R.S(P - 2) + Rule_Text + " " + R.S(P); read = true);
-        if (read && R.move_to(2, moved)) {
-            DO(R.G(P) = 0);
-            DO(R.set_M(P - 2, "pr"));
-            return R.finish();
+        DO(moved = pending + " the " + S(P - 2) + Rule_Text + " " + S(P); read = true);
+        if (read && move_to(2, moved)) {
+            DO(G(P) = 0);
+            DO(set_M(P - 2, "pr"));
+            return finish();
         }
     }
     // Rule 87: "by " and an -ing form after a noun.
-    if (WHEN(all(R.right("01"), Left(R.S(P), 3) == "by ", Right(R.S(P), 3) == "ing",
+    if (WHEN(all(right("01"), Left(S(P), 3) == "by ", Right(S(P), 3) == "ing",
                  !E.Previous_Pending_Word.empty())))
-        return R.finish("88");
+        return finish("88");
     // Rule 88: a clause-final head noun after a genitive.
-    if (WHEN(all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, !E.Previous_Pending_Word.empty(), R.T(i + 1) != " "))) {
+    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(), T(i + 1) != " "))) {
         Rule_Text = in_list(E.Previous_Pending_Word, E.Preposition_Columns) ? " " : " of ";
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
-        DO(moved = R.S(P) + Rule_Text + R.S(P - 2); read = true);
-        if (read && R.move_to(2, moved)) return R.finish();
+        DO(moved = S(P) + Rule_Text + S(P - 2); read = true);
+        if (read && move_to(2, moved)) return finish();
     }
     // Rules 89 to 92: the being-participles.
-    if (all(R.right("018801"), E.Word_Class > 2) && Being_Participle_Finished(E)) return R.finish();
-    if (all(R.right("018805"), E.Word_Class < 3, pending.empty()) && Being_Participle_Finished(E)) {
+    if (all(right("018801"), E.Word_Class > 2) && Being_Participle_Finished(E)) return finish();
+    if (all(right("018805"), E.Word_Class < 3, pending.empty()) && Being_Participle_Finished(E)) {
         E.Rule_Fired_Flag = 0;
-        return R.finish();
+        return finish();
     }
-    if (all(R.right("018801"), E.Word_Class < 3, pending.empty()) && Being_Participle_Finished(E)) {
+    if (all(right("018801"), E.Word_Class < 3, pending.empty()) && Being_Participle_Finished(E)) {
         E.Rule_Fired_Flag = 0;
-        return R.finish();
+        return finish();
     }
-    if (all(R.right("0188"), E.Word_Class < 3, pending.empty()) && Being_Participle_Finished(E)) {
+    if (all(right("0188"), E.Word_Class < 3, pending.empty()) && Being_Participle_Finished(E)) {
         E.Rule_Fired_Flag = 0;
-        return R.finish();
+        return finish();
     }
     return Flow::Go_On;
 }

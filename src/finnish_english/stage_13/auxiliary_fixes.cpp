@@ -34,97 +34,92 @@ Flow finished_genitive(Stage_13& R) {
 }
 }  // namespace
 
-Flow Auxiliary_Fixes_Noun_Finishing(Stage_13& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
     // Rule 247.
-    if (all(E.Word_Class == 3, R.right("8878"), E.Verb_Form_Code == 2, !pending.empty(), listed(pending, " is are "))) {
+    if (all(E.Word_Class == 3, right("8878"), E.Verb_Form_Code == 2, !pending.empty(), listed(pending, " is are "))) {
         for (const Pronoun_Auxiliary_Row& row : Pronoun_Auxiliaries)
-            if (LCase(R.S(P - 4)) == row.with_do) {
-                R.S(P - 4) = row.with_be;
+            if (LCase(S(P - 4)) == row.with_do) {
+                S(P - 4) = row.with_be;
                 pending.clear();
             }
         if (pending.empty()) {
             Make_English_Verb_Form(E);
-            return R.finish("03");
+            return finish("03");
         }
     }
     // Rule 248: "is" before a plural noun.
-    if (all(E.Plural_Flag > 0, E.Word_Class < 3, P > 2) && LCase(R.S(P - 2)) == "is") R.S(P - 2) = "are";
+    if (all(E.Plural_Flag > 0, E.Word_Class < 3, P > 2) && LCase(S(P - 2)) == "is") S(P - 2) = "are";
     // Rule 249: "still" moved into "is being" or "are being"; the previous
     // word keeps its code.
-    if (all(R.S(P) == "still", R.T(i) == "edelleen", P > 2)) {
-        if (Left(R.S(P - 2), 9) == "is being ") {
-            R.S(P - 2) = replace_words(R.S(P - 2), "is being ", "is still being ");
-            R.lower(2);
+    if (all(S(P) == "still", T(i) == "edelleen", P > 2)) {
+        if (Left(S(P - 2), 9) == "is being ") {
+            S(P - 2) = replace_whole_words(S(P - 2), "is being ", "is still being ");
+            lower(2);
             return Flow::Finished;
         }
-        if (Left(R.S(P - 2), 10) == "are being ") {
-            R.S(P - 2) = replace_words(R.S(P - 2), "are being ", "are still being ");
-            R.lower(2);
+        if (Left(S(P - 2), 10) == "are being ") {
+            S(P - 2) = replace_whole_words(S(P - 2), "are being ", "are still being ");
+            lower(2);
             return Flow::Finished;
         }
     }
     // Rule 250: "towards" for "kohti" (for a first word, the flag before
     // the sentence cannot be read, and the list ends there).
-    if (all(R.S(P) == "towards", E.Current_Source_Token == "kohti", E.Previous_Word_Class < 3,
+    if (all(S(P) == "towards", E.Current_Source_Token == "kohti", E.Previous_Word_Class < 3,
             E.Previous_Pending_Word != "to") &&
-        R.G(P - 2) == 0)
-        return R.finish("88");
+        G(P - 2) == 0)
+        return finish("88");
     // Rule 251: a genitive noun after a noun, the previous word's pending
     // word left.
-    if (all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, !E.Previous_Pending_Word.empty())) return finished_genitive(R);
+    if (all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty())) return finished_genitive(*this);
     // Rule 252: "from" joined to a preceding "of" phrase.
-    if (all(R.right("01"), E.Word_Class < 3, pending == "from") && Left(R.S(P - 2), 3) == "of ") {
+    if (all(right("01"), E.Word_Class < 3, pending == "from") && Left(S(P - 2), 3) == "of ") {
         Finish_Word_Case(E);
-        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
+        lower_into(2, S(P - 2) + S(P - 1) + S(P));
         pending.clear();
-        R.set_C(P, "88");
+        set_C(P, "88");
         return Flow::Finished;
     }
     // Rule 253: "tuhansia" before a noun.
-    if (all(E.Word_Class < 3, P > 2) && R.T(i - 2) == "tuhansia") E.Plural_Flag = 1;
+    if (all(E.Word_Class < 3, P > 2) && T(i - 2) == "tuhansia") E.Plural_Flag = 1;
     // Rule 254: the first three words joined in reverse order.
-    if (all(R.C == "0105", E.Word_Class < 3, pending.empty(), R.G(P) == 0) && marks(R, P - 4, 4) == "  va") {
+    if (all(C == "0105", E.Word_Class < 3, pending.empty(), G(P) == 0) && marks(P - 4, 4) == "  va") {
         Finish_Word_Case(E);
-        R.S(1) = R.S(P) + " " + R.S(P - 2) + " " + R.S(1);
+        S(1) = S(P) + " " + S(P - 2) + " " + S(1);
         P = 1;
-        R.C = "88";
+        C = "88";
         return Flow::Finished;
     }
     // Rule 255: "to" before a verb that follows a genitive.
-    if (all(R.right("01"), E.Held_Verb.empty(), E.Word_Class == 3, E.Headword == R.T(i)) && R.G(P - 2) > 0)
-        return verb_after_to(R);
+    if (all(right("01"), E.Held_Verb.empty(), E.Word_Class == 3, E.Headword == T(i)) && G(P - 2) > 0)
+        return verb_after_to();
     // Rule 256: a genitive noun after an unmarked noun.
-    if (all(R.right("01"), E.Word_Class < 3, R.G(P) > 0) && all(R.G(P - 2) == 0, R.M(P - 2) == "  "))
-        return finished_genitive(R);
+    if (all(right("01"), E.Word_Class < 3, G(P) > 0) && all(G(P - 2) == 0, M(P - 2) == "  "))
+        return finished_genitive(*this);
     // Rule 257: the first word of the sentence, a plain noun.
-    if (all(R.G(P) == 0, pending.empty(), E.Word_Class < 3, P == 1)) {
+    if (all(G(P) == 0, pending.empty(), E.Word_Class < 3, P == 1)) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 258: "anna" left untranslated.
-    if (all(R.T(i) == "anna", R.S(P) == "anna")) {
-        R.S(P) = "give";
+    if (all(T(i) == "anna", S(P) == "anna")) {
+        S(P) = "give";
         E.Word_Class = 3;
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 259: "seuraa" as the first word.
-    if (all(R.T(i) == "seuraa", P == 1)) {
-        R.S(P) = "follow";
+    if (all(T(i) == "seuraa", P == 1)) {
+        S(P) = "follow";
         E.Word_Class = 3;
-        R.C = "03";
+        C = "03";
         return Flow::Finished;
     }
     // Rule 260: "to be " before punctuation.
-    if (all(Left(R.S(P), 6) == "to be ", R.T_in(i + 1) != " ")) return R.finish("88");
+    if (all(Left(S(P), 6) == "to be ", T_in(i + 1) != " ")) return finish("88");
     // Rule 261: a particle after a negation verb.
-    if (all(R.right("78"), E.Word_Class == 8)) return R.finish("88");
+    if (all(right("78"), E.Word_Class == 8)) return finish("88");
     // Rule 262: "to be " after a verb and a noun.
-    if (all(Left(R.S(P), 6) == "to be ", R.right("0301"))) return R.finish("88");
+    if (all(Left(S(P), 6) == "to be ", right("0301"))) return finish("88");
     return Flow::Go_On;
 }
 

@@ -23,67 +23,62 @@ constexpr Negated_Perfect_Row Negated_Perfects[] = {
 };
 }  // namespace
 
-Flow Closing_Rules(Stage_13& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_13::Closing_Rules() {
     // Rule 292: a noun before a hyphen separator.
-    if (all(R.right("01"), E.Word_Class < 3, pending.empty(), R.G(P) == 0, E.Previous_Pending_Word.empty(),
-            R.T_in(i + 1) == " -")) {
+    if (all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, E.Previous_Pending_Word.empty(),
+            T_in(i + 1) == " -")) {
         Finish_Word_Case(E);
-        return R.finish("01");
+        return finish("01");
     }
     // Rule 293: a word after a hyphen separator joins the previous word
     // ("X -Y"), which gives up its code; the joined slot goes on as the
     // current word with the current word's genitive flag.
-    if (all(R.right("01"), E.Word_Class < 3, E.Previous_Pending_Word.empty(), pending.empty()) && R.S(P - 1) == " -") {
-        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
-        R.G(P) = R.G(P + 2);
-        cut(R, 1);
+    if (all(right("01"), E.Word_Class < 3, E.Previous_Pending_Word.empty(), pending.empty()) && S(P - 1) == " -") {
+        lower_into(2, S(P - 2) + S(P - 1) + S(P));
+        G(P) = G(P + 2);
+        strict_cut(1);
     }
     // Rule 294: a count of years.
-    if (all(R.right("05"), E.Word_Class == 3) && Right(R.S(P - 2), 6) == " years") R.set_C(P - 2, "88");
+    if (all(right("05"), E.Word_Class == 3) && Right(S(P - 2), 6) == " years") set_C(P - 2, "88");
     // Rule 295: a modifier with a pending word.
     if (all(E.Word_Class == 5, !pending.empty())) {
-        const char* joiner = capitalised(R.S(P)) ? " " : " the ";
-        R.S(P) = pending + joiner + R.S(P);
-        return preposition_placed(R, "05");
+        const char* joiner = capitalised(S(P)) ? " " : " the ";
+        S(P) = pending + joiner + S(P);
+        return preposition_placed("05");
     }
     // Rule 296: a postposition after a genitive after a verb.
-    if (all(R.right("03"), E.Word_Class < 3, R.G(P) > 0, !is_blank(R.T_in(i + 2))) &&
-        listed(R.T_in(i + 2), E.Finnish_Postpositions))
-        R.set_C(P - 2, "88");
+    if (all(right("03"), E.Word_Class < 3, G(P) > 0, !is_blank(T_in(i + 2))) &&
+        listed(T_in(i + 2), E.Finnish_Postpositions))
+        set_C(P - 2, "88");
     // Rule 297: an "as" phrase after punctuation.
-    if (all(R.right("01"), E.Word_Class == 9, Left(R.S(P), 3) == "as ") && !is_blank(R.S(P - 1))) R.set_C(P - 2, "88");
+    if (all(right("01"), E.Word_Class == 9, Left(S(P), 3) == "as ") && !is_blank(S(P - 1))) set_C(P - 2, "88");
     // Rule 298: "get" after a plural word.
-    if (all(R.right("01"), R.S(P) == "get", E.Previous_Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0))
-        return R.finish("03");
+    if (all(right("01"), S(P) == "get", E.Previous_Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0))
+        return finish("03");
     // Rule 299: "sitten" rendered "then".
-    if (all(R.T(i) == "sitten", R.S(P) == "then")) return R.finish("09");
+    if (all(T(i) == "sitten", S(P) == "then")) return finish("09");
     // Rule 300: a past participle used as a modifier before a plural noun.
-    if (all(R.right("03"), E.Word_Class < 3, E.Plural_Flag > 0, E.Previous_Verb_Form_Code == 3) &&
-        ends_with(R.T(i - 2), "t"))
-        R.set_C(P - 2, "05");
+    if (all(right("03"), E.Word_Class < 3, E.Plural_Flag > 0, E.Previous_Verb_Form_Code == 3) &&
+        ends_with(T(i - 2), "t"))
+        set_C(P - 2, "05");
     // Rule 301: a negated perfect.
-    if (all(R.right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()))
+    if (all(right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()))
         for (const Negated_Perfect_Row& row : Negated_Perfects)
-            if (all(R.S(P - 4) == "not", (E.Previous_Plural_Flag > 0) == row.plural)) {
-                R.S(P - 4) = "";
+            if (all(S(P - 4) == "not", (E.Previous_Plural_Flag > 0) == row.plural)) {
+                S(P - 4) = "";
                 pending = row.pending;
             }
     // Rule 302: "are" before a plural perfect.
-    if (all(R.right("9501"), E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(E.Current_Source_Token, "eet")) &&
-        R.S(P - 4) == "are")
-        R.S(P - 4) = "have";
+    if (all(right("9501"), E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(E.Current_Source_Token, "eet")) &&
+        S(P - 4) == "are")
+        S(P - 4) = "have";
     // Rule 303: "then" before a month or day name.
-    if (all(P > 2, listed(R.S(P), E.Month_And_Day_Names)) && R.S(P - 2) == "then") R.S(P - 2) = "since";
+    if (all(P > 2, listed(S(P), E.Month_And_Day_Names)) && S(P - 2) == "then") S(P - 2) = "since";
     // Rule 304: a genitive after a past participle.
-    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty()) &&
-        all(listed(Right(R.T(i - 4), 2), " ut yt "), marks(R, P - 4, 4) == "ppg1")) {
-        if (InStr(R.S(P - 2), " ") == 0) R.S(P - 2) = "the " + R.S(P - 2);
-        R.set_C(P - 2, "88");
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty()) &&
+        all(listed(Right(T(i - 4), 2), " ut yt "), marks(P - 4, 4) == "ppg1")) {
+        if (InStr(S(P - 2), " ") == 0) S(P - 2) = "the " + S(P - 2);
+        set_C(P - 2, "88");
     }
     return Flow::Go_On;
 }

@@ -18,113 +18,108 @@ Flow genitive(Stage_13& R) {
 }
 }  // namespace
 
-Flow Infinitives_Negated_Futures_Agreement(Stage_13& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
     // Rule 225: "to " before a verb after a word coded "88".
-    if (all(R.right("88"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, shared::contains(R.S(P), " ")))
-        return verb_after_to(R);
+    if (all(right("88"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, shared::contains(S(P), " ")))
+        return verb_after_to();
     // Rule 226: a hyphenated first part, "and" and a second word.
-    if (all(R.right("0188"), E.Word_Class < 3, !pending.empty(), E.Hyphen_Separator_Token == i - 3) &&
-        all(marks(R, P - 4, 4) == "    ", R.S(P - 2) == "and")) {
-        merge_back(R, 4, R.S(P - 4) + " and " + R.S(P));
-        cut(R, 2);
+    if (all(right("0188"), E.Word_Class < 3, !pending.empty(), E.Hyphen_Separator_Token == i - 3) &&
+        all(marks(P - 4, 4) == "    ", S(P - 2) == "and")) {
+        lower_into(4, S(P - 4) + " and " + S(P));
+        strict_cut(2);
     }
     // Rule 227.
-    if (all(R.right("8801"), E.Word_Class < 3, R.G(P) > 0, E.Plural_Flag > 0) &&
-        all(E.Previous_Plural_Flag == 0, marks(R, P - 4, 4) == "ptg1"))
-        R.set_C(P - 2, "88");
+    if (all(right("8801"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0) &&
+        all(E.Previous_Plural_Flag == 0, marks(P - 4, 4) == "ptg1"))
+        set_C(P - 2, "88");
     // Rule 228: "will not be".
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right(R.T(i), 2), " ta t\xE4 ")) &&
-        listed(R.S(P - 2), " no not don't doesn't ")) {
-        R.S(P - 2) = "will not be";
-        R.set_C(P - 2, "88");
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right(T(i), 2), " ta t\xE4 ")) &&
+        listed(S(P - 2), " no not don't doesn't ")) {
+        S(P - 2) = "will not be";
+        set_C(P - 2, "88");
         Make_English_Verb_Form(E);
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 229: a pending "would" moved into "do" or "does".
     if (all(P > 2, pending == "would")) {
-        if (shared::contains(R.S(P - 2), " do ")) {
-            R.S(P - 2) = replace_words(R.S(P - 2), " do ", " would ");
+        if (shared::contains(S(P - 2), " do ")) {
+            S(P - 2) = replace_whole_words(S(P - 2), " do ", " would ");
             pending.clear();
         }
-        if (shared::contains(R.S(P - 2), " does ")) {
-            R.S(P - 2) = replace_words(R.S(P - 2), " does ", " would ");
+        if (shared::contains(S(P - 2), " does ")) {
+            S(P - 2) = replace_whole_words(S(P - 2), " does ", " would ");
             pending.clear();
         }
     }
     // Rule 230: "demolishing" after restrictions.
-    if (all(P > 2, R.S(P) == "demolishing")) {
-        if (Right(R.S(P - 2), 10) == "estriction") R.S(P) = "easing";
-        if (Right(R.S(P - 2), 11) == "estrictions") R.S(P) = "easing";
+    if (all(P > 2, S(P) == "demolishing")) {
+        if (Right(S(P - 2), 10) == "estriction") S(P) = "easing";
+        if (Right(S(P - 2), 11) == "estrictions") S(P) = "easing";
     }
     // Rule 231: the first word coded "88" before a capitalised word.
-    if (all(R.C == "01", E.Word_Class < 3, E.Previous_Pending_Word.empty(), !pending.empty(), capitalised(R.T(i))) &&
-        all(R.G(P - 2) == 0, LCase(R.T(i - 2)) != E.Previous_Headword))
-        R.C = "88";
+    if (all(C == "01", E.Word_Class < 3, E.Previous_Pending_Word.empty(), !pending.empty(), capitalised(T(i))) &&
+        all(G(P - 2) == 0, LCase(T(i - 2)) != E.Previous_Headword))
+        C = "88";
     // Rule 232.
-    if (all(R.right("01950301"), E.Previous_Plural_Flag == 0, E.Plural_Flag == 0, R.G(P) > 0) && R.G(P - 2) > 0) {
-        R.G(P - 2) = 0;
-        R.set_C(P - 2, "88");
+    if (all(right("01950301"), E.Previous_Plural_Flag == 0, E.Plural_Flag == 0, G(P) > 0) && G(P - 2) > 0) {
+        G(P - 2) = 0;
+        set_C(P - 2, "88");
     }
     // Rule 233: "to " before a base-form verb after a plural noun.
-    if (all(R.right("01"), E.Previous_Plural_Flag > 0, E.Word_Class == 3, E.Headword == R.T(i))) return verb_after_to(R);
+    if (all(right("01"), E.Previous_Plural_Flag > 0, E.Word_Class == 3, E.Headword == T(i))) return verb_after_to();
     // Rule 234: "tapaa" after a numeral.
-    if (all(P > 2, R.S(P) == "meet", R.T(i) == "tapaa") && R.M(P - 2) == "Nu") {
-        R.S(P) = "ways";
+    if (all(P > 2, S(P) == "meet", T(i) == "tapaa") && M(P - 2) == "Nu") {
+        S(P) = "ways";
         E.Word_Class = 2;
         E.Plural_Flag = 1;
     }
     // Rules 235 and 236.
-    if (Left(R.S(P), 4) == "his ") return genitive(R);
-    if (Left(R.S(P), 4) == "her ") return genitive(R);
+    if (Left(S(P), 4) == "his ") return genitive(*this);
+    if (Left(S(P), 4) == "her ") return genitive(*this);
     // Rule 237: a capitalised genitive joined to a "his"/"her" slot.
-    if (all(R.right("01"), E.Word_Class < 3, R.G(P) > 0, capitalised(E.Current_Source_Token)) &&
-        any(Left(R.S(P - 2), 4) == "her ", Left(R.S(P - 2), 4) == "his ")) {
-        Mid_Set(R.S(P), 1, 1, UCase(Left(R.S(P), 1)));
-        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
+    if (all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(E.Current_Source_Token)) &&
+        any(Left(S(P - 2), 4) == "her ", Left(S(P - 2), 4) == "his ")) {
+        Mid_Set(S(P), 1, 1, UCase(Left(S(P), 1)));
+        lower_into(2, S(P - 2) + S(P - 1) + S(P));
         return Flow::Finished;
     }
     // Rule 238: a genitive word is a noun.
-    if (R.G(P) > 0) {
-        R.G(P) = 1;
+    if (G(P) > 0) {
+        G(P) = 1;
         E.Word_Class = 1;
     }
     // Rules 239 to 241.
-    if (LCase(Right(R.S(P), 6)) == "people") E.Possessor_Pronoun = "their";
-    if (R.S(P) == "came") {
-        R.S(P) = "come";
+    if (LCase(Right(S(P), 6)) == "people") E.Possessor_Pronoun = "their";
+    if (S(P) == "came") {
+        S(P) = "come";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (R.S(P) == "comes") return R.finish("03");
+    if (S(P) == "comes") return finish("03");
     // Rule 242: a genitive flag when the headword is the slot and "n".
-    if (all(E.Word_Class < 3, pending.empty(), R.G(P) == 0, shared::contains(R.S(P), " ")) &&
-        LCase(R.S(P)) + "n" == E.Headword)
-        R.G(P) = 1;
+    if (all(E.Word_Class < 3, pending.empty(), G(P) == 0, shared::contains(S(P), " ")) &&
+        LCase(S(P)) + "n" == E.Headword)
+        G(P) = 1;
     // Rule 243: a verb in -aa after a singular noun.
-    if (all(R.right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
+    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
             InStr("aa\xE4\xE4", Right(E.Current_Source_Token, 2)) > 0, E.Previous_Plural_Flag == 0))
         E.Plural_Flag = 1;
     // Rule 244: "from the beginning" after a hyphen.
-    if (all(P > 2, R.S(P) == "from the beginning") && R.T(i - 1) == " -") {
-        R.S(P) = "vessel";
+    if (all(P > 2, S(P) == "from the beginning") && T(i - 1) == " -") {
+        S(P) = "vessel";
         E.Word_Class = 1;
     }
     // Rule 245.
-    if (all(R.right("0105"), E.Word_Class < 3, E.Plural_Flag > 0) && listed(Right(R.T(i - 2), 3), " vat v\xE4t "))
+    if (all(right("0105"), E.Word_Class < 3, E.Plural_Flag > 0) && listed(Right(T(i - 2), 3), " vat v\xE4t "))
         Mid_Set(E.Word_Marks, P - 4, 4, "    ");
     // Rule 246: the first word of a plural verb phrase made to agree.
-    if (all(E.Word_Class == 3, E.Plural_Flag > 0, shared::contains(R.S(P), " "), pending.empty())) {
-        const long b = InStr(R.S(P), " ");
-        const Text rest = Mid(R.S(P), b + 1);
-        R.S(P) = Left(R.S(P), b - 1);
+    if (all(E.Word_Class == 3, E.Plural_Flag > 0, shared::contains(S(P), " "), pending.empty())) {
+        const long b = InStr(S(P), " ");
+        const Text rest = Mid(S(P), b + 1);
+        S(P) = Left(S(P), b - 1);
         Make_English_Plural(E);
-        R.S(P) = R.S(P) + " " + rest;
-        return R.finish("03");
+        S(P) = S(P) + " " + rest;
+        return finish("03");
     }
     return Flow::Go_On;
 }

@@ -25,28 +25,23 @@ constexpr Default_Code_Row Default_Codes[] = {
 };
 }  // namespace
 
-Flow Opening_Rules(Stage_13& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_13::Opening_Rules() {
     // Rules 1 and 2: "former" before a comparative.
-    if (all(R.right("05"), E.Word_Class == 5, ends_with(E.Headword, "mpi")) &&
-        any(R.S(P - 2) == "former", R.S(P - 2) == "the former"))
-        R.S(P - 2) = "even more";
-    if (all(R.right("05"), E.Word_Class == 5, ends_with(R.T(i), "mmin")) &&
-        any(R.S(P - 2) == "former", R.S(P - 2) == "the former"))
-        R.S(P - 2) = "even more";
+    if (all(right("05"), E.Word_Class == 5, ends_with(E.Headword, "mpi")) &&
+        any(S(P - 2) == "former", S(P - 2) == "the former"))
+        S(P - 2) = "even more";
+    if (all(right("05"), E.Word_Class == 5, ends_with(T(i), "mmin")) &&
+        any(S(P - 2) == "former", S(P - 2) == "the former"))
+        S(P - 2) = "even more";
     // Rule 3: the previous word stands untranslated before a plural verb.
-    if (all(R.right("01"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) &&
-        LCase(R.S(P - 2)) == LCase(R.T(i - 2)))
-        R.set_C(P - 2, "88");
+    if (all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) &&
+        LCase(S(P - 2)) == LCase(T(i - 2)))
+        set_C(P - 2, "88");
     // Rule 4: "much" and a comparative two words on, joined with "than".
-    if (all(ends_with(R.T(i + 4), "mpi"), R.S(P) == "much")) {
+    if (all(ends_with(T(i + 4), "mpi"), S(P) == "much")) {
         const Current_Word_Copy kept = Current_Word_Copy::Take(E);
         const long kept_dictionary_class = E.Dictionary_Class;
-        E.Current_Word = R.T(i + 4);
+        E.Current_Word = T(i + 4);
         long cut = 0;
         Text ending;
         Look_Up_Word(E, cut, ending);
@@ -54,62 +49,62 @@ Flow Opening_Rules(Stage_13& R) {
             // The hit is given up, and with it what it made of the word.
             kept.Put_Back(E);
             E.Dictionary_Class = kept_dictionary_class;
-            E.Current_Word = R.T(i + 4);
+            E.Current_Word = T(i + 4);
             E.Found_Flag = 0;
         }
         if (E.Found_Flag > 0) {
-            R.S(P - 1) = R.S(P - 1) + " " + R.S(P) + " than";
-            R.lower(1);
-            R.T(i + 4) = R.T(i + 2);
+            S(P - 1) = S(P - 1) + " " + S(P) + " than";
+            lower(1);
+            T(i + 4) = T(i + 2);
             i += 2;
         }
     }
     // Rule 5: a held verb joined with "to".
-    if (all(R.right("01"), E.Word_Class == 3, !E.Held_Verb.empty(), E.Verb_Form_Code == 0)) {
-        R.S(P) = E.Held_Verb + " to " + R.S(P);
+    if (all(right("01"), E.Word_Class == 3, !E.Held_Verb.empty(), E.Verb_Form_Code == 0)) {
+        S(P) = E.Held_Verb + " to " + S(P);
         E.Held_Verb.clear();
         E.Held_Question_Verb.clear();
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 6: a genitive mark without its flag.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty()) && all(R.M(P - 2) == "g1", R.G(P - 2) == 0))
-        R.G(P - 2) = 1;
+    if (all(right("01"), E.Word_Class < 3, !pending.empty()) && all(M(P - 2) == "g1", G(P - 2) == 0))
+        G(P - 2) = 1;
     // Rule 7: "is ... on ...?" as "does ... have".
-    if (all(Left(R.S(P), 3) == "on ", P > 2, R.T(E.Source_Count) == "?") && LCase(R.S(P - 2)) == "is")
-        return question_with_have(R, "on ");
+    if (all(Left(S(P), 3) == "on ", P > 2, T(E.Source_Count) == "?") && LCase(S(P - 2)) == "is")
+        return question_with_have("on ");
     // Rule 8.
-    if (E.Word_Class == 95) return R.finish("95");
+    if (E.Word_Class == 95) return finish("95");
     // Rules 9 to 12.
     for (const Default_Code_Row& row : Default_Codes) {
-        const bool genitive = R.G(P) > 0;
-        if (!all(E.Word_Class == row.word_class, Val(Right(R.C, 2)) > 5, genitive == row.genitive, pending.empty()))
+        const bool genitive = G(P) > 0;
+        if (!all(E.Word_Class == row.word_class, Val(Right(C, 2)) > 5, genitive == row.genitive, pending.empty()))
             continue;
         if (row.word_class == 1 && E.Plural_Flag > 0) Finish_Word_Case(E);
-        R.code(row.code);
-        if (row.mark) R.set_M(P, row.mark);
+        code(row.code);
+        if (row.mark) set_M(P, row.mark);
         return Flow::Finished;
     }
     // Rule 13: "is ... with ...?" as "does ... have".
-    if (all(Left(R.S(P), 5) == "with ", P > 2, R.T(E.Source_Count) == "?") && LCase(R.S(P - 2)) == "is")
-        return question_with_have(R, "with ");
+    if (all(Left(S(P), 5) == "with ", P > 2, T(E.Source_Count) == "?") && LCase(S(P - 2)) == "is")
+        return question_with_have("with ");
     // Rules 14 and 15: "X:llä on" and "X:llä oli" as "X has", "X had".
-    if (all(pending == "on", E.Word_Class < 3, R.T(i + 1) == " ", R.T(i + 2) == "on")) {
-        R.S(P) += E.Plural_Flag == 0 ? " has" : " have";
+    if (all(pending == "on", E.Word_Class < 3, T(i + 1) == " ", T(i + 2) == "on")) {
+        S(P) += E.Plural_Flag == 0 ? " has" : " have";
         i += 2;
         pending.clear();
     }
-    if (all(pending == "on", E.Word_Class < 3, R.T(i + 2) == "oli")) {
-        R.S(P) += " had";
+    if (all(pending == "on", E.Word_Class < 3, T(i + 2) == "oli")) {
+        S(P) += " had";
         i += 2;
         pending.clear();
     }
     // Rules 16 and 17: a slot "on X" or "with X" before "on".
-    if (all(Left(R.S(P), 3) == "on ", R.T(i + 2) == "on")) {
-        R.S(P) = replace_words(R.S(P), "on ", "") + (E.Plural_Flag == 0 ? " has" : " have");
+    if (all(Left(S(P), 3) == "on ", T(i + 2) == "on")) {
+        S(P) = replace_whole_words(S(P), "on ", "") + (E.Plural_Flag == 0 ? " has" : " have");
         i += 2;
     }
-    if (all(Left(R.S(P), 5) == "with ", R.T(i + 2) == "on")) {
-        R.S(P) = replace_words(R.S(P), "with ", "") + (E.Plural_Flag == 0 ? " has" : " have");
+    if (all(Left(S(P), 5) == "with ", T(i + 2) == "on")) {
+        S(P) = replace_whole_words(S(P), "with ", "") + (E.Plural_Flag == 0 ? " has" : " have");
         i += 2;
     }
     return Flow::Go_On;

@@ -9,75 +9,70 @@
 
 namespace kv::stage_13 {
 
-Flow Passives_Merges_Coordination(Stage_13& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_13::Passives_Merges_Coordination() {
     // Rule 212: the possessor "their" after a verb in -vat.
-    if (R.right("03") && listed(Right(R.T(i - 2), 3), " vat v\xE4t ")) E.Possessor_Pronoun = "their";
+    if (right("03") && listed(Right(T(i - 2), 3), " vat v\xE4t ")) E.Possessor_Pronoun = "their";
     // Rule 213: a pending "was"/"were" before the verb.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty()) && listed(pending, " was were ")) {
         Make_English_Verb_Form(E);
-        R.S(P) = pending + " " + R.S(P);
-        return participle(R);
+        S(P) = pending + " " + S(P);
+        return participle();
     }
     // Rule 214: a clause after "pr" and "pp".
-    if (all(R.right("0103"), E.Word_Class < 3, pending.empty(), R.G(P) == 0) && marks(R, P - 4, 4) == "prpp" &&
-        R.restructured())
+    if (all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0) && marks(P - 4, 4) == "prpp" &&
+        restructured())
         return Flow::Finished;
     // Rule 215: a verb after -eita as a plural modifier.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right(R.T(i), 4), " eita eit\xE4 "))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right(T(i), 4), " eita eit\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
         E.Plural_Flag = 1;
     }
     // Rule 216: a noun before "kohtaan".
-    if (all(R.right("01"), R.T(i + 2) == "kohtaan", E.Previous_Pending_Word.empty(), pending.empty()) &&
-        R.G(P - 2) == 0)
-        R.set_C(P - 2, "88");
+    if (all(right("01"), T(i + 2) == "kohtaan", E.Previous_Pending_Word.empty(), pending.empty()) &&
+        G(P - 2) == 0)
+        set_C(P - 2, "88");
     // Rule 217: an -ing form before the previous word.
-    if (all(listed(Right(R.T(i), 5), " mista mist\xE4 "), Right(R.S(P), 3) == "ing", R.right("01")) &&
-        listed(Right(R.T(i - 2), 3), " nsa ns\xE4 ")) {
-        merge_back(R, 2, R.S(P) + " " + R.S(P - 2));
-        R.set_C(P, "88");
+    if (all(listed(Right(T(i), 5), " mista mist\xE4 "), Right(S(P), 3) == "ing", right("01")) &&
+        listed(Right(T(i - 2), 3), " nsa ns\xE4 ")) {
+        lower_into(2, S(P) + " " + S(P - 2));
+        set_C(P, "88");
         return Flow::Finished;
     }
     // Rule 218: a preposition with a possessive.
-    if (all(R.right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
+    if (all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
             listed(pending, E.Preposition_Columns)) &&
         listed(E.Previous_Pending_Word, " my your our their his her its ")) {
         Finish_Word_Case(E);
-        merge_back(R, 2, pending + " " + R.S(P - 2) + R.S(P - 1) + R.S(P));
+        lower_into(2, pending + " " + S(P - 2) + S(P - 1) + S(P));
         return Flow::Finished;
     }
     // Rule 219: two numbers joined by " out of ".
-    if (all(R.right("05"), E.Word_Class == 5, pending == "from", listed(R.S(P), E.Number_Words)) &&
-        listed(LCase(R.S(P - 2)), E.Number_Words)) {
-        merge_back(R, 2, R.S(P - 2) + " out of " + R.S(P));
+    if (all(right("05"), E.Word_Class == 5, pending == "from", listed(S(P), E.Number_Words)) &&
+        listed(LCase(S(P - 2)), E.Number_Words)) {
+        lower_into(2, S(P - 2) + " out of " + S(P));
         return Flow::Finished;
     }
     // Rule 220: a previous genitive cleared before a modifier with a pending word.
-    if (all(R.right("01"), E.Word_Class == 5, !pending.empty()) && R.G(P - 2) > 0) {
-        R.G(P - 2) = 0;
-        R.set_M(P - 2, "  ");
-        R.set_C(P - 2, "88");
+    if (all(right("01"), E.Word_Class == 5, !pending.empty()) && G(P - 2) > 0) {
+        G(P - 2) = 0;
+        set_M(P - 2, "  ");
+        set_C(P - 2, "88");
     }
     // Rule 221: a previous genitive after a slot beginning "to ".
-    if (all(R.right("0301"), E.Word_Class < 3, !pending.empty()) && all(R.G(P - 2) > 0, Left(R.S(P - 4), 3) == "to "))
-        R.set_C(P - 2, "88");
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty()) && all(G(P - 2) > 0, Left(S(P - 4), 3) == "to "))
+        set_C(P - 2, "88");
     // Rule 222: a clause after "g1" and "pp".
-    if (all(R.right("0103"), E.Word_Class < 3, pending.empty(), R.G(P) == 0) &&
-        all(marks(R, P - 4, 4) == "g1pp", Right(R.T(i - 2), 1) == "t") && R.restructured())
+    if (all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0) &&
+        all(marks(P - 4, 4) == "g1pp", Right(T(i - 2), 1) == "t") && restructured())
         return Flow::Finished;
     // Rule 223: two modifiers joined by "ja" or "tai".
-    if (all(E.Word_Class == 5, i + 4 < E.Source_Count, R.G(P) == 0, pending.empty(), listed(R.T(i + 2), " ja tai "))) {
-        const char* joiner = R.T(i + 2) == "ja" ? " and " : " or ";
+    if (all(E.Word_Class == 5, i + 4 < E.Source_Count, G(P) == 0, pending.empty(), listed(T(i + 2), " ja tai "))) {
+        const char* joiner = T(i + 2) == "ja" ? " and " : " or ";
         const Current_Word_Copy kept = Current_Word_Copy::Take(E);
         const long kept_dictionary_class = E.Dictionary_Class;
-        E.Current_Word = LCase(R.T(i + 4));
+        E.Current_Word = LCase(T(i + 4));
         long cut_length = 0;
         Text ending;
         Look_Up_Word(E, cut_length, ending);
@@ -90,25 +85,25 @@ Flow Passives_Merges_Coordination(Stage_13& R) {
             E.Found_Flag = 0;
         }
         if (E.Found_Flag > 0) {
-            R.S(P - 1) = R.S(P - 1) + joiner + R.S(P);
-            R.lower(1);
-            R.code("05");
+            S(P - 1) = S(P - 1) + joiner + S(P);
+            lower(1);
+            code("05");
             i += 4;
             return Flow::Finished;
         }
     }
     // Rule 224: a word that carries its own preposition.
-    const long b = InStr(R.S(P), " ");
-    const Text first_word = b > 1 ? Left(R.S(P), b - 1) : Text();
-    if (all(any(Left(R.S(P), 5) == "with ", all(b > 1, listed(first_word, E.Preposition_Columns))), E.Word_Class == 9,
-            !listed(R.T(i), E.Finnish_Postpositions), Left(R.S(P), 6) != "to be ")) {
-        if (R.right("01") && R.M(P - 2) == "  ") return preposition_placed(R, "01");
+    const long b = InStr(S(P), " ");
+    const Text first_word = b > 1 ? Left(S(P), b - 1) : Text();
+    if (all(any(Left(S(P), 5) == "with ", all(b > 1, listed(first_word, E.Preposition_Columns))), E.Word_Class == 9,
+            !listed(T(i), E.Finnish_Postpositions), Left(S(P), 6) != "to be ")) {
+        if (right("01") && M(P - 2) == "  ") return preposition_placed("01");
         if (P - 2 == E.Number_Word_Slot) E.Plural_Flag = 1;
-        if (P > 2 && all(R.M(P - 2) == "Nu", R.T(i - 2) == E.Previous_Headword)) {
+        if (P > 2 && all(M(P - 2) == "Nu", T(i - 2) == E.Previous_Headword)) {
             E.Plural_Flag = 0;
-            R.set_C(P - 2, "88");
+            set_C(P - 2, "88");
         }
-        if (R.fired_by(Modifier_Rules)) return Flow::Finished;
+        if (fired_by(Modifier_Rules)) return Flow::Finished;
     }
     return Flow::Go_On;
 }

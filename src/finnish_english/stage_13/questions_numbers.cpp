@@ -11,70 +11,65 @@
 
 namespace kv::stage_13 {
 
-Flow Merges_Passives_Questions_Numbers(Stage_13& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_13::Merges_Passives_Questions_Numbers() {
     // Rule 263: "their" before a word in -inen.
-    if (all(R.S(P) == "their", R.G(P) > 0, Right(R.T_in(i + 2), 4) == "inen")) {
+    if (all(S(P) == "their", G(P) > 0, Right(T_in(i + 2), 4) == "inen")) {
         E.Word_Class = 1;
-        R.G(P) = 1;
-        R.S(P) = "them";
+        G(P) = 1;
+        S(P) = "them";
     }
     // Rule 264: a capitalised genitive after a verb.
-    if (all(R.right("03"), R.G(P) > 0, capitalised(R.T(i)))) {
-        R.code("01");
+    if (all(right("03"), G(P) > 0, capitalised(T(i)))) {
+        code("01");
         Finish_Word_Case(E);
-        R.set_M(P, "g1");
+        set_M(P, "g1");
         return Flow::Finished;
     }
     // Rule 265: a clause after a noun and a verb.
-    if (all(R.right("0103"), E.Word_Class < 3, R.G(P) == 0, pending.empty()) && R.restructured())
+    if (all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty()) && restructured())
         return Flow::Finished;
     // Rule 266: a clause after a noun, a verb and a modifier; else the
     // modifier joined to the noun.
-    if (all(R.right("010305"), E.Word_Class < 3, R.G(P) == 0, pending.empty())) {
-        if (R.restructured()) return Flow::Finished;
-        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
+    if (all(right("010305"), E.Word_Class < 3, G(P) == 0, pending.empty())) {
+        if (restructured()) return Flow::Finished;
+        lower_into(2, S(P - 2) + S(P - 1) + S(P));
         if (E.Plural_Flag > 0) Make_English_Plural(E);
-        R.set_C(P, "01");
+        set_C(P, "01");
         return Flow::Finished;
     }
     // Rule 267: an unmarked modifier joined to the noun after it (the noun
     // made plural first).
-    if (all(R.right("05"), E.Word_Class < 3, pending.empty(), R.G(P) == 0) && R.M(P - 2) == "  ") {
+    if (all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0) && M(P - 2) == "  ") {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
-        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
-        R.set_C(P, "01");
+        lower_into(2, S(P - 2) + S(P - 1) + S(P));
+        set_C(P, "01");
         return Flow::Finished;
     }
     // Rule 268.
-    if (R.S(P) == "are promised") return participle(R);
+    if (S(P) == "are promised") return participle();
     // Rule 269: "highway" and a road number in the adessive, the number's
     // word taken in.
-    if (all(R.T_in(i + 1) == " ", R.S(P) == "highway") && listed(Right(R.T_in(i + 2), 4), " :lla :ll\xE4 ")) {
-        R.S(P) = R.S(P) + " " + Left(R.T(i + 2), Len(R.T(i + 2)) - 4);
+    if (all(T_in(i + 1) == " ", S(P) == "highway") && listed(Right(T_in(i + 2), 4), " :lla :ll\xE4 ")) {
+        S(P) = S(P) + " " + Left(T(i + 2), Len(T(i + 2)) - 4);
         pending = "on";
         i += 2;
     }
     // Rule 270: a plural noun after "is".
-    if (all(R.right("95"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0) && R.S(P - 2) == "is") {
+    if (all(right("95"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0) && S(P - 2) == "is") {
         Make_English_Plural(E);
         E.Plural_Flag = 0;
     }
     // Rule 271: the mark of a past participle.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 3)) R.set_M(P, "pp");
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 3)) set_M(P, "pp");
     // Rule 272.
-    if (R.S(P) == "is expected") return participle(R);
+    if (S(P) == "is expected") return participle();
     // Rule 273: " at" before punctuation taken out (the word "at" only, not
     // the start of "attic").
-    if (all(Right(R.S(P), 3) == " at", R.T_in(i + 1) != " ")) R.S(P) = replace_words(R.S(P), " at", "");
+    if (all(Right(S(P), 3) == " at", T_in(i + 1) != " ")) S(P) = replace_whole_words(S(P), " at", "");
     // Rule 274: "finnish" takes the class of the word after it, at most 2
     // (a name's); the look-up's slot is given up, its other results stay.
-    if (all(R.right("0103"), R.T_in(i + 1) == " ", R.S(P) == "finnish")) {
-        E.Current_Word = LCase(R.T_in(i + 2));
+    if (all(right("0103"), T_in(i + 1) == " ", S(P) == "finnish")) {
+        E.Current_Word = LCase(T_in(i + 2));
         const long own_slot = P;
         long cut_length = 0;
         Text ending;
@@ -83,44 +78,44 @@ Flow Merges_Passives_Questions_Numbers(Stage_13& R) {
         if (E.Found_Flag > 0) P = own_slot;
     }
     // Rule 275: a question with a held verb.
-    if (all(pending.empty(), E.Word_Class < 3, P == 3, R.G(P) == 0, R.T(E.Source_Count) == "?", !E.Held_Verb.empty())) {
-        if (all(R.S(P - 2) == "do", E.Plural_Flag == 0)) R.S(P - 2) = "does";
-        if (all(R.S(P - 2) == "does", E.Plural_Flag > 0)) R.S(P - 2) = "do";
+    if (all(pending.empty(), E.Word_Class < 3, P == 3, G(P) == 0, T(E.Source_Count) == "?", !E.Held_Verb.empty())) {
+        if (all(S(P - 2) == "do", E.Plural_Flag == 0)) S(P - 2) = "does";
+        if (all(S(P - 2) == "does", E.Plural_Flag > 0)) S(P - 2) = "do";
         Finish_Word_Case(E);
-        R.S(P) = "the " + R.S(P) + " " + E.Held_Verb;
+        S(P) = "the " + S(P) + " " + E.Held_Verb;
         E.Held_Verb.clear();
-        return R.finish("03");
+        return finish("03");
     }
     // Rule 276: a capitalised genitive after a verb, before a lower-case word.
-    if (all(R.right("03"), E.Word_Class < 3, R.G(P) > 0, capitalised(R.T(i))) && not_upper_first(R.T_in(i + 2))) {
+    if (all(right("03"), E.Word_Class < 3, G(P) > 0, capitalised(T(i))) && not_upper_first(T_in(i + 2))) {
         Finish_Word_Case(E);
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 277: a pending "as" before a proper name.
     if (all(!E.Previous_Pending_Word.empty(), E.Previous_Word_Class < 3, E.Word_Class == 2, pending == "as")) {
         pending.clear();
-        return R.finish("88");
+        return finish("88");
     }
     // Rule 278: "to have" rebuilt into a relative clause: "the X which has
     // Y Z" in the slot two words back.
-    if (all(R.G(P) > 0, E.Word_Class < 3, P > 6) &&
-        all(marks(R, P - 6, 6) == "ptprpr", Left(R.S(P - 2), 8) == "to have ")) {
+    if (all(G(P) > 0, E.Word_Class < 3, P > 6) &&
+        all(marks(P - 6, 6) == "ptprpr", Left(S(P - 2), 8) == "to have ")) {
         const Text relative = E.Plural_Flag > 0 ? "which have " : "which has ";
-        if (Left(R.S(P - 4), 2) == "a ") R.S(P - 4) = Mid(R.S(P - 4), 3);
+        if (Left(S(P - 4), 2) == "a ") S(P - 4) = Mid(S(P - 4), 3);
         Finish_Word_Case(E);
-        R.S(P - 2) = Replace(R.S(P - 2), "to have ", relative);
-        merge_back(R, 4, "the " + R.S(P) + " " + R.S(P - 2) + " " + R.S(P - 4));
-        cut(R, 2);
-        R.code("88");
+        S(P - 2) = Replace(S(P - 2), "to have ", relative);
+        lower_into(4, "the " + S(P) + " " + S(P - 2) + " " + S(P - 4));
+        strict_cut(2);
+        code("88");
         Mid_Set(E.Word_Marks, P, 4, "    ");
         return Flow::Finished;
     }
     // Rule 279: a number after "only", "next", "under" and the like.
-    if (all(ends_in_digit(R.S(P)), P > 2) &&
-        listed(LCase(R.S(P - 2)), " only next under over about almost nearly different ")) {
-        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
-        R.set_C(P, "05");
-        R.set_M(P, "Nu");
+    if (all(ends_in_digit(S(P)), P > 2) &&
+        listed(LCase(S(P - 2)), " only next under over about almost nearly different ")) {
+        lower_into(2, S(P - 2) + S(P - 1) + S(P));
+        set_C(P, "05");
+        set_M(P, "Nu");
         return Flow::Finished;
     }
     return Flow::Go_On;

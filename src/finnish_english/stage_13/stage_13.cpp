@@ -15,34 +15,32 @@
 namespace kv {
 
 namespace stage_13 {
-Flow question_with_have(Stage_13& R, std::string_view prefix) {
-    Engine& E = R.E;
-    const long P = R.P;
-    R.S(P - 2) = E.Plural_Flag > 0 ? "do" : "does";
-    R.S(P) = replace_words(R.S(P), prefix, "");
+Flow Stage_13::question_with_have(std::string_view prefix) {
+    const long at = P;
+    S(at - 2) = E.Plural_Flag > 0 ? "do" : "does";
+    S(at) = replace_whole_words(S(at), prefix, "");
     if (E.Plural_Flag > 0) Make_English_Plural(E);
-    if (InStr(R.S(R.P), " ") == 0) R.S(R.P) = "the " + R.S(R.P);
-    R.S(R.P) += " have";
-    return R.finish("88");
+    if (InStr(S(P), " ") == 0) S(P) = "the " + S(P);
+    S(P) += " have";
+    return finish("88");
 }
 }  // namespace stage_13
 
 void Finnish_English_Rules_13(Engine& E) {
     Stage_13 R(E);
-    using namespace stage_13;
     bool whole = true;
-    const Flow flow =
-        Run_Blocks_Strict(R,
-                          {Opening_Rules, Coordination_Genitive_Number_Merges, Verbs_Titles_Questions, After_Noun_Rules,
-                           Possessives_Names_Word_Choices, Perfects_Capitals_Titles,
-                           Sentence_Patterns_Postpositions_Dates, Word_Senses_Negated_Perfects,
-                           Verb_Finishing_Auxiliary_Repairs, Word_Fixes_Quantities_First_Word,
-                           Final_Function_Words_Noun_Merges_By_Class, Without_Phrases_Held_Words_Early_Merges,
-                           Negation_Coordination_Genitive_Merges, Passives_Merges_Coordination,
-                           Infinitives_Negated_Futures_Agreement, Auxiliary_Fixes_Noun_Finishing,
-                           Merges_Passives_Questions_Numbers, Participle_Phrases_Perfects_Code_Repairs,
-                           Closing_Rules},
-                          whole);
+    const Flow flow = Run_Blocks_Strict(
+        R,
+        {&Stage_13::Opening_Rules, &Stage_13::Coordination_Genitive_Number_Merges, &Stage_13::Verbs_Titles_Questions,
+         &Stage_13::After_Noun_Rules, &Stage_13::Possessives_Names_Word_Choices, &Stage_13::Perfects_Capitals_Titles,
+         &Stage_13::Sentence_Patterns_Postpositions_Dates, &Stage_13::Word_Senses_Negated_Perfects,
+         &Stage_13::Verb_Finishing_Auxiliary_Repairs, &Stage_13::Word_Fixes_Quantities_First_Word,
+         &Stage_13::Final_Function_Words_Noun_Merges_By_Class, &Stage_13::Without_Phrases_Held_Words_Early_Merges,
+         &Stage_13::Negation_Coordination_Genitive_Merges, &Stage_13::Passives_Merges_Coordination,
+         &Stage_13::Infinitives_Negated_Futures_Agreement, &Stage_13::Auxiliary_Fixes_Noun_Finishing,
+         &Stage_13::Merges_Passives_Questions_Numbers, &Stage_13::Participle_Phrases_Perfects_Code_Repairs,
+         &Stage_13::Closing_Rules},
+        whole);
     if (flow == Flow::Finished) return;
     if (whole || Len(R.C) == R.P - 1) Finnish_English_Rules_14(E);
 }

@@ -23,85 +23,80 @@ constexpr Name_Noun_Pair Name_Noun_Pairs[] = {
 };
 }  // namespace
 
-Flow Word_Senses_Negated_Perfects(Stage_13& R) {
-    Engine& E = R.E;
-    long& P = R.P;
-    long& i = R.i;
-    Text& pending = E.Pending_Word;
-
+Flow Stage_13::Word_Senses_Negated_Perfects() {
     // Rules 116 and 117: "Onni" and "Villa" as names.
-    if (all(Left(R.T(i), 1) == "O", R.S(P) == "luck")) R.S(P) = "Onni";
-    if (all(Left(R.T(i), 1) == "V", R.S(P) == "wool")) R.S(P) = "Villa";
+    if (all(Left(T(i), 1) == "O", S(P) == "luck")) S(P) = "Onni";
+    if (all(Left(T(i), 1) == "V", S(P) == "wool")) S(P) = "Villa";
     // Rule 118: "vanhemmasta" after a numeral.
-    if (all(R.T(i) == "vanhemmasta", R.S(P) == "older", P > 2) && R.M(P - 2) == "Nu") {
-        R.S(P) = "of parents";
-        return R.finish("88");
+    if (all(T(i) == "vanhemmasta", S(P) == "older", P > 2) && M(P - 2) == "Nu") {
+        S(P) = "of parents";
+        return finish("88");
     }
     // Rule 119.
-    if (all(shared::contains(R.S(P), " person "), E.Word_Class < 3)) R.S(P) = replace_words(R.S(P), " person ", " ");
+    if (all(shared::contains(S(P), " person "), E.Word_Class < 3)) S(P) = replace_whole_words(S(P), " person ", " ");
     // Rule 120: a -massa form as "is"/"are" and the -ing form.
-    if (all(R.right("01"), E.Word_Class == 3, E.Ing_Form_Flag > 0, listed(Right(R.T(i), 5), " massa m\xE4ss\xE4 "))) {
+    if (all(right("01"), E.Word_Class == 3, E.Ing_Form_Flag > 0, listed(Right(T(i), 5), " massa m\xE4ss\xE4 "))) {
         Make_Ing_Form(E);
         Text copula = E.Previous_Plural_Flag == 0 ? "is " : "are ";
-        if (LCase(R.S(P - 2)) == "women") copula = "are ";
-        R.S(P) = copula + R.S(P);
-        return R.finish("88");
+        if (LCase(S(P - 2)) == "women") copula = "are ";
+        S(P) = copula + S(P);
+        return finish("88");
     }
     // Rule 121: a negated auxiliary before a perfect.
     if (all(E.Verb_Form_Code == 2, E.Word_Class == 3, P > 4)) {
-        if (R.S(P - 4) == "do not") R.S(P - 4) = "have not";
-        if (R.S(P - 4) == "did not") R.S(P - 4) = "had not";
-        if (R.S(P - 4) == "does not") R.S(P - 4) = "has not";
+        if (S(P - 4) == "do not") S(P - 4) = "have not";
+        if (S(P - 4) == "did not") S(P - 4) = "had not";
+        if (S(P - 4) == "does not") S(P - 4) = "has not";
     }
     // Rule 122: a class-9 word led by a preposition.
-    if (all(E.Word_Class == 9, shared::contains(R.S(P), " "), Left(R.S(P), 6) != "to be ")) {
-        const long b = InStr(R.S(P), " ");
-        if (any(InStr(E.Preposition_Columns, " " + Left(R.S(P), b)) > 0, Left(R.S(P), 5) == "with ") &&
-            R.fired_by(Modifier_Rules))
+    if (all(E.Word_Class == 9, shared::contains(S(P), " "), Left(S(P), 6) != "to be ")) {
+        const long b = InStr(S(P), " ");
+        if (any(InStr(E.Preposition_Columns, " " + Left(S(P), b)) > 0, Left(S(P), 5) == "with ") &&
+            fired_by(Modifier_Rules))
             return Flow::Finished;
     }
     // Rule 123.
-    if (all(R.S(P) == "can be", pending.empty())) E.Word_Class = 95;
+    if (all(S(P) == "can be", pending.empty())) E.Word_Class = 95;
     // Rule 124: a postposition before the two nouns it governs.
-    if (all(R.right("0101"), E.Word_Class == 81) && marks(R, P - 4, 4) == "pr  ") {
-        const char* joiner = capitalised(R.S(P - 2)) ? " " : " the ";
-        merge_back(R, 4, R.S(P) + joiner + R.S(P - 2) + " " + R.S(P - 4));
-        cut(R, 2);
-        R.code("88");
+    if (all(right("0101"), E.Word_Class == 81) && marks(P - 4, 4) == "pr  ") {
+        const char* joiner = capitalised(S(P - 2)) ? " " : " the ";
+        lower_into(4, S(P) + joiner + S(P - 2) + " " + S(P - 4));
+        strict_cut(2);
+        code("88");
         Mid_Set(E.Word_Marks, P, 4, "    ");
         return Flow::Finished;
     }
     // Rule 125: a stale preposition mark.
-    if (all(R.right("01"), E.Word_Class < 3, pending.empty()) && all(R.M(P - 2) == "pr", R.S(P - 1) != " "))
-        R.set_M(P - 2, "  ");
+    if (all(right("01"), E.Word_Class < 3, pending.empty()) && all(M(P - 2) == "pr", S(P - 1) != " "))
+        set_M(P - 2, "  ");
     // Rule 126.
-    if (all(R.S(P) == "tuuli", P == 1)) R.S(P) = "wind";
+    if (all(S(P) == "tuuli", P == 1)) S(P) = "wind";
     // Rule 127: a listed name used as a common noun.
     for (const Name_Noun_Pair& pair : Name_Noun_Pairs)
-        if (all(Left(R.T(i), 1) == LCase(Left(pair.name, 1)), R.S(P) == LCase(pair.name))) R.S(P) = pair.noun;
+        if (all(Left(T(i), 1) == LCase(Left(pair.name, 1)), S(P) == LCase(pair.name))) S(P) = pair.noun;
     // Rules 128 and 129.
-    if (Right(R.S(P), 6) == "mother") E.Possessor_Pronoun = "her";
-    if (Right(R.S(P), 5) == " wife") E.Possessor_Pronoun = "her";
+    if (Right(S(P), 6) == "mother") E.Possessor_Pronoun = "her";
+    if (Right(S(P), 5) == " wife") E.Possessor_Pronoun = "her";
     // Rule 130.
-    if (all(R.right("01"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, pending == "was")) pending = "were";
+    if (all(right("01"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, pending == "was")) pending = "were";
     // Rule 131: a listed name written with a capital.
     for (const Name_Noun_Pair& pair : Name_Noun_Pairs)
-        if (all(Left(R.T(i), 1) == UCase(Left(pair.name, 1)), R.S(P) == pair.noun))
-            R.S(P) = UCase(Left(pair.name, 1)) + LCase(Mid(pair.name, 2));
+        if (all(Left(T(i), 1) == UCase(Left(pair.name, 1)), S(P) == pair.noun))
+            S(P) = UCase(Left(pair.name, 1)) + LCase(Mid(pair.name, 2));
     // Rule 132: a negated verb and "kukaan" as "nobody".
-    if (all(R.right("78"), E.Word_Class == 3, R.T(i + 2) == "kukaan")) {
-        R.S(P - 2) = "nobody";
+    if (all(right("78"), E.Word_Class == 3, T(i + 2) == "kukaan")) {
+        S(P - 2) = "nobody";
         i += 2;
-        R.set_C(P - 2, "01");
+        set_C(P - 2, "01");
     }
     // Rule 133: two modifiers joined.
-    if (all(R.right("05"), E.Word_Class == 5, pending.empty(), R.G(P) == 0) && R.M(P - 2) == "  ") {
-        merge_back(R, 2, R.S(P - 2) + R.S(P - 1) + R.S(P));
+    if (all(right("05"), E.Word_Class == 5, pending.empty(), G(P) == 0) && M(P - 2) == "  ") {
+        lower_into(2, S(P - 2) + S(P - 1) + S(P));
         return Flow::Finished;
     }
     // Rule 134.
-    if (all(R.right("01"), R.T(i) == "paikkaa", R.S(P) == "place") && R.M(P - 2) == "  ") {
-        R.S(P) = "patch up";
+    if (all(right("01"), T(i) == "paikkaa", S(P) == "place") && M(P - 2) == "  ") {
+        S(P) = "patch up";
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
