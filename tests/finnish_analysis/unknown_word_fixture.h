@@ -56,7 +56,7 @@ inline std::vector<Entry> English_Parts() {
 }
 
 // What the analysis leaves for the word.
-struct Result {
+struct Unknown_Result {
     bool found = false;
     std::string slot;
     long word_class = 0;
@@ -90,7 +90,7 @@ struct Unknown_Word_Test : Lexicon_Test {
     }
 
     // The analysis of the current word as the driver calls it.
-    Result Analyse() {
+    Unknown_Result Analyse() {
         Reset_Word_State(E);
         E.Found_Flag = 0;
         E.Compound_Analysed_Token = 0;
@@ -98,7 +98,7 @@ struct Unknown_Word_Test : Lexicon_Test {
         const std::string token = E.token(E.Source_Index);
         E.Current_Word = LCase(token);
         Analyse_Unknown_Word(E);
-        Result r;
+        Unknown_Result r;
         r.found = E.Found_Flag > 0;
         r.slots_added = E.Output_Index - before;
         if (r.found) {
@@ -111,7 +111,7 @@ struct Unknown_Word_Test : Lexicon_Test {
         r.token_after = E.token(E.Source_Index);
         return r;
     }
-    Result Analyse(const std::string& words, int n = 1) {
+    Unknown_Result Analyse(const std::string& words, int n = 1) {
         Sentence(words, n);
         return Analyse();
     }

@@ -62,7 +62,7 @@ TEST_F(Unknown_Word_Test, WordsTranslatedByTheirPhase) {
         SCOPED_TRACE(c.sentence);
         Sentence(c.sentence, c.n);
         const std::string token = E.token(E.Source_Index);
-        const Result r = Analyse();
+        const Unknown_Result r = Analyse();
         ASSERT_EQ(r.found, c.slot != nullptr);
         EXPECT_EQ(r.slots_added, 1);
         EXPECT_EQ(r.slot, c.slot);
@@ -77,7 +77,7 @@ TEST_F(Unknown_Word_Test, WordsTranslatedByTheirPhase) {
 }
 
 TEST_F(Unknown_Word_Test, AWordThatNothingTranslatesIsCopiedAndListedOnce) {
-    Result r = Analyse("n\xE4in xyzzyplugh", 2);
+    Unknown_Result r = Analyse("n\xE4in xyzzyplugh", 2);
     EXPECT_TRUE(r.found);
     EXPECT_EQ(r.slot, "xyzzyplugh");
     EXPECT_EQ(r.word_class, 2);
@@ -89,7 +89,7 @@ TEST_F(Unknown_Word_Test, AWordThatNothingTranslatesIsCopiedAndListedOnce) {
 }
 
 TEST_F(Unknown_Word_Test, ACommonWordWithACaseEndingIsCopiedNotCut) {
-    const Result r = Analyse("n\xE4in xyzzyplugissa", 2);
+    const Unknown_Result r = Analyse("n\xE4in xyzzyplugissa", 2);
     EXPECT_EQ(r.slot, "xyzzyplugissa");
     EXPECT_EQ(r.pending, "");
     EXPECT_EQ(host.words_not_found, std::vector<std::string>{"xyzzyplugissa"});
@@ -116,7 +116,7 @@ TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceStaysAName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
-        const Result r = Analyse(c.sentence, 2);
+        const Unknown_Result r = Analyse(c.sentence, 2);
         EXPECT_TRUE(r.found);
         EXPECT_EQ(r.slot, c.slot);
         EXPECT_EQ(r.word_class, 2);
@@ -130,14 +130,14 @@ TEST_F(Unknown_Word_Test, EnglishWordsAreNeverCutAsFinnish) {
     // Inside Finnish text: left to the driver, which copies and lists them.
     for (const char* s : {"n\xE4in kitchen", "n\xE4in umbrella", "n\xE4in houses"}) {
         SCOPED_TRACE(s);
-        const Result r = Analyse(s, 2);
+        const Unknown_Result r = Analyse(s, 2);
         EXPECT_FALSE(r.found);
         EXPECT_EQ(r.slots_added, 0);
     }
     // English source: a short word is left to the driver; a long one with a
     // Finnish-looking ending is copied as written and listed.
     English_Source();
-    Result r = Analyse("the Jensen", 2);
+    Unknown_Result r = Analyse("the Jensen", 2);
     EXPECT_FALSE(r.found);
     EXPECT_EQ(r.slots_added, 0);
     r = Analyse("a cinderella", 2);
@@ -154,7 +154,7 @@ TEST_F(Unknown_Word_Test, EnglishWordsAreNeverCutAsFinnish) {
 
 TEST_F(Unknown_Word_Test, EntryGuards) {
     // A word with a colon, and a second call for the same token.
-    Result r = Analyse("n\xE4in abc:ssa-talo", 2);
+    Unknown_Result r = Analyse("n\xE4in abc:ssa-talo", 2);
     EXPECT_FALSE(r.found);
     EXPECT_EQ(r.slots_added, 0);
     Sentence("junamatka", 1);
@@ -173,7 +173,7 @@ TEST_F(Unknown_Word_Test, EntryGuards) {
 TEST_F(Unknown_Word_Test, WordsOfOneTwoAndSixtyLetters) {
     // One and two letters: common words are left to the driver.
     for (const char* s : {"n\xE4in q", "n\xE4in qx"}) {
-        const Result r = Analyse(s, 2);
+        const Unknown_Result r = Analyse(s, 2);
         EXPECT_FALSE(r.found);
         EXPECT_EQ(r.slots_added, 0);
     }
@@ -186,7 +186,7 @@ TEST_F(Unknown_Word_Test, WordsOfOneTwoAndSixtyLetters) {
     while (every_cut.size() < 60) every_cut += "se";
     for (const std::string& w : {repeated, parts, every_cut}) {
         SCOPED_TRACE(w);
-        const Result r = Analyse("n\xE4in " + w, 2);
+        const Unknown_Result r = Analyse("n\xE4in " + w, 2);
         // One slot or none; the token as it was.
         EXPECT_LE(r.slots_added, 1);
         EXPECT_GE(r.slots_added, 0);
@@ -194,7 +194,7 @@ TEST_F(Unknown_Word_Test, WordsOfOneTwoAndSixtyLetters) {
         EXPECT_EQ(r.token_after, w);
     }
     // Fifteen houses in a row are fifteen houses.
-    const Result r = Analyse("n\xE4in " + parts, 2);
+    const Unknown_Result r = Analyse("n\xE4in " + parts, 2);
     std::string houses;
     for (int k = 0; k < 15; ++k) houses += " house";
     EXPECT_EQ(r.slot, houses);
@@ -267,7 +267,7 @@ TEST_F(Unknown_Word_Test, EveryWordLeavesOneSlotOrNone) {
             }
             SCOPED_TRACE(w);
             for (int at : {1, 2}) {
-                const Result r = Analyse(at == 1 ? w : "Sana " + w, at);
+                const Unknown_Result r = Analyse(at == 1 ? w : "Sana " + w, at);
                 EXPECT_GE(r.slots_added, 0);
                 EXPECT_LE(r.slots_added, 1);
                 EXPECT_EQ(r.token_after, w);
