@@ -24,12 +24,6 @@ struct End_Case {
     const char* mark_out;  // the mark of the last slot
 };
 
-std::string Joined(Engine& E) {
-    std::string t;
-    for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
-    return t;
-}
-
 TEST_F(Chain_End_Test, Table) {
     const End_Case cases[] = {
         // The default: the pending word and its article.
@@ -65,7 +59,7 @@ TEST_F(Chain_End_Test, Table) {
         E.flag(p()) = c.genitive;
         if (p() > 2) E.flag(p() - 2) = c.prev_genitive;
         Finnish_English_Rules_14(E);
-        EXPECT_EQ(Joined(E), c.joined) << c.words << " / " << c.slot;
+        EXPECT_EQ(test::Joined(E), c.joined) << c.words << " / " << c.slot;
         EXPECT_EQ(codes(), c.codes_out) << c.slot;
         EXPECT_EQ(mark(p()), c.mark_out) << c.slot;
         EXPECT_TRUE(test::Codes_In_Step(E, true)) << c.slot;

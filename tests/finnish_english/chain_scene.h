@@ -29,4 +29,11 @@ struct Chain_Scene : Scene {
 // text and its class.
 using Chain_Lexicon = std::map<std::string, std::pair<std::string, long>>;
 
+// The output of slots 1 to Output_Index, joined.
+inline std::string Joined(Engine& E) {
+    std::string t;
+    for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
+    return t;
+}
+
 }  // namespace kv::test

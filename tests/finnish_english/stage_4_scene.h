@@ -50,11 +50,6 @@ struct Stage_4_Scene : Chain_Scene {
         E.Preposition_Columns = " in on at from for to by with of about into ";
         E.Title_Words = " professor president doctor ";
     }
-    static std::string Joined(Engine& E) {
-        std::string t;
-        for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
-        return t;
-    }
     void Run_Cases(const std::vector<Stage_4_Case>& cases) {
         for (const auto& c : cases) {
             At(c.words, c.n, c.codes, c.before, c.slot, c.marks);

@@ -40,13 +40,9 @@ struct Block_Case {
 };
 
 struct Stage_Block_Test : Chain_Scene {
-    // The output of slots 1 to Output_Index, joined.
-    std::string out() {
-        std::string joined;
-        for (long k = 1; k <= E.Output_Index; ++k) joined += E.slot(k);
-        return joined;
-    }
-    void Expect(const Block_Case& c) {
+    // The case's sentence and word set up and its block run alone: finished
+    // or not, the output, the codes and the moves of Source_Index.
+    void Expect_Block(const Block_Case& c) {
         At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
         Word(c.word_class, c.headword, c.verb_form, c.plural);
         E.Pending_Word = c.pending;
@@ -55,9 +51,12 @@ struct Stage_Block_Test : Chain_Scene {
         Rule_Stage R(E);
         const Flow flow = c.block(R);
         EXPECT_EQ(flow == Flow::Finished, c.finished) << c.what;
-        EXPECT_EQ(out(), c.out) << c.what;
+        EXPECT_EQ(Joined(E), c.out) << c.what;
         EXPECT_EQ(codes(), c.codes_after) << c.what;
         EXPECT_EQ(E.Source_Index - i_before, c.source_moves) << c.what;
+    }
+    void Expect(const Block_Case& c) {
+        Expect_Block(c);
         // A finished word has its code; a word that goes on has none yet.
         EXPECT_TRUE(Codes_In_Step(E, c.finished)) << c.what;
     }

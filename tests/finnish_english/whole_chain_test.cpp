@@ -80,9 +80,7 @@ TEST_F(Whole_Chain_Test, EveryWordFinishedInStep) {
         }
         // No word is lost: each word's English text (in any case, perhaps in
         // the plural) and its pending word stand in the joined output.
-        std::string out;
-        for (long i = 1; i <= E.Output_Index; ++i) out += E.slot(i);
-        out = " " + LCase(out) + " ";
+        const std::string out = " " + LCase(test::Joined(E)) + " ";
         for (const Word_Entry* word : picked) {
             const std::string stem = LCase(std::string(word->english).substr(0, 3));
             EXPECT_NE(out.find(stem), std::string::npos) << text << " -> " << out << " lost " << word->english;

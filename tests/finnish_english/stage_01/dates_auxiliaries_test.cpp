@@ -1,18 +1,12 @@
 // Rule stage 1, seventh and last blocks: genitive merges, dates, modal
 // perfects, numbers joined by "ja", progressives, negated perfects, clock
 // times and "while"/"when".
-#include "finnish_english/chain_scene.h"
+#include "finnish_english/stage_1_cases.h"
 
 namespace kv {
 namespace {
 
-using Stage_1_Late_Test = test::Chain_Scene;
-
-std::string Joined(Engine& E) {
-    std::string t;
-    for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
-    return t;
-}
+using Stage_1_Late_Test = test::Stage_1_Scene;
 
 struct Rule_Case {
     const char* name;
@@ -54,23 +48,13 @@ TEST_F(Stage_1_Late_Test, Rules) {
         {"when ing", "nyt kun tullessaan", 2, "08", {"now"}, "coming", 3, 0, "", "when", "", 0, "now when coming", "0803",
          0},
     };
-    for (const auto& c : cases) {
-        At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
-        const long j0 = j();
-        Word(c.word_class, std::string(c.headword) == "=" ? LCase(E.Current_Word_As_Written) : c.headword, c.verb_form);
-        E.Pending_Word = c.pending;
-        E.flag(p()) = c.genitive;
+    Run_Cases(cases, [this](const Rule_Case& c) {
         if (std::string(c.name) == "date") {
             E.Month_And_Day_Names = " January May ";
             // Mentioned before, the date takes no article in the later stage.
             E.Mentioned_Nouns = "*may 5*";
         }
-        Finnish_English_Rules_1(E);
-        EXPECT_EQ(Joined(E), c.joined) << c.name;
-        EXPECT_EQ(codes(), c.codes_out) << c.name;
-        EXPECT_EQ(j(), c.source_index_out ? c.source_index_out : j0) << c.name;
-        EXPECT_TRUE(test::Codes_In_Step(E, true)) << c.name;
-    }
+    });
 }
 
 // Numbers joined by "ja" never take a token from past the sentence end.

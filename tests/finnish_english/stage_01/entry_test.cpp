@@ -1,17 +1,11 @@
 // Rule stage 1: the entry and the first rules, and the hand-off of a word
 // that none of them finished down the chain to its end.
-#include "finnish_english/chain_scene.h"
+#include "finnish_english/stage_1_cases.h"
 
 namespace kv {
 namespace {
 
-using Stage_1_Test = test::Chain_Scene;
-
-std::string Joined(Engine& E) {
-    std::string t;
-    for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
-    return t;
-}
+using Stage_1_Test = test::Stage_1_Scene;
 
 struct Rule_Case {
     const char* name;
@@ -68,18 +62,7 @@ TEST_F(Stage_1_Test, EntryAndFirstRules) {
         // The hand-off: the chain end places the pending word.
         {"hand-off", "talossa on", 1, "", {}, "house", 1, "", "in", "", "in the house", "01", "pr", 0},
     };
-    for (const auto& c : cases) {
-        At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
-        const long j0 = j();
-        Word(c.word_class, std::string(c.headword) == "=" ? E.Current_Word_As_Written : c.headword);
-        E.Pending_Word = c.pending;
-        Finnish_English_Rules_1(E);
-        EXPECT_EQ(Joined(E), c.joined) << c.name;
-        EXPECT_EQ(codes(), c.codes_out) << c.name;
-        EXPECT_EQ(mark(p()), c.mark_out) << c.name;
-        EXPECT_EQ(j(), c.source_index_out ? c.source_index_out : j0) << c.name;
-        EXPECT_TRUE(test::Codes_In_Step(E, true)) << c.name;
-    }
+    Run_Cases(cases);
 }
 
 TEST_F(Stage_1_Test, OneWordSentenceEndsInColon) {

@@ -1,17 +1,11 @@
 // Rule stage 1, third and fourth blocks: genitives, coordination, names,
 // clause patterns, "do" questions, quantities and comparatives.
-#include "finnish_english/chain_scene.h"
+#include "finnish_english/stage_1_cases.h"
 
 namespace kv {
 namespace {
 
-using Stage_1_Clauses_Test = test::Chain_Scene;
-
-std::string Joined(Engine& E) {
-    std::string t;
-    for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
-    return t;
-}
+using Stage_1_Clauses_Test = test::Stage_1_Scene;
 
 struct Rule_Case {
     const char* name;
@@ -67,22 +61,12 @@ TEST_F(Stage_1_Clauses_Test, Rules) {
         {"or pending", "talossa tai koirassa", 3, "0188", {"in house", "or"}, "dog", 1, "", "in", "", 0,
          "in house or dog", "01", 0},
     };
-    for (const auto& c : cases) {
-        At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
-        const long j0 = j();
-        Word(c.word_class, std::string(c.headword) == "=" ? E.Current_Word_As_Written : c.headword);
+    Run_Cases(cases, [this](const Rule_Case& c) {
         if (std::string(c.name) == "than") E.Previous_Headword = "isompi";
         if (std::string(c.name) == "has got") E.Previous_Plural_Flag = 1;
         if (std::string(c.name) == "same pending") E.Previous_Pending_Word = "in";
         if (std::string(c.name) == "eivat" || std::string(c.name) == "don't") E.Verb_Form_Code = 2;
-        E.Pending_Word = c.pending;
-        E.flag(p()) = c.genitive;
-        Finnish_English_Rules_1(E);
-        EXPECT_EQ(Joined(E), c.joined) << c.name;
-        EXPECT_EQ(codes(), c.codes_out) << c.name;
-        EXPECT_EQ(j(), c.source_index_out ? c.source_index_out : j0) << c.name;
-        EXPECT_TRUE(test::Codes_In_Step(E, true)) << c.name;
-    }
+    });
 }
 
 // "X, ja Y": the comma stays before "and".
@@ -92,7 +76,7 @@ TEST_F(Stage_1_Clauses_Test, CommaBeforeAndStaysBeforeIt) {
     Word(1);
     Finnish_English_Rules_1(E);
     // Stage 5 (rule 5) merges "dog" into the slot ending in " and".
-    EXPECT_EQ(Joined(E), "house, and dog");
+    EXPECT_EQ(test::Joined(E), "house, and dog");
     EXPECT_TRUE(test::Codes_In_Step(E, true));
 }
 

@@ -1,17 +1,11 @@
 // Rule stage 1, fifth block: perfect participles, participle phrases and
 // held question verbs.
-#include "finnish_english/chain_scene.h"
+#include "finnish_english/stage_1_cases.h"
 
 namespace kv {
 namespace {
 
-using Stage_1_Participles_Test = test::Chain_Scene;
-
-std::string Joined(Engine& E) {
-    std::string t;
-    for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
-    return t;
-}
+using Stage_1_Participles_Test = test::Stage_1_Scene;
 
 struct Rule_Case {
     const char* name;
@@ -46,19 +40,11 @@ TEST_F(Stage_1_Participles_Test, Rules) {
         // Rule 25.
         {"is not", "ei ole", 1, "", {}, "is not", 95, 0, "", "", "", "is not", "95", "  "},
     };
-    for (const auto& c : cases) {
-        At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
-        Word(c.word_class, c.headword, c.verb_form);
-        E.Previous_Headword = c.previous_headword;
+    Run_Cases(cases, [this](const Rule_Case& c) {
         // A number with no pending word is finished as a numeral earlier.
         if (std::string(c.name) == "year") E.Pending_Word = "in";
         E.Preposition_Columns = " in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
-        Finnish_English_Rules_1(E);
-        EXPECT_EQ(Joined(E), c.joined) << c.name;
-        EXPECT_EQ(codes(), c.codes_out) << c.name;
-        EXPECT_EQ(mark(p()), c.mark_out) << c.name;
-        EXPECT_TRUE(test::Codes_In_Step(E, true)) << c.name;
-    }
+    });
 }
 
 // A participle phrase with a placed preposition later in a sentence keeps

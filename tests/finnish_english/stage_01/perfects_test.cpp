@@ -1,16 +1,10 @@
 // Rule stage 1, rules 43 to 85: perfects, noun merges and verbal nouns.
-#include "finnish_english/chain_scene.h"
+#include "finnish_english/stage_1_cases.h"
 
 namespace kv {
 namespace {
 
-using Stage_1_Perfects_Test = test::Chain_Scene;
-
-std::string Joined(Engine& E) {
-    std::string t;
-    for (long i = 1; i <= E.Output_Index; ++i) t += E.slot(i);
-    return t;
-}
+using Stage_1_Perfects_Test = test::Stage_1_Scene;
 
 struct Rule_Case {
     const char* name;
@@ -66,16 +60,7 @@ TEST_F(Stage_1_Perfects_Test, Rules) {
         // Rule 81: an infinitive after a modifier.
         {"rule 81", "hyv\xE4 tehd\xE4", 2, "05", {"good"}, "do", 3, 0, "", "", "", "good to do", "0503"},
     };
-    for (const auto& c : cases) {
-        At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
-        Word(c.word_class, std::string(c.headword) == "=" ? E.Current_Word_As_Written : c.headword, c.verb_form);
-        E.Pending_Word = c.pending;
-        E.Possessor_Pronoun = "its";
-        Finnish_English_Rules_1(E);
-        EXPECT_EQ(Joined(E), c.joined) << c.name;
-        EXPECT_EQ(codes(), c.codes_out) << c.name;
-        EXPECT_TRUE(test::Codes_In_Step(E, true)) << c.name;
-    }
+    Run_Cases(cases, [this](const Rule_Case&) { E.Possessor_Pronoun = "its"; });
 }
 
 TEST_F(Stage_1_Perfects_Test, WhenClauseCommaAfterTheWord) {

@@ -45,7 +45,7 @@ struct Flag_Procedure_Test : test::Stage_Block_Test {
         if (c.set_up) c.set_up(E);
         procedure(E, E.Rule_Fired_Flag);
         EXPECT_EQ(E.Rule_Fired_Flag > 0, c.fired) << c.what;
-        EXPECT_EQ(out(), c.out) << c.what;
+        EXPECT_EQ(test::Joined(E), c.out) << c.what;
         EXPECT_EQ(codes(), c.codes_after) << c.what;
         EXPECT_EQ(E.Pending_Word, c.pending_after) << c.what;
         EXPECT_TRUE(test::Codes_In_Step(E, c.fired)) << c.what;

@@ -18,17 +18,7 @@ struct Substage_6_Test : test::Stage_Block_Test {
     // reach the current slot when the word was coded or dropped, and stay
     // one short of it otherwise (the table gives the codes exactly).
     void Expect(const Case& c) {
-        At(c.words, c.n, c.codes, c.before, c.slot, c.marks);
-        Word(c.word_class, c.headword, c.verb_form, c.plural);
-        E.Pending_Word = c.pending;
-        if (c.set_up) c.set_up(E);
-        const long i_before = E.Source_Index;
-        Rule_Stage R(E);
-        const Flow flow = c.block(R);
-        EXPECT_EQ(flow == Flow::Finished, c.finished) << c.what;
-        EXPECT_EQ(out(), c.out) << c.what;
-        EXPECT_EQ(codes(), c.codes_after) << c.what;
-        EXPECT_EQ(E.Source_Index - i_before, c.source_moves) << c.what;
+        Expect_Block(c);
         const long n = static_cast<long>(E.Class_Codes.size());
         EXPECT_TRUE(n == E.Output_Index - 1 || n == E.Output_Index + 1) << c.what << ": codes " << codes();
     }
