@@ -8,7 +8,7 @@
 
 #include "driver/driver.h"
 #include "finnish_analysis/finnish_analysis.h"
-#include "lexicon/lexicon_fixture.h"
+#include "finnish_analysis/finnish_source_fixture.h"
 #include "support/sentence.h"
 
 namespace kv::test {
@@ -67,17 +67,14 @@ struct Unknown_Result {
     std::string token_after;
 };
 
-struct Unknown_Word_Test : Lexicon_Test {
+struct Unknown_Word_Test : Finnish_Source_Test {
     void SetUp() override {
         Lexicon_Test::SetUp();
         Write_Dictionary("Finnish.db", "English.wds", Finnish_Parts());
         Write_Dictionary("English.db", "finnish.wds", English_Parts());
-        Load_Dictionaries(E);
-        E.Tables_Loaded = 1;  // no settings file here
-        Direction("KAVREL_SE", "English.wds");
+        Load_Written_Dictionaries();
     }
 
-    void Direction(const char* marker, const char* word_list) { Open_Direction(E, folder, marker, word_list); }
     void English_Source() { Direction("KAVREL_ES", "finnish.wds"); }
 
     // A new sentence with the word `n` (from 1) current, the words before it

@@ -13,21 +13,7 @@ struct Stage_Rules : Analyser_Test {
         Sentence(Words(sentence, Right(sentence, 1) == "?" ? "?" : "."), c.n, c.codes);
         if (Right(sentence, 1) == "?") E.token(E.Source_Count - 1) = Left(E.token(E.Source_Count - 1), Len(E.token(E.Source_Count - 1)) - 1);
         const std::string word = E.Current_Word;
-        const Result r = Analyse();
-        EXPECT_EQ(r.found, c.slot != nullptr) << word << " -> " << r.slot;
-        if (!c.slot) {
-            EXPECT_EQ(r.output_moves, 0) << word;
-            return;
-        }
-        EXPECT_EQ(r.slot, c.slot) << word;
-        EXPECT_EQ(r.output_moves, 1) << word;
-        EXPECT_EQ(r.word_class, c.word_class) << word;
-        EXPECT_EQ(r.pending, c.pending) << word;
-        EXPECT_EQ(r.verb_form, c.verb_form) << word;
-        EXPECT_EQ(r.plural, c.plural) << word;
-        EXPECT_EQ(r.genitive, c.genitive) << word;
-        EXPECT_EQ(r.held, c.held) << word;
-        EXPECT_EQ(r.source_moves, c.source_moves) << word;
+        Expect_Result(Analyse(), c, word);
     }
 };
 

@@ -14,21 +14,7 @@ struct Stage_3_4 : Analyser_Test {
     void Expect(const Case& c) {
         Sentence(Words(c.sentence), c.n, c.codes);
         const std::string word = E.Current_Word;
-        const Result r = Run([this] { Analyse_Finnish_Word_3(E); });
-        EXPECT_EQ(r.found, c.slot != nullptr) << word << " -> " << r.slot;
-        if (!c.slot) {
-            EXPECT_EQ(r.output_moves, 0) << word;
-            return;
-        }
-        EXPECT_EQ(r.slot, c.slot) << word;
-        EXPECT_EQ(r.output_moves, 1) << word;
-        EXPECT_EQ(r.word_class, c.word_class) << word;
-        EXPECT_EQ(r.pending, c.pending) << word;
-        EXPECT_EQ(r.verb_form, c.verb_form) << word;
-        EXPECT_EQ(r.plural, c.plural) << word;
-        EXPECT_EQ(r.genitive, c.genitive) << word;
-        EXPECT_EQ(r.held, c.held) << word;
-        EXPECT_EQ(r.source_moves, c.source_moves) << word;
+        Expect_Result(Run([this] { Analyse_Finnish_Word_3(E); }), c, word);
     }
 };
 
