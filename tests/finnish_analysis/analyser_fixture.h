@@ -125,11 +125,9 @@ struct Case {
     long source_moves = 0;
 };
 
-// What case `c` expects of a word found: one new slot with its text, and the
-// word's state (`at` names the case in a failure).
-inline void Expect_Found(const Result& r, const Case& c, const std::string& at) {
-    EXPECT_EQ(r.slot, c.slot) << at;
-    EXPECT_EQ(r.output_moves, 1) << at;
+// The state case `c` expects of a word found (`at` names the case in a
+// failure).
+inline void Expect_Word_State(const Result& r, const Case& c, const std::string& at) {
     EXPECT_EQ(r.word_class, c.word_class) << at;
     EXPECT_EQ(r.pending, c.pending) << at;
     EXPECT_EQ(r.verb_form, c.verb_form) << at;
@@ -137,6 +135,13 @@ inline void Expect_Found(const Result& r, const Case& c, const std::string& at) 
     EXPECT_EQ(r.genitive, c.genitive) << at;
     EXPECT_EQ(r.held, c.held) << at;
     EXPECT_EQ(r.source_moves, c.source_moves) << at;
+}
+// What case `c` expects of a word found: one new slot with its text, and the
+// word's state.
+inline void Expect_Found(const Result& r, const Case& c, const std::string& at) {
+    EXPECT_EQ(r.slot, c.slot) << at;
+    EXPECT_EQ(r.output_moves, 1) << at;
+    Expect_Word_State(r, c, at);
 }
 // Found or not as case `c` expects: a word not found leaves no new slot, a
 // word found is as Expect_Found checks it.

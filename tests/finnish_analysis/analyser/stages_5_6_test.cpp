@@ -46,13 +46,7 @@ struct Stage_5_6 : Analyser_Test {
             return;
         }
         EXPECT_EQ(r.slot, c.slot) << word;
-        EXPECT_EQ(r.word_class, c.word_class) << word;
-        EXPECT_EQ(r.pending, c.pending) << word;
-        EXPECT_EQ(r.verb_form, c.verb_form) << word;
-        EXPECT_EQ(r.plural, c.plural) << word;
-        EXPECT_EQ(r.genitive, c.genitive) << word;
-        EXPECT_EQ(r.held, c.held) << word;
-        EXPECT_EQ(r.source_moves, c.source_moves) << word;
+        Expect_Word_State(r, c, word);
     }
 };
 
