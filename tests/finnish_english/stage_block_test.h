@@ -62,8 +62,16 @@ struct Stage_Block_Test : Chain_Scene {
     }
 };
 
+// What a case sets up besides its sentence and word (Block_Case::set_up).
 inline void Genitive(Engine& E) { E.flag(E.Output_Index) = 1; }
 inline void Previous_Genitive(Engine& E) { E.flag(E.Output_Index - 2) = 1; }
 inline void Previous_Plural(Engine& E) { E.Previous_Plural_Flag = 1; }
+inline void Previous_Noun(Engine& E) { E.Previous_Word_Class = 1; }
+inline void Previous_Verb(Engine& E) { E.Previous_Word_Class = 3; }
+inline void Previous_Pending_In(Engine& E) { E.Previous_Pending_Word = "in"; }
+inline void Previous_Pending_His(Engine& E) { E.Previous_Pending_Word = "his"; }
+inline void Her(Engine& E) { E.Possessor_Pronoun = "her"; }
+inline void Question(Engine& E) { E.token(E.Source_Count) = "?"; }
+inline void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
 
 }  // namespace kv::test

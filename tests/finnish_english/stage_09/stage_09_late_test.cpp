@@ -10,13 +10,13 @@ namespace {
 using Block = test::Block;
 using Case = test::Block_Case;
 using Stage_9_Late_Test = test::Stage_Block_Test;
+using test::Comma_Before;
 using test::Genitive;
 using test::Previous_Genitive;
+using test::Previous_Noun;
 using test::Previous_Plural;
 
 using namespace stage_9;
-
-void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
 
 // The previous word's state and the held words as a sentence's first word
 // finds them, so that no case sees what the one before it left.
@@ -731,8 +731,6 @@ void Run_Fresh(test::Stage_Block_Test& t, const Case (&cases)[N]) {
         t.Expect(c);
     }
 }
-
-void Previous_Noun(Engine& E) { E.Previous_Word_Class = 1; }
 
 TEST_F(Stage_9_Late_Test, ConjunctionsPerfectsQuantities) {
     const Block b = Conjunctions_Perfects_Quantities;

@@ -10,12 +10,12 @@ namespace {
 using Block = test::Block;
 using Case = test::Block_Case;
 using Stage_9_Test = test::Stage_Block_Test;
+using test::Comma_Before;
 using test::Genitive;
 using test::Previous_Genitive;
 
 using namespace stage_9;
 
-void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
 void Prepositions(Engine& E) { E.Preposition_Columns = " in  on  under from "; }
 
 TEST_F(Stage_9_Test, OpeningRules) {

@@ -14,9 +14,13 @@ namespace {
 
 using Case = test::Block_Case;
 using test::Block;
+using test::Comma_Before;
 using test::Genitive;
 using test::Previous_Genitive;
+using test::Previous_Noun;
+using test::Previous_Pending_In;
 using test::Previous_Plural;
+using test::Question;
 
 using namespace stage_13;
 
@@ -67,13 +71,9 @@ struct Stage_13_Late_Test : test::Stage_Block_Test {
 
 // The verb already has its form (Make_English_Verb_Form acts once per token).
 void Verb_Formed(Engine& E) { E.Verb_Form_Token = E.Source_Index; }
-void Question(Engine& E) { E.token(E.Source_Count) = "?"; }
 void Held_Run(Engine& E) { E.Held_Verb = "run"; }
-void Previous_Pending_In(Engine& E) { E.Previous_Pending_Word = "in"; }
-void Previous_Noun(Engine& E) { E.Previous_Word_Class = 1; }
 void Hyphen_After(Engine& E) { E.token(E.Source_Index + 1) = " -"; }
 void Hyphen_Before(Engine& E) { E.slot(E.Output_Index - 1) = " -"; }
-void Comma_Before(Engine& E) { E.slot(E.Output_Index - 1) = ", "; }
 void Fired_Before(Engine& E) { E.Rule_Fired_Flag = 1; }
 
 TEST_F(Stage_13_Late_Test, AuxiliaryFixesNounFinishing) {

@@ -14,8 +14,13 @@ namespace {
 
 using Case = test::Block_Case;
 using test::Genitive;
+using test::Her;
 using test::Previous_Genitive;
+using test::Previous_Pending_His;
+using test::Previous_Pending_In;
 using test::Previous_Plural;
+using test::Previous_Verb;
+using test::Question;
 
 using namespace stage_13;
 
@@ -43,7 +48,6 @@ struct Stage_13_Test : test::Stage_Block_Test {
 };
 
 void Held_Verb_Want(Engine& E) { E.Held_Verb = "want"; }
-void Question(Engine& E) { E.token(E.Source_Count) = "?"; }
 
 TEST_F(Stage_13_Test, OpeningRules) {
     const Case cases[] = {
@@ -113,7 +117,6 @@ TEST_F(Stage_13_Test, MuchAndAComparativeTwoWordsOn) {
     EXPECT_EQ(E.Found_Flag, 0);
 }
 
-void Previous_Verb(Engine& E) { E.Previous_Word_Class = 3; }
 void Split_Hyphen_Before(Engine& E) { E.token(E.Source_Index - 1) = " -"; }
 
 TEST_F(Stage_13_Test, CoordinationGenitiveNumberMerges) {
@@ -360,10 +363,6 @@ TEST_F(Stage_13_Test, WordSensesNegatedPerfects) {
     Run(std::begin(cases), std::end(cases));
 }
 
-void In_Before(Engine& E) { E.Previous_Pending_Word = "in"; }
-void His_Before(Engine& E) { E.Previous_Pending_Word = "his"; }
-void Female_Possessor(Engine& E) { E.Possessor_Pronoun = "her"; }
-
 TEST_F(Stage_13_Test, VerbFinishingAuxiliaryRepairs) {
     const Case cases[] = {
         {"base-form verb after -sti", Verb_Finishing_Auxiliary_Repairs, "nopeasti juosta", 2, "05", {"quickly"}, "run",
@@ -379,11 +378,11 @@ TEST_F(Stage_13_Test, VerbFinishingAuxiliaryRepairs) {
         {"base form after a negation", Verb_Finishing_Auxiliary_Repairs, "ei juosta", 2, "78", {"do not"}, "run", "", 3,
          "juosta", 0, 0, "", nullptr, true, "do not run", "7803", 0},
         {"a noun after a placed phrase, the clause going on", Verb_Finishing_Auxiliary_Repairs, "talossa mies on", 2,
-         "01", {"in the house"}, "man", "pr", 1, "mies", 0, 0, "", In_Before, true, "in the house man", "0101", 0},
+         "01", {"in the house"}, "man", "pr", 1, "mies", 0, 0, "", Previous_Pending_In, true, "in the house man", "0101", 0},
         {"she for a female possessor", Verb_Finishing_Auxiliary_Repairs, "h\xE4n", 1, "", {}, "he is", "", 29, "h\xE4n",
-         0, 0, "", Female_Possessor, false, "she is", "", 0},
+         0, 0, "", Her, false, "she is", "", 0},
         {"taken advantage of", Verb_Finishing_Auxiliary_Repairs, "yst\xE4v\xE4n k\xE4ytt\xE4m\xE4", 2, "01", {"friend"},
-         "to be taken advantage of by", "", 3, "x", 0, 0, "", His_Before, true, "to be taken advantage of by friend",
+         "to be taken advantage of by", "", 3, "x", 0, 0, "", Previous_Pending_His, true, "to be taken advantage of by friend",
          "88", 0},
     };
     Run(std::begin(cases), std::end(cases));
@@ -517,14 +516,12 @@ TEST_F(Stage_13_Test, NegationCoordinationGenitiveMerges) {
     EXPECT_EQ(codes(), "0105");
 }
 
-void His_Before_Word(Engine& E) { E.Previous_Pending_Word = "his"; }
-
 TEST_F(Stage_13_Test, PassivesMergesCoordination) {
     const Case cases[] = {
         {"an -ing form put first", Passives_Merges_Coordination, "kykyns\xE4 kirjoittamista", 2, "01",
          {"his ability"}, "writing", "", 1, "x", 0, 0, "", nullptr, true, "writing his ability", "88", 0},
         {"a preposition with a possessive", Passives_Merges_Coordination, "h\xE4nen talossaan", 2, "01", {"his"}, "house",
-         "", 1, "talo", 0, 0, "in", His_Before_Word, true, "in his house", "01", 0},
+         "", 1, "talo", 0, 0, "in", Previous_Pending_His, true, "in his house", "01", 0},
         {"out of", Passives_Merges_Coordination, "kaksi viidest\xE4", 2, "05", {"two"}, "five", "", 5, "viisi", 0, 0,
          "from", nullptr, true, "two out of five", "05", 0},
         {"modifiers joined by ja", Passives_Merges_Coordination, "iso ja suomalainen", 1, "", {}, "big", "", 5, "iso", 0,

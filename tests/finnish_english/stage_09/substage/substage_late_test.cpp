@@ -12,8 +12,12 @@ namespace {
 using Case = test::Block_Case;
 using Substage_9_Late_Test = test::Stage_Block_Test;
 using test::Genitive;
+using test::Her;
 using test::Previous_Genitive;
+using test::Previous_Pending_His;
 using test::Previous_Plural;
+using test::Previous_Verb;
+using test::Question;
 
 using namespace substage_9;
 
@@ -203,9 +207,7 @@ TEST_F(Substage_9_Late_Test, VerbAgreementNounPhrases) {
     for (const Case& c : cases) Expect(c);
 }
 
-void Question(Engine& E) { E.token(E.Source_Count) = "?"; }
 void Previous_As(Engine& E) { E.Previous_Pending_Word = "as"; }
-void Previous_Verb(Engine& E) { E.Previous_Word_Class = 3; }
 
 TEST_F(Substage_9_Late_Test, PendingPrepositionsHavePhrases) {
     const Case cases[] = {
@@ -238,9 +240,6 @@ TEST_F(Substage_9_Late_Test, PendingPrepositionsHavePhrases) {
     for (const Case& c : cases) Expect(c);
 }
 
-void Her(Engine& E) { E.Possessor_Pronoun = "her"; }
-void Previous_His(Engine& E) { E.Previous_Pending_Word = "his"; }
-
 TEST_F(Substage_9_Late_Test, ArticlesCoordinationParticiples) {
     const Case cases[] = {
         // Rule 214 with a plural noun: "the" and go on.
@@ -254,7 +253,7 @@ TEST_F(Substage_9_Late_Test, ArticlesCoordinationParticiples) {
          1, "puutarha", 0, 0, "", nullptr, true, "house and garden", "01", 0},
         // Rule 221: a possessed noun made an "of" phrase.
         {"of his", Articles_Coordination_Participles, "talonsa ovi", 2, "01", {"his house"}, "door", "pr", 1, "ovi", 0, 0,
-         "", Previous_His, true, "the  door of his house", "88", 0},
+         "", Previous_Pending_His, true, "the  door of his house", "88", 0},
         // Rule 222: "already" into the verb's slot.
         {"already", Articles_Coordination_Participles, "menee jo", 2, "03", {"is going"}, "already", "", 8, "jo", 0, 0,
          "", nullptr, true, "is already going", "03", 0},

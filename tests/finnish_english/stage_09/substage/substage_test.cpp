@@ -10,6 +10,7 @@ namespace {
 
 using Case = test::Block_Case;
 using Substage_9_Test = test::Stage_Block_Test;
+using test::Her;
 using test::Previous_Genitive;
 
 using namespace substage_9;
@@ -20,7 +21,6 @@ void After_Plural_Verb(Engine& E) {
     E.Previous_Plural_Flag = 1;
 }
 void Prepositions(Engine& E) { E.Preposition_Columns = Word_List(" under over "); }
-void Her(Engine& E) { E.Possessor_Pronoun = "her"; }
 
 TEST_F(Substage_9_Test, InfinitivesParticiplesGenitives) {
     const Case cases[] = {
