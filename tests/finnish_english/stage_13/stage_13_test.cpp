@@ -3,8 +3,6 @@
 // what the block did), and the stage as the chain runs it: strict, its first
 // fault ends the list, and a word it did not finish gets its code from the
 // chain end.
-#include <algorithm>
-
 #include "finnish_english/stage_13/stage_13.h"
 #include "finnish_english/stage_block_test.h"
 #include "lexicon/lexicon.h"
@@ -31,10 +29,7 @@ struct Stage_13_Test : test::Stage_Block_Test {
         auto entries = test::Finnish_Entries();
         entries.push_back({"isompi", {{5, "bigger"}}});
         entries.push_back({"lampi", {{1, "pond"}}});
-        std::sort(entries.begin(), entries.end(), [](const test::Entry& a, const test::Entry& b) {
-            return std::lexicographical_compare(a.headword.begin(), a.headword.end(), b.headword.begin(), b.headword.end(),
-                                                [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-        });
+        test::Sort_Entries(entries);
         Write_Dictionary("Finnish.db", "English.wds", entries);
         Load_Dictionaries(E);
         Finnish_Source();
