@@ -62,15 +62,7 @@ struct Block_Test : Analyser_Test {
         }
         EXPECT_EQ(flow, Flow::Finished) << at;
         EXPECT_TRUE(r.found) << at;
-        EXPECT_EQ(r.slot, c.slot) << at;
-        EXPECT_EQ(r.output_moves, 1) << at;
-        EXPECT_EQ(r.word_class, c.word_class) << at;
-        EXPECT_EQ(r.pending, c.pending) << at;
-        EXPECT_EQ(r.verb_form, c.verb_form) << at;
-        EXPECT_EQ(r.plural, c.plural) << at;
-        EXPECT_EQ(r.genitive, c.genitive) << at;
-        EXPECT_EQ(r.held, c.held) << at;
-        EXPECT_EQ(r.source_moves, c.source_moves) << at;
+        Expect_Found(r, c, at);
     }
     template <size_t N>
     void Expect_All(Block b, const Block_Case (&cases)[N]) {

@@ -8,7 +8,7 @@
 
 #include "driver/driver.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
-#include "lexicon/lexicon_fixture.h"
+#include "finnish_analysis/finnish_source_fixture.h"
 #include "support/sentence.h"
 
 namespace kv::test {
@@ -45,7 +45,7 @@ struct Result {
     long source_moves = 0;
 };
 
-struct Analyser_Test : Lexicon_Test {
+struct Analyser_Test : Finnish_Source_Test {
     void SetUp() override {
         Lexicon_Test::SetUp();
         Load_Fixture(Analyser_Entries());
@@ -66,11 +66,7 @@ struct Analyser_Test : Lexicon_Test {
         Write("Finnish.db", Crlf_Lines(lines));
         Write("English.db", Crlf_Lines({"house;1:1"}));
         Write("finnish.wds", Crlf_Lines({"talo"}));
-        Load_Dictionaries(E);
-        E.Tables_Loaded = 1;  // no settings file here
-        E.Direction_Marker = "KAVREL_SE";
-        Set_Direction_Word_Lists(E);
-        ASSERT_TRUE(E.Target_Word_List.Open_Read(folder / "English.wds"));
+        Load_Written_Dictionaries();
     }
 
     // A new sentence (words at odd indices) with word `n` (from 1) current;
@@ -128,5 +124,34 @@ struct Case {
     const char* held = "";
     long source_moves = 0;
 };
+
+// The state case `c` expects of a word found (`at` names the case in a
+// failure).
+inline void Expect_Word_State(const Result& r, const Case& c, const std::string& at) {
+    EXPECT_EQ(r.word_class, c.word_class) << at;
+    EXPECT_EQ(r.pending, c.pending) << at;
+    EXPECT_EQ(r.verb_form, c.verb_form) << at;
+    EXPECT_EQ(r.plural, c.plural) << at;
+    EXPECT_EQ(r.genitive, c.genitive) << at;
+    EXPECT_EQ(r.held, c.held) << at;
+    EXPECT_EQ(r.source_moves, c.source_moves) << at;
+}
+// What case `c` expects of a word found: one new slot with its text, and the
+// word's state.
+inline void Expect_Found(const Result& r, const Case& c, const std::string& at) {
+    EXPECT_EQ(r.slot, c.slot) << at;
+    EXPECT_EQ(r.output_moves, 1) << at;
+    Expect_Word_State(r, c, at);
+}
+// Found or not as case `c` expects: a word not found leaves no new slot, a
+// word found is as Expect_Found checks it.
+inline void Expect_Result(const Result& r, const Case& c, const std::string& at) {
+    EXPECT_EQ(r.found, c.slot != nullptr) << at << " -> " << r.slot;
+    if (!c.slot) {
+        EXPECT_EQ(r.output_moves, 0) << at;
+        return;
+    }
+    Expect_Found(r, c, at);
+}
 
 }  // namespace kv::test

@@ -4,7 +4,6 @@
 // few more words.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,7 @@ struct Scene : Lookup_Test {
         entries.push_back({"omena", {{1, "apple"}}});
         entries.push_back({"helsinki", {{2, "Helsinki"}}});
         entries.push_back({"edess\xE4", {{9, "ahead"}}});
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return std::lexicographical_compare(a.headword.begin(), a.headword.end(), b.headword.begin(), b.headword.end(),
-                                                [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-        });
+        Sort_Entries(entries);
         Write_Dictionary("Finnish.db", "English.wds", entries);
         Load_Dictionaries(E);
         Finnish_Source();

@@ -3,7 +3,6 @@
 // making with word n current.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,13 +10,6 @@
 #include "lookup/token_handlers.h"
 
 namespace kv::test {
-
-inline void Sort_Entries(std::vector<Entry>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::lexicographical_compare(a.headword.begin(), a.headword.end(), b.headword.begin(), b.headword.end(),
-                                            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-    });
-}
 
 struct Handlers_Test : Lookup_Test {
     void SetUp() override {

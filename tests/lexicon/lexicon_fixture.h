@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -122,6 +123,15 @@ struct Entry {
     std::string headword;
     std::vector<Sense> senses;
 };
+
+// Entries in the order of a dictionary: the headwords' bytes compared as
+// unsigned.
+inline void Sort_Entries(std::vector<Entry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(a.headword.begin(), a.headword.end(), b.headword.begin(), b.headword.end(),
+                                            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+    });
+}
 
 // A fresh engine over an empty folder of its own.
 struct Lexicon_Test : ::testing::Test {

@@ -1,0 +1,232 @@
+// The analyser's last two stages, called directly on a sentence in the
+// making: one case for each family of rules, the edge cases that show a
+// behaviour, the fallback with and without a compound analysis under way,
+// and the first word, the second word and the end of the arrays.
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "finnish_analysis/analyser_fixture.h"
+
+namespace kv::test {
+namespace {
+
+std::vector<Analyser_Entry> Entries() {
+    auto entries = Analyser_Entries();
+    for (const Analyser_Entry& e : std::vector<Analyser_Entry>{
+             {"kirjoittava", 5, "writing"}, {"maa", 1, "land"}, {"lukea", 3, "read"}})
+        entries.push_back(e);
+    return entries;
+}
+
+struct Last_Stages : Analyser_Test {
+    void SetUp() override {
+        Lexicon_Test::SetUp();
+        Load_Fixture(Entries());
+        E.Verb_Stem_Rules[1] = "/kse#sta/a#ta/le#lla/";
+        E.Noun_Stem_Rules[5] = "/gi#ki/";
+    }
+    // The driver's step for a word that the analyser left not found.
+    void Not_Found_Step() {
+        if (E.Found_Flag > 0) return;
+        E.Current_Word = LCase(E.token(E.Source_Index));
+        Handle_Word_Not_Found(E);
+    }
+    // Stage 7 (and through it stage 8) on word n of the sentence.
+    Result Seven(const char* sentence, int n, const char* codes = "") {
+        Sentence(Words(sentence), n, codes);
+        E.Analysis_Start_Word = E.Current_Word;
+        return Run([this] { Analyse_Finnish_Word_7(E); });
+    }
+    void Expect(const Case& c) {
+        const Result r = Seven(c.sentence, c.n, c.codes);
+        const std::string word = c.sentence;
+        EXPECT_EQ(r.found, c.slot != nullptr) << word << " -> " << r.slot;
+        if (!c.slot) return;
+        EXPECT_EQ(r.slot, c.slot) << word;
+        EXPECT_EQ(r.output_moves, 1) << word;
+        EXPECT_EQ(r.word_class, c.word_class) << word;
+        EXPECT_EQ(r.pending, c.pending) << word;
+        EXPECT_EQ(r.verb_form, c.verb_form) << word;
+        EXPECT_EQ(r.plural, c.plural) << word;
+        EXPECT_EQ(r.genitive, c.genitive) << word;
+        EXPECT_EQ(r.source_moves, c.source_moves) << word;
+    }
+};
+
+// Stage 7: genitives, the clitic -kin, person endings and partitives.
+TEST_F(Last_Stages, GenitivesCliticsPersonEndingsAndPartitives) {
+    const Case cases[] = {
+        // The -van block: a genitive whatever the class of the hit.
+        {"kirjoittavan", 1, "", "writing", 5, "", 0, 0, 1},
+        // -n: a noun is a genitive.
+        {"talon", 1, "", "house", 1, "", 0, 0, 1},
+        // -kin on an adjective: "also".
+        {"isokin", 1, "", "big", 5, "also"},
+        // -n and -t of the verb: "i" and "you".
+        {"min\xE4 tulen", 2, "29", "come", 3, "i"},
+        {"tulet", 1, "", "come", 3, "you"},
+        // The partitive after a number is plural.
+        {"3 maata", 2, "05", "land", 1, "", 0, 1},
+        // A capitalised -nen after a capitalised word is a name, as written
+        // in lower case.
+        {"Matti Virtanen", 2, "02", "virtanen", 2},
+    };
+    for (const auto& c : cases) Expect(c);
+}
+
+// The temporal form with a possessive suffix: the subject of the possessor,
+// "she" for "her" (any other possessor is "it").
+TEST_F(Last_Stages, TemporalFormTakesTheSubjectOfThePossessor) {
+    struct {
+        const char* possessor;
+        const char* slot;
+    } cases[] = {
+        {"her", "when she was reading"},
+        {"their", "when they were reading"},
+        {"its", "when it was reading"},
+    };
+    for (const auto& c : cases) {
+        Sentence(Words("lukiessaan"), 1);
+        E.Analysis_Start_Word = E.Current_Word;
+        E.Possessor_Pronoun = c.possessor;
+        const Result r = Run([this] { Analyse_Finnish_Word_7(E); });
+        EXPECT_EQ(r.slot, c.slot) << c.possessor;
+        EXPECT_EQ(r.word_class, 81);
+    }
+}
+
+// The jussive -koon, -kaan and compounds of "koko".
+TEST_F(Last_Stages, JussiveKaanAndSize) {
+    const Case cases[] = {
+        {"puhukoon", 1, "", "should speak", 9},
+        // A -kaan word keeps the verb as it is.
+        {"puhukaan", 1, "", "speak", 3},
+        // "koko" in -koon: " size", the genitive.
+        {"talokoon", 1, "", "house size", 1, "", 0, 0, 1},
+    };
+    for (const auto& c : cases) Expect(c);
+}
+
+// Stage 8: the elative, place names with a locative ending, streets and
+// geographic head words.
+TEST_F(Last_Stages, ElativesPlaceNamesStreetsAndHeadWords) {
+    const Case cases[] = {
+        {"talosta", 1, "", "house", 1, "from"},
+        // A head word with a locative ending: the name as written, the
+        // English head word, the preposition of the ending.
+        {"iso Keskikyl\xE4ss\xE4", 2, "05", "Keski village", 2, "in"},
+        {"iso Keskikyl\xE4ss\xE4kin", 2, "05", "Keski village", 2, "also in"},
+        {"iso Seutulanseudulla", 2, "05", "Seutulan region", 2, "on"},
+        // Streets keep the capitals of the source word.
+        {"iso H\xE4meenkatua", 2, "05", "H\xE4meen Street", 2, "", 0, 0, 1},
+        {"iso Kalliopolku", 2, "05", "Kallio path", 2, "", 0, 0, 1},
+        // The head words of the two tables.
+        {"iso Oulujoessa", 2, "05", "oulujoki", 2, "in"},
+        {"iso Pyh\xE4j\xE4rven", 2, "05", "pyh\xE4 j\xE4rvi", 2, "", 0, 0, 1},
+        {"iso Porkkalanniemen", 2, "05", "porkkalanniemi", 2, "", 0, 0, 1},
+        {"iso Imatrankoskella", 2, "05", "imatrankoski", 2, "in"},
+        // A locative ending of a street is a place name; its genitive takes the
+        // head word of the second table.
+        {"iso Kotikadulla", 2, "05", "Koti road", 2, "on"},
+        {"iso Kotikadun", 2, "05", "koti  road", 2, "", 0, 0, 1},
+    };
+    for (const auto& c : cases) Expect(c);
+}
+
+// A name of the second table followed by "liikenteen" takes that word in.
+TEST_F(Last_Stages, NameTakesTheTrafficWordIn) {
+    const Case c = {"iso Hakamaantien liikenteen", 2, "05", "hakamaan  street traffic", 9, "", 0, 0, 1, "", 2};
+    Expect(c);
+}
+
+// A capitalised genitive that nothing found is a name from the third word
+// on; at the first and second word the analyser leaves it to the driver,
+// which hands it to the analysis of words not in the dictionary.
+TEST_F(Last_Stages, CapitalisedGenitiveIsANameFromTheThirdWord) {
+    E.Compound_Analysed_Token = 0;
+    const Case third = {"iso talo Jacksonin", 3, "0501", "Jackson", 2, "", 0, 0, 1};
+    Expect(third);
+    EXPECT_EQ(E.Compound_Analysed_Token, 0);
+    for (int n : {1, 2}) {
+        E.Compound_Analysed_Token = 0;
+        Seven(n == 1 ? "Jacksonin talo" : "iso Jacksonin", n, n == 1 ? "" : "05");
+        EXPECT_EQ(E.Found_Flag, 0) << n;
+        EXPECT_EQ(E.Compound_Analysed_Token, 0) << n;
+        Not_Found_Step();
+        EXPECT_EQ(E.Compound_Analysed_Token, 2 * n - 1) << n;
+    }
+}
+
+// The fallback: a word that nothing found is left to the driver, which hands
+// it on to the analysis of words not in the dictionary; the analyser never
+// calls that analysis itself (inside a compound's analysis no driver step
+// follows, so the word stays unanalysed there).
+TEST_F(Last_Stages, FallbackHandsTheWordOnUnlessACompoundIsAnalysed) {
+    for (bool compound : {false, true}) {
+        Sentence(Words("iso xyzzyplorbit"), 2, "05");
+        E.Compound_Analysed_Token = 0;
+        E.In_Compound_Analysis = compound;
+        Run([this] { Analyse_Finnish_Word_7(E); });
+        EXPECT_EQ(E.Found_Flag, 0) << compound;
+        EXPECT_EQ(E.Compound_Analysed_Token, 0) << compound;
+        if (!compound) {
+            Not_Found_Step();
+            EXPECT_EQ(E.Compound_Analysed_Token, 3);
+        }
+        // The token is as written afterwards.
+        EXPECT_EQ(E.token(3), "xyzzyplorbit");
+    }
+}
+
+// A word looked at ahead (the analyser entered at its third stage for the
+// next word) is not handed on as if it were the current token.
+TEST_F(Last_Stages, WordAheadIsNotHandedOnForTheCurrentToken) {
+    Sentence(Words("iso talo xyzzyplorbit"), 2, "05");
+    E.Analysis_Start_Word = "xyzzyplorbit";
+    E.Current_Word = "xyzzyplorbit";
+    E.Compound_Analysed_Token = 0;
+    Run([this] { Analyse_Finnish_Word_7(E); });
+    EXPECT_EQ(E.Compound_Analysed_Token, 0);
+}
+
+// Words that ended the last stage on a fault now reach the fallback and the
+// driver's step for words not found: a -ma case form before a two-letter
+// word, and a word at the end of the arrays.
+TEST_F(Last_Stages, ShortNextWordAndArrayEndReachTheFallback) {
+    Sentence(Words("iso blarpomalla ja talo"), 2, "05");
+    E.Compound_Analysed_Token = 0;
+    Run([this] { Analyse_Finnish_Word_7(E); });
+    EXPECT_EQ(E.Found_Flag, 0);
+    Not_Found_Step();
+    EXPECT_EQ(E.Compound_Analysed_Token, 3);
+
+    // The last word of a sentence that fills the arrays.
+    std::string words;
+    for (int k = 1; k < 1000; ++k) words += "talo ";
+    words += "blarpomalla";
+    Sentence(Words(words), 1000, "");
+    ASSERT_EQ(E.Source_Index, 1999);
+    E.Compound_Analysed_Token = 0;
+    Run([this] { Analyse_Finnish_Word_7(E); });
+    EXPECT_EQ(E.Found_Flag, 0);
+    Not_Found_Step();
+    EXPECT_EQ(E.Compound_Analysed_Token, 1999);
+}
+
+// A word that no stage finds reaches the analysis of words not in the
+// dictionary once and is listed once among the words not found.
+TEST_F(Last_Stages, WordNotFoundIsListedOnce) {
+    host.words_not_found.clear();
+    Sentence(Words("iso xyzzyplorbit"), 2, "05");
+        E.Analysis_Start_Word = E.Current_Word;
+    E.Compound_Analysed_Token = 0;
+    Run([this] { Analyse_Finnish_Word_7(E); });
+    if (E.Found_Flag == 0) {
+        E.Current_Word = "xyzzyplorbit";
+        Handle_Word_Not_Found(E);
+    }
+    EXPECT_EQ(host.words_not_found, std::vector<std::string>{"xyzzyplorbit"});
+}
+
+}  // namespace
+}  // namespace kv::test

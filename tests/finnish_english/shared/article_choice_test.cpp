@@ -1,0 +1,141 @@
+// Article choice for a word and for the noun in a slot, with the merge of a
+// noun pair joined by "ja" or "tai".
+#include "finnish_english/scene.h"
+
+namespace kv {
+namespace {
+
+using test::Codes_In_Step;
+using test::Scene;
+
+using Article_Test = Scene;
+
+TEST_F(Article_Test, ForAWord) {
+    struct Row {
+        const char* words;
+        int n;
+        const char* codes;
+        const char* word;
+        long previous_plural;
+        const char* article;
+    };
+    const Row rows[] = {
+        {"talo on", 1, "", "house", 1, "the"},          // after a plural word
+        {"Talo on", 1, "", "house", 0, " "},            // a capital in the source
+        {"talo on", 1, "", "", 0, " "},                 // an empty word
+        {"talo on", 1, "", "two", 0, ""},               // a number word
+        {"talo on", 1, "", "those", 0, ""},
+        {"talo on", 1, "", "quickly", 0, ""},
+        {"talo on", 1, "", "the house", 0, ""},
+        {"iso omena on", 2, "05", "apple", 0, "an"},    // after a modifier
+        {"talo on", 1, "", "hour", 0, "an"},
+        {"talo on", 1, "", "university", 0, "a"},
+        {"talo on", 1, "", "use", 0, "an"},
+        {"talo on", 1, "", "cat and dog", 0, "the"},
+        {"talo on", 1, "", "in house", 0, ""},          // a preposition leads
+        {"talo on", 1, "", "two houses", 0, ""},
+        {"vett\xE4 on", 1, "", "water", 0, "the"},        // a partitive source word
+    };
+    for (const auto& r : rows) {
+        At(r.words, r.n, r.codes, {}, r.word);
+        E.Article_Given_Nouns = "*";
+        E.Previous_Plural_Flag = r.previous_plural;
+        Text article = "?";
+        Article_For_Word(E, r.word, article);
+        EXPECT_EQ(article, r.article) << r.word;
+    }
+}
+
+TEST_F(Article_Test, ANounGetsItsIndefiniteArticleOncePerRun) {
+    At("talo on", 1, "", {}, "house");
+    E.Article_Given_Nouns = "*";
+    Text article;
+    Article_For_Word(E, "house", article);
+    EXPECT_EQ(article, "a");
+    EXPECT_EQ(E.Article_Given_Nouns, "*house*");
+    Article_For_Word(E, "house", article);
+    EXPECT_EQ(article, "");
+    // After "but" or "if" the headword no longer counts.
+    At("mutta talo on", 2, "08", {"but"}, "house");
+    E.Headword = "talo";
+    Article_For_Word(E, "house", article);
+    EXPECT_EQ(E.Headword, "");
+}
+
+TEST_F(Article_Test, ForASlot) {
+    struct Row {
+        const char* words;
+        int n;
+        const char* slot;
+        long first_mention;
+        long plural;
+        const char* headword;
+        const char* article;
+    };
+    const Row rows[] = {
+        {"talo on", 1, "house", 1, 0, "", "a"},
+        {"omena on iso", 1, "apple", 1, 0, "", "an"},
+        {"yliopisto on iso", 1, "university", 1, 0, "", "a"},
+        {"auto on iso", 1, "car", 1, 0, "", "a"},
+        {"talo", 1, "house", 1, 0, "", ""},             // the last word of the sentence
+        {"talo on iso", 1, "", 1, 0, "", ""},            // an empty slot
+        {"talot on iso", 1, "houses", 0, 1, "", "the"},
+        {"talo on iso", 1, "house", 0, 0, "talo", "the"},
+        {"maata on iso", 1, "land", 0, 0, "maa", "the"},
+        {"aikuisuus on iso", 1, "adulthood", 0, 0, "aikuisuus", "the"},
+        {"euro on iso", 1, "euro", 0, 0, "", "a"},
+        {"tunti on iso", 1, "hour", 0, 0, "", "an"},
+        {"kunnia on iso", 1, "honour", 0, 0, "", "an"},
+    };
+    for (const auto& r : rows) {
+        At(r.words, r.n, "", {}, r.slot);
+        E.First_Mention = r.first_mention;
+        E.Plural_Flag = r.plural;
+        E.Headword = r.headword;
+        Text article = "?";
+        Article_For_Slot(E, p(), article);
+        EXPECT_EQ(article, r.article) << r.words;
+    }
+}
+
+TEST_F(Article_Test, NounPairIsMerged) {
+    At("kissa ja koira on", 1, "", {}, "cat");
+    E.Word_Class = 1;
+    Text article;
+    Article_For_Slot(E, p(), article);
+    EXPECT_EQ(s(1), "cat and dog");
+    EXPECT_EQ(j(), 5);
+    EXPECT_EQ(p(), 1);
+    EXPECT_EQ(article, "the");
+    EXPECT_EQ(E.Current_Word, "kissa");
+    EXPECT_TRUE(Codes_In_Step(E, false));
+    At("kissa tai koira on", 1, "", {}, "cat");
+    Article_For_Slot(E, p(), article);
+    EXPECT_EQ(s(1), "cat or dog");
+}
+
+TEST_F(Article_Test, NounPairWithAnAdjectiveIsNotMerged) {
+    At("kissa ja iso koira", 1, "", {}, "cat");
+    E.Word_Class = 1;
+    E.Headword = "kissa";
+    Text article;
+    Article_For_Slot(E, p(), article);
+    EXPECT_EQ(s(1), "cat");
+    EXPECT_EQ(j(), 1);
+    EXPECT_EQ(p(), 1);
+    // The current word is as it was before the look-ahead.
+    EXPECT_EQ(E.Word_Class, 1);
+    EXPECT_EQ(E.Headword, "kissa");
+    EXPECT_EQ(E.Current_Word, "kissa");
+    EXPECT_EQ(article, "the");
+    // A comma after "ja": no merge.
+    Sentence({"kissa", " ", "ja", ", ", "koira", "."}, 1);
+    E.Output_Index = 1;
+    E.slot(1) = "cat";
+    E.Current_Word_As_Written = "kissa";
+    Article_For_Slot(E, 1, article);
+    EXPECT_EQ(s(1), "cat");
+}
+
+}  // namespace
+}  // namespace kv
