@@ -13,7 +13,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <type_traits>
 
 #include "engine/engine.h"
 #include "finnish_english/shared/shared_procedures.h"
@@ -111,50 +110,20 @@ struct Rule_Stage {
     }
 };
 
-// The blocks of a stage's rule list: free functions on the notation, or
-// member functions of the stage's view (a struct derived from Rule_Stage);
-// the lists below run either kind on the view the stage's frame made.
-namespace blocks {
-template <class View, class Block>
-inline Flow Run_Block(View& R, Block block) {
-    if constexpr (std::is_member_function_pointer_v<Block>)
-        return (R.*block)();
-    else
-        return block(R);
-}
-
-template <class View, class Block>
-inline bool Run_Blocks(View& R, std::initializer_list<Block> list) {
-    for (Block block : list) {
+// Runs the blocks of a stage's rule list (member blocks of the stage's view,
+// R the view the stage's frame made for the word) in order until one
+// finishes the word; true when one did. Each block guards its own reads;
+// should a fault escape one all the same, the rest of that block is left
+// out and the list goes on, unless the word already has its code.
+template <class View>
+inline bool Run_Blocks(View& R, std::initializer_list<Flow (View::*)()> list) {
+    for (Flow (View::*block)() : list) {
         Flow flow = Flow::Go_On;
-        if (!Run_Strict([&]() { flow = Run_Block(R, block); }))
+        if (!Run_Strict([&]() { flow = (R.*block)(); }))
             flow = Len(R.C) != R.P - 1 ? Flow::Finished : Flow::Go_On;
         if (flow == Flow::Finished) return true;
     }
     return false;
-}
-
-template <class View, class Block>
-inline Flow Run_Blocks_Strict(View& R, std::initializer_list<Block> list, bool& whole) {
-    Flow flow = Flow::Go_On;
-    whole = Run_Strict([&]() {
-        for (Block block : list)
-            if ((flow = Run_Block(R, block)) == Flow::Finished) return;
-    });
-    return flow;
-}
-}  // namespace blocks
-
-// Runs the blocks of a stage's rule list in order until one finishes the
-// word; true when one did. Each block guards its own reads; should a fault
-// escape one all the same, the rest of that block is left out and the list
-// goes on, unless the word already has its code.
-inline bool Run_Blocks(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> list) {
-    return blocks::Run_Blocks(R, list);
-}
-template <class View>
-inline bool Run_Blocks(View& R, std::initializer_list<Flow (View::*)()> list) {
-    return blocks::Run_Blocks(R, list);
 }
 
 // Runs the blocks of a strict stage's rule list in order until one finishes
@@ -162,21 +131,17 @@ inline bool Run_Blocks(View& R, std::initializer_list<Flow (View::*)()> list) {
 // first fault ends the list, with what the statements before it did kept.
 // Finished when a block finished the word, Go_On when the list ran out;
 // `whole` is false when a fault ended it.
-inline Flow Run_Blocks_Strict(Rule_Stage& R, std::initializer_list<Flow (*)(Rule_Stage&)> list, bool& whole) {
-    return blocks::Run_Blocks_Strict(R, list, whole);
-}
 template <class View>
 inline Flow Run_Blocks_Strict(View& R, std::initializer_list<Flow (View::*)()> list, bool& whole) {
-    return blocks::Run_Blocks_Strict(R, list, whole);
+    Flow flow = Flow::Go_On;
+    whole = Run_Strict([&]() {
+        for (Flow (View::*block)() : list)
+            if ((flow = (R.*block)()) == Flow::Finished) return;
+    });
+    return flow;
 }
 
 namespace stage {
-// Every `from` in x that stands as a word, or as words, at a word's start
-// replaced by `with` ("he " in "he saw the man", not the "he " of "the ").
-inline Text replace_words(std::string_view x, std::string_view from, std::string_view with) {
-    return Mid(Replace(" " + Text(x), " " + Text(from), " " + Text(with)), 2);
-}
-
 // The current word merged into the slot before it (O(i-2) + O(i-1) + O(i),
 // i back by 2, one code dropped), so that the merged slot is again the
 // current word without a code. False, with nothing done, when it faults.

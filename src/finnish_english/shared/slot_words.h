@@ -12,13 +12,6 @@ constexpr const char* Degree_Before =
 constexpr const char* Possessive_Words = " my your our their his her its ";
 constexpr const char* Ordinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 
-// The first character equals its lower-case form (lower-case letters, digits,
-// signs and the empty text).
-inline bool has_no_capital(std::string_view s) {
-    const Text c = shared::first_char(s);
-    return c == LCase(c);
-}
-
 struct Slot_Words {
     Text& text;
     long b = 0;

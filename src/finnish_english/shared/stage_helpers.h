@@ -131,11 +131,5 @@ struct Slot_Token_Names : Notation {
     Text& pending = this->E.Pending_Word;
     Text& possessor = this->E.Possessor_Pronoun;
 };
-// A block of a stage's view as an entry of the stage's list of blocks
-// (Run_Blocks): R is the view the stage's frame made, passed as its notation.
-template <auto block, class Notation>
-Flow view_block(Notation& R) {
-    return (static_cast<typename View_Of<decltype(block)>::type&>(R).*block)();
-}
 
 }  // namespace kv::stage

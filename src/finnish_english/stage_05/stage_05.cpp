@@ -11,12 +11,12 @@ void Finnish_English_Rules_5(Engine& E) {
     using namespace stage_5;
     Stage_5 R(E);
     if (WHEN(in_list(R.S(R.P), E.Month_And_Day_Names))) DO(R.S(R.P) = shared::capitalise(R.S(R.P)));
-    if (Run_Blocks(R, {view_block<&Stage_5::First_Rules>, view_block<&Stage_5::Joins_Verb_Phrases_Pending_Words>,
-                       view_block<&Stage_5::Numbers_Participles_Verb_Codes>,
-                       view_block<&Stage_5::Negation_Auxiliaries_Word_Senses>,
-                       view_block<&Stage_5::Agreement_Genitives_Questions>,
-                       view_block<&Stage_5::Pronouns_Possessives_Verb_Phrases>,
-                       view_block<&Stage_5::Possessives_Questions_Last_Rules>}))
+    if (Run_Blocks(R, {&Stage_5::First_Rules, &Stage_5::Joins_Verb_Phrases_Pending_Words,
+                       &Stage_5::Numbers_Participles_Verb_Codes,
+                       &Stage_5::Negation_Auxiliaries_Word_Senses,
+                       &Stage_5::Agreement_Genitives_Questions,
+                       &Stage_5::Pronouns_Possessives_Verb_Phrases,
+                       &Stage_5::Possessives_Questions_Last_Rules}))
         return;
     Finnish_English_Rules_6(E);
 }

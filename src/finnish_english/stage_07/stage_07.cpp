@@ -9,9 +9,9 @@ namespace kv {
 void Finnish_English_Rules_7(Engine& E) {
     using namespace stage_7;
     Stage_7 R(E);
-    if (Run_Blocks(R, {view_block<&Stage_7::First_Rules>, view_block<&Stage_7::Auxiliaries_Possession_Coordination>,
-                       view_block<&Stage_7::Held_Verbs_Genitives_Negation>,
-                       view_block<&Stage_7::Agreement_Infinitives_Senses>, view_block<&Stage_7::Last_Rules>}))
+    if (Run_Blocks(R, {&Stage_7::First_Rules, &Stage_7::Auxiliaries_Possession_Coordination,
+                       &Stage_7::Held_Verbs_Genitives_Negation,
+                       &Stage_7::Agreement_Infinitives_Senses, &Stage_7::Last_Rules}))
         return;
     Finnish_English_Rules_8(E);
 }

@@ -11,13 +11,13 @@ void Finnish_English_Rules_8(Engine& E) {
     using namespace stage_8;
     Stage_8 R(E);
     DO(R.S(R.P) = Trim(R.S(R.P)));
-    if (Run_Blocks(R, {view_block<&Stage_8::Head_And_First_Rules>,
-                       view_block<&Stage_8::Auxiliaries_Genitives_Question_Words>,
-                       view_block<&Stage_8::Phrases_Genitives_Infinitives>,
-                       view_block<&Stage_8::Phrase_Joins_Subjects_Agreement>,
-                       view_block<&Stage_8::Number_Phrases_Auxiliaries>,
-                       view_block<&Stage_8::Genitives_Coordination_Numbers>,
-                       view_block<&Stage_8::Modals_Verb_Forms_Word_Senses>, view_block<&Stage_8::Last_Rules>}))
+    if (Run_Blocks(R, {&Stage_8::Head_And_First_Rules,
+                       &Stage_8::Auxiliaries_Genitives_Question_Words,
+                       &Stage_8::Phrases_Genitives_Infinitives,
+                       &Stage_8::Phrase_Joins_Subjects_Agreement,
+                       &Stage_8::Number_Phrases_Auxiliaries,
+                       &Stage_8::Genitives_Coordination_Numbers,
+                       &Stage_8::Modals_Verb_Forms_Word_Senses, &Stage_8::Last_Rules}))
         return;
     Finnish_English_Rules_9(E);
 }

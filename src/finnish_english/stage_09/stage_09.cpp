@@ -10,37 +10,37 @@ namespace kv {
 void Finnish_English_Rules_9(Engine& E) {
     Stage_9 R(E);
     using namespace stage_9;
-    if (Run_Blocks(R, {view_block<&Stage_9::Opening_Rules>,
-                       view_block<&Stage_9::Modals_Infinitives_Joins>,
-                       view_block<&Stage_9::Genitive_Phrases_Perfects_Numbers>,
-                       view_block<&Stage_9::Adverbs_Plural_Verbs_Prepositions>,
-                       view_block<&Stage_9::Pending_Prepositions_Genitives>,
-                       view_block<&Stage_9::Names_Numbers_Past_Verbs>,
-                       view_block<&Stage_9::Infinitives_Negated_Be_Clauses>,
-                       view_block<&Stage_9::Pending_Phrases_When_Senses>,
-                       view_block<&Stage_9::Genitive_Merges_Names_By_Participles>,
-                       view_block<&Stage_9::Fronted_Numbers_Negated_Perfects>,
-                       view_block<&Stage_9::Forms_Of_Be_Question_Verbs>,
-                       view_block<&Stage_9::Participles_Agents_Past_Verbs>,
-                       view_block<&Stage_9::Hyphenated_Pairs_Possessives>,
-                       view_block<&Stage_9::Passive_Past_Agreement>,
-                       view_block<&Stage_9::Negation_Perfects_Held_Verbs>,
-                       view_block<&Stage_9::Before_Sub_Stage>}))
+    if (Run_Blocks(R, {&Stage_9::Opening_Rules,
+                       &Stage_9::Modals_Infinitives_Joins,
+                       &Stage_9::Genitive_Phrases_Perfects_Numbers,
+                       &Stage_9::Adverbs_Plural_Verbs_Prepositions,
+                       &Stage_9::Pending_Prepositions_Genitives,
+                       &Stage_9::Names_Numbers_Past_Verbs,
+                       &Stage_9::Infinitives_Negated_Be_Clauses,
+                       &Stage_9::Pending_Phrases_When_Senses,
+                       &Stage_9::Genitive_Merges_Names_By_Participles,
+                       &Stage_9::Fronted_Numbers_Negated_Perfects,
+                       &Stage_9::Forms_Of_Be_Question_Verbs,
+                       &Stage_9::Participles_Agents_Past_Verbs,
+                       &Stage_9::Hyphenated_Pairs_Possessives,
+                       &Stage_9::Passive_Past_Agreement,
+                       &Stage_9::Negation_Perfects_Held_Verbs,
+                       &Stage_9::Before_Sub_Stage}))
         return;
     // Rule 235: the sub-stage. It leaves the stage when it acted, and also
     // when it finished the word without saying so (the word has its code,
     // or went into an earlier slot).
     const long step = Len(R.C) - R.P;
     if (R.fired_by(Finnish_English_Substage_9) || Len(R.C) - R.P != step) return;
-    if (Run_Blocks(R, {view_block<&Stage_9::After_Sub_Stage>,
-                       view_block<&Stage_9::Conjunctions_Perfects_Quantities>,
-                       view_block<&Stage_9::Possessive_Merges_Clause_Verbs>,
-                       view_block<&Stage_9::Negation_Degree_Words_Senses>,
-                       view_block<&Stage_9::Genitives_Number_Words_Be>,
-                       view_block<&Stage_9::Particles_Participles_Coordination>,
-                       view_block<&Stage_9::Senses_Perfects_Agreement>,
-                       view_block<&Stage_9::Negation_Modals_Senses>,
-                       view_block<&Stage_9::Closing_Rules>}))
+    if (Run_Blocks(R, {&Stage_9::After_Sub_Stage,
+                       &Stage_9::Conjunctions_Perfects_Quantities,
+                       &Stage_9::Possessive_Merges_Clause_Verbs,
+                       &Stage_9::Negation_Degree_Words_Senses,
+                       &Stage_9::Genitives_Number_Words_Be,
+                       &Stage_9::Particles_Participles_Coordination,
+                       &Stage_9::Senses_Perfects_Agreement,
+                       &Stage_9::Negation_Modals_Senses,
+                       &Stage_9::Closing_Rules}))
         return;
     Finnish_English_Rules_10(E);
 }

@@ -367,10 +367,9 @@ TEST_F(Stage_9_Test, FirstWordAndEndOfTokens) {
     E.Pending_Word = "in";
     Comma_Before(E);
     Stage_9 R(E);
-    for (Block b : std::initializer_list<Block>{
-             view_block<&Stage_9::Opening_Rules>, view_block<&Stage_9::Modals_Infinitives_Joins>,
-             view_block<&Stage_9::Genitive_Phrases_Perfects_Numbers>, view_block<&Stage_9::Adverbs_Plural_Verbs_Prepositions>})
-        if (b(R) == Flow::Finished) break;
+    for (auto b : {&Stage_9::Opening_Rules, &Stage_9::Modals_Infinitives_Joins,
+                   &Stage_9::Genitive_Phrases_Perfects_Numbers, &Stage_9::Adverbs_Plural_Verbs_Prepositions})
+        if ((R.*b)() == Flow::Finished) break;
     EXPECT_GE(E.Output_Index, 1);
     EXPECT_EQ(s(1), "Liisa");
     // At the end of the token array the look-ahead of rule 13 reads no

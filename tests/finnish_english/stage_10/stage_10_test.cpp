@@ -557,22 +557,22 @@ TEST_F(Stage_10_Test, FirstWordAndEndOfTokens) {
     E.Pending_Word = "in";
     E.token(2) = ", ";
     Stage_10 R0(E);
-    Run_Blocks(R0, {view_block<&Stage_10::Coordination_Questions_Final_Verb>,
-                    view_block<&Stage_10::Passives_Perfects_Numerals>,
-                    view_block<&Stage_10::Possessives_Pronouns_First_Word>,
-                    view_block<&Stage_10::Possessors_Agreement_Translatives>,
-                    view_block<&Stage_10::Perfects_Numerals_Possessor>,
-                    view_block<&Stage_10::Held_Verbs_Names_Hyphens>,
-                    view_block<&Stage_10::Pending_Words_Predicates_Clauses>,
-                    view_block<&Stage_10::Genitives_Numerals_Pronouns>,
-                    view_block<&Stage_10::Articles_Perfects_Purposes>,
-                    view_block<&Stage_10::Names_Held_Verbs_Questions>,
-                    view_block<&Stage_10::Pending_Modifier_Merges>,
-                    view_block<&Stage_10::Genitive_Marks_Participles>,
-                    view_block<&Stage_10::Pending_Prepositions_Perfects>,
-                    view_block<&Stage_10::Pronouns_Progressives_Possessives>,
-                    view_block<&Stage_10::Auxiliaries_Held_Verbs_Amounts>,
-                    view_block<&Stage_10::Clause_Patterns_Fixed_Rewrites>});
+    Run_Blocks(R0, {&Stage_10::Coordination_Questions_Final_Verb,
+                    &Stage_10::Passives_Perfects_Numerals,
+                    &Stage_10::Possessives_Pronouns_First_Word,
+                    &Stage_10::Possessors_Agreement_Translatives,
+                    &Stage_10::Perfects_Numerals_Possessor,
+                    &Stage_10::Held_Verbs_Names_Hyphens,
+                    &Stage_10::Pending_Words_Predicates_Clauses,
+                    &Stage_10::Genitives_Numerals_Pronouns,
+                    &Stage_10::Articles_Perfects_Purposes,
+                    &Stage_10::Names_Held_Verbs_Questions,
+                    &Stage_10::Pending_Modifier_Merges,
+                    &Stage_10::Genitive_Marks_Participles,
+                    &Stage_10::Pending_Prepositions_Perfects,
+                    &Stage_10::Pronouns_Progressives_Possessives,
+                    &Stage_10::Auxiliaries_Held_Verbs_Amounts,
+                    &Stage_10::Clause_Patterns_Fixed_Rewrites});
     EXPECT_GE(E.Output_Index, 1);
     EXPECT_EQ(s(1), "Liisa");
     // At the end of the token array the look-aheads read no token past

@@ -10,8 +10,8 @@ namespace kv {
 void Finnish_English_Substage_6(Engine& E) {
     using namespace substage_6;
     Substage_6 R(E);
-    Run_Blocks(R, {view_block<&Substage_6::Experiencers_Verb_Forms>, view_block<&Substage_6::Agreement_Possessors>,
-                   view_block<&Substage_6::Senses_Names_Pronouns>});
+    Run_Blocks(R, {&Substage_6::Experiencers_Verb_Forms, &Substage_6::Agreement_Possessors,
+                   &Substage_6::Senses_Names_Pronouns});
 }
 
 }  // namespace kv

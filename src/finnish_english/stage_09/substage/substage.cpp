@@ -14,20 +14,20 @@ void Finnish_English_Substage_9(Engine& E, long& flag) {
     DO(E.Negation_Slot = find_code(E.Class_Codes, "78"));
     if (E.Negation_Slot < 0) E.Negation_Slot = 0;
     using namespace substage_9;
-    if (Run_Blocks(R, {view_block<&Substage_9::Infinitives_Participles_Genitives>,
-                       view_block<&Substage_9::Progressive_Forms_Plurals>,
-                       view_block<&Substage_9::Coordination_Articles_Modals>,
-                       view_block<&Substage_9::Names_Possessives_Word_Senses>,
-                       view_block<&Substage_9::Infinitive_Be_Have_Agreement>,
-                       view_block<&Substage_9::Comparatives_Genitive_Joins>,
-                       view_block<&Substage_9::Negation_Perfects_Numbers>,
-                       view_block<&Substage_9::Word_Senses_Genitive_Chains>,
-                       view_block<&Substage_9::Verb_Agreement_Noun_Phrases>,
-                       view_block<&Substage_9::Pending_Prepositions_Have_Phrases>,
-                       view_block<&Substage_9::Articles_Coordination_Participles>,
-                       view_block<&Substage_9::Genitive_Merges_Perfects>,
-                       view_block<&Substage_9::Capitals_Names_Clause_Patterns>,
-                       view_block<&Substage_9::Titles_Numbers_Postpositions>}))
+    if (Run_Blocks(R, {&Substage_9::Infinitives_Participles_Genitives,
+                       &Substage_9::Progressive_Forms_Plurals,
+                       &Substage_9::Coordination_Articles_Modals,
+                       &Substage_9::Names_Possessives_Word_Senses,
+                       &Substage_9::Infinitive_Be_Have_Agreement,
+                       &Substage_9::Comparatives_Genitive_Joins,
+                       &Substage_9::Negation_Perfects_Numbers,
+                       &Substage_9::Word_Senses_Genitive_Chains,
+                       &Substage_9::Verb_Agreement_Noun_Phrases,
+                       &Substage_9::Pending_Prepositions_Have_Phrases,
+                       &Substage_9::Articles_Coordination_Participles,
+                       &Substage_9::Genitive_Merges_Perfects,
+                       &Substage_9::Capitals_Names_Clause_Patterns,
+                       &Substage_9::Titles_Numbers_Postpositions}))
         flag = 1;
 }
 
