@@ -2,9 +2,9 @@
 // agreement, negated and question perfects, clock times, modals, "while" and
 // "when" with -ing forms, and the last name-phrase join.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_01/stage_01.h"
 
 namespace kv {
 

@@ -2,8 +2,8 @@
 // first rules: fixed phrases, pronouns before verbs, verb forms, company
 // forms, single-word fixes and numerals.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_01/stage_01.h"
 
 namespace kv {
 

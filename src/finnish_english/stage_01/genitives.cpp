@@ -3,9 +3,9 @@
 // names, adessives before "ja", capitalised names joined into name phrases,
 // and the article of a noun after a verb.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_01/stage_01.h"
 
 namespace kv {
 

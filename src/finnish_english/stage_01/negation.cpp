@@ -4,8 +4,8 @@
 // touches of the word's class and capitals.
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_01/stage_01.h"
 
 namespace kv {
 

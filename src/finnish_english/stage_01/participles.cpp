@@ -2,8 +2,8 @@
 // and -et, pronoun and phrase fixes, noun merges, -va participle phrases in
 // English order, and the placing of held question verbs.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_01/stage_01.h"
 
 namespace kv {
 

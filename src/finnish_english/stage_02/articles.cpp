@@ -5,9 +5,9 @@
 // mentions of nouns and their articles, and the class and lower case of the
 // word before the next block.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

@@ -4,9 +4,9 @@
 // first word's default code, "and not" split in two, and word senses taken
 // from the Finnish word ("detain", "well over", "hamper", "has resigned").
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

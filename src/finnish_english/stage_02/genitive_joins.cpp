@@ -4,9 +4,9 @@
 // possessives as subject pronouns, "has not" before perfects, the possessor
 // from first names, an acronym in brackets, and a few word senses.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

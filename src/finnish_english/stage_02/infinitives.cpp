@@ -4,9 +4,9 @@
 // split into a pronoun and a verb; and the codes of earlier words repaired
 // after commas, brackets, possessives and capitalised words.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

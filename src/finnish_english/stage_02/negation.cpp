@@ -4,9 +4,9 @@
 // "be" in its participle, names, month and day names, coordinated nouns, and
 // "that not" split in two.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

@@ -3,10 +3,10 @@
 // genitive and modifier chains, postpositions put before their genitive,
 // verb-phrase fixes, pronoun classes and name phrases.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

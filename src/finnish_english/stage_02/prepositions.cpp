@@ -5,8 +5,8 @@
 // preposition with a possessive, quantity words, and the subject put before
 // "is coming".
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

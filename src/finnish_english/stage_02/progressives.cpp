@@ -4,8 +4,8 @@
 // infinitives, genitives from the headword, "has no", translative "to be",
 // a few word senses, and capitals of nouns.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

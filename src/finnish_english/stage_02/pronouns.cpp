@@ -2,8 +2,8 @@
 // unsuitable, fixed words and phrases with their codes, "from year" and
 // "take the credit", "to" and "would" before a verb, a verb put before its
 // pronoun object, and genitives and possessives joined into one slot.
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

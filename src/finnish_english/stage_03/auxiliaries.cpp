@@ -5,8 +5,8 @@
 // into the current verb or make them neutral.
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

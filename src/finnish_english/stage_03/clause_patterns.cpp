@@ -3,8 +3,8 @@
 // number, "over the", -misen and -nsa forms, "kuin" comparisons, clock times
 // with "after"), and the codes and marks of the previous word fixed.
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 // two clause patterns handed to the restructuring, and verb phrases ("to",
 // "have been", "will not", "have").
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

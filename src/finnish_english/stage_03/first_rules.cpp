@@ -2,8 +2,8 @@
 // case ending, "located", participle phrases, "to be" phrases, genitive
 // names, "by" and "towards", and a run of one-word fixes.
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

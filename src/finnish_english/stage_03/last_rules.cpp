@@ -3,8 +3,8 @@
 // verb placed after a noun, fixes of the previous slot after an adjective,
 // words that finish with a fixed code, and the last code and mark fixes.
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

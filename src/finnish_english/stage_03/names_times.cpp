@@ -4,9 +4,9 @@
 // with a number, "has still not been" and a held verb before an infinitive.
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 // "on" or "oli" as "has" or "had", a genitive noun joined to "ja" or "tai",
 // the classes of pronouns and possessives, and sentences about texts.
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

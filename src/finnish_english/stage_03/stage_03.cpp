@@ -3,8 +3,8 @@
 // consecutive rules; the first rule that finishes the word ends the chain
 // for it, and a word that none of them finishes goes on to stage 4.
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

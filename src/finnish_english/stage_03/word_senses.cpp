@@ -3,8 +3,8 @@
 // "to be" joins, a slot ending in " by" put before its genitive, and the
 // previous word re-coded in genitive and coordination patterns.
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

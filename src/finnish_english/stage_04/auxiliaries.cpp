@@ -4,9 +4,9 @@
 // single word senses corrected; verbs after "cannot", the negation moved
 // into a pending auxiliary and pending words that would repeat a pronoun.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 // modifier rules and third-person agreement.
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 // clock times and periods; past participles, negated and plain modals,
 // verbs after partitive pronouns. And the two pronoun procedures they call.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 // phrases and partitive objects with "the"; figures after degree words,
 // dates with "lähtien", adverbs in -ly and coordination.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

@@ -3,9 +3,9 @@
 // possessives; the last verb forms ("to", "is ... -ing", "is not", "will no
 // longer be"), clause restructurings and merges before stage 5.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

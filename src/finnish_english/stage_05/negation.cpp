@@ -3,8 +3,8 @@
 // and mark, -lainen words, name phrases, and fixed senses of single words in
 // their context.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_05/stage_05.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_05/stage_05.h"
 
 namespace kv::stage_5 {
 

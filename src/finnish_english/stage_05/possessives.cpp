@@ -3,8 +3,8 @@
 // the same preposition, "had been" and "had", "to " or "would " before a
 // verb, and the article between a pending preposition and its noun.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_05/stage_05.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_05/stage_05.h"
 
 namespace kv::stage_5 {
 

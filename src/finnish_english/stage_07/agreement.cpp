@@ -2,8 +2,8 @@
 // "että", coordination merges, "to" before infinitives, month phrases and
 // single-word fixes.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_07/stage_07.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_07/stage_07.h"
 
 namespace kv::stage_7 {
 

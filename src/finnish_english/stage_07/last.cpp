@@ -3,8 +3,8 @@
 // pronouns, genitive and name phrases, numbers and quantities, merges and
 // single-word fixes.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_07/stage_07.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_07/stage_07.h"
 
 namespace kv::stage_7 {
 

@@ -2,8 +2,8 @@
 // code by class, then "to" before verbs, perfect and negated perfect forms,
 // genitive and possessive joins, name joins and single-word senses.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

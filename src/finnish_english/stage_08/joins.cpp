@@ -3,8 +3,8 @@
 // verbs, name phrases, single-word senses in set contexts, "was", "has" and
 // "is" agreeing with the subject, and codes and classes set by context.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

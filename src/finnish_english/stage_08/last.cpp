@@ -4,8 +4,8 @@
 // sentence, pending prepositions placed, numbers joined, pronouns fitted to
 // the possessor, and word senses fixed from the source word.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

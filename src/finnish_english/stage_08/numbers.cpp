@@ -3,8 +3,8 @@
 // auxiliaries, "to " before a verb), adverbs in -sti, genitive nouns and
 // names, and word senses and pending words.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

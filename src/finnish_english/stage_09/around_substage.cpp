@@ -3,8 +3,8 @@
 // taken back before it, and after it postpositions, name candidates,
 // capitalised verbs, the stage's yield, a verb after a subject pronoun, a
 // capitalised genitive after a name of several words, and "there are no".
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

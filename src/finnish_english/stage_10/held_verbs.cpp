@@ -4,8 +4,8 @@
 // before a prepositional noun at the end, and "is", "was" and "has" after a
 // plural subject.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

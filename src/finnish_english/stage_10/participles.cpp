@@ -4,8 +4,8 @@
 // -tta perfect, participles with "by", and a pending word before a pronoun
 // or a quantity word.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

@@ -3,8 +3,8 @@
 // progressive present after a subject noun, postpositions moved before
 // their genitive, and a possessive before a plural noun.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

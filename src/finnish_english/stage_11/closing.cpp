@@ -4,8 +4,8 @@
 // word state restored, Finnish postpositions after their noun, and a few
 // fixed phrases.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_11/stage_11.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_11/stage_11.h"
 
 namespace kv::stage_11 {
 

@@ -6,8 +6,8 @@
 // with the possessor, "be" after the negation verb, the "'s" of a
 // capitalised genitive, word senses, and the name phrase after a title.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_11/stage_11.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_11/stage_11.h"
 
 namespace kv::stage_11 {
 

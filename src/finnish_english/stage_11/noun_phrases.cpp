@@ -5,8 +5,8 @@
 // moved in front of its "to" phrase, a clause-final "yh\xE4" as " still", and
 // a handful of single words and phrases.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_11/stage_11.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_11/stage_11.h"
 
 namespace kv::stage_11 {
 

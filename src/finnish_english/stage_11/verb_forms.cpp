@@ -4,8 +4,8 @@
 // verbs, the agreement of "has " and "have " with a plural noun, and a
 // handful of single words.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_11/stage_11.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_11/stage_11.h"
 
 namespace kv::stage_11 {
 

@@ -4,8 +4,8 @@
 // to agree with a plural subject by "were ", a held verb attached to the
 // previous noun, the progressive of a -massa form, and single words.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_11/stage_11.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_11/stage_11.h"
 
 namespace kv::stage_11 {
 

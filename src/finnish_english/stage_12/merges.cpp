@@ -5,8 +5,8 @@
 // after "has" and "have", earlier words recoded, articles dropped and
 // single-word fixes.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_12/stage_12.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_12/stage_12.h"
 
 namespace kv::stage_12 {
 

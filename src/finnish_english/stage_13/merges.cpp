@@ -2,8 +2,8 @@
 // nouns joined by "and" or "or", "in terms of", genitive chains, a clause's
 // last word moved before a placed preposition, number words after digits,
 // and words written after a split-off hyphen.
-#include "finnish_english/stage_13/stage_13.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_13/stage_13.h"
 
 namespace kv::stage_13 {
 

@@ -4,8 +4,8 @@
 // joined with the name after it, three word senses and codes, and a name in
 // the genitive joined with the adjective after it.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_13/stage_13.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_13/stage_13.h"
 
 namespace kv::stage_13 {
 

@@ -4,9 +4,9 @@
 // punctuation, "person" dropped before a noun, "pois" after "from", -ing
 // forms after -massa and -mista words, and "with" before "on".
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_13/stage_13.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/stage_13/stage_13.h"
 
 namespace kv::stage_13 {
 

@@ -3,8 +3,8 @@
 // by a hyphenated "ja", a comma or "years", a noun before a postposition, a
 // "by" phrase with an -ing form moved forward, capitalised words joined, and
 // a month or weekday with its day number.
-#include "finnish_english/stage_13/stage_13.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_13/stage_13.h"
 
 namespace kv::stage_13 {
 

@@ -2,8 +2,8 @@
 // title, "be" and modal words as auxiliaries, a few fixed phrases, "it" for
 // "se" as "the", the question auxiliary, the pronoun "sitä" before a verb,
 // and a held verb placed after the previous word.
-#include "finnish_english/stage_13/stage_13.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_13/stage_13.h"
 
 namespace kv::stage_13 {
 

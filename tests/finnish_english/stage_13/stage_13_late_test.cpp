@@ -6,9 +6,9 @@
 // after them; the first word, the second word and the end of the token
 // array.
 #include "finnish_english/stage_13/stage_13.h"
+#include "finnish_english/stage_13/stage_13_blocks.h"
 #include "finnish_english/stage_block_test.h"
 #include "lexicon/lexicon.h"
-#include "finnish_english/stage_13/stage_13_blocks.h"
 
 namespace kv {
 namespace {

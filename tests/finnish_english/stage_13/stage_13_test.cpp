@@ -4,9 +4,9 @@
 // fault ends the list, and a word it did not finish gets its code from the
 // chain end.
 #include "finnish_english/stage_13/stage_13.h"
+#include "finnish_english/stage_13/stage_13_blocks.h"
 #include "finnish_english/stage_block_test.h"
 #include "lexicon/lexicon.h"
-#include "finnish_english/stage_13/stage_13_blocks.h"
 
 namespace kv {
 namespace {

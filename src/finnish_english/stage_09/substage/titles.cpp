@@ -4,8 +4,8 @@
 // single-word fixes, possessives agreeing with a plural possessor,
 // postpositions, "and is not" split, and a postposition after a participial
 // genitive chain.
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/names/join_name_phrase.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 
