@@ -23,7 +23,7 @@ Flow Stage_1::Genitive_Modifiers() {
         E.Word_Class = 5;
     }
     // Rule 4: a postposition absorbs the sentence's first auxiliary.
-    const long Auxiliary_Slot = find_code(E.Class_Codes, "95");
+    Auxiliary_Slot = find_code(E.Class_Codes, "95");
     if (E.Word_Class == 81 && Auxiliary_Slot > 0) DO(E.set_code_at(Auxiliary_Slot, "88"));
     // Rule 5.
     if (after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 && mark_or(E, O - 2) == "Nu") {
@@ -176,7 +176,6 @@ Flow Stage_1::Numerals_Dates_Objects() {
 // Rules 33 to 45.
 Flow Stage_1::Phrases_Perfects_Still() {
     const long GF = flag_or(E, O);
-    const long Auxiliary_Slot = find_code(E.Class_Codes, "95");
 
     // Rules 33 to 36.
     if (!E.code_tail("01") && E.Word_Class < 3 && GF > 0 && tok_or(E, S + 2) == "p\xE4\xE4ll\xE4") {
@@ -189,7 +188,8 @@ Flow Stage_1::Phrases_Perfects_Still() {
     if (E.slot(O) == "attack" && E.Word_Class == 3 && tok_or(E, S + 4) == "kimppuun") DO(E.token(S + 4).clear());
     if (E.slot(O) == "from attacking" && tok_or(E, S + 4) == "kimppuun") DO(E.token(S + 4).clear());
     if (begins_with(E.slot(O), "in order to ")) return finish(E, "88");
-    // Rule 37: "could not have".
+    // Rule 37: "could not have". The auxiliary is the one rule 4 found, even
+    // where rule 4 or a rule since has rewritten its code.
     if (O > 2 && E.Word_Class == 3 && LCase(tok_or(E, S)) == E.Headword && prev() == "could not") {
         prev() = "could not have";
         E.Verb_Form_Code = 2;

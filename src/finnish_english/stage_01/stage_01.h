@@ -25,6 +25,9 @@ struct Stage_1 {
     // The slot of the word before the current one, and its mark.
     Text& prev() { return E.slot(O - 2); }
     Text prev_mark() const { return stage::mark_or(E, O - 2); }
+    // The position of the sentence's first "95" as rule 4 of the seventh
+    // block takes it (0 for none); rule 37 uses it again as it was taken.
+    long Auxiliary_Slot = 0;
 
     // The entry (clean-up and class re-mapping) and rules 1 to 42.
     Flow Rules_1_Entry_And_First_Rules();

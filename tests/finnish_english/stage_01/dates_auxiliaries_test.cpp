@@ -42,6 +42,14 @@ TEST_F(Stage_1_Late_Test, Rules) {
         // A negated perfect: "I have not" (stage 4 lowers the first slot's
         // capital once the second word is reached; the joiner restores it).
         {"en", "en ole tullut", 2, "95", {"not"}, "walk", 3, 2, "", "", "", 0, "i have not walked", "03", 0},
+        // "could not have" (a word as written other than its headword, which
+        // rule 7 of the entry would finish first): the sentence's first
+        // auxiliary, as the postposition rule took it, is absorbed; without
+        // one only the two words change.
+        {"could not have", "on ei voinut Tulla", 4, "950888", {"is", "", "could not"}, "come", 3, 0, "tulla", "", "",
+         0, "  could not have Come", "88088803", 0},
+        {"could not have, no auxiliary", "ei voinut Tulla", 3, "0888", {"", "could not"}, "come", 3, 0, "tulla", "",
+         "", 0, " could not have Come", "088803", 0},
         // A clock time.
         {"clock", "kello 12 aikaan", 2, "08", {"clock"}, "12", 5, 0, "", "x", "", 0, "clock at 12:00", "0801", 5},
         // "when" with an -ing form after a word that is not a noun.
