@@ -18,7 +18,7 @@ void Verbal_Noun_Phrase(Engine& E, long& flag) {
     // Rule 1.
     if (WHEN(all(ends_with(source, "miseen"), pending == "to", ends_with(R.S(P), "ing")))) pending = "for";
     // Rule 2.
-    if (WHEN(all(pending == "from", ends_with(source, "misesta") || ends_with(source, "mises\xE4")))) pending = "for";
+    if (WHEN(all(pending == "from", ends_with(source, "misesta") || ends_with(source, "misest\xE4")))) pending = "for";
     // The joins below need a word before this one.
     if (P < 3) return;
     // Rule 3: "reading of the book".

@@ -131,6 +131,11 @@ TEST_F(Flag_Procedure_Test, VerbalNounPhrase) {
          "he reading", "01", "for"},
         {"elative", "h\xE4n lukemisesta", 2, "01", {"he"}, "reading", "", 1, "lukeminen", "from", "", nullptr, false,
          "he reading", "01", "for"},
+        {"elative, front vowels", "h\xE4n sy\xF6misest\xE4", 2, "01", {"he"}, "eating", "", 1, "sy\xF6minen", "from",
+         "", nullptr, false, "he eating", "01", "for"},
+        // An inessive with front vowels is no elative.
+        {"inessive, front vowels", "h\xE4n sy\xF6misess\xE4", 2, "01", {"he"}, "eating", "", 1, "sy\xF6minen", "from",
+         "", nullptr, false, "he eating", "01", "from"},
         // The first word: nothing to join.
         {"first word", "lukeminen", 1, "", {}, "reading", "", 1, "lukeminen", "", "", nullptr, false, "reading", "", ""},
     };
