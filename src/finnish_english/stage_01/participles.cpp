@@ -39,7 +39,9 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return Flow::Finished;
     }
     if (perfect && Auxiliary_Slot != 0 && ends_in_list(tok_or(E, S), 2, " ut yt et ")) {
-        E.slot(Auxiliary_Slot) = ends_with(word, "et") ? "have" : "has";
+        // A negated auxiliary ("is not", the Finnish "ei ole") keeps its "not".
+        const Text negation = ends_with(E.slot(Auxiliary_Slot), " not") ? " not" : "";
+        E.slot(Auxiliary_Slot) = (ends_with(word, "et") ? "have" : "has") + negation;
         if (begins_with(E.slot(O), "be "))
             E.slot(O) = Replace(E.slot(O), "be ", "been ");
         else

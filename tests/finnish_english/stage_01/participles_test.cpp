@@ -30,6 +30,11 @@ TEST_F(Stage_1_Participles_Test, Rules) {
         {"paloi", "talo paloi", 2, "01", {"house"}, "burnt", 3, 0, "", "", "", "house burnt", "0103", "pt"},
         // Rule 4: the auxiliary's whole slot becomes "has".
         {"auxiliary", "se on tullut", 3, "0195", {"it", "is"}, "walk", 3, 2, "", "", "", "it has walked", "019503", "pp"},
+        // A negated auxiliary keeps its "not" ("Mies ei ole sy\xF6nyt.").
+        {"negated auxiliary", "mies ei ole sy\xF6nyt", 3, "0195", {"man", "is not"}, "walk", 3, 2, "", "", "",
+         "man has not walked", "018803", "pp"},
+        {"negated auxiliary, plural", "miehet ei ole sy\xF6neet", 3, "0195", {"men", "are not"}, "walk", 3, 2, "", "",
+         "", "men have not walked", "018803", "pp"},
         // Rule 20: a year and its number.
         {"year", "vuosi 2005", 2, "01", {"Year"}, "2005", 5, 0, "", "", "", "Year 2005", "01", "  "},
         // Rule 30: a -va participle phrase in English order.
