@@ -7,8 +7,12 @@
 namespace kv::sentence_pass {
 
 void Rule_Before_Pass_1(Engine& E) {
-    // An opening "That" is the conjunction.
-    if (WHEN(all(LCase(E.slot(1)) == "se", E.token(1) == "That"))) DO(E.slot(1) = "ett\xE4");
+    // An opening "That" is the conjunction when a clause's subject follows it
+    // ("That he came ..."); before a verb or a noun it is the demonstrative
+    // ("That was a good idea.", "That car is red.") and stays "se".
+    if (WHEN(all(LCase(E.slot(1)) == "se", E.token(1) == "That",
+                 in_list(LCase(E.token(3)), " i you he she it we they the a an my your his her its our their this these those "))))
+        DO(E.slot(1) = "ett\xE4");
 }
 
 void Pass_1(Engine& E) {

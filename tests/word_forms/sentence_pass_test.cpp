@@ -94,10 +94,20 @@ TEST_F(Sentence_Pass, OpeningThatAndWordCleanUp) {
     E.token(1) = "that";
     Rule_Before_Pass_1(E);
     EXPECT_EQ(Words(), "se|talo");
-    Set({"Se", "talo"}, "0101");
-    E.token(1) = "That";
-    Rule_Before_Pass_1(E);
-    EXPECT_EQ(Words(), "ett\xE4|talo");
+    // An opening "That" before a clause's subject is the conjunction; before
+    // a noun or a verb it is the demonstrative.
+    const struct {
+        const char* next;
+        const char* first;
+    } openings[] = {{"he", "ett\xE4"}, {"the", "ett\xE4"}, {"we", "ett\xE4"}, {"was", "Se"}, {"car", "Se"},
+                    {"is", "Se"}};
+    for (const auto& c : openings) {
+        Set({"Se", "talo"}, "0101");
+        E.token(1) = "That";
+        E.token(3) = c.next;
+        Rule_Before_Pass_1(E);
+        EXPECT_EQ(Words(), std::string(c.first) + "|talo") << c.next;
+    }
 
     const Case cases[] = {
         {{"talo", "with", "auto"}, "019001", "", "talo|kanssa|auto", "016101"},
