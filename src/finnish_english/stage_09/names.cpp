@@ -45,11 +45,11 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     }
     // Rule 72.
     if (right("02")) DO(Mid_Set(C, P - 1, 1, "1"));
-    // Rules 73 and 74 (their lists as they stand).
-    if (WHEN(in_list(LCase(S(P)),
-                     " mummi sister duchess baroness woman girl woman princess queen daughter grandmother husband ")))
+    // Rules 73 and 74 (their lists as they stand, but for "husband", which
+    // names a man: it stands in the second list).
+    if (WHEN(in_list(LCase(S(P)), " mummi sister duchess baroness woman girl woman princess queen daughter grandmother ")))
         E.Possessor_Pronoun = "her";
-    if (WHEN(in_list(S(P), " man male boy uncle gradfather dranddad son "))) E.Possessor_Pronoun = "his";
+    if (WHEN(in_list(S(P), " man male boy uncle gradfather dranddad son husband "))) E.Possessor_Pronoun = "his";
     // Rule 75.
     if (i + 2 <= E.Source_Count && WHEN(T(i + 2) == "saakka") && WHEN(begins_with(S(P), "from the ")))
         DO(S(P) = Replace(S(P), "from the ", "up to the "));

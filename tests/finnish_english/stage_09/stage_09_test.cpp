@@ -337,19 +337,22 @@ TEST_F(Stage_9_Test, NamesNumbersPastVerbs) {
          "  pp", 1, "kala", 0, 0, "", nullptr, false, "he eaten fish", "0103", 0},
     };
     for (const Case& c : cases) Expect(c);
-    // Rules 73 and 74: the possessor of person nouns.
-    At("tytt\xF6", 1, "", {}, "girl");
-    Word(1, "tytt\xF6");
-    E.Pending_Word = "x";
-    Stage_9 R(E);
-    R.Names_Numbers_Past_Verbs();
-    EXPECT_EQ(E.Possessor_Pronoun, "her");
-    At("poika", 1, "", {}, "boy");
-    Word(1, "poika");
-    E.Pending_Word = "x";
-    Stage_9 R2(E);
-    R2.Names_Numbers_Past_Verbs();
-    EXPECT_EQ(E.Possessor_Pronoun, "his");
+    // Rules 73 and 74: the possessor of person nouns; a husband is a man.
+    const struct {
+        const char* word;
+        const char* slot;
+        const char* possessor;
+    } persons[] = {{"tytt\xF6", "girl", "her"}, {"poika", "boy", "his"}, {"aviomies", "husband", "his"},
+                   {"vaimo", "wife", "its"}};
+    for (const auto& c : persons) {
+        At(c.word, 1, "", {}, c.slot);
+        Word(1, c.word);
+        E.Pending_Word = "x";
+        E.Possessor_Pronoun = "its";
+        Stage_9 R(E);
+        R.Names_Numbers_Past_Verbs();
+        EXPECT_EQ(E.Possessor_Pronoun, c.possessor) << c.slot;
+    }
     // Rule 71: the negation carried to "ole".
     At("sanoi ettei se ole", 2, "03", {"said"}, "that not");
     Word(9, "ettei");
