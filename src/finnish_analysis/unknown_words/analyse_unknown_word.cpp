@@ -85,12 +85,8 @@ bool Case_Preposition(Engine& E, const Text& ending, Text& preposition) {
 }
 
 void List_Not_Found(Engine& E, const Text& token) {
-    // As the driver lists its own: in lower case, once per run, no numbers.
-    const Text lower = LCase(token);
-    if (all(Val(token) == 0, !is_blank(lower), !in_star_list(lower, E.Reported_Words_Not_Found + "*"))) {
-        E.Reported_Words_Not_Found += "*" + lower;
-        E.host->Add_Word_Not_Found(lower);
-    }
+    // The token as written, each time a word reaches the last resort.
+    E.host->Add_Word_Not_Found(token);
 }
 
 bool First_Part_Rendering(const Engine& E, const Text& part, long& position, Text& rendering) {

@@ -12,7 +12,9 @@ void Unknown_Last_Resort(Engine& E) {
     E.Current_Word = LCase(token);
 
     // Step 2: a name with a case ending. Only a Finnish name is cut (never an
-    // English word); a common word is copied as written and listed below.
+    // English word, "cinderella"), with the capitals it is written with
+    // ("GIMPressionistilla"); a common word is copied as written and listed
+    // below (its stem, "listaukse" of "listauksessa", is no word).
     Text preposition;
     if (all(Finnish_Source(E), Len(E.Current_Word) > 3, capitalised(token), Val(token) == 0,
             Case_Preposition(E, Right(E.Current_Word, 3), preposition))) {
@@ -27,7 +29,8 @@ void Unknown_Last_Resort(Engine& E) {
         return;
     }
 
-    // Step 4: not found.
+    // Step 4: not found. (A capitalised word in "n" is kept whole in English
+    // text too: "Johnson" is no Finnish genitive.)
     Keep_As_Name(E, token);
     List_Not_Found(E, token);
 }

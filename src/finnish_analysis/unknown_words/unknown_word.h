@@ -41,7 +41,7 @@ void Make_Slot(Engine& E, const Text& text);
 // The English preposition of a case ending of Case_Ending_Columns; false
 // when the ending is not one of them.
 bool Case_Preposition(Engine& E, const Text& ending, Text& preposition);
-// Adds the token to the main window's list of words not found, once per run.
+// Adds the token, as written, to the main window's list of words not found.
 void List_Not_Found(Engine& E, const Text& token);
 // The Finnish source (character 8 of Direction_Marker is "S").
 inline bool Finnish_Source(const Engine& E) { return E.Source_Letter() == 'S'; }

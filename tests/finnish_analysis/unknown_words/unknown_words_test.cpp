@@ -76,16 +76,16 @@ TEST_F(Unknown_Word_Test, WordsTranslatedByTheirPhase) {
     }
 }
 
-TEST_F(Unknown_Word_Test, AWordThatNothingTranslatesIsCopiedAndListedOnce) {
+TEST_F(Unknown_Word_Test, AWordThatNothingTranslatesIsCopiedAndListedAsWrittenEachTime) {
     Unknown_Result r = Analyse("n\xE4in xyzzyplugh", 2);
     EXPECT_TRUE(r.found);
     EXPECT_EQ(r.slot, "xyzzyplugh");
     EXPECT_EQ(r.word_class, 2);
     EXPECT_EQ(r.slots_added, 1);
-    // The same word again in the run is not listed a second time.
+    // The same word again in the run is listed again, as it is written.
     r = Analyse("Xyzzyplugh on", 1);
     EXPECT_EQ(r.slot, "Xyzzyplugh");
-    EXPECT_EQ(host.words_not_found, std::vector<std::string>{"xyzzyplugh"});
+    EXPECT_EQ(host.words_not_found, (std::vector<std::string>{"xyzzyplugh", "Xyzzyplugh"}));
 }
 
 TEST_F(Unknown_Word_Test, ACommonWordWithACaseEndingIsCopiedNotCut) {
@@ -150,6 +150,10 @@ TEST_F(Unknown_Word_Test, EnglishWordsAreNeverCutAsFinnish) {
     EXPECT_EQ(r.slot, "Xyzzyplughs");
     EXPECT_EQ(r.word_class, 2);
     EXPECT_EQ(host.words_not_found.size(), 1u);
+    // An English name in "n" is no Finnish genitive: it keeps its letters.
+    r = Analyse("Xyzzyplughson came", 1);
+    EXPECT_EQ(r.slot, "Xyzzyplughson");
+    EXPECT_EQ(r.genitive, 0);
 }
 
 TEST_F(Unknown_Word_Test, EntryGuards) {
