@@ -111,6 +111,9 @@ void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
 
 }  // namespace
 
+// (The pass leaves the source box's caret search alone: setting it back to
+// the start at every step would send the caret back to the first copy of a
+// sentence that the text holds twice.)
 void Pass_19(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {

@@ -421,6 +421,12 @@ TEST_F(Sentence_Pass, PrepositionPhrases) {
         {{"in", "in", "talo"}, "909001", "", "in|in|talo", "909001"},
     };
     RUN_CASES(pass_19, Pass_19(E));
+    // The pass leaves the source box's caret search where the run left it,
+    // so the caret never goes back to an earlier copy of a sentence.
+    Set({"in", "talo"}, "9001");
+    E.Sentence_Search_Start = 120;
+    Pass_19(E);
+    EXPECT_EQ(E.Sentence_Search_Start, 120);
 }
 
 TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
