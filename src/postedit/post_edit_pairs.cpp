@@ -747,11 +747,41 @@ extern const Post_Edit_Pair English_Pairs_First_Run[] = {
     {" discusses from ", " discusses about ", Match::Anywhere},
     {" discussed from ", " discussed about ", Match::Anywhere},
     {" discussing from ", " discussing about ", Match::Anywhere},
+    {"frederica bite", "Riikka Purra", Match::Whole_Word},  // a listed personal name
+    {"Raikkonen", "R\xE4ikk\xF6nen", Match::Whole_Word},  // a listed personal name
+    {"Hakkinen", "H\xE4kkinen", Match::Whole_Word},  // a listed personal name
+    {"Tove Jansso", "Tove Jansson", Match::Whole_Word},  // a listed personal name
+    {"Yeah Sibelius", "Jean Sibelius", Match::Whole_Word},  // a listed personal name
+    {"Saul Niinist\xF6", "Sauli Niinist\xF6", Match::Whole_Word},  // a listed personal name
+    {"Paul Lipponen", "Paavo Lipponen", Match::Whole_Word},  // a listed personal name
+    {"Mate Vanhanen", "Matti Vanhanen", Match::Whole_Word},  // a listed personal name
+    {"I Lead", "John", Match::Whole_Word},  // a listed personal name
+    {"Hero Kekkonen", "Urho Kekkonen", Match::Whole_Word},  // a listed personal name
+    {"Old Maid", "Pekka", Match::Whole_Word},  // a listed personal name
+    {"Yucca", "Jukka", Match::Whole_Word | Match::Not_First},  // a listed personal name
 };
-extern const long English_Pairs_First_Run_Count = 740;
+extern const long English_Pairs_First_Run_Count = 752;
 
 // The English correction list, second run (its last rows lift the masks).
 extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
+    {"Ground frost", "Kirsi", Match::Whole_Word | Match::Not_First},  // a listed personal name
+    {"Offspring", "Vesa", Match::Whole_Word | Match::Not_First},  // a listed personal name
+    {"Calathea", "Maija", Match::Whole_Word | Match::Not_First},  // a listed personal name
+    {"Bonnet", "Hilkka", Match::Whole_Word | Match::Not_First},  // a listed personal name
+    {"Macaw", "Arttu", Match::Whole_Word | Match::Not_First},  // a listed personal name
+    {"Tinkle", "Helin\xE4", Match::Whole_Word | Match::Not_First},  // a listed personal name
+    {"Organ Valtonen", "Elina Valtonen", Match::Whole_Word},  // a listed personal name
+    {"Nicodemus Ridge", "Teemu Sel\xE4nne", Match::Whole_Word},  // a listed personal name
+    {"Magnus Primorsk", "Mauno Koivisto", Match::Whole_Word},  // a listed personal name
+    {"sirpa", "Sirpa", Match::Whole_Word},  // a listed personal name
+    {"pirjo", "Pirjo", Match::Whole_Word},  // a listed personal name
+    {"jarmo", "Jarmo", Match::Whole_Word},  // a listed personal name
+    {"seppo", "Seppo", Match::Whole_Word},  // a listed personal name
+    {"tuula", "Tuula", Match::Whole_Word},  // a listed personal name
+    {"jari", "Jari", Match::Whole_Word},  // a listed personal name
+    {"kimmo", "Kimmo", Match::Whole_Word},  // a listed personal name
+    {"merja", "Merja", Match::Whole_Word},  // a listed personal name
+    {"outi", "Outi", Match::Whole_Word},  // a listed personal name
     {" concentrate to ", " concentrate on ", Match::Anywhere},
     {" concentrates to ", " concentrates on ", Match::Anywhere},
     {" concentrated to ", " concentrated on ", Match::Anywhere},
@@ -1594,10 +1624,11 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" nox ", " no ", Match::Anywhere},
     {" shxw ", " show ", Match::Anywhere},
 };
-extern const long English_Pairs_Second_Run_Count = 841;
+extern const long English_Pairs_Second_Run_Count = 859;
 
 // The Finnish correction list.
 extern const Post_Edit_Pair Finnish_Pairs[] = {
+    {"Matti'sin", "Matin", Match::Whole_Word},  // a listed personal name
     {"I ", "min\xE4 ", Match::Word_Start},  // the pronoun, not the end of a Roman numeral such as "XII"
     {"You ", "Sin\xE4 ", Match::Anywhere},
     {"We ", "Me ", Match::Anywhere},
@@ -1743,6 +1774,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 144;
+extern const long Finnish_Pairs_Count = 145;
 
 }  // namespace kv

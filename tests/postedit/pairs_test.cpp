@@ -42,9 +42,9 @@ TEST(Replacement, NarrowedPairsSkipOccurrencesInsideWords) {
 
 TEST(Lists, HoldEveryPairOfTheirRuns) {
     // One row per pair in list order, repeats included; no find text empty.
-    EXPECT_EQ(English_First_Run().count, 740);
-    EXPECT_EQ(English_Second_Run().count, 841);
-    EXPECT_EQ(Finnish_List().count, 144);
+    EXPECT_EQ(English_First_Run().count, 752);
+    EXPECT_EQ(English_Second_Run().count, 859);
+    EXPECT_EQ(Finnish_List().count, 145);
     for (const auto& list : {English_First_Run(), English_Second_Run(), Finnish_List()})
         for (long i = 0; i < list.count; ++i) EXPECT_NE(std::string(list.rows[i].find), "") << i;
     EXPECT_EQ(std::string(English_First_Run().rows[0].find), " large part of ");
@@ -189,6 +189,31 @@ TEST(FinnishList, Sentences) {
         {"Talo on iso.", "Talo on iso."},
     };
     for (const auto& c : cases) EXPECT_EQ(Finnish(c.in), c.out) << c.in;
+}
+
+// Listed personal names: put back where they came out as the common noun
+// they also mean, given their usual written form or their capital; a name at
+// the very start, where the capital is the sentence's own, is left alone
+// when the common noun can stand there.
+TEST(Lists, PersonalNames) {
+    const Case english[] = {
+        {"Yesterday Old Maid came home.", "Yesterday Pekka came home."},
+        {"Old Maid's car is red.", "Pekka's car is red."},
+        {"Speak with the Yucca.", "Speak with the Jukka."},
+        {"Yucca is a plant.", "Yucca is a plant."},
+        {"Yesterday Hero Kekkonen spoke.", "Yesterday Urho Kekkonen spoke."},
+        {"Yesterday I Lead spoke.", "Yesterday John spoke."},
+        {"Yesterday Kimi Raikkonen spoke.", "Yesterday Kimi R\xE4ikk\xF6nen spoke."},
+        {"Yesterday frederica bite spoke.", "Yesterday Riikka Purra spoke."},
+        {"Yesterday Magnus Primorsk spoke.", "Yesterday Mauno Koivisto spoke."},
+        {"Ground frost's dog is little.", "Ground frost's dog is little."},
+        {"I saw Ground frost's dog.", "I saw Kirsi's dog."},
+        {"Offspring's house is big, said Offspring.", "Offspring's house is big, said Vesa."},
+        {"Yesterday sirpa and jari spoke.", "Yesterday Sirpa and Jari spoke."},
+        {"The Yuccas and the hero stay.", "The Yuccas and the hero stay."},
+    };
+    for (const auto& c : english) EXPECT_EQ(English(c.in), c.out) << c.in;
+    EXPECT_EQ(Finnish("N\xE4in Matti'sin auton."), "N\xE4in Matin auton.");
 }
 
 // The pass-over of pairs that cannot occur gives exactly the plain loop's

@@ -11,7 +11,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "Tomorrow we go to the trade to buy slice, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is time with you are speaking moment? Would you could help me these with the boxes?\r\n"
     "\r\n"
-    "President Saul Niinist\xF6 did away with as the Monday Sweden king. After the Meeting, they told to the editors, that the discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
+    "President Sauli Niinist\xF6 did away with as the Monday Sweden king. After the Meeting, they told to the editors, that the discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
     "\r\n"
     "During the year 2020 company's turnover grew 15 percents. New plant to the is being built already arm to the outside of the city. Employees are needed more, and wages rise during the next year. Cost was by 10 euros halvempi as during last year.\r\n"
     "\r\n"

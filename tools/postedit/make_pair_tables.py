@@ -320,6 +320,66 @@ NARROWED = [
 
 KINDS = {"Anywhere", "Word_Start", "Word_End", "Whole_Word", "Not_First"}
 
+# The rows for listed personal names (data/names/), which the design text
+# leaves to us: each list's rows with (find, replacement, kind). They were
+# chosen from what the translation gives for the names (Finnish given names
+# and the names of Finnish public persons in sentences of the everyday kind)
+# and each name was checked with voikko. The first run's rows stand at its
+# end, the second run's at its start (before the rows that lift the masks),
+# the Finnish row at the start of its list.
+NAME_ROWS = {
+    "first": [
+        # The name in its usual written form where it comes out otherwise.
+        ("frederica bite", "Riikka Purra", "Whole_Word"),
+        ("Raikkonen", "Räikkönen", "Whole_Word"),
+        ("Hakkinen", "Häkkinen", "Whole_Word"),
+        ("Tove Jansso", "Tove Jansson", "Whole_Word"),
+        ("Yeah Sibelius", "Jean Sibelius", "Whole_Word"),
+        ("Saul Niinistö", "Sauli Niinistö", "Whole_Word"),
+        ("Paul Lipponen", "Paavo Lipponen", "Whole_Word"),
+        ("Mate Vanhanen", "Matti Vanhanen", "Whole_Word"),
+        # The name put back where it came out as the common noun it means.
+        ("I Lead", "John", "Whole_Word"),
+        ("Hero Kekkonen", "Urho Kekkonen", "Whole_Word"),
+        ("Old Maid", "Pekka", "Whole_Word"),
+        ("Yucca", "Jukka", "Whole_Word|Not_First"),
+    ],
+    "second": [
+        # The name put back where it came out as the common noun it means.
+        ("Ground frost", "Kirsi", "Whole_Word|Not_First"),
+        ("Offspring", "Vesa", "Whole_Word|Not_First"),
+        ("Calathea", "Maija", "Whole_Word|Not_First"),
+        ("Bonnet", "Hilkka", "Whole_Word|Not_First"),
+        ("Macaw", "Arttu", "Whole_Word|Not_First"),
+        ("Tinkle", "Helinä", "Whole_Word|Not_First"),
+        ("Organ Valtonen", "Elina Valtonen", "Whole_Word"),
+        ("Nicodemus Ridge", "Teemu Selänne", "Whole_Word"),
+        ("Magnus Primorsk", "Mauno Koivisto", "Whole_Word"),
+        # The name's capital where it comes out in lower case.
+        ("sirpa", "Sirpa", "Whole_Word"),
+        ("pirjo", "Pirjo", "Whole_Word"),
+        ("jarmo", "Jarmo", "Whole_Word"),
+        ("seppo", "Seppo", "Whole_Word"),
+        ("tuula", "Tuula", "Whole_Word"),
+        ("jari", "Jari", "Whole_Word"),
+        ("kimmo", "Kimmo", "Whole_Word"),
+        ("merja", "Merja", "Whole_Word"),
+        ("outi", "Outi", "Whole_Word"),
+    ],
+    "finnish": [
+        # The genitive of a name that the English "'s" left behind.
+        ("Matti'sin", "Matin", "Whole_Word"),
+    ],
+}
+
+
+def name_rows(name):
+    rows = []
+    for f, r, kind in NAME_ROWS[name]:
+        assert all(k in KINDS for k in kind.split("|"))
+        rows.append([f, r, kind, "a listed personal name"])
+    return rows
+
 
 def c_string(s):
     out = []
@@ -419,9 +479,9 @@ def main():
     dst = sys.argv[2] if len(sys.argv) > 2 else "src/postedit/post_edit_pairs.cpp"
     text = open(src, encoding="utf-8").read()
     NAMES.update(name_pairs(text))
-    first = mend("first", first_run(text))
-    second = mend("second", second_run(text))
-    finnish = mend("finnish", finnish_list(text))
+    first = mend("first", first_run(text)) + name_rows("first")
+    second = name_rows("second") + mend("second", second_run(text))
+    finnish = name_rows("finnish") + mend("finnish", finnish_list(text))
     out = [
         "// The find-and-replace pairs of post-editing, one row per pair in list",
         "// order; a pair that stands twice is written at both places.",
