@@ -48,8 +48,10 @@ void Verbal_Noun_Phrase(Engine& E, long& flag) {
         if (WHEN(capitalised(R.S(P - 2)))) article = " ";
         Text joined;
         const bool first_word = P == 3;
-        // Single blanks around the article (a capitalised genitive has none).
-        DO(joined = pending + " " + R.S(P) + (first_word ? Text(" of the ") : article) + R.S(P - 2));
+        // Further on, the article text stands between blanks of its own (the
+        // post-editing of the sentence closes up the blanks).
+        DO(joined = first_word ? pending + " " + R.S(P) + " of the " + R.S(P - 2)
+                               : pending + " " + R.S(P) + " " + article + " " + R.S(P - 2));
         if (R.move_to(2, joined)) {
             DO(R.G(P) = 0);
             DO(R.set_C(P, "01"));

@@ -117,12 +117,13 @@ TEST_F(Flag_Procedure_Test, VerbalNounPhrase) {
         // Rule 5: with a preposition, the genitive the first word.
         {"preposition, first word", "kirjan lukemisessa", 2, "01", {"book"}, "reading", "g1", 1, "lukeminen", "in", "",
          nullptr, true, "in reading of the book", "01", "in"},
-        // Rule 5 further on: the article between single blanks ...
+        // Rule 5 further on: the article text between blanks of its own (the
+        // post-editing closes them up) ...
         {"preposition, later word", "h\xE4n kirjan lukemisessa", 3, "0301", {"he", "book"}, "reading", "  g1", 1,
-         "lukeminen", "in", "", nullptr, true, "he in reading the book", "0301", "in"},
+         "lukeminen", "in", "", nullptr, true, "he in reading  the  book", "0301", "in"},
         // ... and none before a capitalised genitive.
         {"capitalised genitive", "h\xE4n Helsingin lukemisessa", 3, "0301", {"he", "Helsinki"}, "reading", "  g1", 1,
-         "lukeminen", "in", "", nullptr, true, "he in reading Helsinki", "0301", "in"},
+         "lukeminen", "in", "", nullptr, true, "he in reading   Helsinki", "0301", "in"},
         // Rule 4: after a verb and a noun, a -misen word.
         {"after verb and noun", "h\xE4n kirjan lukemisen", 3, "0301", {"he", "book"}, "reading", "", 1, "lukeminen", "",
          "", nullptr, true, "he reading book", "0388", ""},
