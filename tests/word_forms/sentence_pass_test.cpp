@@ -421,6 +421,14 @@ TEST_F(Sentence_Pass, PrepositionPhrases) {
         {{"in", "in", "talo"}, "909001", "", "in|in|talo", "909001"},
     };
     RUN_CASES(pass_19, Pass_19(E));
+    // Each noun of the chain in its own number: a plural one after a
+    // singular and a singular one after a plural.
+    Set({"in", "auto", "kyl\xE4", "talo"}, "90010101", "..pl..");
+    Pass_19(E);
+    EXPECT_EQ(Words(), " |autojen|kyl\xE4n|talossa");
+    Set({"in", "auto", "kyl\xE4", "talo"}, "90010101", "....pl");
+    Pass_19(E);
+    EXPECT_EQ(Words(), " |auton|kylien|talossa");
     // The pass leaves the source box's caret search where the run left it,
     // so the caret never goes back to an earlier copy of a sentence.
     Set({"in", "talo"}, "9001");
