@@ -22,7 +22,7 @@ struct Sentence_Pass : ::testing::Test {
         E.Direction_Marker = "KAVREL_ES";
         E.Preposition_Columns = " in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
         E.Case_Ending_Columns = " ssa ss\xE4 na sta  st\xE4  lla ll\xE4 lle ksi lta  lt\xE4  hin h\xF6n hun lla  lle  lla lla  lta lla  lla ";
-        E.Stem_Endings_Short = "talo/auto/kyl\xE4/anha/oira/irja/ntie/";
+        E.Stem_Endings_Short = "talo/auto/kyl\xE4/anha/oira/irja/ntie/hti\xF6/";
         E.Noun_Paradigms[1] = "#talon#talojen#talot#taloja#talo#taloi#taloa#taloon#taloihin#";
         E.Noun_Paradigms[2] = "#auton#autojen#autot#autoja#auto#autoi#autoa#autoon#autoihin#";
         E.Noun_Paradigms[3] = "#kyl\xE4n#kylien#kyl\xE4t#kyli\xE4#kyl\xE4#kyli#kyl\xE4\xE4#kyl\xE4\xE4n#kyliin#";
@@ -30,6 +30,7 @@ struct Sentence_Pass : ::testing::Test {
         E.Noun_Paradigms[5] = "#oiran#oirien#oirat#oiria#oira#oiri#oiraa#oiraan#oiriin#";
         E.Noun_Paradigms[6] = "#irjan#irjojen#irjat#irjoja#irja#irjoi#irjaa#irjaan#irjoihin#";
         E.Noun_Paradigms[7] = "#ntien#nteiden#ntiet#nteit\xE4#ntie#ntei#ntiet\xE4#ntiehen#nteihin#";
+        E.Noun_Paradigms[8] = "#hti\xF6n#hti\xF6iden#hti\xF6t#hti\xF6it\xE4#hti\xF6#hti\xF6i#hti\xF6t\xE4#hti\xF6\xF6n#hti\xF6ihin#";
         E.Finnish_Verb_Paradigms[2] =
             "/uhua#uhu#uhui#uhuisi#uhunut#uhuneet#uhuttiin#"
             "/oida#oi#oi#oisi#oinut#oineet#oitiin#"
@@ -415,6 +416,8 @@ TEST_F(Sentence_Pass, PrepositionPhrases) {
         {{"in", "auto", "kyl\xE4", "talo"}, "90010101", "", " |auton|kyl\xE4n|talossa", "88888888"},
         {{"in", "talo"}, "9001", "..pl", " |taloissa", "8888"},
         {{"to", "talo"}, "9001", "..pl", " |taloihin", "8888"},
+        // A stem in "i\xF6" is no diphthong "oi" or "\xF6i": it keeps "lle".
+        {{"to", "yhti\xF6"}, "9001", "", " |yhti\xF6lle", "8888"},
         {{"in", "talo", "ja", "auto"}, "90010801", "", " |talossa|ja|autossa", "88880888"},
         {{"in", "puhua"}, "9003", "", "in|puhua", "9003"},
         {{"in"}, "90", "", "in", "90"},
