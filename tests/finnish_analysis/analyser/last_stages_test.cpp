@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "finnish_analysis/analyser/last_stages.h"
 #include "finnish_analysis/analyser_fixture.h"
 
 namespace kv::test {
@@ -131,6 +132,18 @@ TEST_F(Last_Stages, ElativesPlaceNamesStreetsAndHeadWords) {
         {"iso Kotikadun", 2, "05", "koti  road", 2, "", 0, 0, 1},
     };
     for (const auto& c : cases) Expect(c);
+}
+
+// The place-name rules take the word as the rules before them left it, and
+// every later restore goes back to that word, not to the stage's entry word.
+TEST_F(Last_Stages, PlaceNamesRenewTheWordThatRestoresGoBackTo) {
+    Sentence(Words("iso Keskikyl\xE4ss\xE4"), 2, "05");
+    analysis::Stage8_Call S;
+    S.W0 = "keskikyl\xE4ss\xE4kin";  // the entry word, before a cut
+    const Result r = Run([&] { analysis::Stage8_Place_Names_Streets(E, S); });
+    EXPECT_EQ(S.W0, "keskikyl\xE4ss\xE4");
+    EXPECT_EQ(r.slot, "Keski village");
+    EXPECT_EQ(r.pending, "in");
 }
 
 // A name of the second table followed by "liikenteen" takes that word in.
