@@ -14,7 +14,8 @@ namespace {
 std::vector<Analyser_Entry> Entries() {
     auto entries = Analyser_Entries();
     for (const Analyser_Entry& e : std::vector<Analyser_Entry>{
-             {"kirjoittava", 5, "writing"}, {"maa", 1, "land"}, {"lukea", 3, "read"}})
+             {"kirjoittava", 5, "writing"}, {"maa", 1, "land"}, {"lukea", 3, "read"}, {"sanoa", 3, "say"},
+             {"kirist\xC3\xA4\xC3\xA4", 3, "tighten"}, {"ajatella", 3, "think"}})
         entries.push_back(e);
     return entries;
 }
@@ -71,6 +72,25 @@ TEST_F(Last_Stages, GenitivesCliticsPersonEndingsAndPartitives) {
         // A capitalised -nen after a capitalised word is a name, as written
         // in lower case.
         {"Matti Virtanen", 2, "02", "virtanen", 2},
+    };
+    for (const auto& c : cases) Expect(c);
+}
+
+// Stage 7's first-person verbs: the pending subject written "I", as the
+// post-edit would write it.
+TEST_F(Last_Stages, FirstPersonVerbsWaitForI) {
+    const Case cases[] = {
+        // -oin: the past.
+        {"sanoin", 1, "", "say", 3, "I", 1},
+        // -stan/-st\xE4n, -n of the stem, the conditional -isin
+        // (with -kin: "also") and -telisin.
+        {"kirist\xE4n", 1, "", "tighten", 3, "I"},
+        {"sanon", 1, "", "say", 3, "I"},
+        // A verb that only the look-ups of the whole word find keeps "i".
+        {"kirjoitan", 1, "", "write", 3, "i"},
+        {"kirjoittaisin", 1, "", "write", 3, "I would "},
+        {"kirjoittaisinkin", 1, "", "write", 3, "I would also"},
+        {"ajattelisin", 1, "", "think", 3, "I would"},
     };
     for (const auto& c : cases) Expect(c);
 }
