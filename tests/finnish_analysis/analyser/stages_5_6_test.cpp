@@ -17,7 +17,8 @@ std::vector<Analyser_Entry> Entries() {
         {"mies", 1, "man"},        {"ajaa", 3, "drive"},        {"osaa", 3, "know"},
         {"lammas", 1, "sheep"},    {"avata", 3, "open"},        {"l\xC3\xA4hdet\xC3\xA4", 3, "leave"},
         {"hyvyys", 1, "goodness"}, {"harmaa", 5, "grey"},       {"lapsi", 1, "child"},
-        {"pieni", 5, "small"},
+        {"pieni", 5, "small"},     {"tavata", 3, "meet"},       {"tapata", 3, "kill"},
+        {"pakata", 3, "pack"},     {"maata", 3, "lie"},
     };
     e.insert(e.end(), more.begin(), more.end());
     return e;
@@ -152,6 +153,14 @@ TEST_F(Stage_5_6, ThirdGroupOfStageFive) {
     for (const auto& c : cases) Expect(Stage5, c);
     // -aavansa after a verb: "he".
     Expect(Stage5, {"h\xE4n avaavansa", 2, "03", "open", 3, "he"});
+    // A stem in the strong grade is the verb of the weak one: "tapaa-" is
+    // "tavata" (not "tapata", whose stem is "tappaa-"), "pakkaa-" "pakata",
+    // "makaa-" "maata".
+    for (const Case& c : {Case{"h\xE4n tapaavansa", 2, "03", "meet", 3, "he"},
+                          Case{"h\xE4n tappaavansa", 2, "03", "kill", 3, "he"},
+                          Case{"h\xE4n pakkaavansa", 2, "03", "pack", 3, "he"},
+                          Case{"h\xE4n makaavansa", 2, "03", "lie", 3, "he"}})
+        Expect(Stage5, c);
 }
 
 // "halutaan" after a noun with no pending word: "want", placed and found.
