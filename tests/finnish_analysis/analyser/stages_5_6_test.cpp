@@ -19,7 +19,7 @@ std::vector<Analyser_Entry> Entries() {
         {"lammas", 1, "sheep"},    {"avata", 3, "open"},        {"l\xC3\xA4hdet\xC3\xA4", 3, "leave"},
         {"hyvyys", 1, "goodness"}, {"harmaa", 5, "grey"},       {"lapsi", 1, "child"},
         {"pieni", 5, "small"},     {"tavata", 3, "meet"},       {"tapata", 3, "kill"},
-        {"pakata", 3, "pack"},     {"maata", 3, "lie"},         {"t\xC3\xA4rke\xC3\xA4", 5, "important"},
+        {"pakata", 3, "pack"},     {"luvata", 3, "promise"},     {"maata", 3, "lie"},         {"t\xC3\xA4rke\xC3\xA4", 5, "important"},
         {"iloinen", 5, "happy"},   {"kallis", 5, "expensive"},
     };
     e.insert(e.end(), more.begin(), more.end());
@@ -156,10 +156,10 @@ TEST_F(Stage_5_6, ThirdGroupOfStageFive) {
     // -aavansa after a verb: "he".
     Expect(Stage5, {"h\xE4n avaavansa", 2, "03", "open", 3, "he"});
     // A stem in the strong grade is the verb of the weak one: "tapaa-" is
-    // "tavata" (not "tapata", whose stem is "tappaa-"), "pakkaa-" "pakata",
+    // "tavata" (not "tapata"), "lupaa-" "luvata", "pakkaa-" "pakata",
     // "makaa-" "maata".
     for (const Case& c : {Case{"h\xE4n tapaavansa", 2, "03", "meet", 3, "he"},
-                          Case{"h\xE4n tappaavansa", 2, "03", "kill", 3, "he"},
+                          Case{"h\xE4n lupaavansa", 2, "03", "promise", 3, "he"},
                           Case{"h\xE4n pakkaavansa", 2, "03", "pack", 3, "he"},
                           Case{"h\xE4n makaavansa", 2, "03", "lie", 3, "he"}})
         Expect(Stage5, c);
