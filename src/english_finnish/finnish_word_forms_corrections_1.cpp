@@ -143,8 +143,8 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Word_Any_Case, "veli", {}, Action::Rows, 0, {{5, "velje"}, {6, "veljie"}}},
     {Test::Ending, "auste", {}, Action::Rows, 0, {{4, "usteita"}}},
     {Test::Ending, "akka", {}, Action::Rows, 0, {{2, "akkojen"}, {4, "akkoja"}}},
-    // "hartaus" and its compounds; the text "rtaus" would give "kertaus" the
-    // same forms ("kertauden"), where its paradigm gives "kertauksen".
+    // "hartaus" and its compounds take -ude- forms; "kertaus", the other
+    // word in -rtaus outside -irtaus, keeps its paradigm's "kertauksen".
     {Test::Ending, "artaus", {}, Action::Rows, 0, {{1, "tauden"}, {2, "tauksien"}, {7, "tautta"}, {8, "tauteen"}}},
     {Test::Ending, "rjous", {}, Action::Rows, 0, {{1, "jouksen"}}},
     {Test::Ending, "mutka", {}, Action::Rows, 0, {{2, "tkien"}, {4, "tkia"}, {9, "tkiin"}}},
