@@ -143,7 +143,9 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Word_Any_Case, "veli", {}, Action::Rows, 0, {{5, "velje"}, {6, "veljie"}}},
     {Test::Ending, "auste", {}, Action::Rows, 0, {{4, "usteita"}}},
     {Test::Ending, "akka", {}, Action::Rows, 0, {{2, "akkojen"}, {4, "akkoja"}}},
-    {Test::Ending, "rtaus", {}, Action::Rows, 0, {{1, "tauksen"}, {2, "tauksien"}, {7, "tausta"}, {8, "taukseen"}}},
+    // "hartaus" and its compounds take -ude- forms; "kertaus", the other
+    // word in -rtaus outside -irtaus, keeps its paradigm's "kertauksen".
+    {Test::Ending, "artaus", {}, Action::Rows, 0, {{1, "tauden"}, {2, "tauksien"}, {7, "tautta"}, {8, "tauteen"}}},
     {Test::Ending, "rjous", {}, Action::Rows, 0, {{1, "jouksen"}}},
     {Test::Ending, "mutka", {}, Action::Rows, 0, {{2, "tkien"}, {4, "tkia"}, {9, "tkiin"}}},
     {Test::Ending, "muovi", {}, Action::Rows, 0, {{1, "uovin"}, {2, "uovien"}, {4, "uoveja"}, {8, "uoviin"}, {9, "uoveihin"}, {7, "uovia"}}},
@@ -178,6 +180,7 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Ending, "lusta", {}, Action::Rows, 0, {{7, "staa"}, {2, "stojen"}, {4, "stoja"}, {9, "stoihin"}}},
     {Test::Ending, "munta", {}, Action::Rows, 0, {{2, "untojen"}, {4, "untoja"}, {9, "untoihin"}}},
     {Test::Ending, "mp\xE4ri", {}, Action::Rows, 0, {{1, "\xE4rin"}, {7, "\xE4ri\xE4"}, {8, "\xE4riin"}, {4, "\xE4rej\xE4"}, {9, "\xE4reihin"}}},
+    {Test::Ending, "kkene", {}, Action::Rows, 0, {{1, "eneen"}}},
     {Test::Ending, "ston", {}, Action::Rows, 0, {{1, "toman"}, {2, "tomien"}, {4, "tomia"}, {8, "tomaan"}, {9, "tomiin"}, {7, "tonta"}}},
     {Test::Ending, "lava", {}, Action::Rows, 0, {{2, "avien"}, {4, "avia"}, {9, "aviin"}}},
     {Test::Ending, "neva", {}, Action::Rows, 0, {{2, "nevojen"}, {4, "nevoja"}, {9, "nevoihin"}}},
@@ -193,6 +196,7 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Ending, "lakka", {}, Action::Rows, 0, {{2, "akoiden"}, {4, "akoita"}}},
     {Test::Ending, "otesti", {}, Action::Rows, 0, {{7, "esti\xE4"}, {4, "estej\xE4"}}},
     {Test::Ending, "anssi", {}, Action::Rows, 0, {{7, "ssia"}, {4, "sseja"}}},
+    {Test::Ending, "kydi", {}, Action::Rows, 0, {{2, "ydien"}}},
     {Test::Ending, "rakka", {}, Action::Rows, 0, {{2, "akoiden"}, {4, "akoita"}}},
     {Test::Ending, "atteri", {}, Action::Rows, 0, {{7, "teria"}, {4, "tereja"}}},
     {Test::Ending, "ruste", {}, Action::Rows, 0, {{4, "usteita"}, {9, "usteihin"}}},

@@ -53,6 +53,7 @@ constexpr Case_Form_Rule Third_Run[] = {
     {Test::Word_Any_Case, "vantaa", {}, Action::Rows, 0, {{1, "taan"}, {5, "taa"}, {6, "taa"}}},
     {Test::Word_Exactly, "lis\xE4\xE4", {}, Action::Rows, 0, {{4, "is\xE4\xE4"}, {7, "is\xE4\xE4"}}},
     {Test::Ending, "muoto", {}, Action::Rows, 0, {{6, "odoi"}}},
+    {Test::Ending, "antsi", {}, Action::Rows, 0, {{4, "tseja"}, {7, "tsia"}}},
     {Test::Word_Any_Case, "lahti", {}, Action::Rows, 0, {{5, "ahde"}, {6, "ahdi"}}},
     {Test::Ending, "koti", {}, Action::Rows, 0, {{5, "kodi"}, {6, "kodei"}}},
     {Test::Ending, "patsas", {}, Action::Rows, 0, {{1, "saan"}, {2, "saiden"}, {3, "saat"}, {4, "saita"}, {5, "saa"}, {6, "sai"}, {7, "sasta"}, {8, "saaseen"}, {9, "saisiin"}}},

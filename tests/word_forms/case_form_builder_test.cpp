@@ -224,6 +224,15 @@ TEST_F(Small_Tables, CorrectionsLaterRulesWin) {
     EXPECT_EQ(Build(E, "puuhiili").rows[4], "iili\xE4");
 }
 
+// A plural word in "neet" with a row of its own: both stems are the plural
+// stem. (The program's tables give such words no row, so that the fallback
+// replaces these rows.)
+TEST_F(Small_Tables, PluralWordInNeetTakesThePluralStems) {
+    E.Stem_Endings_Short += "neet/";
+    E.Noun_Paradigms[7] = "#neetin#neetin#neet#neet#neeti#neeti#neet#neetiin#neeteihin#";
+    Expect({{"koneet", 4, {{5, "konei"}, {6, "konei"}}}});
+}
+
 TEST_F(Small_Tables, CorrectionsOfWordsWithoutARow) {
     // "rae" in lower case without a row: its own forms, cut 3.
     Expect({

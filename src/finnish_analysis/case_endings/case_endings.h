@@ -35,6 +35,10 @@ void Translate_Olla_Construction(Engine& E);
 void Choose_Adessive_Preposition(Engine& E, long cut, const Text& ending);
 // Comparatives, participles of necessity and -ing forms.
 void Translate_Comparison(Engine& E);
+// The English comparative in -er of an adjective that takes one ("big":
+// "bigger", "easy": "easier", "good": "better"); "" for one that is compared
+// with "more" ("beautiful", "tired", a phrase).
+Text English_Comparative(const Text& adjective);
 // Passive forms: "let's", the pronoun rebuilt, "is"/"are"/"will be".
 void Translate_Passive(Engine& E);
 // Possessive suffixes: the possessive, subject or clause of the suffix.

@@ -80,6 +80,38 @@ bool Necessity(Engine& E) {
 
 }  // namespace
 
+Text English_Comparative(const Text& adjective) {
+    static constexpr const char* Irregular[][2] = {{"good", "better"}, {"well", "better"}, {"bad", "worse"},
+                                                   {"far", "farther"}, {"many", "more"},  {"much", "more"}};
+    for (const auto& pair : Irregular)
+        if (adjective == pair[0]) return pair[1];
+    const long n = Len(adjective);
+    if (n < 2) return "";
+    for (char c : adjective)
+        if (c < 'a' || c > 'z') return "";
+    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; };
+    // Syllables: groups of vowels, a final silent "e" not counted ("large").
+    long syllables = 0;
+    for (long i = 0; i < n; ++i)
+        if (vowel(adjective[static_cast<size_t>(i)]) && (i == 0 || !vowel(adjective[static_cast<size_t>(i - 1)])))
+            ++syllables;
+    if (adjective.back() == 'e' && !vowel(adjective[static_cast<size_t>(n - 2)]) && syllables > 1) --syllables;
+    const char last = adjective.back();
+    // Two syllables in -y after a consonant: "easier", "happier".
+    if (syllables == 2 && last == 'y' && !vowel(adjective[static_cast<size_t>(n - 2)]))
+        return Left(adjective, n - 1) + "ier";
+    if (syllables != 1) return "";
+    // Participles and other words of one syllable that take "more".
+    if ((n > 3 && ends_with(adjective, "ed")) || in_list(adjective, " real right wrong fun ill ")) return "";
+    if (last == 'e') return adjective + "r";
+    if (last == 'y' && !vowel(adjective[static_cast<size_t>(n - 2)])) return Left(adjective, n - 1) + "ier";
+    // One vowel before a final consonant doubles it ("bigger", "hotter").
+    if (n >= 3 && !vowel(last) && vowel(adjective[static_cast<size_t>(n - 2)]) &&
+        !vowel(adjective[static_cast<size_t>(n - 3)]) && InStr("wxy", Text(1, last)) == 0)
+        return adjective + last + "er";
+    return adjective + "er";
+}
+
 void Translate_Comparison(Engine& E) {
     // Rule 1.
     if (last_in(E, 4, " mman mm\xE4n mmat mm\xE4t mmin ")) {

@@ -73,8 +73,10 @@ void Present(Engine& E) {
     // 2, 3.
     Append(E, Number_Choice(E, " has", " have"));
     E.Source_Index += 2;
-    // 4: merged with a preceding "by"/"on" attribute.
-    if (E.Output_Index > 2 && in_list(LCase(Left(slot_before(E, 2), 3)), " by on ")) {
+    // 4: merged with a preceding "by"/"on" attribute ("on this" and "man
+    // has" become "this man has").
+    const Text attribute = E.Output_Index > 2 ? LCase(Left(slot_before(E, 2), 3)) : Text();
+    if (attribute == "by " || attribute == "on ") {
         DO({
             Text& before = E.slot(E.Output_Index - 2);
             before = Mid(before, 4) + E.slot(E.Output_Index - 1) + slot(E);

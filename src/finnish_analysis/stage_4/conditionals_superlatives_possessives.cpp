@@ -68,11 +68,7 @@ const Row Rows[] = {
     {.n = 4, .list = " vin vin ", .look = {{{2, "a"}}}, .pending = "most"},
     {.n = 5, .list = " llaan ll\xE4\xE4n ", .look = {{{2, ""}}}, .guard = Guard::Verb, .pending = "is", .verb_form = 2},
     {.n = 6, .list = " jan j\xE4n ", .look = {{{3, "ika"}}}, .genitive = true},
-    {.n = 7, .list = " ksiinsa ksiins\xE4 ", .look = {{{7, "s"}}}, .plural = 1,
-     .then = [](Engine& E) {
-         E.Pending_Word = "to " + E.Possessor_Pronoun;
-         return Flow::Finished;
-     }},
+    {.n = 7, .list = " ksiinsa ksiins\xE4 ", .look = {{{7, "s"}}}, .pending = "to their", .plural = 1},
     {.n = 8, .list = " aise \xE4ise ", .look = {{{1, "ta"}}}, .genitive = true},
     {.n = 9, .list = " jien ", .look = {{{3, "a"}}}, .plural = 1, .genitive = true},
     {.n = 10, .list = " damme d\xE4mme ", .look = {{{5, "taa"}}}, .pending = "we"},

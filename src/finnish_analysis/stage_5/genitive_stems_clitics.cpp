@@ -18,7 +18,7 @@ Flow Ing_Flag(Engine& E) {
     return Flow::Finished;
 }
 
-const Row Rows_5_To_34[] = {
+const Row Rows_5_To_11[] = {
     {.n = 5, .list = " lkin ikin ", .look = {{{2, "ki"}}}, .genitive = true},
     {.n = 6, .list = " toon t\xF6\xF6n ", .look = {{{3, "to"}}}, .pending = "to"},
     {.n = 7, .list = " loita l\xF6it\xE4 ", .look = {{{3, ""}}}, .plural = 1},
@@ -28,8 +28,52 @@ const Row Rows_5_To_34[] = {
     {.n = 11, .list = " lista list\xE4 mista mist\xE4 ",
      .when = [](Engine& E) { return all(E.Output_Index > 1, E.Previous_Pending_Word == E.Possessor_Pronoun); },
      .look = {{{3, "nen"}}}, .word_class = 81},
-    {.n = 12, .list = " aavansa \xE4\xE4v\xE4ns\xE4 ", .when = [](Engine& E) { return last_code(E) == "03"; },
-     .look = {{{6, "ta"}}}, .pending = "he"},
+};
+
+// The weak grade of the consonants that end a verb stem in the strong grade
+// ("tap" of "tapaa-" gives "tav" of "tavata"); "" when they do not alternate.
+Text Weak_Grade(const Text& stem) {
+    struct Grade {
+        const char* strong;
+        const char* weak;
+    };
+    static constexpr Grade Clusters[] = {{"kk", "k"}, {"pp", "p"},  {"tt", "t"},  {"mp", "mm"}, {"nt", "nn"},
+                                         {"nk", "ng"}, {"lt", "ll"}, {"rt", "rr"}, {"ht", "hd"}, {"lk", "l"},
+                                         {"rk", "r"},  {"hk", "h"}};
+    for (const Grade& g : Clusters)
+        if (ends_with(stem, g.strong)) return Left(stem, Len(stem) - 2) + g.weak;
+    static constexpr Grade Singles[] = {{"p", "v"}, {"t", "d"}, {"k", ""}};
+    const Text before = Mid(stem, Len(stem) - 1, 1);
+    if (Len(stem) < 2 || InStr("aeiouy\xE4\xF6", before) == 0) return "";
+    for (const Grade& g : Singles)
+        if (ends_with(stem, g.strong)) return Left(stem, Len(stem) - 1) + g.weak;
+    return "";
+}
+
+// Rule 12: the present participle with -nsa of a verb in -ata after a verb
+// ("sanoo tapaavansa": "he" and the verb). Its stem is in the strong grade
+// and the infinitive in the weak one, so the weak grade is looked up first:
+// "tapaavansa" is "tavata" (meet), not "tapata"; a stem that does not
+// alternate ("avaavansa", "tilaavansa") is looked up as it stands.
+Flow Aavansa(Engine& E) {
+    const Text& W = E.Current_Word;
+    if (!ends_one_of(W, " aavansa \xE4\xE4v\xE4ns\xE4 ") || last_code(E) != "03") return Flow::Go_On;
+    const Text stem = Left(W, Len(W) - 7);
+    const Text weak = Weak_Grade(stem);
+    bool hit = false;
+    if (!weak.empty()) {
+        // The letters that the grade changes, and the ending after them.
+        long same = 0;
+        while (same < Len(weak) && weak[static_cast<size_t>(same)] == stem[static_cast<size_t>(same)]) ++same;
+        hit = Look(E, Len(W) - same, (Mid(weak, same + 1) + "ata").c_str());
+    }
+    if (!hit) hit = Look(E, 6, "ta");
+    if (!hit) return Flow::Go_On;
+    E.Pending_Word = "he";
+    return Flow::Finished;
+}
+
+const Row Rows_13_To_34[] = {
     {.n = 13, .list = " aamat \xE4\xE4m\xE4t ", .look = {{{6, "ata"}}}, .verb_form = 2, .suffix = " by"},
     {.n = 14, .list = " oisen \xF6isen ", .look = {{{3, "nen"}}}, .genitive = true},
     {.n = 15, .list = " dan d\xE4n ", .look = {{{3, "taa"}}}, .guard = Guard::Verb, .pending = "i"},
@@ -331,7 +375,9 @@ Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_3));
     // Rule 4.
     KV_RUN(Vansa(E));
-    KV_RUN(Run_Rows(E, Rows_5_To_34));
+    KV_RUN(Run_Rows(E, Rows_5_To_11));
+    KV_RUN(Aavansa(E));
+    KV_RUN(Run_Rows(E, Rows_13_To_34));
     KV_RUN(Run_Rows(E, Rows_35_To_50));
     // Rule 51.
     Passive_Clitics(E, S);

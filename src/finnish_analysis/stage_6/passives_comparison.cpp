@@ -94,13 +94,32 @@ const Row Rows_26_To_35[] = {
      }},
 };
 
+// Rules 41 and 42: the adjective found under a comparative takes its English
+// comparative ("isompia": "bigger", "iloisempi": "happier"), or "more" when
+// English compares it so ("more beautiful").
+bool English_Comparative_In_Slot(Engine& E) {
+    const Text comparative = English_Comparative(slot(E));
+    if (comparative.empty()) return false;
+    DO(slot(E) = comparative);
+    return true;
+}
+Flow Comparative_Or_Pending_More(Engine& E) {
+    if (English_Comparative_In_Slot(E)) E.Pending_Word.clear();
+    else E.Pending_Word = "more";
+    return Flow::Finished;
+}
+Flow Comparative_Or_More_Before(Engine& E) {
+    if (!English_Comparative_In_Slot(E)) DO(slot(E) = "more " + slot(E));
+    return Flow::Finished;
+}
+
 const Row Rows_37_To_42[] = {
     {.n = 37, .list = " oitu \xF6ity ", .look = {{{2, "da"}}}, .verb_form = 3},
     {.n = 38, .list = " llamme ll\xE4mme ", .look = {{{6, ""}, {8, "ta"}}}, .pending = "on our"},
     {.n = 39, .list = " timia timi\xE4 ", .look = {{{2, "et"}}}, .plural = 1},
     {.n = 40, .list = " oista \xF6ist\xE4 ", .look = {{{5, "a"}}}, .pending = "from"},
-    {.n = 41, .list = " mpia mpi\xE4 ", .look = {{{4, ""}}}, .pending = "more"},
-    {.n = 42, .list = " mpi ", .look = {{{5, "nen"}, {6, "nen"}}}, .prefix = "more "},
+    {.n = 41, .list = " mpia mpi\xE4 ", .look = {{{4, ""}}}, .then = Comparative_Or_Pending_More},
+    {.n = 42, .list = " mpi ", .look = {{{5, "nen"}, {6, "nen"}}}, .then = Comparative_Or_More_Before},
     {.n = 42, .list = " mpi ", .verb_row = 5, .verb_look = {{{5, "et"}}},
      .then = [](Engine& E) {
          Verb_Form(E, 2);

@@ -31,7 +31,7 @@ const Rule Rules_4_To_17[] = {
     {.n = 12, .list = " kaita ", .tries = {L(5, "as")}, .plural = 1},
     {.n = 13, .list = " jen ", .tries = {L(3, "i")}, .genitive = true},
     // The pronoun in lower case, as every other first-person rule writes it.
-    {.n = 14, .list = " oin ", .tries = {L(2, "a")}, .pending = "i", .verb_form = 1},
+    {.n = 14, .list = " oin ", .tries = {L(2, "a")}, .pending = "I", .verb_form = 1},
     {.n = 15, .list = " oin ", .tries = {L(3, "a")}, .genitive = true},
     {.n = 16, .list = " eisiin ", .tries = {St(9, 0)}},
     {.n = 17, .list = " enen ", .tries = {St(1, 0)}},

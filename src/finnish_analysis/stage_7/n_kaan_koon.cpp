@@ -17,7 +17,7 @@ Flow N_Block_First(Engine& E, const Stage7_Call& S) {
         Tries(E, {L(4, "a")});
         Undo_Non_Verb(E);
         if (found(E)) {
-            E.Pending_Word = "i would " + S.C;
+            E.Pending_Word = "I would " + S.C;
             return Flow::Finished;
         }
     }
@@ -26,7 +26,7 @@ Flow N_Block_First(Engine& E, const Stage7_Call& S) {
         Tries(E, {L(1, "a")});
         Undo_Non_Verb(E);
         if (found(E)) {
-            E.Pending_Word = "i";
+            E.Pending_Word = "I";
             return Flow::Finished;
         }
     }
@@ -42,7 +42,7 @@ Flow N_Block_First(Engine& E, const Stage7_Call& S) {
     }
     Tries(E, {L(2, "taa")});
     if (found(E)) {
-        if (E.Word_Class == 3) E.Pending_Word = "i";
+        if (E.Word_Class == 3) E.Pending_Word = "I";
         else DO(E.flag(E.Output_Index) = 1);
         return Flow::Finished;
     }
@@ -69,12 +69,12 @@ Flow N_Block_Last(Engine& E) {
     Tries(E, {V(1, 1), V(2, 1), St(2, 0)});
     // Rule 9.
     if (all(!found(E), Right(W, 4) == "isin") && Tries(E, {V(3, 1)})) {
-        E.Pending_Word = "i would";
+        E.Pending_Word = "I would";
         return Flow::Finished;
     }
     // Rule 10.
     if (all(!found(E), Right(W, 7) == "telisin") && Tries(E, {L(7, "ella")})) {
-        E.Pending_Word = "i would";
+        E.Pending_Word = "I would";
         return Flow::Finished;
     }
     // Rule 11.

@@ -207,9 +207,9 @@ void Fallback(Engine& E) {
 }  // namespace
 
 Flow Stage8_Place_Names_Streets(Engine& E, Stage8_Call& S) {
-    // Rule 1, from the entry word (the verb-stem look-up before may have
-    // left the word changed).
-    E.Current_Word = S.W0;
+    // Rule 1: the word as the rules before left it is the one that every
+    // restore of the word goes back to from here on.
+    S.W0 = E.Current_Word;
     KV_RUN(Place_Name(E));
     // Rule 3.
     E.Current_Word = S.W0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "finnish_analysis/analyser/last_stages.h"
 #include "finnish_analysis/analyser_fixture.h"
 
 namespace kv::test {
@@ -13,7 +14,8 @@ namespace {
 std::vector<Analyser_Entry> Entries() {
     auto entries = Analyser_Entries();
     for (const Analyser_Entry& e : std::vector<Analyser_Entry>{
-             {"kirjoittava", 5, "writing"}, {"maa", 1, "land"}, {"lukea", 3, "read"}})
+             {"kirjoittava", 5, "writing"}, {"maa", 1, "land"}, {"lukea", 3, "read"}, {"sanoa", 3, "say"},
+             {"kirist\xC3\xA4\xC3\xA4", 3, "tighten"}, {"ajatella", 3, "think"}})
         entries.push_back(e);
     return entries;
 }
@@ -70,6 +72,25 @@ TEST_F(Last_Stages, GenitivesCliticsPersonEndingsAndPartitives) {
         // A capitalised -nen after a capitalised word is a name, as written
         // in lower case.
         {"Matti Virtanen", 2, "02", "virtanen", 2},
+    };
+    for (const auto& c : cases) Expect(c);
+}
+
+// Stage 7's first-person verbs: the pending subject written "I", as the
+// post-edit would write it.
+TEST_F(Last_Stages, FirstPersonVerbsWaitForI) {
+    const Case cases[] = {
+        // -oin: the past.
+        {"sanoin", 1, "", "say", 3, "I", 1},
+        // -stan/-st\xE4n, -n of the stem, the conditional -isin
+        // (with -kin: "also") and -telisin.
+        {"kirist\xE4n", 1, "", "tighten", 3, "I"},
+        {"sanon", 1, "", "say", 3, "I"},
+        // A verb that only the look-ups of the whole word find keeps "i".
+        {"kirjoitan", 1, "", "write", 3, "i"},
+        {"kirjoittaisin", 1, "", "write", 3, "I would "},
+        {"kirjoittaisinkin", 1, "", "write", 3, "I would also"},
+        {"ajattelisin", 1, "", "think", 3, "I would"},
     };
     for (const auto& c : cases) Expect(c);
 }
@@ -131,6 +152,18 @@ TEST_F(Last_Stages, ElativesPlaceNamesStreetsAndHeadWords) {
         {"iso Kotikadun", 2, "05", "koti  road", 2, "", 0, 0, 1},
     };
     for (const auto& c : cases) Expect(c);
+}
+
+// The place-name rules take the word as the rules before them left it, and
+// every later restore goes back to that word, not to the stage's entry word.
+TEST_F(Last_Stages, PlaceNamesRenewTheWordThatRestoresGoBackTo) {
+    Sentence(Words("iso Keskikyl\xE4ss\xE4"), 2, "05");
+    analysis::Stage8_Call S;
+    S.W0 = "keskikyl\xE4ss\xE4kin";  // the entry word, before a cut
+    const Result r = Run([&] { analysis::Stage8_Place_Names_Streets(E, S); });
+    EXPECT_EQ(S.W0, "keskikyl\xE4ss\xE4");
+    EXPECT_EQ(r.slot, "Keski village");
+    EXPECT_EQ(r.pending, "in");
 }
 
 // A name of the second table followed by "liikenteen" takes that word in.

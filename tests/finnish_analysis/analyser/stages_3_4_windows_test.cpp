@@ -96,6 +96,22 @@ TEST_F(Windows, AfterHavingOpened) {
     EXPECT_EQ(r.pending, "");
 }
 
+// Stage 4, fourth block: an illative plural with -nsa after -kse- is "to
+// their", whatever possessor the sentence has named.
+TEST_F(Windows, IllativePluralWithSuffixIsToTheir) {
+    Load_Fixture({{"kokous", 1, "meeting"}});
+    for (const char* possessor : {"its", "her"}) {
+        Sentence(Words("kokouksiinsa"), 1, "");
+        E.Possessor_Pronoun = possessor;
+        Flow flow;
+        const Result r = Run_Block(Stage4_Conditionals_Superlatives_Possessives, flow);
+        EXPECT_EQ(flow, Flow::Finished);
+        EXPECT_EQ(r.slot, "meeting");
+        EXPECT_EQ(r.pending, "to their") << possessor;
+        EXPECT_EQ(r.plural, 1);
+    }
+}
+
 // Stage 4, fifth block: a possessive suffix after a case ending is cut for
 // one rule and put back by the next; the checks halfway take the word
 // afresh and read "?" as "\xE4".

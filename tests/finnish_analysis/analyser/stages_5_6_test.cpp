@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "finnish_analysis/analyser_fixture.h"
+#include "finnish_analysis/case_endings/case_endings.h"
 
 namespace kv::test {
 namespace {
@@ -17,7 +18,9 @@ std::vector<Analyser_Entry> Entries() {
         {"mies", 1, "man"},        {"ajaa", 3, "drive"},        {"osaa", 3, "know"},
         {"lammas", 1, "sheep"},    {"avata", 3, "open"},        {"l\xC3\xA4hdet\xC3\xA4", 3, "leave"},
         {"hyvyys", 1, "goodness"}, {"harmaa", 5, "grey"},       {"lapsi", 1, "child"},
-        {"pieni", 5, "small"},
+        {"pieni", 5, "small"},     {"tavata", 3, "meet"},       {"tapata", 3, "kill"},
+        {"pakata", 3, "pack"},     {"luvata", 3, "promise"},     {"maata", 3, "lie"},         {"t\xC3\xA4rke\xC3\xA4", 5, "important"},
+        {"iloinen", 5, "happy"},   {"kallis", 5, "expensive"},
     };
     e.insert(e.end(), more.begin(), more.end());
     return e;
@@ -152,6 +155,14 @@ TEST_F(Stage_5_6, ThirdGroupOfStageFive) {
     for (const auto& c : cases) Expect(Stage5, c);
     // -aavansa after a verb: "he".
     Expect(Stage5, {"h\xE4n avaavansa", 2, "03", "open", 3, "he"});
+    // A stem in the strong grade is the verb of the weak one: "tapaa-" is
+    // "tavata" (not "tapata"), "lupaa-" "luvata", "pakkaa-" "pakata",
+    // "makaa-" "maata".
+    for (const Case& c : {Case{"h\xE4n tapaavansa", 2, "03", "meet", 3, "he"},
+                          Case{"h\xE4n lupaavansa", 2, "03", "promise", 3, "he"},
+                          Case{"h\xE4n pakkaavansa", 2, "03", "pack", 3, "he"},
+                          Case{"h\xE4n makaavansa", 2, "03", "lie", 3, "he"}})
+        Expect(Stage5, c);
 }
 
 // "halutaan" after a noun with no pending word: "want", placed and found.
@@ -263,6 +274,29 @@ TEST_F(Stage_5_6, LaterGroupsOfStageSix) {
     for (const auto& c : cases) Expect(Stage6, c);
     // After a slot that begins with its possessive, none is given twice.
     Expect(Stage6, {"h\xE4nen kirjaansa", 2, "01", "book", 1, ""}, [](Engine& E) { E.slot(1) = "its own"; });
+}
+
+// The comparatives of rules 41 and 42: the English comparative of the
+// adjective where English has one, else "more".
+TEST_F(Stage_5_6, ComparativesTakeTheEnglishComparative) {
+    const Case cases[] = {
+        {"isompia", 1, "", "bigger", 5},
+        {"t\xE4rke\xE4mpi\xE4", 1, "", "important", 5, "more"},
+        {"iloisempi", 1, "", "happier", 5},
+    };
+    for (const auto& c : cases) Expect(Stage6, c);
+}
+
+TEST(English_Comparative, ByTheSyllablesAndTheLastLetters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"big", "bigger"},  {"hot", "hotter"},     {"red", "redder"},   {"new", "newer"},
+        {"low", "lower"},   {"large", "larger"},   {"simple", "simpler"}, {"quiet", "quieter"},
+        {"cheap", "cheaper"}, {"dry", "drier"},    {"happy", "happier"}, {"easy", "easier"},
+        {"good", "better"}, {"bad", "worse"},      {"beautiful", ""},   {"tired", ""},
+        {"modern", ""},     {"expensive", ""},     {"right", ""},       {"well known", ""},
+        {"Big", ""},        {"x", ""},
+    };
+    for (const auto& [adjective, comparative] : cases) EXPECT_EQ(kv::English_Comparative(adjective), comparative) << adjective;
 }
 
 // Rule 12 of the last group: an -iaan word after an -ia modifier is merged

@@ -118,6 +118,27 @@ TEST_F(Olla, AdessiveAttributeMergedWithItsNoun) {
     EXPECT_EQ(E.Class_Codes, "");
 }
 
+// Before "on", a previous slot that begins with "on " or "by " takes the
+// adessive word and its "has" in: "on this" and "house has" become one slot.
+TEST_F(Olla, PresentOnMergesWithTheAttributeBefore) {
+    for (const char* before : {"on this", "By this"}) {
+        Set("t\xC3\xA4ll\xC3\xA4 talolla on", 2, "05");
+        E.slot(1) = before;
+        E.slot(2) = " ";
+        Case_Ending();
+        EXPECT_EQ(E.Output_Index, 1) << before;
+        EXPECT_EQ(E.slot(1), "this house has") << before;
+        EXPECT_EQ(E.Class_Codes, "") << before;
+    }
+    // Any other slot before stays apart.
+    Set("t\xC3\xA4ll\xC3\xA4 talolla on", 2, "05");
+    E.slot(1) = "this";
+    E.slot(2) = " ";
+    Case_Ending();
+    EXPECT_EQ(E.Output_Index, 3);
+    EXPECT_EQ(E.slot(3), "house has");
+}
+
 TEST_F(Olla, NothingFoundOnlyTheNextEiIsLowered) {
     Set("xyzlla Ei");
     const Result r = Case_Ending();
