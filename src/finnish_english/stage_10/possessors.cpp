@@ -47,7 +47,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
     // Rules 71 to 73 need a word before the current one.
     if (P > 2) {
         // Rule 71.
-        if (WHEN(all(G(P - 2) > 0, S(P) == "avoid", pending == "i"))) {
+        if (WHEN(all(G(P - 2) > 0, S(P) == "avoid", LCase(pending) == "i"))) {
             DO(S(P) = "map");
             E.Word_Class = 1;
             DO(G(P) = 1);

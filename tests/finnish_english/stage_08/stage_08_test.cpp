@@ -62,6 +62,21 @@ TEST_F(Stage_8_Test, HeadAndFirstRules) {
     for (const Case& c : cases) Expect(c);
 }
 
+TEST_F(Stage_8_Test, FirstPersonPendingWordInEitherCase) {
+    // Rule 160: "valvon" left as "supervise" (not taken for a verb) with the
+    // pending subject of the first person, which the analyser writes "I" and
+    // earlier rules "i".
+    for (const char* pending : {"i", "I"}) {
+        At("valvon", 1, "", {}, "supervise");
+        Word(1, "valvoa");
+        E.Pending_Word = pending;
+        Stage_8 R(E);
+        R.Phrase_Joins_Subjects_Agreement();
+        EXPECT_EQ(s(1), "supervision") << pending;
+        EXPECT_EQ(E.Pending_Word, "") << pending;
+    }
+}
+
 TEST_F(Stage_8_Test, ArticlesAndNegationsAreFoundAtCodePositions) {
     // "97" and "88" hold the characters "78" at an even position: no
     // negation verb stands there, and rule 30 leaves the slots alone.
