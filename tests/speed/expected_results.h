@@ -21,7 +21,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the examination. Librarian is referring, a where from is found history and geography's works. Library is open also Sundays.\r\n"
     "\r\n"
-    "Weather changed an out of the blue on afternoon. Sky darkened, and began to rain the curs. Cars stopped Tue graft, and people ran to the cover. After the Storm, air was crisp and pure. Follow lake as the morning was quiet as mirror.\r\n"
+    "Weather changed an out of the blue on afternoon. Sky darkened, and began to rain the curs. Cars stopped path graft, and people ran to the cover. After the Storm, air was crisp and pure. Follow lake as the morning was quiet as mirror.\r\n"
     "\r\n"
     "[not found] halvempi\r\n";
 

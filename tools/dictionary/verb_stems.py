@@ -14,6 +14,16 @@ voikko must analyse the stem plus "n" as the first person singular present of
 the verb, and the stem as a form of that verb. A stem that is already a
 headword of the dictionary or of the lexicon's other files (a noun "asu", a
 verb "voi") is left out, so no entry is replaced.
+
+A stem is left out, too, where it would take the forms of another word that
+is at least as frequent in the development corpus (data/corpus/fi-bases.txt)
+as the verb: where the stem itself is a case form of a nominal ("kuvasta"
+from "kuva", "toista" from "toinen"), where the stem plus "n" is one
+("karta": "kartan" of "kartta"), or where the stem in -ta/-tä less its last
+vowel is a form of another word that the corpus has more often than the verb
+("tiedota": "tiedot" of "tieto"), since the analyser's rules reach the stem
+from those forms; and the few stems of `LEFT_OUT`. The verb's person forms
+are found without the stem.
 """
 
 import argparse
@@ -68,6 +78,52 @@ def Is_Stem(v, verb, stem):
     return False
 
 
+NOMINALS = ("nimisana", "laatusana", "nimisana_laatusana", "asemosana", "lukusana", "erisnimi", "etunimi",
+            "sukunimi", "paikannimi")
+
+
+# Stems left out by hand where ordinary text has the other word's form far
+# more often than the corpus shows: the stem and the form's base form.
+LEFT_OUT = {
+    "tulita": "tulla",  # "tulit" (you came), not "tulittaa" (fire at)
+    "liputa": "lippu",  # "liput" (tickets, flags), not "liputtaa" (fly a flag)
+}
+
+
+def Corpus_Counts(path):
+    """The word counts of a file of the development corpus."""
+    counts = {}
+    if os.path.exists(path):
+        for line in open(path, encoding="utf-8"):
+            if line.startswith("#") or " " not in line:
+                continue
+            word, count = line.rsplit(" ", 1)
+            counts[word] = int(count)
+    return counts
+
+
+def Takes_Other_Forms(v, bases, forms, verb, stem):
+    """The word of another base form whose forms the stem would take; None
+    when there is none."""
+    least = bases.get(verb, 0)
+    # The stem itself or the stem plus "n" is a case form of a nominal at
+    # least as frequent as the verb.
+    for form in (stem, stem + "n"):
+        for a in v.analyze(form):
+            base = a.get("BASEFORM", "").lower()
+            if base != verb and a.get("CLASS") in NOMINALS and bases.get(base, 0) >= least:
+                return base
+    # A stem in -ta/-tä whose -t form belongs to another word that the corpus
+    # has more often than the verb ("tiedot" of "tieto"); the verb's bare
+    # stem after "ei" ("ei välitä") is common, so a tie keeps it.
+    if len(stem) > 3 and stem[-1] in VOWELS and stem[-2] == "t":
+        for a in v.analyze(stem[:-1]):
+            base = a.get("BASEFORM", "").lower()
+            if base != verb and forms.get(stem[:-1], 0) > least:
+                return base
+    return LEFT_OUT.get(stem)
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--data", required=True)
@@ -119,6 +175,8 @@ def main(argv):
         elif line.startswith("1 ") and verb:
             stems[verb] = line[2:].strip()
     v = libvoikko.Voikko("fi")
+    corpus = os.path.join(args.lexicon, "..", "corpus")
+    bases, forms = (Corpus_Counts(os.path.join(corpus, name)) for name in ("fi-bases.txt", "fi-forms.txt"))
     taken = set()
     rows = []
     for verb in names:
@@ -132,6 +190,8 @@ def main(argv):
             # ("kirjaa", "sanaa") is far more often the partitive.
             if stem[-2:] in ("aa", "\u00e4\u00e4") and any(a.get("CLASS") in ("nimisana", "laatusana", "nimisana_laatusana")
                                                       for a in v.analyze(stem)):
+                continue
+            if Takes_Other_Forms(v, bases, forms, verb, stem):
                 continue
             taken.add(stem)
             rows.append("%s = 3 %s" % (stem, ", ".join(verbs[verb])))

@@ -121,7 +121,8 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         {"N\xE4hty\xE4\xE4n talon h\xE4n l\xE4hti.", {"After seeing"}, {}},
         {"H\xE4n on lukemassa.", {"reading"}, {}},
         {"H\xE4n asuu Helsingiss\xE4.", {"in the Helsinki"}, {}},
-        {"H\xE4n tuli Tampereelta.", {"from Tampere"}, {}},
+        // "tuli" is the past of "tulla", not the noun "fire".
+        {"H\xE4n tuli Tampereelta.", {"came from the Tampere"}, {"fire"}},
         {"H\xE4n matkustaa Turkuun.", {"to the Turku"}, {}},
         {"Huomenna menemme kauppaan.", {"we go"}, {"nectar"}},
         {"En tied\xE4.", {"know"}, {}},
