@@ -5,11 +5,11 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is a country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but sun on summer is shining an almost whole night. Many Finnish to spend the summer on hut lake bank.\r\n"
+    "Finland is a country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but sun on summer is shining an almost whole night. Many Finnish to spend the summer on cottage lake bank.\r\n"
     "\r\n"
     "I read book home, when to rain. You you do not read anything, because you are tired. He wrote a yesterday three long letter to their friends. We we have not known, that they have already gone to the city.\r\n"
     "\r\n"
-    "Tomorrow we go to the trade to buy slice, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is time with you are speaking moment? Would you could help me these with the boxes?\r\n"
+    "Tomorrow we go to the trade to buy bread, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is time with you are speaking moment? Would you could help me these with the boxes?\r\n"
     "\r\n"
     "President Saul Niinist\xF6 did away with as the Monday Sweden king. After the Meeting, they told to the editors, that the discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
     "\r\n"
