@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks a Finnish lexicon list with voikko and hunspell and reports what fails.
 
-    check_everyday.py [--lexicon data/lexicon] [FILE ...]
+    check_everyday.py [--lexicon data/lexicon] [--built DIR] [FILE ...]
 
 FILE defaults to data/lexicon/fi-everyday.txt. Every entry (format: see
 data/lexicon/README.md) is checked:
@@ -22,6 +22,10 @@ data/lexicon/README.md) is checked:
   builder refuses that; the entry there is the one to mend);
 - the digits must be assigned ones, and the first group of each class that
   the rules ask for (1, 3, 5) among the first three groups.
+
+With --built (the program's folder, e.g. build/kavrel) it also checks that
+the built Finnish.db gives each entry's first group first: the same class
+digit and the same first translation, so the list leads the dictionary.
 
 It prints one line per failure ("FILE:LINE: headword: what fails") and a
 count, and exits 1 when anything failed.
@@ -126,6 +130,23 @@ def misspelt(words):
     return bad
 
 
+def first_groups(folder):
+    """{headword: (digit, first translation)} of the built Finnish.db."""
+    with open(os.path.join(folder, "Finnish.db"), "rb") as f:
+        dictionary = f.read()
+    with open(os.path.join(folder, "English.wds"), "rb") as f:
+        word_list = f.read()
+    result = {}
+    for line in dictionary.split(b"\r\n"):
+        head, _, senses = line.partition(b";")
+        m = re.match(rb"([0-9A-F]+)[0-9A-F,]*:([0-9])", senses)
+        if m and head not in result:
+            start = int(m.group(1), 16) - 1
+            text = word_list[start:word_list.find(b"\r\n", start)].decode("cp1252")
+            result[head.decode("cp1252")] = (int(m.group(2)), text)
+    return result
+
+
 def english_words(translation):
     return [w for w in re.split(r"[\s/]+", translation) if w and not re.fullmatch(r"[0-9.:]+", w)]
 
@@ -133,11 +154,13 @@ def english_words(translation):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--lexicon", default=DEFAULT_LEXICON)
+    parser.add_argument("--built", help="the program's folder with the built Finnish.db and English.wds")
     parser.add_argument("files", nargs="*")
     args = parser.parse_args(argv)
     files = args.files or [os.path.join(args.lexicon, "fi-everyday.txt")]
     voikko = libvoikko.Voikko("fi")
     others = other_headwords(args.lexicon, {os.path.abspath(f) for f in files})
+    built = first_groups(args.built) if args.built else None
     faults = []
     seen = {}
     words_at = {}
@@ -164,6 +187,9 @@ def main(argv):
             for d in (1, 3, 5):
                 if d in digits and digits.index(d) > 2:
                     faults.append("%s: the first group of class %d is not among the first three" % (where, d))
+            if built is not None and built.get(head) != (groups[0][0], groups[0][1][0]):
+                faults.append("%s: the built dictionary gives %s first, not %d %s"
+                              % (where, built.get(head, "nothing"), groups[0][0], groups[0][1][0]))
             fault = voikko_fault(voikko, head, digits[0])
             if fault:
                 faults.append("%s: %s" % (where, fault))
