@@ -32,7 +32,12 @@ damaged Finnish.db truncate -s 0 Finnish.db
 expect fi-en "Koira juoksi." "" Finnish.db "is empty"
 # The other direction still translates with its own dictionary.
 expect en-fi "The dog ran quickly." "koira" Finnish.db "is empty"
-damaged Finnish.db bash -c 'truncate -s $(( $(stat -c %s Finnish.db) / 2 )) Finnish.db'
+# Cut in half, never just after a line's CR LF (a file cut there reads as a shorter whole one).
+damaged Finnish.db python3 -c '
+data = open("Finnish.db", "rb").read()
+at = len(data) // 2
+at -= data[at - 1:at] == b"\n"
+open("Finnish.db", "wb").write(data[:at])'
 expect en-fi "The dog ran quickly." "koira" Finnish.db "cut short"
 damaged English.db bash -c 'truncate -s $(( $(stat -c %s English.db) - 1 )) English.db'
 expect fi-en "Koira juoksi nopeasti." "dog" English.db "cut short"

@@ -5,23 +5,23 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is a country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but sun on summer is shining an almost whole night. Many Finnish to spend the summer on hut lake bank.\r\n"
+    "Finland is a country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but sun on summer is shining an almost whole night. Many Finnish to spend the summer on cottage lake shore.\r\n"
     "\r\n"
     "I read book home, when to rain. You you do not read anything, because you are tired. He wrote a yesterday three long letter to their friends. We we have not known, that they have already gone to the city.\r\n"
     "\r\n"
-    "Tomorrow we go to the trade to buy slice, milk and cheese. Trade is opening at 8:30 and is closing at 21. Is time with you are speaking moment? Would you could help me these with the boxes?\r\n"
+    "Tomorrow we go to the shop to buy bread, milk and cheese. Shop is opening at 8:30 and is closing at 21. Is time with you are speaking moment? Would you could help me these with the boxes?\r\n"
     "\r\n"
-    "President Sauli Niinist\xF6 did away with as the Monday Sweden king. After the Meeting, they told to the editors, that the discussion had been useful. Prime minister not taken part of the meeting, because he was on the trips.\r\n"
+    "President Sauli Niinist\xF6 did away with as the Monday Sweden king. After the Meeting, they told to the journalists, that the conversation had been useful. Prime minister not participated in the meeting, because he was on the trips.\r\n"
     "\r\n"
-    "During the year 2020 company's turnover grew 15 percents. New plant to the is being built already arm to the outside of the city. Employees are needed more, and wages rise during the next year. Cost was by 10 euros halvempi as during last year.\r\n"
+    "During the year 2020 company's turnover grew 15 percents. New factory to the is being built already arm to the outside of the city. Employees are needed more, and salaries rise during the next year. Price was by 10 euros halvempi as during last year.\r\n"
     "\r\n"
-    "Dog ran around the house, and yelped neighbor's queen. Children played on the yard whole day, although mother called them to enter. Come in, said the father \"food are cooling off\" Boy haven't heard anything.\r\n"
+    "Dog ran around the house, and barked neighbor's cat. Children played on the yard whole day, although mother called them to enter. Come in, said the father \"food is cooling\" Boy haven't heard anything.\r\n"
     "\r\n"
-    "On the computer display is showing the image, which can edit on the tools. Choose a first area and press a then mouse right button. If image is too great, to reduce it before saving. Program is saving files with automatically ten minutes intervals.\r\n"
+    "On the computer display is showing the image, which can edit on the tools. Choose a first area and press a then mouse right button. If image is too big, to reduce it before saving. Program is saving files with automatically ten minutes intervals.\r\n"
     "\r\n"
-    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the examination. Librarian is referring, a where from is found history and geography's works. Library is open also Sundays.\r\n"
+    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, a where from is found history and geography's works. Library is open also Sundays.\r\n"
     "\r\n"
-    "Weather changed an out of the blue on afternoon. Sky darkened, and began to rain the curs. Cars stopped path graft, and people ran to the cover. After the Storm, air was crisp and pure. Follow lake as the morning was quiet as mirror.\r\n"
+    "Weather changed an out of the blue on afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
     "\r\n"
     "[not found] halvempi\r\n";
 

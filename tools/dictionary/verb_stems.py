@@ -7,7 +7,12 @@ up as it stands ("haluan" less "n" is "halua"; "juoksee" less "e" is
 "juokse"), so the dictionary must hold the present stems of its verbs; the
 stem is also the verb's imperative and its form after "ei" ("ei halua").
 
-    verb_stems.py --data build/kavrel --harness build/kavrel/kavrel-translate > data/lexicon/fi-verb-stems.txt
+    verb_stems.py --data build/kavrel --harness build/kavrel/kavrel-translate > stems.txt
+    mv stems.txt data/lexicon/fi-verb-stems.txt
+
+(Write to another file first: the stems that the built dictionary already
+holds are left out unless fi-verb-stems.txt holds them, so a file emptied by
+the redirection loses them all.)
 
 The stem is the one the program's own verb forms give (`--verb-forms`, form 1);
 voikko must analyse the stem plus "n" as the first person singular present of
