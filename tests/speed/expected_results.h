@@ -28,7 +28,7 @@ constexpr const char* Finnish_Text_Result =
 constexpr const char* English_Text_Result =
     "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4omansa on Helsinki. Talvessa se on kylm\xE4 ja tumma, mutta kes\xE4ss\xE4, aurinko loistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n lominsa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
     "\r\n"
-    "Ln kirjan kotona koska se sataa. Teket ei luke mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoitti kolme pitki\xE4 kirjaimia h\xE4nen yst\xE4villeen eilen. Mme ei teki ett\xE4 heill\xE4 oli jo poissa kaupungiin.\r\n"
+    "Ln kirjan kotona koska se sataa. Teket ei luke mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoitti kolme pitki\xE4 kirjeit\xE4 h\xE4nen yst\xE4villeen eilen. Mme ei teki ett\xE4 heill\xE4 oli jo poissa kaupungiin.\r\n"
     "\r\n"
     "Huomenna menemme kaupan ostamaan leiv\xE4n, maidon ja juusto. Kauppa avaa 8:30ll\xE4 ja sulkee kello 21. Teke sinulla on aika keskustelulle hetkest\xE4? Voi autatko minua n\xE4m\xE4 laatikoilla?\r\n"
     "\r\n"
@@ -40,9 +40,9 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Tietokoneen ruutu n\xE4ytt\xE4\xE4 kuvan ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten paino, oikeus hiiri nappi. Jos kuva on liian suuri, tekee se pieni ennen tallentamassa se. Ohjelma tallentaa tiedostojen automaattisesti jokainen kymmeni\xE4 p\xF6yt\xE4kirjoja.\r\n"
     "\r\n"
-    "Olemassa tuhansia kirjoja, makasiineja ja filmi kirjastossa. Opiskelijat istuvat hiljaa taulukkojen ja tutkimuksella heid\xE4n kokeiksiin. Kirjastonhoitaja kertoo heit\xE4 historian ja maantieteen missi\xE4 kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
+    "Olemassa tuhansia kirjoja, aikakauslehti\xE4 ja filmi kirjastossa. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella heid\xE4n kokeiksiin. Kirjastonhoitaja kertoo heit\xE4 historian ja maantieteen missi\xE4 kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
     "\r\n"
-    "S\xE4\xE4 muutti yht\xE4kki\xE4 iltap\xE4iv\xE4ss\xE4. Taivas tuli tumma, ja se aloitti kutsumaan. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli uusi ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun kopio.\r\n"
+    "S\xE4\xE4 muutti yht\xE4kki\xE4 iltap\xE4iv\xE4ss\xE4. Taivas tuli tumma, ja se aloitti kutsumaan. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli tuore ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun peili.\r\n"
     "\r\n"
     "[not found]\r\n";
 
