@@ -26,23 +26,23 @@ constexpr const char* Finnish_Text_Result =
     "[not found] halvempi\r\n";
 
 constexpr const char* English_Text_Result =
-    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4omansa on Helsinki. Talvessa se on kylm\xE4 ja tumma, mutta kes\xE4ss\xE4, aurinko loistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n lominsa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
+    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunginsa on Helsinki. Talvessa se on kylm\xE4 ja tumma, mutta kes\xE4ss\xE4, aurinko paistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n lominsa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
     "\r\n"
-    "Ln kirjan kotona koska se sataa. Teket ei luke mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoitti kolme pitki\xE4 kirjaimia h\xE4nen yst\xE4villeen eilen. Mme ei teki ett\xE4 heill\xE4 oli jo poissa kaupungiin.\r\n"
+    "Ln kirjan kotona koska se sataa. Teket ei luke mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoitti kolme pitki\xE4 kirjeit\xE4 h\xE4nen yst\xE4villeen eilen. Mme ei teki ett\xE4 heill\xE4 oli jo poissa kaupungiin.\r\n"
     "\r\n"
     "Huomenna menemme kaupan ostamaan leiv\xE4n, maidon ja juusto. Kauppa avaa 8:30ll\xE4 ja sulkee kello 21. Teke sinulla on aika keskustelulle hetkest\xE4? Voi autatko minua n\xE4m\xE4 laatikoilla?\r\n"
     "\r\n"
-    "Presidentti tapasi Ruotsin Kuninkaan Maanantailla. Tapaamisen j\xE4lkeen, he kertoivat toimittajille ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri ei osallistu tapaamisessa, koska h\xE4n oli matkusti eksyksiss\xE4.\r\n"
+    "Presidentti tapasi Ruotsin Kuninkaan Maanantailla. Kokouksen j\xE4lkeen, he kertoivat toimittajille ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri ei osallistu kokouksessa, koska h\xE4n oli matkusti ulkomailla.\r\n"
     "\r\n"
-    "2020 yrityksen liikevaihdossa 15:n prosenttien tulem\xE4ll\xE4. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6l\xE4isi\xE4 ovat tarpeellinen, ja palkkoja nousta ensi vuonna. Arvo oli kymmeni\xE4 euroja halpa kuin viime vuonna.\r\n"
+    "2020 yrityksen liikevaihdossa 15:n prosenttien kasvamalla. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarpeellinen, ja palkkoja nousta ensi vuonna. Hinta oli kymmeni\xE4 euroja halpa kuin viime vuonna.\r\n"
     "\r\n"
-    "Koira touhusi talon ja kuori naapurin kissalla. Lapsia pelasi puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4idins\xE4 soitti heit\xE4 sy\xF6m\xE4\xE4n. Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylm\xE4 poikat v\xE4t ei k mit\xE4\xE4n.\r\n"
+    "Koira touhusi talon ja haukkui naapurin kissalla. Lapsia pelasi puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4idins\xE4 soitti heit\xE4 sy\xF6m\xE4\xE4n. Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylm\xE4 poikat v\xE4t ei k mit\xE4\xE4n.\r\n"
     "\r\n"
-    "Tietokoneen ruutu n\xE4ytt\xE4\xE4 kuvan ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten paino, oikeus hiiri nappi. Jos kuva on liian suuri, tekee se pieni ennen tallentamassa se. Ohjelma tallentaa tiedostojen automaattisesti jokainen kymmeni\xE4 p\xF6yt\xE4kirjoja.\r\n"
+    "Tietokoneen n\xE4ytt\xF6 n\xE4ytt\xE4\xE4 kuvan ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten painallus, oikeus hiiri nappi. Jos kuva on liian suuri, tekee se pieni ennen tallentamassa se. Ohjelma tallentaa tiedostojen automaattisesti jokainen kymmeni\xE4 p\xF6yt\xE4kirjoja.\r\n"
     "\r\n"
-    "Olemassa tuhansia kirjoja, makasiineja ja filmi kirjastossa. Opiskelijat istuvat hiljaa taulukkojen ja tutkimuksella heid\xE4n kokeiksiin. Kirjastonhoitaja kertoo heit\xE4 historian ja maantieteen missi\xE4 kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
+    "Olemassa tuhansia kirjoja, aikakauslehti\xE4 ja elokuva kirjastossa. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella heid\xE4n kokeiksiin. Kirjastonhoitaja kertoo heit\xE4 historian ja maantieteen missi\xE4 kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
     "\r\n"
-    "S\xE4\xE4 muutti yht\xE4kki\xE4 iltap\xE4iv\xE4ss\xE4. Taivas tuli tumma, ja se aloitti kutsumaan. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli uusi ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun kopio.\r\n"
+    "S\xE4\xE4 muutti yht\xE4kki\xE4 iltap\xE4iv\xE4ss\xE4. Taivas kasvoi tumma, ja se alkoi kutsumaan. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli tuore ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun peili.\r\n"
     "\r\n"
     "[not found]\r\n";
 

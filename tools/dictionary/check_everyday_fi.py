@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks a Finnish lexicon list with voikko and hunspell and reports what fails.
 
-    check_everyday.py [--lexicon data/lexicon] [--built DIR] [FILE ...]
+    check_everyday_fi.py [--lexicon data/lexicon] [--built DIR] [FILE ...]
 
 FILE defaults to data/lexicon/fi-everyday.txt. Every entry (format: see
 data/lexicon/README.md) is checked:
