@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <algorithm>
 #include <functional>
@@ -175,6 +176,43 @@ TEST(Message_Boxes, TheButtonsFollowTheInterfaceLanguage) {
     EXPECT_EQ(Button_Captions(d, QMessageBox::Warning), std::vector<QString>{"OK"});
     d.Set_English_Interface(true);
     EXPECT_EQ(Button_Captions(d, QMessageBox::Question), (std::vector<QString>{"&No", "&Yes"}));
+}
+
+// The button that a key pressed in a question of the real message boxes
+// clicks, as soon as the question shows.
+QMessageBox::StandardButton Answer_To_Key(const ui::Dialogs& d, Qt::Key key) {
+    const auto box = d.Make_Box(QMessageBox::Question, "?", nullptr);
+    box->show();
+    QApplication::setActiveWindow(box.get());
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box.get();
+    QTest::keyClick(target, key);
+    // An access key clicks its button after a short animation.
+    QElapsedTimer t;
+    t.start();
+    while (box->clickedButton() == nullptr && t.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return box->clickedButton() ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
+}
+
+TEST(Message_Boxes, EnterOrEscInAQuestionAnswersNoAndOnlyTheYesKeyAnswersYes) {
+    test::Test_Application();
+    ui::Dialogs d;
+    struct Case {
+        Qt::Key key;
+        bool english;
+        QMessageBox::StandardButton answer;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, false, QMessageBox::No}, {Qt::Key_Enter, false, QMessageBox::No},
+        {Qt::Key_Escape, false, QMessageBox::No}, {Qt::Key_Space, false, QMessageBox::No},
+        {Qt::Key_Return, true, QMessageBox::No},  {Qt::Key_K, false, QMessageBox::Yes},
+        {Qt::Key_Y, true, QMessageBox::Yes},
+    };
+    for (const auto& k : cases) {
+        d.Set_English_Interface(k.english);
+        EXPECT_EQ(Answer_To_Key(d, k.key), k.answer) << QKeySequence(k.key).toString().toStdString();
+    }
+    const auto box = d.Make_Box(QMessageBox::Question, "?", nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
 }
 
 TEST_F(Ui_Test, TheMainWindowGivesTheMessageBoxesItsInterfaceLanguage) {
