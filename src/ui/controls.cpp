@@ -3,11 +3,24 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace kv::ui {
 
 Box_Edit::Box_Edit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void Box_Edit::Write_Text(const QString& text) {
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    if (text.isEmpty()) c.removeSelectedText();
+    else c.insertText(text);
+    c.endEditBlock();
+    // The caret at the start, as after setPlainText.
+    c.movePosition(QTextCursor::Start);
+    setTextCursor(c);
+}
 
 void Box_Edit::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);

@@ -23,6 +23,9 @@ public:
     // Command_Key, once per press (auto-repeat left out), whether Ctrl is let
     // go before the key or after it.
     void Set_Window_Keys(std::vector<int> keys) { window_keys_ = std::move(keys); }
+    // Replaces the whole text as one step of the box's undo history, so that
+    // Ctrl+Z brings back what was there before (setPlainText forgets it).
+    void Write_Text(const QString& text);
     // The text position under the pointer at the last double-click.
     int Double_Click_Position() const { return double_click_position_; }
 

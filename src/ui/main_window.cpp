@@ -46,7 +46,8 @@ void Set_Colour(QWidget* w, const QColor& c) {
 // The whole text of a box as the window works on it.
 QString Box_Text(const Box_Edit* b) { return Box_Plain_Text(b); }
 
-void Set_Box_Text(Box_Edit* b, const QString& text) { b->setPlainText(text); }
+// The box's text replaced by the window's commands: undoable.
+void Set_Box_Text(Box_Edit* b, const QString& text) { b->Write_Text(text); }
 
 }  // namespace
 
@@ -309,7 +310,7 @@ void Form1::First_Activation() {
         E.Yield();
         Load_Dictionaries(E);
         for (auto* t : Text2) t->hide();
-        if (!program_ended_) Set_Box_Text(Text1[0], Placeholder());
+        if (!program_ended_) Text1[0]->setPlainText(Placeholder());
     }
     E.Yield();
     if (!program_ended_) Check_Data_Files(E);
@@ -781,8 +782,9 @@ void Form1::Text1_GotFocus(int index) { Focused_Box_Index = index; }
 
 void Form1::Remove_Placeholder() {
     const QString t = Box_Text(Text1[0]);
+    // The placeholder goes for good: Ctrl+Z does not bring it back.
     if (t == Utf8(fixed_text::Placeholder_Finnish) || t == Utf8(fixed_text::Placeholder_English))
-        Set_Box_Text(Text1[0], QString());
+        Text1[0]->setPlainText(QString());
 }
 
 void Form1::Text1_MouseDown(int index) {

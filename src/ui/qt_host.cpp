@@ -62,7 +62,7 @@ std::string Qt_Host::Box_Text(int box) {
 
 void Qt_Host::Set_Box_Text(int box, const std::string& text) {
     if (box != 0 && box != 1) return;
-    main_.Text1[box]->setPlainText(converter_.To_Box(text));
+    main_.Text1[box]->Write_Text(converter_.To_Box(text));
 }
 
 void Qt_Host::Place_Caret(int box, long pos) {

@@ -2,6 +2,7 @@
 // interrupt and the exit, the text-box events and the commands.
 #include <QClipboard>
 #include <QTimer>
+#include <functional>
 #include <map>
 
 #include "ui_fixture.h"
@@ -402,6 +403,48 @@ TEST_F(Ui_Test, CommandsShowAndHideTheToolWindowsAsTheyShould) {
     Key_Press(w->Text1[1], Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(Box(0), "");
     EXPECT_EQ(Box(1), "");
+}
+
+TEST_F(Ui_Test, CtrlZBringsBackWhatAClearOrATranslationReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case clears[] = {
+        {"Ctrl+E", [&] { Key_Press(w->Text1[0], Qt::Key_E, Qt::ControlModifier); }},
+        {"clear labels", [&] {
+             w->Label1_Click(0);
+             w->Label1_Click(8);
+         }},
+        {"red X pictures", [&] {
+             w->Image7_Click(0);
+             w->Image7_Click(1);
+         }},
+    };
+    for (const auto& k : clears) {
+        Set_Box(0, "vasen teksti");
+        Set_Box(1, "oikea teksti");
+        k.act();
+        ASSERT_EQ(Box(0) + Box(1), "") << k.name;
+        for (int i : {0, 1}) Key_Click(w->Text1[i], Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Box(0), "vasen teksti") << k.name;
+        EXPECT_EQ(Box(1), "oikea teksti") << k.name;
+    }
+
+    // The normalised source and the translation go back in one step each.
+    const QString typed = QString::fromUtf8("Talo (iso), on   iso.");
+    Set_Box(0, typed);
+    Set_Box(1, "  ");
+    w->Translate_Command();
+    ASSERT_TRUE(Box(1).contains("house", Qt::CaseInsensitive)) << Box(1).toStdString();
+    ASSERT_NE(Box(0), typed);
+    Key_Click(w->Text1[1], Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Box(1), "  ");
+    Key_Click(w->Text1[0], Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Box(0), typed);
+    // Redo gives the translation again.
+    Key_Click(w->Text1[1], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Box(1).contains("house", Qt::CaseInsensitive));
 }
 
 TEST_F(Ui_Test, TheLayoutFollowsTheWindowWidth) {
