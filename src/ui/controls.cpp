@@ -8,7 +8,11 @@
 
 namespace kv::ui {
 
-Box_Edit::Box_Edit(QWidget* parent) : QPlainTextEdit(parent) {}
+Box_Edit::Box_Edit(QWidget* parent) : QPlainTextEdit(parent) {
+    // Tab and Shift+Tab move the focus on, as in the platform's multi-line
+    // boxes; Ctrl+Tab types a tab (keyPressEvent).
+    setTabChangesFocus(true);
+}
 
 void Box_Edit::Write_Text(const QString& text) {
     QTextCursor c(document());
@@ -51,6 +55,11 @@ void Box_Edit::keyPressEvent(QKeyEvent* e) {
     if (window_key || e->key() == Qt::Key_Escape) {
         e->accept();
         if (!e->isAutoRepeat()) emit Command_Key(e->key(), e->modifiers());
+        return;
+    }
+    if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::ControlModifier) {
+        e->accept();
+        insertPlainText("\t");
         return;
     }
     if (e->matches(QKeySequence::Copy)) {

@@ -13,7 +13,8 @@
 namespace kv::ui {
 
 // A multi-line text box that reports focus, mouse and key events before (key
-// and mouse down) or after (double-click) it handles them itself.
+// and mouse down) or after (double-click) it handles them itself. Tab and
+// Shift+Tab move the focus; Ctrl+Tab types a tab.
 class Box_Edit : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -159,6 +159,9 @@ void Form1::Build_Controls() {
     Combo1->setEditable(false);
     Combo1->setFont(Arial(9.75));
     On_Key_Press(Combo1, [this](int key, Qt::KeyboardModifiers) { Combo1_Command_Key(key); });
+    // Tab goes from the left box to the right box, the list and round again.
+    setTabOrder(Text1[0], Text1[1]);
+    setTabOrder(Text1[1], Combo1);
 
     for (int i = 0; i < 4; ++i) {
         Text2[i] = new QLabel(client);

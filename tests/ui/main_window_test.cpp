@@ -447,6 +447,44 @@ TEST_F(Ui_Test, CtrlZBringsBackWhatAClearOrATranslationReplaced) {
     EXPECT_TRUE(Box(1).contains("house", Qt::CaseInsensitive));
 }
 
+TEST_F(Ui_Test, TabAndShiftTabMoveBetweenTheBoxesAndTheListAndCtrlTabTypesATab) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    Set_Box(0, "vasen");
+    Set_Box(1, "oikea");
+    w->Text1[0]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->Text1[0]);
+    QWidget* const forward[] = {w->Text1[1], w->Combo1, w->Text1[0]};
+    for (QWidget* next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    QWidget* const back[] = {w->Combo1, w->Text1[1], w->Text1[0]};
+    for (QWidget* next : back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    EXPECT_EQ(Box(0), "vasen");
+    EXPECT_EQ(Box(1), "oikea");
+    w->Text1[0]->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->Text1[0], Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Box(0), "vasen\t");
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1[0]);
+}
+
+TEST_F(Ui_Test, TheUserDatabaseWindowOpenedWithCtrlOTakesTheKeysAndEscClosesIt) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    w->Text1[1]->setFocus();
+    Key_Press(w->Text1[1], Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->User_Databases, 2000));
+    Wait_For([&] { return QApplication::focusWidget() == w->User_Databases->Text1[0]; }, 1000);
+    ASSERT_EQ(QApplication::focusWidget(), w->User_Databases->Text1[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->User_Databases->isVisible());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
 TEST_F(Ui_Test, TheLayoutFollowsTheWindowWidth) {
     w->resize(ui::Px(15000), ui::Px(9000));
     QCoreApplication::processEvents();
