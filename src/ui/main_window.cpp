@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextBlock>
@@ -278,7 +280,7 @@ void Form1::First_Activation() {
     Image4[0]->show();
     Label8[1]->hide();
     Image4[1]->hide();
-    Messages.Set_English_Interface(false);
+    Follow_Interface_Language();
     E.Direction_Marker = "KAVREL_SE";
 
     // The settings file is read once, for the interface texts and for the
@@ -764,7 +766,7 @@ void Form1::Label8_Click(int index) {
     const int shown = index == 0 ? 1 : 0;
     Label8[shown]->show();
     Image4[shown]->show();
-    Messages.Set_English_Interface(English_Interface());
+    Follow_Interface_Language();
     Load_Interface_Texts(E);
     Update_Minimum_Size();
     Show_Direction_Checks();
@@ -774,6 +776,17 @@ void Form1::Label8_Click(int index) {
     if (Find_Replace->isVisible()) Find_Replace->Set_Captions();
     if (User_Databases->isVisible()) User_Databases->Set_Captions();
     if (Dictionary->isVisible()) Dictionary->Set_Synonym_Heading(Synonym_Heading());
+}
+
+void Form1::Follow_Interface_Language() {
+    Messages.Set_English_Interface(English_Interface());
+    // Qt's own texts (the boxes' context menus among them) in Finnish too.
+    QCoreApplication::removeTranslator(&qt_finnish_);
+    if (English_Interface()) return;
+    if (qt_finnish_.isEmpty())
+        (void)qt_finnish_.load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!qt_finnish_.isEmpty()) QCoreApplication::installTranslator(&qt_finnish_);
 }
 
 void Form1::Image4_Click() { Label8_Click(Image4[0]->isHidden() ? 1 : 0); }

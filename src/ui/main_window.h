@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTranslator>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -174,11 +175,15 @@ private:
     void Show_Direction_Checks();
     void Close_Data_Files();
     void Copy_Selection();
+    // The message boxes and Qt's own texts follow the interface language.
+    void Follow_Interface_Language();
 
     bool startup_running_ = false;
     bool startup_complete_ = false;
     bool translate_command_active_ = false;
     bool program_ended_ = false;
+    // Qt's Finnish texts, installed while the interface is Finnish.
+    QTranslator qt_finnish_;
 };
 
 // The fixed texts of the program, in the two interface languages.

@@ -1,6 +1,7 @@
 // The main window: start-up, captions, switches, the translate command, the
 // interrupt and the exit, the text-box events and the commands.
 #include <QClipboard>
+#include <QMenu>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -483,6 +484,31 @@ TEST_F(Ui_Test, TheUserDatabaseWindowOpenedWithCtrlOTakesTheKeysAndEscClosesIt) 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w->User_Databases->isVisible());
     EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// The items of a box's context menu, separators left out.
+std::vector<QString> Context_Menu(ui::Box_Edit* box) {
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    std::vector<QString> items;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator()) items.push_back(a->text().section('\t', 0, 0));
+    return items;
+}
+
+TEST_F(Ui_Test, TheBoxesContextMenuSpeaksTheInterfaceLanguage) {
+    const auto has = [](const std::vector<QString>& items, const char* item) {
+        return std::find(items.begin(), items.end(), QString::fromUtf8(item)) != items.end();
+    };
+    for (int box : {0, 1}) {
+        const auto finnish = Context_Menu(w->Text1[box]);
+        EXPECT_TRUE(has(finnish, "&Kumoa") && has(finnish, "&Liitä")) << finnish.front().toStdString();
+        EXPECT_FALSE(has(finnish, "&Undo"));
+    }
+    w->Label8_Click(0);
+    const auto english = Context_Menu(w->Text1[1]);
+    EXPECT_TRUE(has(english, "&Undo") && has(english, "&Paste")) << english.front().toStdString();
+    w->Image4_Click();
+    EXPECT_TRUE(has(Context_Menu(w->Text1[0]), "&Kumoa"));
 }
 
 TEST_F(Ui_Test, TheLayoutFollowsTheWindowWidth) {
