@@ -50,11 +50,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // A dropped file gives its text when it is a text file; other files are
+    // refused. Other drops (text, a link) are inserted as they come.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     std::vector<int> window_keys_;
     int double_click_position_ = 0;
 };
+
+// The text of a dropped text file (UTF-8, or Windows-1252 when it is not
+// UTF-8); false for anything that is not a readable local text file.
+bool Text_File_Contents(const QString& path, QString& text);
 
 // A label that acts on a click.
 class Click_Label : public QLabel {

@@ -2,7 +2,9 @@
 // interrupt and the exit, the text-box events and the commands.
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <map>
 
@@ -509,6 +511,47 @@ TEST_F(Ui_Test, TheBoxesContextMenuSpeaksTheInterfaceLanguage) {
     EXPECT_TRUE(has(english, "&Undo") && has(english, "&Paste")) << english.front().toStdString();
     w->Image4_Click();
     EXPECT_TRUE(has(Context_Menu(w->Text1[0]), "&Kumoa"));
+}
+
+TEST_F(Ui_Test, ADroppedTextFileGivesItsTextAndAnyOtherFileIsRefused) {
+    Write("utf8.txt", "Talo on iso.\nKissa \xE2\x80\x94 koti.");
+    Write("latin.txt", "Hyv\xE4\xE4 p\xE4iv\xE4\xE4.\r\nToinen rivi.");
+    Write("bom.txt", "\xEF\xBB\xBFSana.");
+    Write("image.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    std::filesystem::create_directories(folder / "kansio");
+    auto url = [&](const char* name) { return QUrl::fromLocalFile(QString::fromStdString((folder / name).string())); };
+    struct Case {
+        const char* name;
+        std::vector<QUrl> urls;
+        const char* text;  // the drop's text besides the files, or null
+        bool accepted;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"UTF-8 file", {url("utf8.txt")}, nullptr, true, "Talo on iso.\nKissa \u2014 koti."},
+        {"Windows-1252 file", {url("latin.txt")}, nullptr, true, "Hyv\u00e4\u00e4 p\u00e4iv\u00e4\u00e4.\nToinen rivi."},
+        {"byte order mark", {url("bom.txt")}, nullptr, true, "Sana."},
+        {"two files", {url("bom.txt"), url("utf8.txt")}, nullptr, true, "Sana.\nTalo on iso.\nKissa \u2014 koti."},
+        {"picture", {url("image.png")}, nullptr, false, ""},
+        {"folder", {url("kansio")}, nullptr, false, ""},
+        {"missing file", {url("nothing.txt")}, nullptr, false, ""},
+        {"text and a picture", {url("utf8.txt"), url("image.png")}, nullptr, false, ""},
+        {"plain text", {}, "pudotettu teksti", true, "pudotettu teksti"},
+    };
+    for (const auto& k : cases) {
+        Set_Box(1, "");
+        QMimeData mime;
+        if (!k.urls.empty()) mime.setUrls(QList<QUrl>(k.urls.begin(), k.urls.end()));
+        if (k.text) mime.setText(QString::fromUtf8(k.text));
+        QWidget* target = w->Text1[1]->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        EXPECT_EQ(drop.isAccepted(), k.accepted) << k.name;
+        EXPECT_EQ(Box(1), QString::fromUtf8(k.box)) << k.name;
+    }
 }
 
 TEST_F(Ui_Test, TheLayoutFollowsTheWindowWidth) {
