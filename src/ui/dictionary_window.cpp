@@ -219,10 +219,16 @@ void Form13::GetDictionaryWords(Text& Searchword, Text& Inflectedword, Text& Wor
     const Text base = E.Headword;
     Searchword = base;
 
-    if (E.Found_Flag == 0 || is_blank(base)) {
+    // Every search that lists no line says so, whether the run found no
+    // word or found one (a name, a number, a sign, a word of the user
+    // database only) that the dictionary has no line for.
+    auto not_found = [&] {
         WordString = Not_Found_Text;
         Text3->setPlainText(Text_Converter::From_Code_Page(WordString));
         Text2->clear();
+    };
+    if (E.Found_Flag == 0 || is_blank(base)) {
+        not_found();
         return;
     }
     DO(if (ends_with(E.Output_Slots[1], ".")) E.Output_Slots[1].pop_back());
@@ -245,8 +251,7 @@ void Form13::GetDictionaryWords(Text& Searchword, Text& Inflectedword, Text& Wor
     size_t first = 0;
     while (first < lines.size() && !Begins_With_Base(lines[first], base)) ++first;
     if (first == lines.size()) {
-        Text3->clear();
-        Text2->clear();
+        not_found();
         return;
     }
     std::vector<Text> entries;
@@ -278,6 +283,7 @@ void Form13::GetDictionaryWords(Text& Searchword, Text& Inflectedword, Text& Wor
     Synonym = Find_Synonym_Line(E, LCase(Trim(english)));
 
     Searchword = Trim(base);
+    if (WordString.empty()) WordString = Not_Found_Text;  // every line left out
     Text3->setPlainText(Text_Converter::From_Code_Page(WordString));
     Text2->setPlainText(Text_Converter::From_Code_Page(Synonym));
 }
