@@ -26,6 +26,12 @@ namespace kv::ui {
 namespace {
 
 const QColor Grey(0x80, 0x80, 0x80);
+
+// The widths of the pictures of the dictionary, the translate command and
+// the user databases (twips).
+constexpr long Image2_Width = 1305;
+constexpr long Image5_Width = 900;
+constexpr long Image6_Width = 700;
 const QColor Light_Grey(0xC0, 0xC0, 0xC0);
 const QColor Dark_Grey(0x40, 0x40, 0x40);
 const QColor Dark_Blue(0x00, 0x00, 0x80);
@@ -359,7 +365,7 @@ void Form1::Layout() {
 
     place(Shape3, 0, H - 1420, W + 500, 615);
     const long image2_left = L - 740;
-    place(Image2, image2_left, 720, 1305, 660);
+    place(Image2, image2_left, 720, Image2_Width, 660);
     Label1[1]->hide();
     Label1[2]->hide();
     Label1[7]->hide();
@@ -377,9 +383,9 @@ void Form1::Layout() {
         place(Label1[k], r.left, r.top, r.width, r.height);
         Set_Colour(Label1[k], Grey);
     }
-    place(Image6, image2_left + 2740, 900, 700, 440);
+    place(Image6, image2_left + 2740, 900, Image6_Width, 440);
     for (const auto& [picture, r] : Row_Pictures(W)) place(picture, r.left, r.top, r.width, r.height);
-    place(Image5, image2_left - 2260, 840, 900, 540);
+    place(Image5, image2_left - 2260, 840, Image5_Width, 540);
     // Each caption stands clear of the pictures that its label overlaps.
     for (int k = 0; k < 9; ++k) {
         const QRect label = Label1[k]->geometry();
@@ -411,6 +417,19 @@ Twip_Rect Form1::Command_Label_Place(int k, long W) {
     const long C = W / 9 - 30;
     // Label1(6) leaves the row for the top right corner.
     if (k == 6) return {W - 2300, 540, C - 20, 255};
+    // The captions of the dictionary, translate and user-database pictures
+    // stand centred under them at every width; the cells of the row would
+    // take them to one side or the other of their pictures. Each is at most
+    // as wide as the room between the pictures' centres, so that no two
+    // overlap.
+    if (k >= 3 && k <= 5) {
+        const long image2_left = W / 2 - 740;
+        const long centre = k == 3   ? image2_left - 2260 + Image5_Width / 2
+                            : k == 4 ? image2_left + Image2_Width / 2
+                                     : image2_left + 2740 + Image6_Width / 2;
+        const long width = std::min(C - 20, 2400L);
+        return {centre - width / 2, 1400, width, 255};
+    }
     return {80 + k * C, 1400, C - 20, 255};
 }
 

@@ -560,7 +560,9 @@ TEST_F(Ui_Test, TheLayoutFollowsTheWindowWidth) {
     const long W = ui::Twips(w->frameGeometry().width());
     const long C = W / 9 - 30;
     EXPECT_EQ(w->Label1[0]->geometry().left(), ui::Px(80));
-    EXPECT_EQ(w->Label1[4]->geometry().left(), ui::Px(80 + 4 * C));
+    EXPECT_EQ(w->Label1[8]->geometry().left(), ui::Px(80 + 8 * C));
+    // The translate caption stands centred under its picture, not in its cell.
+    EXPECT_LE(std::abs(w->Label1[4]->geometry().center().x() - w->Image2->geometry().center().x()), 1);
     EXPECT_EQ(w->Text1[1]->geometry().left(), ui::Px(W / 2 + 100));
     EXPECT_EQ(w->Text1[0]->geometry().width(), ui::Px(W / 2 - 380));
     const int blanks = static_cast<int>(std::lround(W / 105.0));

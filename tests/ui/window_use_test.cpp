@@ -241,6 +241,20 @@ TEST_F(Ui_Test, NothingIsClippedOrCoveredAtTheSmallestSizeAndAtWiderOnes) {
     }
 }
 
+TEST_F(Ui_Test, EachCaptionStandsCentredUnderItsPictureAtEverySize) {
+    const std::pair<int, const QWidget*> captions[] = {{3, w->Image5}, {4, w->Image2}, {5, w->Image6}};
+    for (int english = 0; english < 2; ++english) {
+        w->Label8_Click(english == 1 ? 0 : 1);
+        for (long width : {0L, 12000L, 15000L, 19000L, 24000L, 32000L}) {
+            w->resize(std::max(ui::Px(width), w->minimumWidth()), ui::Px(9000));
+            QCoreApplication::processEvents();
+            for (const auto& [k, picture] : captions)
+                EXPECT_LE(std::abs(Text_Rect(w->Label1[k]).center().x() - picture->geometry().center().x()), 1)
+                    << w->Label1[k]->text().toStdString() << " at " << w->width() << " pixels";
+        }
+    }
+}
+
 TEST(Window_Size, AToolWindowIsNeverSmallerThanItsControls) {
     test::Test_Application();
     QWidget window;
