@@ -388,8 +388,10 @@ void Form1::Layout() {
     place(Image5, image2_left - 2260, 840, Image5_Width, 540);
     // Each caption stands clear of the pictures that its label overlaps.
     for (int k = 0; k < 9; ++k) {
-        const QRect label = Label1[k]->geometry();
         const QRect region = Caption_Region(k, W, centralWidget()->width());
+        if (region.isValid() && !Label1[k]->geometry().contains(region))
+            Label1[k]->setGeometry(Label1[k]->geometry().united(region));
+        const QRect label = Label1[k]->geometry();
         if (region.isValid() && label.contains(region))
             Label1[k]->setContentsMargins(region.left() - label.left(), 0, label.right() - region.right(), 0);
         else
@@ -450,10 +452,22 @@ QRect Form1::Caption_Region(int k, long W, int client_width) const {
         else region.setRight(p.left() - 1 - gap);
     }
     region.setRight(std::min(region.right(), client_width - 1 - gap));
+    // In a narrow window the captions beside the clear pictures may reach
+    // into the cells of the hidden labels next to them, which stay empty.
+    const int caption = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text());
+    if ((k == 0 || k == 8) && region.width() < caption) {
+        const Twip_Rect hidden = Command_Label_Place(k == 0 ? 1 : 7, W);
+        if (k == 0) region.setRight(std::min(region.left() + caption - 1, Px(hidden.left + hidden.width) - 1));
+        else region.setLeft(std::max(region.right() - caption + 1, Px(hidden.left)));
+    }
     return region;
 }
 
-void Form1::Update_Minimum_Size() {
+QSize Form1::Client_Room() const { return Screen_Room(*this) - (frameGeometry().size() - size()); }
+
+void Form1::Update_Minimum_Size() { Update_Minimum_Size(Client_Room()); }
+
+void Form1::Update_Minimum_Size(QSize room) {
     // The narrowest width at which every caption of the command row stands
     // whole in its cell, clear of the pictures, and the footer clear of the
     // list of words not found; the boxes keep a few lines of height.
@@ -465,17 +479,27 @@ void Form1::Update_Minimum_Size() {
             if (k == 1 || k == 2 || k == 7) continue;  // hidden at every layout
             // The caption, and between two captions side by side a little
             // room (the cells beside Label1(0) and Label1(8) stay empty).
-            const int room = k == 3 || k == 4 || k == 5 ? Px(120) : 0;
-            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + room;
+            const int room_between = k == 3 || k == 4 || k == 5 ? Px(120) : 0;
+            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + room_between;
             if (Caption_Region(k, W, client_width).width() < needed) return false;
         }
         const int footer = Label7->fontMetrics().horizontalAdvance(Label7->text());
         return Px(W) / 2 - footer / 2 >= Px(240 + 2805 + 120) && Px(W) / 2 + footer / 2 <= client_width;
     };
-    int client_width = Px(9000);
-    while (client_width < Px(60000) && !fits(client_width)) client_width += 2;
+    // The smallest size never exceeds what the screen gives the window: on a
+    // screen too narrow for the captions at their size (8 points, the footer
+    // 9.75), they become smaller, half a point at a time, down to 5 points.
+    const int widest = std::max(1, room.width());
+    for (double points = 8;; points -= 0.5) {
+        for (auto* l : Label1) l->setFont(Arial(points, true));
+        Label7->setFont(Arial(9.75 * points / 8));
+        if (points <= 5 || fits(widest)) break;
+    }
+    int client_width = std::min(Px(9000), widest);
+    while (client_width < widest && !fits(client_width)) client_width += 2;
     // The boxes are H - 3360 high (H the outer height): at least 2400.
-    setMinimumSize(client_width, Px(3360 + 2400) - frame_height);
+    const int client_height = std::min(Px(3360 + 2400) - frame_height, std::max(1, room.height()));
+    setMinimumSize(std::min(client_width, widest), client_height);
 }
 
 void Form1::Place_Direction_Controls() {

@@ -80,9 +80,13 @@ public:
     // less the pictures that overlap it and what lies beyond the window's
     // right edge. The caption is centred in it.
     QRect Caption_Region(int k, long W, int client_width) const;
-    // The smallest size at which every caption is whole and nothing overlaps:
-    // set at start-up and at every interface switch (the captions' widths).
+    // The smallest size at which every caption is whole and nothing overlaps,
+    // within the room that the screen gives the window's inside: set at
+    // start-up and at every interface switch (the captions' widths).
     void Update_Minimum_Size();
+    void Update_Minimum_Size(QSize room);
+    // The screen's available size less the window's frame.
+    QSize Client_Room() const;
 
     // Text-box events, with the box's index.
     void Text1_GotFocus(int index);

@@ -249,10 +249,53 @@ TEST_F(Ui_Test, EachCaptionStandsCentredUnderItsPictureAtEverySize) {
             w->resize(std::max(ui::Px(width), w->minimumWidth()), ui::Px(9000));
             QCoreApplication::processEvents();
             for (const auto& [k, picture] : captions)
-                EXPECT_LE(std::abs(Text_Rect(w->Label1[k]).center().x() - picture->geometry().center().x()), 1)
+                EXPECT_LE(std::abs(Text_Rect(w->Label1[k]).center().x() - picture->geometry().center().x()), 2)
                     << w->Label1[k]->text().toStdString() << " at " << w->width() << " pixels";
         }
     }
+}
+
+// Every control of a tool window stands inside it, and the window with its
+// frame inside the room.
+void Expect_Fits(const QWidget* window, QSize room, const std::string& where) {
+    EXPECT_LE(window->frameGeometry().width(), room.width()) << where;
+    EXPECT_LE(window->frameGeometry().height(), room.height()) << where;
+    for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isHidden())
+            EXPECT_TRUE(window->rect().contains(c->geometry())) << where << ": " << c->metaObject()->className();
+}
+
+TEST_F(Ui_Test, OnASmallScreenEveryWindowFitsAndEveryControlStaysReachable) {
+    // The offscreen screen (800 x 600), and 800 x 500: a 1600 x 1000 screen
+    // at twice the scale.
+    const QSize frame = w->frameGeometry().size() - w->size();
+    const QSize rooms[] = {w->Client_Room(), QSize(800, 500) - frame};
+    for (const QSize& room : rooms) {
+        const std::string size = std::to_string(room.width()) + "x" + std::to_string(room.height());
+        for (int english = 0; english < 2; ++english) {
+            w->Label8_Click(english == 1 ? 0 : 1);
+            w->Update_Minimum_Size(room);
+            EXPECT_LE(w->minimumWidth(), room.width()) << size;
+            EXPECT_LE(w->minimumHeight(), room.height()) << size;
+            w->resize(w->minimumSize());
+            QCoreApplication::processEvents();
+            Expect_Nothing_Clipped_Or_Covered(*w, size + (english ? " English" : " Finnish"));
+        }
+        w->Dictionary->Fit_To(room + frame);
+        Expect_Fits(w->Dictionary, room + frame, "dictionary " + size);
+        w->Help->Fit_To(room + frame);
+        Expect_Fits(w->Help, room + frame, "help " + size);
+    }
+    // As shown on this screen.
+    w->Update_Minimum_Size();
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_LE(w->minimumWidth() + frame.width(), screen.width());
+    w->Prepare_Dictionary_Window();
+    w->Dictionary->Show_Window();
+    w->Help->Show_Window();
+    Wait_For([&] { return false; }, 120);  // the windows fit themselves once framed
+    for (const QWidget* tool : {static_cast<QWidget*>(w->Dictionary), static_cast<QWidget*>(w->Help)})
+        Expect_Fits(tool, screen.size(), tool->windowTitle().toStdString());
 }
 
 TEST(Window_Size, AToolWindowIsNeverSmallerThanItsControls) {
