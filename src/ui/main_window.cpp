@@ -19,6 +19,7 @@
 #include "ui/dictionary_window.h"
 #include "ui/find_replace_window.h"
 #include "ui/help_window.h"
+#include "ui/qt_host.h"
 #include "ui/user_database_window.h"
 
 namespace kv::ui {
@@ -570,13 +571,15 @@ void Form1::Translate_Command(bool from_ctrl_t) {
     E.Yield();
     if (program_ended_) return;
 
-    Text input = E.host->Box_Text(static_cast<int>(E.Source_Box_Index));
-    input = Replace(input, "\x94", "\"");  // right double quotation mark
+    const Text typed = E.host->Box_Text(static_cast<int>(E.Source_Box_Index));
+    Text input = Replace(typed, "\x94", "\"");  // right double quotation mark
     input = Replace(input, " (", " ( ");
     input = Replace(input, "),", ")");
     input = Replace(input, "  ", " ");
     E.Input_Text = input;
-    E.host->Set_Box_Text(static_cast<int>(E.Source_Box_Index), input);
+    // A text that the normalisation left as it was is not written again (a
+    // long text costs a rewrite of the box and a step of its undo history).
+    if (input != typed) E.host->Set_Box_Text(static_cast<int>(E.Source_Box_Index), input);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     E.Translation_Running = 1;
@@ -584,6 +587,8 @@ void Form1::Translate_Command(bool from_ctrl_t) {
     if (!program_ended_) {
         if (from_ctrl_t) E.Yield();
         Show_Translation(E);
+        // The carets that the output step put, at once.
+        if (auto* qt = dynamic_cast<Qt_Host*>(E.host)) qt->Apply_Carets();
         E.Yield();
     }
     E.Translation_Running = 0;

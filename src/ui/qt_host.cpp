@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "engine/engine.h"
 #include "ui/dictionary_window.h"
@@ -16,6 +17,10 @@ Qt_Host::Qt_Host(Form1& main, Text_Converter& converter) : main_(main), converte
 }
 
 void Qt_Host::Yield() {
+    // A run yields several times a microsecond at its busiest: the clock is
+    // read at every few yields only.
+    if (++yields_since_check_ < Yields_Per_Clock_Check) return;
+    yields_since_check_ = 0;
     if (since_events_.elapsed() < Yield_Interval_Ms) return;
     Yield_Now();
 }
@@ -24,6 +29,7 @@ void Qt_Host::Yield_Now() {
     // Once the program has ended, a run that is still on the stack finishes
     // without the windows.
     if (main_.Program_Ended()) return;
+    Apply_Carets();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     since_events_.restart();
 }
@@ -83,10 +89,22 @@ void Qt_Host::Place_Caret(int box, long pos) {
     const int at = converter_.Box_Position(m.text, pos, m.at, m.core, &reached);
     m.at = at;
     m.core = reached;
-    b->setFocus();
-    QTextCursor c = b->textCursor();
-    c.setPosition(std::min(at, static_cast<int>(m.text.size())));
-    b->setTextCursor(c);
+    // The latest caret of a box replaces an earlier one and moves it last.
+    std::erase_if(pending_, [box](const Pending_Caret& p) { return p.box == box; });
+    if (pending_.empty()) QTimer::singleShot(0, &caret_context_, [this] { Apply_Carets(); });
+    pending_.push_back({box, std::min(at, static_cast<int>(m.text.size()))});
+}
+
+void Qt_Host::Apply_Carets() {
+    const std::vector<Pending_Caret> carets = std::move(pending_);
+    pending_.clear();
+    for (const Pending_Caret& p : carets) {
+        Box_Edit* b = main_.Text1[p.box];
+        b->setFocus();
+        QTextCursor c = b->textCursor();
+        c.setPosition(std::clamp(p.at, 0, b->document()->characterCount() - 1));
+        b->setTextCursor(c);
+    }
 }
 
 void Qt_Host::Set_Loading_Notice_Visible(int line, bool visible) {

@@ -554,6 +554,31 @@ TEST_F(Ui_Test, ADroppedTextFileGivesItsTextAndAnyOtherFileIsRefused) {
     }
 }
 
+TEST_F(Ui_Test, TheCaretFollowsTheSentenceInTranslationAndEndsAtTheStartOfTheRightBox) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    QString text;
+    for (int i = 0; i < 1500; ++i) text += "Talo on iso. Kissa on iso. ";
+    Set_Box(0, text);
+    int furthest = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (E->Translation_Running > 0) furthest = std::max(furthest, w->Text1[0]->textCursor().position());
+    });
+    probe.start();
+    w->Translate_Command();
+    probe.stop();
+    // While the run went on, the caret of the source box stood at a sentence
+    // past the first; afterwards both carets are at the start and the focus
+    // is in the right box.
+    EXPECT_GT(furthest, 13);
+    EXPECT_EQ(w->Text1[0]->textCursor().position(), 0);
+    EXPECT_EQ(w->Text1[1]->textCursor().position(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1[1]);
+    EXPECT_TRUE(Box(1).contains("house", Qt::CaseInsensitive));
+}
+
 TEST_F(Ui_Test, TheLayoutFollowsTheWindowWidth) {
     w->resize(ui::Px(15000), ui::Px(9000));
     QCoreApplication::processEvents();
