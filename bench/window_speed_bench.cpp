@@ -23,12 +23,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench_host.h"
 #include "driver/driver.h"
@@ -45,24 +46,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double Cpu_Seconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+// Processor seconds of this process so far.
+double Cpu_Seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-double Wall_Seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
+// Words: runs of characters between blanks and line ends.
 long Count_Words(const std::string& text) {
+    std::istringstream in(text);
     long words = 0;
-    bool in_word = false;
-    for (unsigned char c : text) {
-        const bool space = c == ' ' || c == '\r' || c == '\n' || c == '\t';
-        if (!space && !in_word) ++words;
-        in_word = !space;
-    }
+    for (std::string word; in >> word;) ++words;
     return words;
 }
 
@@ -74,22 +65,22 @@ std::string Read_Text(const fs::path& path) {
     return kv::To_Program_Line_Ends(bytes);
 }
 
-// The text repeated to `words` words, then cut at the first paragraph's end
-// after them (or at the end).
-std::string Text_Of(std::string text, long words) {
-    if (text.empty()) return text;
-    const std::string once = text;
-    while (Count_Words(text) < words) text += "\r\n\r\n" + once;
-    long count = 0;
-    bool in_word = false;
-    for (size_t k = 0; k < text.size(); ++k) {
-        const unsigned char c = static_cast<unsigned char>(text[k]);
-        const bool space = c == ' ' || c == '\r' || c == '\n';
-        if (!space && !in_word) ++count;
-        in_word = !space;
-        if (count >= words && text.compare(k, 4, "\r\n\r\n") == 0) return text.substr(0, k);
+// Whole paragraphs of the text, from its start again as often as needed,
+// until they hold `words` words.
+std::string Text_Of(const std::string& text, long words) {
+    std::vector<std::string> paragraphs;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find("\r\n\r\n", at), text.size());
+        if (end > at) paragraphs.push_back(text.substr(at, end - at));
+        at = end + 4;
     }
-    return text;
+    std::string out;
+    for (long count = 0, k = 0; !paragraphs.empty() && count < words; ++k) {
+        const std::string& p = paragraphs[static_cast<size_t>(k) % paragraphs.size()];
+        out += (out.empty() ? "" : "\r\n\r\n") + p;
+        count += Count_Words(p);
+    }
+    return out;
 }
 
 // Processor seconds of a child process (user and system) that runs `program`
@@ -206,10 +197,12 @@ int main(int argc, char** argv) {
         for (int r = 0; r < repeat; ++r) {
             window.Text1[1]->setPlainText(QString());
             window.Text1[0]->setPlainText(box_text);
-            const double cpu = Cpu_Seconds(), wall = Wall_Seconds();
+            const double cpu = Cpu_Seconds();
+            QElapsedTimer wall;
+            wall.start();
             window.Translate_Command();
             f.window_cpu = std::min(f.window_cpu, Cpu_Seconds() - cpu);
-            f.window_wall = std::min(f.window_wall, Wall_Seconds() - wall);
+            f.window_wall = std::min(f.window_wall, static_cast<double>(wall.nsecsElapsed()) * 1e-9);
             if (window_only) continue;
 
             // The same text as the window's translate command hands to the
