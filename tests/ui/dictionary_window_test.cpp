@@ -67,6 +67,11 @@ TEST_F(Dictionary_Window, EverySearchThatListsNoLineShowsEiLoydy) {
         EXPECT_EQ(Entries(), QString::fromUtf8("Ei löydy")) << search << " found " << E->Found_Flag;
         EXPECT_EQ(Synonyms(), "") << search;
     }
+    // A phrase whose one line is of a class that is not listed: its synonyms
+    // are still found.
+    Search(QString::fromUtf8("talo sein\u00e4"));
+    EXPECT_EQ(Entries(), QString::fromUtf8("Ei löydy"));
+    EXPECT_EQ(Synonyms(), "house (home, dwelling)");
     // A word with lines is listed as before.
     Search("kissa");
     EXPECT_EQ(Entries(), "kissa (n) cat\n");
