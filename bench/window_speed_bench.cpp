@@ -10,7 +10,7 @@
 // first N words (default 100,000) at a paragraph's end; `kavrel_bench_speed_bench
 // --save-texts DIR` writes the running text of the GIMP manual as such files
 // (fi-100000.txt, en-100000.txt). Without a file, the program's sample texts
-// are repeated. Each figure is the best of --repeat runs (default 2), in
+// are repeated. Each figure is the best of --repeat runs (default 3), in
 // processor seconds of this process (of the harness's process for the
 // harness, whose start-up is measured alone and taken off); the window's wall
 // time is printed beside its processor time. --window-only leaves the core
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     std::string text_files[2];
     std::string harness;
     long words = 100000;
-    int repeat = 2;
+    int repeat = 3;
     bool window_only = false;
     std::string only_direction;
     for (int i = 1; i < argc; ++i) {

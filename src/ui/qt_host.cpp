@@ -29,7 +29,10 @@ void Qt_Host::Yield_Now() {
     // Once the program has ended, a run that is still on the stack finishes
     // without the windows.
     if (main_.Program_Ended()) return;
-    Apply_Carets();
+    if (!since_carets_.isValid() || since_carets_.elapsed() >= Caret_Interval_Ms) {
+        Apply_Carets();
+        since_carets_.restart();
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     since_events_.restart();
 }
@@ -91,8 +94,20 @@ void Qt_Host::Place_Caret(int box, long pos) {
     m.core = reached;
     // The latest caret of a box replaces an earlier one and moves it last.
     std::erase_if(pending_, [box](const Pending_Caret& p) { return p.box == box; });
-    if (pending_.empty()) QTimer::singleShot(0, &caret_context_, [this] { Apply_Carets(); });
     pending_.push_back({box, std::min(at, static_cast<int>(m.text.size()))});
+    if (!flush_scheduled_) Schedule_Caret_Flush();
+}
+
+void Qt_Host::Schedule_Caret_Flush() {
+    // A run that ends without a yield after its last caret (a dictionary
+    // search) still shows it; while a run goes on, its yields show them.
+    flush_scheduled_ = true;
+    QTimer::singleShot(Caret_Interval_Ms, &caret_context_, [this] {
+        flush_scheduled_ = false;
+        if (pending_.empty()) return;
+        if (main_.Work_In_Progress()) Schedule_Caret_Flush();
+        else Apply_Carets();
+    });
 }
 
 void Qt_Host::Apply_Carets() {

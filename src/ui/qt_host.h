@@ -50,9 +50,9 @@ public:
 
     // Puts the carets that Place_Caret asked for into the boxes, in the order
     // asked (the focus ends in the box named last). A run asks for one at
-    // every sentence; they are put at the yields that process events and when
-    // the translate command has written its result, not one by one, since
-    // each scrolls and repaints its box.
+    // every sentence; they are put at a yield that processes events, every
+    // Caret_Interval_Ms, and when the translate command has written its
+    // result, not one by one, since each scrolls and repaints its box.
     void Apply_Carets();
 
     // Milliseconds between two yields that process events: often enough for
@@ -62,11 +62,15 @@ public:
     static constexpr int Yield_Interval_Ms = 40;
     // Yields between two looks at the clock.
     static constexpr int Yields_Per_Clock_Check = 16;
+    // Milliseconds between two moves of the caret to the sentence being
+    // translated (each scrolls and repaints the source box).
+    static constexpr int Caret_Interval_Ms = 200;
 
 private:
     Form1& main_;
     Text_Converter& converter_;
     QElapsedTimer since_events_;
+    QElapsedTimer since_carets_;
     int yields_since_check_ = 0;
     // Where the last caret of each box was put, so that the sentence-by-
     // sentence caret of a long text costs one pass over it.
@@ -82,8 +86,10 @@ private:
         int at;
     };
     std::vector<Pending_Caret> pending_;
-    // The context of the call that puts them once the events are processed:
-    // it goes with the host.
+    bool flush_scheduled_ = false;
+    void Schedule_Caret_Flush();
+    // The context of the timed call that puts them after a run: it goes with
+    // the host.
     QObject caret_context_;
 };
 
