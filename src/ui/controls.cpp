@@ -1,13 +1,37 @@
 #include "ui/controls.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QUrl>
 #include <algorithm>
+
+#include "ui/text_converter.h"
 
 namespace kv::ui {
 
-Box_Edit::Box_Edit(QWidget* parent) : QPlainTextEdit(parent) {}
+Box_Edit::Box_Edit(QWidget* parent) : QPlainTextEdit(parent) {
+    // Tab and Shift+Tab move the focus on, as in the platform's multi-line
+    // boxes; Ctrl+Tab types a tab (keyPressEvent).
+    setTabChangesFocus(true);
+}
+
+void Box_Edit::Write_Text(const QString& text) {
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    if (text.isEmpty()) c.removeSelectedText();
+    else c.insertText(text);
+    c.endEditBlock();
+    // The caret at the start, as after setPlainText.
+    c.movePosition(QTextCursor::Start);
+    setTextCursor(c);
+}
 
 void Box_Edit::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
@@ -40,12 +64,80 @@ void Box_Edit::keyPressEvent(QKeyEvent* e) {
         if (!e->isAutoRepeat()) emit Command_Key(e->key(), e->modifiers());
         return;
     }
+    if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::ControlModifier) {
+        e->accept();
+        insertPlainText("\t");
+        return;
+    }
     if (e->matches(QKeySequence::Copy)) {
         e->accept();
         emit Copy_Requested();
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+namespace {
+
+// The files of a drop: true when the drop carries any local file.
+bool Dropped_Files(const QMimeData* source, QStringList& paths) {
+    if (!source->hasUrls()) return false;
+    for (const QUrl& url : source->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    return !paths.isEmpty();
+}
+
+// The most of a file that a drop reads, and what a drag over the box looks
+// at to tell a text file.
+constexpr qint64 Dropped_File_Limit = 64 * 1024 * 1024;
+constexpr qint64 Probe_Length = 64 * 1024;
+
+// A readable file whose beginning holds no NUL byte (which a binary file does).
+bool Looks_Like_Text_File(const QString& path, QByteArray* whole = nullptr) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > Dropped_File_Limit || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = whole ? file.readAll() : file.read(Probe_Length);
+    if (whole) *whole = bytes;
+    return !bytes.contains('\0');
+}
+
+}  // namespace
+
+bool Text_File_Contents(const QString& path, QString& text) {
+    QByteArray bytes;
+    if (!Looks_Like_Text_File(path, &bytes)) return false;
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = utf8.decode(bytes);
+    if (utf8.hasError()) text = Text_Converter::From_Code_Page(std::string_view(bytes.constData(), bytes.size()));
+    // Line ends as the box keeps them.
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return true;
+}
+
+bool Box_Edit::canInsertFromMimeData(const QMimeData* source) const {
+    QStringList paths;
+    if (!Dropped_Files(source, paths)) return QPlainTextEdit::canInsertFromMimeData(source);
+    return std::all_of(paths.begin(), paths.end(), [](const QString& p) { return Looks_Like_Text_File(p); });
+}
+
+void Box_Edit::insertFromMimeData(const QMimeData* source) {
+    QStringList paths;
+    if (!Dropped_Files(source, paths)) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString all;
+    for (const QString& p : paths) {
+        QString text;
+        if (!Text_File_Contents(p, text)) return;
+        if (!all.isEmpty() && !all.endsWith('\n')) all += '\n';
+        all += text;
+    }
+    textCursor().insertText(all);
+    ensureCursorVisible();
 }
 
 Click_Label::Click_Label(QWidget* parent) : QLabel(parent) {}

@@ -13,7 +13,8 @@
 namespace kv::ui {
 
 // A multi-line text box that reports focus, mouse and key events before (key
-// and mouse down) or after (double-click) it handles them itself.
+// and mouse down) or after (double-click) it handles them itself. Tab and
+// Shift+Tab move the focus; Ctrl+Tab types a tab.
 class Box_Edit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
     // Command_Key, once per press (auto-repeat left out), whether Ctrl is let
     // go before the key or after it.
     void Set_Window_Keys(std::vector<int> keys) { window_keys_ = std::move(keys); }
+    // Replaces the whole text as one step of the box's undo history, so that
+    // Ctrl+Z brings back what was there before (setPlainText forgets it).
+    void Write_Text(const QString& text);
     // The text position under the pointer at the last double-click.
     int Double_Click_Position() const { return double_click_position_; }
 
@@ -46,11 +50,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // A dropped file gives its text when it is a text file; other files are
+    // refused. Other drops (text, a link) are inserted as they come.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     std::vector<int> window_keys_;
     int double_click_position_ = 0;
 };
+
+// The text of a dropped text file (UTF-8, or Windows-1252 when it is not
+// UTF-8); false for anything that is not a readable local text file.
+bool Text_File_Contents(const QString& path, QString& text);
 
 // A label that acts on a click.
 class Click_Label : public QLabel {

@@ -12,6 +12,11 @@ std::unique_ptr<QMessageBox> Dialogs::Make_Box(QMessageBox::Icon icon, const QSt
     if (question) {
         box->button(QMessageBox::Yes)->setText(QString::fromUtf8(Yes_Caption[language]));
         box->button(QMessageBox::No)->setText(QString::fromUtf8(No_Caption[language]));
+        // Every question of the program ends or stops something: Enter
+        // pressed without a look (after the Esc that asked it) keeps the
+        // texts and the run.
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
     } else {
         box->button(QMessageBox::Ok)->setText(QString::fromUtf8(Ok_Caption[language]));
     }

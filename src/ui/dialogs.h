@@ -12,7 +12,8 @@ namespace kv::ui {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // A question with the buttons Yes and No and the question icon; true for Yes.
+    // A question with the buttons Yes and No and the question icon, No the
+    // default button; true for Yes.
     virtual bool Ask(QWidget* parent, const QString& text);
     // A notice with the button OK and the information icon.
     virtual void Tell(QWidget* parent, const QString& text);

@@ -60,14 +60,12 @@ bool Begins_With_Base(const Text& line, const Text& base) {
 Form13::Form13(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowTitle("Kavrel Obrint dictionary");
-    Set_Outer_Size(this, 12135, 5865);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(p);
 
     Shape1 = new Shape(QColor(0, 128, 128), QColor(), this);
-    Place(Shape1, 0, 0, 12135, 700);
     Text1 = new QLineEdit(this);
     Text1->setFont(Arial(12));
     Place(Text1, 120, 120, 3015, 375);
@@ -80,31 +78,24 @@ Form13::Form13(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
     Image8[0] = new Picture_Box(Picture::English_Flag, this);
     Image8[1] = new Picture_Box(Picture::Finnish_Flag, this);
     for (int i = 0; i < 2; ++i) {
-        Place(Image1[i], 11040, 240, 240, 165);
-        Place(Image8[i], 11760, 240, 240, 165);
         connect(Image1[i], &Picture_Box::Clicked, this, [this] { Flag_Click(); });
         connect(Image8[i], &Picture_Box::Clicked, this, [this] { Flag_Click(); });
     }
     Image9 = new Picture_Box(Picture::Arrow, this, false);
-    Place(Image9, 11400, 195, 240, 240);
     Text3 = new QPlainTextEdit(this);
     Text3->setFont(Arial(9.75));
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Place(Text3, 0, 720, 7920, 4815);
     Shape3 = new Shape(QColor(245, 245, 240), QColor(180, 180, 180), this);
-    Place(Shape3, 7920, 700, 4120, 4935);
     Label1 = new QLabel(this);
     Label1->setAlignment(Qt::AlignCenter);
     QFont narrow("Arial Narrow");
     narrow.setPointSizeF(12);
     narrow.setBold(true);
     Label1->setFont(narrow);
-    Place(Label1, 8040, 960, 3735, 375);
     Text2 = new QPlainTextEdit(this);
     Text2->setFont(Arial(9.75));
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Place(Text2, 8040, 1320, 3975, 4000);
 
     connect(Image2, &Picture_Box::Clicked, this, [this] { Search(); });
     On_Key_Up(Text1, [this](int key, Qt::KeyboardModifiers) {
@@ -117,12 +108,34 @@ Form13::Form13(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
         main_.Text1[0]->setFocus();
     });
     Show_Flags(true);
+    Fit_To(Screen_Room(main_));
+}
+
+void Form13::Fit_To(QSize room) {
+    // On a screen smaller than the design, the entry box and the synonym box
+    // give up the room (each keeps half of its own), and what stands right
+    // of the entry box moves left with it.
+    const QSize inside = Inside_Room(this, room);
+    const long less_width = std::clamp(12135 - Twips(inside.width()), 0L, 3960L);
+    const long less_height = std::clamp(5865 - Twips(inside.height()), 0L, 2000L);
+    const long right = 7920 - less_width;
+    Place(Shape1, 0, 0, 12135 - less_width, 700);
+    for (int i = 0; i < 2; ++i) {
+        Place(Image1[i], 11040 - less_width, 240, 240, 165);
+        Place(Image8[i], 11760 - less_width, 240, 240, 165);
+    }
+    Place(Image9, 11400 - less_width, 195, 240, 240);
+    Place(Text3, 0, 720, right, 4815 - less_height);
+    Place(Shape3, right, 700, 4120, 4935 - less_height);
+    Place(Label1, right + 120, 960, 3735, 375);
+    Place(Text2, right + 120, 1320, 3975, 4000 - less_height);
+    Set_Outer_Size(this, 12135 - less_width, 5865 - less_height);
 }
 
 void Form13::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The frame is known once the window manager has framed the window.
-    QTimer::singleShot(50, this, [this] { Set_Outer_Size(this, 12135, 5865); });
+    QTimer::singleShot(50, this, [this] { Fit_To(Screen_Room(main_)); });
 }
 
 bool Form13::event(QEvent* e) {
@@ -219,10 +232,16 @@ void Form13::GetDictionaryWords(Text& Searchword, Text& Inflectedword, Text& Wor
     const Text base = E.Headword;
     Searchword = base;
 
-    if (E.Found_Flag == 0 || is_blank(base)) {
+    // Every search that lists no line says so, whether the run found no
+    // word or found one (a name, a number, a sign, a word of the user
+    // database only) that the dictionary has no line for.
+    auto not_found = [&] {
         WordString = Not_Found_Text;
         Text3->setPlainText(Text_Converter::From_Code_Page(WordString));
         Text2->clear();
+    };
+    if (E.Found_Flag == 0 || is_blank(base)) {
+        not_found();
         return;
     }
     DO(if (ends_with(E.Output_Slots[1], ".")) E.Output_Slots[1].pop_back());
@@ -245,8 +264,7 @@ void Form13::GetDictionaryWords(Text& Searchword, Text& Inflectedword, Text& Wor
     size_t first = 0;
     while (first < lines.size() && !Begins_With_Base(lines[first], base)) ++first;
     if (first == lines.size()) {
-        Text3->clear();
-        Text2->clear();
+        not_found();
         return;
     }
     std::vector<Text> entries;
@@ -278,6 +296,7 @@ void Form13::GetDictionaryWords(Text& Searchword, Text& Inflectedword, Text& Wor
     Synonym = Find_Synonym_Line(E, LCase(Trim(english)));
 
     Searchword = Trim(base);
+    if (WordString.empty()) WordString = Not_Found_Text;  // every line left out
     Text3->setPlainText(Text_Converter::From_Code_Page(WordString));
     Text2->setPlainText(Text_Converter::From_Code_Page(Synonym));
 }

@@ -44,6 +44,9 @@ public:
     // A flag clicked: the other direction.
     void Flag_Click();
     bool Search_Active() const { return search_active_; }
+    // Sizes the window to its design, or to the room (pixels, frame
+    // included) of a smaller screen, every control kept inside.
+    void Fit_To(QSize room);
 
     // Controls, named as the window's design names them.
     Shape* Shape1;

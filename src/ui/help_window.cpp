@@ -12,7 +12,6 @@ namespace kv::ui {
 Form3::Form3(Form1& main) : QWidget(&main, Qt::Tool), main_(main) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowTitle("Help");
-    Set_Outer_Size(this, 9840, 8175);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -21,7 +20,16 @@ Form3::Form3(Form1& main) : QWidget(&main, Qt::Tool), main_(main) {
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setFont(Arial(9.75));
-    Place(Text1, 120, 120, 9615, 7935);
+    Fit_To(Screen_Room(main_));
+}
+
+void Form3::Fit_To(QSize room) {
+    // On a screen smaller than the design the text box gives up the room.
+    const QSize inside = Inside_Room(this, room);
+    const long less_width = std::clamp(9840 - Twips(inside.width()), 0L, 6000L);
+    const long less_height = std::clamp(8175 - Twips(inside.height()), 0L, 6000L);
+    Place(Text1, 120, 120, 9615 - less_width, 7935 - less_height);
+    Set_Outer_Size(this, 9840 - less_width, 8175 - less_height);
 }
 
 void Form3::Centre_On_Screen() {
@@ -40,7 +48,7 @@ void Form3::Show_Window() {
 void Form3::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The frame is known once the window manager has framed the window.
-    QTimer::singleShot(50, this, [this] { Set_Outer_Size(this, 9840, 8175); });
+    QTimer::singleShot(50, this, [this] { Fit_To(Screen_Room(main_)); });
 }
 
 bool Form3::event(QEvent* e) {

@@ -16,6 +16,9 @@ public:
     // The activation handler: the help text of the interface language.
     void Activate();
     void Show_Window();
+    // Sizes the window to its design, or to the room (pixels, frame
+    // included) of a smaller screen.
+    void Fit_To(QSize room);
 
     QPlainTextEdit* Text1;
 

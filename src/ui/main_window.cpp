@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextBlock>
@@ -17,6 +19,7 @@
 #include "ui/dictionary_window.h"
 #include "ui/find_replace_window.h"
 #include "ui/help_window.h"
+#include "ui/qt_host.h"
 #include "ui/user_database_window.h"
 
 namespace kv::ui {
@@ -24,6 +27,12 @@ namespace kv::ui {
 namespace {
 
 const QColor Grey(0x80, 0x80, 0x80);
+
+// The widths of the pictures of the dictionary, the translate command and
+// the user databases (twips).
+constexpr long Image2_Width = 1305;
+constexpr long Image5_Width = 900;
+constexpr long Image6_Width = 700;
 const QColor Light_Grey(0xC0, 0xC0, 0xC0);
 const QColor Dark_Grey(0x40, 0x40, 0x40);
 const QColor Dark_Blue(0x00, 0x00, 0x80);
@@ -46,7 +55,8 @@ void Set_Colour(QWidget* w, const QColor& c) {
 // The whole text of a box as the window works on it.
 QString Box_Text(const Box_Edit* b) { return Box_Plain_Text(b); }
 
-void Set_Box_Text(Box_Edit* b, const QString& text) { b->setPlainText(text); }
+// The box's text replaced by the window's commands: undoable.
+void Set_Box_Text(Box_Edit* b, const QString& text) { b->Write_Text(text); }
 
 }  // namespace
 
@@ -158,6 +168,9 @@ void Form1::Build_Controls() {
     Combo1->setEditable(false);
     Combo1->setFont(Arial(9.75));
     On_Key_Press(Combo1, [this](int key, Qt::KeyboardModifiers) { Combo1_Command_Key(key); });
+    // Tab goes from the left box to the right box, the list and round again.
+    setTabOrder(Text1[0], Text1[1]);
+    setTabOrder(Text1[1], Combo1);
 
     for (int i = 0; i < 4; ++i) {
         Text2[i] = new QLabel(client);
@@ -274,7 +287,7 @@ void Form1::First_Activation() {
     Image4[0]->show();
     Label8[1]->hide();
     Image4[1]->hide();
-    Messages.Set_English_Interface(false);
+    Follow_Interface_Language();
     E.Direction_Marker = "KAVREL_SE";
 
     // The settings file is read once, for the interface texts and for the
@@ -309,7 +322,7 @@ void Form1::First_Activation() {
         E.Yield();
         Load_Dictionaries(E);
         for (auto* t : Text2) t->hide();
-        if (!program_ended_) Set_Box_Text(Text1[0], Placeholder());
+        if (!program_ended_) Text1[0]->setPlainText(Placeholder());
     }
     E.Yield();
     if (!program_ended_) Check_Data_Files(E);
@@ -353,7 +366,7 @@ void Form1::Layout() {
 
     place(Shape3, 0, H - 1420, W + 500, 615);
     const long image2_left = L - 740;
-    place(Image2, image2_left, 720, 1305, 660);
+    place(Image2, image2_left, 720, Image2_Width, 660);
     Label1[1]->hide();
     Label1[2]->hide();
     Label1[7]->hide();
@@ -371,13 +384,15 @@ void Form1::Layout() {
         place(Label1[k], r.left, r.top, r.width, r.height);
         Set_Colour(Label1[k], Grey);
     }
-    place(Image6, image2_left + 2740, 900, 700, 440);
+    place(Image6, image2_left + 2740, 900, Image6_Width, 440);
     for (const auto& [picture, r] : Row_Pictures(W)) place(picture, r.left, r.top, r.width, r.height);
-    place(Image5, image2_left - 2260, 840, 900, 540);
+    place(Image5, image2_left - 2260, 840, Image5_Width, 540);
     // Each caption stands clear of the pictures that its label overlaps.
     for (int k = 0; k < 9; ++k) {
-        const QRect label = Label1[k]->geometry();
         const QRect region = Caption_Region(k, W, centralWidget()->width());
+        if (region.isValid() && !Label1[k]->geometry().contains(region))
+            Label1[k]->setGeometry(Label1[k]->geometry().united(region));
+        const QRect label = Label1[k]->geometry();
         if (region.isValid() && label.contains(region))
             Label1[k]->setContentsMargins(region.left() - label.left(), 0, label.right() - region.right(), 0);
         else
@@ -405,6 +420,19 @@ Twip_Rect Form1::Command_Label_Place(int k, long W) {
     const long C = W / 9 - 30;
     // Label1(6) leaves the row for the top right corner.
     if (k == 6) return {W - 2300, 540, C - 20, 255};
+    // The captions of the dictionary, translate and user-database pictures
+    // stand centred under them at every width; the cells of the row would
+    // take them to one side or the other of their pictures. Each is at most
+    // as wide as the room between the pictures' centres, so that no two
+    // overlap.
+    if (k >= 3 && k <= 5) {
+        const long image2_left = W / 2 - 740;
+        const long centre = k == 3   ? image2_left - 2260 + Image5_Width / 2
+                            : k == 4 ? image2_left + Image2_Width / 2
+                                     : image2_left + 2740 + Image6_Width / 2;
+        const long width = std::min(C - 20, 2400L);
+        return {centre - width / 2, 1400, width, 255};
+    }
     return {80 + k * C, 1400, C - 20, 255};
 }
 
@@ -425,10 +453,22 @@ QRect Form1::Caption_Region(int k, long W, int client_width) const {
         else region.setRight(p.left() - 1 - gap);
     }
     region.setRight(std::min(region.right(), client_width - 1 - gap));
+    // In a narrow window the captions beside the clear pictures may reach
+    // into the cells of the hidden labels next to them, which stay empty.
+    const int caption = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text());
+    if ((k == 0 || k == 8) && region.width() < caption) {
+        const Twip_Rect hidden = Command_Label_Place(k == 0 ? 1 : 7, W);
+        if (k == 0) region.setRight(std::min(region.left() + caption - 1, Px(hidden.left + hidden.width) - 1));
+        else region.setLeft(std::max(region.right() - caption + 1, Px(hidden.left)));
+    }
     return region;
 }
 
-void Form1::Update_Minimum_Size() {
+QSize Form1::Client_Room() const { return Screen_Room(*this) - (frameGeometry().size() - size()); }
+
+void Form1::Update_Minimum_Size() { Update_Minimum_Size(Client_Room()); }
+
+void Form1::Update_Minimum_Size(QSize room) {
     // The narrowest width at which every caption of the command row stands
     // whole in its cell, clear of the pictures, and the footer clear of the
     // list of words not found; the boxes keep a few lines of height.
@@ -440,17 +480,27 @@ void Form1::Update_Minimum_Size() {
             if (k == 1 || k == 2 || k == 7) continue;  // hidden at every layout
             // The caption, and between two captions side by side a little
             // room (the cells beside Label1(0) and Label1(8) stay empty).
-            const int room = k == 3 || k == 4 || k == 5 ? Px(120) : 0;
-            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + room;
+            const int room_between = k == 3 || k == 4 || k == 5 ? Px(120) : 0;
+            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + room_between;
             if (Caption_Region(k, W, client_width).width() < needed) return false;
         }
         const int footer = Label7->fontMetrics().horizontalAdvance(Label7->text());
         return Px(W) / 2 - footer / 2 >= Px(240 + 2805 + 120) && Px(W) / 2 + footer / 2 <= client_width;
     };
-    int client_width = Px(9000);
-    while (client_width < Px(60000) && !fits(client_width)) client_width += 2;
+    // The smallest size never exceeds what the screen gives the window: on a
+    // screen too narrow for the captions at their size (8 points, the footer
+    // 9.75), they become smaller, half a point at a time, down to 5 points.
+    const int widest = std::max(1, room.width());
+    for (double points = 8;; points -= 0.5) {
+        for (auto* l : Label1) l->setFont(Arial(points, true));
+        Label7->setFont(Arial(9.75 * points / 8));
+        if (points <= 5 || fits(widest)) break;
+    }
+    int client_width = std::min(Px(9000), widest);
+    while (client_width < widest && !fits(client_width)) client_width += 2;
     // The boxes are H - 3360 high (H the outer height): at least 2400.
-    setMinimumSize(client_width, Px(3360 + 2400) - frame_height);
+    const int client_height = std::min(Px(3360 + 2400) - frame_height, std::max(1, room.height()));
+    setMinimumSize(std::min(client_width, widest), client_height);
 }
 
 void Form1::Place_Direction_Controls() {
@@ -521,13 +571,15 @@ void Form1::Translate_Command(bool from_ctrl_t) {
     E.Yield();
     if (program_ended_) return;
 
-    Text input = E.host->Box_Text(static_cast<int>(E.Source_Box_Index));
-    input = Replace(input, "\x94", "\"");  // right double quotation mark
+    const Text typed = E.host->Box_Text(static_cast<int>(E.Source_Box_Index));
+    Text input = Replace(typed, "\x94", "\"");  // right double quotation mark
     input = Replace(input, " (", " ( ");
     input = Replace(input, "),", ")");
     input = Replace(input, "  ", " ");
     E.Input_Text = input;
-    E.host->Set_Box_Text(static_cast<int>(E.Source_Box_Index), input);
+    // A text that the normalisation left as it was is not written again (a
+    // long text costs a rewrite of the box and a step of its undo history).
+    if (input != typed) E.host->Set_Box_Text(static_cast<int>(E.Source_Box_Index), input);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     E.Translation_Running = 1;
@@ -535,6 +587,8 @@ void Form1::Translate_Command(bool from_ctrl_t) {
     if (!program_ended_) {
         if (from_ctrl_t) E.Yield();
         Show_Translation(E);
+        // The carets that the output step put, at once.
+        if (auto* qt = dynamic_cast<Qt_Host*>(E.host)) qt->Apply_Carets();
         E.Yield();
     }
     E.Translation_Running = 0;
@@ -760,7 +814,7 @@ void Form1::Label8_Click(int index) {
     const int shown = index == 0 ? 1 : 0;
     Label8[shown]->show();
     Image4[shown]->show();
-    Messages.Set_English_Interface(English_Interface());
+    Follow_Interface_Language();
     Load_Interface_Texts(E);
     Update_Minimum_Size();
     Show_Direction_Checks();
@@ -772,6 +826,17 @@ void Form1::Label8_Click(int index) {
     if (Dictionary->isVisible()) Dictionary->Set_Synonym_Heading(Synonym_Heading());
 }
 
+void Form1::Follow_Interface_Language() {
+    Messages.Set_English_Interface(English_Interface());
+    // Qt's own texts (the boxes' context menus among them) in Finnish too.
+    QCoreApplication::removeTranslator(&qt_finnish_);
+    if (English_Interface()) return;
+    if (qt_finnish_.isEmpty())
+        (void)qt_finnish_.load(QLocale(QLocale::Finnish, QLocale::Finland), "qtbase", "_",
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!qt_finnish_.isEmpty()) QCoreApplication::installTranslator(&qt_finnish_);
+}
+
 void Form1::Image4_Click() { Label8_Click(Image4[0]->isHidden() ? 1 : 0); }
 
 // ---------------------------------------------------------------------------
@@ -781,8 +846,9 @@ void Form1::Text1_GotFocus(int index) { Focused_Box_Index = index; }
 
 void Form1::Remove_Placeholder() {
     const QString t = Box_Text(Text1[0]);
+    // The placeholder goes for good: Ctrl+Z does not bring it back.
     if (t == Utf8(fixed_text::Placeholder_Finnish) || t == Utf8(fixed_text::Placeholder_English))
-        Set_Box_Text(Text1[0], QString());
+        Text1[0]->setPlainText(QString());
 }
 
 void Form1::Text1_MouseDown(int index) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTranslator>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -79,9 +80,13 @@ public:
     // less the pictures that overlap it and what lies beyond the window's
     // right edge. The caption is centred in it.
     QRect Caption_Region(int k, long W, int client_width) const;
-    // The smallest size at which every caption is whole and nothing overlaps:
-    // set at start-up and at every interface switch (the captions' widths).
+    // The smallest size at which every caption is whole and nothing overlaps,
+    // within the room that the screen gives the window's inside: set at
+    // start-up and at every interface switch (the captions' widths).
     void Update_Minimum_Size();
+    void Update_Minimum_Size(QSize room);
+    // The screen's available size less the window's frame.
+    QSize Client_Room() const;
 
     // Text-box events, with the box's index.
     void Text1_GotFocus(int index);
@@ -174,11 +179,15 @@ private:
     void Show_Direction_Checks();
     void Close_Data_Files();
     void Copy_Selection();
+    // The message boxes and Qt's own texts follow the interface language.
+    void Follow_Interface_Language();
 
     bool startup_running_ = false;
     bool startup_complete_ = false;
     bool translate_command_active_ = false;
     bool program_ended_ = false;
+    // Qt's Finnish texts, installed while the interface is Finnish.
+    QTranslator qt_finnish_;
 };
 
 // The fixed texts of the program, in the two interface languages.

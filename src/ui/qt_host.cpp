@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "engine/engine.h"
 #include "ui/dictionary_window.h"
@@ -16,6 +17,10 @@ Qt_Host::Qt_Host(Form1& main, Text_Converter& converter) : main_(main), converte
 }
 
 void Qt_Host::Yield() {
+    // A run yields several times a microsecond at its busiest: the clock is
+    // read at every few yields only.
+    if (++yields_since_check_ < Yields_Per_Clock_Check) return;
+    yields_since_check_ = 0;
     if (since_events_.elapsed() < Yield_Interval_Ms) return;
     Yield_Now();
 }
@@ -24,6 +29,10 @@ void Qt_Host::Yield_Now() {
     // Once the program has ended, a run that is still on the stack finishes
     // without the windows.
     if (main_.Program_Ended()) return;
+    if (!since_carets_.isValid() || since_carets_.elapsed() >= Caret_Interval_Ms) {
+        Apply_Carets();
+        since_carets_.restart();
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     since_events_.restart();
 }
@@ -62,7 +71,7 @@ std::string Qt_Host::Box_Text(int box) {
 
 void Qt_Host::Set_Box_Text(int box, const std::string& text) {
     if (box != 0 && box != 1) return;
-    main_.Text1[box]->setPlainText(converter_.To_Box(text));
+    main_.Text1[box]->Write_Text(converter_.To_Box(text));
 }
 
 void Qt_Host::Place_Caret(int box, long pos) {
@@ -83,10 +92,34 @@ void Qt_Host::Place_Caret(int box, long pos) {
     const int at = converter_.Box_Position(m.text, pos, m.at, m.core, &reached);
     m.at = at;
     m.core = reached;
-    b->setFocus();
-    QTextCursor c = b->textCursor();
-    c.setPosition(std::min(at, static_cast<int>(m.text.size())));
-    b->setTextCursor(c);
+    // The latest caret of a box replaces an earlier one and moves it last.
+    std::erase_if(pending_, [box](const Pending_Caret& p) { return p.box == box; });
+    pending_.push_back({box, std::min(at, static_cast<int>(m.text.size()))});
+    if (!flush_scheduled_) Schedule_Caret_Flush();
+}
+
+void Qt_Host::Schedule_Caret_Flush() {
+    // A run that ends without a yield after its last caret (a dictionary
+    // search) still shows it; while a run goes on, its yields show them.
+    flush_scheduled_ = true;
+    QTimer::singleShot(Caret_Interval_Ms, &caret_context_, [this] {
+        flush_scheduled_ = false;
+        if (pending_.empty()) return;
+        if (main_.Work_In_Progress()) Schedule_Caret_Flush();
+        else Apply_Carets();
+    });
+}
+
+void Qt_Host::Apply_Carets() {
+    const std::vector<Pending_Caret> carets = std::move(pending_);
+    pending_.clear();
+    for (const Pending_Caret& p : carets) {
+        Box_Edit* b = main_.Text1[p.box];
+        b->setFocus();
+        QTextCursor c = b->textCursor();
+        c.setPosition(std::clamp(p.at, 0, b->document()->characterCount() - 1));
+        b->setTextCursor(c);
+    }
 }
 
 void Qt_Host::Set_Loading_Notice_Visible(int line, bool visible) {

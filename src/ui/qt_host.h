@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
+#include <vector>
 
 #include "engine/host.h"
 #include "ui/text_converter.h"
@@ -19,8 +21,8 @@ class Qt_Host : public Host {
 public:
     Qt_Host(Form1& main, Text_Converter& converter);
 
-    // Processes the windows' pending events, at most once every few
-    // milliseconds, so that a yield costs nothing measurable.
+    // Processes the windows' pending events, at most once every
+    // Yield_Interval_Ms, so that a yield costs nothing measurable.
     void Yield() override;
     // Processes pending events now (the throttle aside).
     void Yield_Now();
@@ -46,13 +48,30 @@ public:
 
     void Warn(const std::string& message) override;
 
-    // Milliseconds between two yields that process events.
-    static constexpr int Yield_Interval_Ms = 5;
+    // Puts the carets that Place_Caret asked for into the boxes, in the order
+    // asked (the focus ends in the box named last). A run asks for one at
+    // every sentence; they are put at a yield that processes events, every
+    // Caret_Interval_Ms, and when the translate command has written its
+    // result, not one by one, since each scrolls and repaints its box.
+    void Apply_Carets();
+
+    // Milliseconds between two yields that process events: often enough for
+    // the windows to answer at once, seldom enough that their repainting
+    // (the boxes, the caret that follows the sentence being translated)
+    // costs the run little.
+    static constexpr int Yield_Interval_Ms = 40;
+    // Yields between two looks at the clock.
+    static constexpr int Yields_Per_Clock_Check = 16;
+    // Milliseconds between two moves of the caret to the sentence being
+    // translated (each scrolls and repaints the source box).
+    static constexpr int Caret_Interval_Ms = 200;
 
 private:
     Form1& main_;
     Text_Converter& converter_;
     QElapsedTimer since_events_;
+    QElapsedTimer since_carets_;
+    int yields_since_check_ = 0;
     // Where the last caret of each box was put, so that the sentence-by-
     // sentence caret of a long text costs one pass over it.
     struct Caret_Memo {
@@ -61,6 +80,17 @@ private:
         long core = 0;
         int at = 0;
     } caret_[2];
+    // The carets asked for and not yet put, boxes in the order asked.
+    struct Pending_Caret {
+        int box;
+        int at;
+    };
+    std::vector<Pending_Caret> pending_;
+    bool flush_scheduled_ = false;
+    void Schedule_Caret_Flush();
+    // The context of the timed call that puts them after a run: it goes with
+    // the host.
+    QObject caret_context_;
 };
 
 }  // namespace kv::ui

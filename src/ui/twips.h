@@ -59,4 +59,18 @@ inline void Set_Outer_Size(QWidget* w, long width, long height) {
     if (client_width > 0 && client_height > 0) w->setFixedSize(client_width, client_height);
 }
 
+// The available size of the screen that a window stands on (the whole
+// window, frame included, must fit in it).
+inline QSize Screen_Room(const QWidget& w) {
+    const QScreen* screen = w.screen();
+    return screen ? screen->availableGeometry().size() : QSize(1 << 20, 1 << 20);
+}
+
+// The room inside a window whose frame must stand within `room`.
+inline QSize Inside_Room(const QWidget* w, QSize room) {
+    const QWindow* handle = w->windowHandle();
+    const QMargins m = handle ? handle->frameMargins() : QMargins();
+    return room - QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
 }  // namespace kv::ui

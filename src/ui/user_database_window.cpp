@@ -175,6 +175,9 @@ void Form2::Activate() {
     main_.Combo1->clear();
     Option1[0]->setChecked(true);
     Option1_Click(0);
+    // The source word box takes the keys at once: typing goes into it and
+    // Esc closes the window.
+    Text1[0]->setFocus();
 }
 
 void Form2::Set_Captions() {

@@ -48,6 +48,35 @@ TEST_F(Dictionary_Window, AWordNotFoundShowsEiLoydyAndNoSynonyms) {
     EXPECT_EQ(Entries(), "kept");
 }
 
+TEST_F(Dictionary_Window, EverySearchThatListsNoLineShowsEiLoydy) {
+    // A word of the user database only: the run finds it, the dictionary
+    // has no line for it.
+    Write("Finnish.oma", "\r\nomasana{1}ownword\r\n");
+    const char* searches[] = {
+        "zorblax",                     // not found by the run
+        "\u0434\u043e\u043c",          // Cyrillic letters
+        "\u5bb6",                      // a Chinese character
+        "!!!", "...", "-", "?",        // signs
+        "123",                         // a number
+        "Zorblax",                     // taken as a name
+        "omasana",                     // the user database's own word
+    };
+    for (const char* search : searches) {
+        d->Text2->setPlainText("old synonyms");
+        Search(QString::fromUtf8(search));
+        EXPECT_EQ(Entries(), QString::fromUtf8("Ei löydy")) << search << " found " << E->Found_Flag;
+        EXPECT_EQ(Synonyms(), "") << search;
+    }
+    // A phrase whose one line is of a class that is not listed: its synonyms
+    // are still found.
+    Search(QString::fromUtf8("talo sein\u00e4"));
+    EXPECT_EQ(Entries(), QString::fromUtf8("Ei löydy"));
+    EXPECT_EQ(Synonyms(), "house (home, dwelling)");
+    // A word with lines is listed as before.
+    Search("kissa");
+    EXPECT_EQ(Entries(), "kissa (n) cat\n");
+}
+
 TEST_F(Dictionary_Window, ASearchKeepsTheListOfWordsNotFound) {
     Set_Box(0, "Talo on zorblax.");
     w->Translate_Command();

@@ -1,7 +1,11 @@
 // The main window: start-up, captions, switches, the translate command, the
 // interrupt and the exit, the text-box events and the commands.
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
+#include <functional>
 #include <map>
 
 #include "ui_fixture.h"
@@ -404,13 +408,186 @@ TEST_F(Ui_Test, CommandsShowAndHideTheToolWindowsAsTheyShould) {
     EXPECT_EQ(Box(1), "");
 }
 
+TEST_F(Ui_Test, CtrlZBringsBackWhatAClearOrATranslationReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case clears[] = {
+        {"Ctrl+E", [&] { Key_Press(w->Text1[0], Qt::Key_E, Qt::ControlModifier); }},
+        {"clear labels", [&] {
+             w->Label1_Click(0);
+             w->Label1_Click(8);
+         }},
+        {"red X pictures", [&] {
+             w->Image7_Click(0);
+             w->Image7_Click(1);
+         }},
+    };
+    for (const auto& k : clears) {
+        Set_Box(0, "vasen teksti");
+        Set_Box(1, "oikea teksti");
+        k.act();
+        ASSERT_EQ(Box(0) + Box(1), "") << k.name;
+        for (int i : {0, 1}) Key_Click(w->Text1[i], Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Box(0), "vasen teksti") << k.name;
+        EXPECT_EQ(Box(1), "oikea teksti") << k.name;
+    }
+
+    // The normalised source and the translation go back in one step each.
+    const QString typed = QString::fromUtf8("Talo (iso), on   iso.");
+    Set_Box(0, typed);
+    Set_Box(1, "  ");
+    w->Translate_Command();
+    ASSERT_TRUE(Box(1).contains("house", Qt::CaseInsensitive)) << Box(1).toStdString();
+    ASSERT_NE(Box(0), typed);
+    Key_Click(w->Text1[1], Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Box(1), "  ");
+    Key_Click(w->Text1[0], Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Box(0), typed);
+    // Redo gives the translation again.
+    Key_Click(w->Text1[1], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Box(1).contains("house", Qt::CaseInsensitive));
+}
+
+TEST_F(Ui_Test, TabAndShiftTabMoveBetweenTheBoxesAndTheListAndCtrlTabTypesATab) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    Set_Box(0, "vasen");
+    Set_Box(1, "oikea");
+    w->Text1[0]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->Text1[0]);
+    QWidget* const forward[] = {w->Text1[1], w->Combo1, w->Text1[0]};
+    for (QWidget* next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    QWidget* const back[] = {w->Combo1, w->Text1[1], w->Text1[0]};
+    for (QWidget* next : back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    EXPECT_EQ(Box(0), "vasen");
+    EXPECT_EQ(Box(1), "oikea");
+    w->Text1[0]->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->Text1[0], Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Box(0), "vasen\t");
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1[0]);
+}
+
+TEST_F(Ui_Test, TheUserDatabaseWindowOpenedWithCtrlOTakesTheKeysAndEscClosesIt) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    w->Text1[1]->setFocus();
+    Key_Press(w->Text1[1], Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->User_Databases, 2000));
+    Wait_For([&] { return QApplication::focusWidget() == w->User_Databases->Text1[0]; }, 1000);
+    ASSERT_EQ(QApplication::focusWidget(), w->User_Databases->Text1[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->User_Databases->isVisible());
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// The items of a box's context menu, separators left out.
+std::vector<QString> Context_Menu(ui::Box_Edit* box) {
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    std::vector<QString> items;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator()) items.push_back(a->text().section('\t', 0, 0));
+    return items;
+}
+
+TEST_F(Ui_Test, TheBoxesContextMenuSpeaksTheInterfaceLanguage) {
+    const auto has = [](const std::vector<QString>& items, const char* item) {
+        return std::find(items.begin(), items.end(), QString::fromUtf8(item)) != items.end();
+    };
+    for (int box : {0, 1}) {
+        const auto finnish = Context_Menu(w->Text1[box]);
+        EXPECT_TRUE(has(finnish, "&Kumoa") && has(finnish, "&Liitä")) << finnish.front().toStdString();
+        EXPECT_FALSE(has(finnish, "&Undo"));
+    }
+    w->Label8_Click(0);
+    const auto english = Context_Menu(w->Text1[1]);
+    EXPECT_TRUE(has(english, "&Undo") && has(english, "&Paste")) << english.front().toStdString();
+    w->Image4_Click();
+    EXPECT_TRUE(has(Context_Menu(w->Text1[0]), "&Kumoa"));
+}
+
+TEST_F(Ui_Test, ADroppedTextFileGivesItsTextAndAnyOtherFileIsRefused) {
+    Write("utf8.txt", "Talo on iso.\nKissa \xE2\x80\x94 koti.");
+    Write("latin.txt", "Hyv\xE4\xE4 p\xE4iv\xE4\xE4.\r\nToinen rivi.");
+    Write("bom.txt", "\xEF\xBB\xBFSana.");
+    Write("image.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    std::filesystem::create_directories(folder / "kansio");
+    auto url = [&](const char* name) { return QUrl::fromLocalFile(QString::fromStdString((folder / name).string())); };
+    struct Case {
+        const char* name;
+        std::vector<QUrl> urls;
+        const char* text;  // the drop's text besides the files, or null
+        bool accepted;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"UTF-8 file", {url("utf8.txt")}, nullptr, true, "Talo on iso.\nKissa \u2014 koti."},
+        {"Windows-1252 file", {url("latin.txt")}, nullptr, true, "Hyv\u00e4\u00e4 p\u00e4iv\u00e4\u00e4.\nToinen rivi."},
+        {"byte order mark", {url("bom.txt")}, nullptr, true, "Sana."},
+        {"two files", {url("bom.txt"), url("utf8.txt")}, nullptr, true, "Sana.\nTalo on iso.\nKissa \u2014 koti."},
+        {"picture", {url("image.png")}, nullptr, false, ""},
+        {"folder", {url("kansio")}, nullptr, false, ""},
+        {"missing file", {url("nothing.txt")}, nullptr, false, ""},
+        {"text and a picture", {url("utf8.txt"), url("image.png")}, nullptr, false, ""},
+        {"plain text", {}, "pudotettu teksti", true, "pudotettu teksti"},
+    };
+    for (const auto& k : cases) {
+        Set_Box(1, "");
+        QMimeData mime;
+        if (!k.urls.empty()) mime.setUrls(QList<QUrl>(k.urls.begin(), k.urls.end()));
+        if (k.text) mime.setText(QString::fromUtf8(k.text));
+        QWidget* target = w->Text1[1]->viewport();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        EXPECT_EQ(drop.isAccepted(), k.accepted) << k.name;
+        EXPECT_EQ(Box(1), QString::fromUtf8(k.box)) << k.name;
+    }
+}
+
+TEST_F(Ui_Test, TheCaretFollowsTheSentenceInTranslationAndEndsAtTheStartOfTheRightBox) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    QString text;
+    for (int i = 0; i < 1500; ++i) text += "Talo on iso. Kissa on iso. ";
+    Set_Box(0, text);
+    int furthest = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (E->Translation_Running > 0) furthest = std::max(furthest, w->Text1[0]->textCursor().position());
+    });
+    probe.start();
+    w->Translate_Command();
+    probe.stop();
+    // While the run went on, the caret of the source box stood at a sentence
+    // past the first; afterwards both carets are at the start and the focus
+    // is in the right box.
+    EXPECT_GT(furthest, 13);
+    EXPECT_EQ(w->Text1[0]->textCursor().position(), 0);
+    EXPECT_EQ(w->Text1[1]->textCursor().position(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->Text1[1]);
+    EXPECT_TRUE(Box(1).contains("house", Qt::CaseInsensitive));
+}
+
 TEST_F(Ui_Test, TheLayoutFollowsTheWindowWidth) {
     w->resize(ui::Px(15000), ui::Px(9000));
     QCoreApplication::processEvents();
     const long W = ui::Twips(w->frameGeometry().width());
     const long C = W / 9 - 30;
     EXPECT_EQ(w->Label1[0]->geometry().left(), ui::Px(80));
-    EXPECT_EQ(w->Label1[4]->geometry().left(), ui::Px(80 + 4 * C));
+    EXPECT_EQ(w->Label1[8]->geometry().left(), ui::Px(80 + 8 * C));
+    // The translate caption stands centred under its picture, not in its cell.
+    EXPECT_LE(std::abs(w->Label1[4]->geometry().center().x() - w->Image2->geometry().center().x()), 1);
     EXPECT_EQ(w->Text1[1]->geometry().left(), ui::Px(W / 2 + 100));
     EXPECT_EQ(w->Text1[0]->geometry().width(), ui::Px(W / 2 - 380));
     const int blanks = static_cast<int>(std::lround(W / 105.0));

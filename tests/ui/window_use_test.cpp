@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <algorithm>
 #include <functional>
@@ -177,6 +178,43 @@ TEST(Message_Boxes, TheButtonsFollowTheInterfaceLanguage) {
     EXPECT_EQ(Button_Captions(d, QMessageBox::Question), (std::vector<QString>{"&No", "&Yes"}));
 }
 
+// The button that a key pressed in a question of the real message boxes
+// clicks, as soon as the question shows.
+QMessageBox::StandardButton Answer_To_Key(const ui::Dialogs& d, Qt::Key key) {
+    const auto box = d.Make_Box(QMessageBox::Question, "?", nullptr);
+    box->show();
+    QApplication::setActiveWindow(box.get());
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box.get();
+    QTest::keyClick(target, key);
+    // An access key clicks its button after a short animation.
+    QElapsedTimer t;
+    t.start();
+    while (box->clickedButton() == nullptr && t.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return box->clickedButton() ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
+}
+
+TEST(Message_Boxes, EnterOrEscInAQuestionAnswersNoAndOnlyTheYesKeyAnswersYes) {
+    test::Test_Application();
+    ui::Dialogs d;
+    struct Case {
+        Qt::Key key;
+        bool english;
+        QMessageBox::StandardButton answer;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, false, QMessageBox::No}, {Qt::Key_Enter, false, QMessageBox::No},
+        {Qt::Key_Escape, false, QMessageBox::No}, {Qt::Key_Space, false, QMessageBox::No},
+        {Qt::Key_Return, true, QMessageBox::No},  {Qt::Key_K, false, QMessageBox::Yes},
+        {Qt::Key_Y, true, QMessageBox::Yes},
+    };
+    for (const auto& k : cases) {
+        d.Set_English_Interface(k.english);
+        EXPECT_EQ(Answer_To_Key(d, k.key), k.answer) << QKeySequence(k.key).toString().toStdString();
+    }
+    const auto box = d.Make_Box(QMessageBox::Question, "?", nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+}
+
 TEST_F(Ui_Test, TheMainWindowGivesTheMessageBoxesItsInterfaceLanguage) {
     EXPECT_FALSE(dialogs.English_Interface());
     w->Label8_Click(0);
@@ -201,6 +239,63 @@ TEST_F(Ui_Test, NothingIsClippedOrCoveredAtTheSmallestSizeAndAtWiderOnes) {
             Expect_Nothing_Clipped_Or_Covered(*w, language + " " + std::to_string(width) + " twips wide");
         }
     }
+}
+
+TEST_F(Ui_Test, EachCaptionStandsCentredUnderItsPictureAtEverySize) {
+    const std::pair<int, const QWidget*> captions[] = {{3, w->Image5}, {4, w->Image2}, {5, w->Image6}};
+    for (int english = 0; english < 2; ++english) {
+        w->Label8_Click(english == 1 ? 0 : 1);
+        for (long width : {0L, 12000L, 15000L, 19000L, 24000L, 32000L}) {
+            w->resize(std::max(ui::Px(width), w->minimumWidth()), ui::Px(9000));
+            QCoreApplication::processEvents();
+            for (const auto& [k, picture] : captions)
+                EXPECT_LE(std::abs(Text_Rect(w->Label1[k]).center().x() - picture->geometry().center().x()), 2)
+                    << w->Label1[k]->text().toStdString() << " at " << w->width() << " pixels";
+        }
+    }
+}
+
+// Every control of a tool window stands inside it, and the window with its
+// frame inside the room.
+void Expect_Fits(const QWidget* window, QSize room, const std::string& where) {
+    EXPECT_LE(window->frameGeometry().width(), room.width()) << where;
+    EXPECT_LE(window->frameGeometry().height(), room.height()) << where;
+    for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isHidden())
+            EXPECT_TRUE(window->rect().contains(c->geometry())) << where << ": " << c->metaObject()->className();
+}
+
+TEST_F(Ui_Test, OnASmallScreenEveryWindowFitsAndEveryControlStaysReachable) {
+    // The offscreen screen (800 x 600), and 800 x 500: a 1600 x 1000 screen
+    // at twice the scale.
+    const QSize frame = w->frameGeometry().size() - w->size();
+    const QSize rooms[] = {w->Client_Room(), QSize(800, 500) - frame};
+    for (const QSize& room : rooms) {
+        const std::string size = std::to_string(room.width()) + "x" + std::to_string(room.height());
+        for (int english = 0; english < 2; ++english) {
+            w->Label8_Click(english == 1 ? 0 : 1);
+            w->Update_Minimum_Size(room);
+            EXPECT_LE(w->minimumWidth(), room.width()) << size;
+            EXPECT_LE(w->minimumHeight(), room.height()) << size;
+            w->resize(w->minimumSize());
+            QCoreApplication::processEvents();
+            Expect_Nothing_Clipped_Or_Covered(*w, size + (english ? " English" : " Finnish"));
+        }
+        w->Dictionary->Fit_To(room + frame);
+        Expect_Fits(w->Dictionary, room + frame, "dictionary " + size);
+        w->Help->Fit_To(room + frame);
+        Expect_Fits(w->Help, room + frame, "help " + size);
+    }
+    // As shown on this screen.
+    w->Update_Minimum_Size();
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_LE(w->minimumWidth() + frame.width(), screen.width());
+    w->Prepare_Dictionary_Window();
+    w->Dictionary->Show_Window();
+    w->Help->Show_Window();
+    Wait_For([&] { return false; }, 120);  // the windows fit themselves once framed
+    for (const QWidget* tool : {static_cast<QWidget*>(w->Dictionary), static_cast<QWidget*>(w->Help)})
+        Expect_Fits(tool, screen.size(), tool->windowTitle().toStdString());
 }
 
 TEST(Window_Size, AToolWindowIsNeverSmallerThanItsControls) {

@@ -6,7 +6,9 @@
 # pictures of the whole screen.
 #   tools/screenshots/take.sh [BUILD_DIR] [OUTPUT_DIR]
 # SCREEN (default 1280x1024) sets the size of the display; QT_SCALE_FACTOR=2
-# with SCREEN=2560x2048 shows the windows at twice the scale.
+# with SCREEN=2560x2048 shows the windows at twice the scale, and with
+# SCREEN=1600x1000 on a small screen (800 x 500 logical pixels), where every
+# window must still fit.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}

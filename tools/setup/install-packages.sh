@@ -8,7 +8,7 @@ packages=(
   clang
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   dict-freedict-fin-eng dict-freedict-eng-fin
   wordnet-base
   libvoikko-dev voikko-fi python3-libvoikko
