@@ -337,3 +337,23 @@ TEST_F(Ui_Test, OpenToolWindowsFollowAnInterfaceSwitch) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The tool windows ask the window manager for a title and a close button
+// only: no minimise or maximise button (a manager that honours the hints
+// shows neither).
+TEST_F(Ui_Test, ToolWindowsAskForNoMinimiseOrMaximiseButton) {
+    for (QWidget* tool : {static_cast<QWidget*>(w->Dictionary), static_cast<QWidget*>(w->User_Databases),
+                          static_cast<QWidget*>(w->Help), static_cast<QWidget*>(w->Find_Replace)}) {
+        const Qt::WindowFlags flags = tool->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << tool->objectName().toStdString();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << tool->objectName().toStdString();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << tool->objectName().toStdString();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << tool->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kv
