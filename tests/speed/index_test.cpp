@@ -143,6 +143,59 @@ TEST(Ending_Tests, ARowsListGivesWhatTheSearchOfItsTextGives) {
     }
 }
 
+// A run of rows passes over a row by the last characters of the word, worked
+// out once: only where the row's own ending test fails, in any way of
+// matching and for any number of characters tested.
+TEST(Ending_Tests, ARunOfRowsPassesOverOnlyRowsWhoseTestFails) {
+    using analysis::Ending_Holds;
+    using analysis::Match;
+    using analysis::Row;
+    using analysis::Word_End;
+    std::mt19937 random(37);
+    const std::string alphabets[] = {"ab  ", "abcdefghijklmnopqrstuvwxyz\xE4\xF6 ", "ai\xE4n  t"};
+    for (int round = 0; round < 20000; ++round) {
+        const std::string& letters = alphabets[round % 3];
+        const std::string list = Random_Text(random, letters, 16);
+        std::string word = Random_Text(random, letters, 6);
+        if (round % 4 == 0 && !list.empty()) word = list.substr(random() % list.size());
+        const Word_End end(word);
+        for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
+            for (long k = -1; k <= 4; ++k) {
+                const Row row{.n = 0, .list = list.c_str(), .match = m, .k = k};
+                if (!end.May_Hold(row))
+                    ASSERT_FALSE(Ending_Holds(word, list.c_str(), m, k))
+                        << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
+            }
+    }
+}
+
+// The rows after one that changed the word and went on see the new word.
+TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
+    using analysis::Match;
+    using analysis::Row;
+    static const Row rows[] = {
+        {.n = 1, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "talot";
+             return Flow::Go_On;
+         }},
+        {.n = 2, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "wrong";
+             return Flow::Finished;
+         }},
+        {.n = 3, .list = " t ", .then = [](Engine& E) {
+             E.Current_Word += "+";
+             return Flow::Finished;
+         }},
+    };
+    Engine E;
+    E.Current_Word = "talossa";
+    EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Finished);
+    EXPECT_EQ(E.Current_Word, "talot+");
+    E.Current_Word = "talo";
+    EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Go_On);
+    EXPECT_EQ(E.Current_Word, "talo");
+}
+
 // A dictionary written and loaded, its buckets then searched through the
 // indexes and plainly.
 struct Dictionary_Index : Lexicon_Test {

@@ -149,11 +149,52 @@ bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k
 // One row: its tests, look-ups, guard and effects. A row that needs the
 // stage's run (when_run, then_run) is passed over without one.
 Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);
+// The last characters of a word as the sets of the rows' lists see them,
+// worked out once for a run of rows: a row whose sets hold none of them is
+// passed over without its test (its test would fail, and a row whose ending
+// test fails does nothing).
+struct Word_End {
+    size_t size = 0;
+    uint64_t pair = 0;    // the last two characters (of a word of one: a blank and it)
+    uint64_t alone = 0;   // the last character after a blank
+    uint64_t letter = 0;  // the last character
+    explicit Word_End(std::string_view w) : size(w.size()) {
+        if (w.empty()) return;
+        const auto c = static_cast<unsigned char>(w.back());
+        alone = Ending_List::Bit(' ', c);
+        pair = w.size() > 1 ? Ending_List::Bit(static_cast<unsigned char>(w[w.size() - 2]), c) : alone;
+        letter = Ending_List::Bit(c);
+    }
+    // False only where Ending_Holds(word, r.list, r.match, r.k) is false.
+    bool May_Hold(const Row& r) const {
+        if (size == 0) return true;
+        const size_t k = r.k > 0 ? static_cast<size_t>(r.k) : r.list.longest;
+        // (The characters tested: the last k, or the whole word.)
+        const bool one = k == 1 || size == 1;
+        switch (r.match) {
+            case Match::Word: return (r.list.entry_ends & pair) != 0;
+            case Match::End:
+                if (k == 0) return true;
+                return (r.list.entry_ends & (one ? alone : pair)) != 0;
+            case Match::Part:
+            case Match::Tail:
+                if (k == 0) return true;
+                return one ? (r.list.letters & letter) != 0 : (r.list.pairs & pair) != 0;
+            default: return true;
+        }
+    }
+};
+
 // Rows in their order; Finished at the first row that ends.
 template <size_t N>
 Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
-    for (const Row& r : rows)
+    Word_End end(E.Current_Word);
+    for (const Row& r : rows) {
+        if (!end.May_Hold(r)) continue;
         if (Run_Row(E, r, run) == Flow::Finished) return Flow::Finished;
+        // (A row that goes on may have changed the word.)
+        end = Word_End(E.Current_Word);
+    }
     return Flow::Go_On;
 }
 
