@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "lexicon/lexicon_fixture.h"
 
@@ -194,6 +195,31 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
     E.Current_Word = "talo";
     EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Go_On);
     EXPECT_EQ(E.Current_Word, "talo");
+}
+
+// The rules of a stem-alternation row found by their ending are those that
+// the searches of the row for "/" + ending + "#" find one after another, in
+// their order, however the row changes between questions.
+TEST(Stem_Rule_Index, TheRulesOfAnEndingAreThoseTheSearchesOfTheRowFind) {
+    std::mt19937 random(41);
+    Stem_Rule_Index index;
+    std::string rules;
+    for (int round = 0; round < 20000; ++round) {
+        if (round % 7 == 0) rules = Random_Text(random, "ab/#", 24);
+        else if (round % 7 == 1) rules += Random_Text(random, "ab/#", 4);
+        const std::string ending = Random_Text(random, "ab/#", 3);
+        const std::string pattern = "/" + ending + "#";
+        std::vector<uint32_t> searched;
+        for (long at = InStr(rules, pattern); at > 0; at = InStr(at + 2, rules, pattern))
+            searched.push_back(static_cast<uint32_t>(at));
+        const std::vector<uint32_t>* found = index.Positions(rules, ending);
+        if (ending.empty() || ending.find_first_of("/#") != std::string::npos) {
+            ASSERT_EQ(found, nullptr) << "[" << ending << "] in [" << rules << "]";
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(*found, searched) << "[" << ending << "] in [" << rules << "]";
+    }
 }
 
 // A dictionary written and loaded, its buckets then searched through the
