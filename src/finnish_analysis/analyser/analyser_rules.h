@@ -95,6 +95,13 @@ struct Ending_List {
     }
 };
 
+// A list written as a literal in a rule's test, its sets worked out when the
+// program is compiled (a list that is not a literal takes Ending_Holds).
+struct Literal_List {
+    Ending_List list;
+    consteval Literal_List(const char* s) : list(s) {}
+};
+
 struct Stage_Run;
 
 struct Pair {
@@ -256,7 +263,7 @@ inline Text mark_before(const Engine& E, long k) {
 // The genitive flag of the slot k places below Output_Index (0 outside).
 inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(E.Output_Index - k, 0); }
 // The word's last k characters are one of the entries of `list`.
-inline bool ends_one_of(const Text& w, const char* list) { return Ending_Holds(w, list, Match::End); }
+inline bool ends_one_of(const Text& w, Literal_List list) { return Ending_Holds(w, list.list, Match::End); }
 // Class_Codes holds the code c at a code position.
 inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }
 // The last character of the word is c.
