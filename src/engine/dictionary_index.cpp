@@ -133,14 +133,19 @@ void Bucket_Key_Index::Build(std::string_view keys) {
 }
 
 long Bucket_Key_Index::Bucket_Of(std::string_view keys, std::string_view key) {
+    const long p = Position_Of(keys, key);
+    return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
+}
+
+long Bucket_Key_Index::Position_Of(std::string_view keys, std::string_view key) {
     if (!built_ || keys != source_) Build(keys);
     if (well_formed_ && !key.empty() && key.size() <= 3) {
         if (key.find('*') != std::string_view::npos) return 0;
         const auto found = first_.find(Key_Code(key));
-        return found == first_.end() ? 0 : found->second;
+        // (Key n's "*" stands at 4n - 3.)
+        return found == first_.end() ? 0 : 4 * found->second - 3;
     }
-    const long p = InStr(keys, "*" + Text(key));
-    return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
+    return InStr(keys, "*" + Text(key));
 }
 
 }  // namespace kv

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {
@@ -271,6 +273,41 @@ TEST_F(Dictionary_Index, HeadwordsAndKeysAreFoundAsTheSearchesFindThem) {
                 ASSERT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), expected) << word;
                 Check_Selected(random, "ab ;");
             }
+        }
+    }
+}
+
+// Whether a word of Finnish text is an English headword, through the key
+// index and the bucket's headword index, as the plain searches of the key
+// text and of the bucket decide it: with headwords repeated and at a
+// bucket's first line, and with key texts of another form.
+TEST_F(Dictionary_Index, AnEnglishHeadwordIsFoundAsTheSearchesOfKeysAndBucketFindIt) {
+    std::mt19937 random(43);
+    auto plain = [&](const Text& word) {
+        auto in_dictionary = [&](const Text& w) {
+            const long p = InStr(E.English_Bucket_Keys, "*" + Left(w, 3));
+            if (p == 0) return false;
+            const long n = (p + 3) / 4;
+            if (!E.English_Buckets.Has(n)) return false;
+            return std::as_const(E.English_Buckets)[n].find("\n" + w + ";") != Text::npos;
+        };
+        if (Len(word) < 3 || InStr(word, " ") > 0) return false;
+        return in_dictionary(word) || (ends_with(word, "s") && in_dictionary(Left(word, Len(word) - 1)));
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < 60; ++k) lines.push_back(Random_Text(random, "aabs", 5) + ";" + std::to_string(k) + ":1");
+        std::sort(lines.begin(), lines.end());
+        Write("English.db", Crlf_Lines(lines));
+        Load_Dictionaries(E);
+        if (round % 5 == 4) E.English_Bucket_Keys.erase(1, 1);  // a key text of another form
+        for (int k = 0; k < 40; ++k) {
+            const std::string word = Random_Text(random, "abs;*", 6);
+            ASSERT_EQ(unknown::Is_English_Headword(E, word), plain(word)) << word << " in " << E.English_Bucket_Keys;
+            const std::string key = Random_Text(random, "abs*", 3);
+            ASSERT_EQ(E.English_Key_Index.Position_Of(E.English_Bucket_Keys, key),
+                      InStr(E.English_Bucket_Keys, "*" + key))
+                << key << " in " << E.English_Bucket_Keys;
         }
     }
 }
