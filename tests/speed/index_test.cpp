@@ -224,6 +224,42 @@ TEST(Stem_Rule_Index, TheRulesOfAnEndingAreThoseTheSearchesOfTheRowFind) {
     }
 }
 
+// The case maps pass over eight bytes at a time that hold no letter to map:
+// every text gives what the map of its bytes one by one gives, whatever its
+// length and wherever its letters stand.
+TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
+    auto lower = [](unsigned char c) -> unsigned char {
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 32);
+        if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
+        return c == 0x9F ? 0xFF : c;
+    };
+    auto upper = [](unsigned char c) -> unsigned char {
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 32);
+        if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<unsigned char>(c - 16);
+        return c == 0xFF ? 0x9F : c;
+    };
+    std::mt19937 random(47);
+    // Mostly plain lower-case or upper-case text, with bytes of every value
+    // (the edges of the ranges among them) here and there.
+    const std::string edges = "@AZ[`az{\x7F\x80\x8A\x8C\x8E\x9A\x9C\x9E\x9F\xBF\xC0\xD7\xDE\xDF\xE0\xF7\xFE\xFF";
+    for (int round = 0; round < 20000; ++round) {
+        std::string s = Random_Text(random, round % 2 ? "abcxyz .-" : "ABCXYZ .-", 40);
+        for (int k = random() % 3; k > 0 && !s.empty(); --k) {
+            const char c = round % 3 ? edges[random() % edges.size()] : static_cast<char>(random() % 256);
+            s[random() % s.size()] = c;
+        }
+        std::string want_lower = s, want_upper = s;
+        for (char& c : want_lower) c = static_cast<char>(lower(static_cast<unsigned char>(c)));
+        for (char& c : want_upper) c = static_cast<char>(upper(static_cast<unsigned char>(c)));
+        ASSERT_EQ(LCase(s), want_lower) << s;
+        ASSERT_EQ(UCase(s), want_upper) << s;
+    }
+    for (int c = 0; c < 256; ++c) {
+        EXPECT_EQ(Lower_Byte(static_cast<unsigned char>(c)), lower(static_cast<unsigned char>(c))) << c;
+        EXPECT_EQ(Upper_Byte(static_cast<unsigned char>(c)), upper(static_cast<unsigned char>(c))) << c;
+    }
+}
+
 // A dictionary written and loaded, its buckets then searched through the
 // indexes and plainly.
 struct Dictionary_Index : Lexicon_Test {
