@@ -172,24 +172,25 @@ struct Word_End {
         pair = w.size() > 1 ? Ending_List::Bit(static_cast<unsigned char>(w[w.size() - 2]), c) : alone;
         letter = Ending_List::Bit(c);
     }
-    // False only where Ending_Holds(word, r.list, r.match, r.k) is false.
-    bool May_Hold(const Row& r) const {
+    // False only where Ending_Holds(word, list, match, k_asked) is false.
+    bool May_Hold(const Ending_List& list, Match match, long k_asked) const {
         if (size == 0) return true;
-        const size_t k = r.k > 0 ? static_cast<size_t>(r.k) : r.list.longest;
+        const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : list.longest;
         // (The characters tested: the last k, or the whole word.)
         const bool one = k == 1 || size == 1;
-        switch (r.match) {
-            case Match::Word: return (r.list.entry_ends & pair) != 0;
+        switch (match) {
+            case Match::Word: return (list.entry_ends & pair) != 0;
             case Match::End:
                 if (k == 0) return true;
-                return (r.list.entry_ends & (one ? alone : pair)) != 0;
+                return (list.entry_ends & (one ? alone : pair)) != 0;
             case Match::Part:
             case Match::Tail:
                 if (k == 0) return true;
-                return one ? (r.list.letters & letter) != 0 : (r.list.pairs & pair) != 0;
+                return one ? (list.letters & letter) != 0 : (list.pairs & pair) != 0;
             default: return true;
         }
     }
+    bool May_Hold(const Row& r) const { return May_Hold(r.list, r.match, r.k); }
 };
 
 // Rows in their order; Finished at the first row that ends.

@@ -89,10 +89,16 @@ struct Rule {
 
 // One rule: errors ignored (stage 7) or strict (stage 8).
 Flow Run_Rule(Engine& E, const Rule& r, bool strict);
+// (A rule whose ending sets miss the word's last characters is passed over,
+// as in Run_Rows.)
 template <size_t N>
 Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
-    for (const Rule& r : rules)
+    Word_End end(E.Current_Word);
+    for (const Rule& r : rules) {
+        if (!end.May_Hold(r.list, r.match, 0)) continue;
         if (Run_Rule(E, r, strict) == Flow::Finished) return Flow::Finished;
+        end = Word_End(E.Current_Word);
+    }
     return Flow::Go_On;
 }
 template <size_t N>
