@@ -413,8 +413,10 @@ TEST_F(Dictionary_Index, SynonymsAreFoundByHeadwordAndInAChangedFileBySearch) {
                      "house (home, dwelling)", "zzzzz (the end line)", "after (past the end)"};
     Write("Kavrel.mph", file.Bytes());
     Load_Program_Data(E);
-    EXPECT_TRUE(E.Synonyms_By_Headword.built);
+    // Built at the first look-up, not at the start.
+    EXPECT_FALSE(E.Synonyms_By_Headword.built);
     EXPECT_EQ(Find_Synonym_Line(E, "Big"), "big (large, great; antonym: small)");
+    EXPECT_TRUE(E.Synonyms_By_Headword.built);
     EXPECT_EQ(Find_Synonym_Line(E, "big (a)"), "big (a) (b)");
     EXPECT_EQ(Find_Synonym_Line(E, "zzzzz"), "zzzzz (the end line)");
     EXPECT_EQ(Find_Synonym_Line(E, "after"), "");
