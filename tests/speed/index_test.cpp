@@ -165,7 +165,8 @@ TEST(Ending_Tests, ARunOfRowsPassesOverOnlyRowsWhoseTestFails) {
         for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
             for (long k = -1; k <= 4; ++k) {
                 const Row row{.n = 0, .list = list.c_str(), .match = m, .k = k};
-                if (!end.May_Hold(row))
+                // (Through the row's filter, and from its list.)
+                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k))
                     ASSERT_FALSE(Ending_Holds(word, list.c_str(), m, k))
                         << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
             }

@@ -102,6 +102,28 @@ struct Literal_List {
     consteval Literal_List(const char* s) : list(s) {}
 };
 
+// Which of a word's last characters a row's sets are asked about, and the
+// set asked, worked out when the row is made (see Word_End).
+struct Row_Filter {
+    enum Asks : unsigned char { Pair, Alone, Letter, Nothing };
+    uint64_t set = ~uint64_t{0};
+    Asks asks = Nothing;  // Nothing: the row is always tested
+};
+constexpr Row_Filter Filter_Of(const Ending_List& list, Match match, long k_asked) {
+    const unsigned k = k_asked > 0 ? static_cast<unsigned>(k_asked) : list.longest;
+    switch (match) {
+        case Match::Word: return {list.entry_ends, Row_Filter::Pair};
+        case Match::End:
+            if (k == 0) return {};
+            return {list.entry_ends, k == 1 ? Row_Filter::Alone : Row_Filter::Pair};
+        case Match::Part:
+        case Match::Tail:
+            if (k == 0) return {};
+            return k == 1 ? Row_Filter{list.letters, Row_Filter::Letter} : Row_Filter{list.pairs, Row_Filter::Pair};
+        default: return {};
+    }
+}
+
 struct Stage_Run;
 
 struct Pair {
@@ -146,6 +168,8 @@ struct Row {
     // A hit that fails the guard: these effects instead of the undo (the row
     // ends unless they return Flow::Go_On).
     Flow (*other)(Engine&) = nullptr;
+    // Worked out from the list, the way of matching and k.
+    Row_Filter filter = Filter_Of(list, match, k);
 };
 
 // The test of a row's ending on the last k characters (0: the length of
@@ -165,13 +189,23 @@ struct Word_End {
     uint64_t pair = 0;    // the last two characters (of a word of one: a blank and it)
     uint64_t alone = 0;   // the last character after a blank
     uint64_t letter = 0;  // the last character
+    // What a row's filter asks about, by Row_Filter::Asks (a word of less
+    // than two characters is never turned away by a filter).
+    uint64_t asked[4] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
     explicit Word_End(std::string_view w) : size(w.size()) {
         if (w.empty()) return;
         const auto c = static_cast<unsigned char>(w.back());
         alone = Ending_List::Bit(' ', c);
         pair = w.size() > 1 ? Ending_List::Bit(static_cast<unsigned char>(w[w.size() - 2]), c) : alone;
         letter = Ending_List::Bit(c);
+        if (w.size() > 1) {
+            asked[Row_Filter::Pair] = pair;
+            asked[Row_Filter::Alone] = alone;
+            asked[Row_Filter::Letter] = letter;
+        }
     }
+    // The same through a row's filter.
+    bool May_Hold(Row_Filter f) const { return size < 2 || (f.set & asked[f.asks]) != 0; }
     // False only where Ending_Holds(word, list, match, k_asked) is false.
     bool May_Hold(const Ending_List& list, Match match, long k_asked) const {
         if (size == 0) return true;
@@ -190,7 +224,7 @@ struct Word_End {
             default: return true;
         }
     }
-    bool May_Hold(const Row& r) const { return May_Hold(r.list, r.match, r.k); }
+    bool May_Hold(const Row& r) const { return May_Hold(r.filter); }
 };
 
 // Rows in their order; Finished at the first row that ends.
