@@ -85,6 +85,8 @@ struct Rule {
     const char* suffix = nullptr;
     // Further effects; the rule ends the stage unless it returns Go_On.
     Flow (*then)(Engine&) = nullptr;
+    // Worked out from the list and the way of matching (see Row).
+    Row_Filter filter = Filter_Of(list, match, 0);
 };
 
 // One rule: errors ignored (stage 7) or strict (stage 8).
@@ -95,7 +97,7 @@ template <size_t N>
 Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
     Word_End end(E.Current_Word);
     for (const Rule& r : rules) {
-        if (!end.May_Hold(r.list, r.match, 0)) continue;
+        if (!end.May_Hold(r.filter)) continue;
         if (Run_Rule(E, r, strict) == Flow::Finished) return Flow::Finished;
         end = Word_End(E.Current_Word);
     }

@@ -64,6 +64,8 @@ struct Stem_Row {
     const char* suffix = nullptr;  // appended to the slot on a hit
     long verb_form = 0;            // Verb_Form_Code on a hit
     void (*then)(Engine&) = nullptr;  // further effects of a hit
+    // Worked out from the list and the way of matching (see Row).
+    Row_Filter filter = Filter_Of(list, match, 0);
 };
 
 // The rows in order; Finished at a row that leaves.
@@ -74,7 +76,7 @@ template <size_t N>
 Flow Run_Stem_Rows(Engine& E, const Stem_Row (&rows)[N]) {
     Word_End end(E.Current_Word);
     for (const Stem_Row& r : rows) {
-        if (!end.May_Hold(r.list, r.match, 0)) continue;
+        if (!end.May_Hold(r.filter)) continue;
         if (Run_Stem_Row(E, r) == Flow::Finished) return Flow::Finished;
         end = Word_End(E.Current_Word);
     }
