@@ -122,6 +122,23 @@ TEST(Ending_Tests, AWordOrItsLastCharactersAreAnEntryAsTheWalkOverTheListFindsTh
     }
 }
 
+// A list and a word for one round of the tests of a row's sets: of few
+// letters (the sets hold often) or of many (they fail often); the word of
+// every fourth round is a tail of the list itself.
+struct List_And_Word {
+    std::string list;
+    std::string word;
+};
+List_And_Word Random_List_And_Word(std::mt19937& random, int round) {
+    static const std::string alphabets[] = {"ab  ", "abcdefghijklmnopqrstuvwxyz\xE4\xF6 ", "ai\xE4n  t"};
+    const std::string& letters = alphabets[round % 3];
+    List_And_Word drawn;
+    drawn.list = Random_Text(random, letters, 16);
+    drawn.word = Random_Text(random, letters, 6);
+    if (round % 4 == 0 && !drawn.list.empty()) drawn.word = drawn.list.substr(random() % drawn.list.size());
+    return drawn;
+}
+
 // A row's list turns words away by its sets of characters and pairs before
 // the search: it must never turn away one that the search finds, in any way
 // of matching, whatever the list's blanks and however many characters are
@@ -131,14 +148,9 @@ TEST(Ending_Tests, ARowsListGivesWhatTheSearchOfItsTextGives) {
     using analysis::Ending_List;
     using analysis::Match;
     std::mt19937 random(31);
-    const std::string alphabets[] = {"ab  ", "abcdefghijklmnopqrstuvwxyz\xE4\xF6 ", "ai\xE4n  t"};
     for (int round = 0; round < 20000; ++round) {
-        const std::string& letters = alphabets[round % 3];
-        const std::string list = Random_Text(random, letters, 16);
+        const auto [list, word] = Random_List_And_Word(random, round);
         const Ending_List row_list(list.c_str());
-        // Words from the same letters, and tails of the list itself.
-        std::string word = Random_Text(random, letters, 6);
-        if (round % 4 == 0 && !list.empty()) word = list.substr(random() % list.size());
         for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
             for (long k = 0; k <= 4; ++k)
                 ASSERT_EQ(Ending_Holds(word, row_list, m, k), Ending_Holds(word, list.c_str(), m, k))
@@ -155,12 +167,8 @@ TEST(Ending_Tests, ARunOfRowsPassesOverOnlyRowsWhoseTestFails) {
     using analysis::Row;
     using analysis::Word_End;
     std::mt19937 random(37);
-    const std::string alphabets[] = {"ab  ", "abcdefghijklmnopqrstuvwxyz\xE4\xF6 ", "ai\xE4n  t"};
     for (int round = 0; round < 20000; ++round) {
-        const std::string& letters = alphabets[round % 3];
-        const std::string list = Random_Text(random, letters, 16);
-        std::string word = Random_Text(random, letters, 6);
-        if (round % 4 == 0 && !list.empty()) word = list.substr(random() % list.size());
+        const auto [list, word] = Random_List_And_Word(random, round);
         const Word_End end(word);
         for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
             for (long k = -1; k <= 4; ++k) {
