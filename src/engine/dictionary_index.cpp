@@ -1,9 +1,32 @@
 #include "engine/dictionary_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace kv {
+
+namespace {
+
+// The number of line feeds in a text, eight bytes at a time.
+size_t Line_Feeds(std::string_view s) {
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Lows = 0x7F7F7F7F7F7F7F7Full;
+    size_t count = 0;
+    size_t k = 0;
+    for (; k + 8 <= s.size(); k += 8) {
+        uint64_t x;
+        std::memcpy(&x, s.data() + k, 8);
+        const uint64_t y = x ^ (Ones * '\n');
+        // The high bit of each byte of y that is zero, and of no other.
+        count += static_cast<size_t>(std::popcount(~(((y & Lows) + Lows) | y | Lows)));
+    }
+    for (; k < s.size(); ++k) count += s[k] == '\n';
+    return count;
+}
+
+}  // namespace
 
 // The buckets' headword indexes.
 
@@ -43,7 +66,7 @@ void Bucket_Array::Build_Index(long n) const {
     // the entries are never moved and hold no more memory than they fill.
     if (headwords_.capacity() == 0) {
         size_t lines = 0;
-        for (const Text& each : Arr<Text>::Items()) lines += 1 + static_cast<size_t>(std::count(each.begin(), each.end(), '\n'));
+        for (const Text& each : Arr<Text>::Items()) lines += 1 + Line_Feeds(each);
         headwords_.reserve(lines);
     }
     const Text& bucket = Arr<Text>::operator[](n);
@@ -133,14 +156,19 @@ void Bucket_Key_Index::Build(std::string_view keys) {
 }
 
 long Bucket_Key_Index::Bucket_Of(std::string_view keys, std::string_view key) {
+    const long p = Position_Of(keys, key);
+    return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
+}
+
+long Bucket_Key_Index::Position_Of(std::string_view keys, std::string_view key) {
     if (!built_ || keys != source_) Build(keys);
     if (well_formed_ && !key.empty() && key.size() <= 3) {
         if (key.find('*') != std::string_view::npos) return 0;
         const auto found = first_.find(Key_Code(key));
-        return found == first_.end() ? 0 : found->second;
+        // (Key n's "*" stands at 4n - 3.)
+        return found == first_.end() ? 0 : 4 * found->second - 3;
     }
-    const long p = InStr(keys, "*" + Text(key));
-    return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
+    return InStr(keys, "*" + Text(key));
 }
 
 }  // namespace kv

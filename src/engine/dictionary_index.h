@@ -137,6 +137,8 @@ public:
     // search's 1-based position p, then (p + 3) / 4 rounded; 0 when the
     // search finds nothing.
     long Bucket_Of(std::string_view keys, std::string_view key);
+    // The search's 1-based position itself: InStr(keys, "*" + key).
+    long Position_Of(std::string_view keys, std::string_view key);
 
 private:
     void Build(std::string_view keys);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <unordered_set>
 
+#include "engine/stem_rule_index.h"
 #include "runtime/text.h"
 
 namespace kv {
@@ -19,6 +21,10 @@ struct Finnish_Analysis_State {
     std::unordered_set<Text> Analysis_Misses;
     long Analysis_Depth = 0;
     bool Analysis_Miss_Memo_On = true;
+    // The rules of each row of Verb_Stem_Rules and Noun_Stem_Rules (1 to 10)
+    // by their endings, each checked against its row when asked.
+    std::array<Stem_Rule_Index, 11> Verb_Stem_Index;
+    std::array<Stem_Rule_Index, 11> Noun_Stem_Index;
 };
 
 }  // namespace kv

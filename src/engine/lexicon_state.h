@@ -15,9 +15,9 @@ namespace kv {
 
 // The synonym lines of the settings file by headword: for each line of the
 // synonym section, and for each " (" in it, the text before the " (" hashed,
-// and the line's byte position (from 1). Built when the settings file is
-// read, for that file as it then was; a look-up reads the few lines of its
-// chain from the file.
+// and the line's byte position (from 1). Built at the first look-up after
+// the settings file is read (no sentence needs it), for the file as it then
+// is; a look-up reads the few lines of its chain from the file.
 struct Synonym_Index {
     // A hash table of chains: the lines whose hash ends in the bits k (of a
     // power of two of chains) are positions[chains[k]] up to
@@ -32,6 +32,8 @@ struct Synonym_Index {
     long long file_time = 0;
     long section_position = 0;
     bool built = false;
+    // Whether a look-up has tried to build it since the settings were read.
+    bool tried = false;
 };
 
 struct Lexicon_State {

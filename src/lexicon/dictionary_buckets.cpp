@@ -14,6 +14,13 @@ namespace kv {
 
 namespace {
 
+// Trim without a copy: the text less its leading and trailing blanks.
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
 // Reads one dictionary into its buckets and key index. The Finnish file
 // compares keys without their blanks and yields at every new bucket; the
 // English file compares them as they are.
@@ -44,7 +51,8 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& k
     std::string_view line;
     while (lines.Next(line)) {
         const size_t semicolon = line.find(';');
-        Text key = semicolon == std::string_view::npos ? Text() : Trim(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
+        Text key(semicolon == std::string_view::npos ? std::string_view()
+                                                     : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3))));
         if (Len(key) == 2) key += " ";
         if (english && Len(key) == 1) key += ";  ";
         if (Len(key) != 3) {
@@ -52,10 +60,10 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& k
             line_buckets.push_back(0);
             continue;
         }
-        const Text compared = english ? key : Trim(key);
+        const std::string_view compared = english ? std::string_view(key) : Trimmed(key);
         if (compared != previous_key) {
             previous_key = compared;
-            auto known = bucket_of_key.find(compared);
+            auto known = bucket_of_key.find(Text(compared));
             if (known != bucket_of_key.end()) {
                 bucket = known->second;
             } else {

@@ -183,9 +183,15 @@ Text Find_Synonym_Line(Engine& E, const Text& headword) {
     if (E.Synonyms_Section_Position < 1) return Text();
     const Text key = LCase(headword);
     const Text wanted = key + " (";
-    // The index holds for the settings file as it was read, unchanged since.
-    const Synonym_Index& index = E.Synonyms_By_Headword;
     const auto path = E.File_Path("Kavrel.mph");
+    // The index, built at the first look-up, holds for the settings file as
+    // it then was, unchanged since.
+    if (!E.Synonyms_By_Headword.built && !E.Synonyms_By_Headword.tried) {
+        Text bytes;
+        if (Read_File_Bytes(path, bytes)) Index_Synonyms(E, bytes);
+        E.Synonyms_By_Headword.tried = true;
+    }
+    const Synonym_Index& index = E.Synonyms_By_Headword;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     const long long time = ec ? 0 : File_Time(path, ec);

@@ -254,7 +254,8 @@ void Load_Language_Tables_From(Engine& E, std::string_view bytes, bool readable)
             if (begins_with(stored, "xxxxx")) break;
     }
     E.Synonyms_Section_Position = readable ? reader.Position() : 0;
-    Index_Synonyms(E, bytes);
+    // (The synonym index is built at the first look-up of a synonym.)
+    E.Synonyms_By_Headword = Synonym_Index();
     // 17.
     E.Finnish_Male_Names = Read_Name_List(E, "finnish_male.txt");
     E.Finnish_Female_Names = Read_Name_List(E, "finnish_female.txt");

@@ -1,6 +1,8 @@
 #include "runtime/text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace kv {
 
@@ -29,7 +31,9 @@ void Mid_Set(Text& s, long start, long length, std::string_view with) {
     for (long i = 0; i < n; ++i) s[static_cast<size_t>(start - 1 + i)] = with[static_cast<size_t>(i)];
 }
 
-unsigned char Upper_Byte(unsigned char c) {
+namespace {
+
+constexpr unsigned char Upper_Of(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     switch (c) {
@@ -41,7 +45,7 @@ unsigned char Upper_Byte(unsigned char c) {
     }
 }
 
-unsigned char Lower_Byte(unsigned char c) {
+constexpr unsigned char Lower_Of(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
@@ -53,15 +57,58 @@ unsigned char Lower_Byte(unsigned char c) {
     }
 }
 
+// Both maps as tables of the 256 bytes.
+struct Case_Tables {
+    unsigned char upper[256] = {};
+    unsigned char lower[256] = {};
+    constexpr Case_Tables() {
+        for (unsigned c = 0; c < 256; ++c) {
+            upper[c] = Upper_Of(static_cast<unsigned char>(c));
+            lower[c] = Lower_Of(static_cast<unsigned char>(c));
+        }
+    }
+};
+constexpr Case_Tables Cases;
+
+// Maps every byte of s through the table. Eight bytes at a time are passed
+// over where none is a letter of the ASCII range [first, first + 25] nor a
+// byte from 128 (the only bytes that either map changes).
+void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first) {
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Highs = 0x8080808080808080ull;
+    // Added to a byte below 128, these set its high bit from `first`, and from
+    // first + 26 (no carry leaves a byte).
+    const uint64_t from_first = Ones * (0x80u - first);
+    const uint64_t beyond_last = Ones * (0x80u - first - 26u);
+    char* p = s.data();
+    const size_t n = s.size();
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t x;
+        std::memcpy(&x, p + k, 8);
+        const uint64_t low7 = x & ~Highs;
+        const uint64_t in_range = (low7 + from_first) & ~(low7 + beyond_last) & ~x & Highs;
+        if (((x & Highs) | in_range) == 0) continue;
+        for (size_t j = k; j < k + 8; ++j) p[j] = static_cast<char>(table[static_cast<unsigned char>(p[j])]);
+    }
+    for (; k < n; ++k) p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
+}
+
+}  // namespace
+
+unsigned char Upper_Byte(unsigned char c) { return Cases.upper[c]; }
+
+unsigned char Lower_Byte(unsigned char c) { return Cases.lower[c]; }
+
 Text UCase(std::string_view s) {
     Text out(s);
-    for (auto& ch : out) ch = static_cast<char>(Upper_Byte(static_cast<unsigned char>(ch)));
+    Map_Bytes(out, Cases.upper, 'a');
     return out;
 }
 
 Text LCase(std::string_view s) {
     Text out(s);
-    for (auto& ch : out) ch = static_cast<char>(Lower_Byte(static_cast<unsigned char>(ch)));
+    Map_Bytes(out, Cases.lower, 'A');
     return out;
 }
 

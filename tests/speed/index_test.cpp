@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {
@@ -119,6 +122,23 @@ TEST(Ending_Tests, AWordOrItsLastCharactersAreAnEntryAsTheWalkOverTheListFindsTh
     }
 }
 
+// A list and a word for one round of the tests of a row's sets: of few
+// letters (the sets hold often) or of many (they fail often); the word of
+// every fourth round is a tail of the list itself.
+struct List_And_Word {
+    std::string list;
+    std::string word;
+};
+List_And_Word Random_List_And_Word(std::mt19937& random, int round) {
+    static const std::string alphabets[] = {"ab  ", "abcdefghijklmnopqrstuvwxyz\xE4\xF6 ", "ai\xE4n  t"};
+    const std::string& letters = alphabets[round % 3];
+    List_And_Word drawn;
+    drawn.list = Random_Text(random, letters, 16);
+    drawn.word = Random_Text(random, letters, 6);
+    if (round % 4 == 0 && !drawn.list.empty()) drawn.word = drawn.list.substr(random() % drawn.list.size());
+    return drawn;
+}
+
 // A row's list turns words away by its sets of characters and pairs before
 // the search: it must never turn away one that the search finds, in any way
 // of matching, whatever the list's blanks and however many characters are
@@ -128,18 +148,124 @@ TEST(Ending_Tests, ARowsListGivesWhatTheSearchOfItsTextGives) {
     using analysis::Ending_List;
     using analysis::Match;
     std::mt19937 random(31);
-    const std::string alphabets[] = {"ab  ", "abcdefghijklmnopqrstuvwxyz\xE4\xF6 ", "ai\xE4n  t"};
     for (int round = 0; round < 20000; ++round) {
-        const std::string& letters = alphabets[round % 3];
-        const std::string list = Random_Text(random, letters, 16);
+        const auto [list, word] = Random_List_And_Word(random, round);
         const Ending_List row_list(list.c_str());
-        // Words from the same letters, and tails of the list itself.
-        std::string word = Random_Text(random, letters, 6);
-        if (round % 4 == 0 && !list.empty()) word = list.substr(random() % list.size());
         for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
             for (long k = 0; k <= 4; ++k)
                 ASSERT_EQ(Ending_Holds(word, row_list, m, k), Ending_Holds(word, list.c_str(), m, k))
                     << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
+    }
+}
+
+// A run of rows passes over a row by the last characters of the word, worked
+// out once: only where the row's own ending test fails, in any way of
+// matching and for any number of characters tested.
+TEST(Ending_Tests, ARunOfRowsPassesOverOnlyRowsWhoseTestFails) {
+    using analysis::Ending_Holds;
+    using analysis::Match;
+    using analysis::Row;
+    using analysis::Word_End;
+    std::mt19937 random(37);
+    for (int round = 0; round < 20000; ++round) {
+        const auto [list, word] = Random_List_And_Word(random, round);
+        const Word_End end(word);
+        for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
+            for (long k = -1; k <= 4; ++k) {
+                const Row row{.n = 0, .list = list.c_str(), .match = m, .k = k};
+                // (Through the row's filter, and from its list.)
+                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k))
+                    ASSERT_FALSE(Ending_Holds(word, list.c_str(), m, k))
+                        << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
+            }
+    }
+}
+
+// The rows after one that changed the word and went on see the new word.
+TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
+    using analysis::Match;
+    using analysis::Row;
+    static const Row rows[] = {
+        {.n = 1, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "talot";
+             return Flow::Go_On;
+         }},
+        {.n = 2, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "wrong";
+             return Flow::Finished;
+         }},
+        {.n = 3, .list = " t ", .then = [](Engine& E) {
+             E.Current_Word += "+";
+             return Flow::Finished;
+         }},
+    };
+    Engine E;
+    E.Current_Word = "talossa";
+    EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Finished);
+    EXPECT_EQ(E.Current_Word, "talot+");
+    E.Current_Word = "talo";
+    EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Go_On);
+    EXPECT_EQ(E.Current_Word, "talo");
+}
+
+// The rules of a stem-alternation row found by their ending are those that
+// the searches of the row for "/" + ending + "#" find one after another, in
+// their order, however the row changes between questions.
+TEST(Stem_Rule_Index, TheRulesOfAnEndingAreThoseTheSearchesOfTheRowFind) {
+    std::mt19937 random(41);
+    Stem_Rule_Index index;
+    std::string rules;
+    for (int round = 0; round < 20000; ++round) {
+        if (round % 7 == 0) rules = Random_Text(random, "ab/#", 24);
+        else if (round % 7 == 1) rules += Random_Text(random, "ab/#", 4);
+        const std::string ending = Random_Text(random, "ab/#", 3);
+        const std::string pattern = "/" + ending + "#";
+        std::vector<uint32_t> searched;
+        for (long at = InStr(rules, pattern); at > 0; at = InStr(at + 2, rules, pattern))
+            searched.push_back(static_cast<uint32_t>(at));
+        const std::vector<uint32_t>* found = index.Positions(rules, ending);
+        if (ending.empty() || ending.find_first_of("/#") != std::string::npos) {
+            ASSERT_EQ(found, nullptr) << "[" << ending << "] in [" << rules << "]";
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(*found, searched) << "[" << ending << "] in [" << rules << "]";
+    }
+}
+
+// The case maps pass over eight bytes at a time that hold no letter to map:
+// every text gives what the map of its bytes one by one gives, whatever its
+// length and wherever its letters stand.
+TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
+    auto lower = [](unsigned char c) -> unsigned char {
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 32);
+        if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
+        return c == 0x9F ? 0xFF : c;
+    };
+    auto upper = [](unsigned char c) -> unsigned char {
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 32);
+        if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<unsigned char>(c - 16);
+        return c == 0xFF ? 0x9F : c;
+    };
+    std::mt19937 random(47);
+    // Mostly plain lower-case or upper-case text, with bytes of every value
+    // (the edges of the ranges among them) here and there.
+    const std::string edges = "@AZ[`az{\x7F\x80\x8A\x8C\x8E\x9A\x9C\x9E\x9F\xBF\xC0\xD7\xDE\xDF\xE0\xF7\xFE\xFF";
+    for (int round = 0; round < 20000; ++round) {
+        std::string s = Random_Text(random, round % 2 ? "abcxyz .-" : "ABCXYZ .-", 40);
+        for (int k = random() % 3; k > 0 && !s.empty(); --k) {
+            const char c = round % 3 ? edges[random() % edges.size()] : static_cast<char>(random() % 256);
+            s[random() % s.size()] = c;
+        }
+        std::string want_lower = s, want_upper = s;
+        for (char& c : want_lower) c = static_cast<char>(lower(static_cast<unsigned char>(c)));
+        for (char& c : want_upper) c = static_cast<char>(upper(static_cast<unsigned char>(c)));
+        ASSERT_EQ(LCase(s), want_lower) << s;
+        ASSERT_EQ(UCase(s), want_upper) << s;
+    }
+    for (int c = 0; c < 256; ++c) {
+        EXPECT_EQ(Lower_Byte(static_cast<unsigned char>(c)), lower(static_cast<unsigned char>(c))) << c;
+        EXPECT_EQ(Upper_Byte(static_cast<unsigned char>(c)), upper(static_cast<unsigned char>(c))) << c;
     }
 }
 
@@ -192,6 +318,41 @@ TEST_F(Dictionary_Index, HeadwordsAndKeysAreFoundAsTheSearchesFindThem) {
                 ASSERT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), expected) << word;
                 Check_Selected(random, "ab ;");
             }
+        }
+    }
+}
+
+// Whether a word of Finnish text is an English headword, through the key
+// index and the bucket's headword index, as the plain searches of the key
+// text and of the bucket decide it: with headwords repeated and at a
+// bucket's first line, and with key texts of another form.
+TEST_F(Dictionary_Index, AnEnglishHeadwordIsFoundAsTheSearchesOfKeysAndBucketFindIt) {
+    std::mt19937 random(43);
+    auto plain = [&](const Text& word) {
+        auto in_dictionary = [&](const Text& w) {
+            const long p = InStr(E.English_Bucket_Keys, "*" + Left(w, 3));
+            if (p == 0) return false;
+            const long n = (p + 3) / 4;
+            if (!E.English_Buckets.Has(n)) return false;
+            return std::as_const(E.English_Buckets)[n].find("\n" + w + ";") != Text::npos;
+        };
+        if (Len(word) < 3 || InStr(word, " ") > 0) return false;
+        return in_dictionary(word) || (ends_with(word, "s") && in_dictionary(Left(word, Len(word) - 1)));
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < 60; ++k) lines.push_back(Random_Text(random, "aabs", 5) + ";" + std::to_string(k) + ":1");
+        std::sort(lines.begin(), lines.end());
+        Write("English.db", Crlf_Lines(lines));
+        Load_Dictionaries(E);
+        if (round % 5 == 4) E.English_Bucket_Keys.erase(1, 1);  // a key text of another form
+        for (int k = 0; k < 40; ++k) {
+            const std::string word = Random_Text(random, "abs;*", 6);
+            ASSERT_EQ(unknown::Is_English_Headword(E, word), plain(word)) << word << " in " << E.English_Bucket_Keys;
+            const std::string key = Random_Text(random, "abs*", 3);
+            ASSERT_EQ(E.English_Key_Index.Position_Of(E.English_Bucket_Keys, key),
+                      InStr(E.English_Bucket_Keys, "*" + key))
+                << key << " in " << E.English_Bucket_Keys;
         }
     }
 }
@@ -261,8 +422,10 @@ TEST_F(Dictionary_Index, SynonymsAreFoundByHeadwordAndInAChangedFileBySearch) {
                      "house (home, dwelling)", "zzzzz (the end line)", "after (past the end)"};
     Write("Kavrel.mph", file.Bytes());
     Load_Program_Data(E);
-    EXPECT_TRUE(E.Synonyms_By_Headword.built);
+    // Built at the first look-up, not at the start.
+    EXPECT_FALSE(E.Synonyms_By_Headword.built);
     EXPECT_EQ(Find_Synonym_Line(E, "Big"), "big (large, great; antonym: small)");
+    EXPECT_TRUE(E.Synonyms_By_Headword.built);
     EXPECT_EQ(Find_Synonym_Line(E, "big (a)"), "big (a) (b)");
     EXPECT_EQ(Find_Synonym_Line(E, "zzzzz"), "zzzzz (the end line)");
     EXPECT_EQ(Find_Synonym_Line(E, "after"), "");

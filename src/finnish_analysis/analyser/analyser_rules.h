@@ -95,6 +95,35 @@ struct Ending_List {
     }
 };
 
+// A list written as a literal in a rule's test, its sets worked out when the
+// program is compiled (a list that is not a literal takes Ending_Holds).
+struct Literal_List {
+    Ending_List list;
+    consteval Literal_List(const char* s) : list(s) {}
+};
+
+// Which of a word's last characters a row's sets are asked about, and the
+// set asked, worked out when the row is made (see Word_End).
+struct Row_Filter {
+    enum Asks : unsigned char { Pair, Alone, Letter, Nothing };
+    uint64_t set = ~uint64_t{0};
+    Asks asks = Nothing;  // Nothing: the row is always tested
+};
+constexpr Row_Filter Filter_Of(const Ending_List& list, Match match, long k_asked) {
+    const unsigned k = k_asked > 0 ? static_cast<unsigned>(k_asked) : list.longest;
+    switch (match) {
+        case Match::Word: return {list.entry_ends, Row_Filter::Pair};
+        case Match::End:
+            if (k == 0) return {};
+            return {list.entry_ends, k == 1 ? Row_Filter::Alone : Row_Filter::Pair};
+        case Match::Part:
+        case Match::Tail:
+            if (k == 0) return {};
+            return k == 1 ? Row_Filter{list.letters, Row_Filter::Letter} : Row_Filter{list.pairs, Row_Filter::Pair};
+        default: return {};
+    }
+}
+
 struct Stage_Run;
 
 struct Pair {
@@ -139,6 +168,8 @@ struct Row {
     // A hit that fails the guard: these effects instead of the undo (the row
     // ends unless they return Flow::Go_On).
     Flow (*other)(Engine&) = nullptr;
+    // Worked out from the list, the way of matching and k.
+    Row_Filter filter = Filter_Of(list, match, k);
 };
 
 // The test of a row's ending on the last k characters (0: the length of
@@ -149,11 +180,63 @@ bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k
 // One row: its tests, look-ups, guard and effects. A row that needs the
 // stage's run (when_run, then_run) is passed over without one.
 Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);
+// The last characters of a word as the sets of the rows' lists see them,
+// worked out once for a run of rows: a row whose sets hold none of them is
+// passed over without its test (its test would fail, and a row whose ending
+// test fails does nothing).
+struct Word_End {
+    size_t size = 0;
+    uint64_t pair = 0;    // the last two characters (of a word of one: a blank and it)
+    uint64_t alone = 0;   // the last character after a blank
+    uint64_t letter = 0;  // the last character
+    // What a row's filter asks about, by Row_Filter::Asks (a word of less
+    // than two characters is never turned away by a filter).
+    uint64_t asked[4] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+    explicit Word_End(std::string_view w) : size(w.size()) {
+        if (w.empty()) return;
+        const auto c = static_cast<unsigned char>(w.back());
+        alone = Ending_List::Bit(' ', c);
+        pair = w.size() > 1 ? Ending_List::Bit(static_cast<unsigned char>(w[w.size() - 2]), c) : alone;
+        letter = Ending_List::Bit(c);
+        if (w.size() > 1) {
+            asked[Row_Filter::Pair] = pair;
+            asked[Row_Filter::Alone] = alone;
+            asked[Row_Filter::Letter] = letter;
+        }
+    }
+    // The same through a row's filter.
+    bool May_Hold(Row_Filter f) const { return size < 2 || (f.set & asked[f.asks]) != 0; }
+    // False only where Ending_Holds(word, list, match, k_asked) is false.
+    bool May_Hold(const Ending_List& list, Match match, long k_asked) const {
+        if (size == 0) return true;
+        const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : list.longest;
+        // (The characters tested: the last k, or the whole word.)
+        const bool one = k == 1 || size == 1;
+        switch (match) {
+            case Match::Word: return (list.entry_ends & pair) != 0;
+            case Match::End:
+                if (k == 0) return true;
+                return (list.entry_ends & (one ? alone : pair)) != 0;
+            case Match::Part:
+            case Match::Tail:
+                if (k == 0) return true;
+                return one ? (list.letters & letter) != 0 : (list.pairs & pair) != 0;
+            default: return true;
+        }
+    }
+    bool May_Hold(const Row& r) const { return May_Hold(r.filter); }
+};
+
 // Rows in their order; Finished at the first row that ends.
 template <size_t N>
 Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
-    for (const Row& r : rows)
+    Word_End end(E.Current_Word);
+    for (const Row& r : rows) {
+        if (!end.May_Hold(r)) continue;
         if (Run_Row(E, r, run) == Flow::Finished) return Flow::Finished;
+        // (A row that goes on may have changed the word.)
+        end = Word_End(E.Current_Word);
+    }
     return Flow::Go_On;
 }
 
@@ -215,7 +298,7 @@ inline Text mark_before(const Engine& E, long k) {
 // The genitive flag of the slot k places below Output_Index (0 outside).
 inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(E.Output_Index - k, 0); }
 // The word's last k characters are one of the entries of `list`.
-inline bool ends_one_of(const Text& w, const char* list) { return Ending_Holds(w, list, Match::End); }
+inline bool ends_one_of(const Text& w, Literal_List list) { return Ending_Holds(w, list.list, Match::End); }
 // Class_Codes holds the code c at a code position.
 inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }
 // The last character of the word is c.

@@ -49,7 +49,7 @@ bool Tries(Engine& E, std::initializer_list<Try> series);
 void Undo_Non_Verb(Engine& E);
 // The word's last k characters are one of the entries of `list` (the list
 // gives k by its longest entry).
-inline bool ends(const Text& w, const char* list) { return ends_one_of(w, list); }
+inline bool ends(const Text& w, Literal_List list) { return ends_one_of(w, list); }
 // The last 3 characters of the word are a case ending of the columns.
 inline bool ends_in_case_columns(const Engine& E, const Text& w) {
     return InStr(E.Case_Ending_Columns, " " + Right(w, 3) + " ") > 0;
@@ -85,14 +85,22 @@ struct Rule {
     const char* suffix = nullptr;
     // Further effects; the rule ends the stage unless it returns Go_On.
     Flow (*then)(Engine&) = nullptr;
+    // Worked out from the list and the way of matching (see Row).
+    Row_Filter filter = Filter_Of(list, match, 0);
 };
 
 // One rule: errors ignored (stage 7) or strict (stage 8).
 Flow Run_Rule(Engine& E, const Rule& r, bool strict);
+// (A rule whose ending sets miss the word's last characters is passed over,
+// as in Run_Rows.)
 template <size_t N>
 Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
-    for (const Rule& r : rules)
+    Word_End end(E.Current_Word);
+    for (const Rule& r : rules) {
+        if (!end.May_Hold(r.filter)) continue;
         if (Run_Rule(E, r, strict) == Flow::Finished) return Flow::Finished;
+        end = Word_End(E.Current_Word);
+    }
     return Flow::Go_On;
 }
 template <size_t N>

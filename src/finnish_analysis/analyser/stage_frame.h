@@ -82,12 +82,12 @@ Flow Run_Rows(Engine& E, Stage_Run& S, const Row (&rows)[N]) {
 }
 
 // ends(k, L): the last k characters of the word are one of the entries of L.
-inline bool ends(const Engine& E, long k, const char* list) {
-    return Ending_Holds(E.Current_Word, list, Match::End, k);
+inline bool ends(const Engine& E, long k, Literal_List list) {
+    return Ending_Holds(E.Current_Word, list.list, Match::End, k);
 }
 // tail(k) in S: the last k characters of the word occur anywhere in S.
-inline bool tail_in(const Engine& E, long k, const char* list) {
-    return Ending_Holds(E.Current_Word, list, Match::Part, k);
+inline bool tail_in(const Engine& E, long k, Literal_List list) {
+    return Ending_Holds(E.Current_Word, list.list, Match::Part, k);
 }
 
 // Look-ups in order while nothing is found; a hit of any class but a verb

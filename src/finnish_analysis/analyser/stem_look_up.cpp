@@ -47,7 +47,7 @@ Range Noun_Range(long row) {
 bool Key_Held(Engine& E, const Text& candidate) {
     Select_Dictionary_Bucket(E, candidate);
     if (InStr(E.Text_Buffers.Get_Or(2, Text()), "\n" + candidate + "{") > 0) return true;
-    return InStr(E.Current_Dictionary_Bucket, "\n" + candidate + ";") > 0;
+    return Find_Headword_Line(E, candidate) > 0;
 }
 
 // The word less its last `cut` characters plus the ending; false when the
@@ -65,14 +65,25 @@ bool Make_Form(Engine& E, long cut, const Text& ending) {
 // The rule search over one row: each n of the range, each rule of the row
 // whose ending is the form's last n letters, in row order. True when a
 // candidate was found with a class the guards accept.
-bool Stem_Rule_Search(Engine& E, const Text& rules, Range range, const Text& form, const Text& start, bool noun) {
+// The rules' positions come from the row's index where it answers (`index`
+// may be null: the row is searched).
+bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Range range, const Text& form,
+                      const Text& start, bool noun) {
     for (long n = range.first; n <= range.last; ++n) {
         if (noun && Mid(form, n, 1) == " ") {
             E.Current_Word = start;
             return false;
         }
-        const Text pattern = "/" + Right(form, n) + "#";
-        long at = InStr(rules, pattern);
+        const Text ending = Right(form, n);
+        const Text pattern = "/" + ending + "#";
+        const std::vector<uint32_t>* found = index ? index->Positions(rules, ending) : nullptr;
+        size_t next = 0;
+        // The next rule of the row with the ending, after the one at `at`.
+        const auto next_rule = [&](long at) -> long {
+            if (!found) return InStr(at + 2, rules, pattern);
+            return next < found->size() ? static_cast<long>((*found)[next++]) : 0;
+        };
+        long at = found ? next_rule(0) : InStr(rules, pattern);
         if (!noun) E.Yield();
         while (at > 0) {
             const long from = at + Len(pattern);
@@ -96,7 +107,7 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Range range, const Text& for
             }
             if (!noun || E.Found_Flag <= 0) E.Current_Word = form;
             if (E.Found_Flag > 0) return true;
-            at = InStr(at + 2, rules, pattern);
+            at = next_rule(at);
         }
     }
     return false;
@@ -188,7 +199,8 @@ void Look_Up_Finnish_Verb(Engine& E, long row, long cut, const Text& ending) {
         return;
     }
     const Text rules = E.Verb_Stem_Rules.Get_Or(row, Text());
-    if (Stem_Rule_Search(E, rules, range, form, start, false)) Verb_Row_Effects(E, row);
+    Stem_Rule_Index* index = row >= 1 && row <= 10 ? &E.Verb_Stem_Index[static_cast<size_t>(row)] : nullptr;
+    if (Stem_Rule_Search(E, rules, index, range, form, start, false)) Verb_Row_Effects(E, row);
     E.Current_Word = start;
 }
 
@@ -241,7 +253,8 @@ void Look_Up_Finnish_Stem(Engine& E, long row, long cut, const Text& ending) {
     if (Look(E, 0, "")) return;
     // 13. The candidate found stays in Current_Word.
     const Text rules = E.Noun_Stem_Rules.Get_Or(row, Text());
-    if (Stem_Rule_Search(E, rules, range, form, start, true)) {
+    Stem_Rule_Index* index = row >= 1 && row <= 10 ? &E.Noun_Stem_Index[static_cast<size_t>(row)] : nullptr;
+    if (Stem_Rule_Search(E, rules, index, range, form, start, true)) {
         if (all(E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) E.Possessor_Pronoun = "their";
         Noun_Row_Effects(E, row);
         return;

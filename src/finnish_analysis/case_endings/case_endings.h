@@ -68,14 +68,22 @@ struct Stem_Row {
     const char* suffix = nullptr;  // appended to the slot on a hit
     long verb_form = 0;            // Verb_Form_Code on a hit
     void (*then)(Engine&) = nullptr;  // further effects of a hit
+    // Worked out from the list and the way of matching (see Row).
+    Row_Filter filter = Filter_Of(list, match, 0);
 };
 
 // The rows in order; Finished at a row that leaves.
 Flow Run_Stem_Row(Engine& E, const Stem_Row& r);
+// (A row whose ending sets miss the word's last characters is passed over,
+// as in Run_Rows.)
 template <size_t N>
 Flow Run_Stem_Rows(Engine& E, const Stem_Row (&rows)[N]) {
-    for (const Stem_Row& r : rows)
+    Word_End end(E.Current_Word);
+    for (const Stem_Row& r : rows) {
+        if (!end.May_Hold(r.filter)) continue;
         if (Run_Stem_Row(E, r) == Flow::Finished) return Flow::Finished;
+        end = Word_End(E.Current_Word);
+    }
     return Flow::Go_On;
 }
 // The class check: a hit of class above 5 is taken back.

@@ -88,7 +88,7 @@ Flow Rules_1_To_16(Engine& E, long& cut, const Text& ending) {
     }
     // Rules 8 to 10, 12.
     struct Simple {
-        const char* list;
+        Ending_List list;
         long cut;
         const char* ending;
         const char* pending;
@@ -100,7 +100,7 @@ Flow Rules_1_To_16(Engine& E, long& cut, const Text& ending) {
         {" dessa dess\xE4 ", 5, "s", "in", 0},
     };
     for (const Simple& s : Rules_8_To_10)
-        if (ends_one_of(W(E), s.list) && Look(E, s.cut, s.ending)) {
+        if (Ending_Holds(W(E), s.list, Match::End) && Look(E, s.cut, s.ending)) {
             E.Pending_Word = s.pending;
             if (s.plural) E.Plural_Flag = 1;
             return Flow::Finished;

@@ -87,7 +87,7 @@ const Stem_Row Rows_59_To_62[] = {
 const Stem_Row Row_65 = {.n = 65, .list = " i ", .look = {{{1, "a"}}}, .plural = 1};
 
 // A look-up whose hit, alone of a series, sets the plural.
-void Plural_Then(Engine& E, const char* list, Pair first, Pair second) {
+void Plural_Then(Engine& E, Literal_List list, Pair first, Pair second) {
     if (!nothing_found(E) || !ends_one_of(W(E), list)) return;
     if (Look(E, first.cut, first.ending)) {
         E.Plural_Flag = 1;

@@ -1,20 +1,32 @@
 // A service of the analysis of words not in the dictionary: whether a word
 // of Finnish text is an English headword.
 #include "finnish_analysis/unknown_words/unknown_word.h"
+
+#include <utility>
+
 #include "lexicon/lexicon.h"
 
 namespace kv {
 
 namespace unknown {
 
-bool Is_English_Headword(const Engine& E, const Text& word) {
+bool Is_English_Headword(Engine& E, const Text& word) {
     if (Len(word) < 3 || InStr(word, " ") > 0) return false;
+    // (The key and the headword are found through the dictionary's indexes.)
     auto in_dictionary = [&](const Text& w) {
-        const long p = InStr(E.English_Bucket_Keys, "*" + Left(w, 3));
+        const long p = E.English_Key_Index.Position_Of(E.English_Bucket_Keys, Left(w, 3));
         if (p == 0) return false;
         const long n = (p + 3) / 4;
         if (!E.English_Buckets.Has(n)) return false;
-        const Text& bucket = E.English_Buckets[n];
+        const Text& bucket = std::as_const(E.English_Buckets)[n];
+        // The index finds the first line of the headword in the bucket as a
+        // selection shows it, after a line feed of its own: a line found
+        // there (the bucket's first) is no line feed of the bucket's, so the
+        // bucket itself is searched then.
+        if (w.find_first_of(";\r\n") == Text::npos) {
+            const long line = E.English_Buckets.Find_Headword(n, w);
+            if (line != 0) return line > 0;
+        }
         return bucket.find("\n" + w + ";") != Text::npos;
     };
     if (in_dictionary(word)) return true;

@@ -49,7 +49,7 @@ inline bool Finnish_Source(const Engine& E) { return E.Source_Letter() == 'S'; }
 bool First_Part_Rendering(const Engine& E, const Text& part, long& position, Text& rendering);
 // The word is an English dictionary headword (an English word inside Finnish
 // text).
-bool Is_English_Headword(const Engine& E, const Text& word);
+bool Is_English_Headword(Engine& E, const Text& word);
 
 }  // namespace unknown
 

@@ -1,0 +1,40 @@
+#include "engine/stem_rule_index.h"
+
+namespace kv {
+
+namespace {
+const std::vector<uint32_t> No_Rule;
+}
+
+void Stem_Rule_Index::Forget() {
+    source_.clear();
+    rules_.clear();
+    built_ = false;
+}
+
+// A rule begins at each "/" that a "#" follows before any other "/": its
+// ending is what stands between them. (An ending free of "/" and "#" is found
+// by the search exactly at such a "/".)
+void Stem_Rule_Index::Build(std::string_view rules) {
+    rules_.clear();
+    source_.assign(rules);
+    built_ = true;
+    for (size_t slash = rules.find('/'); slash != std::string_view::npos; slash = rules.find('/', slash + 1)) {
+        const size_t mark = rules.find_first_of("/#", slash + 1);
+        if (mark == std::string_view::npos) break;
+        if (rules[mark] != '#' || mark == slash + 1) continue;
+        const std::string_view ending = rules.substr(slash + 1, mark - slash - 1);
+        auto it = rules_.find(ending);
+        if (it == rules_.end()) it = rules_.emplace(Text(ending), std::vector<uint32_t>()).first;
+        it->second.push_back(static_cast<uint32_t>(slash + 1));
+    }
+}
+
+const std::vector<uint32_t>* Stem_Rule_Index::Positions(std::string_view rules, std::string_view ending) {
+    if (ending.empty() || ending.find_first_of("/#") != std::string_view::npos) return nullptr;
+    if (!built_ || rules != std::string_view(source_)) Build(rules);
+    const auto it = rules_.find(ending);
+    return it == rules_.end() ? &No_Rule : &it->second;
+}
+
+}  // namespace kv

@@ -1,0 +1,45 @@
+// The rules of one stem-alternation row of the settings file
+// ("/ending#replacement/ending#replacement/..."), found by their ending
+// instead of by a search of the row. The index belongs to the text it was
+// last asked about: each question first compares the row with the copy the
+// index was built from, and builds it anew when they differ, so it finds
+// what the plain search of the row finds.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace kv {
+
+class Stem_Rule_Index {
+public:
+    Stem_Rule_Index() = default;
+    Stem_Rule_Index(const Stem_Rule_Index&) {}
+    Stem_Rule_Index& operator=(const Stem_Rule_Index&) {
+        Forget();
+        return *this;
+    }
+
+    // The positions (from 1) of "/" + ending + "#" in `rules`, in order, as
+    // InStr finds them one after another; nullptr where the index does not
+    // answer (an empty ending, or one holding "/" or "#"): search the row.
+    const std::vector<uint32_t>* Positions(std::string_view rules, std::string_view ending);
+
+private:
+    void Forget();
+    void Build(std::string_view rules);
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    Text source_;
+    bool built_ = false;
+    std::unordered_map<Text, std::vector<uint32_t>, Hash, std::equal_to<>> rules_;
+};
+
+}  // namespace kv
