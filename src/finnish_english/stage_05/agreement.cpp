@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -132,7 +133,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         DO(set_C(P - 2, "88"));
     // Rule 217.
     if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0)) && WHEN(ends_with(S(P - 2), " others")))
-        DO(S(P - 2) = Replace(S(P - 2), " others", " other"));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " others", " other"));
     // Rule 218.
     if (WHEN(begins_with(S(P), "in order to "))) return finish("88");
     // Rule 219.
@@ -148,7 +149,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         DO(set_C(P - 2, "88"));
     // Rule 221.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(ends_with(S(P - 4), " does")))
-        DO(S(P - 4) = Replace(S(P - 4), " does", " has"));
+        DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " does", " has"));
     // Rule 222: X- and Y: one slot, no code yet.
     if (WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(in_list(S(P - 2), " and or "), T(i - 3) == "- "))) {
@@ -242,7 +243,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     const long n = Found_Position;
     if (all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(S(n) == "is not")) DO(set_C(n, "88"));
     if (n > 0 && WHEN(begins_with(S(P), "would "))) {
-        DO(S(P) = Replace(S(P), "would ", "would not "));
+        DO(S(P) = stage::replace_whole_words(S(P), "would ", "would not "));
         DO(S(n) = "");
         DO(set_C(n, "88"));
     }
@@ -253,12 +254,12 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     }
     // Rule 239.
     if (WHEN(all(P == 1, begins_with(S(P), "to be "), ends_with(T(i), "n")))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 240.
-    if (WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her"))) DO(S(P) = Replace(S(P), " him", " her"));
+    if (WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), " him", " her"));
     // Rule 241.
     if (P == 1 && E.Possessor_Pronoun == "their") E.Possessor_Pronoun = "his";
     // Rules 242 and 243: "tapaa" is "meet".

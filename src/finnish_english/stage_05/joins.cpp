@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -41,17 +42,17 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 42.
     if (P > 2) {
         if (WHEN(all(E.Word_Class == 3, LCase(T(i - 2)) == "jotka", pending == "was"))) pending = "were";
-        if (WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do")))) DO(S(P - 2) = Replace(S(P - 2), " do", ""));
+        if (WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do")))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do", ""));
         if (WHEN(all(begins_with(S(P - 2), "is "), S(P) == "still"))) {
             Text still;
-            DO(still = Replace(S(P - 2), "is ", "is still "));
+            DO(still = stage::replace_whole_words(S(P - 2), "is ", "is still "));
             move_to(2, still);
             return finish();
         }
     }
     // Rule 43.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(ends_with(S(P - 4), " be")))
-        DO(S(P - 4) = Replace(S(P - 4), " be", " have"));
+        DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " be", " have"));
     // Rule 44.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(ends_with(S(P - 2), " be"))) E.Verb_Form_Code = 2;
     // Rule 45: the clause rebuilt before punctuation.
@@ -69,7 +70,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 48.
     if (WHEN(all(right("01"), begins_with(S(P), "is "), E.Previous_Plural_Flag > 0)))
-        DO(S(P) = Replace(S(P), "is ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 49: a passive perfect after an object pronoun.
     if (WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
         Text auxiliary = "is";
