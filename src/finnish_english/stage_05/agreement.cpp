@@ -68,8 +68,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     // Rules 202 and 203.
     if (WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (Capitalised_Run == 2) Join_Name_Phrase(E);
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 204.
     if (WHEN(all(E.Word_Class == 3, E.Headword == T(i), T(i + 1) != " ", no_negation(*this), E.Held_Question_Verb.empty())))
@@ -249,8 +248,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     }
     // Rule 238.
     if (WHEN(all(right("010301"), E.Word_Class > 2))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 239.
     if (WHEN(all(P == 1, begins_with(S(P), "to be "), ends_with(T(i), "n")))) {

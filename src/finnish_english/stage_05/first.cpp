@@ -277,8 +277,7 @@ Flow Stage_5::First_Rules() {
     // Rule 38: the clause rebuilt in English order. A flag that a name
     // phrase of this word's chain set finishes the word here too.
     if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     return Flow::Go_On;
 }

@@ -27,8 +27,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "pr    ")) {
         Finish_Word_Case(E);
         if (join()) cut();
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 41: coordinated nouns.
     if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
@@ -58,8 +57,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 45: the clause rebuilt before punctuation.
     if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
         WHEN(right("0103") || right("010305"))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 46.
     if (all(i > 3, E.Previous_Plural_Flag > 0) && WHEN(capitalised(T(i - 2)))) E.Previous_Plural_Flag = 0;
@@ -136,13 +134,13 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
                 DO(pending = Left(S(P), K - 1));
                 return finish();
             }
-            Place_Pending_Preposition(E, E.Rule_Fired_Flag);
-            if (WHEN(all(E.Rule_Fired_Flag == 0, !pending.empty(), pending == previous_pending))) {
+            const bool placed = fired_by(Place_Pending_Preposition);
+            if (WHEN(all(!placed, !pending.empty(), pending == previous_pending))) {
                 Finish_Word_Case(E);
                 join();
                 return finish();
             }
-            if (E.Rule_Fired_Flag > 0) return finish();
+            if (placed) return finish();
         }
     }
     // Rule 60: " has" or " had" after an adessive, before "on" or "oli".
@@ -271,8 +269,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     if (all(P > 2, pending == "from") && WHEN(T(i - 2) == "vaikuttaa")) pending.clear();
     // Rule 78: a -minen verbal noun.
     if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(E.Headword, "minen"), ends_with(S(P), "ing")))) {
-        Verbal_Noun_Phrase(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (fired_by(Verbal_Noun_Phrase)) return finish();
     }
     return Flow::Go_On;
 }

@@ -46,8 +46,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (WHEN(all(S(P) + "lainen" == LCase(T(i)), !contains(S(P), " ")))) DO(S(P) += " resident");
     // Rule 147.
     if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 148: the negation verb's slot (at a code position only).
     long n = find_code(C, "78");
@@ -270,8 +269,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 190.
     if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
         DO(set_C(P - 2, "03"));
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 191.
     if (WHEN(all(no_negation(*this), E.Word_Class == 3, E.Ing_Form_Flag == 1,

@@ -67,12 +67,10 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     }
     // Rules 89 and 90: the clause rebuilt.
     if (WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     if (WHEN(all(right("030188"), E.Word_Class < 3, G(P) > 0)) && WHEN(Left(S(P - 2), 8) == "to have ")) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 91.
     if (WHEN(all(right("05"), S(P) == "amount")) && WHEN(M(P - 2) == "  ")) return finish("01");

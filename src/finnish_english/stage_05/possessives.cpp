@@ -70,8 +70,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     // Rule 257.
     if (WHEN(all(right("01950305"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (WHEN(M(P - 4) == "pp")) {
-            Restructure_Clause(E, E.Rule_Fired_Flag);
-            if (E.Rule_Fired_Flag > 0) return finish();
+            if (restructured()) return finish();
         }
         if (WHEN(in_list(S(P - 2), " was were "))) DO(S(P - 2) = "had been");
     }
@@ -108,8 +107,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     }
     // Rule 264.
     if (WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
-        if (WHEN(M4(P - 6) == "prpt")) Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (WHEN(M4(P - 6) == "prpt") && restructured()) return finish();
     }
     // Rule 265: "had" for "was" and "were" before a perfect.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty(),
@@ -127,8 +125,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(M(P - 2) == "pp")) DO(set_C(P - 2, "03"));
     // Rule 268.
     if (WHEN(all(right("0103"), E.Word_Class < 3, E.Headword == source)) && WHEN(M4(P - 4) == "prpt")) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 269.
     if (WHEN(all(S(P) == "capital city", T(i + 1) == " ", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
