@@ -6,6 +6,7 @@
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "runtime/rules.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -50,7 +51,7 @@ Flow Chain_End_Rules(Engine& E) {
     }
     // Rule 4: "to be a" after a genitive.
     if (p > 2 && E.code_tail("01") && begins_with(slot(), "to be a ")) {
-        if (E.Genitive_Flags.Get_Or(p - 2, 0) > 0) slot() = Replace(slot(), "to be a ", "to be ");
+        if (E.Genitive_Flags.Get_Or(p - 2, 0) > 0) slot() = stage::replace_whole_words(slot(), "to be a ", "to be ");
     }
     // Rule 5: the translative after "to be".
     if (p > 2 && ends_with(E.Current_Source_Token, "ksi") && E.Pending_Word == "for" && E.Word_Class < 3 &&
@@ -61,7 +62,7 @@ Flow Chain_End_Rules(Engine& E) {
         return Flow::Finished;
     }
     // Rule 6.
-    if (ends_with(slot(), " daddy") && ends_with(E.Current_Source_Token, "isen")) slot() = Replace(slot(), " daddy", "");
+    if (ends_with(slot(), " daddy") && ends_with(E.Current_Source_Token, "isen")) slot() = stage::replace_whole_words(slot(), " daddy", "");
     // Rule 7: the second word of the sentence after a plural first word.
     if (p == 3 && E.Plural_Flag == 0 && E.Previous_Plural_Flag > 0 && E.Previous_Word_Class < 3 && E.Word_Class < 3 &&
         capitalised(word)) {
@@ -125,7 +126,7 @@ Flow Chain_End_Rules(Engine& E) {
     }
     // Rule 18: "about" followed by "from".
     if (p > 2 && E.code_tail("05") && E.Word_Class == 9 && begins_with(slot(), "from ") && E.slot(p - 2) == "about") {
-        E.slot(p - 2) = Replace(slot(), "from ", "from about ");
+        E.slot(p - 2) = stage::replace_whole_words(slot(), "from ", "from about ");
         E.Output_Index = p - 2;
         E.Pending_Word = "from";
         E.Word_Class = 5;

@@ -4,6 +4,7 @@
 // ("Matilla on" is "Matti has").
 #include "finnish_english/names/steps.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::name_phrase {
 
@@ -168,7 +169,7 @@ Step Run_Pass(Context& C) {
 Step Context::Guards_Before_Run() {
     // Rule 1.
     if (E.Output_Index > 2 && E.Word_Class != 3 && WHEN(Right(Now(), 7) == " person")) {
-        DO(Now() = Replace(Now(), " person", ""));
+        DO(Now() = stage::replace_whole_words(Now(), " person", ""));
         E.Word_Class = 5;
         return Step::Exit;
     }
@@ -235,7 +236,7 @@ Step Context::Guards_Before_Run() {
     }
     // Rules 14 and 15.
     if (WHEN(Left(Now(), 4) == "The ")) {
-        DO(Now() = Replace(Now(), "The ", ""));
+        DO(Now() = stage::replace_whole_words(Now(), "The ", ""));
         Capitalise(E.Output_Index);
     }
     DO(if (Now() == "cloud") Now() = "Pilvi");

@@ -7,6 +7,7 @@
 // faults is skipped (DO). `flag` is only ever set to 1.
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/rule_stage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -65,31 +66,31 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
 
     // Rule 4: "with" before "on" or "oli" is the verb's "on".
     if (WHEN(all(begins_with(R.S(P), "with "), R.T(i + 1) == " ")) && WHEN(in_list(R.T(i + 2), " on oli "))) {
-        DO(R.S(P) = Replace(R.S(P), "with ", ""));
+        DO(R.S(P) = stage::replace_whole_words(R.S(P), "with ", ""));
         pending = "on";
         E.Word_Class = 1;
         return;
     }
     // Rule 5: "person" after a word with the same preposition.
     if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), previous_pending == pending))) {
-        if (WHEN(ends_with(R.S(P - 2), " person"))) DO(R.S(P - 2) = Replace(R.S(P - 2), " person", ""));
-        if (WHEN(ends_with(R.S(P - 2), " persons"))) DO(R.S(P - 2) = Replace(R.S(P - 2), " persons", ""));
+        if (WHEN(ends_with(R.S(P - 2), " person"))) DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), " person", ""));
+        if (WHEN(ends_with(R.S(P - 2), " persons"))) DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), " persons", ""));
     }
     // Rules 6 and 7: "at" after "on".
     for (const char* tail : {"01", "05"}) {
         if (WHEN(all(R.right(tail), begins_with(R.S(P), "at "))) && WHEN(begins_with(R.S(P - 2), "on ")))
-            DO(R.S(P - 2) = Replace(R.S(P - 2), "on ", "at "));
+            DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), "on ", "at "));
     }
     // Rule 8.
     if (WHEN(all(R.right("01"), i > 4)) && WHEN(ends_with(R.S(P - 2), " and"))) DO(R.set_M(P - 2, "g1"));
     // Rule 9.
     if (WHEN(all(R.right("01"), begins_with(R.S(P), "with "))) &&
         WHEN(all(begins_with(R.S(P - 2), "in "), in_list(Right(R.T(i - 2), 3), Lla))))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "in ", "with "));
+        DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), "in ", "with "));
     // Rule 10.
     if (WHEN(all(R.right("01"), begins_with(R.S(P), "with "))) &&
         WHEN(all(begins_with(R.S(P - 2), "in "), Val(R.T(i - 2)) > 0))) {
-        DO(R.S(P - 2) = Replace(R.S(P - 2), "in ", "with "));
+        DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), "in ", "with "));
         E.Plural_Flag = 1;
     }
     // Rule 11.
@@ -136,11 +137,11 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
         return fire();
     }
     // Rule 17.
-    DO(R.S(P) = Replace(R.S(P), " The ", " "));
+    DO(R.S(P) = stage::replace_whole_words(R.S(P), " The ", " "));
     // Rule 18.
     if (WHEN(all(R.right("01"), E.Word_Class < 3)) &&
         WHEN(all(!begins_with(R.T(i - 2), "ihm"), ends_with(R.S(P - 2), " people"))))
-        DO(R.S(P - 2) = Replace(R.S(P - 2), " people", ""));
+        DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), " people", ""));
     // Rules 19 and 20: ordinals and number words.
     if (WHEN(in_list(R.S(P), Ordinals))) E.Word_Class = 5;
     if (WHEN(in_list(R.S(P), E.Number_Words))) E.Word_Class = 5;
@@ -207,7 +208,7 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
     // Rule 31.
     if (P <= 2) return;
     // Rule 32.
-    if (WHEN(all(pending == "at", begins_with(R.S(P - 2), "by ")))) DO(R.S(P - 2) = Replace(R.S(P - 2), "by ", "at "));
+    if (WHEN(all(pending == "at", begins_with(R.S(P - 2), "by ")))) DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), "by ", "at "));
     // Rule 33: the same preposition as the number before: one phrase.
     if (WHEN(all(R.right("05"), pending == previous_pending))) {
         const char* m = pending == "as" ? "as" : "pr";

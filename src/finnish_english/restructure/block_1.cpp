@@ -3,6 +3,7 @@
 // with "by", capitalised and postpositional next words, and the guards that
 // leave progressive, perfect, past, infinitive and negated forms alone.
 #include "finnish_english/restructure/frame.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::restructure {
 
@@ -238,7 +239,7 @@ Flow Frame::Restructure_Block_1() {
     if (noun && ends("050103") && WHEN(m(4, 4) == "prpp")) {
         if (WHEN(m(6) == "Nu")) E.Plural_Flag = 1;
         fwc();
-        DO(s(0) = Replace(s(0), "the ", ""));
+        DO(s(0) = stage::replace_whole_words(s(0), "the ", ""));
         if (merge(3, s(0) + " " + s(2) + " " + LCase(s(4)), Codes::Default, {4, 4})) return fired();
     }
     return Flow::Go_On;

@@ -2,6 +2,7 @@
 // ablative or participle complement become "look", "seem" and "appear".
 #include "finnish_english/shared/shared_procedures.h"
 #include "runtime/rules.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -43,7 +44,7 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     if (all(E.code_tail("03"), begins_with(s, "from "), lta)) ablative = 1;
     if (!(ablative == 1 && p > 2)) return;
     // Rules 8 and 9.
-    s = Replace(s, "from ", "");
+    s = stage::replace_whole_words(s, "from ", "");
     Text& verb = E.slot(p - 2);
     for (const Verb_Row& r : Appearance_Verbs) {
         if (verb != r.verb) continue;

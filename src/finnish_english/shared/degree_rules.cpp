@@ -71,7 +71,7 @@ static void Degree_Rule_List(Engine& E) {
     }
     // Rule 8.
     if (all(E.Previous_Pending_Word == "with", p > 2, begins_with(w.s(), "on ")))
-        DO(E.slot(p - 2) = Replace(E.slot(p - 2), "with ", "on "));
+        DO(E.slot(p - 2) = stage::replace_whole_words(E.slot(p - 2), "with ", "on "));
     // Rule 9: the ending -nsa/-nsä.
     if (E.code_tail("01") && ends_in_list(token_j, 3, " nsa ns\xE4 ") && prev_flag() > 0) {
         DO(E.set_mark_at(p - 2, "  "));

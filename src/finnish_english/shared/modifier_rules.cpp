@@ -162,7 +162,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
             w.take_first_word(first);
             E.Pending_Word += " " + (in_list(first, " their his her its ") ? E.Possessor_Pronoun : first);
             w.drop_first_word();
-            DO(E.slot(p - 2) = Replace(E.slot(p - 2), E.Previous_Pending_Word + " ", E.Pending_Word + " "));
+            DO(E.slot(p - 2) = stage::replace_whole_words(E.slot(p - 2), E.Previous_Pending_Word + " ", E.Pending_Word + " "));
         }
         Strip_Article(E, p);
         Finish_Word_Case(E);

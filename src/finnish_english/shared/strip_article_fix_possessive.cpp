@@ -1,6 +1,7 @@
 // Article removal and possessive agreement.
 #include "finnish_english/shared/shared_procedures.h"
 #include "runtime/rules.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -24,7 +25,7 @@ void Fix_Possessive(Engine& E) {
     const Text wanted = " " + E.Possessor_Pronoun + " ";
     for (const char* found : Possessives) {
         if (!shared::contains(s, found)) continue;
-        if (wanted != found) s = Replace(s, found, wanted);
+        if (wanted != found) s = stage::replace_whole_words(s, found, wanted);
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -91,7 +92,7 @@ Flow Stage_1::Participles_And_Numbers() {
     }
     // Rule 10.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && first(E.slot(O), 3) != "be " && ends_with(E.slot(O - 2), " be"))
-        E.slot(O - 2) = Replace(E.slot(O - 2), " be", " have");
+        E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), " be", " have");
     // Rule 11.
     if (O > 2 && E.Word_Class == 3 && word == E.Headword && ends_in_list(tok_or(E, s - 2), 3, " tta tt\xE4 ")) {
         E.slot(O) = "to " + E.slot(O);
@@ -121,7 +122,7 @@ Flow Stage_1::Participles_And_Numbers() {
     {
         const long b = InStr(E.slot(O), " ");
         if (b > 0 && O > 2 && Left(E.slot(O), b) == "at " && first(E.slot(O - 2), 5) == "with ")
-            E.slot(O - 2) = Replace(E.slot(O - 2), "with ", "at ");
+            E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "with ", "at ");
     }
     // Rule 17: a participle in -va.
     if (E.Word_Class == 5 && tok_or(E, s + 1) == " " && ends_in_list(E.Headword, 2, " va v\xE4 ") && E.Pending_Word.empty() &&
@@ -147,7 +148,7 @@ Flow Stage_1::Participles_And_Numbers() {
     }
     if (O > 4 && E.code_tail("0301") && E.Word_Class == 5) DO(E.set_code_at(O - 2, "88"));
     if (E.code_tail("01") && E.Pending_Word == "is being" && E.Previous_Plural_Flag > 0)
-        E.Pending_Word = Replace(E.Pending_Word, "is ", "are ");
+        E.Pending_Word = stage::replace_whole_words(E.Pending_Word, "is ", "are ");
     // Rule 23.
     if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && first(E.slot(O), 3) == "to " && first(E.slot(O - 2), 6) == "to be ") {
         append(E, "01");
@@ -186,7 +187,7 @@ Flow Stage_1::Participles_And_Numbers() {
     }
     // Rule 28.
     if (E.code_tail("01") && first(E.slot(O), 5) == "when " && ends_with(E.slot(O), "ing")) {
-        E.slot(O) = Replace(E.slot(O), "when ", "after ");
+        E.slot(O) = stage::replace_whole_words(E.slot(O), "when ", "after ");
         E.Word_Class = 81;
     }
     return Flow::Go_On;
@@ -232,11 +233,11 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
     // Rule 35: perfect auxiliaries.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
         Text& q = E.slot(O - 2);
-        q = Replace(q, " am ", " have ");
-        q = Replace(q, " are ", " have ");
-        q = Replace(q, " is ", " has ");
-        q = Replace(q, " was ", " had ");
-        q = Replace(q, " were ", " had ");
+        q = stage::replace_whole_words(q, " am ", " have ");
+        q = stage::replace_whole_words(q, " are ", " have ");
+        q = stage::replace_whole_words(q, " is ", " has ");
+        q = stage::replace_whole_words(q, " was ", " had ");
+        q = stage::replace_whole_words(q, " were ", " had ");
     }
     // Rules 36 to 39: coordination with "and" and "or".
     if (O > 2 && E.code_tail("01") && in_list(E.slot(O), " and or ")) {

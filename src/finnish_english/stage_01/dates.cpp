@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -160,7 +161,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     if (O == 1 && begins_with(E.slot(O), "to be ") && ends_with(word, "n")) {
-        E.slot(O) = Replace(E.slot(O), "to be ", "");
+        E.slot(O) = stage::replace_whole_words(E.slot(O), "to be ", "");
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
@@ -243,12 +244,12 @@ Flow Stage_1::Phrases_Perfects_Still() {
     // Rule 45.
     if (O > 2 && in_list(E.slot(O), " still yet ")) {
         if (begins_with(prev(), "is ") && ends_with(prev(), "ing")) {
-            prev() = Replace(prev(), "is ", "is still ");
+            prev() = stage::replace_whole_words(prev(), "is ", "is still ");
             O -= 2;
             return Flow::Finished;
         }
         if (begins_with(prev(), "are ") && ends_with(prev(), "ing")) {
-            prev() = Replace(prev(), "are ", "are still ");
+            prev() = stage::replace_whole_words(prev(), "are ", "are still ");
             O -= 2;
             return Flow::Finished;
         }

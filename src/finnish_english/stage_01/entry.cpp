@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -108,7 +109,7 @@ Flow Stage_1::First_Rules() {
             }
     }
     // Rule 5.
-    if (first(slot, 4) == "oak " && shared::contains(word, "-")) slot = Replace(slot, "oak ", "January ");
+    if (first(slot, 4) == "oak " && shared::contains(word, "-")) slot = stage::replace_whole_words(slot, "oak ", "January ");
     // Rule 6.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Plural_Flag == 1) {
         Make_English_Verb_Form(E);
@@ -161,7 +162,7 @@ Flow Stage_1::First_Rules() {
         E.Verb_Form_Code = 0;
     }
     // Rules 12 to 17.
-    if (E.Word_Class < 3 && shared::contains(slot, " person ")) slot = Replace(slot, " person ", " ");
+    if (E.Word_Class < 3 && shared::contains(slot, " person ")) slot = stage::replace_whole_words(slot, " person ", " ");
     if (slot == "on the left") {
         append(E, "88");
         return Flow::Finished;
@@ -177,7 +178,7 @@ Flow Stage_1::First_Rules() {
     if (slot == "with" && tok_or(E, S) == "kanssa") E.Word_Class = 81;
     if (slot == "in addition") slot = "in addition to";
     // Rule 18.
-    if (ends_with(E.Pending_Word, " its")) E.Pending_Word = Replace(E.Pending_Word, " its", "");
+    if (ends_with(E.Pending_Word, " its")) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " its", "");
     // Rule 19.
     if (slot == "next" && flag_or(E, O) > 0 && Val(tok_or(E, S + 2)) > 0) {
         slot = "next " + tok_or(E, S + 2);
@@ -197,7 +198,7 @@ Flow Stage_1::First_Rules() {
         DO(E.token(S + 4).clear());
     }
     if (ends_with(slot, " maine")) {
-        slot = Replace(slot, " maine", "-like");
+        slot = stage::replace_whole_words(slot, " maine", "-like");
         E.Word_Class = 5;
     }
     if (O > 2 && E.Previous_Word_Class < 3 && slot == "more" && word == "lis\xE4\xE4") {
@@ -206,7 +207,7 @@ Flow Stage_1::First_Rules() {
         E.Plural_Flag = 1;
     }
     if (ends_with(slot, " views") && ends_with(word, "kannat")) {
-        slot = Replace(slot, " views", " population");
+        slot = stage::replace_whole_words(slot, " views", " population");
         E.Word_Class = 2;
     }
     // Rule 26.

@@ -6,6 +6,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -51,10 +52,10 @@ Flow Stage_1::Genitives_And_Coordination() {
             q = "have not";
             DO(E.set_code_at(O - 2, "88"));
         }
-        q = Replace(q, " don't", " have not");
-        q = Replace(q, " doesn't", " has not");
-        q = Replace(q, " do not", " have not");
-        q = Replace(q, " does not", " has not");
+        q = stage::replace_whole_words(q, " don't", " have not");
+        q = stage::replace_whole_words(q, " doesn't", " has not");
+        q = stage::replace_whole_words(q, " do not", " have not");
+        q = stage::replace_whole_words(q, " does not", " has not");
     }
     // Rule 5.
     if (E.slot(O) == "take" && tok_or(E, S + 6) == "kantaa") {
@@ -200,7 +201,7 @@ Flow Stage_1::Names_And_Articles() {
         DO(E.flag(O) = 1);
     }
     // Rules 26 to 28.
-    if (ends_with(E.slot(O), " his") && E.Possessor_Pronoun == "her") E.slot(O) = Replace(E.slot(O), " his", " her");
+    if (ends_with(E.slot(O), " his") && E.Possessor_Pronoun == "her") E.slot(O) = stage::replace_whole_words(E.slot(O), " his", " her");
     if (E.code_tail("01") && E.slot(O) == "outside") {
         if (word == "ulkopuolella") {
             E.slot(O) = "on the outside of";
@@ -218,7 +219,7 @@ Flow Stage_1::Names_And_Articles() {
     }
     // Rules 29 to 31.
     if (E.Word_Class < 3 && E.Pending_Word == "you") E.Pending_Word.clear();
-    if (ends_with(E.Pending_Word, " his")) E.Pending_Word = Replace(E.Pending_Word, " his", "");
+    if (ends_with(E.Pending_Word, " his")) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " his", "");
     if (E.code_tail("03") && E.Word_Class == 3 && E.Pending_Word == "when") E.Pending_Word.clear();
     // Rule 32: a number before a genitive.
     if (O > 2 && E.code_tail("05") && E.Word_Class == 4 && Val(E.slot(O - 2)) > 0) {
@@ -230,7 +231,7 @@ Flow Stage_1::Names_And_Articles() {
     }
     // Rules 33 and 34: the first word of the sentence.
     if (O == 1 && first(E.slot(O), 8) == "to have ") {
-        E.slot(O) = Replace(E.slot(O), "to have ", "");
+        E.slot(O) = stage::replace_whole_words(E.slot(O), "to have ", "");
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }

@@ -6,6 +6,7 @@
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -16,7 +17,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
     // Rule 1.
     const long Negation_Slot = find_code(E.Class_Codes, "78");
     if (Negation_Slot > 0 && ends_with(E.slot(O), " have")) {
-        E.slot(O) = Replace(E.slot(O), " have", " not have");
+        E.slot(O) = stage::replace_whole_words(E.slot(O), " have", " not have");
         DO(E.set_code_at(Negation_Slot, "88"));
         E.slot(Negation_Slot).clear();
     }
@@ -37,7 +38,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
     if (O > 2 && E.code_tail("95") && ends_in_list(word, 3, " ttu tty ") && !begins_with(E.slot(O), "be ") &&
         Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3) {
         Text phrase = in_list(E.slot(O - 2), " is has ") ? "has been" : "have been";
-        if (E.Previous_Headword == "ei ole") phrase = Replace(phrase, " been", " not been");
+        if (E.Previous_Headword == "ei ole") phrase = stage::replace_whole_words(phrase, " been", " not been");
         Make_English_Verb_Form(E);
         E.slot(O - 2) = phrase;
         append(E, "03");
@@ -96,7 +97,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         E.Word_Class = 8;
     }
     if (ends_with(E.Pending_Word, " his") && E.Possessor_Pronoun == "her")
-        E.Pending_Word = Replace(E.Pending_Word, " his", " her");
+        E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " his", " her");
     // Rule 19: a partitive singular.
     if (!E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0) {
         const Text w = LCase(word), h = LCase(E.Headword);
@@ -171,7 +172,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
     // Rule 29.
     if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 &&
         begins_with(E.slot(O), "be ")) {
-        E.slot(O) = Replace(E.slot(O), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are ");
+        E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are ");
         return finish(E, "03");
     }
     // Rules 30 and 31.
@@ -227,7 +228,7 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
         DO(E.set_code_at(Negation_Slot, "88"));
     }
     // Rules 39 to 45.
-    E.slot(O) = Replace(E.slot(O), " his ", " the ");
+    E.slot(O) = stage::replace_whole_words(E.slot(O), " his ", " the ");
     if (E.Pending_Word == "as" && ends_with(E.slot(O), "ing") && !ends_in_list(word, 2, " na n\xE4 ")) {
         E.Pending_Word = "while";
         E.Word_Class = 3;
@@ -240,7 +241,7 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
         E.Plural_Flag = 1;
     }
     E.Dictionary_Class = E.Word_Class;
-    if (ends_with(E.slot(O), " him") && E.Possessor_Pronoun == "her") E.slot(O) = Replace(E.slot(O), " him", " her");
+    if (ends_with(E.slot(O), " him") && E.Possessor_Pronoun == "her") E.slot(O) = stage::replace_whole_words(E.slot(O), " him", " her");
     // Rule 46.
     if (O > 2 && capitalised(shared::first_char(word)) && !E.slot(O).empty()) E.slot(O) = shared::capitalise(E.slot(O));
     // Rule 47.

@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -31,8 +32,8 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
     const bool perfect = Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
                          flag_or(E, O) == 0;
     if (perfect && Auxiliary_Slot == 0 && ends_in_list(word, 2, " ut yt et ")) {
-        if (O > 2 && begins_with(E.slot(O - 2), "is ")) E.slot(O - 2) = Replace(E.slot(O - 2), "is ", "has ");
-        if (O > 4 && begins_with(E.slot(O - 4), "is ")) E.slot(O - 4) = Replace(E.slot(O - 4), "is ", "has ");
+        if (O > 2 && begins_with(E.slot(O - 2), "is ")) E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "is ", "has ");
+        if (O > 4 && begins_with(E.slot(O - 4), "is ")) E.slot(O - 4) = stage::replace_whole_words(E.slot(O - 4), "is ", "has ");
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
@@ -43,7 +44,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         const Text negation = ends_with(E.slot(Auxiliary_Slot), " not") ? " not" : "";
         E.slot(Auxiliary_Slot) = (ends_with(word, "et") ? "have" : "has") + negation;
         if (begins_with(E.slot(O), "be "))
-            E.slot(O) = Replace(E.slot(O), "be ", "been ");
+            E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been ");
         else
             Make_English_Verb_Form(E);
         append(E, "03");
@@ -51,7 +52,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return Flow::Finished;
     }
     // Rules 5 to 10.
-    if (E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")) E.slot(O) = Replace(E.slot(O), "she ", "he ");
+    if (E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")) E.slot(O) = stage::replace_whole_words(E.slot(O), "she ", "he ");
     if (!E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
     if (in_list(E.slot(O), " me us them him her ")) E.Word_Class = 98;
     if (E.slot(O) == "in confrontations between") E.Word_Class = 81;
@@ -149,7 +150,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     // Rule 28.
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) > 0 && begins_with(E.slot(O - 2), "to have ") &&
         mark_or(E, O - 4) == "pr") {
-        E.slot(O - 2) = Replace(E.slot(O - 2), "to have ", "which ");
+        E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "to have ", "which ");
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
         DO(E.flag(O) = 0);

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -29,7 +30,7 @@ Flow Stage_1::Perfects_And_Merges() {
     }
     // Rule 44: a leading "not" split off as "no".
     if (first(E.slot(O), 4) == "not " && E.Output_Slots.Has(O + 2)) {
-        E.slot(O + 2) = Replace(E.slot(O), "not ", "");
+        E.slot(O + 2) = stage::replace_whole_words(E.slot(O), "not ", "");
         E.slot(O + 1) = " ";
         O += 2;
         E.slot(O - 2) = "no";
@@ -56,10 +57,10 @@ Flow Stage_1::Perfects_And_Merges() {
         Text& q = E.slot(O - 4);
         if (q == "is") q = "has";
         if (in_list(q, " am are be ")) q = "have";
-        if (ends_with(q, " am")) q = Replace(q, " am", " have");
-        if (ends_with(q, " is")) q = Replace(q, " is", " has");
-        if (ends_with(q, " be")) q = Replace(q, " be", " have");
-        if (ends_with(q, " are")) q = Replace(q, " are", " have");
+        if (ends_with(q, " am")) q = stage::replace_whole_words(q, " am", " have");
+        if (ends_with(q, " is")) q = stage::replace_whole_words(q, " is", " has");
+        if (ends_with(q, " be")) q = stage::replace_whole_words(q, " be", " have");
+        if (ends_with(q, " are")) q = stage::replace_whole_words(q, " are", " have");
     }
     // Rule 48.
     if (E.code_tail("05") && E.Word_Class == 3 && E.slot(O) == "hamper") {
@@ -156,7 +157,7 @@ Flow Stage_1::Perfects_And_Merges() {
     }
     // Rules 63 and 64.
     if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0)
-        E.slot(O - 2) = Replace(E.slot(O - 2), " a ", " the ");
+        E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), " a ", " the ");
     if (O > 2 && E.code_tail("03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
     // Rule 65: a genitive after a word that is no genitive.
     if (O > 2 && !E.code_tail("05") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) != "g1") {
@@ -199,7 +200,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     if (after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
         ends_in_list(word, 5, " mista mist\xE4 ") && first(E.slot(O - 2), 5) == "from ") {
-        E.slot(O - 2) = Replace(E.slot(O - 2), "from ", "");
+        E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "from ", "");
         E.slot(O - 2) = E.slot(O) + E.slot(O - 1) + E.slot(O - 2);
         O -= 2;
         DO(E.set_code_at(O, "88"));
@@ -209,7 +210,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     if (O > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
         first(E.slot(O), 3) == "be ") {
         E.slot(O - 2) = "has not";
-        E.slot(O) = Replace(E.slot(O), "be ", "been ");
+        E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been ");
         DO(E.set_code_at(O - 2, "88"));
         append(E, "03");
         return Flow::Finished;
@@ -251,7 +252,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         E.Plural_Flag = 1;
     // Rules 79 and 80.
     if (E.code_tail("03") && first(E.slot(O), 13) == "to have been ") {
-        E.slot(O) = Replace(E.slot(O), "to have been ", "");
+        E.slot(O) = stage::replace_whole_words(E.slot(O), "to have been ", "");
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }

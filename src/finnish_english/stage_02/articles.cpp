@@ -8,6 +8,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -64,7 +65,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
         DO(E.set_code_at(k - 2, "88"));
     }
     // Rules 5 and 6.
-    E.slot(k) = Replace(S(k), " its ", " the ");
+    E.slot(k) = stage::replace_whole_words(S(k), " its ", " the ");
     if (k == 1 && E.Word_Class < 2 && E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     // Rule 7: the word before an infinitive.
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
@@ -227,8 +228,8 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 34: "a" and "an" in a plural noun after a noun.
     if (E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() &&
         not_upper_first(tok_or(E, s))) {
-        E.slot(k) = Replace(S(k), " a ", " the ");
-        E.slot(k) = Replace(S(k), " an ", " the ");
+        E.slot(k) = stage::replace_whole_words(S(k), " a ", " the ");
+        E.slot(k) = stage::replace_whole_words(S(k), " an ", " the ");
     }
     // Rule 35: a genitive after "about".
     if (k > 2 && flag_or(E, k) > 0 && S(k - 2) == "about") {

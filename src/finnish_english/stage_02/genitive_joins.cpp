@@ -7,6 +7,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ constexpr Possessive_Subject Possessive_Subjects[] = {
 // removed.
 Text Without_Article(const Text& text, const Text& article) {
     Text out = " " + text;
-    out = Replace(out, " " + article, " ");
+    out = stage::replace_whole_words(out, " " + article, " ");
     return Mid(out, 2);
 }
 

@@ -7,6 +7,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -176,14 +177,14 @@ void Join_Preposition_Possessive(Engine& E, long& flag) {
     // With no previous preposition every blank of the slot would go.
     if (k <= 2 || E.Previous_Pending_Word.empty()) return;
     const Text preposition = E.Previous_Pending_Word + " ";
-    E.slot(k) = Replace(E.slot(k), preposition, "");
+    E.slot(k) = stage::replace_whole_words(E.slot(k), preposition, "");
     const Text slot = E.slot(k);
     const long b = InStr(slot, " ");
     if (b == 0 || !in_list(Left(slot, b - 1), " his her their its ")) return;
     E.Pending_Word = E.Previous_Pending_Word + " " + Left(slot, b - 1);
     E.slot(k) = Right(slot, Len(slot) - b);
     Finish_Word_Case(E);
-    E.slot(k - 2) = Replace(E.slot(k - 2), preposition, "");
+    E.slot(k - 2) = stage::replace_whole_words(E.slot(k - 2), preposition, "");
     E.slot(k - 2) = E.Pending_Word + " " + E.slot(k - 2) + " " + E.slot(k);
     k -= 2;
     DO(E.set_code_at(k, "01"));

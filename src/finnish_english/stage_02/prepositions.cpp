@@ -7,6 +7,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -126,8 +127,8 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
     }
     // Rule 19: the perfect auxiliary two words back.
     if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
-        E.slot(k - 4) = Replace(S(k - 4), " do ", " have ");
-        E.slot(k - 4) = Replace(S(k - 4), " does ", " has ");
+        E.slot(k - 4) = stage::replace_whole_words(S(k - 4), " do ", " have ");
+        E.slot(k - 4) = stage::replace_whole_words(S(k - 4), " does ", " has ");
     }
     // Rule 20: a genitive noun after a modifier.
     if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {

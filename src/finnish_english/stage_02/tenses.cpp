@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -60,7 +61,7 @@ Flow Stage_2::Function_Words_And_Capitals() {
     if (k > 2 && !has_blank(S(k)) && tok_or(E, s) == UCase(tok_or(E, s))) E.slot(k) = UCase(S(k));
     if (k > 2 && E.Word_Is_Capitalised > 0) E.slot(k) = shared::capitalise(S(k));
     // Rules 8 and 9: "their".
-    if (shared::contains(S(k), " its ") && E.Possessor_Pronoun == "their") E.slot(k) = Replace(S(k), " its ", " their ");
+    if (shared::contains(S(k), " its ") && E.Possessor_Pronoun == "their") E.slot(k) = stage::replace_whole_words(S(k), " its ", " their ");
     if (k > 2 && shared::contains(S(k - 2), " and ")) E.Possessor_Pronoun = "their";
     // Rule 10: an empty separator.
     if (k > 2 && E.Output_Slots.Has(k - 1) && S(k - 1).empty()) E.slot(k - 1) = " ";
@@ -83,7 +84,7 @@ Flow Stage_2::Senses_Tenses_Numbers() {
         E.Word_Class = 8;
     }
     if (S(k) == "impact on" && tok_or(E, s + 1) != " ") E.slot(k) = "impact";
-    if (E.Possessor_Pronoun == "her" && shared::contains(S(k), "himself")) E.slot(k) = Replace(S(k), "himself", "herself");
+    if (E.Possessor_Pronoun == "her" && shared::contains(S(k), "himself")) E.slot(k) = stage::replace_whole_words(S(k), "himself", "herself");
     // Rule 17.
     if (S(k) == "is believed to be") return finish(E, "03", "pp");
     // Rule 18.

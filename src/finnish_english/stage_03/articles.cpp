@@ -5,6 +5,7 @@
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_03/stage_03.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -35,9 +36,9 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word && E.Plural_Flag > 0) {
         Text& before = E.slot(p - 2);
-        before = Replace(before, " a ", " the ");
-        before = Replace(before, " an ", " the ");
-        before = Replace(before, "  ", " the ");
+        before = stage::replace_whole_words(before, " a ", " the ");
+        before = stage::replace_whole_words(before, " an ", " the ");
+        before = stage::replace_whole_words(before, "  ", " the ");
     }
     // Rule 83.
     if (E.code_tail("0105") && E.Word_Class == 9 && begins_with(Sp(E), "to ") && begins_with(S(E, p - 4), "from "))
@@ -79,8 +80,8 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         Text& before = E.slot(p - 2);
         replace_lead(before, "a ", "");
         replace_lead(before, "an ", "");
-        before = Replace(before, " a ", " the ");
-        before = Replace(before, " an ", " the ");
+        before = stage::replace_whole_words(before, " a ", " the ");
+        before = stage::replace_whole_words(before, " an ", " the ");
     }
     // Rule 92: an adjective after a genitive joins it with "'s" or "'".
     if (p > 2 && E.code_tail("01") && E.Word_Class == 5 && G(E, p) > 0 && !E.code_tail("0301") &&
@@ -219,7 +220,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 125.
     if (E.Word_Class == 8 && (begins_with(Sp(E), "do not ") || begins_with(Sp(E), "does not "))) return finish(E, "88");
     // Rule 126.
-    Sp(E) = Replace(Sp(E), " person ", " ");
+    Sp(E) = stage::replace_whole_words(Sp(E), " person ", " ");
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
     if (p > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && mark(E, p - 2) == "g1") {
         static constexpr const char* Heads[][2] = {

@@ -7,6 +7,7 @@
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_03/stage_03.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -63,7 +64,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         }
     }
     // Rule 221.
-    if (LCase(Left(Sp(E), 4)) == "oak " && has(token, "-")) Sp(E) = Replace(Sp(E), "oak", "january");
+    if (LCase(Left(Sp(E), 4)) == "oak " && has(token, "-")) Sp(E) = stage::replace_whole_words(Sp(E), "oak", "january");
     // Rule 222.
     if (p > 2 && Sp(E) == "for years" && begins_with(S(E, p - 2), "from ")) Sp(E) = "to the year";
     // Rule 223: a subject pronoun before a past verb (the pronoun compared
@@ -201,7 +202,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         E.Word_Class = 95;
     }
     // Rule 246.
-    if (E.Possessor_Pronoun == "her" && has(Sp(E), " he ")) Sp(E) = Replace(Sp(E), " he ", " she ");
+    if (E.Possessor_Pronoun == "her" && has(Sp(E), " he ")) Sp(E) = stage::replace_whole_words(Sp(E), " he ", " she ");
     // Rule 247.
     if (E.code_tail("01")) E.Previous_Word_Class = 1;
     // Rule 248: "been" after the clause's auxiliary.
@@ -228,7 +229,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 252.
-    if (has(Sp(E), " his ") && E.Possessor_Pronoun == "her") Sp(E) = Replace(Sp(E), " his ", " her ");
+    if (has(Sp(E), " his ") && E.Possessor_Pronoun == "her") Sp(E) = stage::replace_whole_words(Sp(E), " his ", " her ");
     return Flow::Go_On;
 }
 

@@ -5,6 +5,7 @@
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_03/stage_03.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -160,7 +161,7 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         has(E.Pending_Word, " ")) {
         const long k = InStr(E.Pending_Word, " ");
         if (Left(E.Pending_Word, k - 1) == E.Previous_Pending_Word && in_list(Mid(E.Pending_Word, k + 1), Possessives)) {
-            E.slot(p - 2) = Replace(S(E, p - 2), E.Previous_Pending_Word + " ", E.Pending_Word + " ");
+            E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), E.Previous_Pending_Word + " ", E.Pending_Word + " ");
             Finish_Word_Case(E);
             E.slot(p - 2) += " " + Sp(E);
             p -= 2;

@@ -5,6 +5,7 @@
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_03/stage_03.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -57,7 +58,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         }
     }
     // Rule 134.
-    if (E.Word_Class == 3 && has(Sp(E), " his ")) Sp(E) = Replace(Sp(E), " his ", " the ");
+    if (E.Word_Class == 3 && has(Sp(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
     // Rule 135: "yhä" ("still") joined to the modifier after it.
     if (p > 2 && E.Word_Class == 5 && S(E, p - 2) == "still" && T(E, j - 2) == "yh\xE4") {
         E.slot(p - 2) = "still " + Sp(E);
@@ -146,7 +147,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     }
     // Rule 152.
     if (p > 2 && begins_with(Sp(E), "to be ") && E.Previous_Pending_Word == "to be") {
-        Sp(E) = Replace(Sp(E), " be ", " ");
+        Sp(E) = stage::replace_whole_words(Sp(E), " be ", " ");
         Degree_Rules(E);
         join_three_back(E);
         return Flow::Finished;
@@ -188,7 +189,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     if (p > 2 && in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E)) return Flow::Finished;
     // Rule 159.
     if (p > 2 && Sp(E) == "once again" && has(S(E, p - 2), " being ")) {
-        E.slot(p - 2) = Replace(S(E, p - 2), " being ", " once again being ");
+        E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), " being ", " once again being ");
         p -= 2;
         return Flow::Finished;
     }

@@ -7,6 +7,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_03/stage_03.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -168,9 +169,9 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word && E.Plural_Flag > 0) {
         Text& before = E.slot(p - 2);
-        if (has(before, " an ")) before = Replace(before, " an ", " the ");
-        if (has(before, " a ")) before = Replace(before, " a ", " the ");
-        if (has(before, "  ")) before = Replace(before, "  ", " the ");
+        if (has(before, " an ")) before = stage::replace_whole_words(before, " an ", " the ");
+        if (has(before, " a ")) before = stage::replace_whole_words(before, " a ", " the ");
+        if (has(before, "  ")) before = stage::replace_whole_words(before, "  ", " the ");
     }
     return Flow::Go_On;
 }

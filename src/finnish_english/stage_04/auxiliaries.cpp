@@ -7,6 +7,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -196,7 +197,7 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
             case Context::Word_As_Given: holds = E.Current_Source_Token == row.value; break;
         }
         if (!holds) continue;
-        if (row.becomes != nullptr) cur() = row.prefix ? Replace(cur(), row.slot, row.becomes) : Text(row.becomes);
+        if (row.becomes != nullptr) cur() = row.prefix ? stage::replace_whole_words(cur(), row.slot, row.becomes) : Text(row.becomes);
         if (row.plural >= 0) E.Plural_Flag = row.plural;
         if (row.word_class >= 0) E.Word_Class = row.word_class;
         if (row.verb_form >= 0) E.Verb_Form_Code = row.verb_form;
@@ -233,7 +234,7 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     }
     // Rule 26: " leave" with "välistä".
     if (ends_with(cur(), " leave") && last >= 1 && tok_or(E, last) == "v\xE4list\xE4") {
-        cur() = Replace(cur(), " leave", " skip");
+        cur() = stage::replace_whole_words(cur(), " leave", " skip");
         E.token(last) = "";
     }
     return Flow::Go_On;
@@ -288,7 +289,7 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     if (cur() == "can" && E.Word_Class == 3 && E.Pending_Word.empty() && negation_slot(E) == 0) return finish(E, "03");
     // Rules 14 and 15: " his " and " her " inside the slot.
     for (const char* possessive : {" his ", " her "})
-        if (shared::contains(cur(), possessive)) cur() = Replace(cur(), possessive, " the ");
+        if (shared::contains(cur(), possessive)) cur() = stage::replace_whole_words(cur(), possessive, " the ");
     return Flow::Go_On;
 }
 

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -99,7 +100,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     }
     // Rule 7: "would" after a negation verb.
     if (begins_with(cur(), "would ") && Negation_Position > 0) {
-        cur() = Replace(cur(), "would ", "would not ");
+        cur() = stage::replace_whole_words(cur(), "would ", "would not ");
         Clear_Negation_Verb(E, Negation_Position);
         return finish(E, "88");
     }
@@ -239,7 +240,7 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
         prev() += " the";
     // Rule 9: a second "to be" predicate.
     if (begins_with(cur(), "to be ") && O > 2 && begins_with(prev(), "to be ")) {
-        for (const char* lead : {"to be a ", "to be an ", "to be the ", "to be "}) cur() = Replace(cur(), lead, "");
+        for (const char* lead : {"to be a ", "to be an ", "to be the ", "to be "}) cur() = stage::replace_whole_words(cur(), lead, "");
         merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
     }

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -46,7 +47,7 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
     }
     // Rule 4: two "to be" slots.
     if (O > 2 && E.code_tail("09") && begins_with(cur(), "to be ") && begins_with(prev(), "to be ")) {
-        cur() = Replace(Replace(cur(), "to be the ", ""), "to be ", "");
+        cur() = stage::replace_whole_words(stage::replace_whole_words(cur(), "to be the ", ""), "to be ", "");
         Finish_Word_Case(E);
         merge_into_previous(E, prev() + " " + cur());
         return Flow::Finished;
@@ -142,7 +143,7 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     }
     // Rule 11: a translative "to be" at the start.
     if (begins_with(cur(), "to be ") && O == 1 && ends_with(E.Current_Source_Token, "ksi")) {
-        cur() = Replace(cur(), "to be ", "for ");
+        cur() = stage::replace_whole_words(cur(), "to be ", "for ");
         E.Word_Class = 9;
     }
     // Rules 12 and 13: "do not" and "does not" before punctuation.

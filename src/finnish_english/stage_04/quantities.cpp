@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -111,7 +112,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     if (Left(cur(), 13) == "to have been ") return finish(E, "88");
     // Rules 7 and 8: " his" and " her" dropped from the pending word.
     for (const char* possessive : {" his", " her"})
-        if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = Replace(E.Pending_Word, possessive, "");
+        if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, possessive, "");
     // Rule 9: a genitive noun after an absorbed word.
     if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && !E.code_tail("0188")) {
         Finish_Word_Case(E);

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -122,8 +123,8 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
             DO(E.set_code_at(O - 2, "95"));
         }
         if (prev() == "not") prev() = auxiliary;
-        if (ends_with(prev(), "do not")) prev() = Replace(prev(), "do not", "have not");
-        if (ends_with(prev(), "does not")) prev() = Replace(prev(), "does not", "has not");
+        if (ends_with(prev(), "do not")) prev() = stage::replace_whole_words(prev(), "do not", "have not");
+        if (ends_with(prev(), "does not")) prev() = stage::replace_whole_words(prev(), "does not", "has not");
     }
     // Rule 6: clause restructuring after a noun and a verb.
     if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
@@ -229,7 +230,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         }
     }
     // Rule 9: " Alan" at the end of the slot.
-    if (ends_with(cur(), " Alan")) cur() = Replace(cur(), " Alan", " trade");
+    if (ends_with(cur(), " Alan")) cur() = stage::replace_whole_words(cur(), " Alan", " trade");
     return Flow::Go_On;
 }
 

@@ -6,6 +6,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -52,7 +53,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     }
     // Rule 9: "During The year".
     if (Left(cur(), 15) == "During The year") {
-        cur() = Replace(cur(), "During The ", "during the ");
+        cur() = stage::replace_whole_words(cur(), "During The ", "during the ");
         E.Word_Class = 8;
     }
     // Rule 10: the surname Aalto, which the dictionary reads as "wave".
@@ -196,7 +197,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     // Rule 16: a participle in -van before a genitive head.
     if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_in_list(tok(-2), 3, " van v\xE4n ") &&
         Left(prev(), 6) == "to be ") {
-        prev() = Replace(prev(), "to be ", "");
+        prev() = stage::replace_whole_words(prev(), "to be ", "");
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
     }

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -67,8 +68,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     // Rules 202 and 203.
     if (WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (Capitalised_Run == 2) Join_Name_Phrase(E);
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 204.
     if (WHEN(all(E.Word_Class == 3, E.Headword == T(i), T(i + 1) != " ", no_negation(*this), E.Held_Question_Verb.empty())))
@@ -132,7 +132,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         DO(set_C(P - 2, "88"));
     // Rule 217.
     if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0)) && WHEN(ends_with(S(P - 2), " others")))
-        DO(S(P - 2) = Replace(S(P - 2), " others", " other"));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " others", " other"));
     // Rule 218.
     if (WHEN(begins_with(S(P), "in order to "))) return finish("88");
     // Rule 219.
@@ -148,7 +148,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         DO(set_C(P - 2, "88"));
     // Rule 221.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(ends_with(S(P - 4), " does")))
-        DO(S(P - 4) = Replace(S(P - 4), " does", " has"));
+        DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " does", " has"));
     // Rule 222: X- and Y: one slot, no code yet.
     if (WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(in_list(S(P - 2), " and or "), T(i - 3) == "- "))) {
@@ -242,23 +242,22 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     const long n = Found_Position;
     if (all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(S(n) == "is not")) DO(set_C(n, "88"));
     if (n > 0 && WHEN(begins_with(S(P), "would "))) {
-        DO(S(P) = Replace(S(P), "would ", "would not "));
+        DO(S(P) = stage::replace_whole_words(S(P), "would ", "would not "));
         DO(S(n) = "");
         DO(set_C(n, "88"));
     }
     // Rule 238.
     if (WHEN(all(right("010301"), E.Word_Class > 2))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 239.
     if (WHEN(all(P == 1, begins_with(S(P), "to be "), ends_with(T(i), "n")))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 240.
-    if (WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her"))) DO(S(P) = Replace(S(P), " him", " her"));
+    if (WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), " him", " her"));
     // Rule 241.
     if (P == 1 && E.Possessor_Pronoun == "their") E.Possessor_Pronoun = "his";
     // Rules 242 and 243: "tapaa" is "meet".

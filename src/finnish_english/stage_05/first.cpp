@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -90,7 +91,7 @@ Flow Stage_5::First_Rules() {
     if (WHEN(all(right("01"), !C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
                  begins_with(S(P), "be ")))) {
         Chosen_Word = is_or_are();
-        DO(S(P) = Replace(S(P), "be ", Chosen_Word));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", Chosen_Word));
         return finish("03");
     }
     // Rule 14: the second word after a first-word genitive.
@@ -105,7 +106,7 @@ Flow Stage_5::First_Rules() {
     // Rule 15: "with" for a second adessive.
     if (WHEN(all(P > 2, previous_pending == "with", in_list(Right(source, 3), Lla))) &&
         WHEN(all(begins_with(S(P), "in "), in_list(Right(T(i - 2), 3), Lla))))
-        DO(S(P) = Replace(S(P), "in ", "with "));
+        DO(S(P) = stage::replace_whole_words(S(P), "in ", "with "));
     // Rule 16: a number after "almost", "over" or a number mark joins it.
     {
         double Work_Number = 0;
@@ -135,8 +136,8 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 18: "to be" twice.
     if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
-        DO(S(P) = Replace(S(P), "to be the ", ""));
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be the ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         merge(*this, " ");
         return finish();
     }
@@ -164,7 +165,7 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 23.
     if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
-        DO(S(P) = Replace(S(P), "was ", "were "));
+        DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rule 24: "the" after a question word.
     if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(in_list(LCase(S(P - 2)), " what where when why how "))) {
@@ -234,7 +235,7 @@ Flow Stage_5::First_Rules() {
     // Rule 33: "alkaen" after "from": "since".
     if (WHEN(all(right("01"), source == "alkaen", previous_pending == "from"))) {
         Text since;
-        DO(since = Replace(S(P - 2), "from ", "since "));
+        DO(since = stage::replace_whole_words(S(P - 2), "from ", "since "));
         if (move_to(2, since)) DO(set_C(P, "88"));
         return finish();
     }
@@ -276,8 +277,7 @@ Flow Stage_5::First_Rules() {
     // Rule 38: the clause rebuilt in English order. A flag that a name
     // phrase of this word's chain set finishes the word here too.
     if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     return Flow::Go_On;
 }

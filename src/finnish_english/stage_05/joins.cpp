@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -26,8 +27,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "pr    ")) {
         Finish_Word_Case(E);
         if (join()) cut();
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 41: coordinated nouns.
     if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
@@ -41,24 +41,23 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 42.
     if (P > 2) {
         if (WHEN(all(E.Word_Class == 3, LCase(T(i - 2)) == "jotka", pending == "was"))) pending = "were";
-        if (WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do")))) DO(S(P - 2) = Replace(S(P - 2), " do", ""));
+        if (WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do")))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do", ""));
         if (WHEN(all(begins_with(S(P - 2), "is "), S(P) == "still"))) {
             Text still;
-            DO(still = Replace(S(P - 2), "is ", "is still "));
+            DO(still = stage::replace_whole_words(S(P - 2), "is ", "is still "));
             move_to(2, still);
             return finish();
         }
     }
     // Rule 43.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(ends_with(S(P - 4), " be")))
-        DO(S(P - 4) = Replace(S(P - 4), " be", " have"));
+        DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " be", " have"));
     // Rule 44.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(ends_with(S(P - 2), " be"))) E.Verb_Form_Code = 2;
     // Rule 45: the clause rebuilt before punctuation.
     if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
         WHEN(right("0103") || right("010305"))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 46.
     if (all(i > 3, E.Previous_Plural_Flag > 0) && WHEN(capitalised(T(i - 2)))) E.Previous_Plural_Flag = 0;
@@ -69,7 +68,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 48.
     if (WHEN(all(right("01"), begins_with(S(P), "is "), E.Previous_Plural_Flag > 0)))
-        DO(S(P) = Replace(S(P), "is ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 49: a passive perfect after an object pronoun.
     if (WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
         Text auxiliary = "is";
@@ -135,13 +134,13 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
                 DO(pending = Left(S(P), K - 1));
                 return finish();
             }
-            Place_Pending_Preposition(E, E.Rule_Fired_Flag);
-            if (WHEN(all(E.Rule_Fired_Flag == 0, !pending.empty(), pending == previous_pending))) {
+            const bool placed = fired_by(Place_Pending_Preposition);
+            if (WHEN(all(!placed, !pending.empty(), pending == previous_pending))) {
                 Finish_Word_Case(E);
                 join();
                 return finish();
             }
-            if (E.Rule_Fired_Flag > 0) return finish();
+            if (placed) return finish();
         }
     }
     // Rule 60: " has" or " had" after an adessive, before "on" or "oli".
@@ -270,8 +269,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     if (all(P > 2, pending == "from") && WHEN(T(i - 2) == "vaikuttaa")) pending.clear();
     // Rule 78: a -minen verbal noun.
     if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(E.Headword, "minen"), ends_with(S(P), "ing")))) {
-        Verbal_Noun_Phrase(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (fired_by(Verbal_Noun_Phrase)) return finish();
     }
     return Flow::Go_On;
 }

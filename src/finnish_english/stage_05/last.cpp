@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -62,7 +63,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     if (right("01") && E.Word_Class == 81 && WHEN(S(P - 1) != " ")) return finish("88");
     // Rule 308.
     if (WHEN(all(P > 2, begins_with(S(P), "with "), E.Previous_Pending_Word == "by")))
-        DO(S(P) = Replace(S(P), "with ", "by "));
+        DO(S(P) = stage::replace_whole_words(S(P), "with ", "by "));
     // Rule 309.
     if (WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty(),
                  in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
@@ -150,7 +151,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     }
     // Rule 322: "up to" after "to": "until", the word dropped.
     if (WHEN(all(right("01"), S(P) == "up to")) && WHEN(begins_with(S(P - 2), "to "))) {
-        DO(S(P - 2) = Replace(S(P - 2), "to ", "until "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", "until "));
         return drop();
     }
     // Rule 323.
@@ -238,7 +239,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rule 336: a translative after "to be".
     if (WHEN(all(right("01"), E.Word_Class == 9, begins_with(S(P), "to be "), ends_with(T(i), "ksi"))) &&
         WHEN(begins_with(S(P - 2), "to be "))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
         into_previous(joined);
@@ -246,16 +247,16 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     }
     // Rules 337 and 338.
     if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(ends_with(S(P - 2), "to ")))
-        DO(S(P - 2) = Replace(S(P - 2), "to ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", ""));
     if (WHEN(all(P > 2, pending == "to be")) && WHEN(ends_with(S(P - 2), "to ")))
-        DO(S(P - 2) = Replace(S(P - 2), "to ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", ""));
     // Rule 339.
     if (WHEN(all(P > 2, E.Previous_Pending_Word == "to", pending == "from")) && WHEN(S(P - 1) != " "))
         E.Previous_Pending_Word.clear();
     // Rule 340: "olleessa" before an inessive is dropped.
     if (WHEN(all(T(i) == "olleessa", in_list(Right(T_in(i + 2), 3), " ssa ss\xE4 ")))) return drop();
     // Rule 341.
-    if (WHEN(all(E.Possessor_Pronoun == "their", contains(S(P), " its ")))) DO(S(P) = Replace(S(P), " its ", " their "));
+    if (WHEN(all(E.Possessor_Pronoun == "their", contains(S(P), " its ")))) DO(S(P) = stage::replace_whole_words(S(P), " its ", " their "));
     // Rule 342.
     if (WHEN(all(!right("01"), S(P) == "to the home"))) {
         S(P) = "home";

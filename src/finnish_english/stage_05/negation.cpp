@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -45,8 +46,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (WHEN(all(S(P) + "lainen" == LCase(T(i)), !contains(S(P), " ")))) DO(S(P) += " resident");
     // Rule 147.
     if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 148: the negation verb's slot (at a code position only).
     long n = find_code(C, "78");
@@ -132,7 +132,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     }
     // Rule 158.
     if (WHEN(all(contains(T(i), "j\xE4tti"), ends_with(S(P), " left")))) {
-        DO(S(P) = Replace(S(P), " left", " giant"));
+        DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
         E.Word_Class = 1;
     }
     // Rules 159 to 163.
@@ -170,12 +170,12 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (WHEN(all(S(P) == "in kolari", Left(T(i), 1) == "k"))) S(P) = "in an accident";
     // Rule 171.
     if (WHEN(all(ends_with(S(P), " by"), T(i + 1) != " "))) {
-        DO(S(P) = Replace(S(P), " by", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         E.Word_Class = 8;
     }
     // Rule 172.
     if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
-        DO(S(P) = Replace(S(P), "was ", "were "));
+        DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rules 173 to 176.
     for (const char* form : Be_Forms)
         if (WHEN(contains(S(P), form))) return finish("95");
@@ -186,7 +186,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         if (all(m > 0, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
             const char* const perfects[][2] = {{" am ", " have "}, {" are ", " have "}, {" was ", " had "}, {" were ", " had "}};
             for (const auto& row : perfects)
-                if (WHEN(contains(S(m), row[0]))) DO(S(m) = Replace(S(m), row[0], row[1]));
+                if (WHEN(contains(S(m), row[0]))) DO(S(m) = stage::replace_whole_words(S(m), row[0], row[1]));
         }
     }
     // Rule 178: a person word before; -lainen words.
@@ -195,7 +195,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         DO(person = in_list(Left(T(i - 2), 3), " ihm hen asu "));
         const char* const persons[] = {" resident", " person", " persons"};
         for (const char* word : persons)
-            if (WHEN(all(!person, ends_with(S(P - 2), word)))) DO(S(P - 2) = Replace(S(P - 2), word, ""));
+            if (WHEN(all(!person, ends_with(S(P - 2), word)))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), word, ""));
         if (WHEN(ends_with(T(i - 2), "lainen"))) DO(set_C(P - 2, "05"));
     }
     // Rule 179.
@@ -224,7 +224,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 183.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0)) &&
         WHEN(ends_with(S(P - 2), " be")))
-        DO(S(P - 2) = Replace(S(P - 2), " be", " have"));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
     // Rule 184: a noun before "ja" or "tai".
     if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), T(i + 1) == " ", !previous_pending.empty())) &&
         WHEN(in_list(T_in(i + 2), " ja tai "))) {
@@ -269,8 +269,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 190.
     if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
         DO(set_C(P - 2, "03"));
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 191.
     if (WHEN(all(no_negation(*this), E.Word_Class == 3, E.Ing_Form_Flag == 1,

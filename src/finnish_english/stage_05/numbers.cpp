@@ -4,6 +4,7 @@
 // words.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -28,8 +29,8 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         if (WHEN(all(in_list(LCase(S(P - 2)), " what where when why how "), T_in(i + 2) == "on"))) {
             DO(S(P - 2) += " is");
             DO(T(i + 2) = "");
-            if (WHEN(Right(S(1), 3) == " do")) DO(S(1) = Replace(S(1), " do", ""));
-            if (WHEN(Right(S(1), 5) == " does")) DO(S(1) = Replace(S(1), " does", ""));
+            if (WHEN(Right(S(1), 3) == " do")) DO(S(1) = stage::replace_whole_words(S(1), " do", ""));
+            if (WHEN(Right(S(1), 5) == " does")) DO(S(1) = stage::replace_whole_words(S(1), " does", ""));
         }
     }
     // Rule 84.
@@ -66,12 +67,10 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     }
     // Rules 89 and 90: the clause rebuilt.
     if (WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     if (WHEN(all(right("030188"), E.Word_Class < 3, G(P) > 0)) && WHEN(Left(S(P - 2), 8) == "to have ")) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 91.
     if (WHEN(all(right("05"), S(P) == "amount")) && WHEN(M(P - 2) == "  ")) return finish("01");
@@ -145,7 +144,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         // Rule 107.
         if (WHEN(all(E.Word_Class < 3, Left(T(i - 2), 3) != "ihm", Len(S(P)) > 10,
                      Right(S(P - 2), 7) == " people")))
-            DO(S(P - 2) = Replace(S(P - 2), " people", ""));
+            DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " people", ""));
         // Rule 108.
         if (WHEN(all(E.Word_Class < 3, S(P - 2) == "do", E.Plural_Flag == 0))) DO(S(P - 2) = "does");
         // Rule 109.
@@ -158,7 +157,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
             E.Word_Class = 1;
         // Rule 112.
         if (WHEN(all(Left(S(P), 11) == "to be more ", S(P - 2) == "former"))) {
-            DO(S(P) = Replace(S(P), "to be more ", "to be even more "));
+            DO(S(P) = stage::replace_whole_words(S(P), "to be more ", "to be even more "));
             DO(S(P - 2) = "");
             DO(set_C(P - 2, "88"));
         }

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_05/stage_05.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_5 {
 
@@ -22,8 +23,8 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         if (WHEN(in_list(S(P), E.Number_Words))) E.Word_Class = 5;
     }
     // Rules 247 and 248.
-    if (WHEN(all(begins_with(S(P), "his "), E.Possessor_Pronoun == "her"))) DO(S(P) = Replace(S(P), "his ", "her "));
-    if (WHEN(all(contains(S(P), " he "), E.Possessor_Pronoun == "her"))) DO(S(P) = Replace(S(P), " he ", " she "));
+    if (WHEN(all(begins_with(S(P), "his "), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), "his ", "her "));
+    if (WHEN(all(contains(S(P), " he "), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
     // Rule 249: a noun after a word coded 88.
     if (WHEN(all(E.Word_Class < 3, right("88"), pending.empty()))) {
         if (WHEN(G(P) > 0)) DO(set_M(P, "g1"));
@@ -69,8 +70,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     // Rule 257.
     if (WHEN(all(right("01950305"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (WHEN(M(P - 4) == "pp")) {
-            Restructure_Clause(E, E.Rule_Fired_Flag);
-            if (E.Rule_Fired_Flag > 0) return finish();
+            if (restructured()) return finish();
         }
         if (WHEN(in_list(S(P - 2), " was were "))) DO(S(P - 2) = "had been");
     }
@@ -107,14 +107,13 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     }
     // Rule 264.
     if (WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
-        if (WHEN(M4(P - 6) == "prpt")) Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (WHEN(M4(P - 6) == "prpt") && restructured()) return finish();
     }
     // Rule 265: "had" for "was" and "were" before a perfect.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty(),
                  !begins_with(S(P), "be ")))) {
-        if (WHEN(ends_with(S(P - 2), " was"))) DO(S(P - 2) = Replace(S(P - 2), " was", " had"));
-        if (WHEN(ends_with(S(P - 2), " were"))) DO(S(P - 2) = Replace(S(P - 2), " were", " had"));
+        if (WHEN(ends_with(S(P - 2), " was"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " was", " had"));
+        if (WHEN(ends_with(S(P - 2), " were"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " were", " had"));
     }
     // Rule 266.
     if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == source, E.Previous_Plural_Flag > 0, pending.empty(),
@@ -126,26 +125,25 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(M(P - 2) == "pp")) DO(set_C(P - 2, "03"));
     // Rule 268.
     if (WHEN(all(right("0103"), E.Word_Class < 3, E.Headword == source)) && WHEN(M4(P - 4) == "prpt")) {
-        Restructure_Clause(E, E.Rule_Fired_Flag);
-        if (E.Rule_Fired_Flag > 0) return finish();
+        if (restructured()) return finish();
     }
     // Rule 269.
     if (WHEN(all(S(P) == "capital city", T(i + 1) == " ", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 270.
     if (WHEN(all(no_negation(*this), in_list(S(P), " can could would should "), E.Held_Verb.empty()))) return finish("03");
     // Rule 271.
-    if (WHEN(contains(S(P), " person "))) DO(S(P) = Replace(S(P), " person ", " "));
+    if (WHEN(contains(S(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     // Rules 272 to 274.
     for (const char* possessive : {" his ", " its ", " their "})
-        if (WHEN(all(contains(S(P), possessive), ends_with(source, "n")))) DO(S(P) = Replace(S(P), possessive, " the "));
+        if (WHEN(all(contains(S(P), possessive), ends_with(source, "n")))) DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
     // Rule 275.
     if (WHEN(all(P == 1, begins_with(S(P), "be "), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
-        DO(S(P) = Replace(S(P), "be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", ""));
         E.Word_Class = 5;
     }
     // Rule 276.
     if (WHEN(all(begins_with(S(P), "it has "), E.Possessor_Pronoun == "his")))
-        DO(S(P) = Replace(S(P), "it has ", "he has "));
+        DO(S(P) = stage::replace_whole_words(S(P), "it has ", "he has "));
     // Rule 277.
     if (WHEN(all(S(P) == "towards", T(i) == "kohti"))) return finish("88");
     // Rule 278.

@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_07/stage_07.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_7 {
 
@@ -139,7 +140,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 22.
     if (WHEN(all(E.Word_Class == 9, right("01"), Left(O(i), 6) == "to be ", Right(E.Current_Source_Token, 3) == "ksi"))) {
-        DO(O(i) = Replace(O(i), "to be ", ""));
+        DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Degree_Rules(E);
         pending = "to be";
     }
@@ -264,7 +265,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 39.
     if (WHEN(all(Right(O(i), 10) == " have been", S(j) == "ei ollut")))
-        DO(O(i) = Replace(O(i), "have been", "have not had"));
+        DO(O(i) = stage::replace_whole_words(O(i), "have been", "have not had"));
     // Rule 40 (the closing " of" alone: "offer" stays).
     if (WHEN(all(i > 2, E.Word_Class > 2)) && WHEN(Right(O(i - 2), 3) == " of")) DO(cut_tail(O(i - 2), " of"));
     // Rule 41.

@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_07/stage_07.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_7 {
 
@@ -49,8 +50,8 @@ Flow Stage_7::First_Rules() {
     }
     // Rule 4.
     if (WHEN(all(i > 2, E.Word_Class == 9, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
-        DO(O(i) = Replace(O(i), "to be the ", ""));
-        DO(O(i) = Replace(O(i), "to be ", ""));
+        DO(O(i) = stage::replace_whole_words(O(i), "to be the ", ""));
+        DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
@@ -79,7 +80,7 @@ Flow Stage_7::First_Rules() {
     // Rule 8.
     if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G(i) == 0)) &&
         WHEN(M(i - 2) == "pr")) {
-        DO(O(i - 2) = Replace(O(i - 2), " a ", " the "));
+        DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " a ", " the "));
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -115,7 +116,7 @@ Flow Stage_7::First_Rules() {
     if (WHEN(all(E.Word_Class == 81, contains(E.Current_Source_Token, " "), O(i) != "night between"))) E.Word_Class = 8;
     // Rule 12.
     if (WHEN(all(i > 2, O(i) == "up to")) && WHEN(Left(O(i - 2), 3) == "At ")) {
-        DO(O(i - 2) = Replace(O(i - 2), "At ", "until "));
+        DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "At ", "until "));
         if (back(2)) return finish();
     }
     // Rule 13.
@@ -266,7 +267,7 @@ Flow Stage_7::First_Rules() {
     // Rule 40.
     if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", Left(O(i - 2), 6) == "to be ", in_list(Right(S(j - 2), 3), " van v\xE4n ")))) {
-        DO(O(i - 2) = Replace(O(i - 2), "to be ", ""));
+        DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "to be ", ""));
         Finish_Word_Case(E);
         Text merged;
         bool read = false;

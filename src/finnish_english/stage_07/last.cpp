@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_07/stage_07.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_7 {
 
@@ -54,7 +55,7 @@ Flow Stage_7::Last_Rules() {
         E.Word_Class = 8;
     }
     // Rule 6.
-    if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = Replace(O(i), " his ", " her "));
+    if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rules 7 to 9 (every occurrence as a word: "other " keeps its letters).
     for (const char* pronoun : {"him ", "her ", "their "})
         if (WHEN(begins_with(O(i), pronoun))) DO(O(i) = replace_at_word_starts(O(i), pronoun, ""));
@@ -68,7 +69,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 12.
     if (WHEN(begins_with(O(i), "will be "))) {
         const char* v = E.Previous_Plural_Flag == 0 ? "is" : "are";
-        DO(O(i) = Text(v) + " " + Replace(O(i), "will be ", ""));
+        DO(O(i) = Text(v) + " " + stage::replace_whole_words(O(i), "will be ", ""));
     }
     // Rule 13.
     if (E.Verb_Form_Code == 3) E.Plural_Flag = 0;
@@ -139,7 +140,7 @@ Flow Stage_7::Last_Rules() {
     if (WHEN(in_list(O(i), E.Auxiliary_Verbs))) return finish("95");
     if (WHEN(in_list(O(i), " i you we they he she it "))) return finish("29");
     // Rule 32.
-    if (WHEN(all(contains(O(i), "themselves"), possessor == "his"))) DO(O(i) = Replace(O(i), "themselves", "himself"));
+    if (WHEN(all(contains(O(i), "themselves"), possessor == "his"))) DO(O(i) = stage::replace_whole_words(O(i), "themselves", "himself"));
     // Rules 33 to 36.
     for (const Possessor_Row& row : Possessor_Words)
         if (WHEN(contains(O(i), row.in_slot))) possessor = row.possessor;
@@ -177,7 +178,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 45.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(ends_with(O(i - 2), " do not get"))) {
-        DO(O(i - 2) = Replace(O(i - 2), " do not get", " must not"));
+        DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " do not get", " must not"));
         return finish("03");
     }
     // Rule 46.

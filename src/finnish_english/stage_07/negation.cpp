@@ -4,6 +4,7 @@
 // "has", "were", "is" and "are" with the subject.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_07/stage_07.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_7 {
 
@@ -90,7 +91,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 14.
     if (all(right("98"), !pending.empty()) && in_list(pending, " my your our their his her its ")) pending.clear();
     // Rule 15.
-    if (WHEN(all(contains(O(i), " he "), E.Possessor_Pronoun == "her"))) DO(O(i) = Replace(O(i), " he ", " she "));
+    if (WHEN(all(contains(O(i), " he "), E.Possessor_Pronoun == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " he ", " she "));
     // Rule 16.
     if (WHEN(all(in_list(O(i), " north south east west "), S(j + 1) == "- "))) E.Word_Class = 1;
     // Rule 17.
@@ -349,7 +350,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
         if (WHEN(ends_with(S(j - 2), "sti"))) {
             DO(O(i - 2) = "become " + O(i - 2));
-            DO(O(i) = Replace(O(i), "become ", ""));
+            DO(O(i) = stage::replace_whole_words(O(i), "become ", ""));
             return finish("03");
         }
     }

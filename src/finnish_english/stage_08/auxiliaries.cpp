@@ -3,6 +3,7 @@
 // articles and codes after a question word, and fixes of word senses and set
 // expressions from the source words.
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -21,7 +22,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     }
     // Rule 43.
     if (WHEN(all(right("95"), begins_with(S(P), "to have ")))) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have");
         if (WHEN(S(P - 2) == "was")) DO(S(P - 2) = "had");
     }
@@ -113,10 +114,10 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     }
     // Rule 56.
     if (WHEN(all(P > 2, begins_with(S(P), "his "))) && WHEN(begins_with(S(P - 2), "his ")))
-        DO(S(P) = Replace(S(P), "his ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
     // Rule 57.
     if (WHEN(all(E.Previous_Word_Class == 3, begins_with(S(P), "to have ")))) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
@@ -210,11 +211,11 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     }
     // Rules 73 and 74.
     if (WHEN(all(right("01"), S(P) == "is")) && WHEN(ends_with(S(P - 2), " persons"))) {
-        DO(S(P - 2) = Replace(S(P - 2), " persons", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
     }
     if (all(right("01"), E.Word_Class < 3) && WHEN(ends_with(S(P - 2), " persons"))) {
-        DO(S(P - 2) = Replace(S(P - 2), " persons", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
     }
     // Rule 75.

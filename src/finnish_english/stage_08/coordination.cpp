@@ -3,6 +3,7 @@
 // hyphenated coordination, the place of an adverb, class codes set by
 // context, and the senses of "linjaa".
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -16,8 +17,8 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     // Rule 224.
     if (WHEN(any(begins_with(S(P), "is "), begins_with(S(P), "are "))) &&
         WHEN(all(in_list(Right(T(i), 3), " aan \xE4\xE4n "), Right(T(i + 2), 3) == "ksi"))) {
-        DO(S(P) = Replace(S(P), "is ", "will be "));
-        DO(S(P) = Replace(S(P), "are ", "will be "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "will be "));
+        DO(S(P) = stage::replace_whole_words(S(P), "are ", "will be "));
     }
     // Rule 225.
     if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0))) {
@@ -33,11 +34,11 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "well")) {
         DO(S(P - 2).clear());
         DO(set_C(P - 2, "88"));
-        DO(S(P) = Replace(S(P), "to be ", "to be really "));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be really "));
     }
     // Rule 228.
     if (all(P > 2, E.Word_Class > 2) && WHEN(all(E.Word_Class != 5, ends_with(S(P - 2), " of"))))
-        DO(S(P - 2) = Replace(S(P - 2), " of", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 229.
     if (WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, T(i) == E.Headword)) && WHEN(S(P - 2) == "would like")) {
         DO(S(P) = "to " + S(P));
@@ -143,7 +144,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     if (WHEN(all(P > 2, E.Word_Class == 5, Right(T(i), 3) == "sti", ends_with(S(P), "ly")))) {
         if (WHEN(begins_with(S(P - 2), "to be "))) {
             Text merged;
-            DO(merged = Replace(S(P - 2), "to be ", "to be " + S(P) + " "));
+            DO(merged = stage::replace_whole_words(S(P - 2), "to be ", "to be " + S(P) + " "));
             if (move_to(2, merged)) return finish();
         } else {
             return finish("05");
@@ -152,7 +153,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     // Rule 248.
     if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(all(ends_with(S(P - 2), " people"), in_list(Right(T(i - 2), 6), " laisia l\xE4isi\xE4 "))))
-        DO(S(P - 2) = Replace(S(P - 2), " people", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " people", ""));
     // Rule 249: a modifier after a Finnish comparative.
     if (WHEN(all(right("05"), E.Word_Class == 5, G(P) == 0, pending.empty())) &&
         WHEN(in_list(Right(T(i - 2), 4), " mmin mman mm\xE4n "))) {
@@ -166,12 +167,12 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
         DO(set_C(P - 2, "03"));
     // Rule 252.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty()) && WHEN(contains(S(P - 4), " is ")))
-        DO(S(P - 4) = Replace(S(P - 4), " is ", " has "));
+        DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " is ", " has "));
     // Rule 253: an adverb moves before the verb, or after "is ".
     if (WHEN(all(right("03"), in_list(S(P), Adverbs)))) {
         Text merged;
         if (WHEN(begins_with(S(P - 2), "is ")))
-            DO(merged = Replace(S(P - 2), "is ", "is " + S(P) + " "));
+            DO(merged = stage::replace_whole_words(S(P - 2), "is ", "is " + S(P) + " "));
         else
             DO(merged = S(P) + " " + S(P - 2));
         if (move_to(2, merged)) return finish();

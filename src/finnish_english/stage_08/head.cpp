@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -130,7 +131,7 @@ Flow Stage_8::Head_And_First_Rules() {
     // Rule 22.
     if (WHEN(all(P > 2, S(P) == "be responsible for"))) {
         Insert_Text = WHEN(any(E.Previous_Plural_Flag > 0, contains(S(P - 2), " and "))) ? "are " : "is ";
-        DO(S(P) = Replace(S(P), "be ", Insert_Text));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", Insert_Text));
     }
     // Rule 23.
     if (WHEN(all(S(P) == "hear", E.Current_Source_Token == "kuulunut"))) DO(S(P) = "belong");
@@ -200,9 +201,9 @@ Flow Stage_8::Head_And_First_Rules() {
     }
     // Rule 31.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code > 1)) {
-        if (WHEN(contains(S(P - 2), " is "))) DO(S(P - 2) = Replace(S(P - 2), " is ", " has "));
-        if (WHEN(contains(S(P - 2), " are "))) DO(S(P - 2) = Replace(S(P - 2), " are ", " have "));
-        if (WHEN(contains(S(P - 2), " am "))) DO(S(P - 2) = Replace(S(P - 2), " am ", " have "));
+        if (WHEN(contains(S(P - 2), " is "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " is ", " has "));
+        if (WHEN(contains(S(P - 2), " are "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " are ", " have "));
+        if (WHEN(contains(S(P - 2), " am "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " am ", " have "));
     }
     // Rule 32.
     if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "  ")) {
@@ -260,9 +261,9 @@ Flow Stage_8::Head_And_First_Rules() {
     }
     // Rule 38.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1)) {
-        if (WHEN(contains(S(P - 4), " is "))) DO(S(P - 4) = Replace(S(P - 4), " is ", " has "));
-        if (WHEN(contains(S(P - 4), " are "))) DO(S(P - 4) = Replace(S(P - 4), " are ", " have "));
-        if (WHEN(contains(S(P - 4), " am "))) DO(S(P - 4) = Replace(S(P - 4), " am ", " have "));
+        if (WHEN(contains(S(P - 4), " is "))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " is ", " has "));
+        if (WHEN(contains(S(P - 4), " are "))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " are ", " have "));
+        if (WHEN(contains(S(P - 4), " am "))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " am ", " have "));
     }
     // Rule 39.
     if (WHEN(all(S(P) == "more", Val(T(i + 2)) > 0))) DO(S(P) = "additional");

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -24,7 +25,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         if (WHEN(all(Left(pending, Found_Position) == Left(S(P - 2), Found_Position),
                      contains(S(P - 2), " the ")))) {
             Insert_Text = " " + Right(pending, Len(pending) - Found_Position) + " ";
-            DO(S(P - 2) = Replace(S(P - 2), " the ", Insert_Text));
+            DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " the ", Insert_Text));
             Finish_Word_Case(E);
             if (join()) return finish();
         }
@@ -201,7 +202,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     }
     // Rule 161.
     if (WHEN(all(E.Word_Class == 9, begins_with(S(P), "his ")))) {
-        DO(S(P) = Replace(S(P), "his ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
         pending = "his";
         E.Word_Class = 2;
     }
@@ -209,10 +210,10 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     if (P > 2) {
         if (WHEN(all(contains(S(P - 2), " and "), pending == "was"))) pending = "were";
         if (WHEN(all(contains(S(P - 2), " and "), begins_with(S(P), "was "))))
-            DO(S(P) = Replace(S(P), "was ", "were "));
-        if (WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "was ")))) DO(S(P) = Replace(S(P), "was ", "were "));
-        if (WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "has ")))) DO(S(P) = Replace(S(P), "has ", "have "));
-        if (WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "is ")))) DO(S(P) = Replace(S(P), "is ", "are "));
+            DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
+        if (WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "was ")))) DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
+        if (WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "has ")))) DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
+        if (WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "is ")))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     }
     // Rule 167: a word written in capitals.
     if (WHEN(all(E.Word_Class < 3, E.Current_Source_Token == UCase(E.Current_Source_Token), pending.empty(),

@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -196,18 +197,18 @@ Flow Stage_8::Last_Rules() {
     // Rule 329.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0)) &&
         WHEN(ends_with(S(P - 2), "not be")))
-        DO(S(P - 2) = Replace(S(P - 2), "not be", "not have"));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "not be", "not have"));
     // Rule 330.
     if (WHEN(all(E.Word_Class < 3, in_list(LCase(T(i)), E.Title_Words)))) Join_Name_Phrase(E);
     // Rules 331 to 333: third-person pronouns fitted to the possessor.
     if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
         DO(S(P) = "her" + Right(S(P), Len(S(P)) - 2));
     if (WHEN(begins_with(S(P), "female"))) E.Possessor_Pronoun = "her";
-    if (WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her"))) DO(S(P) = Replace(S(P), " him", " her"));
+    if (WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), " him", " her"));
     // Rule 334.
     if (WHEN(S(P) == "for instance")) E.Word_Class = 8;
     // Rule 335.
-    if (WHEN(all(begins_with(S(P), "she "), E.Possessor_Pronoun == "his"))) DO(S(P) = Replace(S(P), "she ", "he "));
+    if (WHEN(all(begins_with(S(P), "she "), E.Possessor_Pronoun == "his"))) DO(S(P) = stage::replace_whole_words(S(P), "she ", "he "));
     // Rule 336.
     if (WHEN(ends_with(S(P), "people"))) E.Plural_Flag = 1;
     // Rules 337 and 338: "at about" a number "aikaan" ("p\xE4iv\xE4ll\xE4").

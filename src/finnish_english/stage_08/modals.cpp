@@ -4,6 +4,7 @@
 // mark corrections on the previous word.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -76,7 +77,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     if (WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, E.Previous_Pending_Word.empty(),
                  begins_with(S(P), "be ")))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "is " : "are ";
-        DO(S(P) = Replace(S(P), "be ", Insert_Text));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", Insert_Text));
     }
     // Rule 272: a possessive pronoun at the head of the slot becomes the
     // pending word.
@@ -172,7 +173,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish("03");
     // Rule 283.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        if (WHEN(begins_with(S(P - 4), "is "))) DO(S(P - 4) = Replace(S(P - 4), "is ", "has "));
+        if (WHEN(begins_with(S(P - 4), "is "))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), "is ", "has "));
         if (WHEN(S(P - 4) == "has not been")) {
             DO(S(P - 4) = S(P - 2));
             DO(S(P - 2) = "has not been");
@@ -205,7 +206,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     }
     // Rule 289.
     if (WHEN(all(ends_with(S(P), " left"), Right(T(i), 5) == "j\xE4tti"))) {
-        DO(S(P) = Replace(S(P), " left", " giant"));
+        DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
         E.Word_Class = 1;
     }
     // Rule 290.

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -34,7 +35,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("03");
     // Rule 175.
     if (WHEN(all(right("01"), begins_with(S(P), "be "), E.Previous_Plural_Flag > 0)))
-        DO(S(P) = Replace(S(P), "be ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     // Rule 176: "up front" leaves the output.
     if (WHEN(S(P) == "up front")) {
         if (back(2)) return finish();
@@ -126,10 +127,10 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     }
     // Rule 198: the auxiliary four places back before a perfect participle.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        if (WHEN(ends_with(S(P - 4), " be"))) DO(S(P - 4) = Replace(S(P - 4), " be", " have"));
-        if (WHEN(ends_with(S(P - 4), " am"))) DO(S(P - 4) = Replace(S(P - 4), " am", " have"));
-        if (WHEN(ends_with(S(P - 4), " are"))) DO(S(P - 4) = Replace(S(P - 4), " are", " have"));
-        if (WHEN(ends_with(S(P - 4), " is"))) DO(S(P - 4) = Replace(S(P - 4), " is", " has"));
+        if (WHEN(ends_with(S(P - 4), " be"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " be", " have"));
+        if (WHEN(ends_with(S(P - 4), " am"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " am", " have"));
+        if (WHEN(ends_with(S(P - 4), " are"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " are", " have"));
+        if (WHEN(ends_with(S(P - 4), " is"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " is", " has"));
     }
     // Rule 199.
     if (WHEN(all(E.Word_Class == 5, pending.empty(), G(P) == 0))) return finish("05");
@@ -146,8 +147,8 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     }
     // Rule 201.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty())) {
-        if (WHEN(begins_with(S(P - 2), "is "))) DO(S(P - 2) = Replace(S(P - 2), "is ", "has "));
-        if (WHEN(begins_with(S(P - 2), "are "))) DO(S(P - 2) = Replace(S(P - 2), "are ", "have "));
+        if (WHEN(begins_with(S(P - 2), "is "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "is ", "has "));
+        if (WHEN(begins_with(S(P - 2), "are "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "are ", "have "));
     }
     // Rule 202.
     if (WHEN(all(P > 2, G(P) > 0)) && WHEN(all(S(P - 2) == "exactly", T(i - 2) == "tarkasti"))) {
@@ -178,7 +179,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("88");
     if (WHEN(all(right("01"), ly_adverb(*this)))) return finish("88");
     if (WHEN(all(right("03"), E.Previous_Verb_Form_Code < 2, E.Previous_Pending_Word.empty(), ly_adverb(*this)))) {
-        if (WHEN(begins_with(S(P - 2), "to "))) DO(S(P - 2) = Replace(S(P - 2), "to ", ""));
+        if (WHEN(begins_with(S(P - 2), "to "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", ""));
         Text merged;
         DO(merged = S(P) + " " + S(P - 2));
         if (move_to(2, merged)) return finish();

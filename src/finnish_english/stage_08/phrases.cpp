@@ -4,6 +4,7 @@
 // articles, the possessive pronoun of the text and clause restructuring.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_08/stage_08.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_8 {
 
@@ -176,7 +177,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 111.
-    if (WHEN(all(ends_with(S(P), "we can"), T(E.Source_Count) == "?"))) DO(S(P) = Replace(S(P), "we can", "can we"));
+    if (WHEN(all(ends_with(S(P), "we can"), T(E.Source_Count) == "?"))) DO(S(P) = stage::replace_whole_words(S(P), "we can", "can we"));
     // Rule 112.
     if (all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0) &&
         WHEN(contains(S(P - 2), "'s ")))
@@ -227,8 +228,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     }
     // Rules 119 to 121: the possessive pronoun of the text.
     if (WHEN(all(contains(S(P), " its "), E.Possessor_Pronoun != "its")))
-        DO(S(P) = Replace(S(P), " its ", " " + E.Possessor_Pronoun + " "));
-    if (WHEN(begins_with(S(P), "its "))) DO(S(P) = Replace(S(P), "its ", E.Possessor_Pronoun + " "));
+        DO(S(P) = stage::replace_whole_words(S(P), " its ", " " + E.Possessor_Pronoun + " "));
+    if (WHEN(begins_with(S(P), "its "))) DO(S(P) = stage::replace_whole_words(S(P), "its ", E.Possessor_Pronoun + " "));
     if (WHEN(begins_with(S(P), "its "))) E.Possessor_Pronoun = "its";
     if (WHEN(begins_with(S(P), "his "))) E.Possessor_Pronoun = "his";
     if (WHEN(begins_with(S(P), "her "))) E.Possessor_Pronoun = "her";

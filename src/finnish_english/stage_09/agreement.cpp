@@ -5,6 +5,7 @@
 // the agreement of verbs and "be" after a noun; "are" of "olevat" dropped.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -93,8 +94,8 @@ Flow Stage_9::Senses_Perfects_Agreement() {
     }
     // Rule 332.
     if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
-        if (E.Previous_Plural_Flag == 0) DO(S(P) = Replace(S(P), "be ", "is "));
-        if (E.Previous_Plural_Flag > 0) DO(S(P) = Replace(S(P), "be ", "are "));
+        if (E.Previous_Plural_Flag == 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "is "));
+        if (E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     }
     // Rule 333: "are" of "olevat" before a plural noun leaves the output.
     if (WHEN(all(S(P) == "are", T(i) == "olevat", E.Previous_Plural_Flag == 0, Right(T_in(i + 2), 1) == "t")) &&

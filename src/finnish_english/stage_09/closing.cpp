@@ -6,6 +6,7 @@
 // nouns with "and" or "or" between them joined into one slot.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -19,8 +20,8 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rules 346 and 347.
-    if (WHEN(InStr(S(P), " person ") > 0)) DO(S(P) = Replace(S(P), " person ", " "));
-    if (WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " on", T(i + 1) != " "))) DO(S(P) = Replace(S(P), " on", ""));
+    if (WHEN(InStr(S(P), " person ") > 0)) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
+    if (WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " on", T(i + 1) != " "))) DO(S(P) = stage::replace_whole_words(S(P), " on", ""));
     // Rule 348.
     if (right("98") && Right(pending, 4) == " his") DO(S(P - 2) = "");
     // Rule 349: the negation verb (its code at a code position) is emptied.
@@ -45,7 +46,7 @@ Flow Stage_9::Closing_Rules() {
     // Rule 352.
     if (WHEN(all(P > 2, E.Previous_Word_Class == 5, Left(S(P), 13) == "to have been ")) &&
         WHEN(Right(S(P - 2), 2) == "ly")) {
-        DO(S(P) = Replace(S(P), "to have been ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have been ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
         DO(set_C(P - 2, "05"));

@@ -5,6 +5,7 @@
 // possessor of "eivät", and a final " is" in a slot of its own.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -21,7 +22,7 @@ Flow Stage_9::Forms_Of_Be_Question_Verbs() {
     // Rule 148.
     if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
         const Text form = E.Previous_Plural_Flag > 0 ? "are " : "is ";
-        DO(S(P) = Replace(S(P), "be ", form));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", form));
         return finish("03");
     }
     // Rule 149: the held question verb goes with its subject.

@@ -2,6 +2,7 @@
 // postposition or verbal noun after it, "do", "does" and "did" before a
 // perfect verb, a few word senses, and a number joined with its modifier.
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -90,7 +91,7 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
             if (step.whole) {
                 if (WHEN(S(P - 2) == step.from)) DO(S(P - 2) = step.to);
             } else if (WHEN(contains(S(P - 2), step.from))) {
-                DO(S(P - 2) = Replace(S(P - 2), step.from, step.to));
+                DO(S(P - 2) = stage::replace_whole_words(S(P - 2), step.from, step.to));
             }
         }
     }

@@ -4,6 +4,7 @@
 // pending word taken from the pronoun before, and the senses of "play",
 // "station", "ice", "must not" and "show".
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -24,7 +25,7 @@ Flow Stage_9::Negation_Modals_Senses() {
     // Rule 337: the slot keeps the verb, coded 78, for a negation rule to
     // empty; the verb goes on uncoded two slots on.
     if (WHEN(Left(S(P), 4) == "not ")) {
-        DO(S(P) = Replace(S(P), "not ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "not ", ""));
         bool moved = false;
         DO(S(P + 2) = S(P); S(P + 1) = " "; moved = true);
         if (moved) {

@@ -3,6 +3,7 @@
 // verbs, and a partitive object after a past participle.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -52,10 +53,10 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     if (WHEN(in_list(S(P), " man male boy uncle gradfather dranddad son husband "))) E.Possessor_Pronoun = "his";
     // Rule 75.
     if (i + 2 <= E.Source_Count && WHEN(T(i + 2) == "saakka") && WHEN(begins_with(S(P), "from the ")))
-        DO(S(P) = Replace(S(P), "from the ", "up to the "));
+        DO(S(P) = stage::replace_whole_words(S(P), "from the ", "up to the "));
     // Rule 76.
     if (WHEN(all(begins_with(S(P), "to have "), T(i + 1) == " ")) && WHEN(in_list(T(i + 2), E.Finnish_Postpositions))) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 1;
         DO(G(P) = 1);
     }

@@ -5,6 +5,7 @@
 // "when" clause around a past verb.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -23,13 +24,13 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
     // Rule 84: the negation verb's slot is emptied and made neutral.
     if (WHEN(all(right("7801"), E.Word_Class == 3, Left(S(P), 3) == "be ", E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
                  pending.empty()))) {
-        DO(S(P) = Replace(S(P), "be ", "is not "));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", "is not "));
         DO(S(P - 4) = "");
         DO(set_C(P - 4, "88"));
         return finish("03");
     }
     // Rule 85.
-    if (right("98") && Right(pending, 6) == " their") pending = Replace(pending, " their", "");
+    if (right("98") && Right(pending, 6) == " their") pending = stage::replace_whole_words(pending, " their", "");
     // Rule 86.
     if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(all(G(P - 2) == 0, S(P - 1) != " ")))
         DO(set_C(P - 2, "88"));

@@ -6,6 +6,7 @@
 // "to the being" before an allative, and the verb of a "did" phrase held.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -47,8 +48,8 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
     if (all(C_has("78"), E.Word_Class == 3) && fired_by(Place_Negation)) return finish();
     // Rule 213.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
-        DO(S(P - 2) = Replace(S(P - 2), " is ", " has "));
-        DO(S(P - 2) = Replace(S(P - 2), " are ", " have "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " is ", " has "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " are ", " have "));
     }
     // Rules 214 and 215: the word coded 88, "not" 78.
     for (const char* word : Split_Before_Not) {

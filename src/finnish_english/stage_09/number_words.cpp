@@ -5,6 +5,7 @@
 // "increases", a modifier joined to its noun, and two clause patterns
 // handed to the clause restructuring.
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -21,9 +22,9 @@ Flow Stage_9::Genitives_Number_Words_Be() {
     // Rule 285: only after a previous source word.
     if (WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, E.Plural_Flag == 0)) && i > 2 &&
         WHEN(all(Left(S(P - 2), 6) == "to be ", in_list(Right(T(i - 2), 3), " van v\xE4n "))))
-        DO(S(P - 2) = Replace(S(P - 2), "to be ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
     // Rule 286.
-    if (WHEN(all(right("05"), E.Word_Class == 3, ends_with(S(P), " by")))) DO(S(P) = Replace(S(P), " by", ""));
+    if (WHEN(all(right("05"), E.Word_Class == 3, ends_with(S(P), " by")))) DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
     // Rule 287.
     if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(G(P - 2) > 0)) DO(set_C(P - 2, "01"));
     // Rule 288.

@@ -6,6 +6,7 @@
 // with a phrase and a genitive chain (Initial_Genitive_Chain).
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -89,7 +90,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
     if (WHEN(all(S(P) == "is", E.Word_Class == 95, T(i + 1) != " "))) E.Word_Class = 88;
     // Rule 173.
     if (WHEN(all(Left(S(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
-        DO(S(P) = Replace(S(P), "is ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 174.
     if (E.Previous_Word_Class < 3 && E.Previous_Pending_Word == "is") E.Previous_Pending_Word.clear();
     // Rule 175.

@@ -5,6 +5,7 @@
 // a stray " by", and "consider" before a -minen noun.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -12,7 +13,7 @@ Flow Stage_9::Passive_Past_Agreement() {
     // Rules 195 and 197: the passive past in -iin, "were" after a plural
     // when it is not the first word.
     if (WHEN(all(Left(S(P), 4) == "was ", Right(T(i), 3) == "iin", E.Word_Class > 7))) {
-        if (P > 2 && E.Previous_Plural_Flag > 0) DO(S(P) = Replace(S(P), "was ", "were "));
+        if (P > 2 && E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
         E.Word_Class = 3;
         code("03");
         DO(set_M(P, "pp"));
@@ -21,7 +22,7 @@ Flow Stage_9::Passive_Past_Agreement() {
     }
     // Rule 196.
     if (WHEN(Left(S(P), 3) == "is ") && E.Previous_Plural_Flag > 0) {
-        DO(S(P) = Replace(S(P), "is ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
         return finish("88");
     }
     // Rule 198: "ne" is consumed.
@@ -84,7 +85,7 @@ Flow Stage_9::Passive_Past_Agreement() {
     }
     // Rule 209.
     if (WHEN(all(right("01"), Right(S(P), 3) == " by")) && WHEN(G(P - 2) > 0)) {
-        DO(S(P) = Replace(S(P), " by", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         E.Word_Class = 5;
     }
     // Rule 210.

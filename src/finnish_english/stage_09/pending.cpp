@@ -3,6 +3,7 @@
 // preposition repeated after a genitive made one phrase with " of the ".
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -17,7 +18,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
     // Rule 50: the participle phrase behind its noun, a comma after it.
     if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
         Finish_Word_Case(E);
-        DO(S(P - 2) = Replace(S(P - 2), "the ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
         if (WHEN(S(P - 2) == "using")) DO(S(P - 2) = "being used");
         Text phrase;
         DO(phrase = S(P) + " " + S(P - 2) + " " + S(P - 4));

@@ -6,6 +6,7 @@
 // verb that ends its clause.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -56,7 +57,7 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 139.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty())) {
         for (const Negated_Perfect& n : Negated_Perfects) {
-            if (WHEN(ends_with(S(P - 4), n.ending))) DO(S(P - 4) = Replace(S(P - 4), n.ending, n.perfect));
+            if (WHEN(ends_with(S(P - 4), n.ending))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), n.ending, n.perfect));
         }
         for (const Negated_Perfect& n : No_Perfects) {
             if (WHEN(all(S(P - 2) == "no", T(i - 2) == n.ending))) {
@@ -83,13 +84,13 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 144.
     if (WHEN(all(P > 2, E.Possessor_Pronoun == "their", E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
                  Left(S(P), 3) == "be "))) {
-        DO(S(P) = Replace(S(P), "be ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
         return finish("03");
     }
     // Rule 145.
     if (all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0)) {
-        if (WHEN(Left(S(P - 2), 2) == "a ")) DO(S(P - 2) = Replace(S(P - 2), "a ", "the "));
-        if (WHEN(Left(S(P - 2), 3) == "an ")) DO(S(P - 2) = Replace(S(P - 2), "an ", "the "));
+        if (WHEN(Left(S(P - 2), 2) == "a ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "a ", "the "));
+        if (WHEN(Left(S(P - 2), 3) == "an ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "an ", "the "));
     }
     // Rule 146.
     if (WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&

@@ -6,6 +6,7 @@
 // of word fixes that the stage holds twice (rules 259 to 267, again as rules
 // 270 and 272 to 279).
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -51,14 +52,14 @@ Flow Stage_9::Word_Fixes() {
     const long pluralised_slot = E.Pluralised_Token + 2;
 
     // Rule 260 (and 272).
-    if (WHEN(all(Right(S(P), 4) == " for", T(i + 1) != " "))) DO(S(P) = Replace(S(P), " for", ""));
+    if (WHEN(all(Right(S(P), 4) == " for", T(i + 1) != " "))) DO(S(P) = stage::replace_whole_words(S(P), " for", ""));
     // Rule 261 (and 273).
-    if (WHEN(all(Left(S(P), 4) == "has ", P == pluralised_slot))) DO(S(P) = Replace(S(P), "has ", "have "));
+    if (WHEN(all(Left(S(P), 4) == "has ", P == pluralised_slot))) DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
     // Rule 262 (and 274).
-    if (ends_with(pending, " his") && E.Possessor_Pronoun == "her") pending = Replace(pending, " his", " her");
+    if (ends_with(pending, " his") && E.Possessor_Pronoun == "her") pending = stage::replace_whole_words(pending, " his", " her");
     // Rule 263 (and 275).
     if (WHEN(all(Left(S(P), 5) == "have ", P != pluralised_slot, E.Previous_Word_Class < 3)))
-        DO(S(P) = Replace(S(P), "have ", "has "));
+        DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rules 264 and 265 (and 276, 277): genitives of "moni" and "Varma".
     if (WHEN(T(i) == "monen")) {
         DO(S(P) = "many");

@@ -5,6 +5,7 @@
 // participles in -van without "to be", and a sentence that opens with a
 // noun, a participle and a noun put in the order last, middle, first.
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -28,7 +29,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
     }
     // Rule 184.
     if (WHEN(all(InStr(S(P), " its ") > 0, E.Possessor_Pronoun == "their")))
-        DO(S(P) = Replace(S(P), " its ", " their "));
+        DO(S(P) = stage::replace_whole_words(S(P), " its ", " their "));
     // Rule 185.
     if (WHEN(T(i) == "olivat" || T(i) == "ovat")) E.Possessor_Pronoun = "their";
     // Rule 186: "X- and Y" into the slot of X; the pair goes on uncoded as
@@ -48,7 +49,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
     // Rule 187.
     if (P > 2 && WHEN(all(Left(S(P - 2), 5) == "have ", E.Previous_Word_Class != 8,
                           in_list(Right(T(i - 2), 3), " aan \xE4\xE4n "))))
-        DO(S(P - 2) = Replace(S(P - 2), "have ", "are "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "have ", "are "));
     // Rule 188.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
         long b = 0;
@@ -87,7 +88,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
     // Rule 192.
     if (WHEN(all(right("01"), Left(S(P), 6) == "to be ", in_list(Right(T(i), 3), " van v\xE4n "),
                  !E.Previous_Pending_Word.empty()))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         code("05");
         DO(set_M(P, "g1"));
         return finish();
@@ -109,7 +110,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
     }
     // Rule 194.
     if (WHEN(all(right("92"), E.Word_Class == 5, G(P) > 0))) {
-        DO(S(P - 2) = Replace(S(P - 2), "to be ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(set_C(P - 2, "05"));
         DO(set_M(P - 2, "g1"));
     }

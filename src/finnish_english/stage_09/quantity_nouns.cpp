@@ -5,6 +5,7 @@
 // (Make_Perfect_Auxiliary), and a plural noun opening the sentence.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ void Make_Perfect_Auxiliary(Engine& E) {
         for (const Perfect_Auxiliary& a : Perfect_Auxiliaries) {
             if (++order == 4 && k > 2 && WHEN(E.code_at(R.P - k) == "88")) break;
             if (WHEN(InStr(R.S(R.P - k), a.auxiliary) > 0))
-                DO(R.S(R.P - k) = Replace(R.S(R.P - k), a.auxiliary, a.perfect));
+                DO(R.S(R.P - k) = stage::replace_whole_words(R.S(R.P - k), a.auxiliary, a.perfect));
         }
     }
 }
@@ -86,7 +87,7 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     }
     // Rule 251: " of" edits of the previous slot.
     if (WHEN(all(G(P) == 0, P > 2))) {
-        if (E.Word_Class == 3 && WHEN(Right(S(P - 2), 3) == " of")) DO(S(P - 2) = Replace(S(P - 2), " of", ""));
+        if (E.Word_Class == 3 && WHEN(Right(S(P - 2), 3) == " of")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
         if (E.Word_Class < 3 || E.Word_Class == 5) {
             if (WHEN(Right(S(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
             if (WHEN(Right(S(P - 2), 8) == " portion")) DO(S(P - 2) = S(P - 2) + " of");

@@ -5,6 +5,7 @@
 // and "rapids", and "the" before a genitive after an auxiliary and a verb.
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_09/stage_09.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_9 {
 
@@ -19,7 +20,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         const Text first = Left(pending, n);
         if (WHEN(first == LCase(Left(S(P - 2), n)))) {
             Finish_Word_Case(E);
-            DO(S(P - 2) = Replace(S(P - 2), first, pending + " "));
+            DO(S(P - 2) = stage::replace_whole_words(S(P - 2), first, pending + " "));
             Text joined;
             bool read = false;
             DO(joined = S(P - 2) + " " + S(P); read = true);
@@ -45,7 +46,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
     }
     // Rule 102: the current word goes into the previous slot's "from".
     if (WHEN(all(right("01"), S(P) == "regardless of", E.Previous_Pending_Word == "from"))) {
-        DO(S(P - 2) = Replace(S(P - 2), "from ", "regardless of "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from ", "regardless of "));
         if (back(2)) return finish();
     }
     // Rule 103.
@@ -78,7 +79,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
     if (WHEN(all(S(P) == "calculated", Val(T_in(i + 2)) > 0))) DO(S(P) = "fell");
     if (WHEN(all(S(P) == "calculated", Val(T_in(i + 4)) > 0))) DO(S(P) = "fell");
     // Rule 111.
-    if (WHEN(all(Left(S(P), 3) == "oak", Left(T(i), 1) == "T"))) DO(S(P) = Replace(S(P), "oak", "January"));
+    if (WHEN(all(Left(S(P), 3) == "oak", Left(T(i), 1) == "T"))) DO(S(P) = stage::replace_whole_words(S(P), "oak", "January"));
     // Rule 112: only after a previous source word in its base form.
     if (WHEN(all(right("01"), S(P) == "rapids")) && WHEN(E.Previous_Headword == LCase(T(i - 2)))) {
         DO(S(P) = "affect");

@@ -3,6 +3,7 @@
 // passive auxiliaries, a possessive before a genitive and its noun, agent
 // participles with "by", and the -miseksi purpose phrases.
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -58,8 +59,8 @@ Flow Stage_10::Articles_Perfects_Purposes() {
         return finish("03");
     // Rule 173.
     if (all(P > 2, E.Held_Verb.empty(), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        if (WHEN(contains(S(P - 2), " do "))) DO(S(P - 2) = Replace(S(P - 2), " do ", " have "));
-        if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = Replace(S(P - 2), " does ", " has "));
+        if (WHEN(contains(S(P - 2), " do "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do ", " have "));
+        if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does ", " has "));
     }
     // Rule 174: the joined slot keeps the genitive's code and mark.
     if (WHEN(all(right("01"), !pending.empty(), in_list(pending, " my your our their his her its "))) &&
@@ -101,7 +102,7 @@ Flow Stage_10::Articles_Perfects_Purposes() {
     // Rule 181.
     if (WHEN(all(right("01"), Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", Right(T(i), 7) == "miseksi")) &&
         WHEN(G(P - 2) > 0)) {
-        DO(S(P) = Replace(S(P), "to be ", "for "));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", "for "));
         E.Word_Class = 81;
     }
     // Rule 182.

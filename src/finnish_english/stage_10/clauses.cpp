@@ -4,6 +4,7 @@
 // clause restructuring, and the passive progressive at the second word.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -22,7 +23,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     }
     // Rule 130: the possessive predicate.
     if (WHEN(all(P > 2, E.Word_Class == 9, Left(S(P), 6) == "to be ")) && WHEN(G(P - 2) > 0)) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
         bool read = false;
         DO(joined = "to be " + S(P - 2) + "'s " + S(P); read = true);
@@ -36,7 +37,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     // Rule 131.
     if (WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 1, Left(S(P), 3) == "be ")) &&
         WHEN(M(P - 2) == "Nu")) {
-        DO(S(P) = Replace(S(P), "be ", "were "));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", "were "));
         return finish("88");
     }
     // Rule 132.

@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/slot_words.h"
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -34,7 +35,7 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
     if (WHEN(all(S(P) == "no", T(i + 1) != " "))) return finish("88");
     // Rule 4.
     if (WHEN(all(P == 1, Left(S(P), 8) == "to have "))) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
@@ -63,8 +64,8 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
     // Rule 7: two rows, by the verb form.
     if (WHEN(all(E.Word_Class == 3, Left(S(P), 3) == "be ", pending.empty(),
                  in_list(Right(E.Current_Word_As_Written, 3), " vat v\xE4t ")))) {
-        if (E.Verb_Form_Code == 0) DO(S(P) = Replace(S(P), "be ", "are "));
-        if (E.Verb_Form_Code == 1 && WHEN(Left(S(P), 3) == "be ")) DO(S(P) = Replace(S(P), "be ", "were "));
+        if (E.Verb_Form_Code == 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
+        if (E.Verb_Form_Code == 1 && WHEN(Left(S(P), 3) == "be ")) DO(S(P) = stage::replace_whole_words(S(P), "be ", "were "));
     }
     // Rule 8.
     if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(in_list(S(P - 2), " and or "))) {

@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -63,7 +64,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 111.
     if (WHEN(all(P > 4, E.Word_Class < 3, G(P) > 0)) && WHEN(all(M(P - 4) == "pr", Left(S(P - 2), 8) == "to have "))) {
-        DO(S(P - 2) = Replace(S(P - 2), "to have ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", ""));
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
     }
@@ -136,7 +137,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 122: the article goes even when the join does not follow.
     if (WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, not_upper_first(T(i))))) {
-        if (WHEN(Left(S(P - 2), 4) == "the ")) DO(S(P - 2) = Replace(S(P - 2), "the ", ""));
+        if (WHEN(Left(S(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
         if (WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
             Finish_Word_Case(E);
             if (join()) return finish();
@@ -144,7 +145,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 123.
     if (WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left(S(P), 3) == "is "))) {
-        DO(S(P) = Replace(S(P), "is ", "are not "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are not "));
         DO(S(P - 4) = "");
         DO(set_C(P - 4, "88"));
     }
@@ -158,8 +159,8 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 125: two rows of plural agreement.
     if (all(right("01"), E.Previous_Plural_Flag > 0)) {
-        if (WHEN(begins_with(S(P), "was "))) DO(S(P) = Replace(S(P), "was ", "were "));
-        if (WHEN(begins_with(S(P), "is "))) DO(S(P) = Replace(S(P), "is ", "are "));
+        if (WHEN(begins_with(S(P), "was "))) DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
+        if (WHEN(begins_with(S(P), "is "))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     }
     // Rule 126.
     if (E.Current_Source_Token == "j\xE4t\xE4") {

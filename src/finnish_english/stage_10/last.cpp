@@ -3,6 +3,7 @@
 // participles, "is" in a slot of its own, and a few fixed rewrites.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -32,7 +33,7 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
     }
     // Rule 302: the merged slot keeps its code.
     if (WHEN(all(P > 2, begins_with(S(P), "to be "), E.Previous_Pending_Word == "to be"))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         DO(Strip_Article(E, P));
         if (join()) return finish();
     }
@@ -72,7 +73,7 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
     }
     // Rule 309: "is" in a slot of its own, coded "95".
     if (WHEN(ends_with(S(P), " is"))) {
-        DO(S(P) = Replace(S(P), " is", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), " is", ""));
         P += 1;
         DO(S(P) = " ");
         P += 1;

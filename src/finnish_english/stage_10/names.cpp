@@ -5,6 +5,7 @@
 // question inversion after a noun.
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -103,7 +104,7 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
     if (WHEN(all(P > 2, E.Word_Class == 5, Right(T(i), 3) == "mpi")) && WHEN(S(P - 2) == "it")) DO(S(P - 2) = "the");
     // Rule 200.
     if (WHEN(all(right("95"), begins_with(S(P), "to have ")))) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
     }
     // Rule 201: nothing after the last word counts as a capital.

@@ -4,6 +4,7 @@
 // a partitive noun after a genitive, and "have" or "has" before a perfect.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -89,7 +90,7 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right(S(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 96.
-    if (WHEN(all(Left(S(P), 4) == "its ", E.Possessor_Pronoun == "their"))) DO(S(P) = Replace(S(P), "its ", "their "));
+    if (WHEN(all(Left(S(P), 4) == "its ", E.Possessor_Pronoun == "their"))) DO(S(P) = stage::replace_whole_words(S(P), "its ", "their "));
     // Rule 97.
     if (all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 98.
@@ -150,7 +151,7 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         static const char* const Perfect_Auxiliaries[][2] = {{" am ", " have "}, {" is ", " has "}, {" are ", " have "}};
         for (const auto& row : Perfect_Auxiliaries)
-            if (WHEN(shared::contains(S(P - 2), row[0]))) DO(S(P - 2) = Replace(S(P - 2), row[0], row[1]));
+            if (WHEN(shared::contains(S(P - 2), row[0]))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row[0], row[1]));
     }
     return Flow::Go_On;
 }

@@ -3,6 +3,7 @@
 // infinitive, the perfect of "do", "will" in short questions, "niiden",
 // number words and the numeral mark, and "insist on" before an elative.
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -48,8 +49,8 @@ Flow Stage_10::Passives_Perfects_Numerals() {
         DO(set_M(P - 2, "  "));
     // Rule 28.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))) {
-        if (WHEN(contains(S(P - 2), " do "))) DO(S(P - 2) = Replace(S(P - 2), " do ", " have "));
-        if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = Replace(S(P - 2), " does ", " has "));
+        if (WHEN(contains(S(P - 2), " do "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do ", " have "));
+        if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does ", " has "));
     }
     // Rule 29: two rows, each adding "will" to the question word.
     if (WHEN(all(P == 3, T(E.Source_Count) == "?", in_list(LCase(S(1)), question_words),

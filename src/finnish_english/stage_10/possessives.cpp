@@ -4,6 +4,7 @@
 // with "by", "and" and "or", "would", "did" questions, and a numeral phrase
 // moved before a prepositional phrase at the start.
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -90,7 +91,7 @@ Flow Stage_10::Possessives_Pronouns_First_Word() {
             all(P == 1, E.Word_Class == 1, pending.empty(), G(P) == 0, LCase(E.Current_Word_As_Written) == E.Headword)))
         return finish("01");
     // Rule 53.
-    if (WHEN(all(ends_with(S(P), " for"), T(i + 1) != " "))) DO(S(P) = Replace(S(P), " for", ""));
+    if (WHEN(all(ends_with(S(P), " for"), T(i + 1) != " "))) DO(S(P) = stage::replace_whole_words(S(P), " for", ""));
     // Rule 54.
     if (WHEN(all(E.Word_Class == 9, begins_with(S(P), "by "), ends_with(S(P), "ing")))) E.Word_Class = 8;
     // Rule 55: "did" stands alone; the rest of the slot is held.
@@ -116,7 +117,7 @@ Flow Stage_10::Possessives_Pronouns_First_Word() {
     }
     // Rule 58.
     if (WHEN(all(right("05"), E.Word_Class > 5)) && WHEN(begins_with(S(P - 2), "the ")))
-        DO(S(P - 2) = Replace(S(P - 2), "the ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
     // Rule 59.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending == "would")) {
         DO(S(P) = "would " + S(P));

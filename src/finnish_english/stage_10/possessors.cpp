@@ -5,6 +5,7 @@
 // pending word.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -43,7 +44,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
         E.Word_Class = 2;
     }
     // Rule 70.
-    if (WHEN(all(begins_with(S(P), "its "), E.Possessor_Pronoun == "her"))) DO(S(P) = Replace(S(P), "its ", "her "));
+    if (WHEN(all(begins_with(S(P), "its "), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), "its ", "her "));
     // Rules 71 to 73 need a word before the current one.
     if (P > 2) {
         // Rule 71.
@@ -54,12 +55,12 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
             pending.clear();
         }
         // Rule 72: two rows, the plural made at p or at p - 2.
-        if (WHEN(all(begins_with(S(P), "is "), E.Pluralised_Token == P))) DO(S(P) = Replace(S(P), "is ", "are "));
-        if (WHEN(all(begins_with(S(P), "is "), E.Pluralised_Token == P - 2))) DO(S(P) = Replace(S(P), "is ", "are "));
+        if (WHEN(all(begins_with(S(P), "is "), E.Pluralised_Token == P))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
+        if (WHEN(all(begins_with(S(P), "is "), E.Pluralised_Token == P - 2))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
         // Rule 73.
         if (WHEN(all(begins_with(S(P - 2), "were "), ends_with(pending, " his")))) {
             E.Possessor_Pronoun = "their";
-            pending = Replace(pending, " his", " their");
+            pending = stage::replace_whole_words(pending, " his", " their");
         }
     }
     // Rule 74: two rows, after a verb and after a word coded "88".
@@ -87,7 +88,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
     }
     // Rule 77: the test ignores case, the replacement does not.
     if (WHEN(all(right("01"), E.Word_Class < 3, pending == "at")) && WHEN(LCase(Left(S(P - 2), 5)) == "with "))
-        DO(S(P - 2) = Replace(S(P - 2), "with ", "at "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "with ", "at "));
     // Rule 78.
     if (WHEN(all(!right("01"), E.Word_Class == 5, G(P) > 0))) {
         DO(set_M(P, "g1"));
@@ -96,7 +97,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
     // Rule 79: the source word as first seen is a translative.
     if (WHEN(all(right("01"), LCase(Left(S(P), 6)) == "to be ", ends_with(E.Current_Source_Token, "ksi"))) &&
         WHEN(M(P - 2) == "g1")) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
         bool read = false;
         DO(joined = "to be the " + S(P - 2) + S(P - 1) + S(P); read = true);

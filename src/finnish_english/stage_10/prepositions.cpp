@@ -3,6 +3,7 @@
 // a modifier and noun moved before a prepositional phrase, genitives with
 // "'s", perfect and pluperfect auxiliaries, and the "to have" slots.
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -69,7 +70,7 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         static const char* const Perfect_Rows[][2] = {{" is", " has"}, {" are", " have"}, {" am", " have"}};
         for (const auto& row : Perfect_Rows)
-            if (WHEN(ends_with(S(P - 2), row[0]))) DO(S(P - 2) = Replace(S(P - 2), row[0], row[1]));
+            if (WHEN(ends_with(S(P - 2), row[0]))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row[0], row[1]));
     }
     // Rule 249.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3)) && WHEN(in_list(S(P - 2), " was were ")))
@@ -90,7 +91,7 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
     if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "  ")) DO(set_C(P - 2, "88"));
     // Rule 255.
     if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(LCase(E.Previous_Headword) == LCase(T(i - 2)))) {
-        DO(S(P) = Replace(S(P), "to have been", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have been", ""));
         code("01");
         DO(G(P) = 1);
         DO(set_M(P, "g1"));

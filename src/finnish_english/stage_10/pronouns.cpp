@@ -4,6 +4,7 @@
 // pronouns, the -maan infinitive, "do" and "does" with a held verb, and "she"
 // and "her" for a female possessor.
 #include "finnish_english/stage_10/stage_10.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_10 {
 
@@ -97,8 +98,8 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
     }
     // Rule 159: two rows, with a blank on both sides.
     if (E.Possessor_Pronoun == "her") {
-        if (WHEN(contains(S(P), " he "))) DO(S(P) = Replace(S(P), " he ", " she "));
-        if (WHEN(contains(S(P), " his "))) DO(S(P) = Replace(S(P), " his ", " her "));
+        if (WHEN(contains(S(P), " he "))) DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
+        if (WHEN(contains(S(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " her "));
     }
     // Rule 160: two rows, "do" and "does"; the verb stays held.
     if (WHEN(all(S(P) == "do", !E.Held_Verb.empty()))) return finish("88");

@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_11 {
 
@@ -165,7 +166,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         WHEN(in_list(Right(T(i), 3), " vat v\xE4t ")))
         return finish("03");
     // Rule 360.
-    if (WHEN(all(contains(S(P), " her "), E.Possessor_Pronoun == "his"))) DO(S(P) = Replace(S(P), " her ", " his "));
+    if (WHEN(all(contains(S(P), " her "), E.Possessor_Pronoun == "his"))) DO(S(P) = stage::replace_whole_words(S(P), " her ", " his "));
     // Rules 361 to 363: fixed phrases.
     if (WHEN(all(S(P) == "closed", T(i) == "kiinni", T_in(i + 2) == "muiden"))) {
         DO(S(P) = "dependent on");

@@ -8,6 +8,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_11 {
 
@@ -126,7 +127,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         }
     }
     // Rules 211 to 213: "his" and "her" by the possessor.
-    if (WHEN(all(E.Possessor_Pronoun == "her", contains(S(P), " his ")))) DO(S(P) = Replace(S(P), " his ", " her "));
+    if (WHEN(all(E.Possessor_Pronoun == "her", contains(S(P), " his ")))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " her "));
     if (all(ends_with(pending, " her"), E.Possessor_Pronoun == "his")) pending = Replace_Words(pending, " her", " his");
     if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = Replace_Words(pending, " his", " her");
     // Rule 214: an "in" phrase after an "on" phrase.
@@ -181,7 +182,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (WHEN(contains(S(P), " resident "))) DO(S(P) = Replace(S(P), " resident ", " "));
+    if (WHEN(contains(S(P), " resident "))) DO(S(P) = stage::replace_whole_words(S(P), " resident ", " "));
     if (WHEN(all(S(P) == "may", Left(T(i), 1) == "t"))) DO(S(P) = "May");
     if (WHEN(all(right("03"), S(P) == "years"))) DO(S(P) = "for years");
     // Rule 226: a capitalised noun with a preposition after the possessor.
@@ -232,7 +233,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     }
     // Rule 232.
     if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(ends_with(S(P - 2), " persons")))
-        DO(S(P - 2) = Replace(S(P - 2), " persons", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
     // Rule 233: a title before a capitalised word.
     if (WHEN(all(in_list(LCase(T(i)), E.Title_Words), not_lower_first(T_in(i + 2)), T(i + 1) == " ")))
         Join_Name_Phrase(E);

@@ -6,6 +6,7 @@
 // and agreement, and single-word fixes.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_11 {
 
@@ -62,7 +63,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     if (all(right("05"), E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty())) DO(set_C(P - 2, "01"));
     // Rule 33: a postposition in front of its genitive.
     if (WHEN(all(right("01"), E.Word_Class == 81, !contains(S(P), " ")))) {
-        if (WHEN(begins_with(S(P - 2), "from the "))) DO(S(P - 2) = Replace(S(P - 2), "from the ", ""));
+        if (WHEN(begins_with(S(P - 2), "from the "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from the ", ""));
         Text joining = !E.Previous_Pending_Word.empty() ? " " : " the ";
         if (WHEN(not_lower_first(S(P - 2)))) joining = " ";
         Text merged;
@@ -124,7 +125,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     }
     // Rule 42: a perfect form with a trailing " by".
     if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by")))) {
-        DO(S(P) = Replace(S(P), " by", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -158,11 +159,11 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     // Rule 47: a question of three words in the past.
     if (all(P == 5, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty()) && WHEN(T(E.Source_Count) == "?")) {
         if (WHEN(ends_with(S(1), " do"))) {
-            DO(S(1) = Replace(S(1), " do", " did"));
+            DO(S(1) = stage::replace_whole_words(S(1), " do", " did"));
             E.Verb_Form_Code = 0;
         }
         if (WHEN(ends_with(S(1), " does"))) {
-            DO(S(1) = Replace(S(1), " does", " did"));
+            DO(S(1) = stage::replace_whole_words(S(1), " does", " did"));
             E.Verb_Form_Code = 0;
         }
     }
@@ -291,7 +292,7 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         DO(S(P - 2) = "have");
     // Rule 67.
     if (all(P > 2, E.Previous_Word_Class < 1, E.Previous_Plural_Flag == 0) && WHEN(begins_with(S(P), "have ")))
-        DO(S(P) = Replace(S(P), "have ", "has "));
+        DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rule 68: a thousands group written apart from its number.
     if (WHEN(all(P > 2, S(P) == "000")) && WHEN(Val(T(i - 2)) > 0)) {
         Text merged;
@@ -299,7 +300,7 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 69.
-    if (WHEN(all(begins_with(S(P), "is "), E.Previous_Plural_Flag > 0))) DO(S(P) = Replace(S(P), "is ", "are "));
+    if (WHEN(all(begins_with(S(P), "is "), E.Previous_Plural_Flag > 0))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rules 70 to 73: single words.
     if (WHEN(all(P > 2, E.Previous_Word_Class == 3, S(P) == "between", T(i) == "kesken")))
         DO(S(P) = "in the middle of");

@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_11 {
 
@@ -76,7 +77,7 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
     if (WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(T(i))))) DO(S(P) = shared::capitalise(S(P)));
     // Rule 324.
     if (all(P > 2, E.Word_Class == 9) && WHEN(ends_with(S(P - 2), " does not")))
-        DO(S(P - 2) = Replace(S(P - 2), " does not", " not"));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does not", " not"));
     // Rule 325.
     if (all(P > 2, E.Word_Class < 3, !pending.empty()) && WHEN(ends_with(S(P - 2), "-old"))) DO(set_C(P - 2, "88"));
     // Rule 326: a word of at most one character.
@@ -113,7 +114,7 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
     if (all(P > 2, E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(LCase(S(P - 2)) == "do")) DO(S(P - 2) = "does");
     // Rule 333: "to be" in front of "extremely".
     if (WHEN(all(right("05"), begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "extremely")) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text merged;
         DO(merged = "to be " + S(P - 2) + S(P - 1) + S(P));
         if (move_to(2, merged)) {

@@ -7,6 +7,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_11 {
 
@@ -53,7 +54,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     // Rule 110: two modifiers under the same "from " preposition.
     if (all(right("05"), E.Word_Class == 5, !pending.empty(), !E.Previous_Pending_Word.empty()) &&
         WHEN(all(Left(S(P - 2), 5) == "from ", Left(pending, 5) == "from "))) {
-        DO(S(P - 2) = Replace(S(P - 2), "from ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from ", ""));
         DO(Strip_Article(E, P - 2));
         Text merged;
         DO(merged = pending + " " + S(P - 2) + S(P - 1) + S(P));
@@ -79,7 +80,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 115: " for" dropped before a verb with a pending "to".
     if (all(P > 2, E.Word_Class == 3, pending == "to") && WHEN(Right(S(P - 2), 4) == " for"))
-        DO(S(P - 2) = Replace(S(P - 2), " for", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " for", ""));
     // Rule 116: a noun after an unmarked noun shares its slot and code.
     if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
@@ -100,7 +101,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     if (WHEN(all(right("05"), S(P) == "is")) && WHEN(M(P - 2) == "Nu")) DO(S(P) = "are");
     // Rule 119: " of" dropped before a word that is neither nominal nor modifier.
     if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right(S(P - 2), 3) == " of"))
-        DO(S(P - 2) = Replace(S(P - 2), " of", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 120: a genitive modifier and a genitive noun in one slot.
     if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);

@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_11 {
 
@@ -67,7 +68,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     // Rule 89.
     if (all(right("05"), E.Word_Class < 3, pending == "as") && WHEN(ends_with(T(i), "p\xE4iv\xE4n\xE4"))) {
         pending = "on";
-        DO(S(P - 2) = Replace(S(P - 2), "as ", "on "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "as ", "on "));
     }
     // Rule 90: a pending preposition before a capitalised nominal.
     if (all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty()) &&
@@ -105,7 +106,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     // Rule 96: a third person plural verb.
     if (WHEN(all(E.Word_Class == 3, in_list(Right(T(i), 3), " vat v\xE4t "), E.Held_Verb.empty()))) return finish("03");
     // Rule 97: a possessive that already stands in the output.
-    if (all(E.Word_Class < 3, contains(pending, " "), right("98"))) DO(pending = Replace(pending, " " + S(P - 2), ""));
+    if (all(E.Word_Class < 3, contains(pending, " "), right("98"))) DO(pending = stage::replace_whole_words(pending, " " + S(P - 2), ""));
     // Rule 98.
     if (WHEN(T(i) == "j\xE4ttiv\xE4t")) {
         E.Possessor_Pronoun = "their";
@@ -113,9 +114,9 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     }
     // Rule 99: "still" before "to be ".
     if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "still")) {
-        DO(S(P) = Replace(S(P), "to be ", "to be even more "));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be even more "));
         DO(S(P - 2).clear());
-        DO(S(P) = Replace(S(P), " more more ", " more "));
+        DO(S(P) = stage::replace_whole_words(S(P), " more more ", " more "));
     }
     // Rule 100: a rising percentage ("nousussa" consumed).
     if (WHEN(all(P > 2, S(P) == "per cent", T(i + 2) == "nousussa")) &&

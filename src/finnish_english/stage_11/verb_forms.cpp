@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_11/stage_11.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_11 {
 
@@ -85,19 +86,19 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
     if (WHEN(all(S(P) == "do", !E.Held_Verb.empty(), T(E.Source_Count) == "?"))) {
         if (begins_with(E.Held_Verb, "be ")) {
             DO(S(P) = "is");
-            E.Held_Verb = Replace(E.Held_Verb, "be ", "");
+            E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         }
         return finish("88");
     }
     // Rule 14.
-    if (WHEN(all(ends_with(S(P), " for"), T(i + 1) != " "))) DO(S(P) = Replace(S(P), " for", ""));
+    if (WHEN(all(ends_with(S(P), " for"), T(i + 1) != " "))) DO(S(P) = stage::replace_whole_words(S(P), " for", ""));
     // Rule 15.
-    if (WHEN(all(begins_with(S(P), "has "), P == E.Pluralised_Token + 2))) DO(S(P) = Replace(S(P), "has ", "have "));
+    if (WHEN(all(begins_with(S(P), "has "), P == E.Pluralised_Token + 2))) DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
     // Rule 16.
-    if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = Replace(pending, " his", " her");
+    if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = stage::replace_whole_words(pending, " his", " her");
     // Rule 17.
     if (WHEN(all(E.Previous_Word_Class < 3, P != E.Pluralised_Token + 2, begins_with(S(P), "have "))))
-        DO(S(P) = Replace(S(P), "have ", "has "));
+        DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rules 18 and 19.
     if (WHEN(T(i) == "monen")) {
         DO(S(P) = "many");
@@ -126,7 +127,7 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
         Join_Name_Phrase(E);
     // Rule 23.
     if (WHEN(all(right("03"), begins_with(S(P), "to have ")))) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }

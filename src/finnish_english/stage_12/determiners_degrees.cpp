@@ -5,6 +5,7 @@
 // genitives, earlier nouns made neutral, and pending prepositions placed.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_12/stage_12.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -195,7 +196,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
             if (WHEN(ends_with(S(P), ending))) DO(set_M(P, "Nu"));
     // Rule 291: "to be" moved before a degree word.
     if (P > 2 && WHEN(all(begins_with(S(P), "to be "), in_list(LCase(S(P - 2)), Degree_Words)))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text moved;
         bool read = false;
         DO(moved = "to be " + S(P - 2) + S(P - 1) + S(P); read = true);

@@ -7,6 +7,7 @@
 // possessives placed and single word senses.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_12/stage_12.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -137,7 +138,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     if (all(P > 2, E.Word_Class == 3, pending == "would") && WHEN(contains(S(P - 2), " don't "))) {
         Text moved;
         bool read = false;
-        DO(moved = Replace(S(P - 2), " don't ", " would ") + " not " + S(P); read = true);
+        DO(moved = stage::replace_whole_words(S(P - 2), " don't ", " would ") + " not " + S(P); read = true);
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 245: "do" before a singular nominal at the start.
@@ -176,7 +177,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 249: a genitive before "to have".
     if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1")) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         if (join()) {
             DO(set_C(P, "05"));
             return finish();

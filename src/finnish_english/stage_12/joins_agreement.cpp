@@ -7,6 +7,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_12/stage_12.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -77,7 +78,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
     // Rule 101: an auxiliary opening the sentence in lower case.
     if (P == 3)
         for (const Opening_Auxiliary& a : Opening_Auxiliaries)
-            if (WHEN(begins_with(S(1), a.written))) DO(S(1) = Replace(S(1), a.written, a.lower));
+            if (WHEN(begins_with(S(1), a.written))) DO(S(1) = stage::replace_whole_words(S(1), a.written, a.lower));
     // Rule 102: a capitalised word before a capitalised word (or the end).
     if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, not_lower_first(T(i)), T(i + 1) == " ")) &&
         WHEN(not_lower_first(T_in(i + 2))))

@@ -5,6 +5,7 @@
 // perfect and pluperfect auxiliaries.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_12/stage_12.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -90,7 +91,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
     }
     // Rule 311: "himself" after a plural possessor.
     if (WHEN(all(Left(S(P), 7) == "himself", E.Possessor_Pronoun == "their")))
-        DO(S(P) = Replace(S(P), "himself", "themselves"));
+        DO(S(P) = stage::replace_whole_words(S(P), "himself", "themselves"));
     // Rule 312: a word with a possessive suffix before a noun with a pending
     // preposition.
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) &&

@@ -7,6 +7,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_12/stage_12.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -86,7 +87,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
     }
     // Rule 144: a "to have" participle as a modifier.
     if (WHEN(all(right("03"), begins_with(S(P), "to have "), ends_with(T(i), "n")))) {
-        DO(S(P) = Replace(S(P), "to have ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
@@ -120,7 +121,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
         }
     }
     // Rule 151: "With " in lower case.
-    if (P > 3 && WHEN(begins_with(S(P - 2), "With "))) DO(S(P - 2) = Replace(S(P - 2), "With ", "with "));
+    if (P > 3 && WHEN(begins_with(S(P - 2), "With "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "With ", "with "));
     // Rule 152: "from me" ... "from it" as a placed preposition.
     if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(in_star_list(S(P - 2), "*from me*from you*from us*from them*from him*from her*from it*"))) {

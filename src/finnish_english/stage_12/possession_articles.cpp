@@ -7,6 +7,7 @@
 // names in two words and single-word fixes.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_12/stage_12.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -30,7 +31,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 173: "did" with a held "be".
     if (WHEN(all(S(P) == "did", begins_with(E.Held_Verb, "be ")))) {
         DO(S(P) = "was");
-        E.Held_Verb = Replace(E.Held_Verb, "be ", "");
+        E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
     // Rule 174: "to the arriving" after "from".
@@ -54,7 +55,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     }
     // Rule 178: a "to be" phrase after a "to be" phrase.
     if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         if (join()) return finish();
     }
     // Rule 179: "young" before a verb.
@@ -63,7 +64,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(G(P - 2) > 0)) {
         DO(G(P - 2) = 0);
         DO(set_M(P - 2, "  "));
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text moved;
         bool read = false;
         DO(moved = "to be " + S(P - 2) + "'s " + S(P); read = true);
@@ -72,7 +73,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rules 181 and 182: "do", "does" or "did" with a held verb.
     if (WHEN(all(in_list(S(P), " do does "), begins_with(E.Held_Verb, "be ")))) {
         DO(S(P) = "is");
-        E.Held_Verb = Replace(E.Held_Verb, "be ", "");
+        E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
     if (WHEN(all(in_list(S(P), " do does did "), !E.Held_Verb.empty()))) return finish("88");
@@ -144,7 +145,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         E.Plural_Flag = 0;
     }
     // Rule 196.
-    if (WHEN(all(E.Word_Class != 3, contains(S(P), " person ")))) DO(S(P) = Replace(S(P), " person ", " "));
+    if (WHEN(all(E.Word_Class != 3, contains(S(P), " person ")))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     // Rule 197: a word that carries its own preposition, before punctuation.
     if (WHEN(all(E.Previous_Word_Class > 2, E.Previous_Word_Class != 5, E.Word_Class == 9, contains(S(P), " "),
                  T(i + 1) != " ")) &&

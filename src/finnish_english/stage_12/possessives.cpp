@@ -8,6 +8,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_12/stage_12.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -64,7 +65,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 8: a genitive freed of "to be ".
     if (WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(begins_with(S(P - 2), "to be "), ends_with(T(i - 2), "n")))) {
-        DO(S(P - 2) = Replace(S(P - 2), "to be ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(G(P - 2) = 1);
     }
     // Rule 9: a genitive after "to have".
@@ -173,8 +174,8 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 27: reflexives and possessives after a plural possessor (whole
     // words only: "visits " keeps its "its ").
     if (E.Possessor_Pronoun == "their") {
-        if (WHEN(ends_with(S(P), "itself"))) DO(S(P) = Replace(S(P), "itself", "themselves"));
-        if (WHEN(ends_with(S(P), "himself"))) DO(S(P) = Replace(S(P), "himself", "themselves"));
+        if (WHEN(ends_with(S(P), "itself"))) DO(S(P) = stage::replace_whole_words(S(P), "itself", "themselves"));
+        if (WHEN(ends_with(S(P), "himself"))) DO(S(P) = stage::replace_whole_words(S(P), "himself", "themselves"));
         if (WHEN(begins_with(S(P), "its "))) DO(S(P) = Replace_Words(S(P), "its ", "their "));
         if (WHEN(begins_with(S(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "their "));
     }

@@ -7,6 +7,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_12/stage_12.h"
 #include "lexicon/lexicon.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 
@@ -63,7 +64,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 55: a sentence-initial "to be " with an -ing form.
     if (WHEN(all(P == 1, Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", Right(T_in(i + 2), 1) == "n"))) {
-        DO(S(P) = Replace(S(P), "to be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
@@ -182,7 +183,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 72: the reflexive by possessor.
     for (const Reflexive& r : Reflexives)
         if (WHEN(all(E.Possessor_Pronoun == r.possessor, contains(S(P), "itself"))))
-            DO(S(P) = Replace(S(P), "itself", r.reflexive));
+            DO(S(P) = stage::replace_whole_words(S(P), "itself", r.reflexive));
     // Rule 73.
     if (WHEN(all(S(P) == "orher", G(P) > 0))) {
         E.Word_Class = 5;
@@ -252,7 +253,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     E.Yield();
     // Rule 85: a passive participle with "by" as a genitive attribute.
     if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by", G(P) > 0))) {
-        DO(S(P) = Replace(S(P), " by", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;

@@ -8,6 +8,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_13/stage_13.h"
 #include "lexicon/lexicon.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_13 {
 
@@ -103,7 +104,7 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
         const Text relative = E.Plural_Flag > 0 ? "which have " : "which has ";
         if (Left(S(P - 4), 2) == "a ") S(P - 4) = Mid(S(P - 4), 3);
         Finish_Word_Case(E);
-        S(P - 2) = Replace(S(P - 2), "to have ", relative);
+        S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", relative);
         lower_into(4, "the " + S(P) + " " + S(P - 2) + " " + S(P - 4));
         strict_cut(2);
         code("88");

@@ -327,5 +327,30 @@ TEST_F(Stage_5_Test, StageSixTakesOutALeadingArticleAsAWord) {
     EXPECT_NE(LCase(s(1)).find("pizza and cake"), std::string::npos) << s(1);
 }
 
+// A fired flag that a name phrase left set earlier in the word's chain is
+// not taken for an act of the clause restructuring, here as in the later
+// stages: the rule goes on, the word keeps its code, the flag stays set.
+TEST_F(Stage_5_Test, AFlagLeftSetDoesNotEndTheStage) {
+    struct Sentence_Case {
+        const char* words;
+        int n;
+        const char* codes;
+        std::vector<std::string> before;
+    };
+    const Sentence_Case cases[] = {
+        {"talo n\xE4ki koiran", 3, "0103", {"house", "saw"}},
+        {"talo n\xE4ki ison koiran", 4, "010305", {"house", "saw", "big"}},
+    };
+    for (const Sentence_Case& c : cases) {
+        At(c.words, c.n, c.codes, c.before, "dog");
+        Word(1, "koira");
+        E.Rule_Fired_Flag = 1;
+        Stage_5 R(E);
+        const Flow flow = R.Joins_Verb_Phrases_Pending_Words();
+        EXPECT_TRUE(test::Codes_In_Step(E, flow == Flow::Finished)) << c.words;
+        EXPECT_EQ(E.Rule_Fired_Flag, 1) << c.words;
+    }
+}
+
 }  // namespace
 }  // namespace kv

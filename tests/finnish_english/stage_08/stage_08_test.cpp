@@ -164,14 +164,14 @@ TEST_F(Stage_8_Test, PhrasesGenitivesInfinitives) {
 
 TEST_F(Stage_8_Test, ThePossessorPronounOfTheText) {
     // Rules 119 to 121: with "her" as the possessor, "its " becomes "her ",
-    // also the end of a longer word followed by a blank.
+    // as a whole word only: the "its " that ends "units " stays.
     At("sen yksik\xF6t", 1, "", {}, "its units are its");
     Word(1, "yksikk\xF6", 0, 1);
     E.Pending_Word = "x";
     E.Possessor_Pronoun = "her";
     Stage_8 R(E);
     R.Phrases_Genitives_Infinitives();
-    EXPECT_EQ(s(1), "her unher are its");
+    EXPECT_EQ(s(1), "her units are its");
     EXPECT_EQ(E.Possessor_Pronoun, "her");
     // A slot that begins with "their " makes "their" the possessor.
     At("heid\xE4n talonsa", 1, "", {}, "their house");

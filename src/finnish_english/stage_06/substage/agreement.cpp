@@ -6,6 +6,7 @@
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "finnish_english/stage_06/substage/substage.h"
 #include "lexicon/lexicon.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_6 {
 
@@ -113,7 +114,7 @@ Flow Substage_6::Agreement_Possessors() {
     // Rule 16.
     if (WHEN(all(O(i) == "bee", Left(S(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
     // Rule 17.
-    if (WHEN(all(possessor == "her", contains(O(i), " his ")))) DO(O(i) = Replace(O(i), " his ", " her "));
+    if (WHEN(all(possessor == "her", contains(O(i), " his ")))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rule 18.
     if (WHEN(all(right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token))) DO(set_C(i - 2, "88"));
 
@@ -125,7 +126,7 @@ Flow Substage_6::Agreement_Possessors() {
         if (WHEN(all(O(i - 2) == "still", S(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), G(i) > 0)))
             E.Word_Class = 8;
         // Rule 21.
-        if (WHEN(all(contains(O(i), " his "), possessor == "their"))) DO(O(i) = Replace(O(i), " his ", " their "));
+        if (WHEN(all(contains(O(i), " his "), possessor == "their"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " their "));
         // Rule 22.
         if (WHEN(all(E.Word_Class == 3, pending == "was", contains(O(i - 2), " and ")))) {
             pending = "were";
@@ -194,7 +195,7 @@ Flow Substage_6::Agreement_Possessors() {
     }
     // Rule 33.
     if (WHEN(all(Right(O(i), 8) == " company", Right(S(j), 9) == "yritykset")))
-        DO(O(i) = Replace(O(i), " company", " attempt"));
+        DO(O(i) = stage::replace_whole_words(O(i), " company", " attempt"));
     // Rule 34.
     if (WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left(O(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
@@ -298,7 +299,7 @@ Flow Substage_6::Agreement_Possessors() {
     }
     // Rule 56.
     if (WHEN(all(i > 2, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
-        DO(O(i) = Replace(O(i), "to be ", ""));
+        DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Strip_Article(E, i);
         E.Word_Class = 1;
     }
@@ -331,7 +332,7 @@ Flow Substage_6::Agreement_Possessors() {
             if (blank > 0) Degree_Rules(E);
         }
         if (WHEN(Left(O(E.Output_Index), 10) == "to be the ")) {
-            DO(O(E.Output_Index) = Replace(O(E.Output_Index), "to be the ", ""));
+            DO(O(E.Output_Index) = stage::replace_whole_words(O(E.Output_Index), "to be the ", ""));
             pending = "to be";
         }
         if (E.Found_Flag > 0) {

@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_06/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_6 {
 
@@ -37,7 +38,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code > 0))) {
         for (const Experiencer& x : Experiencers)
             if (WHEN(LCase(S(j - 2)) == x.finnish)) DO(O(i - 2) = x.english);
-        if (WHEN(all(begins_with(pending, "is "), S(j - 2) == "nuoria"))) pending = Replace(pending, "is ", "are ");
+        if (WHEN(all(begins_with(pending, "is "), S(j - 2) == "nuoria"))) pending = stage::replace_whole_words(pending, "is ", "are ");
     }
     // Rule 2.
     if (WHEN(all(right("0301"), E.Word_Class == 9)) && WHEN(!contains(O(i - 2), " "))) DO(O(i - 2) = "the " + O(i - 2));
@@ -93,7 +94,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         E.Word_Class = 3;
     }
     // Rule 18.
-    if (WHEN(ends_with(O(i), " i left"))) DO(O(i) = Replace(O(i), " i left", " giant"));
+    if (WHEN(ends_with(O(i), " i left"))) DO(O(i) = stage::replace_whole_words(O(i), " i left", " giant"));
     // Rule 19.
     if (WHEN(all(i == 1, Left(O(i), 4) == LCase(Left(S(j), 4))))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 20.
@@ -152,12 +153,12 @@ Flow Substage_6::Experiencers_Verb_Forms() {
             // word, " island", stay.)
             if (WHEN(ends_with(O(i - 2), " is"))) DO(O(i - 2) = Left(O(i - 2), Len(O(i - 2)) - 3) + " has");
             if (WHEN(ends_with(O(i - 2), " are"))) DO(O(i - 2) = Left(O(i - 2), Len(O(i - 2)) - 4) + " have");
-            if (WHEN(contains(O(i - 2), " is "))) DO(O(i - 2) = Replace(O(i - 2), " is ", " has "));
-            if (WHEN(contains(O(i - 2), " are "))) DO(O(i - 2) = Replace(O(i - 2), " are ", " have "));
+            if (WHEN(contains(O(i - 2), " is "))) DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " is ", " has "));
+            if (WHEN(contains(O(i - 2), " are "))) DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " are ", " have "));
         }
         if (i > 4) {
-            if (WHEN(contains(O(i - 4), " is "))) DO(O(i - 4) = Replace(O(i - 4), " is ", " has "));
-            if (WHEN(contains(O(i - 4), " are "))) DO(O(i - 4) = Replace(O(i - 4), " are ", " have "));
+            if (WHEN(contains(O(i - 4), " is "))) DO(O(i - 4) = stage::replace_whole_words(O(i - 4), " is ", " has "));
+            if (WHEN(contains(O(i - 4), " are "))) DO(O(i - 4) = stage::replace_whole_words(O(i - 4), " are ", " have "));
         }
         if (WHEN(all(E.code_at(1) == "95", LCase(O(1)) == "is"))) DO(O(1) = "has");
     }
@@ -208,7 +209,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
             DO(merged = "even more " + O(i); read = true);
             if (read && move_to(2, merged)) cut();
         }
-        DO(O(i) = Replace(O(i), " more more ", " more "));
+        DO(O(i) = stage::replace_whole_words(O(i), " more more ", " more "));
     }
     // Rule 39.
     if (WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(S(j - 1) == " -")) merge_back(*this);
@@ -274,7 +275,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // (Every " for" as a word: the " for" of " form" stays.)
     if (WHEN(all(ends_with(O(i), " for"), S(j + 1) != " "))) {
         Text t = " " + O(i) + " ";
-        while (contains(t, " for ")) t = Replace(t, " for ", " ");
+        while (contains(t, " for ")) t = stage::replace_whole_words(t, " for ", " ");
         DO(O(i) = Mid(t, 2, Len(t) - 2));
     }
     // Rule 53.

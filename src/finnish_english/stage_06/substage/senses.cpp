@@ -4,6 +4,7 @@
 // preposition phrases of class 9.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_06/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_6 {
 
@@ -150,9 +151,9 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rules 28 to 32.
     if (WHEN(all(O(i) == "he", S(j) == "he"))) DO(O(i) = "they");
     if (WHEN(all(O(i) == "he", possessor == "her"))) DO(O(i) = "she");
-    if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = Replace(O(i), " his ", " her "));
+    if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     if (WHEN(all(O(i) == "she", possessor == "his"))) DO(O(i) = "he");
-    if (WHEN(Right(O(i), 7) == " needle")) DO(O(i) = Replace(O(i), " needle", " spike"));
+    if (WHEN(Right(O(i), 7) == " needle")) DO(O(i) = stage::replace_whole_words(O(i), " needle", " spike"));
     // Rules 33 to 37.
     if (WHEN(all(O(i) == "drive", S(j) == "Aja", i > 2))) {
         DO(O(i) = "Aja");
@@ -200,7 +201,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 3;
     }
     // Rules 46 and 47.
-    if (all(Right(pending, 4) == " his", possessor == "their")) pending = Replace(pending, " his", " their");
+    if (all(Right(pending, 4) == " his", possessor == "their")) pending = stage::replace_whole_words(pending, " his", " their");
     if (WHEN(Left(O(i), 5) == "were ")) possessor = "their";
     // Rule 48.
     if (WHEN(all(O(i) == "it", S(E.Source_Count - 1) == "oli"))) {
@@ -259,7 +260,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 60 (every "is ": "is his car" reads "are hare car" until the
     // sentence's post-editing makes it "are their car").
     if (WHEN(all(right("01"), E.Word_Class == 8, begins_with(O(i), "is "), E.Previous_Plural_Flag > 0)))
-        DO(O(i) = Replace(O(i), "is ", "are "));
+        DO(O(i) = stage::replace_whole_words(O(i), "is ", "are "));
     // Rule 61.
     if (WHEN(G(i) > 1)) {
         DO(G(i) = 1);

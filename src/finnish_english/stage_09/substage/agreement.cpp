@@ -3,6 +3,7 @@
 // article after a form of "be" and before a genitive noun, the question
 // auxiliary "does", and a few single-word fixes.
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -30,7 +31,7 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
         DO(S(P - 2) += " of");
     // Rule 99.
     if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P - 2), 4) == " are")))
-        DO(S(P - 2) = Replace(S(P - 2), " are", " have"));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " are", " have"));
     // Rules 100 to 102: "to" before the base form.
     for (const Infinitive_Row& row : Infinitive_Rows) {
         if (!(all(right(row.codes), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
@@ -58,7 +59,7 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
     }
     // Rule 105: "be" after a noun agrees with it.
     if (all(right("01"), pending.empty(), E.Verb_Form_Code == 0) && WHEN(begins_with(S(P), "be "))) {
-        DO(S(P) = Replace(S(P), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are "));
         return finish("03");
     }
     // Rule 106.
@@ -74,7 +75,7 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
     if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S(P), "have "))) return finish("88");
     // Rule 110.
     if (WHEN(all(begins_with(S(P), "to have "), in_list(Right(T(i), 3), " nsa ns\xE4 "))))
-        DO(S(P) = Replace(S(P), "to have ", "they have "));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have ", "they have "));
     // Rule 111.
     if (pending == "as" && WHEN(Right(S(P), 4) == " day")) pending = "on";
     // Rules 112 and 113: the perfect auxiliary before a participle.

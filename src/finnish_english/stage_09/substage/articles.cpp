@@ -7,6 +7,7 @@
 // "she" after the possessor "her".
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -107,7 +108,7 @@ Flow Substage_9::Articles_Coordination_Participles() {
         bool done = false;
         DO({
             if (begins_with(S(P - 2), "is "))
-                S(P - 2) = Replace(S(P - 2), "is ", "is already ");
+                S(P - 2) = stage::replace_whole_words(S(P - 2), "is ", "is already ");
             else
                 S(P - 2) = "already " + S(P - 2);
             done = true;
@@ -195,7 +196,7 @@ Flow Substage_9::Articles_Coordination_Participles() {
         return finish();
     }
     // Rule 236.
-    if (E.Possessor_Pronoun == "her" && WHEN(contains(S(P), " he "))) DO(S(P) = Replace(S(P), " he ", " she "));
+    if (E.Possessor_Pronoun == "her" && WHEN(contains(S(P), " he "))) DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
     return Flow::Go_On;
 }
 

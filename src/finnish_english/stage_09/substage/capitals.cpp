@@ -5,6 +5,7 @@
 // second word, and single-word fixes and negations.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -37,7 +38,7 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
             if (WHEN(contains(T(i), E.Headword + ending))) pending.clear();
     // Rule 264.
     if (all(P == 1, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(begins_with(S(P), "be "))) {
-        DO(S(P) = Replace(S(P), "be ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "be ", ""));
         E.Word_Class = 5;
     }
     // Rule 265: two capitalised names left as written, joined; the joined
@@ -84,7 +85,7 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
     }
     // Rule 270.
     if (right("01") && WHEN(all(begins_with(S(P), "to have been "), M(P - 2) == "pr"))) {
-        DO(S(P) = Replace(S(P), "to have been ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "to have been ", ""));
         E.Word_Class = 8;
     }
     // Rule 271.
@@ -122,7 +123,7 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
     // Rule 283.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))
         for (const Negation_Row& row : Perfect_Negations)
-            if (WHEN(Right(S(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = Replace(S(P - 2), row.from, row.to));
+            if (WHEN(Right(S(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
     return Flow::Go_On;
 }
 

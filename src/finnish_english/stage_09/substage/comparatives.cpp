@@ -5,6 +5,7 @@
 // fixes.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -156,7 +157,7 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
     }
     // Rule 133.
     if (P > 2 && WHEN(all(begins_with(S(P), "is "), contains(S(P - 2), " and "))))
-        DO(S(P) = Replace(S(P), "is ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 134: an -ing noun from a -mista form after a genitive.
     if (all(right("01"), in_list(Right(source, 5), " mista mist\xE4 ")) &&
         WHEN(all(ends_with(S(P), "ing"), M(P - 2) == "g1"))) {

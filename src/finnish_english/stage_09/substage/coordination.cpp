@@ -4,6 +4,7 @@
 // an article for a noun after a verb, and single-word senses.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -37,7 +38,7 @@ void Drop_Person_Resident(Rule_Stage& R) {
             const Text head = Left(R.T(i - 2), 3);
             const bool kept =
                 (*row.not_after && head == row.not_after) || (*row.also_not_after && head == row.also_not_after);
-            if (!kept && ends_with(R.S(P - 2), row.ending)) R.S(P - 2) = Replace(R.S(P - 2), row.removed, "");
+            if (!kept && ends_with(R.S(P - 2), row.ending)) R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), row.removed, "");
         });
     }
 }
@@ -61,7 +62,7 @@ Flow Substage_9::Coordination_Articles_Modals() {
     }
     // Rule 46.
     if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0) && WHEN(begins_with(S(P), "is ")))
-        DO(S(P) = Replace(S(P), "is ", "are "));
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 47: a verb after a modal needs no "to".
     if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i)))) {
         Text modal;
@@ -154,7 +155,7 @@ Flow Substage_9::Coordination_Articles_Modals() {
         DO(set_C(P - 2, "88"));
     // Rule 68.
     if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P - 2), "is not"))))
-        DO(S(P - 2) = Replace(S(P - 2), "is not", "has not"));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "is not", "has not"));
     return Flow::Go_On;
 }
 

@@ -4,6 +4,7 @@
 // possessive pronoun inside a slot, and "be" after a numeral.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -110,16 +111,16 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rules 14 and 15.
     for (const Pronoun_Row& row : Pronoun_Rows) {
         if (WHEN(all(E.Possessor_Pronoun == row.possessor, contains(S(P), " his "))))
-            DO(S(P) = Replace(S(P), " his ", row.with));
+            DO(S(P) = stage::replace_whole_words(S(P), " his ", row.with));
     }
     // Rule 16.
-    if (WHEN(ends_with(S(P), "point-of-view"))) DO(S(P) = Replace(S(P), "point-of-view", "population"));
+    if (WHEN(ends_with(S(P), "point-of-view"))) DO(S(P) = stage::replace_whole_words(S(P), "point-of-view", "population"));
     // Rule 17.
     if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i), S(P - 2) == "has been"))) E.Verb_Form_Code = 2;
     // Rule 18.
     if (P > 2 && WHEN(all(begins_with(S(P), "to be "), S(P - 2) == "well"))) {
         DO(S(P - 2) = "");
-        DO(S(P) = Replace(S(P), "to be ", "to be really "));
+        DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be really "));
     }
     // Rule 19: "be" after a numeral or quantity.
     if (WHEN(all(right("05"), E.Word_Class == 3, begins_with(S(P), "be "), pending.empty()))) {
@@ -129,7 +130,7 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
             if (E.Verb_Form_Code == 1) with = "were ";
         }
         if (!with.empty()) {
-            DO(S(P) = Replace(S(P), "be ", with));
+            DO(S(P) = stage::replace_whole_words(S(P), "be ", with));
             return finish("03");
         }
     }

@@ -4,6 +4,7 @@
 // perfects with "have " and "has ", a pending "would", and single-word fixes.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -60,7 +61,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 240.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0))
         for (const Do_Support_Row& row : Do_Support_Rows)
-            if (WHEN(Right(S(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = Replace(S(P - 2), row.from, row.to));
+            if (WHEN(Right(S(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
     // Rule 241.
     if (E.Word_Class == 3 && WHEN(S(P) == "named by")) {
         code("03");
@@ -137,12 +138,12 @@ Flow Substage_9::Genitive_Merges_Perfects() {
         if (done && back(2)) return finish();
     }
     // Rule 256.
-    if (all(E.Possessor_Pronoun == "their", Right(pending, 3) == "his")) pending = Replace(pending, "his", "their");
+    if (all(E.Possessor_Pronoun == "their", Right(pending, 3) == "his")) pending = stage::replace_whole_words(pending, "his", "their");
     // Rule 257: the perfect after a form of "be".
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, E.Previous_Word_Class != 3)) {
         for (const Do_Support_Row& row : Perfect_Rows) {
             if (!WHEN(begins_with(S(P - 2), row.from))) continue;
-            DO(S(P - 2) = Replace(S(P - 2), row.from, row.to));
+            DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
             Make_English_Verb_Form(E);
             code("03");
             DO(set_M(P, "pp"));

@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -114,7 +115,7 @@ Flow Substage_9::Names_Possessives_Word_Senses() {
         Join_Name_Phrase(E);
     // Rule 92.
     if (all(right("9801"), E.Possessor_Pronoun == "her") && WHEN(begins_with(S(P), "his "))) {
-        DO(S(P) = Replace(S(P), "his ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
         E.Pending_Word = "her";
         E.Word_Class = 2;
         if (WHEN(S(P - 4) == E.Pending_Word)) E.Pending_Word.clear();

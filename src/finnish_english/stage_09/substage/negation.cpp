@@ -6,6 +6,7 @@
 // object pronoun.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -13,13 +14,13 @@ using shared::contains;
 
 Flow Substage_9::Negation_Perfects_Numbers() {
     // Rule 135.
-    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S(P), "is "))) DO(S(P) = Replace(S(P), "is ", "are "));
+    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S(P), "is "))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 136: "not" moved into a slot of its own, coded as the negation
     // verb; the word goes on two slots further on.
     if (WHEN(begins_with(S(P), "not "))) {
         bool done = false;
         DO({
-            const Text rest = Replace(S(P), "not ", "");
+            const Text rest = stage::replace_whole_words(S(P), "not ", "");
             S(P + 1) = " ";
             S(P + 2) = rest;
             S(P) = "not";
@@ -57,7 +58,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     }
     // Rule 139: the perfect participle, and the negation before it.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !right("95"))) {
-        if (WHEN(Right(S(P - 2), 3) == " be")) DO(S(P - 2) = Replace(S(P - 2), " be", " have"));
+        if (WHEN(Right(S(P - 2), 3) == " be")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
         Make_English_Verb_Form(E);
         if (negation > 0) {
             DO(S(negation) = S(negation) == "don't" ? "have not" : "has not");
@@ -98,12 +99,12 @@ Flow Substage_9::Negation_Perfects_Numbers() {
             i + 2 >= E.Source_Count))
         return finish("03");
     // Rule 143.
-    if (E.Possessor_Pronoun == "her" && WHEN(Right(S(P), 4) == " his")) DO(S(P) = Replace(S(P), " his", " her"));
+    if (E.Possessor_Pronoun == "her" && WHEN(Right(S(P), 4) == " his")) DO(S(P) = stage::replace_whole_words(S(P), " his", " her"));
     // Rule 144.
     if (all(E.Word_Class < 3, contains(source, "eiden"))) E.Plural_Flag = 1;
     // Rule 145.
     if (WHEN(contains(S(P), " resident "))) {
-        DO(S(P) = Replace(S(P), " resident ", " "));
+        DO(S(P) = stage::replace_whole_words(S(P), " resident ", " "));
         E.Possessor_Pronoun = E.Plural_Flag > 0 ? "their" : "his";
     }
     // Rule 146: a modal or "have" takes the negation; the negation verb's slot
@@ -127,7 +128,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
         DO(set_C(P - 2, "01"));
     // Rule 149.
     if (all(P == 1, in_list(Right(source, 2), " ut yt ")) && WHEN(begins_with(S(P), "become "))) {
-        DO(S(P) = Replace(S(P), "become ", ""));
+        DO(S(P) = stage::replace_whole_words(S(P), "become ", ""));
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }

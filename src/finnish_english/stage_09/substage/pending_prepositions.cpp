@@ -5,6 +5,7 @@
 // -ing form; and slots that begin with "to have ".
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -14,7 +15,7 @@ Flow Substage_9::Pending_Prepositions_Have_Phrases() {
 
     // Rule 193.
     if (all(right("01"), E.Previous_Pending_Word == "with", pending == "in")) {
-        DO(S(P - 2) = Replace(S(P - 2), "with ", "in "));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "with ", "in "));
         E.Previous_Pending_Word = "in";
     }
     // Rule 194: the preposition of the word before, shared.
@@ -123,13 +124,13 @@ Flow Substage_9::Pending_Prepositions_Have_Phrases() {
     }
     // Rule 209.
     if (all(right("01"), E.Word_Class == 8) && WHEN(begins_with(S(P), "is "))) {
-        if (E.Previous_Plural_Flag > 0) DO(S(P) = Replace(S(P), "is ", "are "));
+        if (E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
         return finish("88");
     }
     // Rules 210 and 211: "to have " before a noun with a pending word, or
     // before a genitive, makes a genitive modifier.
     auto to_have_modifier = [&]() {
-        DO(S(P - 2) = Replace(S(P - 2), "to have ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", ""));
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
         DO(set_C(P - 2, "05"));
@@ -140,9 +141,9 @@ Flow Substage_9::Pending_Prepositions_Have_Phrases() {
     if (all(E.Previous_Word_Class == 3, E.Previous_Verb_Form_Code == 0) && WHEN(begins_with(S(P), "to have "))) {
         E.Word_Class = 5;
         if (WHEN(begins_with(S(P), "to have been ")))
-            DO(S(P) = Replace(S(P), "to have been ", ""));
+            DO(S(P) = stage::replace_whole_words(S(P), "to have been ", ""));
         else
-            DO(S(P) = Replace(S(P), "to have ", ""));
+            DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         DO(G(P) = 1);
         DO(set_M(P, "g1"));
         return finish("05");

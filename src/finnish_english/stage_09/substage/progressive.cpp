@@ -4,6 +4,7 @@
 // words that a preposition or postposition took.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -68,7 +69,7 @@ Flow Substage_9::Progressive_Forms_Plurals() {
     }
     // Rule 27.
     if (all(right("0192"), E.Word_Class < 3) && WHEN(all(G(P) > 0, M(P - 4) == "pr"))) {
-        DO(S(P - 2) = Replace(S(P - 2), "to be ", ""));
+        DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(std::swap(S(P - 4), S(P)));
         E.Word_Class = 88;
     }

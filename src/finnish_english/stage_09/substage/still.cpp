@@ -1,6 +1,7 @@
 // The adverbs "already", "still", "also", "again", "now" taken into the
 // pending auxiliary, and a "still" after its verb moved into the verb's slot.
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ bool Still_Into(Engine& E, long q) {
     }
     const Text first = Left(verb, b);
     if (!in_list(Trim(first), " is am are was were ")) return false;
-    E.slot(q) = Replace(verb, first, first + "still ");
+    E.slot(q) = stage::replace_whole_words(verb, first, first + "still ");
     return true;
 }
 

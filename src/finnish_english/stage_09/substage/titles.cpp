@@ -6,6 +6,7 @@
 // genitive chain.
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -54,7 +55,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
         DO(S(P) = "cost");
     // Rule 292.
     if (E.Possessor_Pronoun == "her" && WHEN(begins_with(S(P), "himself ")))
-        DO(S(P) = Replace(S(P), "himself ", "herself "));
+        DO(S(P) = stage::replace_whole_words(S(P), "himself ", "herself "));
     // Rule 293: a verb after a modal in the slot before.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), !right("88"))) {
         bool modal = false;
@@ -98,7 +99,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
     }
     // Rules 298 to 301: possessives of a plural possessor.
     if (WHEN(S(P) == "they")) E.Possessor_Pronoun = "their";
-    if (E.Possessor_Pronoun == "their" && WHEN(contains(S(P), " his "))) DO(S(P) = Replace(S(P), " his ", " their "));
+    if (E.Possessor_Pronoun == "their" && WHEN(contains(S(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " their "));
     if (E.Possessor_Pronoun == "their" && WHEN(S(P) == "himself")) DO(S(P) = "themselves");
     if (source == "jotka") E.Possessor_Pronoun = "their";
     // Rule 302.

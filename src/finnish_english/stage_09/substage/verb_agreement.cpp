@@ -6,6 +6,7 @@
 // a preposition, two nouns joined by "and", and " person" after a modifier.
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -21,7 +22,7 @@ struct Auxiliary_Row {
 constexpr Auxiliary_Row Auxiliary_Rows[] = {{"is", "has"}, {"are", "have"}, {"was", "had"}, {"were", "had"}};
 
 // "to be the " and then "to be " removed from a text.
-Text Without_To_Be(const Text& x) { return Replace(Replace(x, "to be the ", ""), "to be ", ""); }
+Text Without_To_Be(const Text& x) { return stage::replace_whole_words(stage::replace_whole_words(x, "to be the ", ""), "to be ", ""); }
 
 }  // namespace
 
@@ -85,7 +86,7 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
     // Rule 180: a perfect after a pending preposition, as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
         if (WHEN(begins_with(S(P), "be ")))
-            DO(S(P) = Replace(S(P), "be ", ""));
+            DO(S(P) = stage::replace_whole_words(S(P), "be ", ""));
         else
             Make_English_Verb_Form(E);
         code("05");

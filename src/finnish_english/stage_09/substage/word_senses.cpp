@@ -5,6 +5,7 @@
 // the codes of genitive chains, a repeated pending preposition, and "seem".
 #include "english_forms/english_forms.h"
 #include "finnish_english/stage_09/substage/substage.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_9 {
 
@@ -30,7 +31,7 @@ constexpr Seem_Row Seem_Rows[] = {{"show", "seem"}, {"showed", "seemed"}};
 
 Flow Substage_9::Word_Senses_Genitive_Chains() {
     // Rule 154.
-    if (WHEN(all(Right(S(P), 5) == " left", Right(T(i), 5) == "j\xE4tti"))) DO(S(P) = Replace(S(P), " left", " giant"));
+    if (WHEN(all(Right(S(P), 5) == " left", Right(T(i), 5) == "j\xE4tti"))) DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
     // Rule 155: "antaa periksi", the second word taken.
     if (WHEN(all(S(P) == "give", T_in(i + 4) == "periksi"))) {
         DO(S(P) = "submit");
@@ -57,7 +58,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
         pending.clear();
     // Rule 159.
     if (negation > 0 && WHEN(Right(S(P), 3) == " be")) {
-        DO(S(P) = Replace(S(P), " be", " not be"));
+        DO(S(P) = stage::replace_whole_words(S(P), " be", " not be"));
         DO(S(negation) = "");
         DO(set_C(negation, "88"));
     }
@@ -81,7 +82,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
             if (row.whole) {
                 if (WHEN(S(P - 2) == row.from)) DO(S(P - 2) = row.to);
             } else if (WHEN(ends_with(S(P - 2), row.from))) {
-                DO(S(P - 2) = Replace(S(P - 2), row.from, row.to));
+                DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
             }
         }
     }
