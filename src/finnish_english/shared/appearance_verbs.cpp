@@ -1,8 +1,8 @@
 // Verbs of appearance: "show", "impact", "affect" and "feel" with an
 // ablative or participle complement become "look", "seem" and "appear".
 #include "finnish_english/shared/shared_procedures.h"
-#include "runtime/rules.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "runtime/rules.h"
 
 namespace kv {
 

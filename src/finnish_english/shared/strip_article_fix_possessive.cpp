@@ -1,7 +1,7 @@
 // Article removal and possessive agreement.
 #include "finnish_english/shared/shared_procedures.h"
-#include "runtime/rules.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "runtime/rules.h"
 
 namespace kv {
 

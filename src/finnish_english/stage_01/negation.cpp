@@ -5,8 +5,8 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_01/stage_01.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 // English order, and the placing of held question verbs.
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_01/stage_01.h"
 
 namespace kv {
 

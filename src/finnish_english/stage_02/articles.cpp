@@ -7,8 +7,8 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

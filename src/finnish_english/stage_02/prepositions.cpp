@@ -6,8 +6,8 @@
 // "is coming".
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

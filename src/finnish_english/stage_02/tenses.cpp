@@ -5,8 +5,8 @@
 // simple past and the number of a partitive singular.
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_02/stage_02.h"
 
 namespace kv {
 

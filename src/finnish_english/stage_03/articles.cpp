@@ -4,8 +4,8 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

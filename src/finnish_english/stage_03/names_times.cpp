@@ -6,8 +6,8 @@
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_03/stage_03.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_03/stage_03.h"
 
 namespace kv {
 

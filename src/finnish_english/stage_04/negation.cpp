@@ -4,8 +4,8 @@
 // joins. And the do-support negation that the third block calls.
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 // verbs after partitive pronouns. And the two pronoun procedures they call.
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
-#include "finnish_english/stage_04/stage_04.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_04/stage_04.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 // phrases, base-form verbs after auxiliaries, and the final code of many
 // words.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_05/stage_05.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_05/stage_05.h"
 
 namespace kv::stage_5 {
 

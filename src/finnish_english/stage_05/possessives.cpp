@@ -4,8 +4,8 @@
 // verb, and the article between a pending preposition and its noun.
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_05/stage_05.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_05/stage_05.h"
 
 namespace kv::stage_5 {
 

@@ -3,8 +3,8 @@
 // phrases, prepositional phrases, years and ages, and single-word fixes.
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_07/stage_07.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_07/stage_07.h"
 
 namespace kv::stage_7 {
 

@@ -3,8 +3,8 @@
 // the negation placed with a modal or an auxiliary, and the agreement of
 // "has", "were", "is" and "are" with the subject.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_07/stage_07.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_07/stage_07.h"
 
 namespace kv::stage_7 {
 

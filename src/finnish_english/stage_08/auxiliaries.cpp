@@ -2,8 +2,8 @@
 // "to have ", "was", "has to ", "that not"), genitive and possessive phrases,
 // articles and codes after a question word, and fixes of word senses and set
 // expressions from the source words.
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

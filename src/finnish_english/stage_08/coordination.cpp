@@ -2,8 +2,8 @@
 // numbers, verb phrases, "'s" genitives and the -minen verbal noun, Finnish
 // hyphenated coordination, the place of an adverb, class codes set by
 // context, and the senses of "linjaa".
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

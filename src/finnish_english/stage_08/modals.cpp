@@ -3,8 +3,8 @@
 // on the Finnish source word or the English words around it, and code and
 // mark corrections on the previous word.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

@@ -4,8 +4,8 @@
 // names, and word senses and pending words.
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

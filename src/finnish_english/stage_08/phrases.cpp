@@ -3,8 +3,8 @@
 // constructions rebuilt into the previous slot, joins, pending prepositions,
 // articles, the possessive pronoun of the text and clause restructuring.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_08/stage_08.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_08/stage_08.h"
 
 namespace kv::stage_8 {
 

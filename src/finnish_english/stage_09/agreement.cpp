@@ -4,8 +4,8 @@
 // auxiliary code 95, a road number, "has" or "have" before a participle, and
 // the agreement of verbs and "be" after a noun; "are" of "olevat" dropped.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -5,8 +5,8 @@
 // before "is not", -ing phrases of -minen nouns after a genitive, and two
 // nouns with "and" or "or" between them joined into one slot.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -4,8 +4,8 @@
 // pending "his" after a possessive, "has not" before a perfect, the
 // possessor of "eivät", and a final " is" in a slot of its own.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -1,8 +1,8 @@
 // Rule stage 9, rules 27 to 40: a genitive taken into the phrase of a
 // postposition or verbal noun after it, "do", "does" and "did" before a
 // perfect verb, a few word senses, and a number joined with its modifier.
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

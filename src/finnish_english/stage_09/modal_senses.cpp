@@ -3,8 +3,8 @@
 // the negation code, "would be" as a perfect and negated, a possessive
 // pending word taken from the pronoun before, and the senses of "play",
 // "station", "ice", "must not" and "show".
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

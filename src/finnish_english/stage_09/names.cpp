@@ -2,8 +2,8 @@
 // numbers, year and month phrases, the possessor of person nouns, simple-past
 // verbs, and a partitive object after a past participle.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -4,8 +4,8 @@
 // fire", two clause patterns handed to the clause restructuring, and a
 // "when" clause around a past verb.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -5,8 +5,8 @@
 // "point", a pending "would" or "from", a verb after a possessive, "many",
 // "to the being" before an allative, and the verb of a "did" phrase held.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 // with a pending pronoun, "she has", an adjective in its base form,
 // "increases", a modifier joined to its noun, and two clause patterns
 // handed to the clause restructuring.
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -5,8 +5,8 @@
 // addition", particles and past verbs finished, and a sentence that opens
 // with a phrase and a genitive chain (Initial_Genitive_Chain).
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 // infinitive after a verb, codes of possessives and capitalised genitives,
 // a stray " by", and "consider" before a -minen noun.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -2,8 +2,8 @@
 // with the genitive, numeral, adverb or participle phrase before them, and a
 // preposition repeated after a genitive made one phrase with " of the ".
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

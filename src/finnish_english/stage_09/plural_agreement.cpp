@@ -5,8 +5,8 @@
 // "the" and a modifier joined before a plural noun, and the agreement of a
 // verb that ends its clause.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

@@ -5,8 +5,8 @@
 // noun, a preposition phrase put after a numeral and its noun, and the run
 // of word fixes that the stage holds twice (rules 259 to 267, again as rules
 // 270 and 272 to 279).
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 // possessive ending, "over" with a number, "from" and "to" phrases joined,
 // participles in -van without "to be", and a sentence that opens with a
 // noun, a participle and a noun put in the order last, middle, first.
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

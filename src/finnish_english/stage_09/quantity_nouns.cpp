@@ -4,8 +4,8 @@
 // quantity nouns, the perfect auxiliaries of earlier slots
 // (Make_Perfect_Auxiliary), and a plural noun opening the sentence.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv {
 

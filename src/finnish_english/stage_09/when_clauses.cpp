@@ -4,8 +4,8 @@
 // of", the senses of "part", "has been made", "wait", "calculated", "oak"
 // and "rapids", and "the" before a genitive after an auxiliary and a verb.
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_09/stage_09.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/stage_09.h"
 
 namespace kv::stage_9 {
 

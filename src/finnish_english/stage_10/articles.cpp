@@ -2,8 +2,8 @@
 // one-word subject, a genitive before a prepositional noun, perfect and
 // passive auxiliaries, a possessive before a genitive and its noun, agent
 // participles with "by", and the -miseksi purpose phrases.
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

@@ -3,8 +3,8 @@
 // that share a pending preposition, the participial clauses tried on the
 // clause restructuring, and the passive progressive at the second word.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

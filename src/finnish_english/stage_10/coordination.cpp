@@ -5,8 +5,8 @@
 // form after a noun, and the clause-final verb.
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/slot_words.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

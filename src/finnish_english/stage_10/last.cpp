@@ -2,8 +2,8 @@
 // clause restructuring, "to be" phrases merged back, held verbs, perfect
 // participles, "is" in a slot of its own, and a few fixed rewrites.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

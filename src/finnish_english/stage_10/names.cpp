@@ -4,8 +4,8 @@
 // a man or a woman, single-word fixes, name phrases looked up ahead, and
 // question inversion after a noun.
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

@@ -3,8 +3,8 @@
 // ("her", "their"), names in small letters and postpositions after a noun,
 // a partitive noun after a genitive, and "have" or "has" before a perfect.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

@@ -2,8 +2,8 @@
 // participles and "being" after a placed preposition, "like" with an
 // infinitive, the perfect of "do", "will" in short questions, "niiden",
 // number words and the numeral mark, and "insist on" before an elative.
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

@@ -3,8 +3,8 @@
 // sentence, "he", "she" and "they" and the remembered possessor, participles
 // with "by", "and" and "or", "would", "did" questions, and a numeral phrase
 // moved before a prepositional phrase at the start.
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

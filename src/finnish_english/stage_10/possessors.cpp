@@ -4,8 +4,8 @@
 // genitive ("to be the ..."), and a pair whose first word carries the
 // pending word.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

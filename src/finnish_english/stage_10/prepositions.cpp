@@ -2,8 +2,8 @@
 // noun, the source ending kept for the next word, a held verb after a noun,
 // a modifier and noun moved before a prepositional phrase, genitives with
 // "'s", perfect and pluperfect auxiliaries, and the "to have" slots.
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

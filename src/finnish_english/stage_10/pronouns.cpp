@@ -3,8 +3,8 @@
 // noun with its preposition, "own" and "last" after a possessive, personal
 // pronouns, the -maan infinitive, "do" and "does" with a held verb, and "she"
 // and "her" for a female possessor.
-#include "finnish_english/stage_10/stage_10.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_10/stage_10.h"
 
 namespace kv::stage_10 {
 

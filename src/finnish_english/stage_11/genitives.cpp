@@ -5,8 +5,8 @@
 // modifiers, past participles and passives with " by", infinitives, articles
 // and agreement, and single-word fixes.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_11/stage_11.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_11/stage_11.h"
 
 namespace kv::stage_11 {
 

@@ -5,8 +5,8 @@
 // be " moved in front of "extremely", and single words.
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_11/stage_11.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_11/stage_11.h"
 
 namespace kv::stage_11 {
 

@@ -4,8 +4,8 @@
 // participles in "ava" and "ävä", the hyphenated coordination, coordinated
 // genitives, earlier nouns made neutral, and pending prepositions placed.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_12/stage_12.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_12/stage_12.h"
 
 namespace kv::stage_12 {
 

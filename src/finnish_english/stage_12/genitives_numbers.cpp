@@ -6,8 +6,8 @@
 // opened by a question word, "her" and "their" after "woman", pending
 // possessives placed and single word senses.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_12/stage_12.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_12/stage_12.h"
 
 namespace kv::stage_12 {
 

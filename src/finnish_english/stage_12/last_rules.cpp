@@ -4,8 +4,8 @@
 // number words joined into one numeral, a present verb after a noun, and
 // perfect and pluperfect auxiliaries.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_12/stage_12.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_12/stage_12.h"
 
 namespace kv::stage_12 {
 

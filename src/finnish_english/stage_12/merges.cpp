@@ -6,8 +6,8 @@
 // single-word fixes.
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_12/stage_12.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_12/stage_12.h"
 
 namespace kv::stage_12 {
 

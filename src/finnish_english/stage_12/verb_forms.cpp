@@ -5,9 +5,9 @@
 // reflexives by possessor, held question verbs, personal pronouns, "still "
 // before its verb, and the being-participles reordered.
 #include "english_forms/english_forms.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_12/stage_12.h"
 #include "lexicon/lexicon.h"
-#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_12 {
 

@@ -6,9 +6,9 @@
 // with a held verb, a pending "as" before a name, "to have" rebuilt into
 // "which has", and a number joined to "only", "next", "under" and the like.
 #include "english_forms/english_forms.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_13/stage_13.h"
 #include "lexicon/lexicon.h"
-#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::stage_13 {
 

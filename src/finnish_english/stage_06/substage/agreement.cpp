@@ -4,9 +4,9 @@
 // with a trailing hyphen.
 #include "english_forms/english_forms.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_06/substage/substage.h"
 #include "lexicon/lexicon.h"
-#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv::substage_6 {
 

@@ -3,8 +3,8 @@
 // words, quantities and the first merges of the current word.
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_06/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_06/substage/substage.h"
 
 namespace kv::substage_6 {
 

@@ -3,8 +3,8 @@
 // genitive bookkeeping, merges of the current noun, and possessive and
 // preposition phrases of class 9.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_06/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_06/substage/substage.h"
 
 namespace kv::substage_6 {
 

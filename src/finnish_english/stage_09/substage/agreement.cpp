@@ -2,8 +2,8 @@
 // base form, "be" and "have" agreeing with the subject and the perfect, the
 // article after a form of "be" and before a genitive noun, the question
 // auxiliary "does", and a few single-word fixes.
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

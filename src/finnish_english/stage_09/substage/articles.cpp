@@ -6,8 +6,8 @@
 // numeral, participle endings, a genitive participle phrase rebuilt, and
 // "she" after the possessor "her".
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -4,8 +4,8 @@
 // to the clause rules or rebuilt with " which ", a perfect participle as the
 // second word, and single-word fixes and negations.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -4,8 +4,8 @@
 // preposition, "own", "against" for a "vastaan" further on, and single-word
 // fixes.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

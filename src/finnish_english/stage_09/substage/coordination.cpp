@@ -3,8 +3,8 @@
 // a verb after a modal, " person" and " resident" dropped after a modifier,
 // an article for a noun after a verb, and single-word senses.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -3,8 +3,8 @@
 // head of the sentence, a noun joined to a genitive before it, capitals, the
 // possessive pronoun inside a slot, and "be" after a numeral.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -3,8 +3,8 @@
 // negated "be" made "does not" before a verb, "to" before a second verb,
 // perfects with "have " and "has ", a pending "would", and single-word fixes.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

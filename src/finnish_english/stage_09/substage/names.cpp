@@ -4,8 +4,8 @@
 // question verb, a listed first name, and single-word senses.
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -5,8 +5,8 @@
 // possessive after a person, single-word fixes, and the passive with an
 // object pronoun.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -4,8 +4,8 @@
 // as " have"; the negated perfect; capitals; "to be" merges and "by" with an
 // -ing form; and slots that begin with "to have ".
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -3,8 +3,8 @@
 // comma, third-person plurals in -vat, "perhaps the X is", and the codes of
 // words that a preposition or postposition took.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

@@ -1,7 +1,7 @@
 // The adverbs "already", "still", "also", "again", "now" taken into the
 // pending auxiliary, and a "still" after its verb moved into the verb's slot.
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv {
 

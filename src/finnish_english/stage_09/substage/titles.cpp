@@ -5,8 +5,8 @@
 // postpositions, "and is not" split, and a postposition after a participial
 // genitive chain.
 #include "finnish_english/names/join_name_phrase.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

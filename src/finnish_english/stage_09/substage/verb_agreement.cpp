@@ -5,8 +5,8 @@
 // slots of function words, a preposition and an object pronoun, "under" with
 // a preposition, two nouns joined by "and", and " person" after a modifier.
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 

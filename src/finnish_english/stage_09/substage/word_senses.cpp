@@ -4,8 +4,8 @@
 // agreement after "ja", a year and its number, a noun before "ja" or "tai",
 // the codes of genitive chains, a repeated pending preposition, and "seem".
 #include "english_forms/english_forms.h"
-#include "finnish_english/stage_09/substage/substage.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_09/substage/substage.h"
 
 namespace kv::substage_9 {
 
