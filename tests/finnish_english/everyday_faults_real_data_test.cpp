@@ -1,0 +1,41 @@
+// Everyday Finnish sentences translated into English on the real data, one
+// table for each kind of sentence that once came out wrong: the English each
+// must give.
+#include <string>
+
+#include "support/real_data.h"
+
+namespace kv {
+namespace {
+
+struct Everyday_Faults : test::Real_Data_Test<Everyday_Faults> {
+    static std::string En(const std::string& finnish) { return Trim(Go(finnish)); }
+};
+
+struct Case {
+    const char* finnish;
+    const char* english;
+};
+
+void Expect_All(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) EXPECT_EQ(Everyday_Faults::En(c->finnish), c->english) << c->finnish;
+}
+
+// A subject pronoun before a verb that has its own person ending is written
+// once, at the start of a sentence as elsewhere.
+TEST_F(Everyday_Faults, ASubjectPronounIsWrittenOnce) {
+    const Case cases[] = {
+        {"Me emme tied\xE4.", "We do not know."},
+        {"Te ette lue.", "You do not read."},
+        {"Sin\xE4 et tied\xE4.", "You do not know."},
+        {"Me tied\xE4mme.", "We know."},
+        {"Me asumme t\xE4\xE4ll\xE4.", "We live here."},
+        {"Te puhutte hyvin.", "You speak well."},
+        {"Min\xE4 en lue.", "I do not read."},
+        {"Kun me emme tied\xE4, me kysymme.", "When we do not know, we ask."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace kv
