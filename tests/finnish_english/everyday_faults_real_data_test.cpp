@@ -37,5 +37,19 @@ TEST_F(Everyday_Faults, ASubjectPronounIsWrittenOnce) {
     Expect_All(std::begin(cases), std::end(cases));
 }
 
+// A number word after a verb is no bare noun: it takes no article and the
+// partitive noun after it is plural.
+TEST_F(Everyday_Faults, ANumberWordBeforeAPartitiveNoun) {
+    const Case cases[] = {
+        {"N\xE4imme kolme lintua.", "We saw three birds."},
+        {"Ostin nelj\xE4 omenaa.", "I bought four apples."},
+        {"H\xE4n osti kaksi kirjaa.", "He bought two books."},
+        {"H\xE4n luki viisi kirjaa.", "He read five books."},
+        {"Tarvitsen kaksi tuolia.", "I need two chairs."},
+        {"Ostimme kuusi munaa.", "We bought six eggs."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace kv
