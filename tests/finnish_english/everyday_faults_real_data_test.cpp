@@ -51,5 +51,21 @@ TEST_F(Everyday_Faults, ANumberWordBeforeAPartitiveNoun) {
     Expect_All(std::begin(cases), std::end(cases));
 }
 
+// A place name in a local case after a verb takes its preposition and no
+// article, with its capital; an acronym keeps "the".
+TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {
+    const Case cases[] = {
+        {"Asumme Helsingiss\xE4.", "We live in Helsinki."},
+        {"H\xE4n meni Helsinkiin.", "He went to Helsinki."},
+        {"Olin Turussa eilen.", "I was in Turku yesterday."},
+        {"H\xE4n tuli Oulusta.", "He came from Oulu."},
+        {"H\xE4n tuli Tampereelta.", "He came from Tampere."},
+        {"Matkustimme Ruotsiin.", "We travelled to Sweden."},
+        {"Asun kaupungissa.", "I live in the city."},
+        {"H\xE4n asuu EU:ssa.", "He is living in the EU."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace kv
