@@ -67,5 +67,18 @@ TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {
     Expect_All(std::begin(cases), std::end(cases));
 }
 
+// "joka" before a noun in its base form is "every"; before a verb it is the
+// relative pronoun.
+TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
+    const Case cases[] = {
+        {"Luen sanomalehden joka aamu.", "I read the newspaper every morning."},
+        {"K\xE4yn uimassa joka p\xE4iv\xE4.", "I go swimming every day."},
+        {"Joka p\xE4iv\xE4 h\xE4n lukee.", "Every day he is reading."},
+        {"Sy\xF6mme kalaa joka perjantai.", "We eat fish every Friday."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+    EXPECT_NE(En("Mies, joka asuu naapurissa, on maalari.").find("which is living"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv

@@ -80,6 +80,18 @@ Flow Stage_1::First_Rules() {
     Text& slot = E.slot(O);
     const Text prev = slot_or(E, O - 2);
 
+    // "joka" before a noun in its base form is "every", not the relative
+    // pronoun, which a verb follows ("joka aamu": "every morning"); the noun
+    // joins the slot of "which".
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && E.Headword == LCase(word) &&
+        LCase(prev) == "which" && LCase(E.Source_Tokens.Get_Or(S - 2, "")) == "joka" &&
+        E.Source_Tokens.Get_Or(S - 1, "") == " ") {
+        const Text joined = (prev == "which" ? "every " : "Every ") + slot;
+        O -= 2;
+        E.slot(O) = joined;
+        DO(E.set_code_at(O, "01"));
+        return Flow::Finished;
+    }
     // Rule 1.
     if (slot == "not worth") {
         append(E, "88");
