@@ -67,8 +67,8 @@ TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {
     Expect_All(std::begin(cases), std::end(cases));
 }
 
-// "joka" before a noun in its base form is "every"; before a verb it is the
-// relative pronoun.
+// "joka" before a word of time in its base form is "every"; before a verb,
+// and before other nouns, it stays the relative pronoun.
 TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
     const Case cases[] = {
         {"Luen sanomalehden joka aamu.", "I read the newspaper every morning."},
@@ -78,6 +78,7 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
     };
     Expect_All(std::begin(cases), std::end(cases));
     EXPECT_NE(En("Mies, joka asuu naapurissa, on maalari.").find("which is living"), std::string::npos);
+    EXPECT_EQ(En("Fontti on tiedosto, joka kuva on.").find("every"), std::string::npos);
 }
 
 }  // namespace
