@@ -65,6 +65,14 @@ TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {
         {"H\xE4n asuu EU:ssa.", "He is living in the EU."},
     };
     Expect_All(std::begin(cases), std::end(cases));
+    // At the start of a sentence as well (the rest of these sentences is
+    // not yet right).
+    const Case starts[] = {
+        {"Helsingiss\xE4 on paljon ihmisi\xE4.", "In Helsinki "},
+        {"Tampereella sataa.", "In Tampere "},
+        {"Kaupungissa on monta puistoa.", "In the city "},
+    };
+    for (const Case& c : starts) EXPECT_EQ(En(c.finnish).rfind(c.english, 0), 0u) << c.finnish << " -> " << En(c.finnish);
 }
 
 // "joka" before a word of time in its base form is "every"; before a verb,
