@@ -78,6 +78,23 @@ void English_To_Finnish_Part(Engine& E) {
     if (blank > 0 && InStr(E.Preposition_Columns, " " + LCase(Left(t, blank))) > 0) t = Mid(t, blank + 1);
 }
 
+// "We we do not know" -> "We do not know": a subject pronoun written twice,
+// the first time with a capital or not, at the start or between blanks.
+void Drop_Doubled_Pronoun(Text& t) {
+    static constexpr const char* Pronouns[] = {"i", "you", "we", "he", "she", "it", "they"};
+    for (const char* p : Pronouns) {
+        const Text lower = p;
+        Text upper = lower;
+        upper[0] = static_cast<char>(Upper_Byte(static_cast<unsigned char>(upper[0])));
+        const Text second = lower == "i" ? upper : lower;
+        for (const Text& first : {upper, lower}) {
+            const Text twice = first + " " + second + " ";
+            if (t.compare(0, twice.size(), twice) == 0) t = first + " " + t.substr(twice.size());
+            replace_all(t, " " + twice, " " + first + " ");
+        }
+    }
+}
+
 void English_Part(Engine& E) {
     Text& t = E.Target_Sentence;
     // 18. "cut" in a text about a doctor or a hospital is an operation; only
@@ -93,6 +110,10 @@ void English_Part(Engine& E) {
     if (!contains(t, " Stone age")) replace_all(t, " Stone ", " Kivi ");
     // 23.
     Post_Edit_English(E);
+    // A subject pronoun before a verb that carries its own ("Me emme tiedä":
+    // "we" and "we do not") is written once; the pairs above catch the pair
+    // only between blanks, so the first word of a sentence is done here.
+    Drop_Doubled_Pronoun(t);
 }
 
 void Tail(Engine& E) {

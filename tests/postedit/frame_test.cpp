@@ -91,6 +91,12 @@ TEST_F(Frame, EnglishOutputSteps) {
         {"The Stone fell", " ", "The Kivi fell"},
         {"The Stone age and the Stone", " ", "The Stone age and the Stone"},
         {"It ends in 's", " ", "It ends in"},
+        {"We we do not know", " ", "We do not know"},  // a pronoun written twice
+        {"You you read", " ", "You read"},
+        {"They they go and we we stay", " ", "They go and we stay"},
+        {"we we know", " ", "We know"},
+        {"Well we know", " ", "Well we know"},
+        {"Itit is", " ", "Itit is"},
     };
     for (const auto& c : cases) EXPECT_EQ(Edit(c.in, "SE", c.last), c.out) << c.in;
 }

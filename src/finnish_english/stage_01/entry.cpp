@@ -13,6 +13,11 @@ using namespace stage_1;
 
 namespace {
 
+// The words of time that "joka" before them makes "every".
+constexpr const char* Time_Words =
+    " morning evening afternoon night day week weekend month year spring summer autumn winter hour minute second"
+    " time moment ";
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -81,6 +86,19 @@ Flow Stage_1::First_Rules() {
     Text& slot = E.slot(O);
     const Text prev = slot_or(E, O - 2);
 
+    // "joka" before a word of time in its base form is "every", not the
+    // relative pronoun ("joka aamu": "every morning"); the word joins the
+    // slot of "which".
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && E.Headword == LCase(word) &&
+        (in_list(LCase(slot), Time_Words) || in_list(LCase(slot), E.Month_And_Day_Names)) && LCase(prev) == "which" &&
+        LCase(E.Source_Tokens.Get_Or(S - 2, "")) == "joka" &&
+        E.Source_Tokens.Get_Or(S - 1, "") == " ") {
+        const Text joined = (prev == "which" ? "every " : "Every ") + slot;
+        O -= 2;
+        E.slot(O) = joined;
+        DO(E.set_code_at(O, "01"));
+        return Flow::Finished;
+    }
     // Rule 1.
     if (slot == "not worth") {
         append(E, "88");

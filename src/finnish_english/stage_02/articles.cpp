@@ -262,7 +262,12 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         DO(E.set_code_at(k - 2, "88"));
     // Rules 43 to 45.
     if (E.Word_Class == 2) E.Word_Class = 1;
-    if (E.Word_Class == 1 && k == 1) E.slot(k) = LCase(S(k));
+    // A name of the dictionary keeps its capital at the start too
+    // ("Helsingiss\xE4 on": "In Helsinki is"), so that no article is chosen
+    // for it.
+    const bool dictionary_name =
+        E.Dictionary_Class == 2 && capitalised(E.Current_Word_As_Written) && E.Unknown_Word_Pass == 0;
+    if (E.Word_Class == 1 && k == 1 && !dictionary_name) E.slot(k) = LCase(S(k));
     if (E.Word_Class == 3) E.slot(k) = LCase(S(k));
     return Flow::Go_On;
 }

@@ -206,7 +206,12 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 32: a preposition and "the" after a verb.
     if (E.code_tail("03") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Finish_Word_Case(E);
-        E.slot(k) = E.Pending_Word + " the " + S(k);
+        // A name, written with its capital in the source, takes no article
+        // ("Asumme Helsingiss\xE4": "in Helsinki"); an acronym keeps it ("in
+        // the EU").
+        const Text token = tok_or(E, s);
+        const bool name = !not_upper_first(token) && Len(token) > 1 && not_upper_first(Mid(token, 2, 1));
+        E.slot(k) = E.Pending_Word + (name ? " " : " the ") + S(k);
         return finish(E, "01", "pr");
     }
     // Rule 33: a verb after a modal.

@@ -65,7 +65,9 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
             article = true;
         if (E.code_tail("03") && G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " && !ends_with(Sp(E), "ly"))
             article = true;
-        if (not_lower_first(T(E, j)) || Val(W) > 0) article = false;
+        // A number stops it, written in digits or as a word ("osti kaksi
+        // lippua": "two" stays a modifier of the noun after it).
+        if (not_lower_first(T(E, j)) || Val(W) > 0 || in_list(Sp(E), E.Number_Words)) article = false;
         if (!E.Pending_Word.empty()) article = false;
         if (p > 4 && article && mark(E, p - 4, 4) == "prpp") article = false;
         if (article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5)) {

@@ -121,7 +121,12 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     if (O == 1 && E.Word_Class < 3) {
         if (!E.Pending_Word.empty()) {
             if (E.Plural_Flag > 0) Make_English_Plural(E);
-            const Text joint = in_list(E.Pending_Word, E.Preposition_Columns) ? " the " : " ";
+            // A name of the dictionary takes no article ("In Helsinki").
+            const Text joint =
+                in_list(E.Pending_Word, E.Preposition_Columns) &&
+                        !(E.Dictionary_Class == 2 && capitalised(E.Current_Word_As_Written) && E.Unknown_Word_Pass == 0)
+                    ? " the "
+                    : " ";
             cur() = E.Pending_Word + joint + cur();
             E.Class_Codes = "01";
             DO(E.set_mark_at(O, "pr"));

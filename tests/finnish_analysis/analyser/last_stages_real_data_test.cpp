@@ -120,10 +120,10 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         {"H\xE4n lukee kirjaansa.", {"book"}, {}},
         {"N\xE4hty\xE4\xE4n talon h\xE4n l\xE4hti.", {"After seeing"}, {}},
         {"H\xE4n on lukemassa.", {"reading"}, {}},
-        {"H\xE4n asuu Helsingiss\xE4.", {"in the Helsinki"}, {}},
+        {"H\xE4n asuu Helsingiss\xE4.", {"in Helsinki"}, {}},
         // "tuli" is the past of "tulla", not the noun "fire".
-        {"H\xE4n tuli Tampereelta.", {"came from the Tampere"}, {"fire"}},
-        {"H\xE4n matkustaa Turkuun.", {"to the Turku"}, {}},
+        {"H\xE4n tuli Tampereelta.", {"came from Tampere"}, {"fire"}},
+        {"H\xE4n matkustaa Turkuun.", {"to Turku"}, {}},
         {"Huomenna menemme kauppaan.", {"we go"}, {"nectar"}},
         {"En tied\xE4.", {"know"}, {}},
         // A failed try's "in" is not left behind for the acronym rules.

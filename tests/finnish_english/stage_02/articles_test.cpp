@@ -22,9 +22,11 @@ TEST_F(Stage_2_Articles_Test, ModalsAgreementPrepositions) {
              "thought", [](Engine& E) { EXPECT_EQ(E.Word_Marks.substr(0, 2), "pp"); }},
             {"\"is\" after a plural word", "talot ovat", 2, "01", {"houses"}, "is big", "",
              word_and(word(95, "olla"), [](Engine& E) { E.Previous_Plural_Flag = 1; }), false, 3, "01", 3, "are big"},
-            {"a proper name as the first word is a noun in lower case", "Helsinki", 1, "", {}, "Helsinki", "",
-             word(2, "helsinki"), false, 1, "", 1, "helsinki",
+            {"a proper name as the first word is a noun and keeps its capital", "Helsinki", 1, "", {}, "Helsinki", "",
+             word(2, "helsinki"), false, 1, "", 1, "Helsinki",
              [](Engine& E) { EXPECT_EQ(E.Word_Class, 1); }},
+            {"a noun as the first word is written in lower case", "Talo", 1, "", {}, "House", "", word(1, "talo"),
+             false, 1, "", 1, "house"},
             {"a verb is written in lower case", "talo Menee", 2, "01", {"house"}, "Goes", "", word(3, "menn\xE4"), false,
              3, "01", 3, "goes"},
         });

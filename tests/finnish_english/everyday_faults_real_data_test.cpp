@@ -1,0 +1,93 @@
+// Everyday Finnish sentences translated into English on the real data, one
+// table for each kind of sentence that once came out wrong: the English each
+// must give.
+#include <string>
+
+#include "support/real_data.h"
+
+namespace kv {
+namespace {
+
+struct Everyday_Faults : test::Real_Data_Test<Everyday_Faults> {
+    static std::string En(const std::string& finnish) { return Trim(Go(finnish)); }
+};
+
+struct Case {
+    const char* finnish;
+    const char* english;
+};
+
+void Expect_All(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) EXPECT_EQ(Everyday_Faults::En(c->finnish), c->english) << c->finnish;
+}
+
+// A subject pronoun before a verb that has its own person ending is written
+// once, at the start of a sentence as elsewhere.
+TEST_F(Everyday_Faults, ASubjectPronounIsWrittenOnce) {
+    const Case cases[] = {
+        {"Me emme tied\xE4.", "We do not know."},
+        {"Te ette lue.", "You do not read."},
+        {"Sin\xE4 et tied\xE4.", "You do not know."},
+        {"Me tied\xE4mme.", "We know."},
+        {"Me asumme t\xE4\xE4ll\xE4.", "We live here."},
+        {"Te puhutte hyvin.", "You speak well."},
+        {"Min\xE4 en lue.", "I do not read."},
+        {"Kun me emme tied\xE4, me kysymme.", "When we do not know, we ask."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
+// A number word after a verb is no bare noun: it takes no article and the
+// partitive noun after it is plural.
+TEST_F(Everyday_Faults, ANumberWordBeforeAPartitiveNoun) {
+    const Case cases[] = {
+        {"N\xE4imme kolme lintua.", "We saw three birds."},
+        {"Ostin nelj\xE4 omenaa.", "I bought four apples."},
+        {"H\xE4n osti kaksi kirjaa.", "He bought two books."},
+        {"H\xE4n luki viisi kirjaa.", "He read five books."},
+        {"Tarvitsen kaksi tuolia.", "I need two chairs."},
+        {"Ostimme kuusi munaa.", "We bought six eggs."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
+// A place name in a local case after a verb takes its preposition and no
+// article, with its capital; an acronym keeps "the".
+TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {
+    const Case cases[] = {
+        {"Asumme Helsingiss\xE4.", "We live in Helsinki."},
+        {"H\xE4n meni Helsinkiin.", "He went to Helsinki."},
+        {"Olin Turussa eilen.", "I was in Turku yesterday."},
+        {"H\xE4n tuli Oulusta.", "He came from Oulu."},
+        {"H\xE4n tuli Tampereelta.", "He came from Tampere."},
+        {"Matkustimme Ruotsiin.", "We travelled to Sweden."},
+        {"Asun kaupungissa.", "I live in the city."},
+        {"H\xE4n asuu EU:ssa.", "He is living in the EU."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+    // At the start of a sentence as well (the rest of these sentences is
+    // not yet right).
+    const Case starts[] = {
+        {"Helsingiss\xE4 on paljon ihmisi\xE4.", "In Helsinki "},
+        {"Tampereella sataa.", "In Tampere "},
+        {"Kaupungissa on monta puistoa.", "In the city "},
+    };
+    for (const Case& c : starts) EXPECT_EQ(En(c.finnish).rfind(c.english, 0), 0u) << c.finnish << " -> " << En(c.finnish);
+}
+
+// "joka" before a word of time in its base form is "every"; before a verb,
+// and before other nouns, it stays the relative pronoun.
+TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
+    const Case cases[] = {
+        {"Luen sanomalehden joka aamu.", "I read the newspaper every morning."},
+        {"K\xE4yn uimassa joka p\xE4iv\xE4.", "I go swimming every day."},
+        {"Joka p\xE4iv\xE4 h\xE4n lukee.", "Every day he is reading."},
+        {"Sy\xF6mme kalaa joka perjantai.", "We eat fish every Friday."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+    EXPECT_NE(En("Mies, joka asuu naapurissa, on maalari.").find("which is living"), std::string::npos);
+    EXPECT_EQ(En("Fontti on tiedosto, joka kuva on.").find("every"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
