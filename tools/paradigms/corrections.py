@@ -82,6 +82,9 @@ RULES = [
     ("end", "nite", {1: "itteen", 2: "itteiden", 4: "itteitä", 5: "ittee", 6: "ittei", 7: "itettä", 8: "itteeseen", 9: "itteisiin"}, ""),
     ("word", "monta", ALL9("onen", "onein", "onet", "onia", "one", "oni", "onta", "oneen", "oniin"), ""),
     ("end", "lanko", {5: "ngo"}, ""),
+    ("end", "ainti", {7: "intia", 4: "inteja"}, ""),
+    ("end", "utti", {7: "ttia", 4: "tteja"}, ""),
+    ("end", "ointi", {7: "intia", 4: "inteja"}, ""),
     # third run
     ("word", "luku", {6: "luvui"}, ""),
     ("end", "mpi", {}, "mpi"),

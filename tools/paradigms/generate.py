@@ -33,6 +33,41 @@ TABLES = os.path.join(ROOT, "data", "settings", "tables")
 SAMPLES = os.path.join(ROOT, "tests", "paradigms")
 NOMINAL_SAMPLE = 600
 VERB_SAMPLE = 300
+# The everyday vocabulary: the first Finnish translation of each of its
+# entries is a word the translations need most, so its votes count
+# EVERYDAY_WEIGHT times when the rows, lists and records are chosen.
+EVERYDAY = os.path.join(ROOT, "data", "lexicon", "en-everyday.txt")
+EVERYDAY_WEIGHT = 3
+
+
+def everyday_words():
+    """(nominals, verbs): the first translations of one word of the everyday
+    vocabulary's entries, by their class digit (3 a verb, 1, 4, 5 and 6 a
+    nominal)."""
+    nominals, verb_words = set(), set()
+    if not os.path.exists(EVERYDAY):
+        return nominals, verb_words
+    with open(EVERYDAY, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            for sign in (" += ", " = "):
+                if sign in line:
+                    groups = line.split(sign, 1)[1]
+                    break
+            else:
+                continue
+            for group in groups.split("|"):
+                digit, _, rest = group.strip().partition(" ")
+                first = rest.split(",")[0].strip().lower()
+                if not first or " " in first:
+                    continue
+                if digit == "3":
+                    verb_words.add(first)
+                elif digit in ("1", "4", "5", "6"):
+                    nominals.add(first)
+    return nominals, verb_words
 
 
 def write_block(number, lines):
@@ -62,6 +97,10 @@ def main(argv):
 
     nominal_gold, verb_gold = gold.compute(nominals, verb_set, cache=args.cache, jobs=args.jobs)
     say(start, "forms confirmed by voikko")
+    everyday_nominals, everyday_verbs = everyday_words()
+    nouns.WEIGHT = {w: EVERYDAY_WEIGHT for w in everyday_nominals if w in nominal_gold}
+    verbs.WEIGHT = {v: EVERYDAY_WEIGHT for v in everyday_verbs if v in verb_gold}
+    say(start, "everyday words weighted: %d nominals, %d verbs" % (len(nouns.WEIGHT), len(verbs.WEIGHT)))
 
     # Noun paradigms and ending lists.
     usable = {w: g for w, g in nominal_gold.items()

@@ -78,6 +78,9 @@ def graded(stem):
                     if len(a) == 1 and len(c) > 1 and c[-2:] in ("kk", "pp", "tt") and a in "kpt":
                         continue
                     out.add(stem[:end - len(a)] + b + stem[end:])
+        # "ik" after a vowel grades to "j": poika, pojan; aika, ajan.
+        if c == "k" and start >= 2 and stem[start - 1] == "i" and stem[start - 2] in VOWELS:
+            out.add(stem[:start - 1] + "j" + stem[end:])
     return out
 
 
