@@ -157,7 +157,7 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Ending, "ppula", {}, Action::Rows, 0, {{2, "uloiden"}, {4, "uloita"}, {9, "uloihin"}}},
     {Test::Ending, "yrkk\xE4", {}, Action::Rows, 0, {{1, "k\xE4n"}, {2, "kkien"}, {4, "kki\xE4"}, {9, "kkiin"}}},
     {Test::Ending, "irtaus", {}, Action::Rows, 0, {{1, "tauksen"}, {2, "tausten"}, {7, "tausta"}, {8, "taukseen"}}},
-    {Test::Ending, "apaus", {}, Action::Rows, 0, {{1, "pauksen"}, {2, "pausten"}, {8, "paukseen"}, {9, "pauksiin"}}},
+    {Test::Ending, "apaus", {}, Action::Rows, 0, {{1, "pauksen"}, {2, "pausten"}, {3, "paukset"}, {8, "paukseen"}, {9, "pauksiin"}}},
     {Test::Ending, "kkaus", {}, Action::Rows, 0, {{1, "kauksen"}, {2, "kausten"}, {3, "kaukset"}, {7, "kausta"}, {8, "kaukseen"}}},
     {Test::Ending, "olari", {}, Action::Rows, 0, {{4, "areja"}, {7, "aria"}}},
     {Test::Ending, "aketti", {}, Action::Rows, 0, {{4, "tteja"}, {7, "ttia"}}},

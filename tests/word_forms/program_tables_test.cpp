@@ -33,6 +33,13 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                           "aurinkolasei", "aurinkolaseja", "aurinkolaseihin", "aurinkolaseihin"}},
         {"hautajaiset", {"hautajaisten", "hautajaisten", "hautajaiset", "hautajaisia", "hautajaisi", "hautajaisi",
                          "hautajaisia", "hautajaisiin", "hautajaisiin"}},
+        // Nouns in -us: -ude- when made from an adjective, -ukse- when made from a verb.
+        {"sananvapaus", {"sananvapauden", "sananvapauksien", "sananvapaudet", "sananvapauksia", "sananvapaude",
+                         "sananvapauksi", "sananvapautta", "sananvapauteen", "sananvapauksiin"}},
+        {"rikkaus", {"rikkauden", "rikkauksien", "rikkaudet", "rikkauksia", "rikkaude", "rikkauksi", "rikkautta",
+                     "rikkauteen", "rikkauksiin"}},
+        {"tapaus", {"tapauksen", "tapausten", "tapaukset", "tapauksia", "tapaukse", "tapauksi", "tapausta",
+                    "tapaukseen", "tapauksiin"}},
         {"tie", {"tien", "teiden", "tiet", "teit\xE4", "tie", "tei", "tiet\xE4", "tiehen", "teihin"}},
         {"ihminen", {"ihmisen", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmise", "ihmisi", "ihmist\xE4", "ihmiseen",
                      "ihmisiin"}},

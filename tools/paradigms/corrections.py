@@ -36,7 +36,7 @@ RULES = [
     ("word", "isi", {1: "isin", 2: "isien", 4: "iseja", 8: "isiin", 9: "iseihin", 7: "isia"}, ""),
     ("word", "muutama", {1: "taman", 2: "tamien", 4: "tamia", 5: "tama", 6: "tami", 8: "tamaan", 9: "tamiin", 7: "tamaa"}, ""),
     ("end", "irtaus", {1: "tauksen", 2: "tausten", 7: "tausta", 8: "taukseen"}, ""),
-    ("end", "apaus", {1: "pauksen", 2: "pausten", 8: "paukseen", 9: "pauksiin"}, ""),
+    ("end", "apaus", {1: "pauksen", 2: "pausten", 3: "paukset", 8: "paukseen", 9: "pauksiin"}, ""),
     ("end", "kkaus", {1: "kauksen", 2: "kausten", 3: "kaukset", 7: "kausta", 8: "kaukseen"}, ""),
     ("end", "selkä", {6: "li"}, ""),
     ("end", "teys", {4: "teyksiä", 7: "teyttä", 5: "teyde"}, ""),
@@ -119,6 +119,10 @@ RULES = [
     ("end2", ("nen", "mpi"), {}, "lastvowel3"),
     ("end", "päilty", {1: "illyn", 2: "iltyjen", 3: "illyt", 4: "iltyjä", 5: "illy", 6: "illyi", 7: "iltyä"}, "cut4"),
     ("end", "päin", {5: "päime", 6: "päimi"}, "cut4"),
+    ("end", "vapaus", ALL9("pauden", "pauksien", "paudet", "pauksia", "paude", "pauksi", "pautta", "pauteen", "pauksiin"), "cut4"),
+    ("end", "rikkaus", ALL9("kauden", "kauksien", "kaudet", "kauksia", "kaude", "kauksi", "kautta", "kauteen", "kauksiin"), "cut4"),
+    ("end", "varkaus", ALL9("kauden", "kauksien", "kaudet", "kauksia", "kaude", "kauksi", "kautta", "kauteen", "kauksiin"), "cut4"),
+    ("end", "vauraus", ALL9("rauden", "rauksien", "raudet", "rauksia", "raude", "rauksi", "rautta", "rauteen", "rauksiin"), "cut4"),
 ]
 
 
