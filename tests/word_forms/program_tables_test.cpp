@@ -107,6 +107,12 @@ TEST_F(Program_Tables, Verbs) {
         {"tehd\xE4", {"teke", "teki", "tehty", "tehnyt", "tehneet", "tehtiin", "tekisi"}},
         {"juoda", {"juo", "joi", "juotu", "juonut", "juoneet", "juotiin", "joisi"}},
         {"olla", {"ole", "oli", "oltu", "ollut", "olleet", "oltiin", "olisi"}},
+        // The past in -oi of verbs of two syllables with "a" in the first.
+        {"auttaa", {"autta", "auttoi", "autettu", "auttanut", "auttaneet", "autettiin", "auttaisi"}},
+        {"maistaa", {"maista", "maistoi", "maistettu", "maistanut", "maistaneet", "maistettiin", "maistaisi"}},
+        {"lopettaa", {"lopetta", "lopetti", "lopetettu", "lopettanut", "lopettaneet", "lopetettiin", "lopettaisi"}},
+        // The participle of the verb itself, not of a verb that looks like it (takuta).
+        {"tajuta", {"tajua", "tajusi", "tajuttu", "tajunnut", "tajunneet", "tajuttiin", "tajuisi"}},
         {"analysoida", {"analysoi", "analysoi", "analysoitu", "analysoinut", "analysoineet", "analysoitiin",
                         "analysoisi"}},
     };
@@ -118,6 +124,7 @@ TEST_F(Program_Tables, Verbs) {
     EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[1], "antaa");
     E.Plural_Flag = 0;
     EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[4], "antanut");
+    EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[2], "antoi");
     const Forms makaa = Build(E, "makaa", Verb_Word);
     EXPECT_EQ(makaa.forms[1], "makaa");
     EXPECT_EQ(makaa.forms[4], "maannut");
