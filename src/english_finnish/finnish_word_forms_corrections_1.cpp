@@ -140,7 +140,8 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Ending, "minta", {}, Action::Rows, 0, {{5, "inna"}}},
     {Test::Word_Any_Case, "kaksi", {}, Action::Rows, 0, {{9, "ahdi"}}},
     {Test::Word_Any_Case, "viisi", {}, Action::Rows, 0, {{2, "iiteen"}, {5, "iide"}, {6, "iitei"}}},
-    {Test::Word_Any_Case, "veli", {}, Action::Rows, 0, {{5, "velje"}, {6, "veljie"}}},
+    // "veli" has forms of its own, which replace the whole word.
+    {Test::Word_Any_Case, "veli", {}, Action::Rows, 4, {{1, "veljen"}, {2, "veljien"}, {3, "veljet"}, {4, "velji\xE4"}, {5, "velje"}, {6, "velji"}, {7, "velje\xE4"}, {8, "veljeen"}, {9, "veljiin"}}},
     {Test::Ending, "auste", {}, Action::Rows, 0, {{4, "usteita"}}},
     {Test::Ending, "akka", {}, Action::Rows, 0, {{2, "akkojen"}, {4, "akkoja"}}},
     // "hartaus" and its compounds take -ude- forms; "kertaus", the other

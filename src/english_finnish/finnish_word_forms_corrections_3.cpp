@@ -37,7 +37,7 @@ constexpr Case_Form_Rule Third_Run[] = {
     {Test::Ending, "rata", {}, Action::D_Into_Row_5, 0, {}},
     {Test::Ending, "skas", {}, Action::Rows, 0, {{1, "kaan"}, {2, "kaiden"}, {3, "kaat"}, {4, "kaita"}, {5, "kaa"}, {6, "kai"}, {7, "kasta"}, {8, "kaaseen"}, {9, "kaisiin"}}},
     {Test::Word_Any_Case, "oma", {}, Action::Rows, 3, {{1, "oman"}, {2, "omien"}, {5, "oma"}, {6, "omi"}, {8, "omaan"}, {9, "omiin"}}},
-    {Test::Word_Any_Case, "suuri", {}, Action::Rows, 0, {{4, "uria"}}},
+    {Test::Word_Any_Case, "suuri", {}, Action::Rows, 4, {{4, "uuria"}}},
     {Test::Ending, "kymmenen", {}, Action::Rows, 0, {{3, "net"}, {4, "ni\xE4"}, {5, "ne"}, {6, "ne"}}},
     {Test::Ending, "yst\xE4v\xE4", {}, Action::Rows, 0, {{9, "t\xE4viin"}}},
     {Test::Ending, "suhde", {}, Action::Rows, 0, {{7, "hdetta"}, {4, "hteita"}}},

@@ -40,6 +40,8 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                      "rikkauteen", "rikkauksiin"}},
         {"tapaus", {"tapauksen", "tapausten", "tapaukset", "tapauksia", "tapaukse", "tapauksi", "tapausta",
                     "tapaukseen", "tapauksiin"}},
+        {"veli", {"veljen", "veljien", "veljet", "velji\xE4", "velje", "velji", "velje\xE4", "veljeen", "veljiin"}},
+        {"suuri", {"suuren", "suurien", "suuret", "suuria", "suure", "suuri", "suurta", "suureen", "suuriin"}},
         {"tie", {"tien", "teiden", "tiet", "teit\xE4", "tie", "tei", "tiet\xE4", "tiehen", "teihin"}},
         {"ihminen", {"ihmisen", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmise", "ihmisi", "ihmist\xE4", "ihmiseen",
                      "ihmisiin"}},
