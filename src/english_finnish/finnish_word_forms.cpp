@@ -155,6 +155,47 @@ bool Last_Special_Words(Engine& E, long kind, Text& w) {
     return true;
 }
 
+// Words used in the plural only, by their ending, with the ending of their
+// singular: their forms are the plural forms of the singular ("kasvot":
+// kasvojen, kasvoja, kasvoi-ssa, kasvoihin; "aurinkolasit" as "lasi").
+struct Plural_Only_Word {
+    const char* plural;
+    const char* singular;
+};
+constexpr Plural_Only_Word Plural_Only_Words[] = {
+    {"aivot", "aivo"},     {"kasvot", "kasvo"},     {"farkut", "farkku"},   {"messut", "messu"},
+    {"shortsit", "shortsi"}, {"korut", "koru"},      {"lasit", "lasi"},     
+    {"viikset", "viiksi"}, {"portaat", "porras"},   {"tikkaat", "tikas"},   {"jaiset", "jainen"},
+    {"vaatteet", "vaate"},
+};
+
+// The forms of a word used in the plural only, from the plural forms of its
+// singular; every row replaces the word's last part (after its first blank)
+// whole. False when the word is none of them.
+bool Plural_Only_Forms(Engine& E, const Text& word) {
+    const long blank = InStr(word, " ");
+    const Text last = blank > 0 ? Mid(word, blank + 1) : word;
+    const Text lw = LCase(last);
+    for (const Plural_Only_Word& p : Plural_Only_Words) {
+        const Text plural = p.plural;
+        if (!ends_with(lw, plural)) continue;
+        Text singular = Left(last, Len(last) - Len(plural)) + p.singular;
+        long kind = Nominal_Word;
+        Make_Finnish_Case_Forms(E, kind, singular);
+        const Text stem = Left(singular, Len(singular) - E.Case_Form_Cut);
+        const Text genitive = stem + E.Case_Form_Table[2];
+        const Text partitive = stem + E.Case_Form_Table[4];
+        const Text plural_stem = stem + E.Case_Form_Table[6];
+        const Text illative = stem + E.Case_Form_Table[9];
+        if (E.Case_Form_Table[2].empty() || E.Case_Form_Table[6].empty()) return false;
+        E.Case_Form_Table.Size(10);
+        Set_Rows(E, {genitive, genitive, last, partitive, plural_stem, plural_stem, partitive, illative, illative});
+        E.Case_Form_Cut = Len(last);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
@@ -216,6 +257,7 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     if (Last_Special_Words(E, word_kind, word)) return;
     // 4.
     if (word_kind == Nominal_Word) {
+        if (lw != "housut" && Plural_Only_Forms(E, word)) return;
         Nominal_Call call;
         Select_And_Fill_Paradigm_Row(E, call, word);
         Case_Form_Corrections_First_Run(E, call, word);

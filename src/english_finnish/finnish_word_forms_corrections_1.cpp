@@ -140,7 +140,8 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Ending, "minta", {}, Action::Rows, 0, {{5, "inna"}}},
     {Test::Word_Any_Case, "kaksi", {}, Action::Rows, 0, {{9, "ahdi"}}},
     {Test::Word_Any_Case, "viisi", {}, Action::Rows, 0, {{2, "iiteen"}, {5, "iide"}, {6, "iitei"}}},
-    {Test::Word_Any_Case, "veli", {}, Action::Rows, 0, {{5, "velje"}, {6, "veljie"}}},
+    // "veli" has forms of its own, which replace the whole word.
+    {Test::Word_Any_Case, "veli", {}, Action::Rows, 4, {{1, "veljen"}, {2, "veljien"}, {3, "veljet"}, {4, "velji\xE4"}, {5, "velje"}, {6, "velji"}, {7, "velje\xE4"}, {8, "veljeen"}, {9, "veljiin"}}},
     {Test::Ending, "auste", {}, Action::Rows, 0, {{4, "usteita"}}},
     {Test::Ending, "akka", {}, Action::Rows, 0, {{2, "akkojen"}, {4, "akkoja"}}},
     // "hartaus" and its compounds take -ude- forms; "kertaus", the other
@@ -157,7 +158,7 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Ending, "ppula", {}, Action::Rows, 0, {{2, "uloiden"}, {4, "uloita"}, {9, "uloihin"}}},
     {Test::Ending, "yrkk\xE4", {}, Action::Rows, 0, {{1, "k\xE4n"}, {2, "kkien"}, {4, "kki\xE4"}, {9, "kkiin"}}},
     {Test::Ending, "irtaus", {}, Action::Rows, 0, {{1, "tauksen"}, {2, "tausten"}, {7, "tausta"}, {8, "taukseen"}}},
-    {Test::Ending, "apaus", {}, Action::Rows, 0, {{1, "pauksen"}, {2, "pausten"}, {8, "paukseen"}, {9, "pauksiin"}}},
+    {Test::Ending, "apaus", {}, Action::Rows, 0, {{1, "pauksen"}, {2, "pausten"}, {3, "paukset"}, {8, "paukseen"}, {9, "pauksiin"}}},
     {Test::Ending, "kkaus", {}, Action::Rows, 0, {{1, "kauksen"}, {2, "kausten"}, {3, "kaukset"}, {7, "kausta"}, {8, "kaukseen"}}},
     {Test::Ending, "olari", {}, Action::Rows, 0, {{4, "areja"}, {7, "aria"}}},
     {Test::Ending, "aketti", {}, Action::Rows, 0, {{4, "tteja"}, {7, "ttia"}}},

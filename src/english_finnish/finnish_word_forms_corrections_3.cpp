@@ -37,7 +37,7 @@ constexpr Case_Form_Rule Third_Run[] = {
     {Test::Ending, "rata", {}, Action::D_Into_Row_5, 0, {}},
     {Test::Ending, "skas", {}, Action::Rows, 0, {{1, "kaan"}, {2, "kaiden"}, {3, "kaat"}, {4, "kaita"}, {5, "kaa"}, {6, "kai"}, {7, "kasta"}, {8, "kaaseen"}, {9, "kaisiin"}}},
     {Test::Word_Any_Case, "oma", {}, Action::Rows, 3, {{1, "oman"}, {2, "omien"}, {5, "oma"}, {6, "omi"}, {8, "omaan"}, {9, "omiin"}}},
-    {Test::Word_Any_Case, "suuri", {}, Action::Rows, 0, {{4, "uria"}}},
+    {Test::Word_Any_Case, "suuri", {}, Action::Rows, 4, {{4, "uuria"}}},
     {Test::Ending, "kymmenen", {}, Action::Rows, 0, {{3, "net"}, {4, "ni\xE4"}, {5, "ne"}, {6, "ne"}}},
     {Test::Ending, "yst\xE4v\xE4", {}, Action::Rows, 0, {{9, "t\xE4viin"}}},
     {Test::Ending, "suhde", {}, Action::Rows, 0, {{7, "hdetta"}, {4, "hteita"}}},
@@ -68,6 +68,13 @@ constexpr Case_Form_Rule Third_Run[] = {
     {Test::Either_Ending, "nen", "mpi", Action::Last_Vowel_Before_3, 0, {}},
     {Test::Ending, "p\xE4ilty", {}, Action::Rows, 4, {{1, "illyn"}, {2, "iltyjen"}, {3, "illyt"}, {4, "iltyj\xE4"}, {5, "illy"}, {6, "illyi"}, {7, "ilty\xE4"}}},
     {Test::Ending, "p\xE4in", {}, Action::Rows, 4, {{5, "p\xE4ime"}, {6, "p\xE4imi"}}},
+    // Nouns in -us made from adjectives take -ude- in the singular (vapaus,
+    // vapauden) where the nouns of their ending made from verbs take -ukse-
+    // (tapaus, tapauksen).
+    {Test::Ending, "vapaus", {}, Action::Rows, 4, {{1, "pauden"}, {2, "pauksien"}, {3, "paudet"}, {4, "pauksia"}, {5, "paude"}, {6, "pauksi"}, {7, "pautta"}, {8, "pauteen"}, {9, "pauksiin"}}},
+    {Test::Ending, "rikkaus", {}, Action::Rows, 4, {{1, "kauden"}, {2, "kauksien"}, {3, "kaudet"}, {4, "kauksia"}, {5, "kaude"}, {6, "kauksi"}, {7, "kautta"}, {8, "kauteen"}, {9, "kauksiin"}}},
+    {Test::Ending, "varkaus", {}, Action::Rows, 4, {{1, "kauden"}, {2, "kauksien"}, {3, "kaudet"}, {4, "kauksia"}, {5, "kaude"}, {6, "kauksi"}, {7, "kautta"}, {8, "kauteen"}, {9, "kauksiin"}}},
+    {Test::Ending, "vauraus", {}, Action::Rows, 4, {{1, "rauden"}, {2, "rauksien"}, {3, "raudet"}, {4, "rauksia"}, {5, "raude"}, {6, "rauksi"}, {7, "rautta"}, {8, "rauteen"}, {9, "rauksiin"}}},
 };
 
 }  // namespace

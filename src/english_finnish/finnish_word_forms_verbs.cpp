@@ -56,6 +56,16 @@ constexpr Verb_Correction Verb_Corrections[] = {
     /* 12 */ {Verb_Test::Ends_Exactly, "ret\xE4", Verb_Action::Rows, 0, {{1, "retse"}, {2, "resi"}, {3, "retty"}, {4, "rennyt"}, {5, "renneet"}, {6, "rettiin"}, {7, "retisi"}}},
     /* 13 */ {Verb_Test::Ends_Exactly, "ent\xE4\xE4", Verb_Action::Rows, 0, {{1, "nn\xE4"}}},
     /* 14 */ {Verb_Test::Ends_Exactly, "aittaa", Verb_Action::Rows, 0, {{2, "ttoi"}}},
+    // Verbs of two syllables in -aa with "a" in the first take -oi in the
+    // past (antaa, antoi; auttaa, auttoi), where the longer verbs of their
+    // endings take -i or -si (lopettaa, lopetti).
+    /*    */ {Verb_Test::Word_Any_Case, "antaa", Verb_Action::Rows, 0, {{2, "ntoi"}}},
+    /*    */ {Verb_Test::Word_Any_Case, "kantaa", Verb_Action::Rows, 0, {{2, "ntoi"}}},
+    /*    */ {Verb_Test::Word_Any_Case, "auttaa", Verb_Action::Rows, 0, {{2, "ttoi"}}},
+    /*    */ {Verb_Test::Word_Any_Case, "saattaa", Verb_Action::Rows, 0, {{2, "ttoi"}}},
+    /*    */ {Verb_Test::Word_Any_Case, "maistaa", Verb_Action::Rows, 0, {{2, "stoi"}}},
+    /*    */ {Verb_Test::Word_Any_Case, "paistaa", Verb_Action::Rows, 0, {{2, "stoi"}}},
+    /*    */ {Verb_Test::Word_Any_Case, "haistaa", Verb_Action::Rows, 0, {{2, "stoi"}}},
     /* 15 */ {Verb_Test::Word_Exactly, "t\xE4yty\xE4", Verb_Action::Rows, 0, {{1, "yty"}, {2, "ytyi"}}},
     /* 16 */ {Verb_Test::Word_Any_Case, "tiet\xE4\xE4", Verb_Action::Rows, 0, {{2, "iesi"}}},
     /* 17 */ {Verb_Test::Row_6_Is, "tuttiin", Verb_Action::Rows, 0, {{6, "tettiin"}}},

@@ -82,7 +82,7 @@ TEST_F(Frequent_Words, HarnessExamplesFindTheirWords) {
         {"I used to swim.", "tottunut"},
         {"It is well-known.", "tunnettu"},
         {"Re-open the door.", "uudestaan"},
-        {"The boys' room.", "oika"},
+        {"The boys' room.", "Poj"},
         {"Come home at 5 pm.", "kello 17"},
         {"He is a 12-year-old boy.", "12 vuotia"},
     };

@@ -256,7 +256,10 @@ def contents(tables, blocks, here, builder, corrections, morph, verbs, stems, wo
     print("  some wrong forms: " + "; ".join(wrong))
     check(share(right, total) >= 90.0, "verb forms right %.1f%%, below 90%%" % share(right, total))
 
-    # Five-letter endings serve their words at least as well as the rows they hide.
+    # Five-letter endings serve their words at least as well as the rows they
+    # hide; the everyday words count as often as the generator counts them.
+    import generate
+    everyday_nominals, _ = generate.everyday_words()
     dictionary, all_nominals, all_verbs = wordsource.load(voikko)
     long_endings = ["".join(blocks[8])[i:i + 5] for i in range(0, len("".join(blocks[8])), 6)]
     by_long = collections.defaultdict(list)
@@ -270,12 +273,13 @@ def contents(tables, blocks, here, builder, corrections, morph, verbs, stems, wo
         ws = by_long.get(e, [])
         with_long = without = 0
         for w in ws:
+            weight = generate.EVERYDAY_WEIGHT if w in everyday_nominals else 1
             # as the program will give them: with its fixed corrections
             f1 = nouns_corrected(tables, w, builder, corrections)
             f2 = nouns_corrected(short_only, w, builder, corrections)
             for s in range(1, 10):
-                with_long += f1 is not None and oracle.nominal_ok(w, s, f1[s])
-                without += f2 is not None and oracle.nominal_ok(w, s, f2[s])
+                with_long += weight * (f1 is not None and oracle.nominal_ok(w, s, f1[s]))
+                without += weight * (f2 is not None and oracle.nominal_ok(w, s, f2[s]))
         hidden += len(ws)
         if with_long < without:
             worse.append("%s (%d < %d)" % (e, with_long, without))

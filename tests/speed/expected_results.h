@@ -36,7 +36,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "2020 yrityksen liikevaihdossa 15:n prosenttien kasvamalla. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarpeellinen, ja palkkoja nousta ensi vuonna. Hinta oli kymmeni\xE4 euroja halpa kuin viime vuonna.\r\n"
     "\r\n"
-    "Koira touhusi talon ja haukkui naapurin kissalla. Lapsia pelasi puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4idins\xE4 soitti heit\xE4 sy\xF6m\xE4\xE4n. Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylm\xE4 poikat v\xE4t ei k mit\xE4\xE4n.\r\n"
+    "Koira touhusi talon ja haukkui naapurin kissalla. Lapsia pelasi puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4idins\xE4 soitti heit\xE4 sy\xF6m\xE4\xE4n. Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylm\xE4 pojat v\xE4t ei k mit\xE4\xE4n.\r\n"
     "\r\n"
     "Tietokoneen n\xE4ytt\xF6 n\xE4ytt\xE4\xE4 kuvan ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten painallus, oikeus hiiri nappi. Jos kuva on liian suuri, tekee se pieni ennen tallentamassa se. Ohjelma tallentaa tiedostojen automaattisesti jokainen kymmeni\xE4 p\xF6yt\xE4kirjoja.\r\n"
     "\r\n"

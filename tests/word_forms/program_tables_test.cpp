@@ -24,6 +24,24 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                     "kauppoihin"}},
         {"housut", {"housujen", "housujen", "housut", "housuja", "housui", "housui", "housuja", "housuihin",
                     "housuihin"}},
+        // Words used in the plural only take the plural forms of their singular.
+        {"kasvot", {"kasvojen", "kasvojen", "kasvot", "kasvoja", "kasvoi", "kasvoi", "kasvoja", "kasvoihin",
+                    "kasvoihin"}},
+        {"uudet farkut", {"uudet farkkujen", "uudet farkkujen", "uudet farkut", "uudet farkkuja", "uudet farkui",
+                          "uudet farkui", "uudet farkkuja", "uudet farkkuihin", "uudet farkkuihin"}},
+        {"aurinkolasit", {"aurinkolasien", "aurinkolasien", "aurinkolasit", "aurinkolaseja", "aurinkolasei",
+                          "aurinkolasei", "aurinkolaseja", "aurinkolaseihin", "aurinkolaseihin"}},
+        {"hautajaiset", {"hautajaisten", "hautajaisten", "hautajaiset", "hautajaisia", "hautajaisi", "hautajaisi",
+                         "hautajaisia", "hautajaisiin", "hautajaisiin"}},
+        // Nouns in -us: -ude- when made from an adjective, -ukse- when made from a verb.
+        {"sananvapaus", {"sananvapauden", "sananvapauksien", "sananvapaudet", "sananvapauksia", "sananvapaude",
+                         "sananvapauksi", "sananvapautta", "sananvapauteen", "sananvapauksiin"}},
+        {"rikkaus", {"rikkauden", "rikkauksien", "rikkaudet", "rikkauksia", "rikkaude", "rikkauksi", "rikkautta",
+                     "rikkauteen", "rikkauksiin"}},
+        {"tapaus", {"tapauksen", "tapausten", "tapaukset", "tapauksia", "tapaukse", "tapauksi", "tapausta",
+                    "tapaukseen", "tapauksiin"}},
+        {"veli", {"veljen", "veljien", "veljet", "velji\xE4", "velje", "velji", "velje\xE4", "veljeen", "veljiin"}},
+        {"suuri", {"suuren", "suurien", "suuret", "suuria", "suure", "suuri", "suurta", "suureen", "suuriin"}},
         {"tie", {"tien", "teiden", "tiet", "teit\xE4", "tie", "tei", "tiet\xE4", "tiehen", "teihin"}},
         {"ihminen", {"ihmisen", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmise", "ihmisi", "ihmist\xE4", "ihmiseen",
                      "ihmisiin"}},
@@ -91,6 +109,12 @@ TEST_F(Program_Tables, Verbs) {
         {"tehd\xE4", {"teke", "teki", "tehty", "tehnyt", "tehneet", "tehtiin", "tekisi"}},
         {"juoda", {"juo", "joi", "juotu", "juonut", "juoneet", "juotiin", "joisi"}},
         {"olla", {"ole", "oli", "oltu", "ollut", "olleet", "oltiin", "olisi"}},
+        // The past in -oi of verbs of two syllables with "a" in the first.
+        {"auttaa", {"autta", "auttoi", "autettu", "auttanut", "auttaneet", "autettiin", "auttaisi"}},
+        {"maistaa", {"maista", "maistoi", "maistettu", "maistanut", "maistaneet", "maistettiin", "maistaisi"}},
+        {"lopettaa", {"lopetta", "lopetti", "lopetettu", "lopettanut", "lopettaneet", "lopetettiin", "lopettaisi"}},
+        // The participle of the verb itself, not of a verb that looks like it (takuta).
+        {"tajuta", {"tajua", "tajusi", "tajuttu", "tajunnut", "tajunneet", "tajuttiin", "tajuisi"}},
         {"analysoida", {"analysoi", "analysoi", "analysoitu", "analysoinut", "analysoineet", "analysoitiin",
                         "analysoisi"}},
     };
@@ -102,6 +126,7 @@ TEST_F(Program_Tables, Verbs) {
     EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[1], "antaa");
     E.Plural_Flag = 0;
     EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[4], "antanut");
+    EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[2], "antoi");
     const Forms makaa = Build(E, "makaa", Verb_Word);
     EXPECT_EQ(makaa.forms[1], "makaa");
     EXPECT_EQ(makaa.forms[4], "maannut");

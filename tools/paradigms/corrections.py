@@ -27,7 +27,7 @@ RULES = [
     ("word", "nato", {1: "aton", 8: "atoon"}, ""),
     ("word", "kaksi", {9: "ahdi"}, ""),
     ("word", "viisi", {2: "iiteen", 5: "iide", 6: "iitei"}, ""),
-    ("word", "veli", {5: "velje", 6: "veljie"}, ""),
+    ("word", "veli", ALL9("veljen", "veljien", "veljet", "veljiä", "velje", "velji", "veljeä", "veljeen", "veljiin"), "cut4"),
     ("end", "akka", {2: "akkojen", 4: "akkoja"}, ""),
     ("end", "rtaus", {1: "tauksen", 2: "tauksien", 7: "tausta", 8: "taukseen"}, ""),
     ("end", "muovi", {1: "uovin", 2: "uovien", 4: "uoveja", 8: "uoviin", 9: "uoveihin", 7: "uovia"}, ""),
@@ -36,7 +36,7 @@ RULES = [
     ("word", "isi", {1: "isin", 2: "isien", 4: "iseja", 8: "isiin", 9: "iseihin", 7: "isia"}, ""),
     ("word", "muutama", {1: "taman", 2: "tamien", 4: "tamia", 5: "tama", 6: "tami", 8: "tamaan", 9: "tamiin", 7: "tamaa"}, ""),
     ("end", "irtaus", {1: "tauksen", 2: "tausten", 7: "tausta", 8: "taukseen"}, ""),
-    ("end", "apaus", {1: "pauksen", 2: "pausten", 8: "paukseen", 9: "pauksiin"}, ""),
+    ("end", "apaus", {1: "pauksen", 2: "pausten", 3: "paukset", 8: "paukseen", 9: "pauksiin"}, ""),
     ("end", "kkaus", {1: "kauksen", 2: "kausten", 3: "kaukset", 7: "kausta", 8: "kaukseen"}, ""),
     ("end", "selkä", {6: "li"}, ""),
     ("end", "teys", {4: "teyksiä", 7: "teyttä", 5: "teyde"}, ""),
@@ -82,6 +82,9 @@ RULES = [
     ("end", "nite", {1: "itteen", 2: "itteiden", 4: "itteitä", 5: "ittee", 6: "ittei", 7: "itettä", 8: "itteeseen", 9: "itteisiin"}, ""),
     ("word", "monta", ALL9("onen", "onein", "onet", "onia", "one", "oni", "onta", "oneen", "oniin"), ""),
     ("end", "lanko", {5: "ngo"}, ""),
+    ("end", "ainti", {7: "intia", 4: "inteja"}, ""),
+    ("end", "utti", {7: "ttia", 4: "tteja"}, ""),
+    ("end", "ointi", {7: "intia", 4: "inteja"}, ""),
     # third run
     ("word", "luku", {6: "luvui"}, ""),
     ("end", "mpi", {}, "mpi"),
@@ -101,6 +104,7 @@ RULES = [
     ("end", "kymmenen", {3: "net", 4: "niä", 5: "ne", 6: "ne"}, ""),
     ("exact", "korut", {1: "rujen", 2: "rujen"}, ""),
     ("end", "mpi", {9: "mpiin"}, ""),
+    ("word", "suuri", {4: "uuria"}, "cut4"),
     ("word", "poliisi", {7: "iisia", 4: "iiseja"}, ""),
     ("word", "lisä", {7: "isää"}, ""),
     ("word", "vantaa", {1: "taan", 5: "taa", 6: "taa"}, ""),
@@ -116,6 +120,10 @@ RULES = [
     ("end2", ("nen", "mpi"), {}, "lastvowel3"),
     ("end", "päilty", {1: "illyn", 2: "iltyjen", 3: "illyt", 4: "iltyjä", 5: "illy", 6: "illyi", 7: "iltyä"}, "cut4"),
     ("end", "päin", {5: "päime", 6: "päimi"}, "cut4"),
+    ("end", "vapaus", ALL9("pauden", "pauksien", "paudet", "pauksia", "paude", "pauksi", "pautta", "pauteen", "pauksiin"), "cut4"),
+    ("end", "rikkaus", ALL9("kauden", "kauksien", "kaudet", "kauksia", "kaude", "kauksi", "kautta", "kauteen", "kauksiin"), "cut4"),
+    ("end", "varkaus", ALL9("kauden", "kauksien", "kaudet", "kauksia", "kaude", "kauksi", "kautta", "kauteen", "kauksiin"), "cut4"),
+    ("end", "vauraus", ALL9("rauden", "rauksien", "raudet", "rauksia", "raude", "rauksi", "rautta", "rauteen", "rauksiin"), "cut4"),
 ]
 
 

@@ -33,6 +33,41 @@ TABLES = os.path.join(ROOT, "data", "settings", "tables")
 SAMPLES = os.path.join(ROOT, "tests", "paradigms")
 NOMINAL_SAMPLE = 600
 VERB_SAMPLE = 300
+# The everyday vocabulary: the first Finnish translation of each of its
+# entries is a word the translations need most, so its votes count
+# EVERYDAY_WEIGHT times when the rows, lists and records are chosen.
+EVERYDAY = os.path.join(ROOT, "data", "lexicon", "en-everyday.txt")
+EVERYDAY_WEIGHT = 3
+
+
+def everyday_words():
+    """(nominals, verbs): the first translations of one word of the everyday
+    vocabulary's entries, by their class digit (3 a verb, 1, 4, 5 and 6 a
+    nominal)."""
+    nominals, verb_words = set(), set()
+    if not os.path.exists(EVERYDAY):
+        return nominals, verb_words
+    with open(EVERYDAY, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            for sign in (" += ", " = "):
+                if sign in line:
+                    groups = line.split(sign, 1)[1]
+                    break
+            else:
+                continue
+            for group in groups.split("|"):
+                digit, _, rest = group.strip().partition(" ")
+                first = rest.split(",")[0].strip().lower()
+                if not first or " " in first:
+                    continue
+                if digit == "3":
+                    verb_words.add(first)
+                elif digit in ("1", "4", "5", "6"):
+                    nominals.add(first)
+    return nominals, verb_words
 
 
 def write_block(number, lines):
@@ -45,6 +80,21 @@ def write_block(number, lines):
 
 def say(start, text):
     print("[%5.1fs] %s" % (time.time() - start, text), flush=True)
+
+
+def everyday_base_forms(voikko, words):
+    """The words that voikko reads as the base form of a nominal; a
+    participle used as an adjective counts ("kuollut", "tervetullut")."""
+    out = set()
+    for w in words:
+        if not wordsource.WORD.match(w):
+            continue
+        for a in voikko.analyze(w):
+            if (a.get("BASEFORM") == w and a.get("CLASS") in wordsource.NOMINAL_CLASSES
+                    and a.get("SIJAMUOTO") == "nimento" and a.get("NUMBER") == "singular"
+                    and "POSSESSIVE" not in a and a.get("COMPARISON", "positive") == "positive"):
+                out.add(w)
+    return out
 
 
 def main(argv):
@@ -60,8 +110,16 @@ def main(argv):
     dictionary, nominals, verb_set = wordsource.load(voikko)
     say(start, "%d dictionary words: %d nominals, %d verbs" % (len(dictionary), len(nominals), len(verb_set)))
 
+    everyday_nominals, everyday_verbs = everyday_words()
+    added = everyday_base_forms(voikko, everyday_nominals - nominals)
+    dictionary_nominals = nominals       # the stem rules serve the dictionary's words
+    nominals = nominals | added
+    say(start, "%d everyday nominals added (the dictionaries lack them, or they are participles)" % len(added))
     nominal_gold, verb_gold = gold.compute(nominals, verb_set, cache=args.cache, jobs=args.jobs)
     say(start, "forms confirmed by voikko")
+    nouns.WEIGHT = {w: EVERYDAY_WEIGHT for w in everyday_nominals if w in nominal_gold}
+    verbs.WEIGHT = {v: EVERYDAY_WEIGHT for v in everyday_verbs if v in verb_gold}
+    say(start, "everyday words weighted: %d nominals, %d verbs" % (len(nouns.WEIGHT), len(verbs.WEIGHT)))
 
     # Noun paradigms and ending lists.
     usable = {w: g for w, g in nominal_gold.items()
@@ -85,13 +143,13 @@ def main(argv):
     say(start, "verbs: %d records; forms right %.2f%%" % (len(records), 100.0 * vr / vt))
 
     # Stem rules.
-    verb_only = verb_set - nominals
+    verb_only = verb_set - dictionary_nominals
     noun_ok = lambda c: c in dictionary and c not in verb_only
     verb_ok = lambda c: c in verb_set
     stem_blocks = {}
     for r, (lo, hi) in stems.NOUN_RANGES.items():
         row = stems.Row(r, lo, hi, stems.NOUN_CODE.get(r, ""), noun_ok)
-        pairs = [(f, b) for f, b in stems.noun_pairs(r, sorted(nominals), nominal_gold, oracle)
+        pairs = [(f, b) for f, b in stems.noun_pairs(r, sorted(dictionary_nominals), nominal_gold, oracle)
                  if f not in dictionary]
         solved, n = stems.choose(row, pairs)
         stem_blocks[8 + r] = stems.block_lines(row.rules)

@@ -78,6 +78,9 @@ def graded(stem):
                     if len(a) == 1 and len(c) > 1 and c[-2:] in ("kk", "pp", "tt") and a in "kpt":
                         continue
                     out.add(stem[:end - len(a)] + b + stem[end:])
+        # "ik" after a vowel grades to "j": poika, pojan; aika, ajan.
+        if c == "k" and start >= 2 and stem[start - 1] == "i" and stem[start - 2] in VOWELS:
+            out.add(stem[:start - 1] + "j" + stem[end:])
     return out
 
 
@@ -301,12 +304,16 @@ class Oracle:
                 # verb; the form is the verb's when voikko names the verb or
                 # takes the form for a participle of its own.
                 number = "singular" if slot == 4 else "plural"
+                # A participle of another underived verb is not the verb's
+                # ("saanut" is saada's, not saapua's).
+                wb = a.get("WORDBASES", "").replace("=", "")   # ilmi=antaa
+                derived = wb.count("(") > 2
                 if (a.get("PARTICIPLE") == "past_active" and a.get("NUMBER") == number
                         and a.get("SIJAMUOTO") == "nimento"
                         and (self.verb_lemma_of(a) == verb
-                             or "(%s)" % verb in a.get("WORDBASES", "")
-                             or a.get("BASEFORM") == form
-                             or (slot == 5 and a.get("BASEFORM", "")[:-2] == form[:-3]))):
+                             or "(%s)" % verb in wb
+                             or (derived and a.get("BASEFORM") == form)
+                             or (derived and slot == 5 and a.get("BASEFORM", "")[:-2] == form[:-3]))):
                     return True
             elif slot == 6:
                 if (a.get("BASEFORM") == verb and a.get("MOOD") == "indicative"

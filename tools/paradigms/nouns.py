@@ -30,6 +30,9 @@ SHORT_BUDGET = 1710          # entries 1 to 1710; entry 1711 is the block's end 
 FREE_SHORT = SHORT_BUDGET - sum(1 for p in builder.CODE_ENDINGS if p <= SHORT_BUDGET)
 LONG_BUDGET = 1049           # rows 1951 to 2999; row 3000 is block 2's end line
 PAD = " "                    # stands before a three-letter ending in the short list
+# Votes of a word count this many times (the everyday words, see generate.py);
+# every other word counts once.
+WEIGHT = {}
 
 
 def derive9(t9):
@@ -79,6 +82,11 @@ def word_votes(w, gold, cut, plain=False):
         else:
             votes[slot] = collections.Counter({t: 1 for t in tx[slot]})
     votes["C"] = collections.Counter({"": bonus})
+    weight = WEIGHT.get(w, 1)
+    if weight != 1:
+        for d in votes.values():
+            for t in d:
+                d[t] *= weight
     return votes
 
 
@@ -304,7 +312,9 @@ def choose_long(groups, gold_by_word, budget):
     four_letter_words = {w for w in gold_by_word if len(w) == 4}
     cands = []
     for f, ws in by5.items():
-        if not ws:
+        # A five-letter ending in -mpi would hide the comparatives' row
+        # (" mpi") from the comparatives that end in it ("ylempi").
+        if not ws or f.endswith("mpi"):
             continue
         grp = groups.get(f[-3:])
         if grp is None:

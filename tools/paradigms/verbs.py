@@ -25,6 +25,10 @@ ROW_SLOT = {1: 1, 2: 2, 7: 3, 4: 4, 5: 5, 6: 6}
 # that the builder answers before it looks at the records.
 NEVER = {"ietää", "tietää", "oida"}
 
+# Votes of a verb count this many times (the everyday verbs, see
+# generate.py); every other verb counts once.
+WEIGHT = {}
+
 
 def cut_constraints(gold_by_verb):
     """(forbidden keys, required keys) for the builder's fixed corrections:
@@ -58,9 +62,10 @@ def cut_constraints(gold_by_verb):
 def field_votes(v, gold, n):
     """{slot: {text: 1}} of verb v for a key of n letters."""
     p = v[:-n]
+    weight = WEIGHT.get(v, 1)
     out = {}
     for slot in FIELD_SLOTS:
-        out[slot] = collections.Counter({f[len(p):]: 1 for f in gold[slot]
+        out[slot] = collections.Counter({f[len(p):]: weight for f in gold[slot]
                                          if f.startswith(p) and len(f) > len(p)})
     return out
 
