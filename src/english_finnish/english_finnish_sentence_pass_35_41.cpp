@@ -98,9 +98,13 @@ void Pass_35(Engine& E) {
             if (p > 2 && WHEN(LCase(E.slot(p - 2)) == "tulla")) DO(E.slot(p - 2).clear());
         }
         if (singular && person.empty()) {
+            // The clitic goes before the verb's other words here too.
+            const Text tail = E.Slot_Tail;
+            E.Slot_Tail.clear();
             DO(E.slot(p + 2) = verb);
             take_third_person(E, p + 2);
-            DO(E.slot(p + 2) += clitic);
+            DO(E.slot(p + 2) += clitic + tail);
+            E.Slot_Tail = tail;
         } else {
             take_form_with_tail(E, p + 2, row, person + clitic);
         }
