@@ -281,7 +281,7 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
         {{"were", "you", "puhua"}, "952903", "", "oliko|sinun|puhunut", "952988"},
         {{"is", "talo"}, "9501", "", "is|talo", "9501"},
         // "03" standing across two codes is no verb.
-        {{"do", "x", "y"}, "881030", "", "do|x|y", "881030", "?"},
+        {{"do", "to", "is"}, "889037", "", "do|to|is", "889037", "?"},
     };
     RUN_CASES(questions, Question_Rules_Before_Pass_9(E));
 }
@@ -338,6 +338,10 @@ TEST_F(Sentence_Pass, CodeCleanUpWordOrderAndVerbStems) {
     Set({"a", "b"}, "1020");
     Code_Clean_Up(E);
     EXPECT_EQ(E.Class_Codes, "1020");
+    // A preposition and a subject pronoun keep their codes.
+    Set({"with", "he"}, "9029");
+    Code_Clean_Up(E);
+    EXPECT_EQ(E.Class_Codes, "9029");
 
     const Case pass_13[] = {
         {{"talo", "as"}, "0108", "", "talo|kun", "0108"},
