@@ -382,6 +382,15 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
         {{"are", "n\xE4hd\xE4", "to", "puhua"}, "37039003", "", "|n\xE4hd\xE4\xE4n|to|puhua", "37378888"},
     };
     RUN_CASES(pass_16, Pass_16(E));
+    // The ending chosen is left for the later passes; a verb the tables lack
+    // chooses none and leaves what an earlier pass set.
+    Set({"is", "puhua"}, "3703");
+    Pass_16(E);
+    EXPECT_EQ(E.Pending_Suffix, "aan");
+    Set({"is", "xyzzy"}, "3703");
+    E.Pending_Suffix = "ni";
+    Pass_16(E);
+    EXPECT_EQ(E.Pending_Suffix, "ni");
 
     const Case plural_subject[] = {
         {{"koira", "puhua paljon"}, "0103", "pl..", "koirat|puhuvat paljon", "8888"},
@@ -633,6 +642,11 @@ TEST_F(Sentence_Pass, VerbFormsWithoutAPronounAndAfterAuxiliaries) {
         {{"Has", "puhua"}, "9503", "", "Has|puhua", "9503"},
     };
     RUN_CASES(pass_40, Pass_40(E));
+    // The present passive of pass 40 leaves Pending_Suffix alone.
+    Set({"is", "puhua"}, "9503");
+    E.Pending_Suffix = "ni";
+    Pass_40(E);
+    EXPECT_EQ(E.Pending_Suffix, "ni");
     const Case pass_41[] = {
         {{"puhua paljon"}, "03", "pt", "puhui paljon", "03"},
         // A verb the tables lack, shorter than its cut: the slot stays whole.
