@@ -731,7 +731,7 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
     EXPECT_EQ(Words(), "puhumassa|puhui");
 }
 
-TEST(Sentence_Pass_Pieces, VowelHarmonyAndPersonStems) {
+TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
     // The last vowel of the last word decides; e and i alone are front.
     const struct {
         const char* word;
