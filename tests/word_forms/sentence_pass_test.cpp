@@ -561,6 +561,11 @@ TEST_F(Sentence_Pass, PersonEndingsConditionalsAndQuestions) {
         {{"He", "voida"}, "2903", "", "He|voi", "8888"},
         // "they" is the slot of the Finnish "he".
         {{"they", "voida"}, "2903", "", "they|voivat", "8888"},
+        // The modal left as a word of its own takes the person ending too.
+        {{"min\xE4", "voi"}, "29av", "", "|voin", "88av"},
+        {{"we", "voisi"}, "29av", "", "|voisimme", "88av"},
+        {{"they", "voi"}, "29av", "", "they|voivat", "29av"},
+        {{"h\xE4n", "voi"}, "29av", "", "h\xE4n|voi", "29av"},
         // The third person singular, not the bare stem.
         {{"h\xE4n", "puhua"}, "2903", "", "h\xE4n|puhuu", "8888"},
         {{"h\xE4n", "puhua paljon"}, "2903", "", "|puhuuko paljon", "8888", "?"},
