@@ -104,14 +104,14 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
     if (front) ending = Replace(ending, "a", "\xE4");
 }
 
-void Choose_Passive_Ending(Engine& E) {
+void Passive_Present_Of_Row_6(Engine& E) {
     // The present passive from the passive past: "tiin" after "t" becomes
     // "aan" (puhuttiin, puhutaan), after "s" "taan" (pestiin, pest\xE4\xE4n),
     // after l, n or r that letter and "aan" (tultiin, tullaan), after any
     // other letter "daan" (voitiin, voidaan); the vowel is that of the
     // passive participle (row 3: "u" back, "y" front). A verb whose passive
-    // past has no "tiin" (not in the tables) keeps it.
-    DO(E.Pending_Suffix = "tiin");
+    // past has no "tiin" (not in the tables) keeps its row 6, and
+    // Pending_Suffix keeps what it held.
     DO({
         const Text& participle = E.Case_Form_Table[3];
         const Text& passive = E.Case_Form_Table[6];
@@ -128,6 +128,7 @@ void Choose_Passive_Ending(Engine& E) {
             else if (before == "s") E.Pending_Suffix = "t" + vowels;
             else if (before == "l" || before == "n" || before == "r") E.Pending_Suffix = before + vowels;
             else E.Pending_Suffix = "d" + vowels;
+            E.Case_Form_Table[6] = Replace(passive, "tiin", E.Pending_Suffix);
         }
     });
 }

@@ -75,11 +75,11 @@ inline long pass_end(const Engine& E) { return Len(E.Class_Codes); }
 // "yliopistossa").
 void Front_Vowel_Ending(const Text& word, Text& ending);
 
-// Pending_Suffix becomes the present-passive ending that takes the place
-// of the "tiin" of the passive past, chosen by the passive participle (row 3
-// of the verb's table) and the passive past (row 6); "tiin" itself when the
-// participle gives none.
-void Choose_Passive_Ending(Engine& E);
+// Pending_Suffix becomes the present-passive ending chosen by the passive
+// participle (row 3 of the verb's table) and the passive past (row 6), and
+// takes the place of every "tiin" of row 6. When the rows give none (a verb
+// not in the tables), row 6 and Pending_Suffix stay as they are.
+void Passive_Present_Of_Row_6(Engine& E);
 
 // Slot q, a verb in its dictionary form (its other words split off into
 // Slot_Tail), becomes its third person singular present followed by

@@ -13,8 +13,7 @@ void Rule_Before_Pass_6(Engine& E) {
         E.Slot_Tail.clear();
         split_first_blank(E, 3);
         build(E, Verb_Word, 3);
-        Choose_Passive_Ending(E);
-        DO(E.Case_Form_Table[6] = Replace(E.Case_Form_Table[6], "tiin", E.Pending_Suffix));
+        Passive_Present_Of_Row_6(E);
         take_form_with_tail(E, 3, 6);
         DO(write_codes(E, 1, "8888"));
         DO(E.slot(1).clear());

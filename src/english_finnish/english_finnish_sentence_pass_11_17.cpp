@@ -149,8 +149,7 @@ void Pass_16(Engine& E) {
             E.Slot_Tail.clear();
             split_first_blank(E, p + 2);
             build(E, Verb_Word, p + 2);
-            Choose_Passive_Ending(E);
-            DO(E.Case_Form_Table[6] = Replace(E.Case_Form_Table[6], "tiin", E.Pending_Suffix));
+            Passive_Present_Of_Row_6(E);
             take_form_with_tail(E, p + 2, 6);
             DO(write_codes(E, p, "3737"));
             DO(E.slot(p).clear());

@@ -98,9 +98,13 @@ void Pass_35(Engine& E) {
             if (p > 2 && WHEN(LCase(E.slot(p - 2)) == "tulla")) DO(E.slot(p - 2).clear());
         }
         if (singular && person.empty()) {
+            // The clitic goes before the verb's other words here too.
+            const Text tail = E.Slot_Tail;
+            E.Slot_Tail.clear();
             DO(E.slot(p + 2) = verb);
             take_third_person(E, p + 2);
-            DO(E.slot(p + 2) += clitic);
+            DO(E.slot(p + 2) += clitic + tail);
+            E.Slot_Tail = tail;
         } else {
             take_form_with_tail(E, p + 2, row, person + clitic);
         }
@@ -207,9 +211,11 @@ void Pass_40(Engine& E) {
         if (WHEN(all(codes_at(E, p, "9503"), in_star_list(E.slot(p), "*is*are*am*tulee olemaan*")))) {
             split_first_blank(E, p + 2);
             build(E, Verb_Word, p + 2);
-            // The passive past's "tiin" gives way to the present passive.
-            Choose_Passive_Ending(E);
-            DO(E.Case_Form_Table[6] = Replace(E.Case_Form_Table[6], "tiin", E.Pending_Suffix));
+            // The passive past's "tiin" gives way to the present passive;
+            // the ending chosen stays out of Pending_Suffix.
+            const Text kept = E.Pending_Suffix;
+            Passive_Present_Of_Row_6(E);
+            E.Pending_Suffix = kept;
             if (WHEN(Right(E.slot(p + 2), 4) == "mata")) {
                 E.Case_Form_Cut = 0;
                 E.Case_Form_Table[6] = "an";

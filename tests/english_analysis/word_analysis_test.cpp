@@ -72,6 +72,33 @@ TEST_F(Word_Analysis, FlagOutcomesByRuleGroup) {
     }
 }
 
+// The verb rules after a noun and "be", after a plural noun and after has,
+// have or had finish a word only on a hit: a class of 3 left by an earlier
+// look-up does not make a word that nothing found into a found verb.
+TEST_F(Word_Analysis, VerbRulesFinishOnlyOnAHit) {
+    const struct {
+        std::vector<std::string> tokens;
+        int n;
+        std::string codes;
+        std::vector<std::string> slots;
+        const char* mark;
+    } cases[] = {
+        {W("dog is xyzzy"), 3, "0195", {"koira", "on"}, nullptr},
+        {W("dogs xyzzy"), 2, "01", {"koira"}, "pl"},
+        {W("has it xyzzy"), 3, "9529", {"has", "se"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        At(c.tokens, c.n, c.codes, c.slots);
+        if (c.mark) E.set_mark_at(1, c.mark);
+        E.Word_Class = 3;
+        long flag = 0;
+        Analyse_English_Word(E, flag);
+        EXPECT_EQ(flag, 0) << c.codes;
+        EXPECT_FALSE(Now().found) << c.codes;
+        EXPECT_EQ(Now().output_moves, 0) << c.codes;
+    }
+}
+
 TEST_F(Word_Analysis, RewritesThatStay) {
     At(W("Bills passed"));
     long flag = 0;

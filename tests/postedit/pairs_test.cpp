@@ -159,6 +159,14 @@ TEST(EnglishList, Sentences) {
         {"Price was 5.000 euros.", "Price was 5,000 euros."},
         {"The (on the right) party.", "The (right wing party)  party."},  // the frame collapses the blanks
         {"A house that contains none of the texts.", "A house that contains none of the texts."},
+        // Replacements written correctly.
+        {"We saw a kokko there.", "We saw a bonfire there."},
+        {"The phone of Huawe is new.", "The phone of Huawei is new."},
+        {"He made the suicide in 1990.", "He committed suicide in 1990."},
+        {"The danishes won.", "The Danes won."},
+        // Narrowed pairs leave the words that merely contain them.
+        {"Who came home?", "Who came home?"},
+        {"YIT builds houses.", "YIT builds houses."},
     };
     for (const auto& c : cases) EXPECT_EQ(English(c.in), c.out) << c.in;
 }
@@ -187,6 +195,19 @@ TEST(FinnishList, Sentences) {
         {"Tuli usan presidentti.", "Tuli USA:n presidentti."},
         {"Luku Iii alkaa.", "Luku III alkaa."},
         {"Talo on iso.", "Talo on iso."},
+        // Replacements written correctly.
+        {"Sain sen miehesta.", "Sain sen miehelt\xE4."},
+        // Narrowed pairs leave the words that merely contain them.
+        {"Omenapuu kasvaa.", "Omenapuu kasvaa."},
+        {"Kohdissa on kuvia.", "Kohdissa on kuvia."},
+        {"Se koodaa nyt.", "Se koodaa nyt."},
+        {"Menin kentt\xE4\xE4n nyt.", "Menin kentt\xE4\xE4n nyt."},
+        {"Ty\xF6lleen h\xE4n meni.", "Ty\xF6lleen h\xE4n meni."},
+        {"Lihaksessa on vika.", "Lihaksessa on vika."},
+        {"Joutsenen muna.", "Joutsenen muna."},
+        {"Lammen ranta.", "Lammen ranta."},
+        {"Sain sen myyj\xE4st\xE4 ja kyl\xE4st\xE4.", "Sain sen myyj\xE4lt\xE4 ja kyl\xE4st\xE4."},
+        {"Se on fromagea.", "Se on fromagea."},
     };
     for (const auto& c : cases) EXPECT_EQ(Finnish(c.in), c.out) << c.in;
 }

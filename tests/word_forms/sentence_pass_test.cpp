@@ -241,6 +241,14 @@ TEST_F(Sentence_Pass, CaseEndingOfAPreposition) {
         EXPECT_EQ(ending, c.ending) << c.preposition << " " << c.noun;
         EXPECT_EQ(Left(E.slot(5), Len(E.slot(5)) - E.Case_Form_Cut) + form, c.form) << c.preposition << " " << c.noun;
     }
+    // Only the noun itself makes "to" the illative of a name: a name later
+    // in the sentence does not.
+    {
+        Set({"menn\xE4", "to", "talo", "Mary"}, "88900101");
+        Text ending, form;
+        Case_Ending_For_Preposition(E, E.slot(5), ending, 3, form, 5);
+        EXPECT_EQ(Left(E.slot(5), Len(E.slot(5)) - E.Case_Form_Cut) + form, "talolle");
+    }
     // A verb before "to" gives the allative.
     Set({"n\xE4hd\xE4", "to", "talo"}, "039001");
     E.Plural_Flag = 1;
@@ -272,6 +280,8 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
         {{"Have", "they", "puhua"}, "952903", "", "onko|heid\xE4n|puhunut", "952988"},
         {{"were", "you", "puhua"}, "952903", "", "oliko|sinun|puhunut", "952988"},
         {{"is", "talo"}, "9501", "", "is|talo", "9501"},
+        // "03" standing across two codes is no verb.
+        {{"do", "to", "is"}, "889037", "", "do|to|is", "889037", "?"},
     };
     RUN_CASES(questions, Question_Rules_Before_Pass_9(E));
 }
@@ -328,6 +338,10 @@ TEST_F(Sentence_Pass, CodeCleanUpWordOrderAndVerbStems) {
     Set({"a", "b"}, "1020");
     Code_Clean_Up(E);
     EXPECT_EQ(E.Class_Codes, "1020");
+    // A preposition and a subject pronoun keep their codes.
+    Set({"with", "he"}, "9029");
+    Code_Clean_Up(E);
+    EXPECT_EQ(E.Class_Codes, "9029");
 
     const Case pass_13[] = {
         {{"talo", "as"}, "0108", "", "talo|kun", "0108"},
@@ -368,6 +382,15 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
         {{"are", "n\xE4hd\xE4", "to", "puhua"}, "37039003", "", "|n\xE4hd\xE4\xE4n|to|puhua", "37378888"},
     };
     RUN_CASES(pass_16, Pass_16(E));
+    // The ending chosen is left for the later passes; a verb the tables lack
+    // chooses none and leaves what an earlier pass set.
+    Set({"is", "puhua"}, "3703");
+    Pass_16(E);
+    EXPECT_EQ(E.Pending_Suffix, "aan");
+    Set({"is", "xyzzy"}, "3703");
+    E.Pending_Suffix = "ni";
+    Pass_16(E);
+    EXPECT_EQ(E.Pending_Suffix, "ni");
 
     const Case plural_subject[] = {
         {{"koira", "puhua paljon"}, "0103", "pl..", "koirat|puhuvat paljon", "8888"},
@@ -380,6 +403,8 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
         {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko||", "882903", "?"},
         {{"Tehd\xE4", "h\xE4n", "puhua"}, "032903", "", "puhuuko|h\xE4n|", "882903", "?"},
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "882903", "?"},
+        // A verb slot of several words: the harmony of the verb itself.
+        {{"Tehd\xE4", "he", "puhua paljon"}, "032903", "", "puhuvatko paljon||", "882903", "?"},
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "Tehd\xE4|sin\xE4|puhua", "032903", "."},
     };
     RUN_CASES(do_question, Do_Question_Rule(E));
@@ -391,6 +416,7 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
         // Only a whole "va" or "vä" ending counts.
         {{"on", ""}, "9505", "", "on|", "9505"},
         {{"on", "vanha"}, "9505", "", "on|vanha", "9505"},
+        {{"on", "kav"}, "9505", "", "on|kav", "9505"},
     };
     RUN_CASES(pass_17, Pass_17(E));
 }
@@ -533,8 +559,26 @@ TEST_F(Sentence_Pass, PersonEndingsConditionalsAndQuestions) {
         // The clitic follows the verb, the verb's other words after it.
         {{"sin\xE4", "puhua paljon"}, "2903", "", "|puhutko paljon", "8888", "?"},
         {{"He", "voida"}, "2903", "", "He|voi", "8888"},
+        // "they" is the slot of the Finnish "he".
+        {{"they", "voida"}, "2903", "", "they|voivat", "8888"},
+        // The modal left as a word of its own takes the person ending too.
+        {{"min\xE4", "voi"}, "29av", "", "|voin", "88av"},
+        {{"we", "voisi"}, "29av", "", "|voisimme", "88av"},
+        {{"they", "voi"}, "29av", "", "they|voivat", "29av"},
+        {{"h\xE4n", "voi"}, "29av", "", "h\xE4n|voi", "29av"},
+        // The third person singular, not the bare stem.
+        {{"h\xE4n", "puhua"}, "2903", "", "h\xE4n|puhuu", "8888"},
+        {{"h\xE4n", "puhua paljon"}, "2903", "", "|puhuuko paljon", "8888", "?"},
+        // The first person in the weak grade, present and past.
+        {{"min\xE4", "n\xE4hd\xE4"}, "2903", "", "|n\xE4" "en", "8888"},
+        {{"min\xE4", "n\xE4hd\xE4"}, "2903", "..pt", "|n\xE4in", "8888"},
     };
     RUN_CASES(pass_35, Pass_35(E));
+    // A past last word does not make an unmarked verb past.
+    Set({"min\xE4", "puhua"}, "2903");
+    E.Verb_Form_Code = 1;
+    Pass_35(E);
+    EXPECT_EQ(Words(), "|puhun");
     // A question word: a statement.
     Set({"sin\xE4", "voida"}, "2903", "", "?");
     E.token(1) = "Where";
@@ -568,17 +612,31 @@ TEST_F(Sentence_Pass, VerbFormsWithoutAPronounAndAfterAuxiliaries) {
         {{"tulla"}, "03", "pl", "tulee", "88"},
     };
     RUN_CASES(pass_38, Pass_38(E));
-    const Case pass_39[] = {
-        {{"en", "puhua"}, "7803", "", "en|puhu", "7803"},
-        {{"en", "puhua"}, "7803", "pt", "en|puhua", "7803"},
+    // An ending that an earlier pass left (a clitic, a person ending, an
+    // infinitive ending) does not follow a form that these passes build.
+    const struct {
+        Case c;
+        void (*pass)(Engine&);
+        const char* left;
+    } left_endings[] = {
+        {{{"en", "puhua"}, "7803", "", "en|puhu", ""}, Pass_39, "ko"},
+        {{{"en", "puhua"}, "7803", "pt", "en|puhua", ""}, Pass_39, "ko"},
+        {{{"puhua"}, "03", "pt", "puhui", ""}, Pass_41, "n"},
+        {{{"te", "olisi", "voida"}, "298403", "", "te||voisi", ""}, Pass_36, "mme"},
+        {{{"minun", "auto", "talo"}, "980101", "", "minun|auton|taloni", ""}, Pass_47, "maan"},
+        {{{"koira", "puhua"}, "0103", "", "koira|puhuu", ""}, Pass_48, "ko"},
     };
-    // An ending left by an earlier pass does not follow the verb.
-    for (const Case& c : pass_39) {
-        Set(c.words, c.codes, c.marks);
-        E.Pending_Suffix = "ko";
-        Pass_39(E);
-        EXPECT_EQ(Words(), c.words_after);
+    for (const auto& l : left_endings) {
+        Set(l.c.words, l.c.codes, l.c.marks);
+        E.Pending_Suffix = l.left;
+        l.pass(E);
+        EXPECT_EQ(Words(), l.c.words_after) << l.left;
     }
+    // The genitive of a first noun before a second is its own number.
+    Set({"minun", "auto", "talo"}, "980101");
+    E.Plural_Flag = 1;
+    Pass_47(E);
+    EXPECT_EQ(Words(), "minun|auton|taloni");
     const Case pass_40[] = {
         {{"has", "puhua"}, "9503", "", "on|puhunut", "8888"},
         {{"have", "puhua"}, "9503", "", "ovat|puhuneet", "8888"},
@@ -589,8 +647,15 @@ TEST_F(Sentence_Pass, VerbFormsWithoutAPronounAndAfterAuxiliaries) {
         {{"Has", "puhua"}, "9503", "", "Has|puhua", "9503"},
     };
     RUN_CASES(pass_40, Pass_40(E));
+    // The present passive of pass 40 leaves Pending_Suffix alone.
+    Set({"is", "puhua"}, "9503");
+    E.Pending_Suffix = "ni";
+    Pass_40(E);
+    EXPECT_EQ(E.Pending_Suffix, "ni");
     const Case pass_41[] = {
         {{"puhua paljon"}, "03", "pt", "puhui paljon", "03"},
+        // A verb the tables lack, shorter than its cut: the slot stays whole.
+        {{"xyz paljon"}, "03", "pt", "xyz paljon", "03"},
     };
     RUN_CASES(pass_41, Pass_41(E));
     Set({"puhua"}, "03", "pt");
@@ -669,6 +734,36 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
     Set({"puhua", "puhua"}, "0303", "ctpt");
     Pass_48(E);
     EXPECT_EQ(Words(), "puhumassa|puhui");
+}
+
+TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
+    // The last vowel of the last word decides; e and i alone are front.
+    const struct {
+        const char* word;
+        const char* ending;
+    } harmony[] = {{"talo", "ssa"},      {"kyl\xE4", "ss\xE4"},      {"tie", "ss\xE4"},
+                   {"yliopisto", "ssa"}, {"Helsinki", "ss\xE4"}, {"vanha tie", "ss\xE4"}};
+    for (const auto& h : harmony) {
+        Text ending = "ssa";
+        Front_Vowel_Ending(h.word, ending);
+        EXPECT_EQ(ending, h.ending) << h.word;
+    }
+    // The first and second persons take the weak grade of a strong stem.
+    const struct {
+        const char* verb;
+        const char* stem;
+        const char* present;
+        const char* past;
+    } stems[] = {
+        {"ottaa", "otta", "ota", nullptr}, {"lukea", "luke", "lue", nullptr}, {"pit\xE4\xE4", "pit\xE4", "pid\xE4", nullptr},
+        {"antaa", "anta", "anna", nullptr}, {"tulla", "tule", "tule", nullptr},
+        {"ottaa", "otti", nullptr, "oti"}, {"lukea", "luki", nullptr, "lui"}, {"n\xE4hd\xE4", "n\xE4ki", nullptr, "n\xE4i"},
+        {"puhua", "puhui", nullptr, "puhui"},
+    };
+    for (const auto& s : stems) {
+        if (s.present) EXPECT_EQ(Person_Stem(s.verb, s.stem), s.present) << s.verb;
+        if (s.past) EXPECT_EQ(Past_Person_Stem(s.verb, s.stem), s.past) << s.verb;
+    }
 }
 
 TEST_F(Sentence_Pass, WholePassOnShortAndEmptySentences) {
