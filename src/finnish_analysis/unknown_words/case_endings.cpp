@@ -83,8 +83,7 @@ Flow Genitive_Name(Engine& E) {
 
 }  // namespace
 
-Flow Unknown_Case_Endings(Engine& E, bool name) {
-    if (name) return Genitive_Name(E);
+Flow Unknown_Case_Endings(Engine& E) {
     if (Case_Ending_Split(E) == Flow::Finished) return Flow::Finished;
     if (Tripled_Letters(E) == Flow::Finished) return Flow::Finished;
     return Genitive_Name(E);
