@@ -59,9 +59,8 @@ TEST_F(Run, UsersOwnMarkCharactersSurvive) {
     EXPECT_EQ(LCase(Go("Osoite oli a@@b ja s\xFBr.")), "osoite oli a@@b and s\xFBr.");
     EXPECT_EQ(Go("Sana \xFFy ja 5\xFB\x36."), "Sana \xFFy and 5\xFB\x36.");
     // A "*" or "^" does not keep its sentence from being found in the text
-    // (the token split reads a star as a blank). ("Toinen", a short word
-    // that the small lexicon lacks, is kept as a name in the genitive.)
-    EXPECT_EQ(Go("Kaksi * t\xE4hte\xE4 ^ ja. Toinen."), "Kaksi t\xE4hte\xE4 ^ ja. Toine:");
+    // (the token split reads a star as a blank).
+    EXPECT_EQ(Go("Kaksi * t\xE4hte\xE4 ^ ja. Toinen."), "Kaksi t\xE4hte\xE4 ^ ja. Toinen:");
 }
 
 TEST_F(Run, BadInputGivesASoundResult) {

@@ -110,8 +110,8 @@ namespace {
 // with ("sRGB", "OpenCL"); another word is kept as the caller gave it. An
 // English word keeps its letters (a Finnish ending is no part of it: in
 // English text, and an English word inside Finnish text, "can" is no
-// genitive of "ca"), and a cut that would leave nothing ("in", "n") is not
-// made.
+// genitive of "ca"); a word in -nen is in its base form (its genitive ends
+// in -sen); and a cut that would leave nothing ("in", "n") is not made.
 void Short_Word_Block(Engine& E) {
     E.Found_Flag = 1;
     E.Output_Index += 1;
@@ -121,7 +121,7 @@ void Short_Word_Block(Engine& E) {
     long cut = 0;
     if (all(Finnish_Source(E), !Is_English_Headword(E, E.Current_Word))) {
         if (ends_with(E.Current_Word, "in")) cut = 2;
-        else if (ends_with(E.Current_Word, "n")) cut = 1;
+        else if (all(ends_with(E.Current_Word, "n"), !ends_with(E.Current_Word, "nen"))) cut = 1;
     }
     if (Len(name) > cut && cut > 0) {
         name = Left(name, Len(name) - cut);

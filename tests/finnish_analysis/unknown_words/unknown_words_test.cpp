@@ -111,10 +111,10 @@ TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceIsAnalysedLikeAnyOthe
         {"soitin Xyzzyplugin", "Xyzzyplug", 2, "", 1},
         {"soitin Xyzzyplugille", "Xyzzyplug", 2, "to", 0},
         // A short word is a name, as written; a final "in" or "n" is its
-        // genitive ending (also of a name in -nen).
+        // genitive ending, but not the "n" of a name in -nen.
         {"soitin Obaman", "Obama", 2, "", 1},
         {"soitin Obamain", "Obama", 2, "", 1},
-        {"soitin Hakanen", "Hakane", 2, "", 1},
+        {"soitin Hakanen", "Hakanen", 2, "", 0},
         {"soitin McLeod", "McLeod", 2, "", 0},
     };
     for (const auto& c : cases) {
