@@ -180,6 +180,18 @@ TEST_F(Last_Stages, CapitalisedGenitiveIsANameFromTheThirdWord) {
     const Case third = {"iso talo Jacksonin", 3, "0501", "Jackson", 2, "", 0, 0, 1};
     Expect(third);
     EXPECT_EQ(E.Compound_Analysed_Token, 0);
+    // A hit that a rule left standing is the word's translation: the name
+    // is not put into a second slot after it.
+    Sentence(Words("iso talo Jacksonin"), 3, "0501");
+    E.Output_Index += 1;
+    E.slot(E.Output_Index) = "jackson's";
+    E.Found_Flag = 1;
+    analysis::Stage8_Call S;
+    S.W0 = E.Current_Word;
+    const long p = E.Output_Index;
+    analysis::Stage8_Head_Words_Fallback(E, S);
+    EXPECT_EQ(E.Output_Index, p);
+    EXPECT_EQ(E.slot(p), "jackson's");
     for (int n : {1, 2}) {
         E.Compound_Analysed_Token = 0;
         Seven(n == 1 ? "Jacksonin talo" : "iso Jacksonin", n, n == 1 ? "" : "05");

@@ -116,6 +116,9 @@ TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceIsAnalysedLikeAnyOthe
         {"soitin Obamain", "Obama", 2, "", 1},
         {"soitin Hakanen", "Hakanen", 2, "", 0},
         {"soitin McLeod", "McLeod", 2, "", 0},
+        // After another name: split only into nouns and names, else a name
+        // as written.
+        {"Matti Virtasen", "Virtasen", 2, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
