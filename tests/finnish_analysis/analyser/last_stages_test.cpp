@@ -232,6 +232,14 @@ TEST_F(Last_Stages, WordAheadIsNotHandedOnForTheCurrentToken) {
     E.Compound_Analysed_Token = 0;
     Run([this] { Analyse_Finnish_Word_7(E); });
     EXPECT_EQ(E.Compound_Analysed_Token, 0);
+    // Nor is a genitive looked at ahead made a name cut from the current
+    // token.
+    Sentence(Words("iso talo Jacksonin"), 3, "0501");
+    E.Analysis_Start_Word = "xyzzyplorbin";
+    E.Current_Word = "xyzzyplorbin";
+    const Result r = Run([this] { Analyse_Finnish_Word_7(E); });
+    EXPECT_FALSE(r.found) << r.slot;
+    EXPECT_EQ(r.output_moves, 0);
 }
 
 // The last stage ends at a read before the start of a word, with what it
