@@ -177,6 +177,8 @@ void Chain_End_Default(Engine& E) {
 
 }  // namespace
 
+Text Chain_End_Code(long word_class) { return class_code(word_class); }
+
 void Finnish_English_Rules_14(Engine& E) {
     if (!E.Output_Slots.Has(E.Output_Index) || E.Output_Index < 1) {
         E.Class_Codes += class_code(E.Word_Class);

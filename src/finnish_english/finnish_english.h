@@ -24,6 +24,9 @@ void Finnish_English_Rules_12(Engine& E);
 void Finnish_English_Rules_13(Engine& E);
 // The chain end (also called "the chain end" in the stage comments).
 void Finnish_English_Rules_14(Engine& E);
+// The class code that the chain end appends for a word of the class
+// `word_class`: two digits, "02" written "01".
+Text Chain_End_Code(long word_class);
 
 // The sub-stage that stage 6 runs once in the middle of its rules for every
 // word that reaches that point. A rule of it that finishes the word appends

@@ -112,11 +112,11 @@ Flow Ma_Cases(Engine& E, const Stage8_Call& S) {
     if (Tries(E, {L(3)})) return By_Case_Consonant(E);
     const Text next = token_at(E, 2);
     if (E.Output_Index > 1 && E.Source_Index + 2 < E.Source_Count) {
-        // The case consonants of the word and of the next word (one of one
-        // or two letters has none).
+        // The case consonants of the word and of the next word (a next word
+        // of one or two letters ends the stage here).
         const Text M1 = Mid(W, Len(W) - 2, 2);
-        const Text M2 = Len(next) > 2 ? Mid(next, Len(next) - 2, 2) : Text();
-        if (all(flag_before(E, 1) > 0, !M2.empty(), M1 == M2) && Tries(E, {L(5, "a")})) {
+        const Text M2 = Mid(next, Len(next) - 2, 2);
+        if (all(flag_before(E, 1) > 0, M1 == M2) && Tries(E, {L(5, "a")})) {
             slot(E) += " by";
             E.Verb_Form_Code = 2;
             return Flow::Finished;

@@ -142,8 +142,8 @@ Flow Kse_Case(Engine& E) {
     const Text& W = E.Current_Word;
     Text preposition;
     if (!column_value(Right(W, 3), E.Case_Ending_Columns, E.Preposition_Columns, preposition)) return Flow::Go_On;
-    // Only a word long enough to hold "kse" before its ending.
-    if (Len(W) > 5 && Mid(W, Len(W) - 5, 3) == "kse") Tries(E, {L(6, "s")});
+    // A word too short to hold "kse" before its ending ends the stage here.
+    if (Mid(W, Len(W) - 5, 3) == "kse") Tries(E, {L(6, "s")});
     if (!found(E)) return Flow::Go_On;
     E.Pending_Word = Trim(preposition);
     return Flow::Finished;
@@ -173,14 +173,21 @@ Flow Street(Engine& E) {
 }
 
 // The fallback: a capitalised genitive becomes a name written as in the
-// source; any other word that nothing found goes to the analysis of words
-// not in the dictionary.
+// source; any other word that nothing found is left to the driver, which
+// hands it to the analysis of words not in the dictionary once the look-up
+// stage's last handlers and its own steps for words not found have had it
+// (Handle_Word_Not_Found). Handing it on from here took words from those
+// steps: the analysis places every word it is given, so acronyms lost their
+// capitals and words and separators that the later handlers place were lost;
+// and a word looked at ahead would be analysed as the current token, which
+// the analysis reads.
 void Fallback(Engine& E) {
     Text& W = E.Current_Word;
     W = E.Analysis_Start_Word;
     const Text token = this_token(E);
-    // Only the word of the current token is handed on or kept as a name (a
-    // word looked at ahead, or a part of the token, is not that word).
+    // Only the word of the current token is kept as a name: the name is cut
+    // from the token, so a word looked at ahead (or a part of the token)
+    // would be given the current token's name.
     const bool own_word = LCase(token) == W;
     long n = 0;
     if (E.Output_Index > 2 && capitalised(token)) {
@@ -189,12 +196,6 @@ void Fallback(Engine& E) {
     }
     if (InStr(W, "-") > 0) n = 0;
     if (n == 0 || !own_word) {
-        // A word that nothing found is left to the look-up stage: its last
-        // handlers run before the analysis of words not in the dictionary,
-        // which the driver then calls for the word (Handle_Word_Not_Found).
-        // Calling that analysis here, ahead of those handlers, took words
-        // from them.
-        (void)own_word;
         E.Yield();
         return;
     }

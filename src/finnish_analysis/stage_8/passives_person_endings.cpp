@@ -201,13 +201,12 @@ Flow Mme_Tte(Engine& E, const Stage8_Call& S) {
     if (!ends(W, " mme tte ")) return Flow::Go_On;
     Text P = Right(W, 3) == "tte" ? "you" : "we";
     Tries(E, {L(5, "tea"), L(3)});
-    // The letters before the person ending are read only where the word has
-    // them.
+    // The letters before the person ending are read also after a hit: a word
+    // too short to hold them ends the stage here.
     const long n = Len(W);
-    if (all(!found(E), n > 4 && Mid(W, n - 4, 2) == "ti") && Tries(E, {L(4, "taa")})) E.Verb_Form_Code = 1;
-    if (all(!found(E), n > 5 && Mid(W, n - 5, 3) == "mi\xE4") && Tries(E, {L(6, "\xE4"), V(1, 6)}))
-        E.Verb_Form_Code = 3;
-    if (all(!found(E), n > 5 && Mid(W, n - 5, 3) == "mia") && Tries(E, {L(6, "a"), V(1, 6)})) E.Verb_Form_Code = 3;
+    if (all(!found(E), Mid(W, n - 4, 2) == "ti") && Tries(E, {L(4, "taa")})) E.Verb_Form_Code = 1;
+    if (all(!found(E), Mid(W, n - 5, 3) == "mi\xE4") && Tries(E, {L(6, "\xE4"), V(1, 6)})) E.Verb_Form_Code = 3;
+    if (all(!found(E), Mid(W, n - 5, 3) == "mia") && Tries(E, {L(6, "a"), V(1, 6)})) E.Verb_Form_Code = 3;
     Tries(E, {L(3, "a")});
     if (found(E)) {
         if (all(E.Word_Class != 3, P == "we")) P = "our";

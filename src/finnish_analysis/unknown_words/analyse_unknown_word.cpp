@@ -104,39 +104,26 @@ using namespace unknown;
 
 namespace {
 
-// The text begins with an upper-case letter (not a digit, a sign or a
-// character without case).
-bool Begins_With_Capital_Letter(const Text& t) {
-    if (t.empty()) return false;
-    const auto c = static_cast<unsigned char>(t[0]);
-    return Lower_Byte(c) != c;
-}
-
-// The short-word block: a word of fewer than eight characters is a name, in
-// Finnish text with its genitive ending cut. An English word, and a common
-// word of Finnish text, are left to the driver, which copies them as written
-// and lists them as not found.
+// The short-word block: a word of fewer than eight characters is kept as a
+// name, and a final "in" or "n" of a Finnish word is cut off as its genitive
+// ending. The word of the current token keeps the capitals it is written
+// with ("sRGB", "OpenCL"); another word is kept as the caller gave it. An
+// English word keeps its letters (a Finnish ending is no part of it: in
+// English text, and an English word inside Finnish text, "can" is no
+// genitive of "ca"); a word in -nen is in its base form (its genitive ends
+// in -sen); and a cut that would leave nothing ("in", "n") is not made.
 void Short_Word_Block(Engine& E) {
-    if (!Finnish_Source(E)) return;
-    const Text token = Token(E);
-    const bool is_token = LCase(token) == E.Current_Word;
-    // A common word of the token (not a name: it does not begin with a
-    // capital letter) is left to the driver, which copies it as written and
-    // lists it.
-    if (all(is_token, !Begins_With_Capital_Letter(token))) return;
-    if (all(is_token, Is_English_Headword(E, E.Current_Word))) return;
-    // The token keeps its capitals when it is the word analysed.
-    Text name = is_token ? token : E.Current_Word;
-    const Text lower = LCase(name);
     E.Found_Flag = 1;
     E.Output_Index += 1;
+    const Text token = Token(E);
+    Text name = LCase(token) == E.Current_Word ? token : E.Current_Word;
     E.Word_Class = 2;
-    // The name keeps two letters at least ("In" is no genitive), and a name
-    // in -nen is in its base form (its genitive ends in -sen).
     long cut = 0;
-    if (ends_with(lower, "in")) cut = 2;
-    else if (all(ends_with(lower, "n"), !ends_with(lower, "nen"))) cut = 1;
-    if (all(cut > 0, Len(name) - cut >= 2)) {
+    if (all(Finnish_Source(E), !Is_English_Headword(E, E.Current_Word))) {
+        if (ends_with(E.Current_Word, "in")) cut = 2;
+        else if (all(ends_with(E.Current_Word, "n"), !ends_with(E.Current_Word, "nen"))) cut = 1;
+    }
+    if (Len(name) > cut && cut > 0) {
         name = Left(name, Len(name) - cut);
         DO(E.flag(E.Output_Index) = 1);
     }
@@ -150,27 +137,6 @@ bool Ends(Engine& /*E*/, F&& phase) {
     Flow flow = Flow::Go_On;
     DO(flow = phase());
     return flow == Flow::Finished;
-}
-
-// A capitalised Finnish word inside the sentence is a name: it is never cut
-// into parts of a compound.
-bool Finnish_Name(Engine& E) {
-    return all(Finnish_Source(E), E.Source_Index > 1, Begins_With_Capital_Letter(Token(E)));
-}
-
-// The phases that a name goes through: a hyphenated name, a street name,
-// names of several words, a name in the genitive, a name with a case ending,
-// and the name as written.
-void Analyse_Name(Engine& E) {
-    // A hyphenated name ("Pohjois-Karjalassa") in an English translation.
-    if (all(E.Target_Letter() == 'E', InStr(E.Current_Word, "-") > 0) && Number_Compound(E)) return;
-    E.Current_Word = LCase(Token(E));
-    if (Ends(E, [&] { return Unknown_Two_Part_Splits(E, true); })) return;
-    E.Current_Word = LCase(Token(E));
-    E.Unknown_Word_Pass = 1;
-    if (Ends(E, [&] { return Unknown_Names(E); })) return;
-    if (Ends(E, [&] { return Unknown_Case_Endings(E, true); })) return;
-    DO(Unknown_Last_Resort(E));
 }
 
 }  // namespace
@@ -189,16 +155,12 @@ void Analyse_Unknown_Word(Engine& E) {
     E.Current_Word = LCase(Token(E));
     E.Unknown_Saved_Word = E.Current_Word;
     if (Look(E, 0, "")) return;
-    // An English word inside Finnish text is copied and listed by the driver;
-    // it is never cut as a Finnish word.
+    // An English word inside Finnish text is copied and listed by the driver:
+    // cut by the Finnish rules below it would come out as Finnish parts or
+    // lose its letters ("notation", "return").
     if (all(Finnish_Source(E), Is_English_Headword(E, E.Current_Word))) return;
     E.In_Compound_Analysis = true;
     if (E.Current_Word == "degette") return;
-
-    if (Finnish_Name(E)) {
-        Analyse_Name(E);
-        return;
-    }
 
     if (Ends(E, [&] { return Unknown_First_Rules(E); })) return;
     if (Ends(E, [&] { return Unknown_Two_Part_Splits(E); })) return;

@@ -19,10 +19,9 @@ bool Look_Up_First_Part(Engine& E) {
     return false;
 }
 
-// Step 1: the case-ending split (Finnish words only: an English word is not
-// cut at a Finnish case ending).
+// Step 1: the case-ending split.
 Flow Case_Ending_Split(Engine& E) {
-    if (!Finnish_Source(E) || Len(E.Current_Word) < 3) return Flow::Go_On;
+    if (Len(E.Current_Word) < 3) return Flow::Go_On;
     E.Column_Position = InStr(E.Case_Ending_Columns, " " + Right(E.Current_Word, 3) + " ");
     if (E.Column_Position == 0) return Flow::Go_On;
     const long c = E.Column_Position;
@@ -67,13 +66,11 @@ Flow Tripled_Letters(Engine& E) {
     return Flow::Go_On;
 }
 
-// Step 3: a capitalised name in the genitive inside the sentence (a Finnish
-// word only).
+// Step 3: a capitalised name in the genitive inside the sentence.
 Flow Genitive_Name(Engine& E) {
     const Text token = Token(E);
     // A name in -nen is in its base form (its genitive ends in -sen).
-    if (!all(Finnish_Source(E), capitalised(token), ends_with(token, "n"), !ends_with(token, "nen"),
-             E.Source_Index > 1))
+    if (!all(capitalised(token), ends_with(token, "n"), !ends_with(token, "nen"), E.Source_Index > 1))
         return Flow::Go_On;
     E.Cut_Length = ends_with(token, "in") ? 2 : 1;
     Keep_As_Name(E, Left(token, std::max(0L, Len(E.Current_Word) - E.Cut_Length)));
@@ -83,8 +80,7 @@ Flow Genitive_Name(Engine& E) {
 
 }  // namespace
 
-Flow Unknown_Case_Endings(Engine& E, bool name) {
-    if (name) return Genitive_Name(E);
+Flow Unknown_Case_Endings(Engine& E) {
     if (Case_Ending_Split(E) == Flow::Finished) return Flow::Finished;
     if (Tripled_Letters(E) == Flow::Finished) return Flow::Finished;
     return Genitive_Name(E);

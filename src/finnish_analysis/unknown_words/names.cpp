@@ -72,11 +72,11 @@ Flow Unknown_Names(Engine& E) {
         Withdraw(E);
     }
     E.Current_Word = w;
-    // A Finnish case ending is cut (only from Finnish words): the name keeps
-    // the capitals of the token, the ending's preposition is pending.
+    // A case ending is cut: the name keeps the capitals of the token, the
+    // ending's preposition is pending.
     Text name = token;
     Text preposition;
-    if (all(Finnish_Source(E), Len(w) > 3, Case_Preposition(E, Right(w, 3), preposition))) {
+    if (all(Len(w) > 3, Case_Preposition(E, Right(w, 3), preposition))) {
         E.Unknown_Position = InStr(E.Case_Ending_Columns, " " + Right(w, 3) + " ");
         E.Pending_Word = preposition;
         E.Current_Word = Left(w, Len(w) - 3);

@@ -21,7 +21,7 @@ constexpr Street_Row Street_Rows[] = {
 };
 
 // One position of the split by position.
-Flow Split_At(Engine& E, long i, bool name) {
+Flow Split_At(Engine& E, long i) {
     const Text& w = E.Unknown_Saved_Word;
     E.Current_Word = Left(w, i);
     if (!Look(E, 0, "") && ends_with(E.Current_Word, "mis")) Look(E, 1, "nen");
@@ -36,10 +36,6 @@ Flow Split_At(Engine& E, long i, bool name) {
         DO(E.slot(E.Output_Index) += " road");
         E.Word_Class = r.word_class;
         return Flow::Finished;
-    }
-    if (name) {
-        Withdraw(E);
-        return Flow::Go_On;
     }
     Look(E, 0, "");
     if (!Hit(E) && begins_with(E.Current_Word, "n")) {
@@ -96,12 +92,11 @@ Flow Split_At_Lais(Engine& E) {
 
 }  // namespace
 
-Flow Unknown_Two_Part_Splits(Engine& E, bool name) {
+Flow Unknown_Two_Part_Splits(Engine& E) {
     const long n = Len(E.Unknown_Saved_Word);
     for (E.Split_Position = 3; E.Split_Position <= n; ++E.Split_Position)
-        if (Split_At(E, E.Split_Position, name) == Flow::Finished) return Flow::Finished;
+        if (Split_At(E, E.Split_Position) == Flow::Finished) return Flow::Finished;
     E.Current_Word = E.Unknown_Saved_Word;
-    if (name) return Flow::Go_On;
     return Split_At_Lais(E);
 }
 

@@ -54,12 +54,10 @@ bool Is_English_Headword(Engine& E, const Text& word);
 }  // namespace unknown
 
 Flow Unknown_First_Rules(Engine& E);          // first rules and origin endings
-// A name (`name`) is split only before a street word.
-Flow Unknown_Two_Part_Splits(Engine& E, bool name = false);  // street names and two-part splits
+Flow Unknown_Two_Part_Splits(Engine& E);     // street names and two-part splits
 Flow Unknown_Fixed_Words(Engine& E);          // fixed derivational words and short splits
 Flow Unknown_Names(Engine& E);                // resident words and capitalised names
-// A name (`name`) is only tried as a genitive name.
-Flow Unknown_Case_Endings(Engine& E, bool name = false);  // case-ending split, tripled letters, genitive names
+Flow Unknown_Case_Endings(Engine& E);        // case-ending split, tripled letters, genitive names
 Flow Compound_Split_Set_Up(Engine& E);        // set-up, -ilais- compounds, split by position
 Flow Compound_Split_Step(Engine& E);          // one position of the split
 Flow Compound_Second_Try(Engine& E);          // second try at the last split

@@ -2,11 +2,11 @@
 // end: the blocks of its rule list in order, and a word that none of them
 // finished handed on to the chain end.
 //
-// The stage runs strict: the first fault ends its rule list, and what the
-// statements before it did stays. A word whose list ended at a fault is
-// still finished by the chain end unless it already has its code: a word
-// left without one would put Class_Codes out of step for the rest of the
-// sentence and lose its pending word.
+// The stage runs strict: the first fault ends its rule list and the word's
+// chain (the chain end is left out), and what the statements before it did
+// stays. A word that the fault left without its code gets the code of its
+// class, as the chain end would give it: without one, Class_Codes would be
+// out of step with the slots for the rest of the sentence.
 #include "finnish_english/stage_13/stage_13.h"
 
 #include "english_forms/english_forms.h"
@@ -42,7 +42,11 @@ void Finnish_English_Rules_13(Engine& E) {
          &Stage_13::Closing_Rules},
         whole);
     if (flow == Flow::Finished) return;
-    if (whole || Len(R.C) == R.P - 1) Finnish_English_Rules_14(E);
+    if (whole) {
+        Finnish_English_Rules_14(E);
+        return;
+    }
+    if (Len(R.C) == R.P - 1) R.C += Chain_End_Code(E.Word_Class);
 }
 
 }  // namespace kv

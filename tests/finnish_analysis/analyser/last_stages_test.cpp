@@ -15,7 +15,7 @@ std::vector<Analyser_Entry> Entries() {
     auto entries = Analyser_Entries();
     for (const Analyser_Entry& e : std::vector<Analyser_Entry>{
              {"kirjoittava", 5, "writing"}, {"maa", 1, "land"}, {"lukea", 3, "read"}, {"sanoa", 3, "say"},
-             {"kirist\xC3\xA4\xC3\xA4", 3, "tighten"}, {"ajatella", 3, "think"}})
+             {"kirist\xC3\xA4\xC3\xA4", 3, "tighten"}, {"ajatella", 3, "think"}, {"y\xC3\xB6", 1, "night"}})
         entries.push_back(e);
     return entries;
 }
@@ -180,6 +180,18 @@ TEST_F(Last_Stages, CapitalisedGenitiveIsANameFromTheThirdWord) {
     const Case third = {"iso talo Jacksonin", 3, "0501", "Jackson", 2, "", 0, 0, 1};
     Expect(third);
     EXPECT_EQ(E.Compound_Analysed_Token, 0);
+    // A hit that a rule left standing is the word's translation: the name
+    // is not put into a second slot after it.
+    Sentence(Words("iso talo Jacksonin"), 3, "0501");
+    E.Output_Index += 1;
+    E.slot(E.Output_Index) = "jackson's";
+    E.Found_Flag = 1;
+    analysis::Stage8_Call S;
+    S.W0 = E.Current_Word;
+    const long p = E.Output_Index;
+    analysis::Stage8_Head_Words_Fallback(E, S);
+    EXPECT_EQ(E.Output_Index, p);
+    EXPECT_EQ(E.slot(p), "jackson's");
     for (int n : {1, 2}) {
         E.Compound_Analysed_Token = 0;
         Seven(n == 1 ? "Jacksonin talo" : "iso Jacksonin", n, n == 1 ? "" : "05");
@@ -220,18 +232,59 @@ TEST_F(Last_Stages, WordAheadIsNotHandedOnForTheCurrentToken) {
     E.Compound_Analysed_Token = 0;
     Run([this] { Analyse_Finnish_Word_7(E); });
     EXPECT_EQ(E.Compound_Analysed_Token, 0);
+    // Nor is a genitive looked at ahead made a name cut from the current
+    // token.
+    Sentence(Words("iso talo Jacksonin"), 3, "0501");
+    E.Analysis_Start_Word = "xyzzyplorbin";
+    E.Current_Word = "xyzzyplorbin";
+    const Result r = Run([this] { Analyse_Finnish_Word_7(E); });
+    EXPECT_FALSE(r.found) << r.slot;
+    EXPECT_EQ(r.output_moves, 0);
 }
 
-// Words that ended the last stage on a fault now reach the fallback and the
-// driver's step for words not found: a -ma case form before a two-letter
-// word, and a word at the end of the arrays.
-TEST_F(Last_Stages, ShortNextWordAndArrayEndReachTheFallback) {
+// The last stage ends at a read before the start of a word, with what it
+// had done kept and no further rule tried: the case consonants of a next
+// word of two letters (a -ma case form), the letters before a person ending
+// of a short word. The driver's step for words not found then has the word.
+TEST_F(Last_Stages, ShortWordsEndTheLastStageAtItsReads) {
+    const Case cases[] = {
+        // A next word of three letters or more: the -malla verb is found.
+        {"iso lukemalla talossa", 2, "05", "by reading", 81},
+        {"iso lukemalla ja talo", 2, "05", nullptr},
+    };
+    for (const auto& c : cases) Expect(c);
+
+    // Each block that holds such a read ends at it for a short word, and
+    // runs through for a longer one.
+    using Block = Flow (*)(Engine&, analysis::Stage8_Call&);
+    const struct {
+        Block block;
+        const char* sentence;
+        bool ends;
+    } reads[] = {
+        {analysis::Stage8_Person_Endings, "iso amme", true},  // -mme: the letters before it
+        {analysis::Stage8_Person_Endings, "iso xyzamme", false},
+        {analysis::Stage8_Ma_Infinitive, "iso blarpomalla ja", true},  // the next word's consonants
+        {analysis::Stage8_Ma_Infinitive, "iso blarpomalla talossa", false},
+        {analysis::Stage8_Place_Names_Streets, "iso mill\xE4", true},  // "kse" before a case ending
+        {analysis::Stage8_Place_Names_Streets, "iso xyzmill\xE4", false},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.sentence);
+        Sentence(Words(r.sentence), 2, "05");
+        analysis::Stage8_Call S;
+        S.W0 = E.Current_Word;
+        EXPECT_EQ(Run_Strict([&] { r.block(E, S); }), !r.ends);
+    }
+
     Sentence(Words("iso blarpomalla ja talo"), 2, "05");
     E.Compound_Analysed_Token = 0;
     Run([this] { Analyse_Finnish_Word_7(E); });
     EXPECT_EQ(E.Found_Flag, 0);
     Not_Found_Step();
     EXPECT_EQ(E.Compound_Analysed_Token, 3);
+
+    // At the end of the arrays no next word is read.
 
     // The last word of a sentence that fills the arrays.
     std::string words;

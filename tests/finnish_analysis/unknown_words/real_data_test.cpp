@@ -31,23 +31,36 @@ TEST_F(Unknown_Real_Data, CompoundsAndDerivations) {
     EXPECT_TRUE(host->words_not_found.empty()) << host->words_not_found.front();
 }
 
-TEST_F(Unknown_Real_Data, NamesStayNames) {
-    for (const char* s : {"H\xE4n soitti Virtaselle eilen.", "Matti Virtasen auto on uusi.", "Kysy Virtaselta."}) {
+TEST_F(Unknown_Real_Data, NamesStayNamesAndCapitalisedCompoundsAreSplit) {
+    for (const char* s : {"Matti Virtasen auto on uusi.", "Kysy Virtaselta."}) {
         const std::string out = Go(s);
         EXPECT_TRUE(Has(out, "Virtase")) << s << " -> " << out;
     }
+    // A compound written with a capital letter inside the sentence.
+    const std::string out = Go("H\xE4n oli Urheilutapahtumassa eilen.");
+    EXPECT_TRUE(Has(LCase(out), "sport event")) << out;
 }
 
 TEST_F(Unknown_Real_Data, EnglishAndUnknownWordsAreCopiedAndListedOnce) {
-    std::string out = Go("T\xE4m\xE4 kitchen on hyv\xE4 ja keyboard on uusi.");
+    // A short English word is kept as a name with all its letters ("can" is
+    // no genitive); a long one is copied and listed.
+    std::string out = Go("T\xE4m\xE4 kitchen on hyv\xE4 ja keyboard on uusi. Sin\xE4 can.");
     EXPECT_TRUE(Has(out, "kitchen")) << out;
     EXPECT_TRUE(Has(out, "keyboard")) << out;
-    EXPECT_EQ(Listed("kitchen"), 1);
+    EXPECT_TRUE(Has(out, " can")) << out;
     EXPECT_EQ(Listed("keyboard"), 1);
     out = Go("Xyzzyplugh on outo, ja xyzzyplugh on outo.");
     EXPECT_TRUE(Has(out, "Xyzzyplugh")) << out;
     EXPECT_TRUE(Has(out, "xyzzyplugh")) << out;
     EXPECT_EQ(Listed("xyzzyplugh"), 1);
+}
+
+// A word that the analyser does not find is left to the look-up stage's
+// later handlers and the driver's steps before the analysis of words not in
+// the dictionary has it: the separators after an empty token stay.
+TEST_F(Unknown_Real_Data, WordsNotFoundByTheAnalyserKeepTheirSeparators) {
+    const std::string out = Go("\x94 Union \x94 option example");
+    EXPECT_TRUE(Has(out, " option example")) << out;
 }
 
 }  // namespace

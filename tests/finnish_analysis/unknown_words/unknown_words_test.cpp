@@ -95,31 +95,37 @@ TEST_F(Unknown_Word_Test, ACommonWordWithACaseEndingIsCopiedNotCut) {
     EXPECT_EQ(host.words_not_found, std::vector<std::string>{"xyzzyplugissa"});
 }
 
-TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceStaysAName) {
+TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceIsAnalysedLikeAnyOther) {
     struct Name_Case {
         const char* sentence;
         const char* slot;
+        long word_class;
         const char* pending;
         long genitive;
     } cases[] = {
-        // In the genitive, with a case ending, and in its base form; never
-        // cut into parts ("virta" + "sen").
-        {"soitin Virtasen", "Virtase", "", 1},
-        {"soitin Virtaselle", "Virtase", "to", 0},
-        {"soitin Virtanen", "Virtanen", "", 0},
-        // After another name.
-        {"Matti Virtasen", "Virtasen", "", 0},
-        // A short name in the genitive.
-        {"soitin Obaman", "Obama", "", 1},
-        {"soitin Obamain", "Obama", "", 1},
-        {"soitin Hakanen", "Hakanen", "", 0},
+        // A capitalised compound is split as a lower-case one is.
+        {"n\xE4in Kivitalossa", "stone house", 1, "in", 0},
+        {"n\xE4in Junamatka", "train journey", 1, "", 0},
+        // A name that no part explains, in the genitive and with a case
+        // ending.
+        {"soitin Xyzzyplugin", "Xyzzyplug", 2, "", 1},
+        {"soitin Xyzzyplugille", "Xyzzyplug", 2, "to", 0},
+        // A short word is a name, as written; a final "in" or "n" is its
+        // genitive ending, but not the "n" of a name in -nen.
+        {"soitin Obaman", "Obama", 2, "", 1},
+        {"soitin Obamain", "Obama", 2, "", 1},
+        {"soitin Hakanen", "Hakanen", 2, "", 0},
+        {"soitin McLeod", "McLeod", 2, "", 0},
+        // After another name: split only into nouns and names, else a name
+        // as written.
+        {"Matti Virtasen", "Virtasen", 2, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
         const Unknown_Result r = Analyse(c.sentence, 2);
         EXPECT_TRUE(r.found);
         EXPECT_EQ(r.slot, c.slot);
-        EXPECT_EQ(r.word_class, 2);
+        EXPECT_EQ(r.word_class, c.word_class);
         EXPECT_EQ(r.pending, c.pending);
         EXPECT_EQ(r.genitive, c.genitive);
         EXPECT_EQ(r.slots_added, 1);
@@ -127,19 +133,27 @@ TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceStaysAName) {
 }
 
 TEST_F(Unknown_Word_Test, EnglishWordsAreNeverCutAsFinnish) {
-    // Inside Finnish text: left to the driver, which copies and lists them.
-    for (const char* s : {"n\xE4in kitchen", "n\xE4in umbrella", "n\xE4in houses"}) {
+    // Inside Finnish text: a short one is kept as a name with all its
+    // letters; a long one is left to the driver, which copies and lists it.
+    for (const char* s : {"n\xE4in kitchen", "n\xE4in houses"}) {
         SCOPED_TRACE(s);
         const Unknown_Result r = Analyse(s, 2);
-        EXPECT_FALSE(r.found);
-        EXPECT_EQ(r.slots_added, 0);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.slot, std::string(s).substr(5));
+        EXPECT_EQ(r.genitive, 0);
     }
-    // English source: a short word is left to the driver; a long one with a
-    // Finnish-looking ending is copied as written and listed.
-    English_Source();
-    Unknown_Result r = Analyse("the Jensen", 2);
+    Unknown_Result r = Analyse("n\xE4in umbrella", 2);
     EXPECT_FALSE(r.found);
     EXPECT_EQ(r.slots_added, 0);
+    // English source: a short word is kept as a name, as written, with no
+    // genitive cut; a long one with a Finnish-looking ending is copied as
+    // written and listed.
+    English_Source();
+    r = Analyse("the Jensen", 2);
+    EXPECT_EQ(r.slot, "Jensen");
+    EXPECT_EQ(r.word_class, 2);
+    EXPECT_EQ(r.genitive, 0);
+    EXPECT_EQ(r.slots_added, 1);
     r = Analyse("a cinderella", 2);
     EXPECT_EQ(r.slot, "cinderella");
     EXPECT_EQ(r.pending, "");
@@ -175,11 +189,16 @@ TEST_F(Unknown_Word_Test, EntryGuards) {
 }
 
 TEST_F(Unknown_Word_Test, WordsOfOneTwoAndSixtyLetters) {
-    // One and two letters: common words are left to the driver.
-    for (const char* s : {"n\xE4in q", "n\xE4in qx"}) {
+    // One and two letters are kept as names; a cut of the genitive ending
+    // that would leave nothing is not made.
+    for (const char* s : {"n\xE4in q", "n\xE4in qx", "n\xE4in n", "n\xE4in in", "n\xE4in xn"}) {
+        SCOPED_TRACE(s);
         const Unknown_Result r = Analyse(s, 2);
-        EXPECT_FALSE(r.found);
-        EXPECT_EQ(r.slots_added, 0);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.slots_added, 1);
+        const std::string w = std::string(s).substr(5);
+        EXPECT_EQ(r.slot, w == "xn" ? "x" : w);
+        EXPECT_EQ(r.genitive, w == "xn" ? 1 : 0);
     }
     // Sixty letters: one letter repeated, a compound of parts, and a word in
     // which every cut finds a part.

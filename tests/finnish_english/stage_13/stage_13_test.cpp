@@ -1,8 +1,8 @@
 // Rule stage 13: each block of its rule list on small sentences in the
 // making (the block run alone, so that what the chain end does cannot blur
 // what the block did), and the stage as the chain runs it: strict, its first
-// fault ends the list, and a word it did not finish gets its code from the
-// chain end.
+// fault ends the list and the word's chain, and a word it did not finish
+// gets its code from the chain end, or after a fault the code of its class.
 #include "finnish_english/stage_13/stage_13.h"
 #include "finnish_english/stage_13/stage_13_blocks.h"
 #include "finnish_english/stage_block_test.h"
@@ -580,16 +580,19 @@ TEST_F(Stage_13_Test, TheStageRunsStrictAndAlwaysCodesItsWord) {
     Word(1, "talo");
     Finnish_English_Rules_13(E);
     EXPECT_EQ(codes(), "8801");
-    // A fault ends the list: the word before a placed preposition is moved
-    // by rule 26 only when that slot has a first character to lower; on an
-    // empty one the write faults, no later rule runs, and the chain end
-    // still gives the word its code.
+    // A fault ends the list and the chain: the word before a placed
+    // preposition is moved by rule 26 only when that slot has a first
+    // character to lower; on an empty one the write faults, no later rule
+    // and no chain end runs (it would mark the word's past form "pt"), and
+    // the word still gets the code of its class.
     At("talossa kissa", 2, "01", {"x"}, "cat", "pr");
     Word(1, "kissa");
     E.slot(1) = "";
+    E.Verb_Form_Code = 1;
     Finnish_English_Rules_13(E);
     EXPECT_EQ(p(), 3);
-    EXPECT_EQ(s(3), "cat");
+    EXPECT_EQ(codes(), "0101");
+    EXPECT_EQ(E.Word_Marks.substr(2, 2), "  ");
     EXPECT_TRUE(test::Codes_In_Step(E, true));
     // A fault after the word got its code (its mark written outside the
     // marks): no second code.
