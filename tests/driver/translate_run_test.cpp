@@ -96,14 +96,12 @@ TEST_F(Run, SentenceStateAfterAWord) {
     EXPECT_EQ(E.Last_Sentence_Index, 1);
     EXPECT_EQ(E.Translated_Sentences[0], "Yksi kaksi kolme.");
     EXPECT_EQ(E.Translation_Running, 0);
-    // A word that nothing places is listed once per run, in lower case; a
-    // word in capitals is copied as an acronym and one that begins with
-    // digits is copied without being listed. (A short word is kept as a name
-    // by the analysis of words not in the dictionary, and a long one placed
-    // by its last resort: words with a colon are left to the driver.)
+    // A word not found is listed once per run, in lower case; a word in
+    // capitals is copied as an acronym and one that begins with digits is
+    // copied without being listed.
     // ("ja" after a noun is taken into it as "and", so it is never looked up.)
-    Go("Xyz:kissaa xyz:kissaa xyz:kissaa ja KOIRA 2xyz:kissaa.");
-    EXPECT_EQ(host.words_not_found, (std::vector<std::string>{"xyz:kissaa"}));
+    Go("Kissa kissa kissa ja KOIRA 2kissaa.");
+    EXPECT_EQ(host.words_not_found, (std::vector<std::string>{"kissa"}));
 }
 
 TEST_F(Run, DirectionAndUserDatabaseComeFromTheRun) {
@@ -140,16 +138,11 @@ TEST_F(Run, InterruptLeavesTheRestUntranslated) {
 
 TEST_F(Run, SingleWordMode) {
     E.Single_Word_Mode = 1;
-    E.Input_Text = "xyz:talossa";
+    E.Input_Text = "talossa";
     Translate_Text(E);
     EXPECT_EQ(E.Found_Flag, 0);
     EXPECT_EQ(E.Translation_Running, 0);
     EXPECT_EQ(E.Source_Count, 1);
-    // A short word that the lexicon lacks is kept as a name.
-    E.Input_Text = "talossa";
-    Translate_Text(E);
-    EXPECT_EQ(E.Found_Flag, 1);
-    EXPECT_EQ(E.Headword, "talossa");
 }
 
 }  // namespace

@@ -104,7 +104,15 @@ using namespace unknown;
 
 namespace {
 
-// The short-word block: a word of fewer than eight characters is kept as a
+// The text begins with an upper-case letter (not a digit, a sign or a
+// character without case).
+bool Begins_With_Capital_Letter(const Text& t) {
+    if (t.empty()) return false;
+    const auto c = static_cast<unsigned char>(t[0]);
+    return Lower_Byte(c) != c;
+}
+
+// The short-word block: a name of fewer than eight characters is kept as a
 // name, and a final "in" or "n" of a Finnish word is cut off as its genitive
 // ending. The word of the current token keeps the capitals it is written
 // with ("sRGB", "OpenCL"); another word is kept as the caller gave it. An
@@ -113,10 +121,17 @@ namespace {
 // genitive of "ca"); a word in -nen is in its base form (its genitive ends
 // in -sen); and a cut that would leave nothing ("in", "n") is not made.
 void Short_Word_Block(Engine& E) {
+    const Text token = Token(E);
+    const bool is_token = LCase(token) == E.Current_Word;
+    // A common word of the token (it does not begin with a capital letter,
+    // so it is no name) is left to the driver, which copies it as written
+    // and lists it as not found: kept as a name it would lose its last
+    // letters as a genitive ("talteen", "kutakin") and never reach the list
+    // that the user database offers its words from.
+    if (all(is_token, !Begins_With_Capital_Letter(token))) return;
     E.Found_Flag = 1;
     E.Output_Index += 1;
-    const Text token = Token(E);
-    Text name = LCase(token) == E.Current_Word ? token : E.Current_Word;
+    Text name = is_token ? token : E.Current_Word;
     E.Word_Class = 2;
     long cut = 0;
     if (all(Finnish_Source(E), !Is_English_Headword(E, E.Current_Word))) {

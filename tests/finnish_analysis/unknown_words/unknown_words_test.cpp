@@ -133,14 +133,13 @@ TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceIsAnalysedLikeAnyOthe
 }
 
 TEST_F(Unknown_Word_Test, EnglishWordsAreNeverCutAsFinnish) {
-    // Inside Finnish text: a short one is kept as a name with all its
-    // letters; a long one is left to the driver, which copies and lists it.
+    // Inside Finnish text: left to the driver, which copies and lists them,
+    // short or long.
     for (const char* s : {"n\xE4in kitchen", "n\xE4in houses"}) {
         SCOPED_TRACE(s);
         const Unknown_Result r = Analyse(s, 2);
-        EXPECT_TRUE(r.found);
-        EXPECT_EQ(r.slot, std::string(s).substr(5));
-        EXPECT_EQ(r.genitive, 0);
+        EXPECT_FALSE(r.found);
+        EXPECT_EQ(r.slots_added, 0);
     }
     Unknown_Result r = Analyse("n\xE4in umbrella", 2);
     EXPECT_FALSE(r.found);
@@ -189,16 +188,25 @@ TEST_F(Unknown_Word_Test, EntryGuards) {
 }
 
 TEST_F(Unknown_Word_Test, WordsOfOneTwoAndSixtyLetters) {
-    // One and two letters are kept as names; a cut of the genitive ending
-    // that would leave nothing is not made.
-    for (const char* s : {"n\xE4in q", "n\xE4in qx", "n\xE4in n", "n\xE4in in", "n\xE4in xn"}) {
+    // One and two letters: a common word is left to the driver, which copies
+    // and lists it ("talteen" and "kutakin" would lose their last letters as
+    // a genitive); a name is kept, and a cut of its genitive ending that
+    // would leave nothing is not made.
+    for (const char* s : {"n\xE4in q", "n\xE4in qx", "n\xE4in n", "n\xE4in in", "n\xE4in xn",
+                          "n\xE4in talteen", "n\xE4in kutakin"}) {
+        SCOPED_TRACE(s);
+        const Unknown_Result r = Analyse(s, 2);
+        EXPECT_FALSE(r.found);
+        EXPECT_EQ(r.slots_added, 0);
+    }
+    for (const char* s : {"n\xE4in Q", "n\xE4in Qx", "n\xE4in N", "n\xE4in In", "n\xE4in Xn"}) {
         SCOPED_TRACE(s);
         const Unknown_Result r = Analyse(s, 2);
         EXPECT_TRUE(r.found);
         EXPECT_EQ(r.slots_added, 1);
         const std::string w = std::string(s).substr(5);
-        EXPECT_EQ(r.slot, w == "xn" ? "x" : w);
-        EXPECT_EQ(r.genitive, w == "xn" ? 1 : 0);
+        EXPECT_EQ(r.slot, w == "Xn" ? "X" : w);
+        EXPECT_EQ(r.genitive, w == "Xn" ? 1 : 0);
     }
     // Sixty letters: one letter repeated, a compound of parts, and a word in
     // which every cut finds a part.
