@@ -7,7 +7,55 @@ namespace kv {
 
 using namespace analysis;
 
+namespace {
+
+void Analyse_Word(Engine& E);
+
+// A past participle right after the negation verb is its past: "ei tullut"
+// did not come, "emme ostaneet" we did not buy ("ei ole tullut", the
+// perfect, comes with "ei ole", a token of its own). As the rules for -tunut
+// and -kaan do, the negation's slot takes "did not" and the verb stays in
+// its plain form; a verb in "be " gives "was not" ("were not" after a
+// plural person). The negation is then placed, so its code is no longer
+// that of a negation verb waiting for its verb.
+void Past_After_Negation(Engine& E, const Text& word) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || E.Verb_Form_Code != 2 ||
+        !E.Pending_Word.empty())
+        return;
+    if (!ends_one_of(word, " nut nyt lut lyt sut syt ") && !ends_one_of(word, " neet leet reet seet ")) return;
+    if (E.Output_Index <= 2 || !in_list(previous_word(E), " ei en et emme ette eiv\xE4t ")) return;
+    // A modal ("ei voinut") has rules of its own.
+    if (in_list(E.slot(E.Output_Index), " can could may must ")) return;
+    const long q = E.Output_Index - 2;
+    const Text before = E.slot(q);
+    // The person forms come with their pronoun ("i do not", "we do not").
+    Text person;
+    if (!in_list(before, " no not don't ")) {
+        if (Right(before, 7) != " do not" || !in_list(Left(before, Len(before) - 7), " i you we ")) return;
+        person = Left(before, Len(before) - 6);
+    }
+    const bool plural = in_list(previous_word(E), " emme ette eiv\xE4t ") || person == "you ";
+    Text negation = "did not";
+    if (begins_with(E.slot(E.Output_Index), "be ")) {
+        DO(E.slot(E.Output_Index) = Mid(E.slot(E.Output_Index), 4));
+        negation = plural ? "were not" : "was not";
+    }
+    DO(E.slot(q) = person + negation);
+    DO(E.set_code_at(q, "08"));
+    E.Verb_Form_Code = 0;
+}
+
+}  // namespace
+
 void Analyse_Finnish_Word(Engine& E) {
+    const Text word = E.Current_Word;
+    Analyse_Word(E);
+    Past_After_Negation(E, word);
+}
+
+namespace {
+
+void Analyse_Word(Engine& E) {
     Stage1_Call S;
     // 1.
     E.Found_Flag = 0;
@@ -67,5 +115,7 @@ void Analyse_Finnish_Word(Engine& E) {
     // capitals).
     if (E.Found_Flag <= 0) E.Pending_Word = entry_pending;
 }
+
+}  // namespace
 
 }  // namespace kv
