@@ -24,8 +24,8 @@ void Past_After_Negation(Engine& E, const Text& word) {
         return;
     if (!ends_one_of(word, " nut nyt lut lyt sut syt ") && !ends_one_of(word, " neet leet reet seet ")) return;
     if (E.Output_Index <= 2 || !in_list(previous_word(E), " ei en et emme ette eiv\xE4t ")) return;
-    // A modal ("ei voinut") has rules of its own.
-    if (in_list(E.slot(E.Output_Index), " can could may must ")) return;
+    // "ei voinut" has rules of its own.
+    if (Left(word, 3) == "voi") return;
     const long q = E.Output_Index - 2;
     const Text before = E.slot(q);
     // The person forms come with their pronoun ("i do not", "we do not").
@@ -36,11 +36,15 @@ void Past_After_Negation(Engine& E, const Text& word) {
     }
     const bool plural = in_list(previous_word(E), " emme ette eiv\xE4t ") || person == "you ";
     Text negation = "did not";
-    if (begins_with(E.slot(E.Output_Index), "be ")) {
+    // "can" has no past of its own: "ei pystynyt" could not.
+    if (E.slot(E.Output_Index) == "can") {
+        DO(E.slot(E.Output_Index) = "could not");
+        negation.clear();
+    } else if (begins_with(E.slot(E.Output_Index), "be ")) {
         DO(E.slot(E.Output_Index) = Mid(E.slot(E.Output_Index), 4));
         negation = plural ? "were not" : "was not";
     }
-    DO(E.slot(q) = person + negation);
+    DO(E.slot(q) = negation.empty() ? RTrim(person) : person + negation);
     DO(E.set_code_at(q, "08"));
     E.Verb_Form_Code = 0;
 }
