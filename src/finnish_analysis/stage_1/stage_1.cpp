@@ -27,6 +27,8 @@ void Past_After_Negation(Engine& E, const Text& word) {
     // "ei voinut" has rules of its own.
     if (Left(word, 3) == "voi") return;
     const long q = E.Output_Index - 2;
+    // The negation verb is the word before, with its code the last one.
+    if (Len(E.Class_Codes) != q + 1) return;
     const Text before = E.slot(q);
     // The person forms come with their pronoun ("i do not", "we do not").
     Text person;
@@ -49,12 +51,40 @@ void Past_After_Negation(Engine& E, const Text& word) {
     E.Verb_Form_Code = 0;
 }
 
+// So is the passive participle after "ei": "ei tallennettu" was not saved.
+void Passive_Past_After_Negation(Engine& E, const Text& word) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || E.Verb_Form_Code != 3 ||
+        !E.Pending_Word.empty() || !ends_one_of(word, " tu ty ") || E.Output_Index <= 2 || previous_word(E) != "ei")
+        return;
+    const long q = E.Output_Index - 2;
+    if (!E.code_tail("78") || Len(E.Class_Codes) != q + 1 || !in_list(E.slot(q), " no not ")) return;
+    DO(E.slot(q) = "was not");
+    DO(E.set_code_at(q, "08"));
+    DO(Make_English_Verb_Form(E));
+    E.Verb_Form_Code = 0;
+}
+
+// And the conditional, whose "would" waits in Pending_Word: "ei tulisi"
+// would not come.
+void Conditional_After_Negation(Engine& E) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || E.Pending_Word != "would" ||
+        E.Output_Index <= 2 || previous_word(E) != "ei" || !E.code_tail("78"))
+        return;
+    const long q = E.Output_Index - 2;
+    if (Len(E.Class_Codes) != q + 1 || !in_list(E.slot(q), " no not ")) return;
+    DO(E.slot(q) = "would not");
+    DO(E.set_code_at(q, "08"));
+    E.Pending_Word.clear();
+}
+
 }  // namespace
 
 void Analyse_Finnish_Word(Engine& E) {
     const Text word = E.Current_Word;
     Analyse_Word(E);
     Past_After_Negation(E, word);
+    Passive_Past_After_Negation(E, word);
+    Conditional_After_Negation(E);
 }
 
 namespace {
