@@ -19,13 +19,15 @@ void Analyse_Word(Engine& E);
 // plural person). The negation is then placed, so its code is no longer
 // that of a negation verb waiting for its verb.
 void Past_After_Negation(Engine& E, const Text& word) {
-    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || E.Verb_Form_Code != 2 ||
+    // ("voinut" is a headword of its own, "could".)
+    const bool could = in_list(word, " voinut voineet ");
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || (E.Verb_Form_Code != 2 && !could) ||
         !E.Pending_Word.empty())
         return;
     if (!ends_one_of(word, " nut nyt lut lyt sut syt ") && !ends_one_of(word, " neet leet reet seet ")) return;
     if (E.Output_Index <= 2 || !in_list(previous_word(E), " ei en et emme ette eiv\xE4t ")) return;
-    // "ei voinut" has rules of its own.
-    if (Left(word, 3) == "voi") return;
+    // "ei voinut" has rules of its own; the person forms are done here.
+    if (could && previous_word(E) == "ei") return;
     const long q = E.Output_Index - 2;
     // The negation verb is the word before, with its code the last one.
     if (Len(E.Class_Codes) != q + 1) return;
@@ -38,8 +40,8 @@ void Past_After_Negation(Engine& E, const Text& word) {
     }
     const bool plural = in_list(previous_word(E), " emme ette eiv\xE4t ") || person == "you ";
     Text negation = "did not";
-    // "can" has no past of its own: "ei pystynyt" could not.
-    if (E.slot(E.Output_Index) == "can") {
+    // "can" has no past of its own: "ei pystynyt", "emme voineet" could not.
+    if (could || E.slot(E.Output_Index) == "can") {
         DO(E.slot(E.Output_Index) = "could not");
         negation.clear();
     } else if (begins_with(E.slot(E.Output_Index), "be ")) {
