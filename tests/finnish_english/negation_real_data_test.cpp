@@ -3,7 +3,8 @@
 // after a possessor, noun and pronoun subjects. The table is
 // negation_sentences.txt (Windows-1252): a Finnish sentence and the English
 // its translation must give, the whole sentence where the English ends in a
-// full stop, otherwise words that the translation must hold.
+// full stop or a question mark, otherwise words that the translation must
+// hold.
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -59,7 +60,7 @@ TEST_F(Negation, EachPersonAndTenseGivesItsEnglishNegation) {
     ASSERT_FALSE(rows.empty()) << "no row read from negation_sentences.txt";
     for (const Row& row : rows) {
         const std::string english = Trim(Go(row.finnish));
-        if (row.english.back() == '.')
+        if (row.english.back() == '.' || row.english.back() == '?')
             EXPECT_EQ(english, row.english) << row.finnish << "  (" << row.group << ")";
         else
             EXPECT_NE(Words(english).find(Words(row.english)), std::string::npos)

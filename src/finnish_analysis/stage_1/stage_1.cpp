@@ -12,12 +12,13 @@ namespace {
 void Analyse_Word(Engine& E);
 
 // A past participle right after the negation verb is its past: "ei tullut"
-// did not come, "emme ostaneet" we did not buy ("ei ole tullut", the
-// perfect, comes with "ei ole", a token of its own). As the rules for -tunut
-// and -kaan do, the negation's slot takes "did not" and the verb stays in
-// its plain form; a verb in "be " gives "was not" ("were not" after a
-// plural person). The negation is then placed, so its code is no longer
-// that of a negation verb waiting for its verb.
+// did not come, "emme ostaneet" we did not buy, "etk\xF6 tullut" did you not
+// come ("ei ole tullut", the perfect, comes with "ei ole", a token of its
+// own). As the rules for -tunut and -kaan do, the negation's slot takes "did
+// not" and the verb stays in its plain form; a verb in "be " gives "was not"
+// ("were not" after a plural person), "can" "could not". The negation is
+// then placed, so its code is no longer that of a negation verb waiting for
+// its verb.
 void Past_After_Negation(Engine& E, const Text& word) {
     // ("voinut" is a headword of its own, "could".)
     const bool could = in_list(word, " voinut voineet ");
@@ -25,30 +26,45 @@ void Past_After_Negation(Engine& E, const Text& word) {
         !E.Pending_Word.empty())
         return;
     if (!ends_one_of(word, " nut nyt lut lyt sut syt ") && !ends_one_of(word, " neet leet reet seet ")) return;
-    if (E.Output_Index <= 2 || !in_list(previous_word(E), " ei en et emme ette eiv\xE4t ")) return;
-    // "ei voinut" has rules of its own; the person forms are done here.
-    if (could && previous_word(E) == "ei") return;
+    const Text negator = previous_word(E);
+    if (E.Output_Index <= 2 ||
+        !in_list(negator, " ei en et emme ette eiv\xE4t enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 "))
+        return;
+    // "ei voinut" has rules of its own.
+    if (could && negator == "ei") return;
     const long q = E.Output_Index - 2;
     // The negation verb is the word before, with its code the last one.
     if (Len(E.Class_Codes) != q + 1) return;
     const Text before = E.slot(q);
-    // The person forms come with their pronoun ("i do not", "we do not").
-    Text person;
+    // The person forms come with their pronoun: "i do not", "we do not", in
+    // a question "do you not".
+    Text pronoun;
+    bool question = false;
     if (!in_list(before, " no not don't ")) {
-        if (Right(before, 7) != " do not" || !in_list(Left(before, Len(before) - 7), " i you we ")) return;
-        person = Left(before, Len(before) - 6);
+        if (Right(before, 7) == " do not") {
+            pronoun = Left(before, Len(before) - 7);
+        } else if (Left(before, 3) == "do " && Right(before, 4) == " not") {
+            pronoun = Mid(before, 4, Len(before) - 7);
+            question = true;
+        }
+        if (!in_list(pronoun, " i you we ")) return;
     }
-    const bool plural = in_list(previous_word(E), " emme ette eiv\xE4t ") || person == "you ";
-    Text negation = "did not";
-    // "can" has no past of its own: "ei pystynyt", "emme voineet" could not.
-    if (could || E.slot(E.Output_Index) == "can") {
-        DO(E.slot(E.Output_Index) = "could not");
-        negation.clear();
-    } else if (begins_with(E.slot(E.Output_Index), "be ")) {
-        DO(E.slot(E.Output_Index) = Mid(E.slot(E.Output_Index), 4));
-        negation = plural ? "were not" : "was not";
+    const bool plural = in_list(negator, " emme ette eiv\xE4t emmek\xF6 ettek\xF6 ") || pronoun == "you";
+    const auto negated = [&](const Text& auxiliary) {
+        if (question) return auxiliary + " " + pronoun + " not";
+        return pronoun.empty() ? auxiliary + " not" : pronoun + " " + auxiliary + " not";
+    };
+    Text& verb = E.slot(E.Output_Index);
+    if (could || verb == "can") {
+        DO(verb = negated("could"));
+        DO(E.slot(q) = question ? Text() : pronoun);
+        if (!question && !pronoun.empty()) DO(verb = "could not");
+    } else if (begins_with(verb, "be ")) {
+        DO(verb = Mid(verb, 4));
+        DO(E.slot(q) = negated(plural ? "were" : "was"));
+    } else {
+        DO(E.slot(q) = negated("did"));
     }
-    DO(E.slot(q) = negation.empty() ? RTrim(person) : person + negation);
     DO(E.set_code_at(q, "08"));
     E.Verb_Form_Code = 0;
 }
