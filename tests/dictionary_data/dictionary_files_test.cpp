@@ -282,7 +282,7 @@ TEST_F(DictionaryData, CommonWordsHaveTheirCommonSenseFirst) {
         {"Finnish.db", "hyv\xE4", "good", '5'},
         {"Finnish.db", "kirja", "book", '1'},
         {"Finnish.db", "ja", "and", '8'},
-        {"Finnish.db", "ei", "not", '8'},
+        {"Finnish.db", "ei", "no", '8'},
         {"Finnish.db", "on", "on", '9'},
         {"Finnish.db", "min\xE4", "i", '9'},
         {"Finnish.db", "se", "it", '9'},

@@ -7,7 +7,107 @@ namespace kv {
 
 using namespace analysis;
 
+namespace {
+
+void Analyse_Word(Engine& E);
+
+// A past participle right after the negation verb is its past: "ei tullut"
+// did not come, "emme ostaneet" we did not buy, "etk\xF6 tullut" did you not
+// come ("ei ole tullut", the perfect, comes with "ei ole", a token of its
+// own). As the rules for -tunut and -kaan do, the negation's slot takes "did
+// not" and the verb stays in its plain form; a verb in "be " gives "was not"
+// ("were not" after a plural person), "can" "could not". The negation is
+// then placed, so its code is no longer that of a negation verb waiting for
+// its verb.
+void Past_After_Negation(Engine& E, const Text& word) {
+    // ("voinut" is a headword of its own, "could".)
+    const bool could = in_list(word, " voinut voineet ");
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || (E.Verb_Form_Code != 2 && !could) ||
+        !E.Pending_Word.empty())
+        return;
+    if (!ends_one_of(word, " nut nyt lut lyt sut syt ") && !ends_one_of(word, " neet leet reet seet ")) return;
+    const Text negator = previous_word(E);
+    if (E.Output_Index <= 2 ||
+        !in_list(negator, " ei en et emme ette eiv\xE4t enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 "))
+        return;
+    // "ei voinut" has rules of its own.
+    if (could && negator == "ei") return;
+    const long q = E.Output_Index - 2;
+    // The negation verb is the word before, with its code the last one.
+    if (Len(E.Class_Codes) != q + 1) return;
+    const Text before = E.slot(q);
+    // The person forms come with their pronoun: "i do not", "we do not", in
+    // a question "do you not".
+    Text pronoun;
+    bool question = false;
+    if (!in_list(before, " no not don't ")) {
+        if (Right(before, 7) == " do not") {
+            pronoun = Left(before, Len(before) - 7);
+        } else if (Left(before, 3) == "do " && Right(before, 4) == " not") {
+            pronoun = Mid(before, 4, Len(before) - 7);
+            question = true;
+        }
+        if (!in_list(pronoun, " i you we ")) return;
+    }
+    const bool plural = in_list(negator, " emme ette eiv\xE4t emmek\xF6 ettek\xF6 ") || pronoun == "you";
+    const auto negated = [&](const Text& auxiliary) {
+        if (question) return auxiliary + " " + pronoun + " not";
+        return pronoun.empty() ? auxiliary + " not" : pronoun + " " + auxiliary + " not";
+    };
+    Text& verb = E.slot(E.Output_Index);
+    if (could || verb == "can") {
+        DO(verb = negated("could"));
+        DO(E.slot(q) = question ? Text() : pronoun);
+        if (!question && !pronoun.empty()) DO(verb = "could not");
+    } else if (begins_with(verb, "be ")) {
+        DO(verb = Mid(verb, 4));
+        DO(E.slot(q) = negated(plural ? "were" : "was"));
+    } else {
+        DO(E.slot(q) = negated("did"));
+    }
+    DO(E.set_code_at(q, "08"));
+    E.Verb_Form_Code = 0;
+}
+
+// So is the passive participle after "ei": "ei tallennettu" was not saved.
+void Passive_Past_After_Negation(Engine& E, const Text& word) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || E.Verb_Form_Code != 3 ||
+        !E.Pending_Word.empty() || !ends_one_of(word, " tu ty ") || E.Output_Index <= 2 || previous_word(E) != "ei")
+        return;
+    const long q = E.Output_Index - 2;
+    if (!E.code_tail("78") || Len(E.Class_Codes) != q + 1 || !in_list(E.slot(q), " no not ")) return;
+    DO(E.slot(q) = "was not");
+    DO(E.set_code_at(q, "08"));
+    DO(Make_English_Verb_Form(E));
+    E.Verb_Form_Code = 0;
+}
+
+// And the conditional, whose "would" waits in Pending_Word: "ei tulisi"
+// would not come.
+void Conditional_After_Negation(Engine& E) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || E.Pending_Word != "would" ||
+        E.Output_Index <= 2 || previous_word(E) != "ei" || !E.code_tail("78"))
+        return;
+    const long q = E.Output_Index - 2;
+    if (Len(E.Class_Codes) != q + 1 || !in_list(E.slot(q), " no not ")) return;
+    DO(E.slot(q) = "would not");
+    DO(E.set_code_at(q, "08"));
+    E.Pending_Word.clear();
+}
+
+}  // namespace
+
 void Analyse_Finnish_Word(Engine& E) {
+    const Text word = E.Current_Word;
+    Analyse_Word(E);
+    Past_After_Negation(E, word);
+    Passive_Past_After_Negation(E, word);
+    Conditional_After_Negation(E);
+}
+
+namespace {
+
+void Analyse_Word(Engine& E) {
     Stage1_Call S;
     // 1.
     E.Found_Flag = 0;
@@ -67,5 +167,7 @@ void Analyse_Finnish_Word(Engine& E) {
     // capitals).
     if (E.Found_Flag <= 0) E.Pending_Word = entry_pending;
 }
+
+}  // namespace
 
 }  // namespace kv

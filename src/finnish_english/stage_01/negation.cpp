@@ -37,8 +37,11 @@ Flow Stage_1::Negation_Perfects_Quantities() {
     // Rule 4: a passive perfect after "be".
     if (O > 2 && E.code_tail("95") && ends_in_list(word, 3, " ttu tty ") && !begins_with(E.slot(O), "be ") &&
         Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3) {
-        Text phrase = in_list(E.slot(O - 2), " is has ") ? "has been" : "have been";
-        if (E.Previous_Headword == "ei ole") phrase = stage::replace_whole_words(phrase, " been", " not been");
+        // "is not" of "ei ole" is singular as "is" is ("Tiedostoa ei ole
+        // tallennettu." File has not been saved).
+        Text phrase = in_list(E.slot(O - 2), " is has ") || E.slot(O - 2) == "is not" ? "has been" : "have been";
+        // Every negated auxiliary keeps its "not" ("eiv\xE4t ole" as "ei ole").
+        if (E.Previous_Headword == "ei ole" || ends_with(E.slot(O - 2), " not")) phrase = stage::replace_whole_words(phrase, " been", " not been");
         Make_English_Verb_Form(E);
         E.slot(O - 2) = phrase;
         append(E, "03");

@@ -40,9 +40,14 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return Flow::Finished;
     }
     if (perfect && Auxiliary_Slot != 0 && ends_in_list(tok_or(E, S), 2, " ut yt et ")) {
-        // A negated auxiliary ("is not", the Finnish "ei ole") keeps its "not".
-        const Text negation = ends_with(E.slot(Auxiliary_Slot), " not") ? " not" : "";
-        E.slot(Auxiliary_Slot) = (ends_with(word, "et") ? "have" : "has") + negation;
+        // A negated auxiliary ("is not", the Finnish "ei ole") keeps its "not",
+        // and one with its person ("we are not" of "emme ole") its pronoun.
+        const Text& auxiliary = E.slot(Auxiliary_Slot);
+        const Text negation = ends_with(auxiliary, " not") ? " not" : "";
+        const long blank = InStr(auxiliary, " ");
+        const Text person = blank > 0 && in_list(Left(auxiliary, blank - 1), " i you we they ")
+                                ? Left(auxiliary, blank) : Text();
+        E.slot(Auxiliary_Slot) = person + (ends_with(word, "et") || !person.empty() ? "have" : "has") + negation;
         if (begins_with(E.slot(O), "be "))
             E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been ");
         else

@@ -147,6 +147,10 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (WHEN(S(P) == "don't")) {
         S(P) = "not";
         E.Word_Class = 78;
+        // "don't" is the plural negation ("eiv\xE4t", "\xE4l\xE4"): the verb
+        // after it takes "do not", as the rules read the number of the word
+        // before the verb.
+        E.Plural_Flag = 1;
     }
     // Rule 164.
     if (WHEN(S(P) == "are")) E.Possessor_Pronoun = "their";

@@ -31,6 +31,31 @@ TEST_F(Stage_1_Negation_Test, NegationVerbBeforeItsVerb) {
     EXPECT_TRUE(test::Codes_In_Step(E, true));
 }
 
+// Rule 4: a passive participle after "be" takes "has been" or "have been"
+// by the auxiliary, "not been" after "ei ole", whose "is not" is singular.
+TEST_F(Stage_1_Negation_Test, PassivePerfectAfterBe) {
+    const struct {
+        const char* words;
+        const char* auxiliary;
+        const char* previous_headword;
+        const char* phrase;
+    } cases[] = {
+        {"se on tallennettu", "is", "on", "has been"},
+        {"ne ovat tallennettu", "are", "ovat", "have been"},
+        {"se ei_ole tallennettu", "is not", "ei ole", "has not been"},
+        {"ne eiv\xE4t_ole tallennettu", "are not", "eiv\xE4t ole", "have not been"},
+    };
+    for (const auto& c : cases) {
+        At(c.words, 3, "0195", {"it", c.auxiliary}, "save");
+        Word(3, "tallentaa", 3);
+        E.Previous_Headword = c.previous_headword;
+        Finnish_English_Rules_1(E);
+        EXPECT_EQ(s(3), c.phrase) << c.words;
+        EXPECT_EQ(s(5), "saved") << c.words;
+        EXPECT_EQ(codes(), "019503") << c.words;
+    }
+}
+
 TEST_F(Stage_1_Negation_Test, QuantityNounTakesOf) {
     At("kilo omenoita", 2, "01", {"kilo"}, "apple");
     Word(1, "omena");

@@ -35,6 +35,11 @@ TEST_F(Stage_1_Participles_Test, Rules) {
          "man has not walked", "018803", "pp"},
         {"negated auxiliary, plural", "miehet ei ole sy\xF6neet", 3, "0195", {"men", "are not"}, "walk", 3, 2, "", "",
          "", "men have not walked", "018803", "pp"},
+        // ... and one with its person its pronoun ("Emme ole n\xE4hneet h\xE4nt\xE4.").
+        {"negated auxiliary with its person", "emme n\xE4hneet", 2, "95", {"we are not"}, "walk", 3, 2, "", "", "",
+         "we have not walked", "9503", "pp"},
+        {"auxiliary with its person", "olen tullut", 2, "95", {"i am"}, "walk", 3, 2, "", "", "", "i have walked",
+         "9503", "pp"},
         // Rule 20: a year and its number.
         {"year", "vuosi 2005", 2, "01", {"Year"}, "2005", 5, 0, "", "", "", "Year 2005", "01", "  "},
         // Rule 30: a -va participle phrase in English order.

@@ -250,6 +250,16 @@ TEST_F(Stage_5_Test, NegationAuxiliariesWordSenses) {
     for (const Case& c : cases) Expect(c);
 }
 
+// Rule 163: "don't" becomes the negation verb "not", plural as the form
+// ("eiv\xE4t", "\xE4l\xE4") is, so that the verb after it takes "do not"
+// ("He eiv\xE4t tied\xE4." They do not know).
+TEST_F(Stage_5_Test, ThePluralNegationVerbIsPlural) {
+    Expect({"don't", Negation_Auxiliaries_Word_Senses, "he eiv\xE4t", 2, "29", {"they"}, "don't", "", 9, "eiv\xE4t", 0,
+            0, "", nullptr, false, "they not", "29", 0});
+    EXPECT_EQ(E.Word_Class, 78);
+    EXPECT_EQ(E.Plural_Flag, 1);
+}
+
 TEST_F(Stage_5_Test, AgreementGenitivesQuestions) {
     const Case cases[] = {
         // Rule 198: "varten" after a noun is "for" and is consumed.
