@@ -20,9 +20,6 @@ struct Stage_1 {
     Engine& E;
     long& O = E.Output_Index;
     long& S = E.Source_Index;
-    // The names the stage frame's run of the blocks reads.
-    long& P = E.Output_Index;
-    Text& C = E.Class_Codes;
     // The current word as the source writes it.
     const Text& word = E.Current_Word_As_Written;
     // The slot of the word before the current one, and its mark.

@@ -19,9 +19,6 @@ struct Stage_2 {
     Engine& E;
     long& k = E.Output_Index;
     long& s = E.Source_Index;
-    // The names the stage frame's run of the blocks reads.
-    long& P = E.Output_Index;
-    Text& C = E.Class_Codes;
     const Text& written = E.Current_Word_As_Written;
     // Slot i ("" outside the slots).
     Text S(long i) const { return stage::slot_or(E, i); }
