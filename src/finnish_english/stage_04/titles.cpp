@@ -21,7 +21,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (negation_slot(E) == 0 && cur() == "made" && tok(4) == "p\xE4\xE4t\xF6ksen" && S + 4 <= E.Source_Count) {
         cur() = "made the decision";
         E.Class_Codes += "88";
-        E.token(S + 4) = "";
+        DO(E.token(S + 4) = "");
         return Flow::Finished;
     }
     // Rule 3: "is it worth" at the start.
@@ -49,10 +49,10 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (cur() == "alan" && tok(0) == "alan") {
         cur() = "trade";
         E.Word_Class = 1;
-        E.flag(O) = 1;
+        DO(E.flag(O) = 1);
     }
     // Rule 9: "During The year".
-    if (Left(cur(), 15) == "During The year") {
+    if (WHEN(Left(cur(), 15) == "During The year")) {
         cur() = stage::replace_whole_words(cur(), "During The ", "during the ");
         E.Word_Class = 8;
     }
@@ -87,7 +87,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
         Join_Name_Phrase(E);
         if (O > 2 && E.code_tail("01") && mark_or(E, O - 2) == "g1") {
             Finish_Word_Case(E);
-            merge_into_previous(E, E.slot(O - 2) + "'s " + cur());
+            DO(merge_into_previous(E, E.slot(O - 2) + "'s " + cur()));
             return Flow::Finished;
         }
         E.Word_Class = saved_class;
@@ -104,19 +104,20 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     };
 
     // Rule 1: a clause-final present-tense verb after a noun.
-    if (after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-        Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && tok(1) != " ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+             Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && tok(1) != " ")) {
         E.Plural_Flag = 1;
         E.Ing_Form_Flag = 1;
         Make_English_Plural(E);
         return finish(E, "03");
     }
     // Rule 2: an "at" phrase after a noun that had "at" pending.
-    if (after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" && Left(cur(), 3) == "at ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" &&
+             Left(cur(), 3) == "at ")) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
-        if (O > 2) merge_into_previous(E, prev() + " " + cur());
+        if (O > 2) DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 3: "mental" after a genitive.
@@ -133,18 +134,18 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     // Rule 5: "ei enää" after a perfect.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "is" && tok(2) == "ei en\xE4\xE4") {
         Make_English_Verb_Form(E);
-        E.slot(O) = "will no longer be " + E.slot(O);
+        DO(E.slot(O) = "will no longer be " + E.slot(O));
         E.Class_Codes += "88";
         S += 2;
         return Flow::Finished;
     }
     // Rule 6: a prepositional phrase moved behind an adjective and its noun.
-    if (O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ") {
+    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+             Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ")) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4);
+        DO(E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4));
         O -= 4;
-        shared::cut_codes(E, 2);
+        DO(shared::cut_codes(E, 2));
         return finish(E, "88");
     }
     // Rules 7 to 9: clause restructurings.
@@ -166,7 +167,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         if (flag_or(E, O - 2) == 0) {
             E.Ing_Form_Flag = 1;
             Make_Ing_Form(E);
-            E.slot(O) = auxiliary + E.slot(O);
+            DO(E.slot(O) = auxiliary + E.slot(O));
             return finish(E, "03", "pp");
         }
     }
@@ -176,8 +177,8 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "05");
     }
     // Rule 12: a translative after "to be ".
-    if (after && E.code_tail("01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
-        ends_in_list(source, 5, " vaksi v\xE4ksi "))
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
+             ends_in_list(source, 5, " vaksi v\xE4ksi ")))
         return finish(E, "05");
     // Rule 13: a comparative adverb in -mmin after a noun.
     if (after && E.code_tail("01") && E.Word_Class == 5 && ends_with(source, "mmin")) DO(E.set_code_at(O - 2, "88"));
@@ -191,20 +192,20 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     }
     // Rule 15: "something" and "someone" before a noun or modifier.
     if (E.Pending_Word.empty() && tok(1) == " " && after && (E.Word_Class < 3 || E.Word_Class == 5)) {
-        if (in_list(LCase(prev()), " anything something nothing ")) prev() = Left(prev(), Len(prev()) - 5);
-        if (in_list(LCase(prev()), " someone anyone everyone ")) prev() = Left(prev(), Len(prev()) - 3);
+        if (WHEN(in_list(LCase(prev()), " anything something nothing "))) DO(prev() = Left(prev(), Len(prev()) - 5));
+        if (WHEN(in_list(LCase(prev()), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
     }
     // Rule 16: a participle in -van before a genitive head.
-    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_in_list(tok(-2), 3, " van v\xE4n ") &&
-        Left(prev(), 6) == "to be ") {
-        prev() = stage::replace_whole_words(prev(), "to be ", "");
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 &&
+             ends_in_list(tok(-2), 3, " van v\xE4n ") && Left(prev(), 6) == "to be ")) {
+        DO(prev() = stage::replace_whole_words(prev(), "to be ", ""));
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 17: a perfect after a negation verb.
     if (after && E.code_tail("0178") && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         Make_English_Verb_Form(E);
-        merge_into_previous(E, "is not " + cur());
+        DO(merge_into_previous(E, "is not " + cur()));
         DO(E.set_code_at(O, "03"));
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
@@ -216,16 +217,16 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "01", "g1");
     }
     // Rule 19: "is not" moved onto a perfect.
-    if (O > 4 && E.code_tail("7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
-        E.slot(O - 4) == "is not") {
+    if (WHEN(O > 4 && E.code_tail("7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
+             E.slot(O - 4) == "is not")) {
         Make_English_Verb_Form(E);
-        E.slot(O - 4) = "";
-        E.slot(O) = "is not " + E.slot(O);
+        DO(E.slot(O - 4) = "");
+        DO(E.slot(O) = "is not " + E.slot(O));
         return finish(E, "03", "pp");
     }
     // Rule 20: "way" before "tapaa".
     if (after && E.code_tail("01") && cur() == "way" && tok(0) == "tapaa" && !E.Previous_Pending_Word.empty()) {
-        merge_into_previous(E, "way " + prev());
+        DO(merge_into_previous(E, "way " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
@@ -233,7 +234,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + E.slot(O - 1) + cur());
+        DO(merge_into_previous(E, prev() + E.slot(O - 1) + cur()));
         return Flow::Finished;
     }
     // Rule 22: an adverb in -sesti before a noun.
@@ -246,14 +247,14 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     if (after && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.Previous_Pending_Word == "as" &&
         ends_in_list(tok(0), 2, " na n\xE4 ")) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 25: "is being" before a perfect.
     if (after && E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word == "is" && E.Verb_Form_Code == 2 &&
         !E.Previous_Pending_Word.empty()) {
         Make_English_Verb_Form(E);
-        E.slot(O) = "is being " + E.slot(O);
+        DO(E.slot(O) = "is being " + E.slot(O));
         return finish(E, "03", "pp");
     }
     return Flow::Go_On;
