@@ -214,9 +214,10 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    // Rule 22: "function" as a noun after a genitive (also as the first word).
+    // Rule 22: "function" as a noun after a genitive; at the first word the
+    // genitive flag two slots back cannot be read, and the test holds.
     if (cur() == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
-        (O <= 2 || flag_or(E, O - 2) > 0)) {
+        WHEN(E.flag(O - 2) > 0)) {
         cur() = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
