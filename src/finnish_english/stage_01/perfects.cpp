@@ -140,7 +140,7 @@ Flow Stage_1::Perfects_And_Merges() {
         DO(E.slot(O - 1) = " ");
     }
     // Rule 60.
-    if (WHEN(O > 2 && S > 2 && E.slot(O) == "separated" && capitalised(first(E.token(S - 2), 1))))
+    if (WHEN(O > 2 && E.slot(O) == "separated" && capitalised(first(E.token(S - 2), 1))))
         DO(E.slot(O) = "resigned");
     // Rule 61.
     if (!E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
