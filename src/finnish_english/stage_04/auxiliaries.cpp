@@ -83,7 +83,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 2: "is suspected".
     if (cur() == "is suspected" && negation_slot(E) == 0) return finish(E, "03", "pp");
     // Rule 3: a negated past participle.
-    if (after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (WHEN(after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
         if (WHEN(prev() == "is not")) DO(prev() = "has not been");
         if (WHEN(prev() == "are not")) DO(prev() = "have not been");
     }
@@ -110,7 +110,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         return finish(E, "88");
     }
     // Rule 6: a noun and a modifier as the whole sentence so far.
-    if (E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (WHEN(E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
         if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp")) DO(E.set_code_at(O - 2, "03"));
         if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "pr  ")) {
             Finish_Word_Case(E);
@@ -123,12 +123,12 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 7: "is not" as a word.
     if (cur() == "is not") return finish(E, "95");
     // Rule 8: "to be " before a participle.
-    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "prva" && Left(E.slot(O - 4), 6) == "to be "))
         DO(E.set_code_at(O - 4, "88"));
     // Rule 9: two capitalised words.
-    if (E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 && capitalised(tok(0)) &&
-        capitalised(tok(2)))
+    if (WHEN(E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             capitalised(tok(0)) && capitalised(tok(2))))
         Join_Name_Phrase(E);
     // Rule 10: a pending "would".
     if (E.Pending_Word == "would" && E.Word_Class == 3) {
@@ -216,8 +216,8 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     }
     // Rule 22: "function" as a noun after a genitive; at the first word the
     // genitive flag two slots back cannot be read, and the test holds.
-    if (cur() == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
-        WHEN(E.flag(O - 2) > 0)) {
+    if (WHEN(cur() == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
+             E.flag(O - 2) > 0)) {
         cur() = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -238,7 +238,7 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         E.Verb_Form_Code = 1;
     }
     // Rule 26: " leave" with "välistä".
-    if (ends_with(cur(), " leave") && last >= 1 && tok_or(E, last) == "v\xE4list\xE4") {
+    if (WHEN(ends_with(cur(), " leave") && last >= 1 && E.token(last) == "v\xE4list\xE4")) {
         cur() = stage::replace_whole_words(cur(), " leave", " skip");
         DO(E.token(last) = "");
     }

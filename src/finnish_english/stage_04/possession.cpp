@@ -30,7 +30,7 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
     }
     // Rule 2: a preposition before a modifier.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, E.Preposition_Columns) && E.Word_Class == 5 && O > 4) {
-        if (WHEN(capitalised(prev()) && mark_or(E, O - 2) == "g1")) {
+        if (WHEN(capitalised(prev()) && E.mark_at(O - 2) == "g1")) {
             DO(merge_into_previous(E, E.Pending_Word + " the " + prev() + "'s " + cur()));
             DO(E.set_mark_at(O, "pr"));
             return Flow::Finished;
@@ -97,7 +97,7 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     const long GF = flag_or(E, O);
 
     // Rule 1: a title as a genitive attribute.
-    if (WHEN(E.Word_Class < 3 && O > 4 && E.code_tail("0301") && GF > 0 && mark_or(E, O - 2) == "g1" &&
+    if (WHEN(E.Word_Class < 3 && O > 4 && E.code_tail("0301") && GF > 0 && E.mark_at(O - 2) == "g1" &&
              in_list(prev(), E.Title_Words)))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 2: the passive participle before "by".
@@ -106,16 +106,16 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
         return finish(E, "03", "pp");
     }
     // Rules 3 and 4: a genitive or a name as a genitive attribute.
-    if (E.Word_Class < 3 && O > 4 && E.code_tail("8801") && GF > 0 && mark_or(E, O - 2) == "g1")
+    if (WHEN(E.Word_Class < 3 && O > 4 && E.code_tail("8801") && GF > 0 && E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "05"));
-    if (WHEN(E.code_tail("01") && O > 3 && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "g1" &&
+    if (WHEN(E.code_tail("01") && O > 3 && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "g1" &&
              capitalised(prev())))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 5: "impact on" after "would".
     if (cur() == "impact on" && E.Pending_Word == "would") cur() = "seem";
     // Rule 6: an infinitive after a genitive (a first word has none before it).
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && E.Verb_Form_Code == 0 &&
-        E.Pending_Word.empty() && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token &&
+             E.Verb_Form_Code == 0 && E.Pending_Word.empty() && E.mark_at(O - 2) == "g1")) {
         cur() = "to " + cur();
         return finish(E, "03");
     }
@@ -144,7 +144,7 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     // Rule 9: a held question verb dropped.
     if (!E.Held_Question_Verb.empty() && E.Word_Class < 3 && !E.Pending_Word.empty()) E.Held_Question_Verb = "";
     // Rule 10: "is caught" with a sentence-final "kiinni".
-    if (ends_with(cur(), " left") && E.Source_Count > 1 && tok_or(E, E.Source_Count - 1) == "kiinni") {
+    if (WHEN(ends_with(cur(), " left") && E.Source_Count > 1 && E.token(E.Source_Count - 1) == "kiinni")) {
         cur() = "is caught";
         DO(E.token(E.Source_Count - 1) = "");
     }
@@ -173,32 +173,32 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
     const bool after = O > 2;
 
     // Rule 1: a genitive noun after an unmarked word (the first word has none).
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "  ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "  ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 2: degree words for a prepositional phrase after a genitive.
     Slot_Blank_Position = InStr(cur(), " ");
     if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
-             flag_or(E, O) == 0 && mark_or(E, O - 2) == "g1" &&
+             E.flag(O) == 0 && E.mark_at(O - 2) == "g1" &&
              shared::contains(E.Preposition_Columns, " " + Left(cur(), Slot_Blank_Position)))) {
         Degree_Rules(E);
         if (coded(E)) return Flow::Finished;
     }
     // Rule 3: an agent phrase with "by".
-    if (O > 2 && E.code_tail("01") && ends_with(cur(), " by") && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && ends_with(cur(), " by") && E.mark_at(O - 2) == "g1")) {
         DO(merge_into_previous(E, cur() + " " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 4: a possessive pending word after a genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-        in_list(E.Pending_Word, " their his her its ") && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             in_list(E.Pending_Word, " their his her its ") && E.mark_at(O - 2) == "g1")) {
         E.Pending_Word = "";
         DO(E.flag(O) = 1);
     }
     // Rule 5: "as" before a genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "as" && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "as" && E.mark_at(O - 2) == "g1")) {
         DO(prev() = "as " + prev());
         Finish_Word_Case(E);
         return finish(E, "88");
@@ -215,7 +215,7 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         if (shared::first_char(before) == LCase(shared::first_char(before))) cur() = "cost";
     }
     // Rule 9: the past participle.
-    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
         if (WHEN(ends_with(prev(), " is"))) DO(prev() = replace_whole_words(prev(), " is", " has been"));
         if (WHEN(ends_with(prev(), " are"))) DO(prev() = replace_whole_words(prev(), " are", " have been"));
         if (WHEN(begins_with(prev(), "h"))) {
@@ -244,11 +244,12 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         return Flow::Finished;
     }
     // Rule 13: a plural genitive after a singular one.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Plural_Flag > 0 &&
-        mark_or(E, O - 2) == "g1" && E.Previous_Plural_Flag == 0)
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.Plural_Flag > 0 &&
+             E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14: "space" as "condition".
-    if (O > 2 && E.code_tail("01") && cur() == "space" && E.Current_Source_Token == "tilaa" && mark_or(E, O - 2) == "g1")
+    if (WHEN(O > 2 && E.code_tail("01") && cur() == "space" && E.Current_Source_Token == "tilaa" &&
+             E.mark_at(O - 2) == "g1"))
         cur() = "condition";
     return Flow::Go_On;
 }

@@ -25,7 +25,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
 
     // Rule 1: a postposition after a genitive; a comma follows the phrase
     // (unless the sentence ends there).
-    if (after && E.Word_Class == 81 && E.code_tail("01") && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.Word_Class == 81 && E.code_tail("01") && E.mark_at(O - 2) == "g1")) {
         if (WHEN(LCase(prev()) == LCase(E.Previous_Headword))) DO(prev() = shared::capitalise(prev()));
         DO(merge_into_previous(E, cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
@@ -49,10 +49,10 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         S += 2;
     }
     // Rule 5: "from" after a numeral.
-    if (after && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word == "from" && mark_or(E, O - 2) == "Nu")
+    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word == "from" && E.mark_at(O - 2) == "Nu"))
         E.Pending_Word = "of";
     // Rule 6: "road" with its number (a blank between them).
-    if (cur() == "road" && flag_or(E, O) > 0 && tok(1) == " " && ends_digit(tok(2))) {
+    if (WHEN(cur() == "road" && E.flag(O) > 0 && tok(1) == " " && ends_digit(tok(2)))) {
         cur() += " " + tok(2);
         S += 2;
     }
@@ -85,7 +85,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         return Flow::Finished;
     }
     // Rule 11: "foreigners" before a noun.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              LCase(prev()) == "foreigners"))
         DO(prev() = "foreign");
     // Rule 12: "was" after a plural noun.
@@ -99,8 +99,8 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         if (begins_with(cur(), "was ")) cur() = replace_whole_words(cur(), "was ", "were ");
     }
     // Rule 13: a genitive joined to a noun ending in " and".
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_with(prev(), " and") &&
-             mark_or(E, O - 2) == "g1")) {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && ends_with(prev(), " and") &&
+             E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
@@ -131,14 +131,14 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         return finish(E, "95");
     }
     // Rule 19: "aika" as "quite".
-    if (after && E.code_tail("01") && cur() == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 &&
-        mark_or(E, O - 2) != "g1") {
+    if (WHEN(after && E.code_tail("01") && cur() == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 &&
+             E.mark_at(O - 2) != "g1")) {
         cur() = "quite";
         E.Word_Class = 5;
     }
     // Rule 20: "belief" at the start, and a verb with " by".
     if (after && E.code_tail("01")) {
-        if (WHEN(O == 3 && prev() == "belief" && flag_or(E, O - 2) > 0)) {
+        if (WHEN(O == 3 && prev() == "belief" && E.flag(O - 2) > 0)) {
             DO(prev() = "i believe");
             DO(E.set_code_at(1, "88"));
         }
@@ -166,7 +166,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 2: "is" + genitive + modifier + noun.
-    if (WHEN(O > 6 && E.code_tail("030105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+    if (WHEN(O > 6 && E.code_tail("030105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Mid(E.Word_Marks, O - 6, 6) == "  g1  " && begins_with(E.slot(O - 6), "is "))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = prev() + " " + cur() + " of the " + E.slot(O - 4));
@@ -176,8 +176,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 3: a noun after an absorbed word, joined to a genitive.
-    if (O > 4 && E.code_tail("8801") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 4 && E.code_tail("8801") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, cur() + " of the " + prev()));
         DO(E.set_code_at(O, "88"));
@@ -185,7 +185,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 4: hyphenated coordination of two genitives.
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) > 0 && S > 3 && tok(-3) == "- " &&
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) > 0 && S > 3 && tok(-3) == "- " &&
              prev() == "and")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = E.slot(O - 4) + " and " + cur());
@@ -203,7 +203,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 6: a capitalised genitive name and its noun.
-    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class < 3 && mark_or(E, O - 2) == "g1" &&
+    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class < 3 && E.mark_at(O - 2) == "g1" &&
              !shared::contains(prev(), " ") && capitalised(prev()))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
@@ -219,8 +219,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         ends_with(cur(), "ing"))
         return finish(E, "05");
     // Rule 8: a genitive before a postposition.
-    if (O > 4 && E.code_tail("0301") && flag_or(E, O) > 0 && in_list(tok(2), E.Finnish_Postpositions) &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 4 && E.code_tail("0301") && E.flag(O) > 0 && in_list(tok(2), E.Finnish_Postpositions) &&
+             E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -259,7 +259,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 14: a coordinated genitive.
-    if (WHEN(O > 4 && E.code_tail("0588") && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev() == "and"))
+    if (WHEN(O > 4 && E.code_tail("0588") && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" && prev() == "and"))
         DO(E.set_code_at(O - 4, "01"));
     return Flow::Go_On;
 }

@@ -36,7 +36,7 @@ void Possessive_To_Subject(Engine& E) {
     const long O = E.Output_Index;
     if (O <= 2) return;
     Text& cur = E.slot(O);
-    if (!(in_list(E.Pending_Word, " is are ") || Left(cur, 3) == "is " || Left(cur, 4) == "are ")) return;
+    if (WHEN(!(in_list(E.Pending_Word, " is are ") || Left(cur, 3) == "is " || Left(cur, 4) == "are "))) return;
     Text copula;
     const Text before = LCase(E.slot(O - 2));
     for (const auto& row : Possessive_Subjects) {
@@ -81,7 +81,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     const bool after = O > 2;
 
     // Rule 1: the article before the participle after a genitive.
-    if (WHEN(O > 6 && E.code_tail("019503") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(O > 6 && E.code_tail("019503") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              Mid(E.Word_Marks, O - 6, 6) == "g1  pp")) {
         Stage_Article = "";
         if (E.Headword == tok(0)) Article_For_Slot(E, O, Stage_Article);
@@ -91,23 +91,23 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 2: restructuring after noun, auxiliary, verb and modifier.
-    if (O > 8 && E.code_tail("01950305") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
+    if (WHEN(O > 8 && E.code_tail("01950305") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 3: coordinated genitives.
-    if (WHEN(O > 4 && E.code_tail("0588") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" &&
+    if (WHEN(O > 4 && E.code_tail("0588") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" &&
              prev() == "and"))
         DO(E.set_code_at(O - 4, "01"));
     // Rule 4: the pending preposition and "the" before a noun.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "  ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "  ")) {
         const Text article = capitalised(E.Current_Word_As_Written) ? " " : " the ";
         Finish_Word_Case(E);
         cur() = E.Pending_Word + article + cur();
         return finish(E, "01", "pr");
     }
     // Rule 5: no numeral mark on an age.
-    if (WHEN(after && E.Word_Class < 3 && mark_or(E, O - 2) == "Nu" && shared::contains(prev(), "year-old")))
+    if (WHEN(after && E.Word_Class < 3 && E.mark_at(O - 2) == "Nu" && shared::contains(prev(), "year-old")))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 6: "to have been".
     if (WHEN(Left(cur(), 13) == "to have been ")) return finish(E, "88");
@@ -115,7 +115,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     for (const char* possessive : {" his", " her"})
         if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, possessive, "");
     // Rule 9: a genitive noun after an absorbed word.
-    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && !E.code_tail("0188")) {
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && !E.code_tail("0188"))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -139,17 +139,17 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         if (LCase(tok(-2)) == "runsaan") DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 13: a plural genitive modifier after a noun.
-    if (after && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, O) > 0 && E.Plural_Flag > 0)
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && E.flag(O) > 0 && E.Plural_Flag > 0))
         return finish(E, "05", "g1");
     // Rule 14: a hyphenated genitive joined; the joined slot goes on.
-    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Previous_Word_Class < 3 &&
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && E.Previous_Word_Class < 3 &&
              E.slot(O - 1) == " -")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(E.flag(O) = 1);
         DO(shared::cut_codes(E, 1));
     }
     // Rule 15: a genitive joined to a slot ending in " and".
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && flag_or(E, O - 2) > 0 &&
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0 &&
              ends_with(prev(), " and"))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
@@ -187,21 +187,21 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     // Rule 21: "former" before an adjective.
     if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && prev() == "former")) DO(prev() = "even");
     // Rule 22: an agent participle before a genitive noun.
-    if (WHEN(O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) > 0 &&
+    if (WHEN(O > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.flag(O) > 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "g1  " && ends_with(prev(), " by"))) {
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
         DO(prev() = replace_whole_words(prev(), " by", ""));
     }
     // Rule 23: a four-word clause restructured.
-    if (WHEN(E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+    if (WHEN(E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Left(E.Word_Marks, 8) == "g1  ppg1")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 24: a clock time after "klo" or "kello" (the comma after it only
     // inside the sentence).
-    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && after && flag_or(E, O) == 0 && Len(cur()) < 3 &&
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && after && E.flag(O) == 0 && Len(cur()) < 3 &&
              in_list(tok(-2), " klo kello ") && prev() == "at")) {
         cur() += " o'clock";
         E.Class_Codes += "88";
@@ -221,8 +221,8 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
     const char* const Modals = " can could would should ";
 
     // Rule 1: a past participle after a noun.
-    if (after && E.code_tail("01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-        E.Pending_Word.empty() && flag_or(E, O) == 0 && !E.Previous_Pending_Word.empty()) {
+    if (WHEN(after && E.code_tail("01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+             E.Pending_Word.empty() && E.flag(O) == 0 && !E.Previous_Pending_Word.empty())) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
@@ -261,23 +261,24 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
     if (WHEN(Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(), Found_Position - 1) == LCase(prev())))
         DO(prev() = "");
     // Rule 9: a postposition after a genitive modifier.
-    if (O > 2 && E.code_tail("05") && E.Word_Class == 81 && mark_or(E, O - 2) == "g1") DO(E.set_code_at(O - 2, "01"));
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class == 81 && E.mark_at(O - 2) == "g1"))
+        DO(E.set_code_at(O - 2, "01"));
     // Rule 10: "been" as a participle.
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been")) {
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
     }
     // Rule 11: "lisää" as "additional".
-    if (O > 2 && E.code_tail("01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
-        mark_or(E, O - 2) == "pr") {
+    if (WHEN(O > 2 && E.code_tail("01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
+             E.mark_at(O - 2) == "pr")) {
         cur() = "additional";
         E.Word_Class = 5;
         E.Plural_Flag = 0;
     }
     // Rule 12: a hyphenated coordination joined; the joined slot goes on.
-    if (WHEN(O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && flag_or(E, O) == 0 &&
-             ends_with(prev(), " and") && tok(-3) == "- ")) {
+    if (WHEN(O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && E.flag(O) == 0 && ends_with(prev(), " and") &&
+             tok(-3) == "- ")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(shared::cut_codes(E, 1));
     }

@@ -35,8 +35,8 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         E.Word_Class = 9;
     }
     // Rule 5: a verbal noun in -misen before a postposition.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
-        mark_or(E, O - 2) == "g1" && in_list(tok(2), E.Finnish_Postpositions)) {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
+             E.mark_at(O - 2) == "g1" && in_list(tok(2), E.Finnish_Postpositions))) {
         DO(merge_into_previous(E, cur() + " the " + prev()));
         return Flow::Finished;
     }
@@ -49,21 +49,20 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         E.Held_Verb = "";
     }
     // Rule 8: a genitive noun after a placed preposition.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "pr") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 9: a figure joined to a figure by "and" or "or".
-    if (WHEN(O > 4 && Val(cur()) > 0 && E.code_tail("0588") && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-             mark_or(E, O - 4) == "Nu" && in_list(prev(), " and or "))) {
+    if (WHEN(O > 4 && Val(cur()) > 0 && E.code_tail("0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 4) == "Nu" && in_list(prev(), " and or "))) {
         DO(E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur());
         O -= 4;
         DO(shared::cut_codes(E, 1));
         return Flow::Finished;
     }
     // Rule 10: a genitive noun after "to have been".
-    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 &&
-             Left(prev(), 13) == "to have been ")) {
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 13) == "to have been ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -77,13 +76,13 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         return Flow::Finished;
     }
     // Rule 12: a noun after a negation verb.
-    if (after && E.code_tail("78") && flag_or(E, O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty()) {
+    if (WHEN(after && E.code_tail("78") && E.flag(O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty())) {
         Finish_Word_Case(E);
         return finish(E, "01");
     }
     // Rules 13 and 14: a genitive modifier or a noun after a possessive.
-    if (after && E.code_tail("98") &&
-        ((flag_or(E, O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty()))) {
+    if (WHEN(after && E.code_tail("98") &&
+             ((E.flag(O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty())))) {
         const bool modifier = flag_or(E, O) > 0 && E.Word_Class == 5;
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
@@ -129,20 +128,20 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
         if (WHEN(ends_with(prev(), "does not"))) DO(prev() = stage::replace_whole_words(prev(), "does not", "has not"));
     }
     // Rule 6: clause restructuring after a noun and a verb.
-    if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
-        if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp" || (mark_or(E, O - 4) == "g1" && ends_with(prev(), " by")))) {
+    if (WHEN(O > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
+        if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp" || (E.mark_at(O - 4) == "g1" && ends_with(prev(), " by")))) {
             Restructure_Clause(E, E.Rule_Fired_Flag);
             if (fired_and_coded(E)) return Flow::Finished;
         }
     }
     // Rule 7: a genitive noun after "to have".
-    if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class < 3 && flag_or(E, O) > 0 && Left(prev(), 8) == "to have ")) {
+    if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 8) == "to have ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 8: a singular partitive object after a verb takes "the".
-    if (after && E.code_tail("03") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        E.Plural_Flag == 0 && (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4")) {
+    if (WHEN(after && E.code_tail("03") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             E.Plural_Flag == 0 && (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4"))) {
         cur() = "the " + cur();
         return finish(E, "01");
     }
@@ -200,7 +199,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         }
     }
     // Rule 6: an adjective in -lisen before a modifier becomes an adverb.
-    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              !ends_with(prev(), "ly") && ends_with(tok(-2), "lisen"))) {
         DO(merge_into_previous(E, prev() + "ly " + cur()));
         DO(E.flag(O) = 0);
@@ -210,8 +209,8 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
     // Rule 7: two nouns coordinated by "and" or "or".
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word.empty()) {
         Stage_Switch = 0;
-        if (mark_or(E, O - 4) == "g1" && flag_or(E, O) > 0) Stage_Switch = 1;
-        if (mark_or(E, O - 4) == "  " && flag_or(E, O) == 0) Stage_Switch = 1;
+        if (WHEN(E.mark_at(O - 4) == "g1" && E.flag(O) > 0)) Stage_Switch = 1;
+        if (WHEN(E.mark_at(O - 4) == "  " && E.flag(O) == 0)) Stage_Switch = 1;
         if (WHEN(in_list(prev(), " and or ") && Stage_Switch > 0)) {
             Finish_Word_Case(E);
             DO(E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur());

@@ -59,12 +59,13 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     // Rule 10: the surname Aalto, which the dictionary reads as "wave".
     if (shared::first_char(tok(0)) == "A" && cur() == "wave") cur() = "Aalto";
     // Rule 11: a clock time after "kello" or "klo".
-    if (Val(cur()) > 0 && E.Pending_Word.empty() && S > 2 && flag_or(E, O) == 0 && (tok(-2) == "kello" || tok(-2) == "klo")) {
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && S > 2 && E.flag(O) == 0 &&
+             (tok(-2) == "kello" || tok(-2) == "klo"))) {
         cur() = "at " + cur();
         return finish(E, "88");
     }
     // Rules 12 and 13: a past participle as a modifier.
-    if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && flag_or(E, O) > 0) {
+    if (WHEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.flag(O) > 0)) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
     }
@@ -85,7 +86,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (Val(tok(2)) == 0 && E.Pending_Word.empty() && Stage_Switch > 0) {
         const long saved_class = E.Word_Class;
         Join_Name_Phrase(E);
-        if (O > 2 && E.code_tail("01") && mark_or(E, O - 2) == "g1") {
+        if (WHEN(O > 2 && E.code_tail("01") && E.mark_at(O - 2) == "g1")) {
             Finish_Word_Case(E);
             DO(merge_into_previous(E, E.slot(O - 2) + "'s " + cur()));
             return Flow::Finished;
@@ -121,7 +122,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 3: "mental" after a genitive.
-    if (after && E.code_tail("01") && cur() == "mental" && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && cur() == "mental" && E.mark_at(O - 2) == "g1")) {
         cur() = "life";
         E.Word_Class = 1;
     }
@@ -140,7 +141,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 6: a prepositional phrase moved behind an adjective and its noun.
-    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4));
@@ -149,13 +150,13 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "88");
     }
     // Rules 7 to 9: clause restructurings.
-    if (O > 8 && E.code_tail("01950301") && E.Word_Class > 2 && mark_or(E, O - 4) == "pp" && restructure())
+    if (WHEN(O > 8 && E.code_tail("01950301") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp" && restructure()))
         return Flow::Finished;
-    if (E.Class_Codes == "010301" && O == 7 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 6) == "pr" && restructure())
+    if (WHEN(E.Class_Codes == "010301" && O == 7 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 6) == "pr" && restructure()))
         return Flow::Finished;
-    if (E.Class_Codes == "0103" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 4) == "pr" && restructure())
+    if (WHEN(E.Class_Codes == "0103" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 4) == "pr" && restructure()))
         return Flow::Finished;
     // Rule 10: a lone noun followed by a verb in its dictionary form.
     if (E.Class_Codes == "01" && O == 3 && E.Verb_Form_Code == 0 && E.Word_Class == 3 && E.Headword == source) {
@@ -164,7 +165,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
             auxiliary += " now ";
             S += 2;
         }
-        if (flag_or(E, O - 2) == 0) {
+        if (WHEN(E.flag(O - 2) == 0)) {
             E.Ing_Form_Flag = 1;
             Make_Ing_Form(E);
             DO(E.slot(O) = auxiliary + E.slot(O));
@@ -183,7 +184,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     // Rule 13: a comparative adverb in -mmin after a noun.
     if (after && E.code_tail("01") && E.Word_Class == 5 && ends_with(source, "mmin")) DO(E.set_code_at(O - 2, "88"));
     // Rule 14: a capitalised genitive after a genitive in lower case.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
         const Text before = shared::first_char(tok(-2));
         if (before == LCase(before) && capitalised(tok(0))) {
             Finish_Word_Case(E);
@@ -196,7 +197,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         if (WHEN(in_list(LCase(prev()), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
     }
     // Rule 16: a participle in -van before a genitive head.
-    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 &&
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 &&
              ends_in_list(tok(-2), 3, " van v\xE4n ") && Left(prev(), 6) == "to be ")) {
         DO(prev() = stage::replace_whole_words(prev(), "to be ", ""));
         DO(E.set_code_at(O - 2, "05"));

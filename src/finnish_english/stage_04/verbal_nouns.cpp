@@ -24,28 +24,28 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rules 2 and 3: an elative or illative verbal noun after a genitive.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
-        ((E.Pending_Word == "from" && ends_in_list(source, 5, " sesta sest\xE4 ")) ||
-         (E.Pending_Word == "for" && ends_in_list(source, 6, " miseen misiin "))) &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+             ((E.Pending_Word == "from" && ends_in_list(source, 5, " sesta sest\xE4 ")) ||
+              (E.Pending_Word == "for" && ends_in_list(source, 6, " miseen misiin "))) &&
+             E.mark_at(O - 2) == "g1")) {
         DO(merge_into_previous(E, "for " + cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 4: a genitive after a numeral in -nen.
-    if (after && E.code_tail("05") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "Nu" &&
-        ends_with(tok(-2), "nen")) {
+    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "Nu" &&
+             ends_with(tok(-2), "nen"))) {
         DO(E.set_mark_at(O - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 5: "toimia" as a noun.
-    if (after && E.code_tail("01") && E.Word_Class == 3 && source == "toimia" && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && source == "toimia" && E.mark_at(O - 2) == "g1")) {
         cur() = "activity";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 6: a genitive after a genitive; the separator stays between them.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + E.slot(O - 1) + cur()));
         return Flow::Finished;
@@ -56,17 +56,17 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
     if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && prev() == "others"))
         DO(prev() = "other");
     // Rule 9: a genitive after a be or have word.
-    if (O > 2 && E.code_tail("95") && E.Word_Class < 3 && flag_or(E, O) > 0) {
+    if (WHEN(O > 2 && E.code_tail("95") && E.Word_Class < 3 && E.flag(O) > 0)) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 10: a plural genitive after a singular possessor.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Plural_Flag > 0 &&
-        mark_or(E, O - 2) == "g1" && E.Previous_Plural_Flag == 0)
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.Plural_Flag > 0 &&
+             E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 11: a possessor cut off by punctuation.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        mark_or(E, O - 2) == "g1" && tok(-1) != " ")
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             E.mark_at(O - 2) == "g1" && tok(-1) != " "))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 12: a second verb joined by "and" to a progressive verb.
     if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class == 3 && E.Headword == source && prev() == "and" &&
@@ -86,33 +86,34 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
     // Rule 14.
     if (!E.Pending_Word.empty() && E.Word_Class == 9) E.Word_Class = 1;
     // Rule 15: a verbal noun in -ing with its preposition after a genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_with(E.Headword, "minen") &&
-        ends_with(cur(), "ing") && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             ends_with(E.Headword, "minen") && ends_with(cur(), "ing") && E.mark_at(O - 2) == "g1")) {
         const Text joint = E.Pending_Word == "for" ? " " : " the ";
         DO(merge_into_previous(E, E.Pending_Word + joint + cur() + " " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 16: "in finland" after a genitive.
-    if (O > 2 && E.code_tail("01") && LCase(cur()) == "in finland" && mark_or(E, O - 2) == "g1")
+    if (WHEN(O > 2 && E.code_tail("01") && LCase(cur()) == "in finland" && E.mark_at(O - 2) == "g1"))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 17: "being" after a word that placed a pending word.
     if (O > 2 && E.code_tail("01") && cur() == "being" && !E.Previous_Pending_Word.empty())
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: a coordinated genitive.
-    if (O > 2 && E.code_tail("01") && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1" && in_list(tok(-2), " ja tai vai ")) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.flag(O) > 0 && E.mark_at(O - 2) == "g1" &&
+             in_list(tok(-2), " ja tai vai "))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 19: a capitalised genitive after a lower-case possessor.
-    if (O > 2 && E.code_tail("01") && flag_or(E, O) > 0 && capitalised(tok(0)) && mark_or(E, O - 2) == "g1" &&
-        shared::first_char(tok(-2)) == LCase(shared::first_char(tok(-2)))) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.flag(O) > 0 && capitalised(tok(0)) && E.mark_at(O - 2) == "g1" &&
+             shared::first_char(tok(-2)) == LCase(shared::first_char(tok(-2))))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 20: "asemaa" after a numeral.
-    if (O > 2 && E.code_tail("05") && cur() == "situation" && tok(0) == "asemaa" && mark_or(E, O - 2) == "Nu") {
+    if (WHEN(O > 2 && E.code_tail("05") && cur() == "situation" && tok(0) == "asemaa" && E.mark_at(O - 2) == "Nu")) {
         DO(merge_into_previous(E, prev() + " stations"));
         E.Plural_Flag = 1;
         DO(E.set_code_at(O, "01"));
@@ -139,7 +140,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     Stage_Marker = 0;
     if (ends_with(cur(), " for") && tok(1) != " ") cur().resize(cur().size() - 4);
     // Rule 2: "in the middle of" without a genitive.
-    if (O > 2 && E.code_tail("01") && cur() == "in the middle of" && flag_or(E, O - 2) == 0) return finish(E, "88");
+    if (WHEN(O > 2 && E.code_tail("01") && cur() == "in the middle of" && E.flag(O - 2) == 0)) return finish(E, "88");
     // Rules 3 and 4: an untranslated word before a capitalised word.
     for (const Text* form : {&cur(), &E.Headword}) {
         if (E.Word_Class < 3 && LCase(*form) == LCase(source) && tok(1) == " " && capitalised(tok(2))) {
@@ -200,13 +201,13 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         }
     }
     // Rule 11: a number after an attributive genitive.
-    if (Val(cur()) > 0 && O > 2 && E.code_tail("05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(Val(cur()) > 0 && O > 2 && E.code_tail("05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
+             E.mark_at(O - 2) == "g1")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 12: the beginning of a month or day.
-    if (in_list(cur(), E.Month_And_Day_Names) && tok(2) == "alun" && flag_or(E, O) > 0) {
+    if (WHEN(in_list(cur(), E.Month_And_Day_Names) && tok(2) == "alun" && E.flag(O) > 0)) {
         cur() = "beginning of " + cur();
         S += 2;
         DO(E.flag(O) = 0);
@@ -218,7 +219,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         DO(E.token(S + 4) = "");
     }
     // Rule 14: a number as a numeral.
-    if (Val(cur()) > 0 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && E.flag(O) == 0)) {
         E.Word_Class = 5;
         return finish(E, "05", "Nu");
     }
@@ -235,7 +236,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     // Rule 18: the first word of the sentence in lower case.
     if (WHEN(O == 3 && !E.slot(1).empty())) DO(E.slot(1) = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2));
     // Rule 19: a genitive before "ja", which it takes.
-    if (E.Word_Class < 3 && flag_or(E, O) > 0 && tok(2) == "ja") {
+    if (WHEN(E.Word_Class < 3 && E.flag(O) > 0 && tok(2) == "ja")) {
         Finish_Word_Case(E);
         cur() += " and";
         S += 2;
