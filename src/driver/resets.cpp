@@ -27,8 +27,6 @@ void Reset_Sentence_State(Engine& E) {
     E.Verb_Form_Applied = 0;
     E.Held_Question_Verb.clear();
     E.Held_Verb.clear();
-    E.Saved_Output_Word.clear();
-    E.Saved_Source_Ending.clear();
     E.Class_Codes.clear();
     E.Word_Marks.assign(2000, ' ');
     E.Sense_Fetch_Slot = 0;

@@ -1,5 +1,6 @@
-// The state that rule stage 10 keeps from one word to a later word of the
-// same sentence.
+// The state that rule stage 10 keeps from one word to a later word. Nothing
+// resets it: at the first words of a sentence it may still hold what a word
+// of an earlier sentence left.
 #pragma once
 
 #include "runtime/text.h"
@@ -8,7 +9,7 @@ namespace kv {
 
 struct Stage_10_State {
     // The current slot as the stage last saw it, for the next word's name
-    // test.
+    // test (empty until first set).
     Text Saved_Output_Word;
     // The last three characters of an earlier word's source token, or "xxx".
     Text Saved_Source_Ending;

@@ -120,7 +120,7 @@ inline bool Run_Blocks(View& R, std::initializer_list<Flow (View::*)()> list) {
     for (Flow (View::*block)() : list) {
         Flow flow = Flow::Go_On;
         if (!Run_Strict([&]() { flow = (R.*block)(); }))
-            flow = Len(R.C) != R.P - 1 ? Flow::Finished : Flow::Go_On;
+            flow = Len(R.E.Class_Codes) != R.E.Output_Index - 1 ? Flow::Finished : Flow::Go_On;
         if (flow == Flow::Finished) return true;
     }
     return false;

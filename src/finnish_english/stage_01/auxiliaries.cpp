@@ -31,49 +31,53 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     const bool after = O > 2;
 
     // Rule 1: two numbers joined by "ja".
-    if (ends_in_digit(word) && tok_or(E, S + 2) == "ja" && S + 4 <= E.Source_Count && ends_in_digit(tok_or(E, S + 4))) {
-        E.slot(O) = E.slot(O) + " and " + tok_or(E, S + 4);
+    if (WHEN(ends_in_digit(word) && E.token(S + 2) == "ja" && S + 4 <= E.Source_Count &&
+             ends_in_digit(E.token(S + 4)))) {
+        DO(E.slot(O) = E.slot(O) + " and " + E.token(S + 4));
         S += 4;
         E.Word_Class = 5;
         DO(E.set_mark_at(O, "Nu"));
     }
     // Rule 2.
-    if (after && E.code_tail("05") && E.Word_Class == 5 && E.Headword == word && ends_with(tok_or(E, S - 2), "llisen"))
+    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && E.Headword == word &&
+             ends_with(E.token(S - 2), "llisen")))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 3.
-    if (E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "to" && begins_with(E.slot(O), "to be ") &&
-        ends_with(word, "n")) {
+    if (WHEN(E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "to" &&
+             begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) {
         Degree_Rules(E);
         E.Word_Class = 9;
         E.Pending_Word.clear();
         DO(E.flag(E.Output_Index) = 1);
     }
-    if (!E.Output_Slots.Has(O) || O < 1) return Flow::Go_On;
     // Rule 4: coordinated genitive modifiers.
-    if (O > 4 && E.code_tail("0588") && E.Word_Class == 5 && flag_or(E, O) > 0 && in_list(prev(), " and or ") &&
-        mark_or(E, O - 4) == "g1") {
-        E.slot(O - 4) = E.slot(O - 4) + E.slot(O - 3) + E.slot(O - 2) + E.slot(O - 1) + E.slot(O);
+    if (WHEN(O > 4 && E.code_tail("0588") && E.Word_Class == 5 && E.flag(O) > 0 && in_list(prev(), " and or ") &&
+             E.mark_at(O - 4) == "g1")) {
+        DO(E.slot(O - 4) = E.slot(O - 4) + E.slot(O - 3) + E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 4;
-        shared::cut_codes(E, 2);
+        DO(shared::cut_codes(E, 2));
         return finish(E, "01");
     }
     // Rules 5 to 7.
-    if (after && E.Class_Codes == "03" && E.Word_Class < 3 && GF == 0 && E.Pending_Word.empty() && mark_or(E, O - 2) == "pp")
+    if (WHEN(after && E.Class_Codes == "03" && E.Word_Class < 3 && GF == 0 && E.Pending_Word.empty() &&
+             E.mark_at(O - 2) == "pp"))
         DO(E.set_code_at(O - 2, "05"));
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "pr") {
-        E.slot(O - 1) = ", ";
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
+        DO(E.slot(O - 1) = ", ");
         DO(E.set_code_at(O - 2, "88"));
     }
-    if (after && E.code_tail("01") && E.slot(O) == "amount" && mark_or(E, O - 2) == "g1") E.slot(O) = "amount of";
+    if (WHEN(after && E.code_tail("01") && E.slot(O) == "amount" && E.mark_at(O - 2) == "g1"))
+        DO(E.slot(O) = "amount of");
     // Rules 8 to 11.
-    if (after && E.code_tail("01") && E.Word_Class == 5 && E.Pending_Word == "to" && begins_with(prev(), "to be ")) {
-        E.slot(O) = "to " + E.slot(O);
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && E.Pending_Word == "to" &&
+             begins_with(prev(), "to be "))) {
+        DO(E.slot(O) = "to " + E.slot(O));
         append(E, "05");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Headword == word) {
-        E.slot(O) = "to " + E.slot(O);
+        DO(E.slot(O) = "to " + E.slot(O));
         return finish(E, "03");
     }
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class == 81) {
@@ -85,13 +89,13 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     if (O > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         ends_in_list(word, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) {
         Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
-        if (E.code_tail("05") && ends_with(prev(), "ly") && E.slot(O - 1) == " ") {
-            auxiliary = auxiliary + " " + prev() + " ";
-            prev().clear();
+        if (WHEN(E.code_tail("05") && ends_with(prev(), "ly") && E.slot(O - 1) == " ")) {
+            DO(auxiliary = auxiliary + " " + prev() + " ");
+            DO(prev().clear());
         }
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(O) = auxiliary + E.slot(O);
+        DO(E.slot(O) = auxiliary + E.slot(O));
         return finish(E, "03");
     }
     // Rules 13 to 15.
@@ -99,10 +103,11 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         Make_English_Plural(E);
         return finish(E, "03");
     }
-    if (after && E.code_tail("01") && E.Word_Class == 3 && word == E.Headword && E.slot(O - 1) == ", " &&
-        mark_or(E, O - 2) == "g1")
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && word == E.Headword && E.slot(O - 1) == ", " &&
+             E.mark_at(O - 2) == "g1"))
         E.Plural_Flag = 1;
-    if (O > 6 && E.code_tail("010301") && begins_with(E.slot(O), "to be ") && Mid(E.Word_Marks, O - 6, 6) == "  ptg1")
+    if (WHEN(O > 6 && E.code_tail("010301") && begins_with(E.slot(O), "to be ") &&
+             Mid(E.Word_Marks, O - 6, 6) == "  ptg1"))
         return finish(E, "88");
     return Flow::Go_On;
 }
@@ -114,44 +119,44 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
 
     // Rules 16 and 17.
     if (O > 2 && E.Pending_Word == "on" && E.Previous_Pending_Word == "with") E.Pending_Word = "with";
-    if (O > 6 && E.code_tail("950301") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "g1")
+    if (WHEN(O > 6 && E.code_tail("950301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: consecutive modifiers.
     if (after && E.code_tail("05") && E.Word_Class == 5) {
-        if (in_list(E.slot(O), E.Number_Words)) DO(E.set_mark_at(O - 2, "Nu"));
-        prev() = prev() + E.slot(O - 1) + E.slot(O);
+        if (WHEN(in_list(E.slot(O), E.Number_Words))) DO(E.set_mark_at(O - 2, "Nu"));
+        DO(prev() = prev() + E.slot(O - 1) + E.slot(O));
         O -= 2;
-        if (flag_or(E, O + 2) > 0) DO(E.set_mark_at(O, "g1"));
+        if (WHEN(E.flag(O + 2) > 0)) DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 19.
-    if (after && E.code_tail("98") && E.Pending_Word == "after" && prev() == "its") {
-        prev() = "after it";
+    if (WHEN(after && E.code_tail("98") && E.Pending_Word == "after" && prev() == "its")) {
+        DO(prev() = "after it");
         E.Pending_Word.clear();
     }
     // Rule 20: negated and question perfects.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         for (const Negated_Perfect_Row& row : Negated_Perfects) {
             const Text tested = LCase(row.token_test ? tok_or(E, S - 2) : prev());
-            if (tested == row.key) prev() = row.becomes;
+            if (tested == row.key) DO(prev() = row.becomes);
         }
     }
     // Rule 21.
-    if (O > 6 && E.code_tail("950301") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-        tok_or(E, S - 2) == E.Previous_Headword + "n")
+    if (WHEN(O > 6 && E.code_tail("950301") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             E.token(S - 2) == E.Previous_Headword + "n"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 22.
-    if (S > 2 && E.slot(O) == "with the voice" && Val(tok_or(E, S - 2)) > 0) {
-        E.slot(O) = "with the votes";
+    if (WHEN(S > 2 && E.slot(O) == "with the voice" && Val(E.token(S - 2)) > 0)) {
+        DO(E.slot(O) = "with the votes");
         E.Word_Class = 9;
     }
     // Rule 23: clock times.
-    if (Val(E.slot(O)) > 0) {
+    if (WHEN(Val(E.slot(O)) > 0)) {
         const bool clock = in_list(LCase(tok_or(E, S - 2)), " klo kello ");
-        if (clock && Len(E.slot(O)) == 2) E.slot(O) += ":00";
+        if (WHEN(clock && Len(E.slot(O)) == 2)) DO(E.slot(O) += ":00");
         if (clock) {
-            if (tok_or(E, S + 2) == "aikaan") {
-                E.slot(O) = "at " + E.slot(O);
+            if (WHEN(E.token(S + 2) == "aikaan")) {
+                DO(E.slot(O) = "at " + E.slot(O));
                 S += 2;
             }
             if (ends_with(word, ":n")) DO(E.set_mark_at(O, "g1"));
@@ -160,24 +165,24 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     // Rules 24 to 28.
     if (after && E.code_tail("98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
-    if (after && E.code_tail("88") && in_list(LCase(prev()), " is am are ")) {
+    if (WHEN(after && E.code_tail("88") && in_list(LCase(prev()), " is am are "))) {
         DO(E.set_code_at(O - 2, "95"));
-        prev() = LCase(prev());
+        DO(prev() = LCase(prev()));
     }
-    if (E.slot(O) == "threatens" && E.Plural_Noun_Pending == 1) E.slot(O) = "threaten";
+    if (WHEN(E.slot(O) == "threatens" && E.Plural_Noun_Pending == 1)) DO(E.slot(O) = "threaten");
     if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        if (in_list(LCase(prev()), " anything something nothing ")) prev() = Replace(prev(), "thing", "");
-        if (in_list(LCase(prev()), " anyone someone ")) prev() = Replace(prev(), "one", "");
+        if (WHEN(in_list(LCase(prev()), " anything something nothing "))) DO(prev() = Replace(prev(), "thing", ""));
+        if (WHEN(in_list(LCase(prev()), " anyone someone "))) DO(prev() = Replace(prev(), "one", ""));
     }
-    if (O > 2 && E.Word_Class == 3 && in_list(prev(), " hold held ")) prev() = "should";
+    if (WHEN(O > 2 && E.Word_Class == 3 && in_list(prev(), " hold held "))) DO(prev() = "should");
     // Rule 29.
     if (after && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 2, " ut yt ")) {
         bool changed = false;
-        if (prev() == "is") {
-            prev() = "has";
+        if (WHEN(prev() == "is")) {
+            DO(prev() = "has");
             changed = true;
-        } else if (prev() == "are") {
-            prev() = "have";
+        } else if (WHEN(prev() == "are")) {
+            DO(prev() = "have");
             changed = true;
         }
         if (changed) {
@@ -186,12 +191,12 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         }
     }
     // Rules 30 and 31.
-    if (O == 1 && E.slot(O) == "company" && tok_or(E, S) == "Seuraa") {
-        E.slot(O) = "follow";
+    if (WHEN(O == 1 && E.slot(O) == "company" && E.token(S) == "Seuraa")) {
+        DO(E.slot(O) = "follow");
         E.Word_Class = 3;
     }
-    if (find_code(E.Class_Codes, "78") == 0 && O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() &&
-        E.Verb_Form_Code == 0 && in_list(E.slot(O - 4), " can could would should "))
+    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() &&
+             E.Verb_Form_Code == 0 && in_list(E.slot(O - 4), " can could would should ")))
         return finish(E, "03");
     return Flow::Go_On;
 }
@@ -201,10 +206,10 @@ Flow Stage_1::Conjunctions_And_Names() {
     const bool after = O > 2;
 
     // Rule 32: an adverb phrase with "to be".
-    if (O > 2 && E.Word_Class == 9 && begins_with(E.slot(O), "to be ") && ends_with(tok_or(E, S - 2), "sti")) {
+    if (WHEN(O > 2 && E.Word_Class == 9 && begins_with(E.slot(O), "to be ") && ends_with(E.token(S - 2), "sti"))) {
         Degree_Rules(E);
-        if (O > 2 && E.Output_Slots.Has(O)) {
-            prev() = "to be " + prev() + E.slot(O - 1) + E.slot(O);
+        if (O > 2) {
+            DO(prev() = "to be " + prev() + E.slot(O - 1) + E.slot(O));
             O -= 2;
             DO(E.set_code_at(O, "88"));
             E.Pending_Word.clear();
@@ -212,36 +217,39 @@ Flow Stage_1::Conjunctions_And_Names() {
         }
     }
     // Rules 33 and 34.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word) && mark_or(E, O - 2) == "g1")
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word) &&
+             E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "88"));
-    if (after && E.code_tail("01") && E.Word_Class == 3 && word == "nousua" && mark_or(E, O - 2) == "g1") E.Word_Class = 1;
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && word == "nousua" && E.mark_at(O - 2) == "g1"))
+        E.Word_Class = 1;
     // Rules 35 to 37: "while" and "when" with -ing forms.
     const bool while_when = !E.Pending_Word.empty() && in_list(E.Pending_Word, " while when ");
-    if (after && E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing") &&
-        mark_or(E, O - 2) == "g1") {
-        prev() = E.Pending_Word + " " + prev();
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing") &&
+             E.mark_at(O - 2) == "g1")) {
+        DO(prev() = E.Pending_Word + " " + prev());
         return finish(E, "03");
     }
-    if (!E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing")) {
-        E.slot(O) = E.Pending_Word + " " + E.slot(O);
+    if (WHEN(!E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing"))) {
+        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
         return finish(E, "03");
     }
     if (E.Word_Class == 3 && E.Ing_Form_Flag == 1 && while_when) {
         Make_Ing_Form(E);
-        E.slot(O) = E.Pending_Word + " " + E.slot(O);
+        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
         return finish(E, "03");
     }
     // Rule 38: the future after "which".
-    if (after && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Held_Question_Verb.empty() &&
-        E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 && LCase(prev()) == "which") {
-        E.slot(O) = "will " + E.slot(O);
+    if (WHEN(after && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
+             E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 &&
+             LCase(prev()) == "which")) {
+        DO(E.slot(O) = "will " + E.slot(O));
         return finish(E, "03");
     }
     // Rule 39: a name phrase after the word.
-    if (E.Pending_Word.empty() && E.Word_Class < 3 && flag_or(E, O) == 0 && capitalised(tok_or(E, S + 2))) {
+    if (WHEN(E.Pending_Word.empty() && E.Word_Class < 3 && E.flag(O) == 0 && capitalised(E.token(S + 2)))) {
         const long remembered = S;
         Join_Name_Phrase(E);
-        if (tok_or(E, S + 1) != " " && S > remembered) return finish(E, "01");
+        if (WHEN(E.token(S + 1) != " " && S > remembered)) return finish(E, "01");
     }
     return Flow::Go_On;
 }

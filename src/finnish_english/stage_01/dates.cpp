@@ -16,62 +16,67 @@ Flow Stage_1::Genitive_Modifiers() {
     const bool after = O > 2;
 
     // Rules 1 to 3.
-    if (after && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 && mark_or(E, O - 2) == "  ")
+    if (WHEN(after && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 && E.mark_at(O - 2) == "  "))
         DO(E.set_code_at(O - 2, "88"));
-    if (word == E.Headword && O > 2 && E.Word_Class == 3 && E.slot(O - 1) == ", ") return finish(E, "03");
-    if (E.slot(O) == "to part" && O == 1) {
-        E.slot(O) = "to some of";
+    if (WHEN(word == E.Headword && O > 2 && E.Word_Class == 3 && E.slot(O - 1) == ", ")) return finish(E, "03");
+    if (WHEN(E.slot(O) == "to part" && O == 1)) {
+        DO(E.slot(O) = "to some of");
         E.Word_Class = 5;
     }
     // Rule 4: a postposition absorbs the sentence's first auxiliary.
     Auxiliary_Slot = find_code(E.Class_Codes, "95");
     if (E.Word_Class == 81 && Auxiliary_Slot > 0) DO(E.set_code_at(Auxiliary_Slot, "88"));
     // Rule 5.
-    if (after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 && mark_or(E, O - 2) == "Nu") {
+    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 &&
+             E.mark_at(O - 2) == "Nu")) {
         Finish_Word_Case(E);
-        prev() = prev() + " " + E.slot(O);
+        DO(prev() = prev() + " " + E.slot(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rules 6 to 9.
-    if (after && E.code_tail("09") && E.Word_Class == 81 && ends_in_list(tok_or(E, E.Source_Index - 2), 3, " nsa ns\xE4 "))
+    if (WHEN(after && E.code_tail("09") && E.Word_Class == 81 &&
+             ends_in_list(E.token(E.Source_Index - 2), 3, " nsa ns\xE4 ")))
         DO(E.set_code_at(O - 2, "01"));
-    if (E.code_tail("03") && E.Word_Class == 8 && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing"))
+    if (WHEN(E.code_tail("03") && E.Word_Class == 8 && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing")))
         return finish(E, "88");
-    if (E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
-        in_list(prev(), " concern concerned worry worried talk speak "))
+    if (WHEN(E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
+             in_list(prev(), " concern concerned worry worried talk speak ")))
         E.Pending_Word = "about";
     if (E.code_tail("03") && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ")) Translate_Appearance_Verb(E);
     // Rule 10: a pending preposition before a capitalised noun.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 && capitalised(prev())) {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 &&
+             capitalised(prev()))) {
         Finish_Word_Case(E);
-        prev() = E.Pending_Word + " the " + prev() + " " + E.slot(O);
+        DO(prev() = E.Pending_Word + " the " + prev() + " " + E.slot(O));
         O -= 2;
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     // Rules 11 to 13.
-    if (O > 4 && E.code_tail("0329") && prev() == "him") prev() = "he";
+    if (WHEN(O > 4 && E.code_tail("0329") && prev() == "him")) DO(prev() = "he");
     if (O > 4 && E.code_tail("0398") && E.Word_Class == 3) DO(E.set_code_at(O - 2, "88"));
-    if (O > 4 && E.code_tail("0301") && E.Word_Class < 3 && GF > 0 && capitalised(word) && mark_or(E, O - 2) == "g1" &&
-        !capitalised(prev()))
+    if (WHEN(O > 4 && E.code_tail("0301") && E.Word_Class < 3 && GF > 0 && capitalised(word) &&
+             E.mark_at(O - 2) == "g1" && !capitalised(prev())))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14.
-    if (after && E.code_tail("01") && E.Word_Class == 5 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "g1") {
-        prev() = E.Pending_Word + " " + prev() + "'s " + E.slot(O);
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1")) {
+        DO(prev() = E.Pending_Word + " " + prev() + "'s " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "05"));
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     // Rule 15: an infinitive after a noun of possibility.
-    if (find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-        E.slot(O - 1) == " " && (in_list(prev(), " right possibility opportunity ") || ends_with(prev(), "bility"))) {
-        E.slot(O) = "to " + E.slot(O);
+    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+             E.Pending_Word.empty() && E.slot(O - 1) == " " &&
+             (in_list(prev(), " right possibility opportunity ") || ends_with(prev(), "bility")))) {
+        DO(E.slot(O) = "to " + E.slot(O));
         return finish(E, "03");
     }
     // Rule 16.
-    if (O > 4 && E.code_tail("0301") && E.Word_Class == 8 && begins_with(E.slot(O), "to be ") && mark_or(E, O - 2) == "g1")
+    if (WHEN(O > 4 && E.code_tail("0301") && E.Word_Class == 8 && begins_with(E.slot(O), "to be ") &&
+             E.mark_at(O - 2) == "g1"))
         return finish(E, "88");
     return Flow::Go_On;
 }
@@ -82,8 +87,8 @@ Flow Stage_1::Numerals_Dates_Objects() {
     const bool after = O > 2;
 
     // Rules 17 and 18.
-    if (after && E.code_tail("05") && E.slot(O) == "from the beginning" && word == "alusta") {
-        E.slot(O) = "vessel";
+    if (WHEN(after && E.code_tail("05") && E.slot(O) == "from the beginning" && word == "alusta")) {
+        DO(E.slot(O) = "vessel");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
@@ -93,79 +98,82 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return finish(E, "03");
     }
     // Rule 19: a genitive after a numeral.
-    if (after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "Nu") {
+    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "Nu")) {
         Finish_Word_Case(E);
-        prev() = prev() + " " + E.slot(O);
+        DO(prev() = prev() + " " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 20.
-    if (after && E.code_tail("01") && E.slot(O) == "threatens" && mark_or(E, O - 2) == "g1") {
-        E.slot(O) = "threat";
+    if (WHEN(after && E.code_tail("01") && E.slot(O) == "threatens" && E.mark_at(O - 2) == "g1")) {
+        DO(E.slot(O) = "threat");
         E.Word_Class = 1;
         E.Plural_Flag = 0;
     }
     // Rule 21.
-    if (after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" &&
-        tok_or(E, S + 1) != " " && !ends_with(word, "n") && begins_with(prev(), "to ")) {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" &&
+             E.token(S + 1) != " " && !ends_with(word, "n") && begins_with(prev(), "to "))) {
         Make_English_Verb_Form(E);
-        prev() = "to be " + E.slot(O) + " " + prev();
+        DO(prev() = "to be " + E.slot(O) + " " + prev());
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 22: a date.
-    if (Val(tok_or(E, S + 2)) > 0 && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
-        tok_or(E, S + 4) == "p\xE4iv\xE4n\xE4") {
+    if (WHEN(Val(E.token(S + 2)) > 0 && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+             E.token(S + 4) == "p\xE4iv\xE4n\xE4")) {
         Finish_Word_Case(E);
-        E.slot(O) = "on " + tok_or(E, S + 2) + " " + E.slot(O);
+        DO(E.slot(O) = "on " + E.token(S + 2) + " " + E.slot(O));
         append(E, "88");
         S += 4;
         return Flow::Finished;
     }
     // Rules 23 to 26.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "g1" && shared::contains(prev(), "'s"))
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "g1" &&
+             shared::contains(prev(), "'s")))
         DO(E.set_code_at(O - 2, "05"));
-    if (after && E.code_tail("01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 && mark_or(E, O - 2) == "g1") {
-        prev() = prev() + "'s " + E.slot(O);
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 &&
+             E.mark_at(O - 2) == "g1")) {
+        DO(prev() = prev() + "'s " + E.slot(O));
         E.Word_Class = 1;
         O -= 2;
         return Flow::Finished;
     }
-    if (after && E.code_tail("01") && O > 3 && E.slot(O) == "station" && E.Pending_Word == "from" &&
-        mark_or(E, O - 2) == "g1" && capitalised(tok_or(E, S - 2)))
-        E.slot(O) = "situation";
-    if (after && E.code_tail("01") && capitalised(word) && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && O > 3 && E.slot(O) == "station" && E.Pending_Word == "from" &&
+             E.mark_at(O - 2) == "g1" && capitalised(E.token(S - 2))))
+        DO(E.slot(O) = "situation");
+    if (WHEN(after && E.code_tail("01") && capitalised(word) && E.Word_Class < 3 && GF > 0 &&
+             E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
-        prev() = prev() + E.slot(O - 1) + E.slot(O);
+        DO(prev() = prev() + E.slot(O - 1) + E.slot(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rules 27 and 28: a partitive object after a verb.
     if (after && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 3, " tta tt\xE4 ")) {
-        E.slot(O) = "the " + E.slot(O);
+        DO(E.slot(O) = "the " + E.slot(O));
         return finish(E, "01");
     }
-    if (Right(E.Headword, 1) != "s" && E.Pending_Word.empty() && after && E.code_tail("03") && E.Word_Class < 3 &&
-        E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 2, " ta t\xE4 ")) {
+    if (WHEN(Right(E.Headword, 1) != "s" && E.Pending_Word.empty() && after && E.code_tail("03") && E.Word_Class < 3 &&
+             E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 2, " ta t\xE4 "))) {
         Finish_Word_Case(E);
-        E.slot(O) = "the " + E.slot(O);
+        DO(E.slot(O) = "the " + E.slot(O));
         return finish(E, "01");
     }
     // Rules 29 to 32.
     if (word == "kertovat" && E.Word_Class == 8) return finish(E, "03");
-    if (O == 1 && Val(E.slot(O)) > 0) {
+    if (WHEN(O == 1 && Val(E.slot(O)) > 0)) {
         E.Class_Codes = "05";
         return Flow::Finished;
     }
-    if (O == 1 && begins_with(E.slot(O), "to be ") && ends_with(word, "n")) {
-        E.slot(O) = stage::replace_whole_words(E.slot(O), "to be ", "");
+    if (WHEN(O == 1 && begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) {
+        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to be ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
-    if (O == 1 && E.Word_Class < 3 && flag_or(E, O) > 0) {
+    if (WHEN(O == 1 && E.Word_Class < 3 && E.flag(O) > 0)) {
         Finish_Word_Case(E);
         DO(E.set_mark_at(O, "g1"));
         E.Class_Codes = "01";
@@ -179,60 +187,60 @@ Flow Stage_1::Phrases_Perfects_Still() {
     const long GF = flag_or(E, O);
 
     // Rules 33 to 36.
-    if (!E.code_tail("01") && E.Word_Class < 3 && GF > 0 && tok_or(E, S + 2) == "p\xE4\xE4ll\xE4") {
+    if (WHEN(!E.code_tail("01") && E.Word_Class < 3 && GF > 0 && E.token(S + 2) == "p\xE4\xE4ll\xE4")) {
         Finish_Word_Case(E);
-        E.slot(O) = "on the " + E.slot(O);
+        DO(E.slot(O) = "on the " + E.slot(O));
         append(E, "88");
         S += 2;
         return Flow::Finished;
     }
-    if (E.slot(O) == "attack" && E.Word_Class == 3 && tok_or(E, S + 4) == "kimppuun") DO(E.token(S + 4).clear());
-    if (E.slot(O) == "from attacking" && tok_or(E, S + 4) == "kimppuun") DO(E.token(S + 4).clear());
-    if (begins_with(E.slot(O), "in order to ")) return finish(E, "88");
+    if (WHEN(E.slot(O) == "attack" && E.Word_Class == 3 && E.token(S + 4) == "kimppuun")) DO(E.token(S + 4).clear());
+    if (WHEN(E.slot(O) == "from attacking" && E.token(S + 4) == "kimppuun")) DO(E.token(S + 4).clear());
+    if (WHEN(begins_with(E.slot(O), "in order to "))) return finish(E, "88");
     // Rule 37: "could not have". The auxiliary is the one rule 4 found, even
     // where rule 4 or a rule since has rewritten its code.
-    if (O > 2 && E.Word_Class == 3 && LCase(tok_or(E, S)) == E.Headword && prev() == "could not") {
-        prev() = "could not have";
+    if (WHEN(O > 2 && E.Word_Class == 3 && LCase(E.token(S)) == E.Headword && prev() == "could not")) {
+        DO(prev() = "could not have");
         E.Verb_Form_Code = 2;
         if (Auxiliary_Slot > 0) {
             DO(E.set_code_at(Auxiliary_Slot, "88"));
-            E.slot(Auxiliary_Slot).clear();
+            DO(E.slot(Auxiliary_Slot).clear());
         }
         Make_English_Verb_Form(E);
         return finish(E, "03");
     }
     // Rule 38: "could have".
-    if (find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && LCase(tok_or(E, S)) == E.Headword &&
-        in_list(tok_or(E, S - 2), " voinut voineet ")) {
-        prev() = "could have";
+    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && LCase(E.token(S)) == E.Headword &&
+             in_list(E.token(S - 2), " voinut voineet "))) {
+        DO(prev() = "could have");
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish(E, "03");
     }
     // Rules 39 to 41.
-    if (E.Word_Class == 5 && in_list(E.slot(O), E.Number_Words) && tok_or(E, S + 2) == "Ranskan")
+    if (WHEN(E.Word_Class == 5 && in_list(E.slot(O), E.Number_Words) && E.token(S + 2) == "Ranskan"))
         DO(E.token(S + 2) = "ranskalainen");
-    if (O > 2 && E.Word_Class < 3 && GF == 0 && prev() == "is returning") {
-        prev() = "is burning";
+    if (WHEN(O > 2 && E.Word_Class < 3 && GF == 0 && prev() == "is returning")) {
+        DO(prev() = "is burning");
         DO(E.set_code_at(O - 2, "03"));
     }
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 8 && ends_with(E.slot(O), " by")) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 8 && ends_with(E.slot(O), " by"))) {
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
     // Rule 42. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (O > 6 && E.code_tail("030103") && E.Word_Class < 3 && GF > 0 && ends_with(prev(), " by")) {
+    if (WHEN(O > 6 && E.code_tail("030103") && E.Word_Class < 3 && GF > 0 && ends_with(prev(), " by"))) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 43: "still".
-    if (E.Word_Class == 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && tok_or(E, S + 1) == " " &&
-        in_list(tok_or(E, S + 2), " viel\xE4 edelleen yh\xE4 ")) {
+    if (WHEN(E.Word_Class == 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && E.token(S + 1) == " " &&
+             in_list(E.token(S + 2), " viel\xE4 edelleen yh\xE4 "))) {
         Make_English_Plural(E);
-        E.slot(O) = "still " + E.slot(O);
+        DO(E.slot(O) = "still " + E.slot(O));
         S += 2;
         return finish(E, "03");
     }
@@ -242,14 +250,14 @@ Flow Stage_1::Phrases_Perfects_Still() {
         ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && E.Pending_Word.empty())
         return finish(E, "03");
     // Rule 45.
-    if (O > 2 && in_list(E.slot(O), " still yet ")) {
-        if (begins_with(prev(), "is ") && ends_with(prev(), "ing")) {
-            prev() = stage::replace_whole_words(prev(), "is ", "is still ");
+    if (WHEN(O > 2 && in_list(E.slot(O), " still yet "))) {
+        if (WHEN(begins_with(prev(), "is ") && ends_with(prev(), "ing"))) {
+            DO(prev() = stage::replace_whole_words(prev(), "is ", "is still "));
             O -= 2;
             return Flow::Finished;
         }
-        if (begins_with(prev(), "are ") && ends_with(prev(), "ing")) {
-            prev() = stage::replace_whole_words(prev(), "are ", "are still ");
+        if (WHEN(begins_with(prev(), "are ") && ends_with(prev(), "ing"))) {
+            DO(prev() = stage::replace_whole_words(prev(), "are ", "are still "));
             O -= 2;
             return Flow::Finished;
         }

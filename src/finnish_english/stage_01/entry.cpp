@@ -31,19 +31,18 @@ constexpr Pronoun_Row Pronoun_Subjects[] = {
 }  // namespace
 
 Flow Stage_1::Entry() {
-    if (!E.Output_Slots.Has(O) || O < 1) return Flow::Go_On;
     // Steps 1 to 4.
-    E.slot(O) = Trim(E.slot(O));
+    DO(E.slot(O) = Trim(E.slot(O)));
     E.Rule_Fired_Flag = 0;
     E.Compound_Analysed_Token = 0;
     if (E.Source_Index > E.Source_Count) {
-        E.slot(O).clear();
+        DO(E.slot(O).clear());
         E.Pending_Word.clear();
     }
-    E.slot(O) = Trim(E.slot(O));
+    DO(E.slot(O) = Trim(E.slot(O)));
     // Step 5.
     if (shared::contains(E.Headword, " ") && E.Word_Class != 9)
-        E.Current_Word_As_Written = LCase(tok_or(E, E.Source_Index));
+        DO(E.Current_Word_As_Written = LCase(E.token(E.Source_Index)));
     else
         DO(E.token(E.Source_Index) = E.Current_Word_As_Written);
     // Steps 6 to 8.
@@ -60,13 +59,13 @@ Flow Stage_1::Entry() {
         E.Source_Count = 3;
     }
     // Steps 10 to 13.
-    if (!shared::contains(E.slot(O), " ") && E.Word_Class == 9) E.Word_Class = 8;
+    if (WHEN(!shared::contains(E.slot(O), " ") && E.Word_Class == 9)) E.Word_Class = 8;
     if (E.Word_Class < 3 && E.Plural_Flag == 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class == 8 && E.Plural_Noun_Pending > 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class < 3 && LCase(E.Current_Word_As_Written) == E.Headword) E.Plural_Flag = 0;
     // Step 14: a genitive after a numeral joins the numeral's slot.
-    if (O > 2 && E.Word_Class == 4 && E.code_tail("05") && mark_or(E, O - 2) == "Nu") {
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+    if (WHEN(O > 2 && E.Word_Class == 4 && E.code_tail("05") && E.mark_at(O - 2) == "Nu")) {
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
@@ -84,18 +83,17 @@ Flow Stage_1::Entry() {
 
 Flow Stage_1::First_Rules() {
     Text& slot = E.slot(O);
-    const Text prev = slot_or(E, O - 2);
 
     // "joka" before a word of time in its base form is "every", not the
     // relative pronoun ("joka aamu": "every morning"); the word joins the
     // slot of "which".
-    if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && E.Headword == LCase(word) &&
-        (in_list(LCase(slot), Time_Words) || in_list(LCase(slot), E.Month_And_Day_Names)) && LCase(prev) == "which" &&
-        LCase(E.Source_Tokens.Get_Or(S - 2, "")) == "joka" &&
-        E.Source_Tokens.Get_Or(S - 1, "") == " ") {
-        const Text joined = (prev == "which" ? "every " : "Every ") + slot;
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && E.Headword == LCase(word) &&
+             (in_list(LCase(slot), Time_Words) || in_list(LCase(slot), E.Month_And_Day_Names)) &&
+             LCase(prev()) == "which" && LCase(E.Source_Tokens.Get_Or(S - 2, "")) == "joka" &&
+             E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
+        const Text joined = (prev() == "which" ? "every " : "Every ") + slot;
         O -= 2;
-        E.slot(O) = joined;
+        DO(E.slot(O) = joined);
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
@@ -118,11 +116,11 @@ Flow Stage_1::First_Rules() {
     // Rule 4.
     if (O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Headword == word) {
         for (const Pronoun_Row& row : Pronoun_Subjects)
-            if (LCase(prev) == row.pronoun) {
+            if (WHEN(LCase(prev()) == row.pronoun)) {
                 E.Verb_Form_Code = 2;
                 Make_English_Verb_Form(E);
                 append(E, "03");
-                E.slot(O - 2) = row.replacement;
+                DO(E.slot(O - 2) = row.replacement);
                 return Flow::Finished;
             }
     }
@@ -137,28 +135,28 @@ Flow Stage_1::First_Rules() {
     }
     // Rule 7.
     if (O > 2 && E.Headword == word && E.Word_Class == 3) {
-        if (ends_with(prev, " not")) {
+        if (WHEN(ends_with(prev(), " not"))) {
             append(E, "03");
             return Flow::Finished;
         }
-        if (ends_with(prev, " able")) {
+        if (WHEN(ends_with(prev(), " able"))) {
             slot = "to " + slot;
             append(E, "03");
             return Flow::Finished;
         }
-        if (prev == "is coming") {
-            E.slot(O - 2) = "must";
+        if (WHEN(prev() == "is coming")) {
+            DO(E.slot(O - 2) = "must");
             append(E, "03");
             return Flow::Finished;
         }
-        if (shared::contains(prev, "'s ")) {
+        if (WHEN(shared::contains(prev(), "'s "))) {
             slot = "to " + slot;
             append(E, "03");
             return Flow::Finished;
         }
     }
     // Rule 8: a company form.
-    if (E.Word_Class < 3 && tok_or(E, S + 2) == "oy:n") {
+    if (WHEN(E.Word_Class < 3 && E.token(S + 2) == "oy:n")) {
         slot += " Ltd";
         DO(E.flag(O) = 1);
         S += 2;
@@ -185,33 +183,33 @@ Flow Stage_1::First_Rules() {
         append(E, "88");
         return Flow::Finished;
     }
-    if (slot == "i lived" && tok_or(E, S + 1) == "- ") {
+    if (WHEN(slot == "i lived" && E.token(S + 1) == "- ")) {
         slot = "residence";
         DO(E.flag(O) = 1);
     }
-    if (slot == "at the edge" && tok_or(E, S) == "\xE4\xE4rell\xE4") {
+    if (WHEN(slot == "at the edge" && E.token(S) == "\xE4\xE4rell\xE4")) {
         E.Word_Class = 81;
         slot = "at the edge of";
     }
-    if (slot == "with" && tok_or(E, S) == "kanssa") E.Word_Class = 81;
+    if (WHEN(slot == "with" && E.token(S) == "kanssa")) E.Word_Class = 81;
     if (slot == "in addition") slot = "in addition to";
     // Rule 18.
     if (ends_with(E.Pending_Word, " its")) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " its", "");
     // Rule 19.
-    if (slot == "next" && flag_or(E, O) > 0 && Val(tok_or(E, S + 2)) > 0) {
-        slot = "next " + tok_or(E, S + 2);
+    if (WHEN(slot == "next" && E.flag(O) > 0 && Val(E.token(S + 2)) > 0)) {
+        DO(slot = "next " + E.token(S + 2));
         S += 2;
         E.Word_Class = 5;
     }
     // Rule 20.
-    if (slot == "clock" && Val(tok_or(E, S + 2)) > 0 && tok_or(E, S + 4) == "asti") {
-        slot = "until " + tok_or(E, S + 2);
+    if (WHEN(slot == "clock" && Val(E.token(S + 2)) > 0 && E.token(S + 4) == "asti")) {
+        DO(slot = "until " + E.token(S + 2));
         S += 4;
         E.Word_Class = 8;
     }
     // Rules 21 to 25.
-    if (slot == "countries" && tok_or(E, S) == "maata") slot = "country";
-    if (slot == "left" && tok_or(E, S + 4) == "kaduille") {
+    if (WHEN(slot == "countries" && E.token(S) == "maata")) slot = "country";
+    if (WHEN(slot == "left" && E.token(S + 4) == "kaduille")) {
         slot = "took to the streets";
         DO(E.token(S + 4).clear());
     }
@@ -229,7 +227,7 @@ Flow Stage_1::First_Rules() {
         E.Word_Class = 2;
     }
     // Rule 26.
-    if (E.Word_Class == 5 && E.Pending_Word == "as" && tok_or(E, S + 1) != " ") {
+    if (WHEN(E.Word_Class == 5 && E.Pending_Word == "as" && E.token(S + 1) != " ")) {
         slot = "as " + slot;
         append(E, "05");
         return Flow::Finished;
@@ -260,69 +258,69 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 32.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_digit(prev))
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_digit(prev())))
         DO(E.set_mark_at(O - 2, "Nu"));
     // Rule 33: the previous noun begins with the same function word.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-        first(prev, Len(E.Pending_Word) + 1) == E.Pending_Word + " ") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             first(prev(), Len(E.Pending_Word) + 1) == E.Pending_Word + " ")) {
         Finish_Word_Case(E);
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 34.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_in_list(word, 3, " ksi ") &&
-        first(prev, 6) == "to be ") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" &&
+             ends_in_list(word, 3, " ksi ") && first(prev(), 6) == "to be ")) {
         Finish_Word_Case(E);
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 35.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-        !ends_in_list(word, 3, " lla ll\xE4 ") && mark_or(E, O - 2) == "pr" &&
-        E.Previous_Pending_Word != E.Pending_Word)
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             !ends_in_list(word, 3, " lla ll\xE4 ") && E.mark_at(O - 2) == "pr" &&
+             E.Previous_Pending_Word != E.Pending_Word))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 36.
-    if (O > 2 && E.code_tail("88") && E.Word_Class == 3 && word == E.Headword && prev == "not worth") {
+    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class == 3 && word == E.Headword && prev() == "not worth")) {
         slot = "to " + slot;
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 37: two genitives joined by "and".
-    if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) > 0 && prev == "and" &&
-        mark_or(E, O - 4) == "g1") {
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) > 0 && prev() == "and" &&
+             E.mark_at(O - 4) == "g1")) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = E.slot(O - 4) + " and " + E.slot(O);
+        DO(E.slot(O - 4) = E.slot(O - 4) + " and " + E.slot(O));
         O -= 4;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
         return Flow::Finished;
     }
     // Rule 38.
-    if (O > 2 && E.code_tail("01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_with(prev, " and") &&
-        tok_or(E, S - 3) == "- " && mark_or(E, O - 2) == "  ")
+    if (WHEN(O > 2 && E.code_tail("01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             ends_with(prev(), " and") && E.token(S - 3) == "- " && E.mark_at(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     // Rule 39.
     {
         const long p = find_code(E.Class_Codes, "03");
-        if (p > 0 && E.Word_Class == 5 && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") &&
-            slot_or(E, p) == "is showing") {
-            E.slot(p) = "seems";
+        if (WHEN(p > 0 && E.Word_Class == 5 && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") &&
+                 E.slot(p) == "is showing")) {
+            DO(E.slot(p) = "seems");
             E.Pending_Word.clear();
         }
     }
     // Rule 40.
-    if (O > 2 && E.Word_Class < 3 && ends_with(prev, " part")) E.slot(O - 2) = E.slot(O - 2) + " of";
+    if (WHEN(O > 2 && E.Word_Class < 3 && ends_with(prev(), " part"))) DO(E.slot(O - 2) = E.slot(O - 2) + " of");
     // Rule 41.
-    if (slot == "about" && ends_in_digit(tok_or(E, S + 2))) {
-        slot = "about " + tok_or(E, S + 2);
+    if (WHEN(slot == "about" && ends_in_digit(E.token(S + 2)))) {
+        DO(slot = "about " + E.token(S + 2));
         append(E, "05");
         DO(E.set_mark_at(O, "Nu"));
         S += 2;
         return Flow::Finished;
     }
     // Rule 42.
-    if (E.Pending_Word.empty() && flag_or(E, O) == 0 && ends_in_digit(slot)) {
+    if (WHEN(E.Pending_Word.empty() && E.flag(O) == 0 && ends_in_digit(slot))) {
         E.Word_Class = 5;
         append(E, "05");
         DO(E.set_mark_at(O, "Nu"));

@@ -20,35 +20,35 @@ Flow Stage_1::Genitives_And_Coordination() {
     const Text after = tok_or(E, S + 1);
 
     // Rule 1: a verbal noun in -misena.
-    if (O > 2 && word != "ihminen" && E.code_tail("01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-        ends_in_list(word, 6, " misena ")) {
-        E.slot(O - 2) = "as " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2);
+    if (WHEN(O > 2 && word != "ihminen" && E.code_tail("01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+             ends_in_list(word, 6, " misena "))) {
+        DO(E.slot(O - 2) = "as " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 2.
-    if (O > 2 && E.code_tail("01") && !E.Held_Question_Verb.empty() && ends_with(E.slot(O - 2), " and")) {
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+    if (WHEN(O > 2 && E.code_tail("01") && !E.Held_Question_Verb.empty() && ends_with(E.slot(O - 2), " and"))) {
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
     }
     // Rule 3. A comma before "and" stays before it: the separator slot
     // between the first word and "and" is taken into the joined text.
-    if (O > 4 && E.code_tail("0188") && E.Word_Class != 3 && E.slot(O - 2) == "and") {
-        if (E.slot(O - 3) != " ") {
-            E.slot(O - 4) += RTrim(E.slot(O - 3));
-            E.slot(O - 3) = " ";
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class != 3 && E.slot(O - 2) == "and")) {
+        if (WHEN(E.slot(O - 3) != " ")) {
+            DO(E.slot(O - 4) += RTrim(E.slot(O - 3)));
+            DO(E.slot(O - 3) = " ");
         }
-        E.slot(O - 4) += " and";
+        DO(E.slot(O - 4) += " and");
         O -= 2;
-        shared::cut_codes(E, 1);
-        E.slot(O) = E.slot(O + 2);
+        DO(shared::cut_codes(E, 1));
+        DO(E.slot(O) = E.slot(O + 2));
     }
     // Rule 4: the negated perfect.
-    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
+    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.flag(O) == 0 && E.Pending_Word.empty())) {
         Text& q = E.slot(O - 2);
-        if (q == "not" && tok_or(E, S - 2) == "eiv\xE4t") {
+        if (WHEN(q == "not" && E.token(S - 2) == "eiv\xE4t")) {
             q = "have not";
             DO(E.set_code_at(O - 2, "88"));
         }
@@ -58,37 +58,37 @@ Flow Stage_1::Genitives_And_Coordination() {
         q = stage::replace_whole_words(q, " does not", " has not");
     }
     // Rule 5.
-    if (E.slot(O) == "take" && tok_or(E, S + 6) == "kantaa") {
-        E.slot(O) = "take into consideration";
+    if (WHEN(E.slot(O) == "take" && E.token(S + 6) == "kantaa")) {
+        DO(E.slot(O) = "take into consideration");
         DO(E.token(S + 6).clear());
     }
     // Rules 6 to 9.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
-        ends_with(tok_or(E, S - 2), "n"))
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
+             ends_with(E.token(S - 2), "n")))
         DO(E.set_mark_at(O - 2, "g1"));
-    if (O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
-        prev_mark() == "Nu") {
+    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+             prev_mark() == "Nu")) {
         append(E, "88");
         return Flow::Finished;
     }
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 5 && E.slot(O - 2) == "ice") {
-        E.slot(O - 2) = "remains";
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 5 && E.slot(O - 2) == "ice")) {
+        DO(E.slot(O - 2) = "remains");
         DO(E.set_code_at(O - 2, "03"));
     }
-    if (O > 2 && E.code_tail("01") && E.slot(O) == "pay" && prev_mark() == "  ") E.slot(O) = "cost";
+    if (WHEN(O > 2 && E.code_tail("01") && E.slot(O) == "pay" && prev_mark() == "  ")) DO(E.slot(O) = "cost");
     // Rule 10: a "when" clause after a genitive.
     if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code > 0 && E.Pending_Word == "when" &&
         prev_mark() == "g1") {
-        E.slot(O - 2) = "when " + E.slot(O - 2);
+        DO(E.slot(O - 2) = "when " + E.slot(O - 2));
         Make_English_Verb_Form(E);
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 11.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 && after == " " &&
-        next == "ja" && prev_mark() == "pr") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             after == " " && next == "ja" && prev_mark() == "pr")) {
         Finish_Word_Case(E);
-        E.slot(O) += " and";
+        DO(E.slot(O) += " and");
         S += 2;
         append(E, "01");
         return Flow::Finished;
@@ -97,14 +97,14 @@ Flow Stage_1::Genitives_And_Coordination() {
     if (E.Word_Class == 3 && E.Pending_Word == "when" && E.Ing_Form_Flag > 0 && O > 2) {
         if (E.code_tail("01") && prev_mark() == "pr") {
             Make_Ing_Form(E);
-            E.slot(O - 2) = "when " + E.slot(O) + " " + E.slot(O - 2);
+            DO(E.slot(O - 2) = "when " + E.slot(O) + " " + E.slot(O - 2));
             O -= 2;
             DO(E.set_code_at(O, "88"));
             return Flow::Finished;
         }
-        if (!E.code_tail("01") && E.code_at(O - 2) == "03") {
+        if (WHEN(!E.code_tail("01") && E.code_at(O - 2) == "03")) {
             Make_Ing_Form(E);
-            E.slot(O) = "when " + E.slot(O);
+            DO(E.slot(O) = "when " + E.slot(O));
             append(E, "88");
             return Flow::Finished;
         }
@@ -112,40 +112,40 @@ Flow Stage_1::Genitives_And_Coordination() {
     // Rules 13 and 14: modifiers that share a pending preposition.
     if (O > 2 && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
         if (E.Pending_Word == E.Previous_Pending_Word) {
-            E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O);
+            DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
             O -= 2;
             return Flow::Finished;
         }
         if (prev_mark() == "  ") {
-            E.slot(O) = E.Pending_Word + " the " + E.slot(O);
+            DO(E.slot(O) = E.Pending_Word + " the " + E.slot(O));
             append(E, "05");
             DO(E.set_mark_at(O, "pr"));
             return Flow::Finished;
         }
     }
     // Rules 15 to 18: genitive nouns and names.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0) {
-        if (E.slot(O - 1) == " -") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0)) {
+        if (WHEN(E.slot(O - 1) == " -")) {
             Finish_Word_Case(E);
-            E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+            DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
             O -= 2;
             DO(E.set_mark_at(O, "g1"));
             return Flow::Finished;
         }
-        if (E.slot(O - 1) != " " && flag_or(E, O - 2) == 0) {
+        if (WHEN(E.slot(O - 1) != " " && E.flag(O - 2) == 0)) {
             DO(E.set_code_at(O - 2, "88"));
             DO(E.set_mark_at(O - 2, "  "));
         }
     }
-    if (O > 4 && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, O) > 0 && prev_mark() == "g1" &&
-        capitalised(E.slot(O - 2))) {
-        E.slot(O - 2) += "'s";
+    if (WHEN(O > 4 && E.code_tail("01") && E.Word_Class == 5 && E.flag(O) > 0 && prev_mark() == "g1" &&
+             capitalised(E.slot(O - 2)))) {
+        DO(E.slot(O - 2) += "'s");
         DO(E.set_code_at(O - 2, "05"));
     }
-    if (O > 4 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && capitalised(word) &&
-        capitalised(E.slot(O - 2))) {
+    if (WHEN(O > 4 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && capitalised(word) &&
+             capitalised(E.slot(O - 2)))) {
         Finish_Word_Case(E);
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         DO(E.set_mark_at(O - 2, "g1"));
         O -= 2;
         return Flow::Finished;
@@ -153,23 +153,24 @@ Flow Stage_1::Genitives_And_Coordination() {
     // Rules 19 and 20: an adessive before "ja".
     if (E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_list(word, 3, " lla ll\xE4 ") && next == "ja") {
         Finish_Word_Case(E);
-        E.slot(O) = E.Pending_Word + " " + E.slot(O) + " and";
+        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O) + " and");
         S += 2;
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
-    if (E.Word_Class == 9 && shared::contains(E.slot(O), " ") && ends_in_list(word, 3, " lla ll\xE4 ") && next == "ja") {
-        E.slot(O) += " and";
+    if (WHEN(E.Word_Class == 9 && shared::contains(E.slot(O), " ") && ends_in_list(word, 3, " lla ll\xE4 ") &&
+             next == "ja")) {
+        DO(E.slot(O) += " and");
         S += 2;
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     // Rules 21 and 22.
-    if (E.Word_Class < 3 && flag_or(E, O) > 0 && !ends_with(word, "n")) DO(E.flag(O) = 0);
-    if (E.Word_Class < 3 && flag_or(E, O) > 0 && E.slot(O) == "past" && after == " " && ends_in_digit(next)) {
-        E.slot(O) += " " + next;
+    if (WHEN(E.Word_Class < 3 && E.flag(O) > 0 && !ends_with(word, "n"))) DO(E.flag(O) = 0);
+    if (WHEN(E.Word_Class < 3 && E.flag(O) > 0 && E.slot(O) == "past" && after == " " && ends_in_digit(next))) {
+        DO(E.slot(O) += " " + next);
         S += 2;
         append(E, "05");
         DO(E.set_mark_at(O, "g1"));
@@ -183,37 +184,39 @@ Flow Stage_1::Names_And_Articles() {
     const Text word = tok_or(E, S);
 
     // Rule 23: an untranslated capitalised word before another.
-    if (LCase(E.slot(O)) == LCase(word) && capitalised(word) && tok_or(E, S + 1) == " " && capitalised(tok_or(E, S + 2))) {
+    if (WHEN(LCase(E.slot(O)) == LCase(word) && capitalised(word) && E.token(S + 1) == " " &&
+             capitalised(E.token(S + 2)))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);
     }
-    if (!E.Output_Slots.Has(O) || O < 1) return Flow::Go_On;
     // Rule 24.
-    if (O > 2 && in_list(LCase(E.slot(O - 2)), " almost over under nearly ") && in_list(E.slot(O), E.Number_Words)) {
-        E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O);
+    if (WHEN(O > 2 && in_list(LCase(E.slot(O - 2)), " almost over under nearly ") &&
+             in_list(E.slot(O), E.Number_Words))) {
+        DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 2;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
         DO(E.set_mark_at(O, "Nu"));
     }
     // Rule 25.
-    if (E.Word_Class == 4 && E.slot(O) == "well over") {
+    if (WHEN(E.Word_Class == 4 && E.slot(O) == "well over")) {
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
     // Rules 26 to 28.
-    if (ends_with(E.slot(O), " his") && E.Possessor_Pronoun == "her") E.slot(O) = stage::replace_whole_words(E.slot(O), " his", " her");
-    if (E.code_tail("01") && E.slot(O) == "outside") {
+    if (WHEN(ends_with(E.slot(O), " his") && E.Possessor_Pronoun == "her"))
+        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), " his", " her"));
+    if (WHEN(E.code_tail("01") && E.slot(O) == "outside")) {
         if (word == "ulkopuolella") {
-            E.slot(O) = "on the outside of";
+            DO(E.slot(O) = "on the outside of");
             E.Word_Class = 81;
         }
         if (word == "ulkopuolelle") {
-            E.slot(O) = "to the outside of";
+            DO(E.slot(O) = "to the outside of");
             E.Word_Class = 81;
         }
     }
-    if (E.slot(O) == "made") {
-        E.slot(O) = "make";
+    if (WHEN(E.slot(O) == "made")) {
+        DO(E.slot(O) = "make");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
@@ -222,31 +225,31 @@ Flow Stage_1::Names_And_Articles() {
     if (ends_with(E.Pending_Word, " his")) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " his", "");
     if (E.code_tail("03") && E.Word_Class == 3 && E.Pending_Word == "when") E.Pending_Word.clear();
     // Rule 32: a number before a genitive.
-    if (O > 2 && E.code_tail("05") && E.Word_Class == 4 && Val(E.slot(O - 2)) > 0) {
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class == 4 && Val(E.slot(O - 2)) > 0)) {
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rules 33 and 34: the first word of the sentence.
-    if (O == 1 && first(E.slot(O), 8) == "to have ") {
-        E.slot(O) = stage::replace_whole_words(E.slot(O), "to have ", "");
+    if (WHEN(O == 1 && first(E.slot(O), 8) == "to have ")) {
+        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to have ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
-    if (O == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (WHEN(O == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
         Finish_Word_Case(E);
         append(E, "01");
         return Flow::Finished;
     }
     // Rule 35: the article of a noun after a verb.
-    if (O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
-        E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (WHEN(O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
+             E.Pending_Word.empty() && E.flag(O) == 0)) {
         Text article;
         Article_For_Slot(E, E.Output_Index, article);
         Finish_Word_Case(E);
-        E.slot(O) = article + " " + E.slot(O);
+        DO(E.slot(O) = article + " " + E.slot(O));
         append(E, "01");
         return Flow::Finished;
     }

@@ -13,16 +13,16 @@ using namespace stage;
 // Rules 1 to 18.
 Flow Stage_1::Perfect_Participles_And_Fixes() {
     // Rule 1.
-    if (word == "paloi" && E.slot(O) == "burnt") {
+    if (WHEN(word == "paloi" && E.slot(O) == "burnt")) {
         append(E, "03");
         DO(E.set_mark_at(O, "pt"));
         return Flow::Finished;
     }
     // Rule 2.
-    if (E.slot(O) == "even though does not" && E.Output_Slots.Has(O + 2)) {
-        E.slot(O) = "even though";
-        E.slot(O + 1) = " ";
-        E.slot(O + 2) = "no";
+    if (WHEN(E.slot(O) == "even though does not")) {
+        DO(E.slot(O) = "even though");
+        DO(E.slot(O + 1) = " ");
+        DO(E.slot(O + 2) = "no");
         O += 2;
         return finish(E, "8878");
     }
@@ -32,24 +32,26 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
     const bool perfect = Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
                          flag_or(E, O) == 0;
     if (perfect && Auxiliary_Slot == 0 && ends_in_list(word, 2, " ut yt et ")) {
-        if (O > 2 && begins_with(E.slot(O - 2), "is ")) E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "is ", "has ");
-        if (O > 4 && begins_with(E.slot(O - 4), "is ")) E.slot(O - 4) = stage::replace_whole_words(E.slot(O - 4), "is ", "has ");
+        if (WHEN(O > 2 && begins_with(E.slot(O - 2), "is ")))
+            DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "is ", "has "));
+        if (WHEN(O > 4 && begins_with(E.slot(O - 4), "is ")))
+            DO(E.slot(O - 4) = stage::replace_whole_words(E.slot(O - 4), "is ", "has "));
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
-    if (perfect && Auxiliary_Slot != 0 && ends_in_list(tok_or(E, S), 2, " ut yt et ")) {
+    if (WHEN(perfect && Auxiliary_Slot != 0 && ends_in_list(E.token(S), 2, " ut yt et "))) {
         // A negated auxiliary ("is not", the Finnish "ei ole") keeps its "not",
         // and one with its person ("we are not" of "emme ole") its pronoun.
-        const Text& auxiliary = E.slot(Auxiliary_Slot);
+        const Text auxiliary = E.slot(Auxiliary_Slot);
         const Text negation = ends_with(auxiliary, " not") ? " not" : "";
         const long blank = InStr(auxiliary, " ");
         const Text person = blank > 0 && in_list(Left(auxiliary, blank - 1), " i you we they ")
                                 ? Left(auxiliary, blank) : Text();
-        E.slot(Auxiliary_Slot) = person + (ends_with(word, "et") || !person.empty() ? "have" : "has") + negation;
-        if (begins_with(E.slot(O), "be "))
-            E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been ");
+        DO(E.slot(Auxiliary_Slot) = person + (ends_with(word, "et") || !person.empty() ? "have" : "has") + negation);
+        if (WHEN(begins_with(E.slot(O), "be ")))
+            DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
         else
             Make_English_Verb_Form(E);
         append(E, "03");
@@ -57,56 +59,57 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return Flow::Finished;
     }
     // Rules 5 to 10.
-    if (E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")) E.slot(O) = stage::replace_whole_words(E.slot(O), "she ", "he ");
+    if (WHEN(E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")))
+        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "she ", "he "));
     if (!E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
-    if (in_list(E.slot(O), " me us them him her ")) E.Word_Class = 98;
-    if (E.slot(O) == "in confrontations between") E.Word_Class = 81;
-    if (E.slot(O) == "since" && word == "l\xE4htein") {
-        E.slot(O) = "as from";
+    if (WHEN(in_list(E.slot(O), " me us them him her "))) E.Word_Class = 98;
+    if (WHEN(E.slot(O) == "in confrontations between")) E.Word_Class = 81;
+    if (WHEN(E.slot(O) == "since" && word == "l\xE4htein")) {
+        DO(E.slot(O) = "as from");
         E.Word_Class = 81;
     }
-    if (E.slot(O) == "in the middle") {
-        E.slot(O) = "in the middle of";
+    if (WHEN(E.slot(O) == "in the middle")) {
+        DO(E.slot(O) = "in the middle of");
         E.Word_Class = 81;
     }
     // Rule 11.
-    if (E.slot(O) == "can" && E.Headword == "saako") {
+    if (WHEN(E.slot(O) == "can" && E.Headword == "saako")) {
         append(E, "88");
         E.Held_Question_Verb = "get";
         return Flow::Finished;
     }
     // Rules 12 to 18.
-    if (O > 2 && E.slot(O) == "by the beginning of") {
+    if (WHEN(O > 2 && E.slot(O) == "by the beginning of")) {
         E.Word_Class = 81;
-        if (E.code_at(O - 2) == "05") {
+        if (WHEN(E.code_at(O - 2) == "05")) {
             DO(E.set_code_at(O - 2, "01"));
             DO(E.set_mark_at(O - 2, "g1"));
         }
     }
-    if (E.slot(O) == "leave" && tok_or(E, S + 4) == "per\xE4\xE4n") {
-        E.slot(O) = "go after";
+    if (WHEN(E.slot(O) == "leave" && E.token(S + 4) == "per\xE4\xE4n")) {
+        DO(E.slot(O) = "go after");
         DO(E.token(S + 4).clear());
     }
-    if (O > 2 && E.Pending_Word == "as" && begins_with(E.slot(O - 2), "as ")) {
+    if (WHEN(O > 2 && E.Pending_Word == "as" && begins_with(E.slot(O - 2), "as "))) {
         Finish_Word_Case(E);
-        merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
+        DO(merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O)));
         return Flow::Finished;
     }
-    if (O > 2 && E.slot(O) == "from the beginning") {
-        E.slot(O) = "from the beginning of";
+    if (WHEN(O > 2 && E.slot(O) == "from the beginning")) {
+        DO(E.slot(O) = "from the beginning of");
         E.Word_Class = 81;
-        if (E.code_at(O - 2) == "05") {
+        if (WHEN(E.code_at(O - 2) == "05")) {
             DO(E.set_code_at(O - 2, "01"));
             DO(E.set_mark_at(O - 2, "g1"));
         }
     }
-    if (O > 2 && E.Word_Class == 3 && word == E.Headword && ends_with(E.slot(O - 2), " be")) {
+    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && ends_with(E.slot(O - 2), " be"))) {
         E.Verb_Form_Code = 2;
         DO(E.set_code_at(O - 2, "95"));
     }
-    if (E.slot(O) == "night between") E.Word_Class = 81;
-    if (E.slot(O) == "made by") {
-        E.slot(O) = "carry out";
+    if (WHEN(E.slot(O) == "night between")) E.Word_Class = 81;
+    if (WHEN(E.slot(O) == "made by")) {
+        DO(E.slot(O) = "carry out");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
     }
@@ -119,43 +122,43 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool after_noun = O > 2 && E.code_tail("01");
 
     // Rule 19.
-    if (E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word)) E.Plural_Flag = 0;
+    if (WHEN(E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word))) E.Plural_Flag = 0;
     // Rules 20 and 21.
-    if (after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year") {
-        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (WHEN(after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year")) {
+        DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
         return Flow::Finished;
     }
-    if (O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have ")) {
-        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+    if (WHEN(O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have "))) {
+        DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
         return Flow::Finished;
     }
     // Rule 22.
-    if (after_noun && E.slot(O) == "to time" && mark_or(E, O - 2) == "g1") {
-        E.slot(O) = "at the time of";
+    if (WHEN(after_noun && E.slot(O) == "to time" && E.mark_at(O - 2) == "g1")) {
+        DO(E.slot(O) = "at the time of");
         E.Word_Class = 81;
     }
     // Rules 23 and 24.
-    if (O > 4 && E.code_tail("2988") && E.Word_Class == 3 && E.Headword == word &&
-        in_list(LCase(E.slot(O - 4)), " he she it "))
+    if (WHEN(O > 4 && E.code_tail("2988") && E.Word_Class == 3 && E.Headword == word &&
+             in_list(LCase(E.slot(O - 4)), " he she it ")))
         E.Plural_Flag = 1;
-    if (O > 4 && E.code_tail("0188") && E.Word_Class == 3 && E.Headword == word && mark_or(E, O - 4) == "  ")
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class == 3 && E.Headword == word && E.mark_at(O - 4) == "  "))
         E.Plural_Flag = 1;
     // Rule 25.
-    if (E.slot(O) == "is not") {
+    if (WHEN(E.slot(O) == "is not")) {
         E.Word_Class = 95;
         return finish(E, "95");
     }
     // Rules 26 and 27.
-    if (E.Word_Class < 3 && LCase(word) == LCase(E.slot(O)) + "in") DO(E.flag(O) = 1);
+    if (WHEN(E.Word_Class < 3 && LCase(word) == LCase(E.slot(O)) + "in")) DO(E.flag(O) = 1);
     if (E.Word_Class == 4) {
         E.Word_Class = 1;
         DO(E.flag(O) = 1);
-        if (in_list(word, " toisen niiden ") || in_list(E.slot(O), E.Number_Words)) E.Word_Class = 5;
+        if (WHEN(in_list(word, " toisen niiden ") || in_list(E.slot(O), E.Number_Words))) E.Word_Class = 5;
     }
     // Rule 28.
-    if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) > 0 && begins_with(E.slot(O - 2), "to have ") &&
-        mark_or(E, O - 4) == "pr") {
-        E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "to have ", "which ");
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) > 0 &&
+             begins_with(E.slot(O - 2), "to have ") && E.mark_at(O - 4) == "pr")) {
+        DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "to have ", "which "));
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
         DO(E.flag(O) = 0);
@@ -163,18 +166,18 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool plain_noun = E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0;
     // Rule 29. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (O > 2 && E.code_tail("0103") && mark_or(E, O - 2) == "pp" && plain_noun) {
+    if (WHEN(O > 2 && E.code_tail("0103") && E.mark_at(O - 2) == "pp" && plain_noun)) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 30: a participle phrase in English order.
-    if (O > 4 && E.code_tail("0105") && plain_noun && ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
-        ends_with(E.slot(O - 2), "ing")) {
+    if (WHEN(O > 4 && E.code_tail("0105") && plain_noun && ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
+             ends_with(E.slot(O - 2), "ing"))) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4);
+        DO(E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4));
         O -= 4;
-        shared::cut_codes(E, 2);
+        DO(shared::cut_codes(E, 2));
         append(E, "88");
         shared::blank_marks(E, O, 4);
         return Flow::Finished;
@@ -182,14 +185,14 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     // Rule 31: the same with a placed preposition. The phrase is taken to
     // open the sentence; later in a sentence only its own codes give way, so
     // that the earlier words keep theirs.
-    if (O > 4 && E.code_tail("0105") && plain_noun && Mid(E.Word_Marks, O - 4, 4) == "prva") {
+    if (WHEN(O > 4 && E.code_tail("0105") && plain_noun && Mid(E.Word_Marks, O - 4, 4) == "prva")) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4);
+        DO(E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4));
         if (O - 4 == 1) {
             E.Class_Codes = "88";
             shared::blank_marks(E, 1, 4);
         } else {
-            shared::cut_codes(E, 2);
+            DO(shared::cut_codes(E, 2));
             append(E, "88");
             shared::blank_marks(E, O - 4, 4);
         }
@@ -198,8 +201,8 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         return Flow::Finished;
     }
     // Rule 32: a first word that is a preposition.
-    if (O == 1 && shared::contains(E.slot(O), " ") && E.Word_Class == 9 && tok_or(E, S + 2) != "on" &&
-        shared::contains(E.Preposition_Columns, " " + LCase(shared::first_word(E.slot(O))) + " ")) {
+    if (WHEN(O == 1 && shared::contains(E.slot(O), " ") && E.Word_Class == 9 && E.token(S + 2) != "on" &&
+             shared::contains(E.Preposition_Columns, " " + LCase(shared::first_word(E.slot(O))) + " "))) {
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
@@ -213,77 +216,83 @@ Flow Stage_1::Held_Verbs_And_Dates() {
 
     // Rules 33 and 34: a held question verb after a noun.
     if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai ")) {
-        merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O));
+        DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
         return Flow::Finished;
     }
-    if (after_noun && !E.Held_Question_Verb.empty() && !in_list(tok_or(E, S + 2), " ja tai ") && !in_list(word, " ja tai ")) {
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Question_Verb;
+    if (WHEN(after_noun && !E.Held_Question_Verb.empty() && !in_list(E.token(S + 2), " ja tai ") &&
+             !in_list(word, " ja tai "))) {
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         if (E.Pending_Word == "from") E.Pending_Word.clear();
     }
     // Rules 35 to 39.
-    if (in_list(E.slot(O), " do does ") && tok_or(E, S + 1) == " " && begins_with(E.Held_Question_Verb, "be ")) {
-        E.slot(O) = "will";
+    if (WHEN(in_list(E.slot(O), " do does ") && E.token(S + 1) == " " && begins_with(E.Held_Question_Verb, "be "))) {
+        DO(E.slot(O) = "will");
         return finish(E, "88");
     }
-    if (in_list(E.slot(O), " do does ") && !E.Held_Verb.empty()) return finish(E, "88");
-    if (after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "  ") {
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Verb;
+    if (WHEN(in_list(E.slot(O), " do does ") && !E.Held_Verb.empty())) return finish(E, "88");
+    if (WHEN(after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "  ")) {
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
     }
-    if (in_list(E.slot(O), " do does did ") && E.Held_Question_Verb == "impact on") E.Held_Question_Verb = "seem like";
-    if (begins_with(E.slot(O), "to be ") && ends_with(word, "n")) E.Word_Class = 8;
+    if (WHEN(in_list(E.slot(O), " do does did ") && E.Held_Question_Verb == "impact on"))
+        E.Held_Question_Verb = "seem like";
+    if (WHEN(begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) E.Word_Class = 8;
     // Rule 40.
-    if (O > 2 && tok_or(E, S) == "luo" && E.slot(O) == "place" && ends_with(tok_or(E, S - 2), "minen")) {
-        E.slot(O) = "create";
+    if (WHEN(O > 2 && E.token(S) == "luo" && E.slot(O) == "place" && ends_with(E.token(S - 2), "minen"))) {
+        DO(E.slot(O) = "create");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 41: a noun after a verb before punctuation.
-    if (E.code_tail("03") && E.Word_Class < 3 && tok_or(E, S + 1) != " " && E.Pending_Word.empty()) {
-        if (flag_or(E, O) > 0) DO(E.set_mark_at(O, "g1"));
+    if (WHEN(E.code_tail("03") && E.Word_Class < 3 && E.token(S + 1) != " " && E.Pending_Word.empty())) {
+        if (WHEN(E.flag(O) > 0)) DO(E.set_mark_at(O, "g1"));
         Finish_Word_Case(E);
-        E.slot(O) = "the " + E.slot(O);
+        DO(E.slot(O) = "the " + E.slot(O));
         return finish(E, "01");
     }
     // Rules 42 and 43.
-    if (O > 2 && E.slot(O) == "company" && word == "seuraa" && E.slot(O - 1) != " ") {
-        E.slot(O) = "follow";
+    if (WHEN(O > 2 && E.slot(O) == "company" && word == "seuraa" && E.slot(O - 1) != " ")) {
+        DO(E.slot(O) = "follow");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish(E, "88");
     // Rule 44: a day of the month and its month.
-    if (O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
-        Val(tok_or(E, S - 2)) > 0) {
+    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+             Val(E.token(S - 2)) > 0)) {
         Finish_Word_Case(E);
-        E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
     }
     // Rules 45 and 46.
-    if (O > 2 && E.Word_Class == 3 && word == E.Headword && E.slot(O - 2) == "is getting") E.slot(O - 2) = "can";
+    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && E.slot(O - 2) == "is getting"))
+        DO(E.slot(O - 2) = "can");
     if (O > 2 && E.code_tail("01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Trim(tok_or(E, S + 1)) == ")" && Trim(tok_or(E, S - 1)) == "(") {
-        merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")");
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             Trim(E.token(S + 1)) == ")" && Trim(E.token(S - 1)) == "(")) {
+        DO(merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")"));
         return Flow::Finished;
     }
     // Rule 48.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
-        mark_or(E, O - 2) == "g1") {
-        E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2);
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
+             E.mark_at(O - 2) == "g1")) {
+        DO(E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rules 49 and 50.
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 7 &&
-        (shared::contains(word, "aes") || shared::contains(word, "\xE4" "es")) && mark_or(E, O - 2) == "g1") {
-        E.slot(O - 2) = "when " + E.slot(O - 2);
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 7 &&
+             (shared::contains(word, "aes") || shared::contains(word,
+                                                                "\xE4"
+                                                                "es")) &&
+             E.mark_at(O - 2) == "g1")) {
+        DO(E.slot(O - 2) = "when " + E.slot(O - 2));
         return finish(E, "88");
     }
     return Flow::Go_On;

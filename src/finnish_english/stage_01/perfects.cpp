@@ -16,7 +16,7 @@ namespace {
 
 // The last n characters of x replaced by r (x unchanged when shorter).
 void replace_last(Text& x, long n, std::string_view r) {
-    if (Len(x) >= n) x = Left(x, Len(x) - n) + Text(r);
+    if (Len(x) >= n) DO(x = Left(x, Len(x) - n) + Text(r));
 }
 
 }  // namespace
@@ -24,16 +24,16 @@ void replace_last(Text& x, long n, std::string_view r) {
 // Rules 43 to 65.
 Flow Stage_1::Perfects_And_Merges() {
     // Rule 43.
-    if (E.slot(O) == "use" && E.Word_Class == 3 && tok_or(E, S + 6) == "hyv\xE4kseen") {
-        E.slot(O) = "take advantage of";
+    if (WHEN(E.slot(O) == "use" && E.Word_Class == 3 && E.token(S + 6) == "hyv\xE4kseen")) {
+        DO(E.slot(O) = "take advantage of");
         DO(E.token(S + 6).clear());
     }
     // Rule 44: a leading "not" split off as "no".
-    if (first(E.slot(O), 4) == "not " && E.Output_Slots.Has(O + 2)) {
-        E.slot(O + 2) = stage::replace_whole_words(E.slot(O), "not ", "");
-        E.slot(O + 1) = " ";
+    if (WHEN(first(E.slot(O), 4) == "not ")) {
+        DO(E.slot(O + 2) = stage::replace_whole_words(E.slot(O), "not ", ""));
+        DO(E.slot(O + 1) = " ");
         O += 2;
-        E.slot(O - 2) = "no";
+        DO(E.slot(O - 2) = "no");
         append(E, "7888");
         return Flow::Finished;
     }
@@ -63,8 +63,8 @@ Flow Stage_1::Perfects_And_Merges() {
         if (ends_with(q, " are")) q = stage::replace_whole_words(q, " are", " have");
     }
     // Rule 48.
-    if (E.code_tail("05") && E.Word_Class == 3 && E.slot(O) == "hamper") {
-        E.slot(O) = "harm";
+    if (WHEN(E.code_tail("05") && E.Word_Class == 3 && E.slot(O) == "hamper")) {
+        DO(E.slot(O) = "harm");
         E.Word_Class = 2;
     }
     // Rule 49.
@@ -73,94 +73,96 @@ Flow Stage_1::Perfects_And_Merges() {
     if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         in_list(E.Pending_Word, " his her its ")) {
         Finish_Word_Case(E);
-        E.slot(O - 2) = "the " + E.slot(O - 2) + " " + E.slot(O);
+        DO(E.slot(O - 2) = "the " + E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
     // Rule 51.
-    if (O > 2 && E.Word_Class < 3 && E.slot(O - 2) == "not worth") E.slot(O - 2) = "does not support";
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.slot(O - 2) == "not worth")) DO(E.slot(O - 2) = "does not support");
     // Rule 52: a numeral and its noun after a preposition.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "Nu" &&
-        E.slot(O - 1) == " ") {
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "Nu" &&
+             E.slot(O - 1) == " ")) {
         Finish_Word_Case(E);
-        E.slot(O - 2) = E.Pending_Word + " " + E.slot(O - 2) + " " + E.slot(O);
+        DO(E.slot(O - 2) = E.Pending_Word + " " + E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 53: a participial attribute.
-    if (O > 6 && E.code_tail("010505") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Mid(E.Word_Marks, O - 4, 4) == "va  ") {
+    if (WHEN(O > 6 && E.code_tail("010505") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             Mid(E.Word_Marks, O - 4, 4) == "va  ")) {
         Finish_Word_Case(E);
-        E.slot(O - 6) = E.slot(O - 2) + " " + E.slot(O) + " " + E.slot(O - 4) + " " + E.slot(O - 6);
+        DO(E.slot(O - 6) = E.slot(O - 2) + " " + E.slot(O) + " " + E.slot(O - 4) + " " + E.slot(O - 6));
         O -= 6;
-        shared::cut_codes(E, 3);
+        DO(shared::cut_codes(E, 3));
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 54.
-    if (O > 4 && E.code_tail("0105") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 2) == "va") {
+    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 2) == "va")) {
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 55: a comparative after "is".
-    if (O > 2 && E.code_tail("95") && E.Word_Class == 5 && Right(word, 3) == "mpi" && E.slot(O - 2) == "is") {
+    if (WHEN(O > 2 && E.code_tail("95") && E.Word_Class == 5 && Right(word, 3) == "mpi" && E.slot(O - 2) == "is")) {
         DO(E.set_code_at(O - 2, "88"));
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 56.
-    if (O > 2 && E.code_tail("01") && first(E.slot(O), 6) == "to be " && Right(word, 1) == "n" &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && first(E.slot(O), 6) == "to be " && Right(word, 1) == "n" &&
+             E.mark_at(O - 2) == "g1")) {
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 57.
-    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() && first(E.slot(O - 2), 6) == "to be " &&
-        Right(tok_or(E, S - 2), 1) == "n") {
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             first(E.slot(O - 2), 6) == "to be " && Right(E.token(S - 2), 1) == "n")) {
         Finish_Word_Case(E);
         append(E, "01");
-        E.slot(O) = "the " + E.slot(O);
+        DO(E.slot(O) = "the " + E.slot(O));
         return Flow::Finished;
     }
     // Rule 58.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        first(E.slot(O - 2), 6) == "to be ") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             first(E.slot(O - 2), 6) == "to be ")) {
         Finish_Word_Case(E);
         append(E, "01");
         return Flow::Finished;
     }
     // Rule 59: a word left on a separator index moves to the next word index.
-    if (ends_in_list(word, 3, " vat v\xE4t ") && O % 2 == 0 && E.Output_Slots.Has(O + 1)) {
+    if (ends_in_list(word, 3, " vat v\xE4t ") && O % 2 == 0) {
         O += 1;
-        E.slot(O) = E.slot(O - 1);
-        E.slot(O - 1) = " ";
+        DO(E.slot(O) = E.slot(O - 1));
+        DO(E.slot(O - 1) = " ");
     }
     // Rule 60.
-    if (O > 2 && S > 2 && E.slot(O) == "separated" && capitalised(first(tok_or(E, S - 2), 1))) E.slot(O) = "resigned";
+    if (WHEN(O > 2 && E.slot(O) == "separated" && capitalised(first(E.token(S - 2), 1))))
+        DO(E.slot(O) = "resigned");
     // Rule 61.
     if (!E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
         append(E, "01");
-        E.slot(O) = "the " + E.slot(O);
+        DO(E.slot(O) = "the " + E.slot(O));
         return Flow::Finished;
     }
     // Rule 62.
-    if (O > 2 && E.code_tail("05") && E.slot(O) == "per cent" && E.Pending_Word == "from" && mark_or(E, O - 2) == "Nu") {
-        E.slot(O - 2) = "from " + E.slot(O - 2) + " percent";
+    if (WHEN(O > 2 && E.code_tail("05") && E.slot(O) == "per cent" && E.Pending_Word == "from" &&
+             E.mark_at(O - 2) == "Nu")) {
+        DO(E.slot(O - 2) = "from " + E.slot(O - 2) + " percent");
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rules 63 and 64.
     if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0)
-        E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), " a ", " the ");
+        DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), " a ", " the "));
     if (O > 2 && E.code_tail("03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
     // Rule 65: a genitive after a word that is no genitive.
-    if (O > 2 && !E.code_tail("05") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) != "g1") {
+    if (WHEN(O > 2 && !E.code_tail("05") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) != "g1")) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(E.set_mark_at(O, "g1"));
@@ -174,85 +176,83 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     const bool after_noun = O > 2 && E.code_tail("01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
-    if (after_noun && !in_list(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
-        ends_in_list(word, 5, " minen mista mist\xE4 ") &&
-        mark_or(E, O - 2) == "g1") {
-        E.slot(O - 2) = E.slot(O) + " the " + E.slot(O - 2);
+    if (WHEN(after_noun && !in_list(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
+             ends_in_list(word, 5, " minen mista mist\xE4 ") && E.mark_at(O - 2) == "g1")) {
+        DO(E.slot(O - 2) = E.slot(O) + " the " + E.slot(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (after_noun && word != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 &&
-        ends_in_list(tok_or(E, S), 5, " misen ") && tok_or(E, S) != "ihminen" && mark_or(E, O - 2) != "pr") {
-        E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2);
+    if (WHEN(after_noun && word != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 &&
+             ends_in_list(E.token(S), 5, " misen ") && E.token(S) != "ihminen" && E.mark_at(O - 2) != "pr")) {
+        DO(E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    if (after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-        ends_in_list(word, 7, " misesta misest\xE4 ")) {
-        E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2);
+    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+             ends_in_list(word, 7, " misesta misest\xE4 "))) {
+        DO(E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-        ends_in_list(word, 5, " mista mist\xE4 ") && first(E.slot(O - 2), 5) == "from ") {
-        E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "from ", "");
-        E.slot(O - 2) = E.slot(O) + E.slot(O - 1) + E.slot(O - 2);
+    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+             ends_in_list(word, 5, " mista mist\xE4 ") && first(E.slot(O - 2), 5) == "from ")) {
+        DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "from ", ""));
+        DO(E.slot(O - 2) = E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 70: a negated perfect of "be".
-    if (O > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
-        first(E.slot(O), 3) == "be ") {
-        E.slot(O - 2) = "has not";
-        E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been ");
+    if (WHEN(O > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
+             first(E.slot(O), 3) == "be ")) {
+        DO(E.slot(O - 2) = "has not");
+        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
         DO(E.set_code_at(O - 2, "88"));
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 71.
-    if (after_noun && E.Word_Class == 3 && word == E.Headword && mark_or(E, O - 2) == "g1") {
-        E.slot(O) = "to " + E.slot(O);
+    if (WHEN(after_noun && E.Word_Class == 3 && word == E.Headword && E.mark_at(O - 2) == "g1")) {
+        DO(E.slot(O) = "to " + E.slot(O));
         append(E, "03");
         return Flow::Finished;
     }
-    // Rules 72 and 73 (a first word has no previous source word: the test
-    // holds, as a failing read would make it).
-    if (O > 2 && E.Word_Class == 3 && word == E.Headword &&
-        (S < 3 || in_list(LCase(tok_or(E, S - 2)), " mahdollisuus ")))
+    // Rules 72 and 73 (a first word has no previous source word: the read
+    // fails, and the test holds).
+    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && in_list(LCase(E.token(S - 2)), " mahdollisuus ")))
         DO(E.set_code_at(O - 2, "88"));
-    if (O > 2 && E.Word_Class == 5 && in_list(LCase(E.slot(O - 2)), " good well ") &&
-        (S < 3 || LCase(tok_or(E, S - 2)) == "hyvin"))
-        E.slot(O - 2) = "really";
+    if (WHEN(O > 2 && E.Word_Class == 5 && in_list(LCase(E.slot(O - 2)), " good well ") &&
+             LCase(E.token(S - 2)) == "hyvin"))
+        DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.
-    if (S > 4 && word == "v\xE4lill\xE4" && in_list(tok_or(E, S - 4), " ja tai ")) {
-        E.slot(O) = "between";
+    if (WHEN(S > 4 && word == "v\xE4lill\xE4" && in_list(E.token(S - 4), " ja tai "))) {
+        DO(E.slot(O) = "between");
         E.Word_Class = 81;
     }
-    if (E.slot(O) == "rain" && word == "saivat") {
-        E.slot(O) = "got";
+    if (WHEN(E.slot(O) == "rain" && word == "saivat")) {
+        DO(E.slot(O) = "got");
         E.Word_Class = 8;
     }
-    if (E.slot(O) == "rivers") {
-        E.slot(O) = "river";
+    if (WHEN(E.slot(O) == "rivers")) {
+        DO(E.slot(O) = "river");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (O > 2 && E.code_tail("29") && E.Word_Class < 3 && E.slot(O - 2) == "they") {
-        E.slot(O - 2) = "the";
+    if (WHEN(O > 2 && E.code_tail("29") && E.Word_Class < 3 && E.slot(O - 2) == "they")) {
+        DO(E.slot(O - 2) = "the");
         DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 78: a noun after a numeral.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag == 0 && mark_or(E, O - 2) == "Nu")
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag == 0 && E.mark_at(O - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rules 79 and 80.
-    if (E.code_tail("03") && first(E.slot(O), 13) == "to have been ") {
-        E.slot(O) = stage::replace_whole_words(E.slot(O), "to have been ", "");
+    if (WHEN(E.code_tail("03") && first(E.slot(O), 13) == "to have been ")) {
+        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to have been ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
@@ -260,22 +260,22 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     // Rule 81.
     if (find_code(E.Class_Codes, "78") == 0 && E.code_tail("05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty() && E.Ing_Form_Flag == 0 && E.Plural_Flag == 0) {
-        E.slot(O) = "to " + E.slot(O);
+        DO(E.slot(O) = "to " + E.slot(O));
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 82.
-    if (O > 2 && E.code_tail("05") && E.slot(O) == "by the end of") {
-        E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2);
+    if (WHEN(O > 2 && E.code_tail("05") && E.slot(O) == "by the end of")) {
+        DO(E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 83: "when" with a verb after a noun.
-    if (after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && mark_or(E, O - 2) == "  ") {
+    if (WHEN(after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && E.mark_at(O - 2) == "  ")) {
         E.Ing_Form_Flag = 1;
         E.Verb_Form_Code = 0;
         Make_Ing_Form(E);
-        E.slot(O - 2) = "when " + E.slot(O) + " the " + E.slot(O - 2);
+        DO(E.slot(O - 2) = "when " + E.slot(O) + " the " + E.slot(O - 2));
         DO(E.token(S + 1) = ", ");
         O -= 2;
         DO(E.set_code_at(O, "88"));
@@ -283,16 +283,16 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rule 84. The flag is cleared first: a 1 left by an earlier call in this
     // word would otherwise end the word without its code.
-    if (O > 6 && E.code_tail("018801") && E.Word_Class > 2 && mark_or(E, O - 4) == "pp") {
+    if (WHEN(O > 6 && E.code_tail("018801") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp")) {
         DO(E.set_code_at(O - 4, "03"));
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 85: the illative of a verbal noun.
-    if (after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-        ends_with(word, "miseen")) {
-        E.slot(O - 2) = "to " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2);
+    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+             ends_with(word, "miseen"))) {
+        DO(E.slot(O - 2) = "to " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;

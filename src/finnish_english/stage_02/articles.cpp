@@ -44,8 +44,8 @@ void Enter_Mentioned(Engine& E, const Text& noun) {
 // Rules 1 to 20.
 Flow Stage_2::Modals_Agreement_Prepositions() {
     // Rules 1 and 2: "hundred", "million" or "thousand" after a numeral.
-    if (E.code_tail("05") && mark_or(E, k) == "Nu" &&
-        (InStr(" hundred million ", Right(S(k), 8) + " ") > 0 || InStr(" thousand ", Right(S(k), 9) + " ") > 0)) {
+    if (WHEN(E.code_tail("05") && mark_or(E, k) == "Nu" &&
+             (InStr(" hundred million ", Right(S(k), 8) + " ") > 0 || InStr(" thousand ", Right(S(k), 9) + " ") > 0))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (word_done(E)) return Flow::Finished;
     }
@@ -57,29 +57,29 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
     }
     // Rule 4: a noun moved before a prepositional phrase; the current word
     // stays in its slot without a code.
-    if (k > 4 && E.code_tail("0101") && E.Word_Class > 2 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        Mid(E.Word_Marks, k - 4, 4) == "pr  ") {
+    if (WHEN(k > 4 && E.code_tail("0101") && E.Word_Class > 2 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
+             Mid(E.Word_Marks, k - 4, 4) == "pr  ")) {
         Finish_Word_Case(E);
-        E.slot(k - 4) = S(k - 2) + S(k - 3) + S(k - 4);
-        E.slot(k - 2).clear();
+        DO(E.slot(k - 4) = S(k - 2) + S(k - 3) + S(k - 4));
+        DO(E.slot(k - 2).clear());
         DO(E.set_code_at(k - 2, "88"));
     }
     // Rules 5 and 6.
-    E.slot(k) = stage::replace_whole_words(S(k), " its ", " the ");
+    DO(E.slot(k) = stage::replace_whole_words(S(k), " its ", " the "));
     if (k == 1 && E.Word_Class < 2 && E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     // Rule 7: the word before an infinitive.
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
         if (tok_or(E, s - 2) == "pakko" && !has_blank(S(k - 2))) {
-            E.slot(k - 2) = "must";
+            DO(E.slot(k - 2) = "must");
             return finish(E, "03");
         }
         if (S(k - 2) == "necessity") {
-            E.slot(k - 2) = "must";
+            DO(E.slot(k - 2) = "must");
             return finish(E, "03");
         }
         for (const char* form : Accompany_Before_Verb)
             if (S(k - 2) == form) {
-                E.slot(k - 2) = "could";
+                DO(E.slot(k - 2) = "could");
                 return finish(E, "03");
             }
         if (S(k - 2) == "which") E.Plural_Flag = 1;
@@ -90,19 +90,19 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
     // Rule 9: "almost" before a number (the last word has none after it).
     {
         const Text next = tok_or(E, s + 2);
-        if (S(k) == "almost" && !next.empty() && InStr("0123456789", Right(next, 1)) > 0) {
-            E.slot(k) = S(k) + " " + next;
+        if (WHEN(S(k) == "almost" && !next.empty() && InStr("0123456789", Right(next, 1)) > 0)) {
+            DO(E.slot(k) = S(k) + " " + next);
             s += 2;
         }
     }
     // Rule 10.
     if (S(k) == "thought as") {
-        E.slot(k) = "thought";
+        DO(E.slot(k) = "thought");
         return finish(E, "03", "pp");
     }
     // Rule 11: a modifier after a possessive pronoun, with its preposition.
     if (k > 2 && E.code_tail("98") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
-        E.slot(k - 2) = E.Pending_Word + " " + S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = E.Pending_Word + " " + S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_code_at(k, "05"));
         DO(E.set_mark_at(k, "pr"));
@@ -116,34 +116,35 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
         DO(E.set_code_at(k - 2, "88"));
     // Rule 14: "over" or "under" after a genitive.
     if (k > 2 && E.code_tail("01") && in_list(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
-        E.slot(k - 2) = S(k) + " the " + S(k - 2);
+        DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 15: "is" after a plural word.
     if (k > 2 && E.code_tail("01") && E.Previous_Plural_Flag > 0 && S(k - 1) == " " && begins_with(S(k), "is "))
-        E.slot(k) = "are " + Mid(S(k), 4);
+        DO(E.slot(k) = "are " + Mid(S(k), 4));
     // Rule 16: a postposition after a closing bracket.
     if (k > 2 && E.code_tail("01") && E.Word_Class == 81 && S(k - 1) == ") ") {
-        E.slot(k - 2) = S(k) + " " + S(k - 2);
+        DO(E.slot(k - 2) = S(k) + " " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 17: "were" after a singular word.
-    if (E.code_tail("01") && E.Previous_Plural_Flag == 0 && begins_with(S(k), "were ")) E.slot(k) = "was " + Mid(S(k), 6);
+    if (E.code_tail("01") && E.Previous_Plural_Flag == 0 && begins_with(S(k), "were "))
+        DO(E.slot(k) = "was " + Mid(S(k), 6));
     // Rule 18: a perfect after "are not".
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && begins_with(S(k), "be ") && ends_with(S(k - 2), "are not")) {
-        E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - 7) + "have not";
-        E.slot(k) = "been " + Mid(S(k), 4);
+        DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - 7) + "have not");
+        DO(E.slot(k) = "been " + Mid(S(k), 4));
         return finish(E, "03");
     }
     // Rules 19 and 20: "take" with "kiinni" two or three words on.
     for (long n : {4L, 6L})
         if (S(k) == "take" && tok_or(E, s + n) == "kiinni") {
             DO(E.token(s + n).clear());
-            E.slot(k) = "arrest";
+            DO(E.slot(k) = "arrest");
         }
     return Flow::Go_On;
 }
@@ -156,7 +157,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     if (k > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && not_upper_first(written) &&
         capitalised(S(k - 2)) && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
-        E.slot(k - 2) = E.Pending_Word + " the " + S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = E.Pending_Word + " the " + S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_mark_at(k, "pr"));
         return Flow::Finished;
@@ -173,14 +174,14 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "pr" &&
         begins_with(S(k - 2), E.Pending_Word + " ")) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         return Flow::Finished;
     }
     // Rules 24 and 25: a base-form verb after a genitive or a modifier.
     if (base_form_verb && ((k > 2 && E.code_tail("01") && flag_or(E, k - 2) > 0) ||
                            (E.code_tail("05") && !has_code(E, "78")))) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 26: a genitive before a plural noun with a preposition.
@@ -189,20 +190,20 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         DO(E.set_code_at(k - 2, "88"));
     // Rule 27: a base-form verb after a verb with a plural subject.
     if (E.code_tail("03") && E.Previous_Plural_Flag > 0 && base_form_verb) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 28: a verb as the first word.
     if (k == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) return finish(E, "03");
     // Rule 29: a base-form verb after a verb with a verb form.
     if (E.code_tail("03") && E.Previous_Verb_Form_Code > 0 && base_form_verb) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rules 30 and 31: a negated passive.
     if (k > 2 && E.Verb_Form_Code == 2 && ends_in_list(written, 2, " ta t\xE4 ") &&
         (E.code_tail("78") || begins_with(S(k - 2), "not "))) {
-        E.slot(k - 2) = "will not be";
+        DO(E.slot(k - 2) = "will not be");
         Make_English_Verb_Form(E);
         return finish(E, "88");
     }
@@ -222,18 +223,18 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         E.Pending_Word.empty() && not_upper_first(tok_or(E, s))) {
         Text article;
         Article_For_Slot(E, k, article);
-        E.slot(k) = article + " " + S(k);
+        DO(E.slot(k) = article + " " + S(k));
         return finish(E, "01");
     }
     // Rule 34: "a" and "an" in a plural noun after a noun.
     if (E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() &&
         not_upper_first(tok_or(E, s))) {
-        E.slot(k) = stage::replace_whole_words(S(k), " a ", " the ");
-        E.slot(k) = stage::replace_whole_words(S(k), " an ", " the ");
+        DO(E.slot(k) = stage::replace_whole_words(S(k), " a ", " the "));
+        DO(E.slot(k) = stage::replace_whole_words(S(k), " an ", " the "));
     }
     // Rule 35: a genitive after "about".
     if (k > 2 && flag_or(E, k) > 0 && S(k - 2) == "about") {
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_code_at(k, "01"));
         DO(E.set_mark_at(k, "g1"));
@@ -242,15 +243,15 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 36: "the" after a question word or conjunction.
     if (k > 2 && E.Word_Class == 1 && E.Headword == written && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
         in_list(LCase(S(k - 2)), " which what where when why how that before after that but also ")) {
-        E.slot(k) = "the " + S(k);
+        DO(E.slot(k) = "the " + S(k));
         return finish(E, "01");
     }
     // Rules 37 and 38.
     if (S(k) == "is" && written == "p\xE4\xE4ll\xE4") {
-        E.slot(k) = "on";
+        DO(E.slot(k) = "on");
         E.Word_Class = 90;
     }
-    if (S(k) == "straw" && tok_or(E, s + 1) == "- ") E.slot(k) = "july";
+    if (S(k) == "straw" && tok_or(E, s + 1) == "- ") DO(E.slot(k) = "july");
     // Rule 39: forms of "be" as auxiliaries.
     if (in_list(S(k), " is are am was were ")) E.Word_Class = 95;
     // Rule 40: the capital of a name within the sentence.
@@ -267,8 +268,8 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // for it.
     const bool dictionary_name =
         E.Dictionary_Class == 2 && capitalised(E.Current_Word_As_Written) && E.Unknown_Word_Pass == 0;
-    if (E.Word_Class == 1 && k == 1 && !dictionary_name) E.slot(k) = LCase(S(k));
-    if (E.Word_Class == 3) E.slot(k) = LCase(S(k));
+    if (E.Word_Class == 1 && k == 1 && !dictionary_name) DO(E.slot(k) = LCase(S(k)));
+    if (E.Word_Class == 3) DO(E.slot(k) = LCase(S(k)));
     return Flow::Go_On;
 }
 

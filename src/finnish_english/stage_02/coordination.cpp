@@ -31,7 +31,7 @@ Text First_Word_Code(const Engine& E) {
 Flow Stage_2::Coordination_And_Genitives() {
     // Rule 1: "take" with the particle "kiinni" that ends the sentence.
     if (S(k) == "take" && E.Caught_Particle_Token > 0) {
-        E.slot(k) = "detain";
+        DO(E.slot(k) = "detain");
         DO(E.token(E.Caught_Particle_Token).clear());
     }
     // Rule 2.
@@ -39,9 +39,9 @@ Flow Stage_2::Coordination_And_Genitives() {
     // Rule 3: "reilu" before a number.
     {
         const Text next = tok_or(E, s + 2);
-        if (LCase(S(k)) == "fair" && LCase(Left(written, 5)) == "reilu" && Val(next) > 0 &&
-            InStr("0123456789", Right(next, 1)) > 0) {
-            E.slot(k) = "well over " + next;
+        if (WHEN(LCase(S(k)) == "fair" && LCase(Left(written, 5)) == "reilu" && Val(next) > 0 &&
+                 InStr("0123456789", Right(next, 1)) > 0)) {
+            DO(E.slot(k) = "well over " + next);
             s += 2;
             return finish(E, "05", "Nu");
         }
@@ -51,9 +51,9 @@ Flow Stage_2::Coordination_And_Genitives() {
     if (k > 2 && E.Word_Class < 3 && flag_or(E, k) == 0 && ends_with(S(k - 2), " and")) {
         Finish_Word_Case(E);
         E.Plural_Flag = 0;
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
     }
     // Rule 5: a verb after "have".
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && ends_with(S(k - 2), " have")) {
@@ -66,17 +66,17 @@ Flow Stage_2::Coordination_And_Genitives() {
     // Rule 7: "something" before a modifier is "some".
     if (k > 2 && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
         in_list(LCase(S(k - 2)), " anything something nothing "))
-        E.slot(k - 2) = Replace(S(k - 2), "thing", "");
+        DO(E.slot(k - 2) = Replace(S(k - 2), "thing", ""));
     // Rule 8: the infinitive after a noun with its preposition.
     if (k > 2 && !has_code(E, "78") && E.code_tail("01") && E.Word_Class == 3 && E.Headword == written &&
         S(k - 1) == " " && mark_or(E, k - 2) == "pr") {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 9: a genitive noun after a genitive noun.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         return Flow::Finished;
     }
@@ -85,13 +85,13 @@ Flow Stage_2::Coordination_And_Genitives() {
         DO(E.set_mark_at(k - 2, "  "));
     if (E.code_tail("0301") && S(k) == "over") return finish(E, "05");
     // Rule 12: an absorbed genitive before a pending preposition.
-    if (k > 4 && E.code_tail("0188") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-        Mid(E.Word_Marks, k - 4, 4) == "  g1")
+    if (WHEN(k > 4 && E.code_tail("0188") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             Mid(E.Word_Marks, k - 4, 4) == "  g1"))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 13: the preposition placed after an absorbed word.
     if (E.code_tail("88") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Finish_Word_Case(E);
-        E.slot(k) = E.Pending_Word + " " + S(k);
+        DO(E.slot(k) = E.Pending_Word + " " + S(k));
         return finish(E, "01", "pr");
     }
     // Rule 14: a capitalised noun after a lower-case genitive.
@@ -104,15 +104,15 @@ Flow Stage_2::Coordination_And_Genitives() {
         mark_or(E, k - 4) == "g1" &&
         ((capitalised(written) && capitalised(S(k - 4))) || (not_upper_first(written) && not_upper_first(S(k - 4))))) {
         Finish_Word_Case(E);
-        E.slot(k - 4) = S(k - 4) + " and " + S(k);
+        DO(E.slot(k - 4) = S(k - 4) + " and " + S(k));
         k -= 4;
-        cut_last_code(E);
+        DO(cut_last_code(E));
         return Flow::Finished;
     }
     // Rule 17: a verb after "is not".
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && E.Pending_Word.empty() &&
         ends_with(S(k - 2), "is not"))
-        E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - 6) + "does not";
+        DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - 6) + "does not");
     // Rule 18: a lower-case genitive after a capitalised genitive.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(written) &&
         mark_or(E, k - 2) == "g1" && capitalised(S(k - 2))) {
@@ -122,26 +122,26 @@ Flow Stage_2::Coordination_And_Genitives() {
     // Rule 19: a verb with a pending "to" after a placed preposition.
     if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word == "to" && E.Held_Verb.empty() &&
         mark_or(E, k - 2) == "pr") {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 20.
     if (k > 2 && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1")
         DO(E.set_code_at(k - 2, "88"));
     // Rule 21: a decimal comma.
-    if (Val(S(k)) > 0) E.slot(k) = Replace(S(k), ",", ".");
+    if (Val(S(k)) > 0) DO(E.slot(k) = Replace(S(k), ",", "."));
     // Rule 22.
     if (S(k) == "detrimental" && written == "haittaavat") {
-        E.slot(k) = "hamper";
+        DO(E.slot(k) = "hamper");
         E.Word_Class = 3;
     }
     // Rule 23: "and not" as two output words.
-    if (S(k) == "and not" && E.Output_Slots.Has(k + 2)) {
-        E.slot(k) = "and";
+    if (S(k) == "and not") {
+        DO(E.slot(k) = "and");
         k += 1;
-        E.slot(k) = " ";
+        DO(E.slot(k) = " ");
         k += 1;
-        E.slot(k) = "not";
+        DO(E.slot(k) = "not");
         return finish(E, "8878");
     }
     return Flow::Go_On;
@@ -152,10 +152,10 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 24: two phrases with the same first word.
     {
         const long b = InStr(S(k), " ");
-        if (k > 2 && b > 0 && E.Word_Class != 8 && !E.code_tail("88") && Left(S(k - 2), b) == Left(S(k), b)) {
+        if (WHEN(k > 2 && b > 0 && E.Word_Class != 8 && !E.code_tail("88") && Left(S(k - 2), b) == Left(S(k), b))) {
             Degree_Rules(E);
             if (word_done(E)) return Flow::Finished;
-            E.slot(k - 2) = S(k - 2) + " " + S(k);
+            DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
             k -= 2;
             return Flow::Finished;
         }
@@ -168,14 +168,14 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 26: a genitive modifier after a genitive and "and" or "or".
     if (k > 4 && E.code_tail("0588") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 4) == "g1" &&
         in_list(S(k - 2), " and or ")) {
-        E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + S(k - 1) + S(k));
         k -= 4;
-        cut_last_code(E);
+        DO(cut_last_code(E));
         return Flow::Finished;
     }
     // Rule 27: "to be" before "extremely" or "almost".
     if (k > 2 && E.code_tail("05") && begins_with(S(k), "to be ") && in_list(S(k - 2), " extremely almost ")) {
-        E.slot(k - 2) = "to be " + S(k - 2) + " " + Mid(S(k), 7);
+        DO(E.slot(k - 2) = "to be " + S(k - 2) + " " + Mid(S(k), 7));
         k -= 2;
         return Flow::Finished;
     }
@@ -184,7 +184,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 29: "take place" read as a noun.
     if (k > 2 && S(k) == "take place" && E.Headword != written && E.Verb_Form_Code == 0 &&
         ((E.code_tail("01") && flag_or(E, k - 2) > 0) || begins_with(S(k - 2), "to ") || E.code_tail("03"))) {
-        E.slot(k) = "to the event";
+        DO(E.slot(k) = "to the event");
         E.Word_Class = 9;
         E.Pending_Word.clear();
     }
@@ -193,7 +193,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         InStr(E.Preposition_Columns, " " + E.Pending_Word + " ") > 0 && E.Previous_Word_Class != 3 &&
         !begins_with(S(k - 2), "to be ") && begins_with(S(k - 2), E.Pending_Word + " ")) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         return Flow::Finished;
     }
@@ -211,7 +211,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         // the EU").
         const Text token = tok_or(E, s);
         const bool name = !not_upper_first(token) && Len(token) > 1 && not_upper_first(Mid(token, 2, 1));
-        E.slot(k) = E.Pending_Word + (name ? " " : " the ") + S(k);
+        DO(E.slot(k) = E.Pending_Word + (name ? " " : " the ") + S(k));
         return finish(E, "01", "pr");
     }
     // Rule 33: a verb after a modal.
@@ -223,7 +223,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         mark_or(E, k - 2) == "Nu" && !ends_with(tok_or(E, s - 2), "n"))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 35: a participle between a placed preposition and a genitive.
-    if (k > 6 && E.code_tail("010301") && Mid(E.Word_Marks, k - 6, 6) == "prppg1") DO(E.set_code_at(k - 4, "88"));
+    if (WHEN(k > 6 && E.code_tail("010301") && Mid(E.Word_Marks, k - 6, 6) == "prppg1")) DO(E.set_code_at(k - 4, "88"));
     // Rule 36: the default code of the first word.
     if (k == 1) {
         const Text c = First_Word_Code(E);
@@ -236,20 +236,20 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 37: a coordinated possessor and genitive noun.
     if (k > 4 && E.code_tail("9888") && E.Word_Class < 3 && flag_or(E, k) > 0 && S(k - 2) == "and") {
         Finish_Word_Case(E);
-        E.slot(k - 4) = S(k - 4) + " and " + S(k);
+        DO(E.slot(k - 4) = S(k - 4) + " and " + S(k));
         k -= 4;
-        shared::cut_codes(E, 2);
+        DO(shared::cut_codes(E, 2));
         E.Class_Codes += "01";
         DO(E.set_mark_at(k, "g1"));
         return Flow::Finished;
     }
     // Rule 38: "anything" before a noun.
     if (k > 2 && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        if (LCase(S(k - 2)) == "anything") E.slot(k - 2) = "any";
-        if (S(k - 2) == "the anything") E.slot(k - 2) = "any";
+        if (LCase(S(k - 2)) == "anything") DO(E.slot(k - 2) = "any");
+        if (S(k - 2) == "the anything") DO(E.slot(k - 2) = "any");
     }
     // Rule 39.
-    if (k > 2 && E.code_tail("01") && S(k) == "has separated" && capitalised(S(k - 2))) E.slot(k) = "has resigned";
+    if (k > 2 && E.code_tail("01") && S(k) == "has separated" && capitalised(S(k - 2))) DO(E.slot(k) = "has resigned");
     // Rule 40: a number word as a numeral.
     if (E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 && in_list(S(k), E.Number_Words))
         DO(E.set_mark_at(k, "Nu"));
@@ -257,17 +257,17 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     if (k > 2 && E.code_tail("01") && flag_or(E, k) > 0 && !E.Previous_Pending_Word.empty())
         DO(E.set_code_at(k - 2, "88"));
     // Rule 42.
-    if (k > 2 && E.code_tail("01") && S(k) == "difference" && capitalised(S(k - 2))) E.slot(k) = "resignation";
+    if (k > 2 && E.code_tail("01") && S(k) == "difference" && capitalised(S(k - 2))) DO(E.slot(k) = "resignation");
     // Rule 43: the past of verbs in -oi and -öi.
-    if (E.Word_Class == 3 && in_star_list(Right(written, 2), "*oi*\xF6i*")) E.Verb_Form_Code = 1;
+    if (WHEN(E.Word_Class == 3 && in_star_list(Right(written, 2), "*oi*\xF6i*"))) E.Verb_Form_Code = 1;
     // Rule 44: a modifier as the second word.
     if (E.Class_Codes == "01" && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0)
         return finish(E, "05");
     // Rule 45: a three-word sentence that opens with a prepositional phrase.
-    if (k == 5 && E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        tok_or(E, s + 1) != " " && Mid(E.Word_Marks, 1, 4) == "pr  ") {
+    if (WHEN(k == 5 && E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
+             tok_or(E, s + 1) != " " && Mid(E.Word_Marks, 1, 4) == "pr  ")) {
         Finish_Word_Case(E);
-        E.slot(1) = S(3) + " " + S(5) + " " + S(1);
+        DO(E.slot(1) = S(3) + " " + S(5) + " " + S(1));
         k = 1;
         E.Class_Codes = "88";
         return Flow::Finished;

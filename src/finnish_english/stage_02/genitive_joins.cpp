@@ -37,7 +37,7 @@ Text Without_Article(const Text& text, const Text& article) {
 // finished (no code appended: the joined slot keeps its own).
 Flow Join_Three_And_Finish(Engine& E) {
     long& k = E.Output_Index;
-    E.slot(k - 2) = slot_or(E, k - 2) + slot_or(E, k - 1) + slot_or(E, k);
+    DO(E.slot(k - 2) = slot_or(E, k - 2) + slot_or(E, k - 1) + slot_or(E, k));
     k -= 2;
     return Flow::Finished;
 }
@@ -50,7 +50,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
 
     // Rule 1: "has got" with "kiinni" three words on.
     if (S(k) == "has got" && tok_or(E, s + 6) == "kiinni") {
-        E.slot(k) = "has caught";
+        DO(E.slot(k) = "has caught");
         DO(E.token(s + 6).clear());
     }
     // Rule 2: a plural noun before a number.
@@ -59,7 +59,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         return finish(E, "01");
     }
     // Rule 3.
-    if (k == 1 && S(k) == "probably" && capitalised(tok_or(E, s + 2))) E.slot(k) = "kai   ";
+    if (k == 1 && S(k) == "probably" && capitalised(tok_or(E, s + 2))) DO(E.slot(k) = "kai   ");
     // Rule 4: a word sharing the previous word's pending word.
     if (k > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word) {
         Finish_Word_Case(E);
@@ -72,9 +72,9 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
     // Rule 6: the indefinite article before a plural.
     if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0) {
         if (begins_with(S(k - 2), "a ") || shared::contains(S(k - 2), " a "))
-            E.slot(k - 2) = Without_Article(S(k - 2), "a ");
+            DO(E.slot(k - 2) = Without_Article(S(k - 2), "a "));
         if (begins_with(S(k - 2), "an ") || shared::contains(S(k - 2), " an "))
-            E.slot(k - 2) = Without_Article(S(k - 2), "an ");
+            DO(E.slot(k - 2) = Without_Article(S(k - 2), "an "));
     }
     // Rule 7: a genitive after a verb.
     if (E.code_tail("03") && E.Word_Class < 3 && flag_or(E, k) > 0) {
@@ -83,13 +83,13 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
     }
     // Rule 8: the pending word before a "'s" phrase.
     if (shared::contains(S(k), "'s ") && !E.Pending_Word.empty()) {
-        E.slot(k) = E.Pending_Word + " " + S(k);
+        DO(E.slot(k) = E.Pending_Word + " " + S(k));
         return finish(E, "01", "pr");
     }
     // Rule 9: the infinitive after a neutral word.
     if (E.code_tail("88") && E.Word_Class == 3 && E.Headword == tok_or(E, s) && E.Held_Question_Verb.empty() &&
         E.Held_Verb.empty()) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 10: "researcher" before a name.
@@ -117,7 +117,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
     // Rule 15: a "to have" word as a genitive attribute.
     if (k > 2 && E.code_tail("01") && begins_with(S(k), "to have ") && tok_or(E, s + 1) == " " &&
         !E.code_tail("0301") && mark_or(E, k - 2) == "g1") {
-        E.slot(k) = Mid(S(k), 9);
+        DO(E.slot(k) = Mid(S(k), 9));
         E.Word_Class = 5;
         DO(E.flag(k) = 1);
     }
@@ -126,7 +126,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
     // Rule 16: the possessor's "'s" for a capitalised genitive.
     if (k > 2 && plain_noun && mark_or(E, k - 2) == "g1" && capitalised(S(k - 2)) &&
         !shared::contains(S(k - 2), "'s")) {
-        E.slot(k - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "'";
+        DO(E.slot(k - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "'");
         Finish_Word_Case(E);
         Join_Three_And_Finish(E);
         DO(E.set_mark_at(k, "  "));
@@ -136,20 +136,20 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
     }
     // Rule 17: "lisää" before a genitive.
     if (k > 2 && flag_or(E, k) > 0 && S(k - 2) == "more" && tok_or(E, s - 2) == "lis\xE4\xE4")
-        E.slot(k - 2) = "increases";
+        DO(E.slot(k - 2) = "increases");
     // Rule 18: "should" and subject pronouns before a base verb.
     if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
-        if (ends_with(S(k - 2), " coming")) E.slot(k - 2) = "should";
+        if (ends_with(S(k - 2), " coming")) DO(E.slot(k - 2) = "should");
         for (const Possessive_Subject& row : Possessive_Subjects)
             if (S(k - 4) == row.possessive) {
-                E.slot(k - 4) = row.subject;
+                DO(E.slot(k - 4) = row.subject);
                 break;
             }
     }
     // Rule 19: a noun "of the" plural genitive.
     if (k > 2 && plain_noun && E.Previous_Plural_Flag > 0 && mark_or(E, k - 2) == "g1" && not_upper_first(S(k - 2))) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k) + " of the " + S(k - 2);
+        DO(E.slot(k - 2) = S(k) + " of the " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         DO(E.set_mark_at(k, "  "));
@@ -167,7 +167,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
 Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     // Rule 21: "to" between two verbs.
     if (k > 2 && E.code_tail("03") && E.Word_Class == 3 && E.Headword == written) {
-        E.slot(k - 2) = S(k - 2) + " to " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " to " + S(k));
         k -= 2;
         return Flow::Finished;
     }
@@ -187,15 +187,15 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     if (E.code_tail("05") && E.Word_Class == 3 && E.Headword == written && ends_with(tok_or(E, s - 2), "sti")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(k) = "is " + S(k);
+        DO(E.slot(k) = "is " + S(k));
         return finish(E, "03");
     }
     // Rule 25: "is not" and "are not" before a perfect.
     {
         const long q = find_code(E.Class_Codes, "95");
         if (q > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
-            if (S(q) == "is not") E.slot(q) = "has not";
-            if (S(q) == "are not") E.slot(q) = "have not";
+            if (S(q) == "is not") DO(E.slot(q) = "has not");
+            if (S(q) == "are not") DO(E.slot(q) = "have not");
         }
     }
     // Rule 26: the possessor from a first name.
@@ -205,27 +205,27 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     }
     // Rule 27: "was" after a number word.
     if (k > 2 && E.code_tail("05") && begins_with(S(k), "was ") && in_list(LCase(S(k - 2)), E.Number_Words))
-        E.slot(k) = "were " + Mid(S(k), 5);
+        DO(E.slot(k) = "were " + Mid(S(k), 5));
     // Rule 28.
     Translate_Appearance_Verb(E);
     // Rule 29: "have" before a noun.
     if (k > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && begins_with(S(k - 2), "have "))
-        E.slot(k - 2) = "are " + Mid(S(k - 2), 6);
+        DO(E.slot(k - 2) = "are " + Mid(S(k - 2), 6));
     // Rule 30: the second word of the sentence.
     if (k == 3) {
-        if (LCase(S(1)) == "such") E.slot(1) = "This is how";
+        if (LCase(S(1)) == "such") DO(E.slot(1) = "This is how");
         if (begins_with(S(1), "As ")) DO(E.set_code_at(1, "88"));
     }
     // Rule 31: "seuraavat" as "follow".
     if (k > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag > 0 &&
         S(k - 2) == "next" && tok_or(E, s - 2) == "seuraavat") {
-        E.slot(k - 2) = "follow";
+        DO(E.slot(k - 2) = "follow");
         DO(E.set_code_at(k - 2, "03"));
     }
     // Rule 32: "when a" before a genitive subject.
     if (k > 2 && E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class == 3 && E.Plural_Flag == 1 &&
         mark_or(E, k - 2) == "g1") {
-        E.slot(k - 2) = "when a " + S(k - 2);
+        DO(E.slot(k - 2) = "when a " + S(k - 2));
         Make_English_Plural(E);
         return finish(E, "88");
     }
@@ -242,14 +242,14 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     // Rule 35: a particle after a numeral.
     if (k > 2 && E.code_tail("05") && E.Word_Class == 8 && mark_or(E, k - 2) == "Nu") return finish(E, "88");
     // Rules 36 and 37.
-    if (S(k) == "is returning" && tok_or(E, s + 1) != " ") E.slot(k) = "is burning";
+    if (S(k) == "is returning" && tok_or(E, s + 1) != " ") DO(E.slot(k) = "is burning");
     if (S(k) == "anna" && has_code(E, "78")) {
-        E.slot(k) = "give";
+        DO(E.slot(k) = "give");
         E.Word_Class = 3;
     }
     // Rule 38: an acronym in brackets.
     if (k > 2 && E.code_tail("01") && Trim(tok_or(E, s + 1)) == ")" && Trim(tok_or(E, s - 1)) == "(") {
-        E.slot(k - 2) = S(k - 2) + " (" + UCase(S(k)) + ")";
+        DO(E.slot(k - 2) = S(k - 2) + " (" + UCase(S(k)) + ")");
         DO(E.token(s + 1) = " ");
         k -= 2;
         return Flow::Finished;
@@ -257,9 +257,9 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     // Rule 39: the prepositional phrase of a function word.
     {
         const long b = InStr(S(k), " ");
-        if (E.code_tail("88") && E.Word_Class == 9 && b > 0 &&
-            InStr(E.Preposition_Columns, " " + Left(S(k), b)) > 0 &&
-            !in_list(LCase(S(k - 2)), " almost different whole all last next still yet much many "))
+        if (WHEN(E.code_tail("88") && E.Word_Class == 9 && b > 0 &&
+                 InStr(E.Preposition_Columns, " " + Left(S(k), b)) > 0 &&
+                 !in_list(LCase(S(k - 2)), " almost different whole all last next still yet much many ")))
             return finish(E, "01", "pr");
     }
     return Flow::Go_On;

@@ -41,18 +41,18 @@ Flow Stage_2::Infinitives_And_Joins() {
     for (const Verb_Read_As_Noun& row : Verbs_Read_As_Nouns)
         if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && S(k) == row.slot &&
             E.Current_Word_As_Written == row.as_written && mark_or(E, k - 2) == "g1") {
-            E.slot(k) = row.noun;
+            DO(E.slot(k) = row.noun);
             E.Word_Class = 1;
             E.Plural_Flag = 1;
         }
     // Rule 2: the infinitive after "is not".
     if (k > 2 && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && S(k - 2) == "is not") {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rules 3 and 4: genitive adjectives.
     if (k > 2 && E.code_tail("05") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         return Flow::Finished;
     }
@@ -63,29 +63,29 @@ Flow Stage_2::Infinitives_And_Joins() {
         return finish(E, "03");
     // Rule 6.
     if (S(k) == "indicate" && tok_or(E, s + 4) == "mielt\xE4") {
-        E.slot(k) = "demonstrate";
+        DO(E.slot(k) = "demonstrate");
         DO(E.token(s + 4).clear());
     }
     // Rule 7: a prepositional phrase after "over", "under" or "almost"; the
     // joined slot goes on without a code.
     if (k > 4 && !E.Pending_Word.empty() && InStr(E.Preposition_Columns, " " + E.Pending_Word + " ") > 0 &&
         in_list(S(k - 2), " over under almost ")) {
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
     }
     // Rule 8: two "to be" phrases.
     if (k > 2 && begins_with(S(k), "to be ") && begins_with(S(k - 2), "to be ")) {
         Degree_Rules(E);
         if (word_done(E)) return Flow::Finished;
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         return Flow::Finished;
     }
     // Rule 9: a genitive noun after a hyphen.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && tok_or(E, s - 1) == " -") {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         DO(E.set_mark_at(k, "g1"));
         return Flow::Finished;
@@ -95,13 +95,13 @@ Flow Stage_2::Infinitives_And_Joins() {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (left_by_flag(E)) return Flow::Finished;
         if (word_done(E)) return Flow::Finished;
-        E.slot(k - 2) = E.Pending_Word + " the " + S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = E.Pending_Word + " the " + S(k - 2) + " " + S(k));
         k -= 2;
         return Flow::Finished;
     }
     // Rule 11: "million" joined to its number.
     if (k > 2 && E.code_tail("05") && E.Pending_Word.empty() && flag_or(E, k) == 0 && S(k) == "million") {
-        E.slot(k - 2) += " million";
+        DO(E.slot(k - 2) += " million");
         k -= 2;
         return Flow::Finished;
     }
@@ -114,7 +114,7 @@ Flow Stage_2::Infinitives_And_Joins() {
         E.Verb_Form_Code = 0;
     }
     // Rule 14: "over" before a number (its first digit 1 to 9).
-    if (S(k) == "over" && Val(Left(tok_or(E, s + 2), 1)) > 0) return finish(E, "05");
+    if (WHEN(S(k) == "over" && Val(Left(tok_or(E, s + 2), 1)) > 0)) return finish(E, "05");
     // Rule 15: the negation's code before a comma (not at the first word).
     {
         const long q = find_code(E.Class_Codes, "78");
@@ -122,15 +122,15 @@ Flow Stage_2::Infinitives_And_Joins() {
     }
     // Rule 16: "i am", "you are" ... split into the pronoun and the verb; the
     // verb goes on as the current word.
-    if (in_star_list(S(k), "*i am*you are*we are*they are*") && E.Output_Slots.Has(k + 2)) {
+    if (in_star_list(S(k), "*i am*you are*we are*they are*")) {
         const Text whole = S(k);
         const long b = InStr(whole, " ");
-        E.slot(k) = Left(whole, b - 1);
+        DO(E.slot(k) = Left(whole, b - 1));
         E.Class_Codes += "29";
         k += 1;
-        E.slot(k) = " ";
+        DO(E.slot(k) = " ");
         k += 1;
-        E.slot(k) = Mid(whole, b + 1);
+        DO(E.slot(k) = Mid(whole, b + 1));
         E.Word_Class = 95;
     }
     // Rule 17: phrasal prepositions.
@@ -139,7 +139,7 @@ Flow Stage_2::Infinitives_And_Joins() {
     // Rule 18: the infinitive after a verb.
     if (E.code_tail("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 &&
         E.Pending_Word.empty()) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     return Flow::Go_On;
@@ -149,7 +149,7 @@ Flow Stage_2::Infinitives_And_Joins() {
 Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 19.
     if (capitalised(tok_or(E, s)) && E.Word_Class < 3 && tok_or(E, s + 2) == "lippu") {
-        E.slot(k) += " flag";
+        DO(E.slot(k) += " flag");
         s += 2;
     }
     // Rules 20 to 24: word classes.
@@ -161,7 +161,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rules 25 and 26.
     if (S(k) == "to which" && written == "johon") return finish(E, "88");
     if (E.code_tail("88") && S(k) == "past") {
-        E.slot(k) = "is past";
+        DO(E.slot(k) = "is past");
         return finish(E, "88");
     }
     // Rule 27: "to be" phrases.
@@ -170,14 +170,14 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         if (begins_with(S(k - 2), "to be ")) {
             Degree_Rules(E);
             if (word_done(E)) return Flow::Finished;
-            E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+            DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
             k -= 2;
             return Flow::Finished;
         }
         if (mark_or(E, k - 2) == "g1") {
             Degree_Rules(E);
             if (word_done(E)) return Flow::Finished;
-            E.slot(k - 2) = "to be " + S(k - 2) + S(k - 1) + S(k);
+            DO(E.slot(k - 2) = "to be " + S(k - 2) + S(k - 1) + S(k));
             k -= 2;
             DO(E.set_mark_at(k, "  "));
             DO(E.set_code_at(k, "88"));
@@ -197,7 +197,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 32: "will" with an adverb in -bly.
     if (k > 2 && E.code_tail("05") && E.Word_Class == 3 && E.Plural_Flag > 0 && ends_with(tok_or(E, s - 2), "sti") &&
         ends_with(S(k - 2), "bly") && S(k - 1) == " ") {
-        E.slot(k - 2) = "will " + S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = "will " + S(k - 2) + " " + S(k));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
@@ -216,7 +216,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         DO(E.set_code_at(k - 2, "88"));
     // Rule 36: "past" after a noun.
     if (k > 2 && E.code_tail("01") && S(k) == "past" && mark_or(E, k - 2) != "g1") {
-        E.slot(k) = "is past";
+        DO(E.slot(k) = "is past");
         return finish(E, "88");
     }
     // Rule 37: the auxiliary's code before a comma.
@@ -226,9 +226,9 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     }
     // Rule 38: "different" before a modifier; the joined slot goes on.
     if (k > 2 && E.code_tail("05") && E.Word_Class == 5 && S(k - 2) == "different") {
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
     }
     // Rule 39: a prepositional phrase after a verb.
     if (k > 2 && E.code_tail("03") && E.Word_Class == 9 && E.Pending_Word.empty() && mark_or(E, k - 2) == "  " &&
@@ -238,7 +238,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     if (k > 2 && E.Class_Codes == "01" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
         mark_or(E, 1) == "pr") {
         Finish_Word_Case(E);
-        E.slot(1) = S(k) + " " + S(1);
+        DO(E.slot(1) = S(k) + " " + S(1));
         k = 1;
         E.Class_Codes = "88";
         return Flow::Finished;
@@ -248,14 +248,14 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         DO(E.set_code_at(1, "01"));
     // Rule 42: "different" before a noun; the joined slot goes on.
     if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && S(k - 2) == "different") {
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
     }
     // Rule 43: the infinitive after a function word.
     if (!has_code(E, "78") && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
         E.Verb_Form_Code == 0) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 44: two phrases beginning with "as ".
@@ -265,16 +265,16 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     }
     // Rule 45: a coordinated noun after "with" and "and"; the joined slot
     // goes on.
-    if (k > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word == "on" && S(k - 2) == "and" &&
-        LCase(Left(S(k - 4), 5)) == "with ") {
+    if (WHEN(k > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word == "on" && S(k - 2) == "and" &&
+             LCase(Left(S(k - 4), 5)) == "with ")) {
         E.Pending_Word = "with";
-        E.slot(k - 2) = "and " + S(k);
+        DO(E.slot(k - 2) = "and " + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
     }
     // Rule 46.
     if (E.code_tail("01") && S(k) == "amount") {
-        E.slot(k) = "amount of";
+        DO(E.slot(k) = "amount of");
         E.Word_Class = 81;
     }
     // Rule 47.
@@ -286,11 +286,11 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     const Text next = tok_or(E, s + 2);
     const bool number_next = !next.empty() && InStr("0123456789", Right(next, 1)) > 0;
     if (S(k) == "year" && number_next) {
-        E.slot(k) = "year " + next;
+        DO(E.slot(k) = "year " + next);
         s += 2;
     }
     if (S(k) == "over" && number_next) {
-        E.slot(k) = "over " + next;
+        DO(E.slot(k) = "over " + next);
         s += 2;
         return finish(E, "05", "Nu");
     }

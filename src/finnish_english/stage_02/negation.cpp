@@ -30,14 +30,14 @@ constexpr Particle_Phrase Particle_Phrases[] = {
 
 Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     // Rule 1: "left" in a compound is "giant".
-    if (!begins_with(S(k), "has ") && ends_with(S(k), " left")) E.slot(k) = Left(S(k), Len(S(k)) - 5) + " giant";
+    if (!begins_with(S(k), "has ") && ends_with(S(k), " left")) DO(E.slot(k) = Left(S(k), Len(S(k)) - 5) + " giant");
     // Rule 2.
     if (shared::contains(S(k), "supposed") && E.Word_Class == 8) return finish(E, "88");
     // Rule 3.
     for (const Particle_Phrase& row : Particle_Phrases) {
         const bool slot_fits = row.whole_slot ? S(k) == row.slot : ends_with(S(k), row.slot);
         if (slot_fits && tok_or(E, s + row.ahead) == row.particle) {
-            E.slot(k) = row.whole_slot ? Text(row.becomes) : Left(S(k), Len(S(k)) - Len(row.slot)) + row.becomes;
+            DO(E.slot(k) = row.whole_slot ? Text(row.becomes) : Left(S(k), Len(S(k)) - Len(row.slot)) + row.becomes);
             DO(E.token(s + row.ahead).clear());
         }
     }
@@ -48,12 +48,12 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
         const long q = find_code(E.Class_Codes, "78");
         if (q > 0 && E.Word_Class == 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && negation_alone(S(q))) {
             if (E.Verb_Form_Code == 2) {
-                E.slot(q) = E.Previous_Plural_Flag > 0 ? "have not " : "has not ";
+                DO(E.slot(q) = E.Previous_Plural_Flag > 0 ? "have not " : "has not ");
                 Make_English_Verb_Form(E);
             } else {
                 const Text auxiliary = E.Previous_Plural_Flag > 0 ? "do not " : "does not ";
-                E.slot(k) = auxiliary + " " + S(k);
-                E.slot(q).clear();
+                DO(E.slot(k) = auxiliary + " " + S(k));
+                DO(E.slot(q).clear());
             }
             DO(E.set_code_at(q, "88"));
             return finish(E, "03");
@@ -71,12 +71,12 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     }
     // Rule 9.
     if (k > 4 && E.Word_Class == 3 && E.Headword == written && ends_with(S(k - 4), "accompanying"))
-        E.slot(k - 4) = "could";
+        DO(E.slot(k - 4) = "could");
     // Rule 10: a capitalised word followed by a capitalised word.
     if (k > 2 && E.Word_Class < 3 && capitalised(written) && capitalised(tok_or(E, s + 2)) && Val(tok_or(E, s)) == 0)
         Join_Name_Phrase(E);
     // Rule 11: month and day names.
-    if (in_list(S(k), E.Month_And_Day_Names)) E.slot(k) = shared::capitalise(S(k));
+    if (in_list(S(k), E.Month_And_Day_Names)) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rules 12 and 13: coordinated nouns and prepositional phrases.
     if (k > 2 && E.Word_Class < 3) {
         if (ends_with(S(k - 2), " or")) {
@@ -95,18 +95,18 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     // Rule 14: a modifier after a neutral word.
     if (E.code_tail("88") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0) return finish(E, "05");
     // Rule 15: "that not" as two output words.
-    if (S(k) == "that not" && E.Output_Slots.Has(k + 2)) {
-        E.slot(k) = "that";
+    if (S(k) == "that not") {
+        DO(E.slot(k) = "that");
         k += 1;
-        E.slot(k) = " ";
+        DO(E.slot(k) = " ");
         k += 1;
-        E.slot(k) = "not";
+        DO(E.slot(k) = "not");
         E.Rule_Fired_Flag = 1;
         return finish(E, "8878");
     }
     // Rule 16.
     if (S(k) == "is belonging" && Val(tok_or(E, s + 2)) > 0) {
-        E.slot(k) = "is including";
+        DO(E.slot(k) = "is including");
         return finish(E, "88");
     }
     // Rule 17: "this" as a determiner.
@@ -133,9 +133,9 @@ void Append_And_Or(Engine& E, long& flag) {
     const Text next = tok_or(E, s + 2);
     if (E.Word_Class < 3 && (next == "ja" || next == "tai")) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
-        if (!E.Pending_Word.empty()) E.slot(k) = E.Pending_Word + " " + S(k);
+        if (!E.Pending_Word.empty()) DO(E.slot(k) = E.Pending_Word + " " + S(k));
         if (flag_or(E, k) > 0) DO(E.set_mark_at(k, "g1"));
-        E.slot(k) += next == "ja" ? " and" : " or";
+        DO(E.slot(k) += next == "ja" ? " and" : " or");
         s += 2;
         E.Class_Codes += "01";
         flag = 1;
@@ -146,9 +146,9 @@ void Append_And_Or(Engine& E, long& flag) {
     if (k > 2 && E.Word_Class < 3 && E.code_tail("01") && E.Pending_Word.empty() &&
         (ends_with(S(k - 2), " or") || ends_with(S(k - 2), " and"))) {
         const long genitive = flag_or(E, k);
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
         DO(E.flag(k) = genitive);
         DO(E.flag(k + 2) = 0);
     }
@@ -158,15 +158,15 @@ void Append_And_Or(Engine& E, long& flag) {
         const long b = InStr(current, " ");
         if (b <= 0 || !in_list(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)
             return;
-        E.slot(k - 4) = S(k - 4) + " " + S(k - 2);
+        DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2));
         k -= 2;
-        cut_last_code(E);
-        E.slot(k) = current;
+        DO(cut_last_code(E));
+        DO(E.slot(k) = current);
         if (Left(S(k - 2), b) != Left(S(k), b)) return;
         Modifier_Rules(E, flag);
         if (word_done(E)) return;
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         flag = 1;
     }
@@ -177,15 +177,15 @@ void Join_Preposition_Possessive(Engine& E, long& flag) {
     // With no previous preposition every blank of the slot would go.
     if (k <= 2 || E.Previous_Pending_Word.empty()) return;
     const Text preposition = E.Previous_Pending_Word + " ";
-    E.slot(k) = stage::replace_whole_words(E.slot(k), preposition, "");
+    DO(E.slot(k) = stage::replace_whole_words(E.slot(k), preposition, ""));
     const Text slot = E.slot(k);
     const long b = InStr(slot, " ");
     if (b == 0 || !in_list(Left(slot, b - 1), " his her their its ")) return;
-    E.Pending_Word = E.Previous_Pending_Word + " " + Left(slot, b - 1);
-    E.slot(k) = Right(slot, Len(slot) - b);
+    DO(E.Pending_Word = E.Previous_Pending_Word + " " + Left(slot, b - 1));
+    DO(E.slot(k) = Right(slot, Len(slot) - b));
     Finish_Word_Case(E);
-    E.slot(k - 2) = stage::replace_whole_words(E.slot(k - 2), preposition, "");
-    E.slot(k - 2) = E.Pending_Word + " " + E.slot(k - 2) + " " + E.slot(k);
+    DO(E.slot(k - 2) = stage::replace_whole_words(E.slot(k - 2), preposition, ""));
+    DO(E.slot(k - 2) = E.Pending_Word + " " + E.slot(k - 2) + " " + E.slot(k));
     k -= 2;
     DO(E.set_code_at(k, "01"));
     flag = 1;

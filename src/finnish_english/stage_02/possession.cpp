@@ -30,7 +30,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         ((E.code_tail("01") && S(k - 1) == ", ") || E.code_tail("05"))) {
         const bool after_modifier = E.code_tail("05");
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         if (after_modifier) DO(E.set_code_at(k, "01"));
         return Flow::Finished;
@@ -38,12 +38,12 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
     // Rule 3: possession with the preposition already in the slot.
     {
         const long b = InStr(S(k), " ");
-        if (b > 0 && InStr(" in on with at ", " " + Left(S(k), b)) > 0 && tok_or(E, s + 2) == "on" &&
-            ends_in_list(word, 3, " lla ll\xE4 ")) {
+        if (WHEN(b > 0 && InStr(" in on with at ", " " + Left(S(k), b)) > 0 && tok_or(E, s + 2) == "on" &&
+                 ends_in_list(word, 3, " lla ll\xE4 "))) {
             Degree_Rules(E);
             if (word_done(E)) return Flow::Finished;
             E.Pending_Word.clear();
-            E.slot(k) += " has";
+            DO(E.slot(k) += " has");
             s += 2;
             return finish(E, "88");
         }
@@ -53,12 +53,12 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         if (tok_or(E, s + 2) == "on") {
             const char* ending = E.Plural_Flag == 0 ? " has" : " have";
             Finish_Word_Case(E);
-            E.slot(k) += ending;
+            DO(E.slot(k) += ending);
             s += 2;
             return finish(E, "88");
         }
         if (tok_or(E, s + 2) == "oli") {
-            E.slot(k) += " had";
+            DO(E.slot(k) += " had");
             s += 2;
             return finish(E, "88");
         }
@@ -66,7 +66,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
     // Rule 6: a genitive noun after a genitive modifier.
     if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_code_at(k, "01"));
         return Flow::Finished;
@@ -78,14 +78,14 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         DO(E.set_code_at(k - 2, "88"));
     // Rule 8.
     if (k > 2 && E.code_tail("01") && S(k) == "in the war between") {
-        E.slot(k - 2) = S(k) + " " + S(k - 2);
+        DO(E.slot(k - 2) = S(k) + " " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 9: an agent participle after a genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && Right(S(k), 3) == " by" &&
-        mark_or(E, k - 2) == "g1") {
+    if (WHEN(k > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && Right(S(k), 3) == " by" &&
+             mark_or(E, k - 2) == "g1")) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
@@ -98,16 +98,16 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
     if (k > 2 && in_list(S(k), E.Number_Words) && E.Pending_Word.empty() &&
         in_list(S(k - 2), " over under almost nearly ")) {
         const long genitive = flag_or(E, k);
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
         E.Class_Codes += "05";
         if (genitive != 0) DO(E.set_mark_at(k, "g1"));
         return Flow::Finished;
     }
     // Rule 12: "when" before a perfect verb.
     if (k > 2 && E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
-        E.slot(k - 2) = "when " + S(k - 2);
+        DO(E.slot(k - 2) = "when " + S(k - 2));
         E.Pending_Word.clear();
         Make_English_Verb_Form(E);
         E.Word_Class = 8;
@@ -117,10 +117,11 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         if (!has_blank(E.Headword)) Translate_Postposition(E);
         // One of its rules gives the word its code itself.
         if (word_done(E)) return Flow::Finished;
-        if (E.Word_Class == 81 && S(k - 2) == tok_or(E, s - 2) && capitalised(S(k - 2)) && Right(S(k - 2), 1) == "n")
+        if (WHEN(E.Word_Class == 81 && S(k - 2) == tok_or(E, s - 2) && capitalised(S(k - 2)) &&
+                 Right(S(k - 2), 1) == "n"))
             DO(E.set_mark_at(k - 2, "g1"));
         if (E.Word_Class == 81 && mark_or(E, k - 2) == "g1") {
-            E.slot(k - 2) = S(k) + " the " + S(k - 2);
+            DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
             k -= 2;
             DO(E.set_code_at(k, "88"));
             DO(E.set_mark_at(k, "  "));
@@ -146,27 +147,27 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     if (in_list(S(k), " my your our their his her its ")) E.Word_Class = 98;
     // Rule 16: "hold" before an infinitive is "should".
     if (k > 2 && E.code_tail("03") && plain_verb && flag_or(E, k) == 0) {
-        if (in_star_list(S(k - 2), "*hold*holds*to hold*")) E.slot(k - 2) = "should";
-        if (Right(S(k - 2), 7) == "holding") E.slot(k - 2) = "should";
+        if (in_star_list(S(k - 2), "*hold*holds*to hold*")) DO(E.slot(k - 2) = "should");
+        if (WHEN(Right(S(k - 2), 7) == "holding")) DO(E.slot(k - 2) = "should");
     }
     // Rule 17: a word on an even slot moves onto the odd slot before it.
     if (k % 2 == 0 && k > 1) {
-        E.slot(k - 1) = S(k);
-        E.slot(k).clear();
+        DO(E.slot(k - 1) = S(k));
+        DO(E.slot(k).clear());
         k -= 1;
     }
     // Rules 18 and 19: "clock" before a number, "being" for "olevat".
     if (k > 2 && S(k) == "clock" && Val(tok_or(E, s + 2)) > 0) return drop_word(E);
     if (k > 2 && S(k) == "being" && word == "olevat") return drop_word(E);
     // Rule 20.
-    if (S(k) == "earth" && word == "maata") E.slot(k) = "country";
+    if (S(k) == "earth" && word == "maata") DO(E.slot(k) = "country");
     // Rule 21: "accompany" before a verb is "could".
     if (plain_verb && k > 2)
         for (const char* form : Accompany_Forms)
-            if (S(k - 2) == form) E.slot(k - 2) = "could";
+            if (S(k - 2) == form) DO(E.slot(k - 2) = "could");
     if (plain_verb && k > 4)
         for (const char* form : Accompany_Forms)
-            if (S(k - 4) == form && Text(form) != "accompany") E.slot(k - 4) = "could";
+            if (S(k - 4) == form && Text(form) != "accompany") DO(E.slot(k - 4) = "could");
     // Rule 22: the infinitive after "could", "would" or "should".
     if (E.Word_Class == 3 && word == E.Headword &&
         ((k > 2 && in_list(LCase(S(k - 2)), " could would should ")) ||
@@ -175,18 +176,18 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     // Rule 23: "was" is "had" before a past participle.
     if (k > 2 && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
         ends_in_list(E.Current_Word_As_Written, 2, " ut yt ") && S(k - 2) == "was")
-        E.slot(k - 2) = "had";
+        DO(E.slot(k - 2) = "had");
     // Rule 24: a negated perfect after the negation verb.
     if (k > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Pending_Word.empty() &&
         (E.Verb_Form_Code == 3 || E.Verb_Form_Code == 2)) {
-        if (negation_alone(S(k - 2))) E.slot(k - 2) = E.Verb_Form_Code == 3 ? "has not been" : "has not";
+        if (negation_alone(S(k - 2))) DO(E.slot(k - 2) = E.Verb_Form_Code == 3 ? "has not been" : "has not");
         Make_English_Verb_Form(E);
         DO(E.set_code_at(k - 2, "88"));
         return finish(E, "03");
     }
     // Rule 25: "wood" after a number.
     if (k > 2 && S(k) == "wood" && Val(S(k - 2)) > 0) {
-        E.slot(k) = "trees";
+        DO(E.slot(k) = "trees");
         E.Word_Class = 2;
     }
     // Rules 26 and 27: a noun before punctuation loses its code.
@@ -198,25 +199,25 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     // the slot of "former", without a code.
     if (k > 2 && E.code_tail("05") && E.Word_Class == 5 && S(k - 2) == "former") {
         const long genitive = flag_or(E, k);
-        E.slot(k - 2) = "even " + S(k);
+        DO(E.slot(k - 2) = "even " + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
         DO(E.flag(k) = genitive);
     }
     // Rule 29: genitive coordination with "and" or "or".
     if (k > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && in_list(S(k - 2), " and or ") &&
         mark_or(E, k - 4) == "g1") {
         Finish_Word_Case(E);
-        E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + " " + S(k);
+        DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + " " + S(k));
         k -= 4;
-        cut_last_code(E);
+        DO(cut_last_code(E));
         return Flow::Finished;
     }
     // Rule 30: a genitive modifier with a pending "when" and a perfect.
     if (k > 2 && E.code_tail("05") && E.Word_Class == 3 && E.Pending_Word == "when" && E.Verb_Form_Code == 2 &&
         mark_or(E, k - 2) == "g1") {
         Make_English_Verb_Form(E);
-        E.slot(k - 2) = "when the " + S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = "when the " + S(k - 2) + " " + S(k));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
@@ -229,15 +230,15 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         in_list(S(k - 2), " me you us them him "))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 33: "mitä" and "sitä" before a comparative.
-    if (k > 2 && Right(E.Current_Word_As_Written, 4) == "mmin" && tok_or(E, E.Source_Count) != "?") {
-        if (LCase(tok_or(E, s - 2)) == "mit\xE4") E.slot(k - 2) = "the";
-        if (LCase(tok_or(E, s - 2)) == "sit\xE4") E.slot(k - 2) = "the";
+    if (WHEN(k > 2 && Right(E.Current_Word_As_Written, 4) == "mmin" && tok_or(E, E.Source_Count) != "?")) {
+        if (LCase(tok_or(E, s - 2)) == "mit\xE4") DO(E.slot(k - 2) = "the");
+        if (LCase(tok_or(E, s - 2)) == "sit\xE4") DO(E.slot(k - 2) = "the");
     }
     // Rule 34: a subject after a progressive verb goes before it.
     if (k > 3 && E.Word_Class < 3 && !tok_or(E, s + 1).empty() && E.Previous_Word_Class == 3 && flag_or(E, k) == 0 &&
         E.Pending_Word.empty() && begins_with(S(k - 2), "is ") && ends_with(S(k - 2), "ing") && !is_blank(S(k - 3))) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k) + " " + S(k - 2);
+        DO(E.slot(k - 2) = S(k) + " " + S(k - 2));
         k -= 2;
         return Flow::Finished;
     }

@@ -35,17 +35,17 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
     // Rule 2: a negated "be". The negation is used up here: the later rules
     // no longer see it.
     if (at.n > 0 && ends_with(S(k), " be")) {
-        E.slot(k) = Left(S(k), Len(S(k)) - 3) + " not be";
+        DO(E.slot(k) = Left(S(k), Len(S(k)) - 3) + " not be");
         DO(E.slot(at.n).clear());
         DO(E.set_code_at(at.n, "88"));
         at.n = find_code(E.Class_Codes, "78");
     }
     // Rule 3: a preposition repeated after a modifier.
-    if (k > 2 && at.b > 0 && E.code_tail("05") && E.Word_Class == 9 && previous_preposition_known &&
-        Left(S(k), at.b) == E.Previous_Pending_Word + " ") {
+    if (WHEN(k > 2 && at.b > 0 && E.code_tail("05") && E.Word_Class == 9 && previous_preposition_known &&
+             Left(S(k), at.b) == E.Previous_Pending_Word + " ")) {
         Degree_Rules(E);
         if (word_done(E)) return Flow::Finished;
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_code_at(k, "01"));
         return Flow::Finished;
@@ -58,7 +58,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
         const bool plural = E.Previous_Plural_Flag > 0;
         const char* auxiliary = E.Verb_Form_Code == 2 ? (plural ? "have not" : "has not") : (plural ? "do not" : "does not");
         Make_English_Verb_Form(E);
-        E.slot(k) = Text(auxiliary) + " " + S(k);
+        DO(E.slot(k) = Text(auxiliary) + " " + S(k));
         DO(E.set_code_at(at.n, "88"));
         E.Class_Codes += "03";
         DO(E.set_mark_at(k, "pp"));
@@ -70,7 +70,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
         return finish(E, "88");
     // Rule 8: "toimi" after a negation.
     if (at.n > 0 && S(k) == "action" && E.Current_Word_As_Written == "toimi") {
-        E.slot(k) = "function";
+        DO(E.slot(k) = "function");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
@@ -84,13 +84,14 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
     // Rule 10: the subject repeated in the pending word.
     if (has_blank(E.Pending_Word) && E.code_tail("29")) {
         const long blank = InStr(E.Pending_Word, " ");
-        if (LCase(Left(E.Pending_Word, blank - 1)) == LCase(S(k - 2))) E.Pending_Word = Mid(E.Pending_Word, blank + 1);
+        if (WHEN(LCase(Left(E.Pending_Word, blank - 1)) == LCase(S(k - 2))))
+            DO(E.Pending_Word = Mid(E.Pending_Word, blank + 1));
     }
     // Rule 11: a preposition that opens the sentence.
     if (k == 1 && leads_with_preposition(at)) return finish(E, "01", "pr");
     // Rule 12: "is" is "has" for a perfect.
     if (at.a > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && at.n == 0 && S(at.a) == "is") {
-        E.slot(at.a) = "has";
+        DO(E.slot(at.a) = "has");
         DO(E.set_code_at(at.a, "88"));
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
@@ -102,13 +103,13 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
 Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
     // Rules 13 and 14: the word's own preposition after a previous pending
     // word or a particle.
-    if (E.Word_Class == 9 && at.b > 0 && (!E.Previous_Pending_Word.empty() || E.Previous_Word_Class == 8) &&
-        leads_with_preposition(at) && Left(S(k), at.b - 1) != E.Previous_Pending_Word)
+    if (WHEN(E.Word_Class == 9 && at.b > 0 && (!E.Previous_Pending_Word.empty() || E.Previous_Word_Class == 8) &&
+             leads_with_preposition(at) && Left(S(k), at.b - 1) != E.Previous_Pending_Word))
         return finish(E, "01", "pr");
     // Rules 15 to 17: modals, infinitives, third-person plurals.
     if (at.n == 0 && in_list(S(k), " can could would should ")) return finish(E, "03");
     if (at.n == 0 && E.Word_Class == 3 && E.Pending_Word == "to" && E.Verb_Form_Code == 0) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     if (at.n == 0 && E.Word_Class == 3 && ends_in_list(written, 3, " vat v\xE4t ") && E.Pending_Word.empty())
@@ -117,23 +118,23 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
     if (at.n > 0 && at.n == k - 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
         negation_alone(S(at.n))) {
         if (tok_or(E, s - 2) == "ei") {
-            E.slot(k - 2) = "does not ";
+            DO(E.slot(k - 2) = "does not ");
             DO(E.set_code_at(at.n, "88"));
         }
         if (tok_or(E, s - 2) == "eiv\xE4t") {
-            E.slot(k - 2) = "do not ";
+            DO(E.slot(k - 2) = "do not ");
             DO(E.set_code_at(at.n, "88"));
         }
     }
     // Rule 19: the perfect auxiliary two words back.
     if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
-        E.slot(k - 4) = stage::replace_whole_words(S(k - 4), " do ", " have ");
-        E.slot(k - 4) = stage::replace_whole_words(S(k - 4), " does ", " has ");
+        DO(E.slot(k - 4) = stage::replace_whole_words(S(k - 4), " do ", " have "));
+        DO(E.slot(k - 4) = stage::replace_whole_words(S(k - 4), " does ", " has "));
     }
     // Rule 20: a genitive noun after a modifier.
     if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_code_at(k, "01"));
         return Flow::Finished;
@@ -159,10 +160,10 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
     // Rule 25: the subject before "is coming".
     if (k == 5 && E.Class_Codes == "0188" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
         S(3) == "is coming") {
-        if (E.Plural_Flag > 0) E.slot(3) = "are coming";
+        if (E.Plural_Flag > 0) DO(E.slot(3) = "are coming");
         if (mark_or(E, 1) == "pr") {
             Finish_Word_Case(E);
-            E.slot(1) = S(5) + " " + S(3) + " " + S(1);
+            DO(E.slot(1) = S(5) + " " + S(3) + " " + S(1));
             E.Class_Codes = "88";
             k = 1;
             DO(E.set_mark_at(1, "  "));

@@ -30,8 +30,8 @@ constexpr Take_Object Take_Objects[] = {
 
 // The perfect auxiliary for a form of "be" (rules 3, 4 and 20).
 void Be_As_Have(Engine& E, long n, const char* is_as, const char* are_as) {
-    if (slot_or(E, n) == "is") E.slot(n) = is_as;
-    if (slot_or(E, n) == "are") E.slot(n) = are_as;
+    if (slot_or(E, n) == "is") DO(E.slot(n) = is_as);
+    if (slot_or(E, n) == "are") DO(E.slot(n) = are_as);
 }
 
 }  // namespace
@@ -42,14 +42,14 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
 
     // Rule 1: a postposition before its genitive after noun, verb, noun.
     if (k > 6 && E.code_tail("010301") && E.Word_Class == 81 && mark_or(E, k - 2) == "g1") {
-        E.slot(k - 2) = S(k) + " the " + S(k - 2);
+        DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k - 4, "88"));
         return Flow::Finished;
     }
     // Rule 2.
     if (k > 2 && E.code_tail("01") && E.Word_Class == 5 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "g1") {
-        E.slot(k - 2) += "'s";
+        DO(E.slot(k - 2) += "'s");
         E.Word_Class = 1;
     }
     // Rules 3 and 4: "is" and "are" before perfects and past participles.
@@ -57,31 +57,31 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     if (k > 2 && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 3)
         Be_As_Have(E, k - 2, "has been", "have been");
     // Rules 5 and 6.
-    if (k > 2 && E.Word_Class < 3 && E.Headword == tok_or(E, s) && S(k - 2) == "them") E.slot(k - 2) = "their";
-    if (k > 2 && genitive && S(k - 2) == "to be") E.slot(k - 2).clear();
+    if (k > 2 && E.Word_Class < 3 && E.Headword == tok_or(E, s) && S(k - 2) == "them") DO(E.slot(k - 2) = "their");
+    if (k > 2 && genitive && S(k - 2) == "to be") DO(E.slot(k - 2).clear());
     // Rule 7: "tapaa" as the verb "meet".
     if (k > 2 && S(k) == "way" && tok_or(E, s) == "tapaa" && S(k - 1) != " ") {
-        E.slot(k) = "meet";
+        DO(E.slot(k) = "meet");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 8: a person word dropped from the previous slot.
     if (k > 2 && E.Word_Class < 3) {
         const Text before = tok_or(E, s - 2);
-        if (!in_list(Left(before, 3), " ihm hen asu "))
+        if (WHEN(!in_list(Left(before, 3), " ihm hen asu ")))
             for (const char* person : Person_Words)
-                if (ends_with(S(k - 2), person)) E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - Len(person));
+                if (ends_with(S(k - 2), person)) DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - Len(person)));
         if (ends_with(before, "lainen")) DO(E.set_code_at(k - 2, "05"));
     }
     // Rule 9.
     if (S(k) == "is expected") return finish(E, "03", "pp");
     // Rule 10: "from year" and its number.
     if (S(k) == "from year" && Val(tok_or(E, s + 2)) > 0) {
-        E.slot(k) += " " + tok_or(E, s + 2);
+        DO(E.slot(k) += " " + tok_or(E, s + 2));
         s += 2;
     }
     // Rule 11: "he" for a female possessor.
-    if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") E.slot(k) = "she " + Mid(S(k), 4);
+    if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") DO(E.slot(k) = "she " + Mid(S(k), 4));
     // Rules 12 and 13: genitive modifiers.
     if (genitive && S(k) == "hundreds of") {
         E.Word_Class = 5;
@@ -91,7 +91,7 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     // Rule 14: words before a genitive.
     if (k > 2 && flag_or(E, k) > 0) {
         if (S(k - 2) == "almost") DO(E.set_mark_at(k - 2, "g1"));
-        if (S(k - 2) == "way") E.slot(k - 2) = "meets";
+        if (S(k - 2) == "way") DO(E.slot(k - 2) = "meets");
     }
     // Rule 15: the genitive from the headword.
     if (E.Word_Class < 3 && E.Pending_Word.empty() &&
@@ -102,20 +102,20 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
         const char* auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(k) = auxiliary + S(k);
+        DO(E.slot(k) = auxiliary + S(k));
         return finish(E, "03");
     }
     // Rule 17: the infinitive after a pending "to".
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && !E.code_tail("88") &&
         E.Previous_Pending_Word == "to") {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 18: a base-form verb after punctuation as a progressive.
     if (k > 2 && E.Word_Class == 3 && E.Headword == written && tok_or(E, s - 1) != " ") {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(k) = "is " + S(k);
+        DO(E.slot(k) = "is " + S(k));
         return finish(E, "03");
     }
     // Rule 19.
@@ -140,7 +140,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     if (begins_with(S(k), "with ") && E.Word_Class == 9 && tok_or(E, s + 2) == "ei" && tok_or(E, s + 4) != "ole") {
         Degree_Rules(E);
         if (word_done(E)) return Flow::Finished;
-        E.slot(k) += " has nox";
+        DO(E.slot(k) += " has nox");
         s += 2;
         return finish(E, "88");
     }
@@ -148,14 +148,14 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(tok_or(E, s)) &&
         capitalised(tok_or(E, s + 2)) && ends_with(tok_or(E, s + 2), "n")) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 23: a translative "to be" after a "to" slot.
     if (k > 2 && begins_with(S(k), "to be ") && ends_with(written, "n") && begins_with(S(k - 2), "to ")) {
-        E.slot(k) = Mid(S(k), 7);
+        DO(E.slot(k) = Mid(S(k), 7));
         return finish(E, "05", "g1");
     }
     // Rule 24: a translative "to be" in front of a genitive. The word goes
@@ -165,24 +165,24 @@ Flow Stage_2::Genitives_Senses_Capitals() {
         mark_or(E, k - 2) == "g1") {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (left_by_flag(E) || word_done(E)) return Flow::Finished;
-        E.slot(k - 2) = "to be " + S(k - 2);
+        DO(E.slot(k - 2) = "to be " + S(k - 2));
         if (E.Pending_Word == "to be") E.Pending_Word.clear();
     }
     // Rules 25 to 27: word senses.
     if (E.code_tail("01") && S(k) == "bit" && tok_or(E, s) == "palaa") {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
-        E.slot(k) = "burn";
+        DO(E.slot(k) = "burn");
     }
     if (E.Previous_Word_Class < 3 && S(k) == "company" && tok_or(E, s) == "seuraa" && E.Previous_Plural_Flag == 0) {
-        E.slot(k) = "follow";
+        DO(E.slot(k) = "follow");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (S(k) == "smash" && written == "Hamas") E.slot(k) = "Hamas";
+    if (S(k) == "smash" && written == "Hamas") DO(E.slot(k) = "Hamas");
     // Rule 28: "is" two words back before a perfect.
     if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(k - 4), " is"))
-        E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 3) + " has";
+        DO(E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 3) + " has");
     // Rule 29: a "to have" slot neutralised.
     if (k > 2 && E.Word_Class < 3 && flag_or(E, k) == 0 && E.Pending_Word.empty() && begins_with(S(k - 2), "to have ")) {
         DO(E.set_code_at(k - 2, "88"));
@@ -191,32 +191,32 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     // Rules 30 and 31: "take" with "vastuun" or "kantaa".
     for (const Take_Object& row : Take_Objects)
         if (S(k) == "take" && tok_or(E, s + 4) == row.token) {
-            E.slot(k) += row.appended;
+            DO(E.slot(k) += row.appended);
             DO(E.token(s + 4).clear());
         }
     // Rules 32 and 33.
-    if (k == 1 && S(k) == "sea") E.slot(k) = "meri";
-    if (tok_or(E, s) == "me" && S(k) == "me") E.slot(k) = "minun";
+    if (k == 1 && S(k) == "sea") DO(E.slot(k) = "meri");
+    if (tok_or(E, s) == "me" && S(k) == "me") DO(E.slot(k) = "minun");
     // Rule 34: a capitalised noun.
-    if (E.code_tail("01") && E.Word_Class < 3 && capitalised(written)) E.slot(k) = shared::capitalise(S(k));
+    if (E.code_tail("01") && E.Word_Class < 3 && capitalised(written)) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rule 35: "clock" before a time (the last word has none after it).
     {
         const Text next = tok_or(E, s + 2);
-        if (S(k) == "clock" && !next.empty() && InStr("0123456789", Left(next, 1)) > 0) E.slot(k) = "at";
+        if (WHEN(S(k) == "clock" && !next.empty() && InStr("0123456789", Left(next, 1)) > 0)) DO(E.slot(k) = "at");
     }
     // Rule 36.
     if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(k - 4), " are"))
-        E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 4) + " have";
+        DO(E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 4) + " have");
     // Rule 37: "the" before a first noun followed by a number.
     {
         const Text next = tok_or(E, s + 2);
-        if (k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
-            not_upper_first(next) && Val(next) != 0 && LCase(Left(S(k), 1)) != LCase(Left(tok_or(E, s), 1)))
-            E.slot(k) = "the " + S(k);
+        if (WHEN(k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
+                 not_upper_first(next) && Val(next) != 0 && LCase(Left(S(k), 1)) != LCase(Left(tok_or(E, s), 1))))
+            DO(E.slot(k) = "the " + S(k));
     }
     // Rule 38: "has got" with "kiinni" two words on.
     if (S(k) == "has got" && tok_or(E, s + 4) == "kiinni") {
-        E.slot(k) = "has caught";
+        DO(E.slot(k) = "has caught");
         DO(E.token(s + 4).clear());
     }
     return Flow::Go_On;

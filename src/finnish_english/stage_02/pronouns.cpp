@@ -34,23 +34,23 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     // Rule 1.
     for (const Word_Left_As_Given& row : Words_Left_As_Given)
         if (S(k) == row.slot && tok_or(E, s) == row.token) {
-            E.slot(k) = row.becomes;
+            DO(E.slot(k) = row.becomes);
             E.Word_Class = row.word_class;
         }
     // Rules 2 to 7: fixed words.
-    if (S(k) == "do" && E.Plural_Flag == 0) E.slot(k) = "does";
+    if (S(k) == "do" && E.Plural_Flag == 0) DO(E.slot(k) = "does");
     if (S(k) == "came") {
-        E.slot(k) = "come";
+        DO(E.slot(k) = "come");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     if (S(k) == "after which") return finish(E, "88");
-    if (S(k) == "outside" && tok_or(E, s + 1) == "- ") E.slot(k) = "foreign";
+    if (S(k) == "outside" && tok_or(E, s + 1) == "- ") DO(E.slot(k) = "foreign");
     if (S(k) == "over" && tok_or(E, s) == "yli") return finish(E, "05");
     if (S(k) == "have made") return finish(E, "03", "pp");
     // Rule 8: "from year" with a number and "lähtien".
     if (S(k) == "from year" && Val(tok_or(E, s + 2)) > 0 && tok_or(E, s + 4) == "l\xE4htien") {
-        E.slot(k) = "as from the year " + tok_or(E, s + 2);
+        DO(E.slot(k) = "as from the year " + tok_or(E, s + 2));
         s += 4;
         E.Word_Class = 8;
     }
@@ -58,7 +58,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     if (S(k) == "more" && tok_or(E, s + 1) != " ") return finish(E, "05");
     // Rule 10.
     if (S(k) == "take" && tok_or(E, s + 4) == "kunnian") {
-        E.slot(k) = "take the credit";
+        DO(E.slot(k) = "take the credit");
         DO(E.token(s + 4).clear());
     }
     // Rule 11: a dictionary-form verb after "ja" or "tai".
@@ -67,14 +67,14 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     // Rule 12: a verb before its pronoun object.
     if (k > 2 && E.Word_Class == 3 && E.Pending_Word == "to" && !E.code_tail("0388") &&
         in_list(LCase(tok_or(E, s - 2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ")) {
-        E.slot(k - 2) = "to " + S(k) + " " + LCase(S(k - 2));
+        DO(E.slot(k - 2) = "to " + S(k) + " " + LCase(S(k - 2)));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 13: "would" before a verb.
     if (!has_code(E, "78") && E.Pending_Word == "would") {
-        E.slot(k) = "would " + S(k);
+        DO(E.slot(k) = "would " + S(k));
         return finish(E, "03");
     }
     const bool genitive_noun = E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0;
@@ -85,9 +85,9 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     // joined slot goes on without a code.
     if (k > 3 && genitive_noun && not_upper_first(tok_or(E, s)) && flag_or(E, k - 2) > 0 &&
         !shared::contains(S(k - 2), "'s") && capitalised(S(k - 2))) {
-        E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
     }
     // Rules 16 and 17: a possessive joined to its possessor.
     const bool possessed = k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) == 0 &&
@@ -95,7 +95,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     if (possessed && dictionary_form && mark_or(E, k - 2) == "g1") {
         const char* ending = E.Previous_Plural_Flag > 0 ? "' " : "'s ";
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + ending + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + ending + S(k));
         k -= 2;
         DO(E.set_code_at(k, "01"));
         DO(E.set_mark_at(k, "  "));
@@ -103,27 +103,27 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     }
     if (possessed && mark_or(E, k - 2) == "g1" && !shared::contains(S(k - 2), "'s") && capitalised(S(k - 2))) {
         Finish_Word_Case(E);
-        E.slot(k - 2) = S(k - 2) + "'s " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + "'s " + S(k));
         k -= 2;
         DO(E.set_mark_at(k, "  "));
         return Flow::Finished;
     }
     // Rule 18: a verb after a verb takes "to".
     if (E.code_tail("03") && E.Word_Class == 3 && dictionary_form) {
-        E.slot(k) = "to " + S(k);
+        DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 19: a genitive after a hyphen; the joined slot goes on.
     if (k > 2 && E.code_tail("01") && flag_or(E, k) > 0 && tok_or(E, s - 1) == " -") {
-        E.slot(k - 2) = S(k - 2) + " " + S(k);
+        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
-        cut_last_code(E);
+        DO(cut_last_code(E));
     }
     // Rule 20: the possessive of a singular first word; the joined slot 1 is
     // the current word, without a code.
     if (k > 2 && E.Class_Codes == "01" && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Plural_Flag > 0 &&
         E.Pending_Word.empty() && flag_or(E, 1) > 0 && E.Previous_Plural_Flag == 0) {
-        E.slot(1) = S(1) + "'s " + S(k);
+        DO(E.slot(1) = S(1) + "'s " + S(k));
         k = 1;
         E.Class_Codes.clear();
     }

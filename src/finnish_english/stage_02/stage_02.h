@@ -20,7 +20,11 @@ struct Stage_2 {
     long& k = E.Output_Index;
     long& s = E.Source_Index;
     const Text& written = E.Current_Word_As_Written;
-    // Slot i ("" outside the slots).
+    // Slot i ("" outside the slots). A rule test that reads a slot, token or
+    // mark before the first word reads "" (and the rules that look back
+    // first ask for k > 2): a failing read would let the test hold, and the
+    // first word of every sentence would be merged into a slot before the
+    // sentence or finished by a rule meant for a later word.
     Text S(long i) const { return stage::slot_or(E, i); }
 
     // Block 1, rules 1 to 37: shared prepositions, possession, genitives, postpositions.

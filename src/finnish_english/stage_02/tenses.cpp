@@ -29,12 +29,12 @@ bool first_word_is_preposition(const Engine& E, const Text& slot, bool lower) {
 // Rules 1 to 11.
 Flow Stage_2::Function_Words_And_Capitals() {
     // Rule 1: "part" takes "of".
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && Right(S(k - 2), 5) == " part")
-        E.slot(k - 2) += " of";
+    if (WHEN(k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && Right(S(k - 2), 5) == " part"))
+        DO(E.slot(k - 2) += " of");
     // Rule 2: "is" is "has" before a perfect.
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && S(k - 1) == " " && begins_with(S(k - 2), "is ") &&
         E.Pending_Word != "was")
-        E.slot(k - 2) = "has " + Mid(S(k - 2), 4);
+        DO(E.slot(k - 2) = "has " + Mid(S(k - 2), 4));
     // Rule 3: a function word that begins with a preposition.
     if (E.Word_Class == 9 && first_word_is_preposition(E, S(k), true)) {
         if (k > 2 && E.code_tail("01") && capitalised(E.Current_Word_As_Written) && mark_or(E, k - 2) == "g1" &&
@@ -46,8 +46,8 @@ Flow Stage_2::Function_Words_And_Capitals() {
         // without a code.
         if (k > 2 && !E.Pending_Word.empty() &&
             in_list(LCase(S(k - 2)), " over under almost different whole all last next still yet much many ")) {
-            E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k);
-            cut_last_code(E);
+            DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
+            DO(cut_last_code(E));
             k -= 2;
             DO(E.set_mark_at(k, "  "));
         }
@@ -55,16 +55,17 @@ Flow Stage_2::Function_Words_And_Capitals() {
         if (E.Plural_Flag == 0) Finish_Word_Case(E);
     }
     // Rules 4 and 5.
-    if (begins_with(S(k), "with ") && in_list(tok_or(E, s + 2), " on oli ")) E.slot(k) = "on " + Mid(S(k), 6);
-    if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") E.slot(k) = "she " + Mid(S(k), 4);
+    if (begins_with(S(k), "with ") && in_list(tok_or(E, s + 2), " on oli ")) DO(E.slot(k) = "on " + Mid(S(k), 6));
+    if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") DO(E.slot(k) = "she " + Mid(S(k), 4));
     // Rules 6 and 7: capitals from the source word.
-    if (k > 2 && !has_blank(S(k)) && tok_or(E, s) == UCase(tok_or(E, s))) E.slot(k) = UCase(S(k));
-    if (k > 2 && E.Word_Is_Capitalised > 0) E.slot(k) = shared::capitalise(S(k));
+    if (k > 2 && !has_blank(S(k)) && tok_or(E, s) == UCase(tok_or(E, s))) DO(E.slot(k) = UCase(S(k)));
+    if (k > 2 && E.Word_Is_Capitalised > 0) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rules 8 and 9: "their".
-    if (shared::contains(S(k), " its ") && E.Possessor_Pronoun == "their") E.slot(k) = stage::replace_whole_words(S(k), " its ", " their ");
+    if (shared::contains(S(k), " its ") && E.Possessor_Pronoun == "their")
+        DO(E.slot(k) = stage::replace_whole_words(S(k), " its ", " their "));
     if (k > 2 && shared::contains(S(k - 2), " and ")) E.Possessor_Pronoun = "their";
     // Rule 10: an empty separator.
-    if (k > 2 && E.Output_Slots.Has(k - 1) && S(k - 1).empty()) E.slot(k - 1) = " ";
+    if (k > 2 && S(k - 1).empty()) DO(E.slot(k - 1) = " ");
     // Rule 11.
     if (E.Previous_Pending_Word == "in" && E.Pending_Word == "in his") E.Pending_Word = "in";
     return Flow::Go_On;
@@ -75,31 +76,32 @@ Flow Stage_2::Senses_Tenses_Numbers() {
     // Rules 12 to 16: word senses.
     if (S(k) == "other" && written == "muita") E.Plural_Flag = 1;
     if (S(k) == "permit" && written == "lupaa" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag == 0) {
-        E.slot(k) = "promise";
+        DO(E.slot(k) = "promise");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     if (S(k) == "eli") {
-        E.slot(k) = "in order to";
+        DO(E.slot(k) = "in order to");
         E.Word_Class = 8;
     }
-    if (S(k) == "impact on" && tok_or(E, s + 1) != " ") E.slot(k) = "impact";
-    if (E.Possessor_Pronoun == "her" && shared::contains(S(k), "himself")) E.slot(k) = stage::replace_whole_words(S(k), "himself", "herself");
+    if (S(k) == "impact on" && tok_or(E, s + 1) != " ") DO(E.slot(k) = "impact");
+    if (E.Possessor_Pronoun == "her" && shared::contains(S(k), "himself"))
+        DO(E.slot(k) = stage::replace_whole_words(S(k), "himself", "herself"));
     // Rule 17.
     if (S(k) == "is believed to be") return finish(E, "03", "pp");
     // Rule 18.
-    if (k > 3 && S(k) == "separate" && E.Word_Class == 3 && capitalised(S(k - 2))) E.slot(k) = "resign";
+    if (k > 3 && S(k) == "separate" && E.Word_Class == 3 && capitalised(S(k - 2))) DO(E.slot(k) = "resign");
     // Rule 19: a noun after "by".
     if (k > 2 && E.Word_Class < 3 && flag_or(E, k) == 0 && begins_with(S(k - 2), "by ")) {
         Finish_Word_Case(E);
-        E.slot(k) = "the " + S(k);
+        DO(E.slot(k) = "the " + S(k));
         return finish(E, "01");
     }
     // Rule 20: the participle after "has not" or "have not".
     if (k > 4 && E.code_tail("9588") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
         in_star_list(S(k - 4), "*has not*have not*")) {
         Make_English_Verb_Form(E);
-        if (!begins_with(S(k), "been ")) E.slot(k) = "been " + S(k);
+        if (!begins_with(S(k), "been ")) DO(E.slot(k) = "been " + S(k));
         return finish(E, "03");
     }
     // Rule 21: clause restructuring after a noun and a verb.

@@ -41,36 +41,40 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         before = stage::replace_whole_words(before, "  ", " the ");
     }
     // Rule 83.
-    if (E.code_tail("0105") && E.Word_Class == 9 && begins_with(Sp(E), "to ") && begins_with(S(E, p - 4), "from "))
-        set_code(E, p - 4, "88");
+    if (WHEN(E.code_tail("0105") && E.Word_Class == 9 && begins_with(Sp(E), "to ") &&
+             begins_with(S(E, p - 4), "from ")))
+        DO(set_code(E, p - 4, "88"));
     // Rules 84 and 85.
     if (Sp(E) == "was") E.Word_Class = 95;
     if (Sp(E) == "in this") {
         append(E, "05");
-        set_mark(E, p, "pr");
+        DO(set_mark(E, p, "pr"));
         return Flow::Finished;
     }
     // Rules 86 to 89: the previous word's code made neutral.
-    if (E.code_tail("01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "sm")) set_code(E, p - 2, "88");
-    if (E.code_tail("01") && G(E, p) > 0 && begins_with(S(E, p - 2), "to be ")) set_code(E, p - 2, "88");
-    if (E.code_tail("01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "possibility"))
-        set_code(E, p - 2, "88");
-    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && mark(E, p - 2) == "g1" &&
-        not_lower_first(T(E, j - 2)))
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "sm")))
+        DO(set_code(E, p - 2, "88"));
+    if (WHEN(E.code_tail("01") && G(E, p) > 0 && begins_with(S(E, p - 2), "to be "))) DO(set_code(E, p - 2, "88"));
+    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "possibility")))
+        DO(set_code(E, p - 2, "88"));
+    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) &&
+             mark(E, p - 2) == "g1" && not_lower_first(T(E, j - 2))))
+        DO(set_code(E, p - 2, "88"));
     // Rule 90: an article for a bare noun after a verb.
     {
         bool article = false;
-        if (E.code_tail("03") && E.Headword == W && E.Plural_Flag == 0 && T(E, j + 1) == " " && !ends_with(Sp(E), "ly"))
+        if (WHEN(E.code_tail("03") && E.Headword == W && E.Plural_Flag == 0 && T(E, j + 1) == " " &&
+                 !ends_with(Sp(E), "ly")))
             article = true;
-        if (E.code_tail("03") && G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " && !ends_with(Sp(E), "ly"))
+        if (WHEN(E.code_tail("03") && G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " &&
+                 !ends_with(Sp(E), "ly")))
             article = true;
         // A number stops it, written in digits or as a word ("osti kaksi
         // lippua": "two" stays a modifier of the noun after it).
-        if (not_lower_first(T(E, j)) || Val(W) > 0 || in_list(Sp(E), E.Number_Words)) article = false;
+        if (WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || in_list(Sp(E), E.Number_Words))) article = false;
         if (!E.Pending_Word.empty()) article = false;
-        if (p > 4 && article && mark(E, p - 4, 4) == "prpp") article = false;
-        if (article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5)) {
+        if (WHEN(p > 4 && article && mark(E, p - 4, 4) == "prpp")) article = false;
+        if (WHEN(article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5))) {
             Text art;
             Article_For_Slot(E, p, art);
             Sp(E) = art + " " + Sp(E);
@@ -86,11 +90,11 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         before = stage::replace_whole_words(before, " an ", " the ");
     }
     // Rule 92: an adjective after a genitive joins it with "'s" or "'".
-    if (p > 2 && E.code_tail("01") && E.Word_Class == 5 && G(E, p) > 0 && !E.code_tail("0301") &&
-        mark(E, p - 2) == "g1") {
-        E.slot(p - 2) += (E.Previous_Plural_Flag == 0 ? "'s " : "' ") + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class == 5 && G(E, p) > 0 && !E.code_tail("0301") &&
+             mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) += (E.Previous_Plural_Flag == 0 ? "'s " : "' ") + Sp(E));
         p -= 2;
-        set_code(E, p, "05");
+        DO(set_code(E, p, "05"));
         return Flow::Finished;
     }
     // Rule 93.
@@ -102,85 +106,89 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "01");
     }
     // Rules 94 and 95: "eri" as "different".
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && S(E, p - 2) == "different" && T(E, j - 2) == "eri") {
-        E.slot(p - 2) = "different " + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && S(E, p - 2) == "different" && T(E, j - 2) == "eri")) {
+        DO(E.slot(p - 2) = "different " + Sp(E));
         p -= 2;
-        cut_codes(E, 1);
+        DO(cut_codes(E, 1));
     }
-    if (Sp(E) == "different" && T(E, j) == "eri") return finish(E, "05");
+    if (WHEN(Sp(E) == "different" && T(E, j) == "eri")) return finish(E, "05");
     // Rule 96.
-    if (p > 4 && E.code_tail("0505") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 4) == "g1" &&
-        S(E, p - 2) == "different") {
+    if (WHEN(p > 4 && E.code_tail("0505") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 4) == "g1" &&
+             S(E, p - 2) == "different")) {
         Finish_Word_Case(E);
-        E.slot(p - 4) += " different " + Sp(E);
+        DO(E.slot(p - 4) += " different " + Sp(E));
         p -= 4;
-        cut_codes(E, 2);
+        DO(cut_codes(E, 2));
         return finish(E, "01");
     }
     // Rule 97.
-    if (p > 2 && E.code_tail("01") && Sp(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1") {
-        E.slot(p - 2) = "from the " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) = "from the " + S(E, p - 2));
         p -= 2;
-        set_code(E, p, "88");
-        set_mark(E, p, "  ");
+        DO(set_code(E, p, "88"));
+        DO(set_mark(E, p, "  "));
         return Flow::Finished;
     }
     // Rule 98.
-    if (E.code_tail("01") && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "g1")
+    if (WHEN(E.code_tail("01") && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 2) == "g1"))
         return finish(E, "05");
     // Rule 99.
-    if (E.code_tail("01") && E.Word_Class == 3 && Sp(E) == "function" && W == "toimia" && mark(E, p - 2) == "g1") {
+    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && Sp(E) == "function" && W == "toimia" &&
+             mark(E, p - 2) == "g1")) {
         Sp(E) = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 100: "in a week" after a numeral.
-    if (p > 2 && E.code_tail("05") && E.Pending_Word == "in" && in_list(Sp(E), " day week month year ") &&
-        mark(E, p - 2) == "Nu") {
-        E.slot(p - 2) += " a " + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("05") && E.Pending_Word == "in" && in_list(Sp(E), " day week month year ") &&
+             mark(E, p - 2) == "Nu")) {
+        DO(E.slot(p - 2) += " a " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 101.
-    if (E.Word_Class == 9 && begins_with(Sp(E), "with ") && in_list(T(E, j + 2), " on oli ")) {
+    if (WHEN(E.Word_Class == 9 && begins_with(Sp(E), "with ") && in_list(T(E, j + 2), " on oli "))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 102.
     if (p > 2 && Sp(E) == "ticket") {
         if (E.code_tail("05")) Sp(E) = "flag";
-        if (not_lower_first(S(E, p - 2))) Sp(E) = "flag";
+        if (WHEN(not_lower_first(S(E, p - 2)))) Sp(E) = "flag";
     }
     // Rule 103.
-    if (p > 2 && E.Word_Class < 3 && G(E, p) > 0 && has(Sp(E), "'s")) {
+    if (WHEN(p > 2 && E.Word_Class < 3 && G(E, p) > 0 && has(Sp(E), "'s"))) {
         E.Word_Class = 1;
-        set_G(E, p, 0);
+        DO(set_G(E, p, 0));
     }
     // Rule 104 (an empty slot counts as ending in a digit).
-    if (T(E, j + 1) != " " && last_digit(Sp(E), true) && E.Pending_Word.empty() && G(E, p) == 0) return finish(E, "05");
+    if (WHEN(T(E, j + 1) != " " && last_digit(Sp(E), true) && E.Pending_Word.empty() && G(E, p) == 0))
+        return finish(E, "05");
     // Rule 105.
-    if (Val(Sp(E)) > 0 && E.Word_Class != 5 && E.Pending_Word.empty() && G(E, p) == 0) E.Word_Class = 5;
+    if (WHEN(Val(Sp(E)) > 0 && E.Word_Class != 5 && E.Pending_Word.empty() && G(E, p) == 0)) E.Word_Class = 5;
     // Rule 106.
     if (Sp(E) == "his" && E.Possessor_Pronoun == "her") Sp(E) = "her";
     // Rule 107.
-    if (p > 2 && in_list(Sp(E), E.Number_Words) && S(E, p - 2) == "clock") E.slot(p - 2).clear();
+    if (WHEN(p > 2 && in_list(Sp(E), E.Number_Words) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
     // Rule 108.
     if (ends_with(E.Pending_Word, " its")) replace_tail(E.Pending_Word, " its", "");
     // Rule 109.
-    if (ends_with(Sp(E), "calculate") && Val(T(E, j + 2)) > 0) replace_tail(Sp(E), "calculate", "drop");
+    if (WHEN(ends_with(Sp(E), "calculate") && Val(T(E, j + 2)) > 0)) replace_tail(Sp(E), "calculate", "drop");
     // Rule 110.
     if (E.code_tail("01") && Sp(E) == "one" && W == "yksi") return finish(E, "05");
     // Rule 111: a noun after a genitive joins it with "'s".
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s")) {
+    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s"))) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += "'s " + Sp(E);
+        DO(E.slot(p - 2) += "'s " + Sp(E));
         p -= 2;
-        set_mark(E, p, "  ");
+        DO(set_mark(E, p, "  "));
         return Flow::Finished;
     }
     // Rule 112.
-    if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4, 4) == "  pp")
+    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 4, 4) == "  pp"))
         shared::blank_marks(E, p - 4, 4);
     // Rule 113.
     if (p == 1 && E.Word_Class == 9 && !has(Sp(E), " ")) return finish(E, "88");
@@ -192,47 +200,49 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "05");
     }
     // Rule 115.
-    if (E.code_tail("95") && E.Word_Class == 3 && E.Pending_Word.empty() && G(E, p) == 0 && S(E, p - 2) == "would like")
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("95") && E.Word_Class == 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             S(E, p - 2) == "would like"))
+        DO(set_code(E, p - 2, "88"));
     // Rule 116.
-    if (not_lower_first(T(E, j)) && LCase(T(E, j + 2)) == "oyj:n") {
+    if (WHEN(not_lower_first(T(E, j)) && LCase(T(E, j + 2)) == "oyj:n")) {
         Sp(E) += " OYJ";
         j += 2;
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
     }
     // Rules 117 to 120.
     if (begins_with(Sp(E), "To ")) Sp(E)[0] = 't';
     if (E.Held_Question_Verb == "hear") E.Held_Question_Verb = "belong";
     if (p == 1 && begins_with(Sp(E), "to have ")) {
         replace_lead(Sp(E), "to have ", "");
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
     }
-    if (Sp(E) == "point-of-view" && T(E, j) == "Kanta") {
+    if (WHEN(Sp(E) == "point-of-view" && T(E, j) == "Kanta")) {
         Sp(E) = "Kanta";
         E.Word_Class = 2;
     }
     // Rules 121 to 123.
     for (const Verb_Phrase_Row& row : Verb_Phrase_Rows)
-        if (Sp(E) == row.slot && T(E, j + row.ahead) == row.token) {
+        if (WHEN(Sp(E) == row.slot && T(E, j + row.ahead) == row.token)) {
             Sp(E) = row.phrase;
-            if (row.consumed) set_T(E, j + row.ahead, "");
+            if (row.consumed) DO(set_T(E, j + row.ahead, ""));
         }
     // Rule 124.
-    if (E.Class_Codes == "05" && in_list(LCase(S(E, p - 2)), E.Number_Words)) set_mark(E, 1, "Nu");
+    if (WHEN(E.Class_Codes == "05" && in_list(LCase(S(E, p - 2)), E.Number_Words))) DO(set_mark(E, 1, "Nu"));
     // Rule 125.
     if (E.Word_Class == 8 && (begins_with(Sp(E), "do not ") || begins_with(Sp(E), "does not "))) return finish(E, "88");
     // Rule 126.
     Sp(E) = stage::replace_whole_words(Sp(E), " person ", " ");
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
-    if (p > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && mark(E, p - 2) == "g1") {
+    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") &&
+             mark(E, p - 2) == "g1")) {
         static constexpr const char* Heads[][2] = {
             {"to be a ", "to be a "}, {"to be an ", "to be the "}, {"to be the ", "to be the "}};
         for (const auto& head : Heads)
             if (begins_with(Sp(E), head[0])) {
                 replace_lead(Sp(E), head[0], "");
-                E.slot(p - 2) = head[1] + S(E, p - 2) + S(E, p - 1) + Sp(E);
+                DO(E.slot(p - 2) = head[1] + S(E, p - 2) + S(E, p - 1) + Sp(E));
                 p -= 2;
-                set_code(E, p, "88");
+                DO(set_code(E, p, "88"));
                 return Flow::Finished;
             }
     }

@@ -31,7 +31,6 @@ constexpr Negated_Perfect_Row Negated_Perfect_Rows[] = {
 // `for_is`, "are" as `for_are`, "was" and "were" as `for_was`; true when it
 // was rewritten.
 bool Rewrite_Auxiliary(Engine& E, long a, const char* for_is, const char* for_are, const char* for_was) {
-    if (!E.Output_Slots.Has(a)) return false;
     Text& aux = E.slot(a);
     if (aux == "is") aux = for_is;
     else if (aux == "are") aux = for_are;
@@ -42,8 +41,8 @@ bool Rewrite_Auxiliary(Engine& E, long a, const char* for_is, const char* for_ar
 
 // The negation verb's slot emptied and its code made neutral.
 void Absorb_Negation(Engine& E, Rules_3_Call& C) {
-    set_S(E, C.Negation_Slot, "");
-    set_code(E, C.Negation_Slot, "88");
+    DO(set_S(E, C.Negation_Slot, ""));
+    DO(set_code(E, C.Negation_Slot, "88"));
     C.Negation_Slot = 0;
 }
 
@@ -53,20 +52,22 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 218.
     if (begins_with(Sp(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
     // Rule 219.
-    if (E.code_tail("01") && E.Pending_Word == "as" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")) set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("01") && E.Pending_Word == "as" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
+        DO(set_code(E, p - 2, "88"));
     // Rule 220: "tammi-" (oak) before a hyphen is January.
-    if (LCase(Sp(E)) == "oak" && T(E, j + 1) == "- ") {
+    if (WHEN(LCase(Sp(E)) == "oak" && T(E, j + 1) == "- ")) {
         Sp(E) = "january";
-        if (T(E, j + 2) == "ja") {
+        if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
             j += 2;
-            set_G(E, p, 1);
+            DO(set_G(E, p, 1));
         }
     }
     // Rule 221.
-    if (LCase(Left(Sp(E), 4)) == "oak " && has(token, "-")) Sp(E) = stage::replace_whole_words(Sp(E), "oak", "january");
+    if (WHEN(LCase(Left(Sp(E), 4)) == "oak " && has(token, "-")))
+        Sp(E) = stage::replace_whole_words(Sp(E), "oak", "january");
     // Rule 222.
-    if (p > 2 && Sp(E) == "for years" && begins_with(S(E, p - 2), "from ")) Sp(E) = "to the year";
+    if (WHEN(p > 2 && Sp(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";
     // Rule 223: a subject pronoun before a past verb (the pronoun compared
     // in lower case, as "I" is written).
     if (E.Word_Class == 3 && E.Verb_Form_Code > 0 && !E.Pending_Word.empty() &&
@@ -74,68 +75,70 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         Make_English_Verb_Form(E);
         Sp(E) = E.Pending_Word + " " + Sp(E);
         append(E, "03");
-        set_mark(E, p, "pt");
+        DO(set_mark(E, p, "pt"));
         return Flow::Finished;
     }
     // Rule 224.
-    if (p > 2 && Sp(E) == "dropped" && T(E, j - 1) != " ") {
+    if (WHEN(p > 2 && Sp(E) == "dropped" && T(E, j - 1) != " ")) {
         Sp(E) = "calculate";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rules 225 and 226: "to" or "will" before a verb after "of the".
-    if (E.code_tail("0388") && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the")) {
+    if (WHEN(E.code_tail("0388") && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the"))) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
-    if (p > 2 && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the") && ends_with(T(E, j - 2), "minen")) {
+    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the") &&
+             ends_with(T(E, j - 2), "minen"))) {
         Sp(E) = "will " + Sp(E);
         return finish(E, "03");
     }
     // Rule 227.
-    if (p > 2 && E.Word_Class == 3 && E.Headword == token && mark(E, p - 2) == "Nu") {
+    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == token && mark(E, p - 2) == "Nu")) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += " of the " + Sp(E);
+        DO(E.slot(p - 2) += " of the " + Sp(E));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 228.
     if (E.code_tail("03") && begins_with(Sp(E), "to have ") && ends_with(token, "n")) {
         replace_lead(Sp(E), "to have ", "");
         E.Word_Class = 5;
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
     }
     // Rule 229.
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word == "from" &&
-        mark(E, p - 2) == "Nu") {
+    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word == "from" &&
+             mark(E, p - 2) == "Nu")) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += " of the " + Sp(E);
+        DO(E.slot(p - 2) += " of the " + Sp(E));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 230.
-    if (p > 2 && E.code_tail("88") && E.Word_Class == 3 && S(E, p - 2) == "does not support") E.slot(p - 2) = "is not worth";
+    if (WHEN(p > 2 && E.code_tail("88") && E.Word_Class == 3 && S(E, p - 2) == "does not support"))
+        DO(E.slot(p - 2) = "is not worth");
     // Rule 231: two numbers joined by "and".
-    if (p > 4 && E.code_tail("0588") && E.Word_Class == 5 && in_list(Sp(E), E.Number_Words) && E.Pending_Word.empty() &&
-        G(E, p) == 0 && mark(E, p - 4) == "Nu" && S(E, p - 2) == "and") {
-        E.slot(p - 4) += " and " + Sp(E);
+    if (WHEN(p > 4 && E.code_tail("0588") && E.Word_Class == 5 && in_list(Sp(E), E.Number_Words) &&
+             E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4) == "Nu" && S(E, p - 2) == "and")) {
+        DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
-        cut_codes(E, 1);
+        DO(cut_codes(E, 1));
         return Flow::Finished;
     }
     // Rule 232: "the" before a one-word noun after a verb and a noun.
     if (p > 2 && E.code_tail("0301") && !E.code_tail("010301")) {
-        if (E.Word_Class > 3 && E.Word_Class != 81 && E.Previous_Pending_Word.empty() && !has(S(E, p - 2), " "))
-            E.slot(p - 2) = "the " + S(E, p - 2);
-        if (begins_with(S(E, p - 2), "the ")) set_code(E, p - 2, "88");
+        if (WHEN(E.Word_Class > 3 && E.Word_Class != 81 && E.Previous_Pending_Word.empty() && !has(S(E, p - 2), " ")))
+            DO(E.slot(p - 2) = "the " + S(E, p - 2));
+        if (WHEN(begins_with(S(E, p - 2), "the "))) DO(set_code(E, p - 2, "88"));
     }
     // Rule 233: "was" after a plural subject.
     if (p > 2) {
         if (E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0 && begins_with(Sp(E), "was "))
             replace_lead(Sp(E), "was ", "were ");
-        if (has(S(E, p - 2), " and ") && begins_with(Sp(E), "was ")) replace_lead(Sp(E), "was ", "were ");
+        if (WHEN(has(S(E, p - 2), " and ") && begins_with(Sp(E), "was "))) replace_lead(Sp(E), "was ", "were ");
     }
     // Rule 234: the slots of the clause's negation verb and auxiliary (at
     // code positions only).
@@ -143,12 +146,12 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     C.Auxiliary_Slot = find_code(E.Class_Codes, "95");
     // Rule 235: "should".
     if (p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 && C.Negation_Slot == 0) {
-        if (S(E, p - 2) == "would come") {
-            E.slot(p - 2) = "should";
+        if (WHEN(S(E, p - 2) == "would come")) {
+            DO(E.slot(p - 2) = "should");
             return finish(E, "03");
         }
-        if (T(E, j - 2) == "tulee" && !has(S(E, p - 2), " ")) {
-            E.slot(p - 2) = "should";
+        if (WHEN(T(E, j - 2) == "tulee" && !has(S(E, p - 2), " "))) {
+            DO(E.slot(p - 2) = "should");
             return finish(E, "03");
         }
     }
@@ -156,37 +159,37 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(Sp(E), " by")) {
         Make_English_Verb_Form(E);
         append(E, "03");
-        set_mark(E, p, "pp");
+        DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 237.
-    if (C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && T(E, j + 1) != " " && E.Word_Class != 3 &&
-        find_code(E.Class_Codes, "9503") == 0)
-        set_code(E, C.Auxiliary_Slot, "88");
+    if (WHEN(C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && T(E, j + 1) != " " && E.Word_Class != 3 &&
+             find_code(E.Class_Codes, "9503") == 0))
+        DO(set_code(E, C.Auxiliary_Slot, "88"));
     // Rule 238.
     if (C.Negation_Slot > 0 && E.Word_Class == 3 && E.Plural_Flag > 0) {
         E.Ing_Form_Flag = 1;
-        set_code(E, C.Negation_Slot, "88");
+        DO(set_code(E, C.Negation_Slot, "88"));
         C.Negation_Slot = 0;
     }
     // Rule 239: a past participle after the clause's auxiliary.
-    if (C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(E, p) == 0 &&
-        E.Pending_Word.empty() && !begins_with(Sp(E), "be ") &&
-        Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has been", "have been", "had been"))
-        set_code(E, C.Auxiliary_Slot, "88");
+    if (WHEN(C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+             G(E, p) == 0 && E.Pending_Word.empty() && !begins_with(Sp(E), "be ") &&
+             Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has been", "have been", "had been")))
+        DO(set_code(E, C.Auxiliary_Slot, "88"));
     // Rule 240: "are not" as two words.
-    if (Sp(E) == "are not" && E.Output_Slots.Has(p + 2)) {
-        Sp(E) = "are";
+    if (Sp(E) == "are not") {
+        DO(Sp(E) = "are");
         p += 1;
-        Sp(E) = " ";
+        DO(Sp(E) = " ");
         p += 1;
-        Sp(E) = "not";
+        DO(Sp(E) = "not");
         append(E, "9578");
         return Flow::Finished;
     }
     // Rule 241.
-    if (C.Negation_Slot > 0 && T(E, j + 1) != " ") {
-        set_code(E, C.Negation_Slot, "88");
+    if (WHEN(C.Negation_Slot > 0 && T(E, j + 1) != " ")) {
+        DO(set_code(E, C.Negation_Slot, "88"));
         C.Negation_Slot = 0;
     }
     // Rules 242 to 244: the negation taken into a perfect.
@@ -209,23 +212,24 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (Sp(E) == "been" && C.Auxiliary_Slot > 0 && Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has", "have", "had"))
         C.Auxiliary_Slot = 0;
     // Rule 249: "lisää" as a verb.
-    if (p > 2 && Sp(E) == "more" && T(E, j) == "lis\xE4\xE4" && C.Negation_Slot == 0 && E.Previous_Word_Class < 3 &&
-        E.Previous_Pending_Word.empty()) {
+    if (WHEN(p > 2 && Sp(E) == "more" && T(E, j) == "lis\xE4\xE4" && C.Negation_Slot == 0 &&
+             E.Previous_Word_Class < 3 && E.Previous_Pending_Word.empty())) {
         Sp(E) = j + 1 >= E.Source_Count ? "is adding" : "adds";
         return finish(E, "03");
     }
     // Rule 250: a -va participle in -ing after a noun.
-    if (p > 2 && E.Pending_Word.empty() && G(E, p) == 0 && E.Word_Class == 5 && ends_in_list(token, 2, " va v\xE4 ") &&
-        ends_with(Sp(E), "ing") && (E.code_tail("01") || has(S(E, p - 2), " of ")) && !ends_with(T(E, j - 2), "t")) {
-        set_code(E, p - 2, "01");
-        set_mark(E, p, "va");
+    if (WHEN(p > 2 && E.Pending_Word.empty() && G(E, p) == 0 && E.Word_Class == 5 &&
+             ends_in_list(token, 2, " va v\xE4 ") && ends_with(Sp(E), "ing") &&
+             (E.code_tail("01") || has(S(E, p - 2), " of ")) && !ends_with(T(E, j - 2), "t"))) {
+        DO(set_code(E, p - 2, "01"));
+        DO(set_mark(E, p, "va"));
         return finish(E, "05");
     }
     // Rule 251.
     if (Sp(E) == "last" && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         Sp(E) = "lasted";
         append(E, "03");
-        set_mark(E, p, "pp");
+        DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 252.

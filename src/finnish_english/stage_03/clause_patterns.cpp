@@ -18,11 +18,11 @@ constexpr const char* Possessives = " my your our their his her its ";
 // A participle clause before the current noun, whose first word's mark
 // stands at `from`: "prpp", or "g1pp" with the participle ending in " by".
 Flow Participle_Clause(Engine& E, long from, long participle) {
-    if (mark(E, from, 4) == "prpp") {
+    if (WHEN(mark(E, from, 4) == "prpp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
-    if (mark(E, from, 4) == "g1pp" && ends_with(S(E, participle), " by")) {
+    if (WHEN(mark(E, from, 4) == "g1pp" && ends_with(S(E, participle), " by"))) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
@@ -33,118 +33,120 @@ Flow Participle_Clause(Engine& E, long from, long participle) {
 
 Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     // Rules 288 and 289.
-    if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        Participle_Clause(E, p - 4, p - 2) == Flow::Finished)
+    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             Participle_Clause(E, p - 4, p - 2) == Flow::Finished))
         return Flow::Finished;
-    if (E.code_tail("010305") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        Participle_Clause(E, p - 6, p - 4) == Flow::Finished)
+    if (WHEN(E.code_tail("010305") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             Participle_Clause(E, p - 6, p - 4) == Flow::Finished))
         return Flow::Finished;
     // Rule 290: the genitive attribute before the current noun.
-    if (E.code_tail("0305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1") E.Genitive_Attribute_Slot = p - 2;
+    if (WHEN(E.code_tail("0305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1"))
+        E.Genitive_Attribute_Slot = p - 2;
     // Rule 291.
-    if (token == "vuoden" && T(E, j + 1) == " " && last_digit(T(E, j + 2))) {
-        Sp(E) += " " + T(E, j + 2);
+    if (WHEN(token == "vuoden" && T(E, j + 1) == " " && last_digit(T(E, j + 2)))) {
+        DO(Sp(E) += " " + T(E, j + 2));
         j += 2;
     }
     // Rule 292.
-    if (E.Class_Codes == "019503" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        mark(E, 1, 6) == "pr  pp") {
+    if (WHEN(E.Class_Codes == "019503" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, 1, 6) == "pr  pp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 293.
-    if (p > 2 && Sp(E) == "after" && ends_with(S(E, p - 2), " o' clock")) {
-        E.slot(p - 2) = "after " + S(E, p - 2);
+    if (WHEN(p > 2 && Sp(E) == "after" && ends_with(S(E, p - 2), " o' clock"))) {
+        DO(E.slot(p - 2) = "after " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 294: a verb after punctuation.
-    if (E.code_tail("01") && E.Word_Class == 3 && T(E, j - 1) != " ") set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && T(E, j - 1) != " ")) DO(set_code(E, p - 2, "88"));
     // Rule 295.
-    if (p > 2 && E.code_tail("01") && last_digit(token) && mark(E, p - 2) == "g1") {
-        E.slot(p - 2) += " " + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("01") && last_digit(token) && mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 296.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
-        ends_with(S(E, p - 2), " and")) {
-        E.slot(p - 2) += " " + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
+             ends_with(S(E, p - 2), " and"))) {
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
-        cut_codes(E, 1);
+        DO(cut_codes(E, 1));
     }
     // Rule 297.
-    if (E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 && G(E, p) > 0 &&
-        mark(E, p - 2) == "g1")
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 && G(E, p) > 0 &&
+             mark(E, p - 2) == "g1"))
+        DO(set_code(E, p - 2, "88"));
     // Rule 298.
     if (p > 2 && E.code_tail("01") && Sp(E) == "plenty of" && E.Previous_Plural_Flag > 0) {
-        E.slot(p - 2) = "plenty of " + S(E, p - 2);
+        DO(E.slot(p - 2) = "plenty of " + S(E, p - 2));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 299: a noun before a hyphen (and "ja").
-    if (E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 1) == "- ") {
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 1) == "- ")) {
         Finish_Word_Case(E);
-        if (T(E, j + 2) == "ja") {
+        if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
             j += 2;
         }
         return finish(E, "01");
     }
     // Rule 300.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && ends_with(token, "n") && E.Pending_Word == "to" &&
-        ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")) {
-        E.slot(p - 2) += " " + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && ends_with(token, "n") && E.Pending_Word == "to" &&
+             ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 "))) {
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
-        cut_codes(E, 1);
+        DO(cut_codes(E, 1));
     }
     // Rule 301: an -ing form of a -misen word first, then the genitive.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && ends_with(token, "misen") && ends_with(Sp(E), "ing") &&
-        mark(E, p - 2) == "g1") {
-        E.slot(p - 2) = Sp(E) + " " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && ends_with(token, "misen") && ends_with(Sp(E), "ing") &&
+             mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) = Sp(E) + " " + S(E, p - 2));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 302.
-    if (E.code_tail("05") && begins_with(Sp(E), "year") && mark(E, p - 2) == "Nu") set_mark(E, p - 2, "  ");
+    if (WHEN(E.code_tail("05") && begins_with(Sp(E), "year") && mark(E, p - 2) == "Nu")) DO(set_mark(E, p - 2, "  "));
     // Rule 303: a comparison with "kuin".
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && T(E, j + 2) == "kuin" &&
-        E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "  ") {
+    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && T(E, j + 2) == "kuin" &&
+             E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "  ")) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += " " + Sp(E) + " as";
+        DO(E.slot(p - 2) += " " + Sp(E) + " as");
         p -= 2;
         j += 2;
         return Flow::Finished;
     }
     // Rule 304.
-    if (E.code_tail("88") && E.Word_Class == 3 && token == E.Headword && E.Verb_Form_Code == 0 &&
-        begins_with(S(E, p - 2), "is not ")) {
-        replace_lead(E.slot(p - 2), "is not ", "does not ");
+    if (WHEN(E.code_tail("88") && E.Word_Class == 3 && token == E.Headword && E.Verb_Form_Code == 0 &&
+             begins_with(S(E, p - 2), "is not "))) {
+        DO(replace_lead(E.slot(p - 2), "is not ", "does not "));
         return finish(E, "03");
     }
     // Rule 305.
-    if (E.code_tail("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && token == T(E, j) && Val(T(E, j + 2)) > 0 &&
-        C.Negation_Slot == 0) {
+    if (WHEN(E.code_tail("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && token == T(E, j) &&
+             Val(T(E, j + 2)) > 0 && C.Negation_Slot == 0)) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
     // Rule 306: "the" before a noun after a verb.
-    if (E.code_tail("03") && E.Word_Class < 3 && E.Pending_Word.empty() && T(E, j + 1) != " ") {
-        if (G(E, p) > 0) set_mark(E, p, "g1");
+    if (WHEN(E.code_tail("03") && E.Word_Class < 3 && E.Pending_Word.empty() && T(E, j + 1) != " ")) {
+        if (WHEN(G(E, p) > 0)) DO(set_mark(E, p, "g1"));
         Finish_Word_Case(E);
         Sp(E) = "the " + Sp(E);
         return finish(E, "01");
     }
     // Rule 307.
-    if (p > 2 && E.code_tail("0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "  " &&
-        !has(S(E, p - 2), " "))
-        E.slot(p - 2) = "the " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "  " &&
+             !has(S(E, p - 2), " ")))
+        DO(E.slot(p - 2) = "the " + S(E, p - 2));
     // Rule 308.
-    if (p > 2 && E.code_tail("01") && Sp(E) == "over" && token == "yli" && T(E, j + 1) != " " && mark(E, p - 2) == "g1") {
-        E.slot(p - 2) = "over the " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "over" && token == "yli" && T(E, j + 1) != " " &&
+             mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) = "over the " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
@@ -152,7 +154,7 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(token, "ksi") &&
         begins_with(Sp(E), "to be ")) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += " " + Sp(E);
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
@@ -160,63 +162,65 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     if (p > 2 && E.code_tail("01") && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
         has(E.Pending_Word, " ")) {
         const long k = InStr(E.Pending_Word, " ");
-        if (Left(E.Pending_Word, k - 1) == E.Previous_Pending_Word && in_list(Mid(E.Pending_Word, k + 1), Possessives)) {
-            E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), E.Previous_Pending_Word + " ", E.Pending_Word + " ");
+        if (WHEN(Left(E.Pending_Word, k - 1) == E.Previous_Pending_Word &&
+                 in_list(Mid(E.Pending_Word, k + 1), Possessives))) {
+            DO(E.slot(p - 2) =
+                   stage::replace_whole_words(S(E, p - 2), E.Previous_Pending_Word + " ", E.Pending_Word + " "));
             Finish_Word_Case(E);
-            E.slot(p - 2) += " " + Sp(E);
+            DO(E.slot(p - 2) += " " + Sp(E));
             p -= 2;
             return Flow::Finished;
         }
     }
     // Rule 311.
-    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 &&
-        mark(E, p - 2) == "g1" && not_upper_first(S(E, p - 2)))
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 &&
+             mark(E, p - 2) == "g1" && not_upper_first(S(E, p - 2))))
+        DO(set_code(E, p - 2, "88"));
     // Rule 312.
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
-        ends_in_list(T(E, j - 2), 5, " lista list\xE4 ")) {
-        E.slot(p - 2) += " " + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
+             ends_in_list(T(E, j - 2), 5, " lista list\xE4 "))) {
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
-        cut_codes(E, 1);
+        DO(cut_codes(E, 1));
     }
     // Rule 313.
-    if (E.code_tail("05") && E.Word_Class == 1 && E.Plural_Flag == 0 && E.Pending_Word.empty() && mark(E, p - 2) == "  " &&
-        Val(T(E, j - 2)) > 0) {
+    if (WHEN(E.code_tail("05") && E.Word_Class == 1 && E.Plural_Flag == 0 && E.Pending_Word.empty() &&
+             mark(E, p - 2) == "  " && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
-        set_mark(E, p - 2, "Nu");
+        DO(set_mark(E, p - 2, "Nu"));
     }
     // Rule 314.
     if (E.code_tail("0103") && Sp(E) == "one") E.Word_Class = 5;
     // Rule 315.
     if (p > 2 && E.Previous_Pending_Word == "as" && !E.Pending_Word.empty() && E.Pending_Word != "as")
-        set_code(E, p - 2, "88");
+        DO(set_code(E, p - 2, "88"));
     // Rules 316 and 317.
-    if ((E.code_tail("03") || T(E, j + 1) != " ") && E.Word_Class == 3 && Sp(E) == "bloom") {
+    if (WHEN((E.code_tail("03") || T(E, j + 1) != " ") && E.Word_Class == 3 && Sp(E) == "bloom")) {
         Sp(E) = "flower";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 318: the held question verb after the noun.
     if (p > 2 && E.code_tail("01") && !E.Held_Question_Verb.empty()) {
-        E.slot(p - 2) += " " + E.Held_Question_Verb;
+        DO(E.slot(p - 2) += " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
-        set_code(E, p - 2, "88");
+        DO(set_code(E, p - 2, "88"));
     }
     // Rule 319.
     if (E.code_tail("01") && begins_with(Sp(E), "was ") && E.Last_Plural_Noun_Slot == p - 2)
         replace_lead(Sp(E), "was ", "were ");
     // Rule 320.
-    if (E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && last_digit(T(E, j - 2))) {
-        set_mark(E, p - 2, "g1");
+    if (WHEN(E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && last_digit(T(E, j - 2)))) {
+        DO(set_mark(E, p - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 321: two numbers joined by "and".
-    if (p > 4 && E.code_tail("0588") && Val(Sp(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() &&
-        mark(E, p - 4) == "Nu" && S(E, p - 2) == "and") {
-        E.slot(p - 4) += " and " + Sp(E);
+    if (WHEN(p > 4 && E.code_tail("0588") && Val(Sp(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() &&
+             mark(E, p - 4) == "Nu" && S(E, p - 2) == "and")) {
+        DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
-        cut_codes(E, 1);
+        DO(cut_codes(E, 1));
         return Flow::Finished;
     }
     return Flow::Go_On;

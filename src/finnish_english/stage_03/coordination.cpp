@@ -14,7 +14,7 @@ using namespace stage_3;
 
 Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     // Rule 128: the first half of a hyphenated coordination ("X- ja Y").
-    if (E.Word_Class < 3 && T(E, j + 1) == "- " && T(E, j + 2) == "ja") {
+    if (WHEN(E.Word_Class < 3 && T(E, j + 1) == "- " && T(E, j + 2) == "ja")) {
         Finish_Word_Case(E);
         Sp(E) += " and";
         append(E, "01");
@@ -22,118 +22,121 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 129.
-    if (p > 2 && E.Word_Class < 3 && S(E, p - 2) == "them") {
-        E.slot(p - 2) = "their";
-        set_code(E, p - 2, "98");
+    if (WHEN(p > 2 && E.Word_Class < 3 && S(E, p - 2) == "them")) {
+        DO(E.slot(p - 2) = "their");
+        DO(set_code(E, p - 2, "98"));
     }
     // Rules 130 to 133: the second half joined to the first.
     if (p > 2 && E.code_tail("01") && E.Word_Class < 3) {
         const bool and_before = ends_with(S(E, p - 2), " and");
         const bool hyphen = T(E, j - 3) == "- ";
-        if (G(E, p) > 0 && and_before) {
+        if (WHEN(G(E, p) > 0 && and_before)) {
             Finish_Word_Case(E);
-            join_three_back(E);
-            set_mark(E, p, "g1");
+            DO(join_three_back(E));
+            DO(set_mark(E, p, "g1"));
             return Flow::Finished;
         }
         if (!E.Pending_Word.empty() && and_before && hyphen) {
             Finish_Word_Case(E);
-            E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sp(E);
+            DO(E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sp(E));
             p -= 2;
-            set_mark(E, p, "pr");
+            DO(set_mark(E, p, "pr"));
             return Flow::Finished;
         }
-        if (G(E, p - 2) > 0 && and_before && hyphen) {
+        if (WHEN(G(E, p - 2) > 0 && and_before && hyphen)) {
             Finish_Word_Case(E);
-            E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sp(E);
+            DO(E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sp(E));
             p -= 2;
-            set_mark(E, p, "g1");
+            DO(set_mark(E, p, "g1"));
             return Flow::Finished;
         }
         if (and_before && hyphen) {
             Finish_Word_Case(E);
-            join_three_back(E);
-            set_mark(E, p, "  ");
+            DO(join_three_back(E));
+            DO(set_mark(E, p, "  "));
             return Flow::Finished;
         }
     }
     // Rule 134.
     if (E.Word_Class == 3 && has(Sp(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
     // Rule 135: "yhä" ("still") joined to the modifier after it.
-    if (p > 2 && E.Word_Class == 5 && S(E, p - 2) == "still" && T(E, j - 2) == "yh\xE4") {
-        E.slot(p - 2) = "still " + Sp(E);
-        cut_codes(E, 1);
+    if (WHEN(p > 2 && E.Word_Class == 5 && S(E, p - 2) == "still" && T(E, j - 2) == "yh\xE4")) {
+        DO(E.slot(p - 2) = "still " + Sp(E));
+        DO(cut_codes(E, 1));
         p -= 2;
     }
     // Rules 136 and 137: "eri" and "ensi" joined to the noun after them.
-    if (E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "different" && T(E, j - 2) == "eri" && join_three_back(E))
-        cut_codes(E, 1);
-    if (E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "next" && T(E, j - 2) == "ensi" && join_three_back(E))
-        cut_codes(E, 1);
+    if (WHEN(E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "different" && T(E, j - 2) == "eri" &&
+             join_three_back(E)))
+        DO(cut_codes(E, 1));
+    if (WHEN(E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "next" && T(E, j - 2) == "ensi" &&
+             join_three_back(E)))
+        DO(cut_codes(E, 1));
     // Rule 138.
-    if (p > 2 && E.code_tail("01") && E.Pending_Word == "as" && ends_with(Sp(E), "ing") && begins_with(Sp(E), "is ") &&
-        mark(E, p - 2) == "g1") {
-        E.slot(p - 2) = "as the " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && E.Pending_Word == "as" && ends_with(Sp(E), "ing") &&
+             begins_with(Sp(E), "is ") && mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) = "as the " + S(E, p - 2));
         E.Pending_Word.clear();
     }
     // Rule 139.
-    if (E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word &&
-        join_three_back(E))
+    if (WHEN(E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
+             E.Pending_Word == E.Previous_Pending_Word && join_three_back(E)))
         return Flow::Finished;
     // Rule 140.
-    if (E.code_tail("05") && E.Word_Class == 3 && mark(E, p - 2) == "Nu") {
-        set_code(E, p - 2, "88");
-        set_mark(E, p - 2, "  ");
+    if (WHEN(E.code_tail("05") && E.Word_Class == 3 && mark(E, p - 2) == "Nu")) {
+        DO(set_code(E, p - 2, "88"));
+        DO(set_mark(E, p - 2, "  "));
     }
     // Rule 141.
-    if (E.Class_Codes == "0103" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        mark(E, p - 4, 4) == "prpt") {
+    if (WHEN(E.Class_Codes == "0103" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 4, 4) == "prpt")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 142.
-    if (E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 &&
-        mark(E, p - 2) == "g1")
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag > 0 &&
+             E.Previous_Plural_Flag == 0 && mark(E, p - 2) == "g1"))
+        DO(set_code(E, p - 2, "88"));
     // Rule 143.
-    if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        mark(E, p - 4, 4) == "  pp" && ends_with(S(E, p - 2), " by")) {
+    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 4, 4) == "  pp" && ends_with(S(E, p - 2), " by"))) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 144.
-    if (E.Class_Codes == "01" && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        !E.Previous_Pending_Word.empty() && has(E.Preposition_Columns, " " + E.Previous_Pending_Word + " "))
-        set_mark(E, p - 2, "pr");
+    if (WHEN(E.Class_Codes == "01" && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             !E.Previous_Pending_Word.empty() && has(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ")))
+        DO(set_mark(E, p - 2, "pr"));
     // Rule 145.
-    if (E.code_tail("01") && E.Previous_Pending_Word.empty() && !E.Pending_Word.empty() && ends_with(S(E, p - 2), " and"))
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("01") && E.Previous_Pending_Word.empty() && !E.Pending_Word.empty() &&
+             ends_with(S(E, p - 2), " and")))
+        DO(set_code(E, p - 2, "88"));
     // Rule 146: a "by ... -ing" phrase goes before the previous word.
     if (p > 2 && E.code_tail("01") && begins_with(Sp(E), "by ") && ends_with(Sp(E), "ing")) {
-        E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2);
+        DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
-        set_code(E, p - 2, "88");
+        DO(set_code(E, p - 2, "88"));
         return Flow::Finished;
     }
     // Rule 147: "to" before a verb in its base form after a genitive (no
     // negation verb in the clause).
-    if (E.code_tail("01") && E.Word_Class == 3 && E.Headword == token && find_code(E.Class_Codes, "78") == 0 &&
-        mark(E, p - 2) == "g1") {
+    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && E.Headword == token && find_code(E.Class_Codes, "78") == 0 &&
+             mark(E, p - 2) == "g1")) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
     // Rules 148 and 149: two genitives joined by "and".
-    if (p > 4 && E.code_tail("0188") && (E.Word_Class < 3 || E.Word_Class == 5) && G(E, p) > 0 && S(E, p - 2) == "and" &&
-        mark(E, p - 4) == "g1") {
+    if (WHEN(p > 4 && E.code_tail("0188") && (E.Word_Class < 3 || E.Word_Class == 5) && G(E, p) > 0 &&
+             S(E, p - 2) == "and" && mark(E, p - 4) == "g1")) {
         Finish_Word_Case(E);
-        E.slot(p - 4) += " and " + Sp(E);
-        cut_codes(E, 1);
+        DO(E.slot(p - 4) += " and " + Sp(E));
+        DO(cut_codes(E, 1));
         p -= 4;
         return Flow::Finished;
     }
     // Rule 150.
-    if (E.code_tail("01") && begins_with(Sp(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") &&
-        mark(E, p - 2) == "g1") {
+    if (WHEN(E.code_tail("01") && begins_with(Sp(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") &&
+             mark(E, p - 2) == "g1")) {
         replace_lead(Sp(E), "to be ", "");
         return finish(E, "05");
     }
@@ -149,18 +152,18 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     if (p > 2 && begins_with(Sp(E), "to be ") && E.Previous_Pending_Word == "to be") {
         Sp(E) = stage::replace_whole_words(Sp(E), " be ", " ");
         Degree_Rules(E);
-        join_three_back(E);
+        DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 153: "will not" for a negated "is not" or "are not" before a verb.
-    if (p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 && S(E, p - 1) == " ") {
+    if (WHEN(p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 && S(E, p - 1) == " ")) {
         Text aux;
-        if (begins_with(S(E, p - 2), "is not ")) {
-            replace_lead(E.slot(p - 2), "is not", "");
+        if (WHEN(begins_with(S(E, p - 2), "is not "))) {
+            DO(replace_lead(E.slot(p - 2), "is not", ""));
             aux = "will not ";
         }
-        if (begins_with(S(E, p - 2), "are not ")) {
-            replace_lead(E.slot(p - 2), "are not", "");
+        if (WHEN(begins_with(S(E, p - 2), "are not "))) {
+            DO(replace_lead(E.slot(p - 2), "are not", ""));
             aux = "will not ";
         }
         if (!aux.empty()) {
@@ -169,42 +172,44 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         }
     }
     // Rule 154.
-    if (p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && S(E, p - 2) == "others") E.slot(p - 2) = "other";
+    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && S(E, p - 2) == "others"))
+        DO(E.slot(p - 2) = "other");
     // Rule 155.
-    if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && ends_with(S(E, p - 2), " of")) {
+    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && ends_with(S(E, p - 2), " of"))) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += " the " + Sp(E);
+        DO(E.slot(p - 2) += " the " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 156.
-    if (p > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(E, p - 2), " be"))
-        replace_tail(E.slot(p - 2), " be", " have");
+    if (WHEN(p > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(E, p - 2), " be")))
+        DO(replace_tail(E.slot(p - 2), " be", " have"));
     // Rule 157.
-    if (G(E, p) > 0) {
+    if (WHEN(G(E, p) > 0)) {
         E.Word_Class = 1;
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
     }
     // Rule 158.
-    if (p > 2 && in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E)) return Flow::Finished;
+    if (WHEN(p > 2 && in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E))) return Flow::Finished;
     // Rule 159.
-    if (p > 2 && Sp(E) == "once again" && has(S(E, p - 2), " being ")) {
-        E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), " being ", " once again being ");
+    if (WHEN(p > 2 && Sp(E) == "once again" && has(S(E, p - 2), " being "))) {
+        DO(E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), " being ", " once again being "));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 160.
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && G(E, p) > 0 && T(E, j + 2) == "ja" && mark(E, p - 2) == "g1") {
+    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && G(E, p) > 0 && T(E, j + 2) == "ja" &&
+             mark(E, p - 2) == "g1")) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += S(E, p - 1) + Sp(E) + " and";
+        DO(E.slot(p - 2) += S(E, p - 1) + Sp(E) + " and");
         p -= 2;
-        set_code(E, p, "01");
+        DO(set_code(E, p, "01"));
         j += 2;
         return Flow::Finished;
     }
     // Rule 161.
-    if (E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 2) == "ja") {
-        if (mark(E, p - 2) == "g1") set_S(E, p - 2, S(E, p - 2) + (E.Previous_Plural_Flag == 0 ? "'s" : "'"));
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 2) == "ja")) {
+        if (WHEN(mark(E, p - 2) == "g1")) DO(set_S(E, p - 2, S(E, p - 2) + (E.Previous_Plural_Flag == 0 ? "'s" : "'")));
         Finish_Word_Case(E);
         Sp(E) += " and";
         j += 2;

@@ -12,54 +12,54 @@ using namespace stage_3;
 
 Flow Stage_3::Rules_3_First_Rules() {
     // Rule 1: a one-word function word that opens the sentence.
-    if (p == 1 && Left(Sp(E), 3) != "to " && E.Word_Class == 8) return finish(E, "88");
+    if (WHEN(p == 1 && Left(Sp(E), 3) != "to " && E.Word_Class == 8)) return finish(E, "88");
     // Rule 2.
     if (E.Class_Codes == "01" && ends_with(Sp(E), " by")) {
         E.Class_Codes = "0103";
-        set_mark(E, p, "pp");
+        DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 3.
-    if (p > 2 && Sp(E) == "separate" && not_lower_first(T(E, j - 2))) Sp(E) = "resign";
+    if (WHEN(p > 2 && Sp(E) == "separate" && not_lower_first(T(E, j - 2)))) Sp(E) = "resign";
     // Rule 4: two words in a row that came through untranslated share one slot.
-    if (p > 2 && E.Word_Class < 3 && LCase(Sp(E)) == LCase(T(E, j)) && LCase(S(E, p - 2)) == LCase(T(E, j - 2))) {
+    if (WHEN(p > 2 && E.Word_Class < 3 && LCase(Sp(E)) == LCase(T(E, j)) && LCase(S(E, p - 2)) == LCase(T(E, j - 2)))) {
         Finish_Word_Case(E);
-        join_three_back(E);
+        DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 5.
-    if (p > 2 && E.Word_Class == 3 && E.Headword == W && S(E, p - 2) == "held") set_S(E, p - 2, "had");
+    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == W && S(E, p - 2) == "held")) DO(set_S(E, p - 2, "had"));
     // Rule 6: a clock time with an elative or allative ending.
     if (begins_with(Sp(E), "At ") && has(Sp(E), ":")) {
         const long c = InStr(Sp(E), ":");
         if (ends_with(Sp(E), "sta")) {
-            Sp(E) = Left(Sp(E), c - 1);
+            DO(Sp(E) = Left(Sp(E), c - 1));
             replace_lead(Sp(E), "At ", "from ");
         }
         if (ends_with(Sp(E), "lle")) {
-            Sp(E) = Left(Sp(E), c - 1);
+            DO(Sp(E) = Left(Sp(E), c - 1));
             replace_lead(Sp(E), "At ", "to ");
         }
     }
     // Rule 7.
-    if (E.code_tail("01") && Sp(E) == "located" && E.Word_Class == 5 && mark(E, p - 2) == "pr") {
-        set_mark(E, p, "va");
+    if (WHEN(E.code_tail("01") && Sp(E) == "located" && E.Word_Class == 5 && mark(E, p - 2) == "pr")) {
+        DO(set_mark(E, p, "va"));
         return finish(E, "05");
     }
     // Rule 8: a "va" participle between two nouns becomes a clause set off by
     // a comma (the comma only where a blank stood, so that the sentence's
     // last mark stays).
-    if (p > 4 && E.code_tail("0105") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
-        not_upper_first(T(E, j + 2)) && mark(E, p - 2) == "va" && mark(E, p - 4) != "g1") {
-        if (!has(S(E, p - 4), " ")) E.slot(p - 4) = "the " + E.slot(p - 4);
+    if (WHEN(p > 4 && E.code_tail("0105") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
+             not_upper_first(T(E, j + 2)) && mark(E, p - 2) == "va" && mark(E, p - 4) != "g1")) {
+        if (WHEN(!has(S(E, p - 4), " "))) DO(E.slot(p - 4) = "the " + E.slot(p - 4));
         Finish_Word_Case(E);
-        E.slot(p - 4) = Sp(E) + " " + S(E, p - 2) + " " + S(E, p - 4);
+        DO(E.slot(p - 4) = Sp(E) + " " + S(E, p - 2) + " " + S(E, p - 4));
         p -= 4;
-        cut_codes(E, 2);
+        DO(cut_codes(E, 2));
         append(E, "88");
         shared::blank_marks(E, p, 4);
-        if (is_blank(T(E, j + 1))) set_T(E, j + 1, ", ");
-        if (E.Plural_Flag > 0) set_mark(E, p, "pl");
+        if (WHEN(is_blank(T(E, j + 1)))) DO(set_T(E, j + 1, ", "));
+        if (E.Plural_Flag > 0) DO(set_mark(E, p, "pl"));
         return Flow::Finished;
     }
     // Rule 9.
@@ -67,67 +67,70 @@ Flow Stage_3::Rules_3_First_Rules() {
     // Rule 10.
     if (E.code_tail("03") && Sp(E) == "its") Sp(E) = "it";
     // Rule 11.
-    if (E.code_tail("01") && W == "luo" && G(E, p - 2) == 0) {
+    if (WHEN(E.code_tail("01") && W == "luo" && G(E, p - 2) == 0)) {
         Sp(E) = "is creating";
         return finish(E, "88");
     }
     // Rule 12.
     if (E.code_tail("03") && begins_with(Sp(E), "to be ")) return finish(E, "88");
     // Rule 13.
-    if (E.code_tail("01") && Sp(E) == "camp out" && G(E, p - 2) > 0) {
+    if (WHEN(E.code_tail("01") && Sp(E) == "camp out" && G(E, p - 2) > 0)) {
         Sp(E) = "camp";
         E.Word_Class = 1;
     }
     // Rule 14: a noun with a pending word after a capitalised genitive joins
     // it, and once more after a second genitive.
     if (p > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
-        if (not_lower_first(S(E, p - 2)) && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E)) {
-            set_G(E, p, 0);
-            cut_codes(E, 1);
+        if (WHEN(not_lower_first(S(E, p - 2)) && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") &&
+                 join_three_back(E))) {
+            DO(set_G(E, p, 0));
+            DO(cut_codes(E, 1));
         }
-        if (E.code_tail("8801") && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E)) {
-            set_G(E, p, 0);
-            cut_codes(E, 1);
+        if (WHEN(E.code_tail("8801") && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E))) {
+            DO(set_G(E, p, 0));
+            DO(cut_codes(E, 1));
         }
     }
     // Rule 15.
-    if (G(E, p) > 0) {
+    if (WHEN(G(E, p) > 0)) {
         E.Word_Class = 1;
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
         if (E.code_tail("88")) {
             Finish_Word_Case(E);
             append(E, "01");
-            set_mark(E, p, "g1");
+            DO(set_mark(E, p, "g1"));
             return Flow::Finished;
         }
     }
     // Rule 16.
-    if (E.code_tail("0301") && E.Word_Class < 3 && not_lower_first(Sp(E)) && Val(W) == 0 && G(E, p) > 0 &&
-        not_upper_first(S(E, p - 2)) && mark(E, p - 2) == "g1")
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && not_lower_first(Sp(E)) && Val(W) == 0 && G(E, p) > 0 &&
+             not_upper_first(S(E, p - 2)) && mark(E, p - 2) == "g1"))
+        DO(set_code(E, p - 2, "88"));
     // Rule 17.
-    if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "pp") {
+    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 2) == "pp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 18: a participle ending in " by" goes before the word it follows.
-    if (p > 2 && E.code_tail("01") && ends_with(Sp(E), " by") && T(E, j + 1) != " ") {
-        E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && ends_with(Sp(E), " by") && T(E, j + 1) != " ")) {
+        DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 19 (a code written as the mark, as the later rules read it).
-    if (E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4, 4) == "  va")
-        set_mark(E, p - 4, "88");
+    if (WHEN(E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 4, 4) == "  va"))
+        DO(set_mark(E, p - 4, "88"));
     // Rule 20.
-    if (Sp(E) == "next" && W == "seuraavan" && Val(shared::last_char(T(E, j + 2))) > 0) {
-        Sp(E) = Sp(E) + " " + T(E, j + 2);
+    if (WHEN(Sp(E) == "next" && W == "seuraavan" && Val(shared::last_char(T(E, j + 2))) > 0)) {
+        DO(Sp(E) = Sp(E) + " " + T(E, j + 2));
         j += 2;
     }
     // Rule 21.
-    if (p > 2 && E.code_tail("01") && Sp(E) == "towards" && T(E, j + 1) != " ") {
-        E.slot(p - 2) = Sp(E) + " the " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "towards" && T(E, j + 1) != " ")) {
+        DO(E.slot(p - 2) = Sp(E) + " the " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
@@ -143,27 +146,27 @@ Flow Stage_3::Rules_3_First_Rules() {
         E.Held_Question_Verb.clear();
     }
     // Rule 25: "year" takes the year after it (a word must follow).
-    if (Sp(E) == "year" && last_digit(T(E, j + 2))) {
-        Sp(E) = Sp(E) + " " + T(E, j + 2);
+    if (WHEN(Sp(E) == "year" && last_digit(T(E, j + 2)))) {
+        DO(Sp(E) = Sp(E) + " " + T(E, j + 2));
         j += 2;
     }
     // Rule 26.
     if (Sp(E) == "brought") {
         append(E, "03");
-        set_mark(E, p, "pt");
+        DO(set_mark(E, p, "pt"));
         return Flow::Finished;
     }
     // Rules 27 to 30.
     if (Sp(E) == "six" && E.Word_Class == 2) E.Word_Class = 5;
     if (Sp(E) == "to itself" && E.Possessor_Pronoun == "his") Sp(E) = "to himself";
-    if (Sp(E) == "for you" && T(E, j) == "teille") Sp(E) = "you";
+    if (WHEN(Sp(E) == "for you" && T(E, j) == "teille")) Sp(E) = "you";
     if (Sp(E) == "be" && W == "olivat") {
         Sp(E) = "was";
         E.Word_Class = 95;
     }
     // Rule 31.
-    if (p > 2 && E.Word_Class == 81 && Sp(E) == "despite" && begins_with(S(E, p - 2), "from ")) {
-        replace_lead(E.slot(p - 2), "from ", "despite ");
+    if (WHEN(p > 2 && E.Word_Class == 81 && Sp(E) == "despite" && begins_with(S(E, p - 2), "from "))) {
+        DO(replace_lead(E.slot(p - 2), "from ", "despite "));
         p -= 2;
         return Flow::Finished;
     }

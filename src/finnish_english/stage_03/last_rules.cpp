@@ -22,30 +22,31 @@ Flow Stage_3::Rules_3_Last_Rules() {
     Sp(E) = Trim(Sp(E));
     for (const char* article : {"a ", "an ", "the "}) replace_lead(Sp(E), article, "");
     // Rule 326: a noun after a participle and a genitive.
-    if (p > 2 && E.code_tail("0301") && !E.code_tail("010301") && E.Word_Class < 3 && G(E, p) == 0 &&
-        E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1") {
+    if (WHEN(p > 2 && E.code_tail("0301") && !E.code_tail("010301") && E.Word_Class < 3 && G(E, p) == 0 &&
+             E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += " " + Sp(E);
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
-        set_mark(E, p, "  ");
+        DO(set_mark(E, p, "  "));
         return Flow::Finished;
     }
     // Rule 327.
-    if (E.Class_Codes == "010305" && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && mark(E, 1) == "pr") {
+    if (WHEN(E.Class_Codes == "010305" && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
+             mark(E, 1) == "pr")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 328: "is" after a noun marked plural.
-    if (E.code_tail("01") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl") {
-        if (!has(S(E, p - 2), "year")) replace_lead(Sp(E), "is ", "are ");
+    if (WHEN(E.code_tail("01") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl")) {
+        if (WHEN(!has(S(E, p - 2), "year"))) replace_lead(Sp(E), "is ", "are ");
         if (E.Word_Class == 5) return finish(E, "05");
     }
     // Rule 329: the held verb after the noun.
     if (p > 2 && E.code_tail("01") && !E.Held_Verb.empty()) {
-        E.slot(p - 2) += " " + E.Held_Verb;
+        DO(E.slot(p - 2) += " " + E.Held_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
-        set_code(E, p - 2, "88");
+        DO(set_code(E, p - 2, "88"));
     }
     // Rule 330.
     if (E.code_tail("01") && E.Previous_Plural_Flag > 0) {
@@ -53,109 +54,110 @@ Flow Stage_3::Rules_3_Last_Rules() {
         replace_lead(Sp(E), "was ", "were ");
     }
     // Rule 331: the first half of a hyphenated coordination.
-    if (E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && T(E, j + 1) == "- ") {
-        if (T(E, j + 2) == "ja") {
+    if (WHEN(E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && T(E, j + 1) == "- ")) {
+        if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
             j += 2;
         }
-        if (T(E, j + 2) == "tai") {
+        if (WHEN(T(E, j + 2) == "tai")) {
             Sp(E) += " or";
             j += 2;
         }
     }
     // Rule 332.
-    if (E.Class_Codes == "01" && E.Word_Class == 3 && E.Verb_Form_Code > 1 && !E.Previous_Pending_Word.empty() && j == 5 &&
-        mark(E, 1) == "  ")
-        set_mark(E, 1, "pr");
+    if (WHEN(E.Class_Codes == "01" && E.Word_Class == 3 && E.Verb_Form_Code > 1 && !E.Previous_Pending_Word.empty() &&
+             j == 5 && mark(E, 1) == "  "))
+        DO(set_mark(E, 1, "pr"));
     // Rule 333.
-    if (E.code_tail("010301") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && G(E, p - 2) > 0) {
+    if (WHEN(E.code_tail("010301") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && G(E, p - 2) > 0)) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 334: the previous slot before an adjective or adverb.
     if (p > 2 && E.Word_Class == 5) {
-        replace_lead(E.slot(p - 2), "the ", "");
-        if (S(E, p - 2) == "well" && T(E, j - 2) == "hyvin") {
-            E.slot(p - 2) = "really";
-            set_mark(E, p - 2, "g1");
+        DO(replace_lead(E.slot(p - 2), "the ", ""));
+        if (WHEN(S(E, p - 2) == "well" && T(E, j - 2) == "hyvin")) {
+            DO(E.slot(p - 2) = "really");
+            DO(set_mark(E, p - 2, "g1"));
         }
-        if (S(E, p - 2) == "time") {
-            E.slot(p - 2) = "really";
-            set_code(E, p - 2, "05");
+        if (WHEN(S(E, p - 2) == "time")) {
+            DO(E.slot(p - 2) = "really");
+            DO(set_code(E, p - 2, "05"));
         }
     }
     // Rule 335.
-    if (T(E, j) == "N\xE4in" && Sp(E) == "such") Sp(E) = "This is how";
+    if (WHEN(T(E, j) == "N\xE4in" && Sp(E) == "such")) Sp(E) = "This is how";
     // Rule 336: an ablative pronoun.
     if (in_list(E.Headword, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ")) {
         append(E, "01");
-        set_mark(E, p, "pr");
+        DO(set_mark(E, p, "pr"));
         return Flow::Finished;
     }
     // Rule 337.
-    if (p > 2 && (has(Sp(E), " his ") || has(Sp(E), " her ")) && T(E, j - 2) == "h\xE4nen") return finish(E, "88");
+    if (WHEN(p > 2 && (has(Sp(E), " his ") || has(Sp(E), " her ")) && T(E, j - 2) == "h\xE4nen"))
+        return finish(E, "88");
     // Rule 338.
-    if (E.Word_Class == 5 && T(E, j + 1) == "- ") E.Word_Class = 1;
+    if (WHEN(E.Word_Class == 5 && T(E, j + 1) == "- ")) E.Word_Class = 1;
     // Rule 339.
     if (E.code_tail("01") && begins_with(Sp(E), "to have ") && E.Previous_Pending_Word == "to") {
         replace_lead(Sp(E), "to have ", "");
         E.Word_Class = 5;
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
     }
     // Rules 340 and 341: "from" after a part or a repeated "from".
-    if (p > 2 && E.Pending_Word == "from" && ends_with(S(E, p - 2), " part")) {
+    if (WHEN(p > 2 && E.Pending_Word == "from" && ends_with(S(E, p - 2), " part"))) {
         Finish_Word_Case(E);
         Sp(E) = "of the " + Sp(E);
         return finish(E, "01");
     }
-    if (p > 2 && E.Pending_Word == "from" && begins_with(S(E, p - 2), "of ") && E.Previous_Pending_Word == "from")
+    if (WHEN(p > 2 && E.Pending_Word == "from" && begins_with(S(E, p - 2), "of ") && E.Previous_Pending_Word == "from"))
         E.Pending_Word = "of";
     // Rule 342: "saa" before a verb is "can".
     if (p > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && C.Negation_Slot == 0 &&
         E.Previous_Headword == "saa") {
-        E.slot(p - 2) = "can";
+        DO(E.slot(p - 2) = "can");
         return finish(E, "03");
     }
     // Rule 343: a number after "under", "over", "about" ...
-    if (p > 2 && E.code_tail("05") && last_digit(T(E, j)) && in_list(LCase(S(E, p - 2)), Degree_Before_Numbers)) {
-        E.slot(p - 2) += " " + Sp(E);
+    if (WHEN(p > 2 && E.code_tail("05") && last_digit(T(E, j)) && in_list(LCase(S(E, p - 2)), Degree_Before_Numbers))) {
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
-        set_mark(E, p, "Nu");
+        DO(set_mark(E, p, "Nu"));
         return Flow::Finished;
     }
     // Rule 344.
-    if (E.code_tail("05") && E.Word_Class == 5 && S(E, p - 1) == ", ") set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("05") && E.Word_Class == 5 && S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
     // Rule 345 (an empty next token counts as starting with a digit).
-    if (first_digit(T(E, j + 2), true) && in_list(LCase(Sp(E)), Degree_Before_Numbers)) return finish(E, "05");
+    if (WHEN(first_digit(T(E, j + 2), true) && in_list(LCase(Sp(E)), Degree_Before_Numbers))) return finish(E, "05");
     // Rule 346: a pending "would" takes in the negation verb.
     if (C.Negation_Slot > 0 && E.Word_Class == 3 && E.Pending_Word == "would") {
         E.Pending_Word = "would not";
-        set_S(E, C.Negation_Slot, "");
-        set_code(E, C.Negation_Slot, "88");
+        DO(set_S(E, C.Negation_Slot, ""));
+        DO(set_code(E, C.Negation_Slot, "88"));
     }
     // Rule 347.
-    if (E.code_tail("88") && E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() && G(E, p) == 0 &&
-        in_star_list(S(E, p - 2), Weekdays_With_On))
-        set_code(E, p - 2, "01");
+    if (WHEN(E.code_tail("88") && E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             in_star_list(S(E, p - 2), Weekdays_With_On)))
+        DO(set_code(E, p - 2, "01"));
     // Rule 348: two nouns joined by "and".
-    if (p > 4 && E.code_tail("0188") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "and" &&
-        mark(E, p - 4) == "  ") {
+    if (WHEN(p > 4 && E.code_tail("0188") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
+             S(E, p - 2) == "and" && mark(E, p - 4) == "  ")) {
         Finish_Word_Case(E);
-        E.slot(p - 4) += " and " + Sp(E);
+        DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
-        cut_codes(E, 2);
+        DO(cut_codes(E, 2));
         E.Plural_Flag = 0;
     }
     // Rule 349: a month or weekday and the day number.
-    if (in_list(Sp(E), E.Month_And_Day_Names) && last_digit(T(E, j + 2))) {
-        Sp(E) += " " + T(E, j + 2);
+    if (WHEN(in_list(Sp(E), E.Month_And_Day_Names) && last_digit(T(E, j + 2)))) {
+        DO(Sp(E) += " " + T(E, j + 2));
         j += 2;
     }
     // Rule 350.
-    if (E.code_tail("03") && E.Previous_Verb_Form_Code == 2 && E.Word_Class < 3 && G(E, p) > 0) {
+    if (WHEN(E.code_tail("03") && E.Previous_Verb_Form_Code == 2 && E.Word_Class < 3 && G(E, p) > 0)) {
         Finish_Word_Case(E);
         append(E, "01");
-        set_mark(E, p, "g1");
+        DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     return Flow::Go_On;

@@ -20,7 +20,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         const Text name = LCase(Sp(E));
         bool n = !name.empty() && (in_list(name, E.Finnish_Female_Names) || in_list(name, E.Finnish_Male_Names));
         if (n && has(Sp(E), " ")) n = false;
-        if (n && not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ") {
+        if (WHEN(n && not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ")) {
             Join_Name_Phrase(E);
             if (flag_set(E)) return Flow::Finished;
         }
@@ -34,87 +34,88 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     if (p > 2 && E.code_tail("05") && E.Pending_Word == "to be") {
         for (const char* before : {"former", "earlier"}) {
             const Text d = S(E, p - 2) == before && begins_with(Sp(E), "more ") ? "even" : "even more";
-            if (S(E, p - 2) == before) {
-                E.slot(p - 2) = "to be " + d + " " + Sp(E);
+            if (WHEN(S(E, p - 2) == before)) {
+                DO(E.slot(p - 2) = "to be " + d + " " + Sp(E));
                 p -= 2;
                 return Flow::Finished;
             }
         }
     }
     // Rule 60.
-    if (E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && S(E, p - 2) == "former") {
+    if (WHEN(E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             S(E, p - 2) == "former")) {
         Finish_Word_Case(E);
-        if (join_three_back(E)) set_code(E, p, "01");
+        if (WHEN(join_three_back(E))) DO(set_code(E, p, "01"));
         return Flow::Finished;
     }
     // Rule 61.
-    if (E.code_tail("01") && E.Word_Class == 5 && Val(Sp(E)) > 0 && E.Pending_Word.empty() &&
-        in_list(T(E, j + 2), E.Finnish_Postpositions))
+    if (WHEN(E.code_tail("01") && E.Word_Class == 5 && Val(Sp(E)) > 0 && E.Pending_Word.empty() &&
+             in_list(T(E, j + 2), E.Finnish_Postpositions)))
         E.Word_Class = 1;
     // Rule 62.
-    if (E.code_tail("01") && Sp(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ") {
+    if (WHEN(E.code_tail("01") && Sp(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ")) {
         Sp(E) = "invent";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 63: a full hour before "after".
-    if (p > 2 && Sp(E) == "after" && ends_with(S(E, p - 2), ":00") && begins_with(S(E, p - 2), "at ")) {
-        replace_lead(E.slot(p - 2), "at ", "after ");
+    if (WHEN(p > 2 && Sp(E) == "after" && ends_with(S(E, p - 2), ":00") && begins_with(S(E, p - 2), "at "))) {
+        DO(replace_lead(E.slot(p - 2), "at ", "after "));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 64.
-    if (Sp(E) == "last" && G(E, p) > 0 && last_digit(T(E, j + 2))) {
-        Sp(E) = Sp(E) + " " + T(E, j + 2);
+    if (WHEN(Sp(E) == "last" && G(E, p) > 0 && last_digit(T(E, j + 2)))) {
+        DO(Sp(E) = Sp(E) + " " + T(E, j + 2));
         j += 2;
         append(E, "05");
-        set_mark(E, p, "g1");
+        DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 65.
     if (begins_with(Sp(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
     // Rule 66.
-    if (E.code_tail("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && G(E, p) > 0 &&
-        not_lower_first(T(E, j))) {
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && G(E, p) > 0 &&
+             not_lower_first(T(E, j)))) {
         Finish_Word_Case(E);
         append(E, "01");
-        set_mark(E, p, "g1");
+        DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 67.
-    if (E.code_tail("01") && E.Previous_Pending_Word.empty() && E.Word_Class < 3 && G(E, p) > 0 &&
-        not_lower_first(T(E, j)) && not_lower_first(T(E, j - 2))) {
+    if (WHEN(E.code_tail("01") && E.Previous_Pending_Word.empty() && E.Word_Class < 3 && G(E, p) > 0 &&
+             not_lower_first(T(E, j)) && not_lower_first(T(E, j - 2)))) {
         Finish_Word_Case(E);
-        if (join_three_back(E)) set_mark(E, p, "g1");
+        if (WHEN(join_three_back(E))) DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 68.
-    if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 2) == "pr" &&
-        !is_blank(T(E, j - 1)))
-        set_code(E, p - 2, "88");
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
+             mark(E, p - 2) == "pr" && !is_blank(T(E, j - 1))))
+        DO(set_code(E, p - 2, "88"));
     // Rule 69.
-    if (E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
-        E.Previous_Plural_Flag == 0) {
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
+             E.Previous_Plural_Flag == 0)) {
         Make_English_Plural(E);
         append(E, "01");
-        set_mark(E, p, "g1");
+        DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 70.
-    if (Sp(E) == "for you" && T(E, j) == "teille") {
+    if (WHEN(Sp(E) == "for you" && T(E, j) == "teille")) {
         Sp(E) = "roads";
         E.Pending_Word = "to";
         E.Word_Class = 2;
     }
     // Rule 71.
-    if (E.Word_Class < 3 && LCase(T(E, j + 2)) == "von") {
+    if (WHEN(E.Word_Class < 3 && LCase(T(E, j + 2)) == "von")) {
         Sp(E) += " von";
         j += 2;
     }
     // Rule 72: the perfect auxiliary at the start of the sentence.
     if (p > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
-        if (LCase(S(E, 1)) == "is") E.slot(1) = "has";
-        if (LCase(S(E, 1)) == "are") E.slot(1) = "have";
+        if (WHEN(LCase(S(E, 1)) == "is")) DO(E.slot(1) = "has");
+        if (WHEN(LCase(S(E, 1)) == "are")) DO(E.slot(1) = "have");
     }
     // Rule 73.
     if (E.code_tail("05") && Sp(E) == "westerner") {
@@ -131,22 +132,22 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         E.Verb_Form_Code = 0;
     }
     // Rule 76.
-    if (in_list(Sp(E), E.Month_And_Day_Names) && Val(T(E, j + 2)) > 0) {
-        Sp(E) = Sp(E) + " " + T(E, j + 2);
+    if (WHEN(in_list(Sp(E), E.Month_And_Day_Names) && Val(T(E, j + 2)) > 0)) {
+        DO(Sp(E) = Sp(E) + " " + T(E, j + 2));
         j += 2;
     }
     // Rule 77.
-    if (Sp(E) == "slightly" && T(E, j + 4) == "j\xE4lkeen") {
+    if (WHEN(Sp(E) == "slightly" && T(E, j + 4) == "j\xE4lkeen")) {
         Sp(E) = "a little after";
         E.Word_Class = 5;
-        set_T(E, j + 4, "");
+        DO(set_T(E, j + 4, ""));
         return finish(E, "05");
     }
     // Rule 78.
-    if (p > 2 && E.Word_Class == 3 && !has(Sp(E), " ") && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
-        G(E, p) == 0) {
-        if (S(E, p - 2) == "is still not") E.slot(p - 2) = "has still not been";
-        if (S(E, p - 2) == "are still not") E.slot(p - 2) = "have still not been";
+    if (WHEN(p > 2 && E.Word_Class == 3 && !has(Sp(E), " ") && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
+             G(E, p) == 0)) {
+        if (WHEN(S(E, p - 2) == "is still not")) DO(E.slot(p - 2) = "has still not been");
+        if (WHEN(S(E, p - 2) == "are still not")) DO(E.slot(p - 2) = "have still not been");
     }
     // Rule 79: a held verb before an infinitive.
     if (p > 2 && !E.Held_Verb.empty() && E.Word_Class == 3 && E.Headword == W) {
@@ -156,11 +157,11 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return finish(E, "03");
     }
     // Rule 80: a noun after a genitive and a past participle.
-    if (p > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.Headword == W && mark(E, p - 4, 4) == "g1pp" &&
-        ends_in_list(T(E, j - 2), 2, " ut yt ")) {
-        E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sp(E) + " of the " + S(E, p - 4);
+    if (WHEN(p > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.Headword == W && mark(E, p - 4, 4) == "g1pp" &&
+             ends_in_list(T(E, j - 2), 2, " ut yt "))) {
+        DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sp(E) + " of the " + S(E, p - 4));
         p -= 4;
-        cut_codes(E, 2);
+        DO(cut_codes(E, 2));
         append(E, "88");
         shared::blank_marks(E, p, 4);
         return Flow::Finished;

@@ -24,81 +24,81 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         Finish_Word_Case(E);
         Sp(E) = E.Pending_Word + " " + Sp(E);
         append(E, "01");
-        set_mark(E, p, "pr");
+        DO(set_mark(E, p, "pr"));
         return Flow::Finished;
     }
     // Rule 33: a verbal noun in the genitive (-misen) and the noun after it.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "g1" &&
-        ends_with(T(E, j - 2), "misen")) {
-        E.slot(p - 2) = E.Pending_Word + " the " + Sp(E) + " of " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "g1" &&
+             ends_with(T(E, j - 2), "misen"))) {
+        DO(E.slot(p - 2) = E.Pending_Word + " the " + Sp(E) + " of " + S(E, p - 2));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 34.
-    if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "pr") {
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "pr")) {
         Finish_Word_Case(E);
         append(E, "01");
-        set_mark(E, p, "g1");
+        DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 35: two "to be" phrases in a row.
-    if (p > 2 && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && begins_with(S(E, p - 2), "to be ")) {
+    if (WHEN(p > 2 && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && begins_with(S(E, p - 2), "to be "))) {
         Degree_Rules(E);
-        join_three_back(E);
+        DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 36.
-    if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "for" && begins_with(S(E, p - 2), "to be ")) {
+    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word == "for" && begins_with(S(E, p - 2), "to be "))) {
         Finish_Word_Case(E);
-        join_three_back(E);
+        DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 37: a numeral before "from" takes "of".
     if (p > 4 && E.Pending_Word == "from") {
-        if (S(E, p - 4) == "an one") E.slot(p - 4) = "one";
-        if (S(E, p - 4) == "one" || in_list(S(E, p - 4), E.Number_Words) || mark(E, p - 4) == "Nu") {
-            E.slot(p - 2) = "of " + S(E, p - 2);
+        if (WHEN(S(E, p - 4) == "an one")) DO(E.slot(p - 4) = "one");
+        if (WHEN(S(E, p - 4) == "one" || in_list(S(E, p - 4), E.Number_Words) || mark(E, p - 4) == "Nu")) {
+            DO(E.slot(p - 2) = "of " + S(E, p - 2));
             E.Pending_Word.clear();
         }
     }
     // Rule 38.
-    if (p > 2 && E.code_tail("05") && E.Pending_Word == "from" && G(E, p) == 0 &&
-        in_list(LCase(S(E, p - 2)), E.Number_Words)) {
+    if (WHEN(p > 2 && E.code_tail("05") && E.Pending_Word == "from" && G(E, p) == 0 &&
+             in_list(LCase(S(E, p - 2)), E.Number_Words))) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
-        E.slot(p - 2) = S(E, p - 2) + " of the " + Sp(E);
+        DO(E.slot(p - 2) = S(E, p - 2) + " of the " + Sp(E));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 39: an adessive followed by "on" or "oli" has or had.
-    if (j + 2 < E.Source_Count && in_list(E.Pending_Word, " on in with ") && ends_in_list(T(E, j), 3, " lla ll\xE4 ") &&
-        in_list(T(E, j + 2), " on oli ")) {
+    if (WHEN(j + 2 < E.Source_Count && in_list(E.Pending_Word, " on in with ") &&
+             ends_in_list(T(E, j), 3, " lla ll\xE4 ") && in_list(T(E, j + 2), " on oli "))) {
         Finish_Word_Case(E);
-        Sp(E) = Sp(E) + (T(E, j + 2) == "on" ? " has" : " had");
+        DO(Sp(E) = Sp(E) + (T(E, j + 2) == "on" ? " has" : " had"));
         j += 2;
         append(E, "88");
         E.Rule_Fired_Flag = 1;
         return Flow::Finished;
     }
     // Rule 40: "of" after a quantity word.
-    if (p > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && G(E, p) == 0) {
-        if (in_list(LCase(S(E, p - 2)), Quantity_Words)) E.slot(p - 2) += " of";
-        if (S(E, p - 2) == "long list") E.slot(p - 2) += " of";
+    if (WHEN(p > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && G(E, p) == 0)) {
+        if (WHEN(in_list(LCase(S(E, p - 2)), Quantity_Words))) DO(E.slot(p - 2) += " of");
+        if (WHEN(S(E, p - 2) == "long list")) DO(E.slot(p - 2) += " of");
     }
     // Rule 41.
-    if (G(E, p) > 0) {
+    if (WHEN(G(E, p) > 0)) {
         E.Word_Class = 1;
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
     }
     // Rule 42: a genitive noun takes the "ja" or "tai" after it.
-    if (E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag == 0 && in_list(T(E, j + 2), " ja tai ")) {
+    if (WHEN(E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag == 0 && in_list(T(E, j + 2), " ja tai "))) {
         Finish_Word_Case(E);
-        Sp(E) = Sp(E) + " " + (T(E, j + 2) == "ja" ? "and" : "or");
+        DO(Sp(E) = Sp(E) + " " + (T(E, j + 2) == "ja" ? "and" : "or"));
         j += 2;
         append(E, "01");
-        set_mark(E, p, "g1");
+        DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rules 43 to 49.
@@ -108,42 +108,42 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     if (E.Previous_Word_Class == 1 && E.Previous_Plural_Flag == 1 && E.Pending_Word == "is") E.Pending_Word = "are";
     if (in_list(Sp(E), " i you we they he she it ")) E.Word_Class = 29;
     if (in_list(Sp(E), " my your our their his her its ")) E.Word_Class = 98;
-    if (p > 2 && Sp(E) == "biscuit" && W == "keksi" && ends_with(S(E, p - 2), " not")) {
+    if (WHEN(p > 2 && Sp(E) == "biscuit" && W == "keksi" && ends_with(S(E, p - 2), " not"))) {
         Sp(E) = "invent";
         E.Word_Class = 8;
     }
     // Rule 50.
-    if (p > 2 && in_list(Sp(E), E.Number_Words) && S(E, p - 2) == "are next") E.slot(p - 2) = "the next";
+    if (WHEN(p > 2 && in_list(Sp(E), E.Number_Words) && S(E, p - 2) == "are next")) DO(E.slot(p - 2) = "the next");
     // Rule 51.
-    if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "to" && begins_with(S(E, p - 2), "to be ")) {
+    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word == "to" && begins_with(S(E, p - 2), "to be "))) {
         Finish_Word_Case(E);
         Sp(E) = "to the " + Sp(E);
         append(E, "01");
-        set_mark(E, p, "pr");
+        DO(set_mark(E, p, "pr"));
         return Flow::Finished;
     }
     // Rule 52: a genitive after an all-capitals genitive.
-    if (E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
-        S(E, p - 2) == UCase(S(E, p - 2))) {
+    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
+             S(E, p - 2) == UCase(S(E, p - 2)))) {
         Finish_Word_Case(E);
-        join_three_back(E);
+        DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 53.
     if (E.code_tail("01") && !E.Previous_Pending_Word.empty() && begins_with(Sp(E), "to have ")) {
         append(E, "03");
-        set_mark(E, p, "pp");
+        DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 54.
-    if (p > 2 && Sp(E) == "between" && has(S(E, p - 2), " and ")) {
-        E.slot(p - 2) = "between " + S(E, p - 2);
+    if (WHEN(p > 2 && Sp(E) == "between" && has(S(E, p - 2), " and "))) {
+        DO(E.slot(p - 2) = "between " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 55.
-    if (Sp(E) == "for years" && last_digit(T(E, j + 2)) && T(E, j + 4) == "saakka") {
-        Sp(E) = "until the year " + T(E, j + 2);
+    if (WHEN(Sp(E) == "for years" && last_digit(T(E, j + 2)) && T(E, j + 4) == "saakka")) {
+        DO(Sp(E) = "until the year " + T(E, j + 2));
         j += 4;
         E.Word_Class = 8;
     }

@@ -3,6 +3,7 @@
 // consecutive rules; the first rule that finishes the word ends the chain
 // for it, and a word that none of them finishes goes on to stage 4.
 #include "finnish_english/finnish_english.h"
+#include "finnish_english/shared/rule_stage.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_03/stage_03.h"
 
@@ -12,7 +13,7 @@ namespace stage_3 {
 
 bool join_three_back(Engine& E) {
     const long p = E.Output_Index;
-    if (p - 2 < 1 || !E.Output_Slots.Has(p)) return false;
+    if (p - 2 < 1) return false;
     E.slot(p - 2) = E.slot(p - 2) + E.slot(p - 1) + E.slot(p);
     E.Output_Index = p - 2;
     return true;
@@ -22,34 +23,22 @@ void cut_codes(Engine& E, long k) { shared::cut_codes(E, k); }
 
 }  // namespace stage_3
 
-namespace {
-
-// One block of the rule list. Its rules guard what they read and write; a
-// fault that still escapes a rule leaves out the rest of that block, and
-// the list goes on with the next block.
-bool Finished_By(Stage_3& V, Flow (Stage_3::*block)()) {
-    Flow flow = Flow::Go_On;
-    Run_Strict([&]() { flow = (V.*block)(); });
-    return flow == Flow::Finished;
-}
-
-}  // namespace
-
 void Finnish_English_Rules_3(Engine& E) {
     E.Yield();
     Rules_3_Call C;
     Stage_3 V(E, C);
-    if (Finished_By(V, &Stage_3::Rules_3_First_Rules)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Pending_Words_Quantities)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Names_Comparisons_Times)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Articles_Genitive_Joins)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Coordination_Clause_Fixes)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Genitive_Merges_By_Phrases)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Word_Senses_Infinitives)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Auxiliaries_Negation)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Year_Phrases_Numerals)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Clause_Patterns_Code_Fixes)) return;
-    if (Finished_By(V, &Stage_3::Rules_3_Last_Rules)) return;
+    if (Run_Blocks(V, {&Stage_3::Rules_3_First_Rules,
+                       &Stage_3::Rules_3_Pending_Words_Quantities,
+                       &Stage_3::Rules_3_Names_Comparisons_Times,
+                       &Stage_3::Rules_3_Articles_Genitive_Joins,
+                       &Stage_3::Rules_3_Coordination_Clause_Fixes,
+                       &Stage_3::Rules_3_Genitive_Merges_By_Phrases,
+                       &Stage_3::Rules_3_Word_Senses_Infinitives,
+                       &Stage_3::Rules_3_Auxiliaries_Negation,
+                       &Stage_3::Rules_3_Year_Phrases_Numerals,
+                       &Stage_3::Rules_3_Clause_Patterns_Code_Fixes,
+                       &Stage_3::Rules_3_Last_Rules}))
+        return;
     Finnish_English_Rules_4(E);
 }
 

@@ -56,43 +56,24 @@ struct Stage_3 {
     Flow Rules_3_Last_Rules();
 };
 
-// The notation of the stage's rules. Reads outside the arrays and strings
-// give "" (or 0) and never hold a test; writes outside them are left out.
+// The notation of the stage's rules. A read or write outside the arrays and
+// strings faults, as the runtime's accessors do: the rules run with errors
+// ignored, so a failing test holds and a failing statement is left out.
 namespace stage_3 {
-
-inline const Text& S(const Engine& E, long k) {
-    static const Text none;
-    return E.Output_Slots.Has(k) ? E.Output_Slots.Items()[static_cast<size_t>(k)] : none;
-}
-inline const Text& T(const Engine& E, long k) {
-    static const Text none;
-    return E.Source_Tokens.Has(k) ? E.Source_Tokens.Items()[static_cast<size_t>(k)] : none;
-}
-inline long G(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(k, 0); }
+inline const Text& S(const Engine& E, long k) { return E.Output_Slots[k]; }
+inline const Text& T(const Engine& E, long k) { return E.Source_Tokens[k]; }
+inline long G(const Engine& E, long k) { return E.Genitive_Flags[k]; }
 // The mark of slot k; n characters of Word_Marks from k (the marks of slots
 // k, k + 2 ... read together).
-inline Text mark(const Engine& E, long k, long n = 2) {
-    return k >= 1 ? Mid(E.Word_Marks, k, n) : Text();
-}
+inline Text mark(const Engine& E, long k, long n = 2) { return Mid(E.Word_Marks, k, n); }
 // The current slot S(p).
 inline Text& Sp(Engine& E) { return E.slot(E.Output_Index); }
-// S(k) := x, left out for a slot outside the array.
-inline void set_S(Engine& E, long k, const Text& x) {
-    if (E.Output_Slots.Has(k)) E.slot(k) = x;
-}
-inline void set_T(Engine& E, long k, const Text& x) {
-    if (E.Source_Tokens.Has(k)) E.token(k) = x;
-}
-inline void set_G(Engine& E, long k, long v) {
-    if (E.Genitive_Flags.Has(k)) E.flag(k) = v;
-}
-// code(k) := c and mark(k) := m, left out outside their strings.
-inline void set_code(Engine& E, long k, std::string_view c) {
-    if (k >= 1 && k + 1 <= Len(E.Class_Codes)) E.set_code_at(k, c);
-}
-inline void set_mark(Engine& E, long k, std::string_view m) {
-    if (k >= 1 && k + Len(m) - 1 <= Len(E.Word_Marks)) E.set_mark_at(k, m);
-}
+inline void set_S(Engine& E, long k, const Text& x) { E.slot(k) = x; }
+inline void set_T(Engine& E, long k, const Text& x) { E.token(k) = x; }
+inline void set_G(Engine& E, long k, long v) { E.flag(k) = v; }
+// code(k) := c and mark(k) := m.
+inline void set_code(Engine& E, long k, std::string_view c) { E.set_code_at(k, c); }
+inline void set_mark(Engine& E, long k, std::string_view m) { E.set_mark_at(k, m); }
 inline bool has(std::string_view x, std::string_view y) { return x.find(y) != std::string_view::npos; }
 // The last character of x is a digit; with `or_empty`, an empty x passes too.
 inline bool last_digit(std::string_view x, bool or_empty = false) {
@@ -110,8 +91,8 @@ inline void replace_tail(Text& x, std::string_view y, std::string_view z) {
     if (ends_with(x, y)) x.replace(x.size() - y.size(), y.size(), z);
 }
 // Join three back into p - 2: S(p - 2) := S(p - 2) & S(p - 1) & S(p);
-// p := p - 2, no code cut. Left out when there is no slot p - 2 (p would
-// fall below 1) or no slot p.
+// p := p - 2, no code cut. Left out when there is no slot p - 2: p would
+// fall below 1 and the word would leave the sentence.
 bool join_three_back(Engine& E);
 // Cut k codes.
 void cut_codes(Engine& E, long k);

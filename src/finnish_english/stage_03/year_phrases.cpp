@@ -53,8 +53,8 @@ constexpr Year_Phrase_Row Year_Phrase_Rows[] = {
 
 void Year_Phrase(Engine& E, const Year_Phrase_Row& row) {
     long& j = E.Source_Index;
-    if (Sp(E) == row.slot && T(E, j + 4) == row.after_year && (!row.year_digits || last_digit(T(E, j + 2)))) {
-        Sp(E) = row.phrase + T(E, j + 2);
+    if (WHEN(Sp(E) == row.slot && T(E, j + 4) == row.after_year && (!row.year_digits || last_digit(T(E, j + 2))))) {
+        DO(Sp(E) = row.phrase + T(E, j + 2));
         j += 4;
         if (row.function_word) E.Word_Class = 8;
     }
@@ -69,9 +69,10 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         E.Word_Class = 1;
     }
     // Rule 254: fractions.
-    if (E.Pending_Word.empty() && G(E, p) == 0 && in_list(LCase(Sp(E)), " quarter half third ")) return finish(E, "01");
+    if (WHEN(E.Pending_Word.empty() && G(E, p) == 0 && in_list(LCase(Sp(E)), " quarter half third ")))
+        return finish(E, "01");
     // Rule 255.
-    if (E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty())) E.Genitive_Attribute_Slot = 0;
+    if (WHEN(E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty()))) E.Genitive_Attribute_Slot = 0;
     // Rules 256 to 258.
     if (begins_with(Sp(E), "fuss ")) replace_lead(Sp(E), "fuss ", "fussed ");
     if (Sp(E) == "was" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0) Sp(E) = "were";
@@ -79,7 +80,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     // Rule 259: a passive participle ending in " by".
     if (C.Negation_Slot == 0 && ends_with(Sp(E), " by")) {
         append(E, "03");
-        set_mark(E, p, "pp");
+        DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rules 260 to 262.
@@ -87,14 +88,14 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         Sp(E) = "that not";
         E.Word_Class = 8;
     }
-    if (Sp(E) == "in front of" && token == "edest\xE4" && T(E, j + 1) != " ") {
+    if (WHEN(Sp(E) == "in front of" && token == "edest\xE4" && T(E, j + 1) != " ")) {
         Sp(E) = "in total";
         E.Word_Class = 8;
     }
     if (Sp(E) == "on the left") return finish(E, "88");
     // Rules 263 to 268.
     for (const Word_Fix_Row& row : Word_Fix_Rows)
-        if (Sp(E) == row.slot && (!row.first_slot_only || p == 1) && begins_with(T(E, j), row.token_start)) {
+        if (WHEN(Sp(E) == row.slot && (!row.first_slot_only || p == 1) && begins_with(T(E, j), row.token_start))) {
             Sp(E) = row.fixed;
             if (row.word_class >= 0) E.Word_Class = row.word_class;
             if (row.plural >= 0) E.Plural_Flag = row.plural;
@@ -103,82 +104,86 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     // Rule 269.
     if (ends_with(Sp(E), " alan")) {
         replace_tail(Sp(E), " alan", " trade");
-        set_G(E, p, 1);
+        DO(set_G(E, p, 1));
     }
     // Rule 270.
-    if (Sp(E) == "dead" && T(E, j) == "kuollut") {
+    if (WHEN(Sp(E) == "dead" && T(E, j) == "kuollut")) {
         Sp(E) = "has died";
         E.Word_Class = 3;
         append(E, "03");
-        set_mark(E, p, "pp");
+        DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 271: "kello ... asti", up to a clock time.
-    if (j > 2 && begins_with(Sp(E), "At ") && T(E, j + 2) == "asti" && T(E, j - 2) == "kello") {
+    if (WHEN(j > 2 && begins_with(Sp(E), "At ") && T(E, j + 2) == "asti" && T(E, j - 2) == "kello")) {
         replace_lead(Sp(E), "At ", "up to ");
         j += 2;
     }
     // Rules 272 and 273.
-    if (p > 2 && Sp(E) == "they" && begins_with(S(E, p - 2), "to be ")) Sp(E) = "them";
-    if (p > 2 && E.Word_Class == 3 && E.Headword == T(E, j) && S(E, p - 2) == "is coming") E.slot(p - 2) = "will come";
+    if (WHEN(p > 2 && Sp(E) == "they" && begins_with(S(E, p - 2), "to be "))) Sp(E) = "them";
+    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == T(E, j) && S(E, p - 2) == "is coming"))
+        DO(E.slot(p - 2) = "will come");
     // Rule 274.
-    if (E.code_tail("010305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 6, 4) == "  pt") set_code(E, p - 4, "88");
+    if (WHEN(E.code_tail("010305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 6, 4) == "  pt"))
+        DO(set_code(E, p - 4, "88"));
     // Rule 275.
     Year_Phrase(E, Year_Phrase_Rows[0]);
     // Rule 276.
-    if (p > 2 && E.code_tail("01") && Sp(E) == "at the time" && mark(E, p - 2) == "g1") {
-        E.slot(p - 2) = "at the time of the " + S(E, p - 2);
+    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "at the time" && mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) = "at the time of the " + S(E, p - 2));
         p -= 2;
-        set_code(E, p, "88");
+        DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 277.
-    if (E.code_tail("05") && Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0) {
+    if (WHEN(E.code_tail("05") && Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
         Sp(E) = "vessel";
     }
     // Rule 278: a number in digits and "person" or "resident".
-    if (p > 2 && E.code_tail("05") && in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0) {
+    if (WHEN(p > 2 && E.code_tail("05") && in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        E.slot(p - 2) += " " + Sp(E);
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
-        set_code(E, p, "01");
+        DO(set_code(E, p, "01"));
         return Flow::Finished;
     }
     // Rule 279: a possessive word and the noun with -nsa or -nsä.
     if (p > 2 && E.code_tail("98") && ends_in_list(token, 3, " nsa ns\xE4 ")) {
         Finish_Word_Case(E);
-        E.slot(p - 2) += " " + Sp(E);
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         E.Pending_Word.clear();
-        set_G(E, p, G(E, p + 2));
-        cut_codes(E, 1);
+        DO(set_G(E, p, G(E, p + 2)));
+        DO(cut_codes(E, 1));
         return finish(E, "01");
     }
     // Rule 280.
-    if (E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "is nothing") set_S(E, p - 2, "there is no");
+    if (WHEN(E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "is nothing"))
+        DO(set_S(E, p - 2, "there is no"));
     // Rule 281: a noun after a numeral.
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "Nu") {
+    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+             mark(E, p - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        E.slot(p - 2) += " " + Sp(E);
+        DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
-        set_code(E, p, "01");
-        set_mark(E, p, "  ");
+        DO(set_code(E, p, "01"));
+        DO(set_mark(E, p, "  "));
         return Flow::Finished;
     }
     // Rule 282.
     if (p > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word) {
-        replace_tail(E.slot(p - 2), " person", "");
-        replace_tail(E.slot(p - 2), " persons", "");
+        DO(replace_tail(E.slot(p - 2), " person", ""));
+        DO(replace_tail(E.slot(p - 2), " persons", ""));
     }
     // Rules 283 and 284.
     Year_Phrase(E, Year_Phrase_Rows[1]);
     Year_Phrase(E, Year_Phrase_Rows[2]);
     // Rules 285 to 287.
-    if (Sp(E) == "bonfire" && T(E, j) == "Kokko") Sp(E) = "Kokko";
+    if (WHEN(Sp(E) == "bonfire" && T(E, j) == "Kokko")) Sp(E) = "Kokko";
     if (Sp(E) == "broken") {
         Sp(E) = "break";
         E.Word_Class = 3;

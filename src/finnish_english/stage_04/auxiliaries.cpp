@@ -72,7 +72,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 1: an infinitive after "pitää" or "mahdollisuus".
     if (after && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
         if (!shared::contains(cur(), " ") && tok(-2) == "pit\xE4\xE4") {
-            prev() = "should";
+            DO(prev() = "should");
             return finish(E, "03");
         }
         if (tok(-2) == "mahdollisuus") {
@@ -83,35 +83,38 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 2: "is suspected".
     if (cur() == "is suspected" && negation_slot(E) == 0) return finish(E, "03", "pp");
     // Rule 3: a negated past participle.
-    if (after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
-        if (prev() == "is not") prev() = "has not been";
-        if (prev() == "are not") prev() = "have not been";
+    if (WHEN(after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
+        if (WHEN(prev() == "is not")) DO(prev() = "has not been");
+        if (WHEN(prev() == "are not")) DO(prev() = "have not been");
     }
     // Rule 4: "will be " before a perfect and an adverb in -sti.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "is" && ends_with(tok(2), "sti")) {
         Make_English_Verb_Form(E);
-        E.slot(O) = "will be " + E.slot(O);
+        DO(E.slot(O) = "will be " + E.slot(O));
         return finish(E, "03");
     }
     // Rule 5: a present participle between two nouns in the same case.
-    if (O > 4 && E.Word_Class < 3 && E.code_tail("0105") && !E.Pending_Word.empty() &&
-        E.Pending_Word == E.Previous_Pending_Word && InStr("va" "v\xE4", Right(E.Previous_Headword, 2)) > 0 &&
-        Mid(E.Word_Marks, O - 4, 4) == "  pr") {
+    if (WHEN(O > 4 && E.Word_Class < 3 && E.code_tail("0105") && !E.Pending_Word.empty() &&
+             E.Pending_Word == E.Previous_Pending_Word &&
+             InStr("va"
+                   "v\xE4",
+                   Right(E.Previous_Headword, 2)) > 0 &&
+             Mid(E.Word_Marks, O - 4, 4) == "  pr")) {
         O -= 2;
         Degree_Rules(E);
         O += 2;
         DO(E.set_mark_at(O - 2, "va"));
-        E.slot(O - 4) = E.Pending_Word + " the " + cur() + " " + prev() + " " + E.slot(O - 4);
+        DO(E.slot(O - 4) = E.Pending_Word + " the " + cur() + " " + prev() + " " + E.slot(O - 4));
         O -= 4;
-        shared::cut_codes(E, 2);
+        DO(shared::cut_codes(E, 2));
         return finish(E, "88");
     }
     // Rule 6: a noun and a modifier as the whole sentence so far.
-    if (E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
-        if (Mid(E.Word_Marks, O - 4, 4) == "prpp") DO(E.set_code_at(O - 2, "03"));
-        if (Mid(E.Word_Marks, O - 4, 4) == "pr  ") {
+    if (WHEN(E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
+        if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp")) DO(E.set_code_at(O - 2, "03"));
+        if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "pr  ")) {
             Finish_Word_Case(E);
-            E.slot(1) = prev() + " " + cur() + " " + E.slot(1);
+            DO(E.slot(1) = prev() + " " + cur() + " " + E.slot(1));
             O = 1;
             E.Class_Codes = "88";
             return Flow::Finished;
@@ -120,12 +123,12 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 7: "is not" as a word.
     if (cur() == "is not") return finish(E, "95");
     // Rule 8: "to be " before a participle.
-    if (O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Mid(E.Word_Marks, O - 4, 4) == "prva" && Left(E.slot(O - 4), 6) == "to be ")
+    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             Mid(E.Word_Marks, O - 4, 4) == "prva" && Left(E.slot(O - 4), 6) == "to be "))
         DO(E.set_code_at(O - 4, "88"));
     // Rule 9: two capitalised words.
-    if (E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 && capitalised(tok(0)) &&
-        capitalised(tok(2)))
+    if (WHEN(E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             capitalised(tok(0)) && capitalised(tok(2))))
         Join_Name_Phrase(E);
     // Rule 10: a pending "would".
     if (E.Pending_Word == "would" && E.Word_Class == 3) {
@@ -136,15 +139,16 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     if (after && E.code_tail("01") && cur() == "made by") return finish(E, "03", "pp");
     // Rule 12: a slot that begins with a preposition in lower case.
     Found_Position = InStr(cur(), " ");
-    if (Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(), Found_Position))))
+    if (WHEN(Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(), Found_Position)))))
         cur() = LCase(cur());
     // Rule 13: a base-form verb after "this" or a word of possibility.
     if (after && E.Word_Class == 3 && E.Headword == tok(0)) {
-        if (LCase(prev()) == "this") {
+        if (WHEN(LCase(prev()) == "this")) {
             E.Plural_Flag = 1;
             DO(E.set_code_at(O - 2, "01"));
         }
-        if (LCase(prev()) == "possibility" || LCase(prev()) == "possibilities" || LCase(tok(-2)) == "mahdollisuuksia") {
+        if (WHEN(LCase(prev()) == "possibility" || LCase(prev()) == "possibilities" ||
+                 LCase(tok(-2)) == "mahdollisuuksia")) {
             cur() = "to " + cur();
             return finish(E, "03");
         }
@@ -172,7 +176,7 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     // Rule 6: a female possessor from a name.
     // (The name ends the slot's first five characters: no letter follows.)
     const Text sixth = Mid(cur(), 6, 1);
-    if (sixth == LCase(sixth) && sixth == UCase(sixth) && Listed_Name(E, Left(cur(), 5), 5, true))
+    if (WHEN(sixth == LCase(sixth) && sixth == UCase(sixth) && Listed_Name(E, Left(cur(), 5), 5, true)))
         E.Possessor_Pronoun = "her";
     // Rules 7 to 20: word senses from their Finnish context.
     for (const Sense_Row& row : Sense_Rows) {
@@ -201,31 +205,32 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         if (row.plural >= 0) E.Plural_Flag = row.plural;
         if (row.word_class >= 0) E.Word_Class = row.word_class;
         if (row.verb_form >= 0) E.Verb_Form_Code = row.verb_form;
-        if (row.empty_context && emptied >= 1) E.token(emptied) = "";
+        if (row.empty_context && emptied >= 1) DO(E.token(emptied) = "");
         if (row.code != nullptr) return finish(E, row.code);
     }
     // Rule 21: an agent phrase in " by" after a noun, before punctuation.
     if (after && E.code_tail("01") && ends_with(cur(), " by") && tok(1) != " ") {
-        merge_into_previous(E, cur() + " the " + prev());
+        DO(merge_into_previous(E, cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    // Rule 22: "function" as a noun after a genitive (also as the first word).
-    if (cur() == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
-        (O <= 2 || flag_or(E, O - 2) > 0)) {
+    // Rule 22: "function" as a noun after a genitive; at the first word the
+    // genitive flag two slots back cannot be read, and the test holds.
+    if (WHEN(cur() == "function" && E.Current_Source_Token == "toimia" && E.Previous_Word_Class < 3 &&
+             E.flag(O - 2) > 0)) {
         cur() = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 23: "for long" before a verb.
-    if (after && E.Word_Class == 3 && prev() == "for long") {
+    if (WHEN(after && E.Word_Class == 3 && prev() == "for long")) {
         DO(E.set_code_at(O - 2, "88"));
         DO(E.set_mark_at(O - 2, "  "));
         E.Previous_Pending_Word = "";
         E.Previous_Word_Class = 8;
     }
     // Rule 24: an "as " phrase before a noun and an auxiliary.
-    if (O > 4 && E.code_tail("0195") && Left(E.slot(O - 4), 3) == "as ") DO(E.set_code_at(O - 4, "88"));
+    if (WHEN(O > 4 && E.code_tail("0195") && Left(E.slot(O - 4), 3) == "as ")) DO(E.set_code_at(O - 4, "88"));
     // Rule 25: "log" as a past verb.
     if (after && E.code_tail("01") && cur() == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
         cur() = "block";
@@ -233,9 +238,9 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         E.Verb_Form_Code = 1;
     }
     // Rule 26: " leave" with "välistä".
-    if (ends_with(cur(), " leave") && last >= 1 && tok_or(E, last) == "v\xE4list\xE4") {
+    if (WHEN(ends_with(cur(), " leave") && last >= 1 && E.token(last) == "v\xE4list\xE4")) {
         cur() = stage::replace_whole_words(cur(), " leave", " skip");
-        E.token(last) = "";
+        DO(E.token(last) = "");
     }
     return Flow::Go_On;
 }
@@ -245,7 +250,7 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     const bool after = O > 2;
 
     // Rule 1: a base-form verb after "cannot".
-    if (after && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && ends_with(prev(), "cannot"))
+    if (WHEN(after && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && ends_with(prev(), "cannot")))
         return finish(E, "03");
     // Rules 2 and 3: a negated "do" or "does".
     if (ends_with(cur(), " do not") || ends_with(cur(), " does not")) return finish(E, "88");
@@ -264,7 +269,8 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     // Rule 8: a pending "his".
     if (E.Pending_Word == "his" && !E.code_tail("0305")) E.Pending_Word = "";
     // Rule 9: a pending subject pronoun after the same pronoun.
-    if (after && E.code_tail("29") && E.Word_Class == 3 && !E.Pending_Word.empty() && E.Pending_Word == LCase(prev()))
+    if (WHEN(after && E.code_tail("29") && E.Word_Class == 3 && !E.Pending_Word.empty() &&
+             E.Pending_Word == LCase(prev())))
         E.Pending_Word = "";
     // Rule 10: the negation into the pending auxiliary.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " could would should do does will must ") &&
@@ -276,7 +282,7 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     }
     // Rule 11: "sitä" after a verb.
     if (after && E.code_tail("03") && cur() == "it" && E.Current_Source_Token == "sit\xE4") {
-        prev() += " it";
+        DO(prev() += " it");
         O -= 2;
         return Flow::Finished;
     }

@@ -21,10 +21,10 @@ const char* const Qualifiers = " under over about almost nearly ";
 // current word's.
 void Qualifier_Merge(Engine& E) {
     long& O = E.Output_Index;
-    E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O);
+    DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
     O -= 2;
-    shared::cut_codes(E, 1);
-    E.flag(O) = E.flag(O + 2);
+    DO(shared::cut_codes(E, 1));
+    DO(E.flag(O) = E.flag(O + 2));
 }
 
 // The negation verb's slot emptied and its code made "88".
@@ -53,7 +53,7 @@ void Do_Support_Negation(Engine& E, long& flag) {
         Clear_Negation_Verb(E, position);
         Make_English_Verb_Form(E);
         // The pending word already ends in " not": written once.
-        E.slot(E.Output_Index) = E.Pending_Word + " " + E.slot(E.Output_Index);
+        DO(E.slot(E.Output_Index) = E.Pending_Word + " " + E.slot(E.Output_Index));
         E.Class_Codes += "03";
         flag = 1;
         return;
@@ -76,26 +76,28 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     if (cur() == "to have died" && O == 1) {
         cur() = "dead";
         E.Word_Class = 5;
-        E.flag(O) = 1;
+        DO(E.flag(O) = 1);
     }
     // Rules 3 and 4: a qualifier before an age or a number.
-    if (O > 2 && shared::contains(cur(), "year-old") && in_list(LCase(prev()), Qualifiers)) Qualifier_Merge(E);
-    if (O > 2 && E.code_tail("05") && ends_in_digit(tok(0)) && !tok(0).empty() && in_list(LCase(prev()), Qualifiers))
+    if (WHEN(O > 2 && shared::contains(cur(), "year-old") && in_list(LCase(prev()), Qualifiers))) Qualifier_Merge(E);
+    if (WHEN(O > 2 && E.code_tail("05") && ends_in_digit(tok(0)) && !tok(0).empty() &&
+             in_list(LCase(prev()), Qualifiers)))
         Qualifier_Merge(E);
     // Rule 5: the indefinite article after "has" or "have".
-    if (source == E.Headword && O > 2 && E.Word_Class == 1 && flag_or(E, O) == 0) {
-        Stage_Article = cur().empty() || InStr("aeiou", Left(cur(), 1)) > 0 ? "an" : "a";
-        if (ends_with(prev(), " has") || ends_with(prev(), " have")) {
+    if (WHEN(source == E.Headword && O > 2 && E.Word_Class == 1 && E.flag(O) == 0)) {
+        DO(Stage_Article = cur().empty() || InStr("aeiou", Left(cur(), 1)) > 0 ? "an" : "a");
+        if (WHEN(ends_with(prev(), " has") || ends_with(prev(), " have"))) {
             cur() = Stage_Article + " " + cur();
             return finish(E, "01");
         }
     }
     // Rule 6: a present form in -oi or -öi as a progressive.
-    if (Len(source) >= 2 && in_list(Right(source, 2), " oi \xF6i ") && E.Word_Class == 3 && E.Previous_Word_Class < 3 &&
-        E.Verb_Form_Code == 0 && E.Previous_Pending_Word.empty() && Negation_Position == 0) {
+    if (WHEN(Len(source) >= 2 && in_list(Right(source, 2), " oi \xF6i ") && E.Word_Class == 3 &&
+             E.Previous_Word_Class < 3 && E.Verb_Form_Code == 0 && E.Previous_Pending_Word.empty() &&
+             Negation_Position == 0)) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(O) = "is " + E.slot(O);
+        DO(E.slot(O) = "is " + E.slot(O));
         return finish(E, "03");
     }
     // Rule 7: "would" after a negation verb.
@@ -112,19 +114,20 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         // word's own switch: a flag left by an earlier call would drop the
         // negation altogether).
         long negated = 0;
-        if (O > 2 && in_list(prev(), " is are am was were has have had could would should ")) {
-            prev() += " not";
+        if (WHEN(O > 2 && in_list(prev(), " is are am was were has have had could would should "))) {
+            DO(prev() += " not");
             E.Rule_Fired_Flag = 1;
             negated = 1;
         }
         if (source == "toimi") E.Verb_Form_Code = 0;
         if (O > 2 && negated == 0) {
-            if (E.Verb_Form_Code == 0) prev() += E.Previous_Plural_Flag == 0 ? " does not" : " do not";
+            if (E.Verb_Form_Code == 0)
+                DO(prev() += E.Previous_Plural_Flag == 0 ? " does not" : " do not");
             else if (E.Verb_Form_Code == 1) {
-                prev() += " did not";
+                DO(prev() += " did not");
                 E.Verb_Form_Code = 0;
             } else
-                prev() += " has not";
+                DO(prev() += " has not");
         }
         if (begins_with(cur(), "be ") && E.Verb_Form_Code > 1) {
             cur() = replace_whole_words(cur(), "be ", "been ");
@@ -134,23 +137,23 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         return finish(E, "03");
     }
     // Rule 9: a qualifier before a plural age.
-    if (O > 2 && shared::contains(cur(), "year-olds") && in_list(LCase(prev()), Qualifiers)) Qualifier_Merge(E);
+    if (WHEN(O > 2 && shared::contains(cur(), "year-olds") && in_list(LCase(prev()), Qualifiers))) Qualifier_Merge(E);
     // Rule 10: a second phrase with the same preposition.
     Slot_Blank_Position = InStr(cur(), " ");
     Negation_Position = absorbable_negation(E);
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && mark_or(E, O - 2) == "pr" &&
-        Left(prev(), Slot_Blank_Position) == Left(cur(), Slot_Blank_Position)) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.mark_at(O - 2) == "pr" &&
+             Left(prev(), Slot_Blank_Position) == Left(cur(), Slot_Blank_Position))) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
-        if (O > 2) merge_into_previous(E, prev() + " " + cur());
+        if (O > 2) DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 11: a noun before a "between" phrase.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        begins_with(prev(), "between ")) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             begins_with(prev(), "between "))) {
         Finish_Word_Case(E);
-        merge_into_previous(E, cur() + " " + prev());
+        DO(merge_into_previous(E, cur() + " " + prev()));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
@@ -158,22 +161,22 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     if (O > 2 && E.code_tail("01") && in_list(cur(), " difference separation ") && capitalised(tok(-2)))
         cur() = "resignation";
     // Rule 13: "between" before an "and" phrase.
-    if (O > 2 && E.code_tail("01") && in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur() == "between" &&
-        shared::contains(prev(), " and ")) {
-        merge_into_previous(E, "between " + prev());
+    if (WHEN(O > 2 && E.code_tail("01") && in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur() == "between" &&
+             shared::contains(prev(), " and "))) {
+        DO(merge_into_previous(E, "between " + prev()));
         return Flow::Finished;
     }
     // Rule 14: a verb in its dictionary form after "be".
-    if (E.Headword == source && O > 2 && E.Word_Class == 3 && ends_with(prev(), " be")) {
+    if (WHEN(E.Headword == source && O > 2 && E.Word_Class == 3 && ends_with(prev(), " be"))) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
     // Rule 15: a verb in its dictionary form after "this".
-    if (E.Headword == source && O > 2 && E.Word_Class == 3 && Negation_Position == 0 && LCase(prev()) == "this") {
+    if (WHEN(E.Headword == source && O > 2 && E.Word_Class == 3 && Negation_Position == 0 && LCase(prev()) == "this")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(O) = "is " + E.slot(O);
+        DO(E.slot(O) = "is " + E.slot(O));
         return finish(E, "03", "pp");
     }
     // Rule 16: do-support negation.
@@ -182,8 +185,8 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 17: "there is no" before a noun at the end of a clause.
-    if (O > 2 && E.code_tail("01") && cur() == "is not" && tok(1) != " " && mark_or(E, O - 2) == "  ") {
-        merge_into_previous(E, "there is no " + prev());
+    if (WHEN(O > 2 && E.code_tail("01") && cur() == "is not" && tok(1) != " " && E.mark_at(O - 2) == "  ")) {
+        DO(merge_into_previous(E, "there is no " + prev()));
         return Flow::Finished;
     }
     return Flow::Go_On;
@@ -192,63 +195,63 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
 // Block 4, rules 1 to 11.
 Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
     // Rule 1: a capitalised possessor before a lower-case genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && not_upper_first(tok(0)) &&
-        mark_or(E, O - 2) == "g1" && capitalised(prev()))
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && not_upper_first(tok(0)) &&
+             E.mark_at(O - 2) == "g1" && capitalised(prev())))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 2: the article before a genitive after a "to be " slot in -ing.
-    if (O > 4 && E.code_tail("0388") && E.Word_Class < 3 && flag_or(E, O) > 0 && begins_with(prev(), "to be ") &&
-        ends_with(prev(), "ing") && E.Plural_Flag == 0) {
+    if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to be ") &&
+             ends_with(prev(), "ing") && E.Plural_Flag == 0)) {
         Article_For_Slot(E, O, Stage_Article);
         cur() = Stage_Article + " " + cur();
         return finish(E, "88");
     }
     // Rule 3: "it" before a number word.
-    if (O > 2 && E.code_tail("29") && in_list(cur(), E.Number_Words) && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        prev() == "it") {
-        prev() = "the";
+    if (WHEN(O > 2 && E.code_tail("29") && in_list(cur(), E.Number_Words) && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             prev() == "it")) {
+        DO(prev() = "the");
         DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 4: "tahtoa" after a genitive.
-    if (E.Current_Source_Token == "tahtoa" && E.Word_Class == 3 && O > 2 && mark_or(E, O - 2) == "g1") {
+    if (WHEN(E.Current_Source_Token == "tahtoa" && E.Word_Class == 3 && O > 2 && E.mark_at(O - 2) == "g1")) {
         cur() = "wish";
         E.Word_Class = 1;
     }
     // Rule 5: a noun continuing the phrase of its preposition.
     if (!E.code_tail("01") && O > 2 && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Stage_Switch = Len(E.Pending_Word) + 1;
-        if (Left(prev(), Stage_Switch) == E.Pending_Word + " ") {
+        if (WHEN(Left(prev(), Stage_Switch) == E.Pending_Word + " ")) {
             Finish_Word_Case(E);
-            merge_into_previous(E, prev() + " " + cur());
+            DO(merge_into_previous(E, prev() + " " + cur()));
             DO(E.set_code_at(O, "01"));
             return Flow::Finished;
         }
     }
     // Rule 6: "the" before a noun after a verb.
-    if (O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && flag_or(E, O) == 0 &&
-        E.Pending_Word.empty() && mark_or(E, O - 2) != "pp") {
+    if (WHEN(O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.flag(O) == 0 &&
+             E.Pending_Word.empty() && E.mark_at(O - 2) != "pp")) {
         Finish_Word_Case(E);
         cur() = "the " + cur();
         return finish(E, "01");
     }
     // Rule 7: a noun after a past participle (no word before the first).
-    if (O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && mark_or(E, O - 2) == "pp" &&
-        E.Pending_Word.empty())
+    if (WHEN(O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.mark_at(O - 2) == "pp" &&
+             E.Pending_Word.empty()))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: " the" after "that", "but" or "if".
-    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() && not_upper_first(tok(0)) &&
-        in_list(prev(), " that but if "))
-        prev() += " the";
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() && not_upper_first(tok(0)) &&
+             in_list(prev(), " that but if ")))
+        DO(prev() += " the");
     // Rule 9: a second "to be" predicate.
-    if (begins_with(cur(), "to be ") && O > 2 && begins_with(prev(), "to be ")) {
+    if (WHEN(begins_with(cur(), "to be ") && O > 2 && begins_with(prev(), "to be "))) {
         for (const char* lead : {"to be a ", "to be an ", "to be the ", "to be "}) cur() = stage::replace_whole_words(cur(), lead, "");
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 10: "näin" read as "i saw" before a genitive.
-    if (O > 2 && E.Word_Class < 3 && flag_or(E, O) > 0 && LCase(prev()) == "such" && LCase(tok(-2)) == "n\xE4in")
-        prev() = "i saw";
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) > 0 && LCase(prev()) == "such" && LCase(tok(-2)) == "n\xE4in"))
+        DO(prev() = "i saw");
     // Rule 11: a verb before a genitive modifier and a genitive.
-    if (O > 4 && E.code_tail("0305") && E.Word_Class < 3 && flag_or(E, O) > 0 && flag_or(E, O - 2) > 0)
+    if (WHEN(O > 4 && E.code_tail("0305") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0))
         DO(E.set_code_at(O - 4, "88"));
     return Flow::Go_On;
 }

@@ -15,9 +15,9 @@ using namespace stage_4;
 // Block 5, rules 1 to 10.
 Flow Stage_4::Rules_4_Progressives_Possession() {
     // Rule 1: the present progressive of a third-person present verb.
-    if (!E.code_tail("0301") && negation_slot(E) == 0 && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-        E.Pending_Word.empty() && Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
-        E.Headword != source) {
+    if (WHEN(!E.code_tail("0301") && negation_slot(E) == 0 && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+             E.Pending_Word.empty() && Len(source) >= 2 &&
+             in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && E.Headword != source)) {
         Text auxiliary = E.Plural_Noun_Pending > 0 ? "are " : "is ";
         if (tok(2) == "nyt" && S + 2 <= E.Source_Count) {
             auxiliary += "now ";
@@ -25,13 +25,13 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
         }
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(O) = auxiliary + E.slot(O);
+        DO(E.slot(O) = auxiliary + E.slot(O));
         return finish(E, "03");
     }
     // Rule 2: a preposition before a modifier.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, E.Preposition_Columns) && E.Word_Class == 5 && O > 4) {
-        if (capitalised(prev()) && mark_or(E, O - 2) == "g1") {
-            merge_into_previous(E, E.Pending_Word + " the " + prev() + "'s " + cur());
+        if (WHEN(capitalised(prev()) && E.mark_at(O - 2) == "g1")) {
+            DO(merge_into_previous(E, E.Pending_Word + " the " + prev() + "'s " + cur()));
             DO(E.set_mark_at(O, "pr"));
             return Flow::Finished;
         }
@@ -41,15 +41,15 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
         return finish(E, "05", "pr");
     }
     // Rule 3: clause restructuring after "010305".
-    if (E.Word_Class < 3 && E.code_tail("010305") && O > 6 && Mid(E.Word_Marks, O - 6, 4) == "prpp") {
+    if (WHEN(E.Word_Class < 3 && E.code_tail("010305") && O > 6 && Mid(E.Word_Marks, O - 6, 4) == "prpp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 4: two "to be" slots.
-    if (O > 2 && E.code_tail("09") && begins_with(cur(), "to be ") && begins_with(prev(), "to be ")) {
+    if (WHEN(O > 2 && E.code_tail("09") && begins_with(cur(), "to be ") && begins_with(prev(), "to be "))) {
         cur() = stage::replace_whole_words(stage::replace_whole_words(cur(), "to be the ", ""), "to be ", "");
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 5: "has left".
@@ -58,13 +58,14 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
     if (cur() == "and not" || cur() == "but not") {
         cur() = cur() == "and not" ? "and" : "but";
         O += 1;
-        E.slot(O) = " ";
+        DO(E.slot(O) = " ");
         O += 1;
-        E.slot(O) = "no";
+        DO(E.slot(O) = "no");
         return finish(E, "8878");
     }
     // Rule 8: "by" after "with".
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(), "by ") && LCase(Left(prev(), 5)) == "with ")
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(), "by ") &&
+             LCase(Left(prev(), 5)) == "with "))
         cur() = replace_whole_words(cur(), "by ", "with ");
     // Rule 9: adessive possession.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " at in on with ") && E.Word_Class < 3 &&
@@ -80,14 +81,14 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
         else if (next == "ei ole") verb = E.Plural_Flag == 0 ? "does not have" : "do not have";
         if (E.Plural_Flag > 0 && !verb.empty()) Make_English_Plural(E);
         if (!verb.empty()) {
-            E.slot(O) = E.slot(O) + " " + verb;
+            DO(E.slot(O) = E.slot(O) + " " + verb);
             E.Word_Class = 8;
             S += 2;
             return finish(E, "88");
         }
     }
     // Rule 10: "was" after an age.
-    if (begins_with(cur(), "was ") && O > 2 && shared::contains(prev(), "year-old")) return finish(E, "88");
+    if (WHEN(begins_with(cur(), "was ") && O > 2 && shared::contains(prev(), "year-old"))) return finish(E, "88");
     return Flow::Go_On;
 }
 
@@ -96,8 +97,8 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     const long GF = flag_or(E, O);
 
     // Rule 1: a title as a genitive attribute.
-    if (E.Word_Class < 3 && O > 4 && E.code_tail("0301") && GF > 0 && mark_or(E, O - 2) == "g1" &&
-        in_list(prev(), E.Title_Words))
+    if (WHEN(E.Word_Class < 3 && O > 4 && E.code_tail("0301") && GF > 0 && E.mark_at(O - 2) == "g1" &&
+             in_list(prev(), E.Title_Words)))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 2: the passive participle before "by".
     if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(cur(), " by")) {
@@ -105,15 +106,16 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
         return finish(E, "03", "pp");
     }
     // Rules 3 and 4: a genitive or a name as a genitive attribute.
-    if (E.Word_Class < 3 && O > 4 && E.code_tail("8801") && GF > 0 && mark_or(E, O - 2) == "g1")
+    if (WHEN(E.Word_Class < 3 && O > 4 && E.code_tail("8801") && GF > 0 && E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "05"));
-    if (E.code_tail("01") && O > 3 && E.Word_Class < 3 && GF > 0 && mark_or(E, O - 2) == "g1" && capitalised(prev()))
+    if (WHEN(E.code_tail("01") && O > 3 && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "g1" &&
+             capitalised(prev())))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 5: "impact on" after "would".
     if (cur() == "impact on" && E.Pending_Word == "would") cur() = "seem";
     // Rule 6: an infinitive after a genitive (a first word has none before it).
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && E.Verb_Form_Code == 0 &&
-        E.Pending_Word.empty() && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token &&
+             E.Verb_Form_Code == 0 && E.Pending_Word.empty() && E.mark_at(O - 2) == "g1")) {
         cur() = "to " + cur();
         return finish(E, "03");
     }
@@ -138,13 +140,13 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
         return Flow::Finished;
     }
     // Rule 8: the previous slot trimmed.
-    if (O > 2) prev() = Trim(prev());
+    if (O > 2) DO(prev() = Trim(prev()));
     // Rule 9: a held question verb dropped.
     if (!E.Held_Question_Verb.empty() && E.Word_Class < 3 && !E.Pending_Word.empty()) E.Held_Question_Verb = "";
     // Rule 10: "is caught" with a sentence-final "kiinni".
-    if (ends_with(cur(), " left") && E.Source_Count > 1 && tok_or(E, E.Source_Count - 1) == "kiinni") {
+    if (WHEN(ends_with(cur(), " left") && E.Source_Count > 1 && E.token(E.Source_Count - 1) == "kiinni")) {
         cur() = "is caught";
-        E.token(E.Source_Count - 1) = "";
+        DO(E.token(E.Source_Count - 1) = "");
     }
     // Rule 11: a translative "to be" at the start.
     if (begins_with(cur(), "to be ") && O == 1 && ends_with(E.Current_Source_Token, "ksi")) {
@@ -158,9 +160,10 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     // Rule 15: the slot of the last number word.
     E.Number_Word_Slot = in_list(cur(), E.Number_Words) ? O : 0;
     // Rule 16: "last" or "different" joined to the noun after it.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && in_list(prev(), " last different ")) {
-        merge_into_previous(E, prev() + " " + cur());
-        shared::cut_codes(E, 1);
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             in_list(prev(), " last different "))) {
+        DO(merge_into_previous(E, prev() + " " + cur()));
+        DO(shared::cut_codes(E, 1));
     }
     return Flow::Go_On;
 }
@@ -170,40 +173,41 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
     const bool after = O > 2;
 
     // Rule 1: a genitive noun after an unmarked word (the first word has none).
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "  ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "  ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 2: degree words for a prepositional phrase after a genitive.
     Slot_Blank_Position = InStr(cur(), " ");
-    if (after && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
-        flag_or(E, O) == 0 && mark_or(E, O - 2) == "g1" &&
-        shared::contains(E.Preposition_Columns, " " + Left(cur(), Slot_Blank_Position))) {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
+             E.flag(O) == 0 && E.mark_at(O - 2) == "g1" &&
+             shared::contains(E.Preposition_Columns, " " + Left(cur(), Slot_Blank_Position)))) {
         Degree_Rules(E);
         if (coded(E)) return Flow::Finished;
     }
     // Rule 3: an agent phrase with "by".
-    if (O > 2 && E.code_tail("01") && ends_with(cur(), " by") && mark_or(E, O - 2) == "g1") {
-        merge_into_previous(E, cur() + " " + prev());
+    if (WHEN(O > 2 && E.code_tail("01") && ends_with(cur(), " by") && E.mark_at(O - 2) == "g1")) {
+        DO(merge_into_previous(E, cur() + " " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 4: a possessive pending word after a genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-        in_list(E.Pending_Word, " their his her its ") && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             in_list(E.Pending_Word, " their his her its ") && E.mark_at(O - 2) == "g1")) {
         E.Pending_Word = "";
-        E.flag(O) = 1;
+        DO(E.flag(O) = 1);
     }
     // Rule 5: "as" before a genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "as" && mark_or(E, O - 2) == "g1") {
-        prev() = "as " + prev();
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "as" && E.mark_at(O - 2) == "g1")) {
+        DO(prev() = "as " + prev());
         Finish_Word_Case(E);
         return finish(E, "88");
     }
     // Rule 6: a number word before a noun.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && in_list(prev(), E.Number_Words)) DO(E.set_code_at(O - 2, "05"));
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && in_list(prev(), E.Number_Words)))
+        DO(E.set_code_at(O - 2, "05"));
     // Rule 7: "had" and a verb.
-    if (O > 4 && E.code_tail("9503") && E.Previous_Verb_Form_Code > 0 && E.slot(O - 4) == "had")
+    if (WHEN(O > 4 && E.code_tail("9503") && E.Previous_Verb_Form_Code > 0 && E.slot(O - 4) == "had"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: "pay" as "cost" (also for the first word of the sentence).
     if (E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 1 && cur() == "pay") {
@@ -211,10 +215,10 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         if (shared::first_char(before) == LCase(shared::first_char(before))) cur() = "cost";
     }
     // Rule 9: the past participle.
-    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
-        if (ends_with(prev(), " is")) prev() = replace_whole_words(prev(), " is", " has been");
-        if (ends_with(prev(), " are")) prev() = replace_whole_words(prev(), " are", " have been");
-        if (begins_with(prev(), "h")) {
+    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
+        if (WHEN(ends_with(prev(), " is"))) DO(prev() = replace_whole_words(prev(), " is", " has been"));
+        if (WHEN(ends_with(prev(), " are"))) DO(prev() = replace_whole_words(prev(), " are", " have been"));
+        if (WHEN(begins_with(prev(), "h"))) {
             Make_English_Verb_Form(E);
             E.Class_Codes += "03";
             DO(E.set_mark_at(O, "pp"));
@@ -229,21 +233,23 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         return finish(E, "03", "pt");
     }
     // Rule 11: "its" before a verb.
-    if (O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && prev() == "its") {
-        prev() = "";
+    if (WHEN(O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+             prev() == "its")) {
+        DO(prev() = "");
         cur() += " it";
     }
     // Rule 12: "to have" after a verb.
     if (O > 2 && E.code_tail("03") && begins_with(cur(), "to have ")) {
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 13: a plural genitive after a singular one.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Plural_Flag > 0 &&
-        mark_or(E, O - 2) == "g1" && E.Previous_Plural_Flag == 0)
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.Plural_Flag > 0 &&
+             E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14: "space" as "condition".
-    if (O > 2 && E.code_tail("01") && cur() == "space" && E.Current_Source_Token == "tilaa" && mark_or(E, O - 2) == "g1")
+    if (WHEN(O > 2 && E.code_tail("01") && cur() == "space" && E.Current_Source_Token == "tilaa" &&
+             E.mark_at(O - 2) == "g1"))
         cur() = "condition";
     return Flow::Go_On;
 }

@@ -25,23 +25,23 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
 
     // Rule 1: a postposition after a genitive; a comma follows the phrase
     // (unless the sentence ends there).
-    if (after && E.Word_Class == 81 && E.code_tail("01") && mark_or(E, O - 2) == "g1") {
-        if (LCase(prev()) == LCase(E.Previous_Headword)) prev() = shared::capitalise(prev());
-        merge_into_previous(E, cur() + " the " + prev());
+    if (WHEN(after && E.Word_Class == 81 && E.code_tail("01") && E.mark_at(O - 2) == "g1")) {
+        if (WHEN(LCase(prev()) == LCase(E.Previous_Headword))) DO(prev() = shared::capitalise(prev()));
+        DO(merge_into_previous(E, cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
-        if (S + 1 < E.Source_Count) E.token(S + 1) = ", ";
-        E.flag(O) = 0;
+        if (S + 1 < E.Source_Count) DO(E.token(S + 1) = ", ");
+        DO(E.flag(O) = 0);
         return Flow::Finished;
     }
     // Rule 2: the slot trimmed; a noun ending in " and" before a word that
     // is not a noun.
     cur() = Trim(cur());
-    if (after && E.Word_Class > 2 && E.Word_Class != 9 && E.code_tail("01") && ends_with(prev(), " and"))
+    if (WHEN(after && E.Word_Class > 2 && E.Word_Class != 9 && E.code_tail("01") && ends_with(prev(), " and")))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 3: a short participle in -va/-vä.
-    if (E.Word_Class == 5 && Len(E.Current_Source_Token) < 8 && Len(E.Current_Source_Token) >= 2 &&
-        in_list(Right(E.Current_Source_Token, 2), " va v\xE4 "))
+    if (WHEN(E.Word_Class == 5 && Len(E.Current_Source_Token) < 8 && Len(E.Current_Source_Token) >= 2 &&
+             in_list(Right(E.Current_Source_Token, 2), " va v\xE4 ")))
         return finish(E, "05");
     // Rule 4: "lopulta" after a decade.
     if (Val(cur()) > 0 && ends_with(cur(), "s") && tok(2) == "lopulta") {
@@ -49,10 +49,10 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         S += 2;
     }
     // Rule 5: "from" after a numeral.
-    if (after && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word == "from" && mark_or(E, O - 2) == "Nu")
+    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word == "from" && E.mark_at(O - 2) == "Nu"))
         E.Pending_Word = "of";
     // Rule 6: "road" with its number (a blank between them).
-    if (cur() == "road" && flag_or(E, O) > 0 && tok(1) == " " && ends_digit(tok(2))) {
+    if (WHEN(cur() == "road" && E.flag(O) > 0 && tok(1) == " " && ends_digit(tok(2)))) {
         cur() += " " + tok(2);
         S += 2;
     }
@@ -73,20 +73,21 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         const Text lead = Left(cur(), Found_Position);
         if (shared::contains(" is am are has have was were can could would should ", " " + lead)) {
             cur() = replace_whole_words(cur(), lead, lead + "not ");
-            E.slot(Negation_Position) = "";
-            E.set_code_at(Negation_Position, "88");
+            DO(E.slot(Negation_Position) = "");
+            DO(E.set_code_at(Negation_Position, "88"));
             Negation_Position = 0;
         }
     }
     // Rule 10: "yhtä" before an adjective.
     if (after && E.Word_Class == 5 && E.code_tail("05") && S > 2 && tok(-2) == "yht\xE4") {
-        merge_into_previous(E, begins_with(cur(), "to be ") ? "to be just as " + Mid(cur(), 7) : "just as " + cur());
+        DO(merge_into_previous(E,
+                               begins_with(cur(), "to be ") ? "to be just as " + Mid(cur(), 7) : "just as " + cur()));
         return Flow::Finished;
     }
     // Rule 11: "foreigners" before a noun.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        LCase(prev()) == "foreigners")
-        prev() = "foreign";
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             LCase(prev()) == "foreigners"))
+        DO(prev() = "foreign");
     // Rule 12: "was" after a plural noun.
     if (after && E.code_tail("01") && E.Previous_Plural_Flag > 0) {
         const Text before = LCase(tok(-2));
@@ -98,10 +99,10 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         if (begins_with(cur(), "was ")) cur() = replace_whole_words(cur(), "was ", "were ");
     }
     // Rule 13: a genitive joined to a noun ending in " and".
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_with(prev(), " and") &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && ends_with(prev(), " and") &&
+             E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 14: "still".
@@ -130,16 +131,16 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         return finish(E, "95");
     }
     // Rule 19: "aika" as "quite".
-    if (after && E.code_tail("01") && cur() == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 &&
-        mark_or(E, O - 2) != "g1") {
+    if (WHEN(after && E.code_tail("01") && cur() == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 &&
+             E.mark_at(O - 2) != "g1")) {
         cur() = "quite";
         E.Word_Class = 5;
     }
     // Rule 20: "belief" at the start, and a verb with " by".
     if (after && E.code_tail("01")) {
-        if (O == 3 && prev() == "belief" && flag_or(E, O - 2) > 0) {
-            prev() = "i believe";
-            E.set_code_at(1, "88");
+        if (WHEN(O == 3 && prev() == "belief" && E.flag(O - 2) > 0)) {
+            DO(prev() = "i believe");
+            DO(E.set_code_at(1, "88"));
         }
         if (ends_with(cur(), " by")) return finish(E, "03", "pp");
     }
@@ -160,51 +161,52 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
     // Rule 1: a possessive pronoun and its noun.
     if (after && E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
     // Rule 2: "is" + genitive + modifier + noun.
-    if (O > 6 && E.code_tail("030105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Mid(E.Word_Marks, O - 6, 6) == "  g1  " && begins_with(E.slot(O - 6), "is ")) {
+    if (WHEN(O > 6 && E.code_tail("030105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             Mid(E.Word_Marks, O - 6, 6) == "  g1  " && begins_with(E.slot(O - 6), "is "))) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = prev() + " " + cur() + " of the " + E.slot(O - 4);
+        DO(E.slot(O - 4) = prev() + " " + cur() + " of the " + E.slot(O - 4));
         O -= 4;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 3: a noun after an absorbed word, joined to a genitive.
-    if (O > 4 && E.code_tail("8801") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 4 && E.code_tail("8801") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
-        merge_into_previous(E, cur() + " of the " + prev());
+        DO(merge_into_previous(E, cur() + " of the " + prev()));
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 4: hyphenated coordination of two genitives.
-    if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) > 0 && S > 3 && tok(-3) == "- " &&
-        prev() == "and") {
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) > 0 && S > 3 && tok(-3) == "- " &&
+             prev() == "and")) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = E.slot(O - 4) + " and " + cur();
+        DO(E.slot(O - 4) = E.slot(O - 4) + " and " + cur());
         O -= 4;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 5: a prepositional phrase to the modifier rules.
     Found_Position = InStr(cur(), " ");
-    if (after && E.code_tail("88") && E.Word_Class == 9 && Found_Position > 0 &&
-        (begins_with(cur(), "with ") || shared::contains(E.Preposition_Columns, " " + Left(cur(), Found_Position)))) {
+    if (WHEN(after && E.code_tail("88") && E.Word_Class == 9 && Found_Position > 0 &&
+             (begins_with(cur(), "with ") ||
+              shared::contains(E.Preposition_Columns, " " + Left(cur(), Found_Position))))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 6: a capitalised genitive name and its noun.
-    if (O > 2 && E.code_tail("88") && E.Word_Class < 3 && mark_or(E, O - 2) == "g1" && !shared::contains(prev(), " ") &&
-        capitalised(prev())) {
+    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class < 3 && E.mark_at(O - 2) == "g1" &&
+             !shared::contains(prev(), " ") && capitalised(prev()))) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         DO(E.set_code_at(O, "01"));
         if (!E.Pending_Word.empty()) {
             cur() = E.Pending_Word + " the " + cur();
@@ -217,8 +219,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         ends_with(cur(), "ing"))
         return finish(E, "05");
     // Rule 8: a genitive before a postposition.
-    if (O > 4 && E.code_tail("0301") && flag_or(E, O) > 0 && in_list(tok(2), E.Finnish_Postpositions) &&
-        mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 4 && E.code_tail("0301") && E.flag(O) > 0 && in_list(tok(2), E.Finnish_Postpositions) &&
+             E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -227,8 +229,9 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Pending_Word.empty())
         return finish(E, "03");
     // Rule 10: the third person after "he", "she", "it".
-    if (after && E.code_tail("29") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-        E.Headword == tok(0) && E.Held_Question_Verb.empty() && E.Held_Verb.empty() && in_list(prev(), " he she it ")) {
+    if (WHEN(after && E.code_tail("29") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+             E.Headword == tok(0) && E.Held_Question_Verb.empty() && E.Held_Verb.empty() &&
+             in_list(prev(), " he she it "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish(E, "03");
@@ -238,7 +241,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         ends_in_list(E.Current_Source_Token, 5, " massa m\xE4ss\xE4 ")) {
         const Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         Make_Ing_Form(E);
-        E.slot(O) = auxiliary + E.slot(O);
+        DO(E.slot(O) = auxiliary + E.slot(O));
         return finish(E, "88");
     }
     // Rule 12: a capitalised word before a postposition.
@@ -247,16 +250,16 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         DO(E.set_code_at(O - 2, "88"));
     // Rule 13: a noun ending in " and", then a capitalised noun before a
     // postposition.
-    if (O > 3 && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 && capitalised(tok(0)) &&
-        in_list(tok(2), E.Finnish_Postpositions) && ends_with(prev(), " and")) {
+    if (WHEN(O > 3 && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 && capitalised(tok(0)) &&
+             in_list(tok(2), E.Finnish_Postpositions) && ends_with(prev(), " and"))) {
         Finish_Word_Case(E);
-        prev() = E.Pending_Word + " " + prev() + " " + cur();
+        DO(prev() = E.Pending_Word + " " + prev() + " " + cur());
         recode_last(E, "88");
         O -= 2;
         return Flow::Finished;
     }
     // Rule 14: a coordinated genitive.
-    if (O > 4 && E.code_tail("0588") && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev() == "and")
+    if (WHEN(O > 4 && E.code_tail("0588") && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" && prev() == "and"))
         DO(E.set_code_at(O - 4, "01"));
     return Flow::Go_On;
 }

@@ -36,23 +36,23 @@ void Possessive_To_Subject(Engine& E) {
     const long O = E.Output_Index;
     if (O <= 2) return;
     Text& cur = E.slot(O);
-    if (!(in_list(E.Pending_Word, " is are ") || Left(cur, 3) == "is " || Left(cur, 4) == "are ")) return;
+    if (WHEN(!(in_list(E.Pending_Word, " is are ") || Left(cur, 3) == "is " || Left(cur, 4) == "are "))) return;
     Text copula;
     const Text before = LCase(E.slot(O - 2));
     for (const auto& row : Possessive_Subjects) {
         if (before == row.possessive) {
-            E.slot(O - 2) = row.subject;
+            DO(E.slot(O - 2) = row.subject);
             copula = row.copula;
             break;
         }
     }
     if (copula.empty()) return;
     if (!E.Pending_Word.empty()) {
-        E.Pending_Word = Left(copula, Len(copula) - 1);
+        DO(E.Pending_Word = Left(copula, Len(copula) - 1));
         return;
     }
     const long blank = InStr(cur, " ");
-    cur = copula + Right(cur, Len(cur) - blank);
+    DO(cur = copula + Right(cur, Len(cur) - blank));
 }
 
 void Partitive_Pronoun_Verb(Engine& E) {
@@ -60,10 +60,10 @@ void Partitive_Pronoun_Verb(Engine& E) {
     if (O <= 2) return;
     Text& before = E.slot(O - 2);
     if (in_list(before, " me you us them him ") && E.Verb_Form_Code == 0) {
-        before = E.slot(O) + " " + before;
+        DO(before = E.slot(O) + " " + before);
         O -= 2;
         E.Word_Class = 3;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
         return;
     }
     if (E.Verb_Form_Code != 1) return;
@@ -81,40 +81,41 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     const bool after = O > 2;
 
     // Rule 1: the article before the participle after a genitive.
-    if (O > 6 && E.code_tail("019503") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        Mid(E.Word_Marks, O - 6, 6) == "g1  pp") {
+    if (WHEN(O > 6 && E.code_tail("019503") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             Mid(E.Word_Marks, O - 6, 6) == "g1  pp")) {
         Stage_Article = "";
         if (E.Headword == tok(0)) Article_For_Slot(E, O, Stage_Article);
         Finish_Word_Case(E);
         E.Class_Codes += "01";
-        prev() = Stage_Article + " " + prev();
+        DO(prev() = Stage_Article + " " + prev());
         return Flow::Finished;
     }
     // Rule 2: restructuring after noun, auxiliary, verb and modifier.
-    if (O > 8 && E.code_tail("01950305") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
+    if (WHEN(O > 8 && E.code_tail("01950305") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 3: coordinated genitives.
-    if (O > 4 && E.code_tail("0588") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 4) == "g1" && prev() == "and")
+    if (WHEN(O > 4 && E.code_tail("0588") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" &&
+             prev() == "and"))
         DO(E.set_code_at(O - 4, "01"));
     // Rule 4: the pending preposition and "the" before a noun.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, O - 2) == "  ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "  ")) {
         const Text article = capitalised(E.Current_Word_As_Written) ? " " : " the ";
         Finish_Word_Case(E);
         cur() = E.Pending_Word + article + cur();
         return finish(E, "01", "pr");
     }
     // Rule 5: no numeral mark on an age.
-    if (after && E.Word_Class < 3 && mark_or(E, O - 2) == "Nu" && shared::contains(prev(), "year-old"))
+    if (WHEN(after && E.Word_Class < 3 && E.mark_at(O - 2) == "Nu" && shared::contains(prev(), "year-old")))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 6: "to have been".
-    if (Left(cur(), 13) == "to have been ") return finish(E, "88");
+    if (WHEN(Left(cur(), 13) == "to have been ")) return finish(E, "88");
     // Rules 7 and 8: " his" and " her" dropped from the pending word.
     for (const char* possessive : {" his", " her"})
         if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, possessive, "");
     // Rule 9: a genitive noun after an absorbed word.
-    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && !E.code_tail("0188")) {
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && !E.code_tail("0188"))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -126,32 +127,32 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     }
     // Rule 11: " of" after a quantity noun.
     if (after && E.Word_Class < 6 && E.Word_Class != 3 && E.Pending_Word.empty()) {
-        Found_Position = InStr(prev(), " ");
+        DO(Found_Position = InStr(prev(), " "));
         const Text quantity = Found_Position == 0 ? LCase(prev()) : Trim(Right(prev(), Len(prev()) - Found_Position));
         if (cur() != "clock" && in_list(quantity, " bit dozens series couple millions hundreds thousands amount rest "
                                                   "remainder part some majority piece group handful cupful tankful full "))
-            prev() += " of";
+            DO(prev() += " of");
     }
     // Rule 12: a number word after "ample" or "runsaan".
     if (in_list(cur(), E.Number_Words) && after) {
-        if (LCase(prev()) == "ample") prev() = "well over";
+        if (WHEN(LCase(prev()) == "ample")) DO(prev() = "well over");
         if (LCase(tok(-2)) == "runsaan") DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 13: a plural genitive modifier after a noun.
-    if (after && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, O) > 0 && E.Plural_Flag > 0)
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && E.flag(O) > 0 && E.Plural_Flag > 0))
         return finish(E, "05", "g1");
     // Rule 14: a hyphenated genitive joined; the joined slot goes on.
-    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Previous_Word_Class < 3 &&
-        E.slot(O - 1) == " -") {
-        merge_into_previous(E, prev() + " " + cur());
-        E.flag(O) = 1;
-        shared::cut_codes(E, 1);
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && E.Previous_Word_Class < 3 &&
+             E.slot(O - 1) == " -")) {
+        DO(merge_into_previous(E, prev() + " " + cur()));
+        DO(E.flag(O) = 1);
+        DO(shared::cut_codes(E, 1));
     }
     // Rule 15: a genitive joined to a slot ending in " and".
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && flag_or(E, O - 2) > 0 &&
-        ends_with(prev(), " and")) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0 &&
+             ends_with(prev(), " and"))) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 16: an approximate clock time before "aikoihin".
@@ -166,9 +167,9 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 17: "only" with a period word before "verran".
-    if (E.Pending_Word.empty() && in_list(cur(), " day week month year ") && after && prev() == "only" &&
-        tok(2) == "verran") {
-        prev() = "only about a " + cur();
+    if (WHEN(E.Pending_Word.empty() && in_list(cur(), " day week month year ") && after && prev() == "only" &&
+             tok(2) == "verran")) {
+        DO(prev() = "only about a " + cur());
         S += 2;
         O -= 2;
         DO(E.set_code_at(O, "88"));
@@ -184,27 +185,27 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     // Rule 20: a possessive before a copula.
     if (after && E.code_tail("98")) Possessive_To_Subject(E);
     // Rule 21: "former" before an adjective.
-    if (after && E.code_tail("05") && E.Word_Class == 5 && prev() == "former") prev() = "even";
+    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && prev() == "former")) DO(prev() = "even");
     // Rule 22: an agent participle before a genitive noun.
-    if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) > 0 && Mid(E.Word_Marks, O - 4, 4) == "g1  " &&
-        ends_with(prev(), " by")) {
+    if (WHEN(O > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.flag(O) > 0 &&
+             Mid(E.Word_Marks, O - 4, 4) == "g1  " && ends_with(prev(), " by"))) {
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
-        prev() = replace_whole_words(prev(), " by", "");
+        DO(prev() = replace_whole_words(prev(), " by", ""));
     }
     // Rule 23: a four-word clause restructured.
-    if (E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Left(E.Word_Marks, 8) == "g1  ppg1") {
+    if (WHEN(E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             Left(E.Word_Marks, 8) == "g1  ppg1")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 24: a clock time after "klo" or "kello" (the comma after it only
     // inside the sentence).
-    if (Val(cur()) > 0 && E.Pending_Word.empty() && after && flag_or(E, O) == 0 && Len(cur()) < 3 &&
-        in_list(tok(-2), " klo kello ") && prev() == "at") {
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && after && E.flag(O) == 0 && Len(cur()) < 3 &&
+             in_list(tok(-2), " klo kello ") && prev() == "at")) {
         cur() += " o'clock";
         E.Class_Codes += "88";
-        if (S + 1 < E.Source_Count) E.token(S + 1) = ", ";
+        if (S + 1 < E.Source_Count) DO(E.token(S + 1) = ", ");
         if (tok(2) == "j\xE4lkeen") {
             cur() = "after " + cur();
             S += 2;
@@ -220,8 +221,8 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
     const char* const Modals = " can could would should ";
 
     // Rule 1: a past participle after a noun.
-    if (after && E.code_tail("01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-        E.Pending_Word.empty() && flag_or(E, O) == 0 && !E.Previous_Pending_Word.empty()) {
+    if (WHEN(after && E.code_tail("01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+             E.Pending_Word.empty() && E.flag(O) == 0 && !E.Previous_Pending_Word.empty())) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
@@ -233,14 +234,14 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         return finish(E, "95");
     }
     // Rule 3: a verb after "can be".
-    if (E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && prev() == "can be") {
+    if (WHEN(E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && prev() == "can be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
     // Rule 4: a verb after a modal.
-    if (negation_slot(E) == 0 && after && E.Word_Class == 3 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 &&
-        E.Pending_Word.empty())
+    if (WHEN(negation_slot(E) == 0 && after && E.Word_Class == 3 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 &&
+             E.Pending_Word.empty()))
         return finish(E, "03");
     // Rule 5: the postposition class.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions)) E.Word_Class = 81;
@@ -257,28 +258,29 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         Partitive_Pronoun_Verb(E);
     // Rule 8: a subject pronoun written twice.
     Found_Position = InStr(cur(), " ");
-    if (Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(), Found_Position - 1) == LCase(prev()))
-        prev() = "";
+    if (WHEN(Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(), Found_Position - 1) == LCase(prev())))
+        DO(prev() = "");
     // Rule 9: a postposition after a genitive modifier.
-    if (O > 2 && E.code_tail("05") && E.Word_Class == 81 && mark_or(E, O - 2) == "g1") DO(E.set_code_at(O - 2, "01"));
+    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class == 81 && E.mark_at(O - 2) == "g1"))
+        DO(E.set_code_at(O - 2, "01"));
     // Rule 10: "been" as a participle.
-    if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been") {
+    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been")) {
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
     }
     // Rule 11: "lisää" as "additional".
-    if (O > 2 && E.code_tail("01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
-        mark_or(E, O - 2) == "pr") {
+    if (WHEN(O > 2 && E.code_tail("01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
+             E.mark_at(O - 2) == "pr")) {
         cur() = "additional";
         E.Word_Class = 5;
         E.Plural_Flag = 0;
     }
     // Rule 12: a hyphenated coordination joined; the joined slot goes on.
-    if (O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && flag_or(E, O) == 0 && ends_with(prev(), " and") &&
-        tok(-3) == "- ") {
-        merge_into_previous(E, prev() + " " + cur());
-        shared::cut_codes(E, 1);
+    if (WHEN(O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && E.flag(O) == 0 && ends_with(prev(), " and") &&
+             tok(-3) == "- ")) {
+        DO(merge_into_previous(E, prev() + " " + cur()));
+        DO(shared::cut_codes(E, 1));
     }
     return Flow::Go_On;
 }

@@ -35,34 +35,34 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         E.Word_Class = 9;
     }
     // Rule 5: a verbal noun in -misen before a postposition.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
-        mark_or(E, O - 2) == "g1" && in_list(tok(2), E.Finnish_Postpositions)) {
-        merge_into_previous(E, cur() + " the " + prev());
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
+             E.mark_at(O - 2) == "g1" && in_list(tok(2), E.Finnish_Postpositions))) {
+        DO(merge_into_previous(E, cur() + " the " + prev()));
         return Flow::Finished;
     }
     // Rule 6: an age in -vuotias.
     if (ends_with(cur(), "year-old") && ends_with(tok(0), "vuotias")) E.Word_Class = 5;
     // Rule 7: a held verb placed after a noun.
     if (after && E.code_tail("01") && E.Word_Class > 2 && !E.Held_Verb.empty()) {
-        prev() += " " + E.Held_Verb;
+        DO(prev() += " " + E.Held_Verb);
         E.Held_Question_Verb = "";
         E.Held_Verb = "";
     }
     // Rule 8: a genitive noun after a placed preposition.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "pr") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 9: a figure joined to a figure by "and" or "or".
-    if (O > 4 && Val(cur()) > 0 && E.code_tail("0588") && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 4) == "Nu" && in_list(prev(), " and or ")) {
-        E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur();
+    if (WHEN(O > 4 && Val(cur()) > 0 && E.code_tail("0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 4) == "Nu" && in_list(prev(), " and or "))) {
+        DO(E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur());
         O -= 4;
-        shared::cut_codes(E, 1);
+        DO(shared::cut_codes(E, 1));
         return Flow::Finished;
     }
     // Rule 10: a genitive noun after "to have been".
-    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && Left(prev(), 13) == "to have been ") {
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 13) == "to have been ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -70,22 +70,22 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
     if (after && E.code_tail("98") && E.Pending_Word == E.Possessor_Pronoun && E.Word_Class < 3 &&
         E.Previous_Word_Class == 5) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 12: a noun after a negation verb.
-    if (after && E.code_tail("78") && flag_or(E, O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty()) {
+    if (WHEN(after && E.code_tail("78") && E.flag(O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty())) {
         Finish_Word_Case(E);
         return finish(E, "01");
     }
     // Rules 13 and 14: a genitive modifier or a noun after a possessive.
-    if (after && E.code_tail("98") &&
-        ((flag_or(E, O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty()))) {
+    if (WHEN(after && E.code_tail("98") &&
+             ((E.flag(O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty())))) {
         const bool modifier = flag_or(E, O) > 0 && E.Word_Class == 5;
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         if (!modifier) DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
@@ -101,17 +101,18 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
     const bool after = O > 2;
 
     // Rule 1: "also with" after a "with" phrase.
-    if (E.Pending_Word == "also with" && after && Left(prev(), 5) == "with ") E.Pending_Word = "also";
+    if (WHEN(E.Pending_Word == "also with" && after && Left(prev(), 5) == "with ")) E.Pending_Word = "also";
     // Rule 2: a negated participle: "have not been".
-    if (Negation_Position > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && tok(1) != " " && Left(cur(), 3) != "be ") {
+    if (WHEN(Negation_Position > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && tok(1) != " " &&
+             Left(cur(), 3) != "be ")) {
         Make_English_Verb_Form(E);
-        E.slot(O) = "have not been " + E.slot(O);
+        DO(E.slot(O) = "have not been " + E.slot(O));
         DO(E.slot(Negation_Position) = "");
         DO(E.set_code_at(Negation_Position, "88"));
         return finish(E, "03");
     }
     // Rule 3: an agent phrase with "by".
-    if (Left(cur(), 3) == "by " && E.Word_Class == 9 && !ends_with(cur(), "ing")) {
+    if (WHEN(Left(cur(), 3) == "by " && E.Word_Class == 9 && !ends_with(cur(), "ing"))) {
         Degree_Rules(E);
         if (coded(E)) return Flow::Finished;
     }
@@ -119,28 +120,28 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && !ends_with(source, "iin") && after) {
         const Text auxiliary = ends_with(source, "eet") ? "have not" : "has not";
         if (E.code_tail("78")) {
-            if (prev() == "not" || prev() == "no") prev() = auxiliary;
+            if (WHEN(prev() == "not" || prev() == "no")) DO(prev() = auxiliary);
             DO(E.set_code_at(O - 2, "95"));
         }
-        if (prev() == "not") prev() = auxiliary;
-        if (ends_with(prev(), "do not")) prev() = stage::replace_whole_words(prev(), "do not", "have not");
-        if (ends_with(prev(), "does not")) prev() = stage::replace_whole_words(prev(), "does not", "has not");
+        if (WHEN(prev() == "not")) DO(prev() = auxiliary);
+        if (WHEN(ends_with(prev(), "do not"))) DO(prev() = stage::replace_whole_words(prev(), "do not", "have not"));
+        if (WHEN(ends_with(prev(), "does not"))) DO(prev() = stage::replace_whole_words(prev(), "does not", "has not"));
     }
     // Rule 6: clause restructuring after a noun and a verb.
-    if (O > 4 && E.code_tail("0103") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty()) {
-        if (Mid(E.Word_Marks, O - 4, 4) == "prpp" || (mark_or(E, O - 4) == "g1" && ends_with(prev(), " by"))) {
+    if (WHEN(O > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
+        if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp" || (E.mark_at(O - 4) == "g1" && ends_with(prev(), " by")))) {
             Restructure_Clause(E, E.Rule_Fired_Flag);
             if (fired_and_coded(E)) return Flow::Finished;
         }
     }
     // Rule 7: a genitive noun after "to have".
-    if (O > 4 && E.code_tail("0388") && E.Word_Class < 3 && flag_or(E, O) > 0 && Left(prev(), 8) == "to have ") {
+    if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 8) == "to have ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 8: a singular partitive object after a verb takes "the".
-    if (after && E.code_tail("03") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        E.Plural_Flag == 0 && (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4")) {
+    if (WHEN(after && E.code_tail("03") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             E.Plural_Flag == 0 && (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4"))) {
         cur() = "the " + cur();
         return finish(E, "01");
     }
@@ -155,31 +156,31 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
     if (after && (Val(cur()) > 0 || in_list(cur(), E.Number_Words))) {
         const Text degree = LCase(prev());
         if (in_list(degree, " under over about almost nearly ")) {
-            merge_into_previous(E, prev() + " " + cur());
+            DO(merge_into_previous(E, prev() + " " + cur()));
             DO(E.set_code_at(O, "05"));
             DO(E.set_mark_at(O, "Nu"));
-            E.flag(O) = E.flag(O + 2);
+            DO(E.flag(O) = E.flag(O + 2));
             if (!E.Pending_Word.empty()) cur() = E.Pending_Word + " " + cur();
             return Flow::Finished;
         }
         if (in_star_list(degree, "*more than*at least*")) {
-            merge_into_previous(E, prev() + " " + cur());
-            shared::cut_codes(E, 1);
-            E.flag(O) = E.flag(O + 2);
+            DO(merge_into_previous(E, prev() + " " + cur()));
+            DO(shared::cut_codes(E, 1));
+            DO(E.flag(O) = E.flag(O + 2));
         }
     }
     // Rule 2: two "to be" phrases.
-    if (Left(cur(), 6) == "to be " && after && Left(prev(), 6) == "to be ") {
+    if (WHEN(Left(cur(), 6) == "to be " && after && Left(prev(), 6) == "to be ")) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
-        if (O > 2) merge_into_previous(E, prev() + " " + cur());
+        if (O > 2) DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 3: a number word or fraction before a modifier.
-    if (after && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
-        E.Previous_Headword == LCase(tok(-2)) &&
-        (in_list(LCase(prev()), E.Number_Words) || in_list(LCase(prev()), " quarter half third ")))
+    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
+             E.Previous_Headword == LCase(tok(-2)) &&
+             (in_list(LCase(prev()), E.Number_Words) || in_list(LCase(prev()), " quarter half third "))))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 4: a date with "lähtien".
     if (Val(tok(2)) > 0 && in_list(cur(), E.Month_And_Day_Names) && tok(4) == "l\xE4htien") {
@@ -198,34 +199,34 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         }
     }
     // Rule 6: an adjective in -lisen before a modifier becomes an adverb.
-    if (after && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        !ends_with(prev(), "ly") && ends_with(tok(-2), "lisen")) {
-        merge_into_previous(E, prev() + "ly " + cur());
-        E.flag(O) = 0;
+    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             !ends_with(prev(), "ly") && ends_with(tok(-2), "lisen"))) {
+        DO(merge_into_previous(E, prev() + "ly " + cur()));
+        DO(E.flag(O) = 0);
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 7: two nouns coordinated by "and" or "or".
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word.empty()) {
         Stage_Switch = 0;
-        if (mark_or(E, O - 4) == "g1" && flag_or(E, O) > 0) Stage_Switch = 1;
-        if (mark_or(E, O - 4) == "  " && flag_or(E, O) == 0) Stage_Switch = 1;
-        if (in_list(prev(), " and or ") && Stage_Switch > 0) {
+        if (WHEN(E.mark_at(O - 4) == "g1" && E.flag(O) > 0)) Stage_Switch = 1;
+        if (WHEN(E.mark_at(O - 4) == "  " && E.flag(O) == 0)) Stage_Switch = 1;
+        if (WHEN(in_list(prev(), " and or ") && Stage_Switch > 0)) {
             Finish_Word_Case(E);
-            E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur();
+            DO(E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur());
             O -= 4;
-            shared::cut_codes(E, 1);
+            DO(shared::cut_codes(E, 1));
             return Flow::Finished;
         }
     }
     // Rule 8: two nouns sharing a pending preposition.
     if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Stage_Switch = Len(E.Pending_Word) + 1;
-        if (prev() == "and" && Left(E.slot(O - 4), Stage_Switch) == E.Pending_Word + " ") {
+        if (WHEN(prev() == "and" && Left(E.slot(O - 4), Stage_Switch) == E.Pending_Word + " ")) {
             Finish_Word_Case(E);
-            E.slot(O - 4) = E.slot(O - 4) + " and " + cur();
+            DO(E.slot(O - 4) = E.slot(O - 4) + " and " + cur());
             O -= 4;
-            shared::cut_codes(E, 1);
+            DO(shared::cut_codes(E, 1));
             return Flow::Finished;
         }
     }

@@ -7,50 +7,32 @@
 #include "finnish_english/stage_04/stage_04.h"
 
 #include "finnish_english/finnish_english.h"
+#include "finnish_english/shared/rule_stage.h"
 
 namespace kv {
 
-namespace {
-
-// One block of the rule list. The rules guard what they address; should a
-// statement fault all the same, the rest of its block is left out, and the
-// list goes on with the next block unless the word already has its code.
-bool Finished_By(Stage_4& V, Stage_4_Block block) {
-    Engine& E = V.E;
-    Flow flow = Flow::Go_On;
-    if (!Run_Strict([&]() { flow = (V.*block)(); })) return Len(E.Class_Codes) != E.Output_Index - 1;
-    return flow == Flow::Finished;
-}
-
-// The blocks in the order of the rule list (each numbers its own rules).
-const Stage_4_Block Stage_4_Blocks[] = {
-    &Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains,
-    &Stage_4::Rules_4_Names_Infinitives_Clock_Times,
-    &Stage_4::Rules_4_Qualifiers_Progressives_Negation,
-    &Stage_4::Rules_4_Genitive_Codes_Articles,
-    &Stage_4::Rules_4_Progressives_Possession,
-    &Stage_4::Rules_4_Genitive_Attributes_First_Word,
-    &Stage_4::Rules_4_Genitive_Heads_Past_Forms,
-    &Stage_4::Rules_4_Postpositions_Number_Phrases,
-    &Stage_4::Rules_4_Possessive_Joins_Agreement,
-    &Stage_4::Rules_4_Quantities_Clock_Times,
-    &Stage_4::Rules_4_Participles_Modals_Pronouns,
-    &Stage_4::Rules_4_Senses_Held_Verbs,
-    &Stage_4::Rules_4_Negated_Perfects_Objects,
-    &Stage_4::Rules_4_Dates_Adverbs_Coordination,
-    &Stage_4::Rules_4_Auxiliaries_Participles,
-    &Stage_4::Rules_4_Possessive_Clean_Up,
-    &Stage_4::Rules_4_Negation_Pending_Clean_Up,
-    &Stage_4::Rules_4_Phrase_Fixes_Titles,
-    &Stage_4::Rules_4_Verb_Forms_Last_Merges,
-};
-
-}  // namespace
-
 Flow Stage_4_Rules(Stage_4& V) {
-    for (Stage_4_Block block : Stage_4_Blocks)
-        if (Finished_By(V, block)) return Flow::Finished;
-    return Flow::Go_On;
+    return Run_Blocks(V, {&Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains,
+                          &Stage_4::Rules_4_Names_Infinitives_Clock_Times,
+                          &Stage_4::Rules_4_Qualifiers_Progressives_Negation,
+                          &Stage_4::Rules_4_Genitive_Codes_Articles,
+                          &Stage_4::Rules_4_Progressives_Possession,
+                          &Stage_4::Rules_4_Genitive_Attributes_First_Word,
+                          &Stage_4::Rules_4_Genitive_Heads_Past_Forms,
+                          &Stage_4::Rules_4_Postpositions_Number_Phrases,
+                          &Stage_4::Rules_4_Possessive_Joins_Agreement,
+                          &Stage_4::Rules_4_Quantities_Clock_Times,
+                          &Stage_4::Rules_4_Participles_Modals_Pronouns,
+                          &Stage_4::Rules_4_Senses_Held_Verbs,
+                          &Stage_4::Rules_4_Negated_Perfects_Objects,
+                          &Stage_4::Rules_4_Dates_Adverbs_Coordination,
+                          &Stage_4::Rules_4_Auxiliaries_Participles,
+                          &Stage_4::Rules_4_Possessive_Clean_Up,
+                          &Stage_4::Rules_4_Negation_Pending_Clean_Up,
+                          &Stage_4::Rules_4_Phrase_Fixes_Titles,
+                          &Stage_4::Rules_4_Verb_Forms_Last_Merges})
+               ? Flow::Finished
+               : Flow::Go_On;
 }
 
 void Finnish_English_Rules_4(Engine& E) {

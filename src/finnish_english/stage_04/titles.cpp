@@ -21,7 +21,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (negation_slot(E) == 0 && cur() == "made" && tok(4) == "p\xE4\xE4t\xF6ksen" && S + 4 <= E.Source_Count) {
         cur() = "made the decision";
         E.Class_Codes += "88";
-        E.token(S + 4) = "";
+        DO(E.token(S + 4) = "");
         return Flow::Finished;
     }
     // Rule 3: "is it worth" at the start.
@@ -49,22 +49,23 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (cur() == "alan" && tok(0) == "alan") {
         cur() = "trade";
         E.Word_Class = 1;
-        E.flag(O) = 1;
+        DO(E.flag(O) = 1);
     }
     // Rule 9: "During The year".
-    if (Left(cur(), 15) == "During The year") {
+    if (WHEN(Left(cur(), 15) == "During The year")) {
         cur() = stage::replace_whole_words(cur(), "During The ", "during the ");
         E.Word_Class = 8;
     }
     // Rule 10: the surname Aalto, which the dictionary reads as "wave".
     if (shared::first_char(tok(0)) == "A" && cur() == "wave") cur() = "Aalto";
     // Rule 11: a clock time after "kello" or "klo".
-    if (Val(cur()) > 0 && E.Pending_Word.empty() && S > 2 && flag_or(E, O) == 0 && (tok(-2) == "kello" || tok(-2) == "klo")) {
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && S > 2 && E.flag(O) == 0 &&
+             (tok(-2) == "kello" || tok(-2) == "klo"))) {
         cur() = "at " + cur();
         return finish(E, "88");
     }
     // Rules 12 and 13: a past participle as a modifier.
-    if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && flag_or(E, O) > 0) {
+    if (WHEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.flag(O) > 0)) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
     }
@@ -85,9 +86,9 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (Val(tok(2)) == 0 && E.Pending_Word.empty() && Stage_Switch > 0) {
         const long saved_class = E.Word_Class;
         Join_Name_Phrase(E);
-        if (O > 2 && E.code_tail("01") && mark_or(E, O - 2) == "g1") {
+        if (WHEN(O > 2 && E.code_tail("01") && E.mark_at(O - 2) == "g1")) {
             Finish_Word_Case(E);
-            merge_into_previous(E, E.slot(O - 2) + "'s " + cur());
+            DO(merge_into_previous(E, E.slot(O - 2) + "'s " + cur()));
             return Flow::Finished;
         }
         E.Word_Class = saved_class;
@@ -104,23 +105,24 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     };
 
     // Rule 1: a clause-final present-tense verb after a noun.
-    if (after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-        Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && tok(1) != " ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+             Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && tok(1) != " ")) {
         E.Plural_Flag = 1;
         E.Ing_Form_Flag = 1;
         Make_English_Plural(E);
         return finish(E, "03");
     }
     // Rule 2: an "at" phrase after a noun that had "at" pending.
-    if (after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" && Left(cur(), 3) == "at ") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" &&
+             Left(cur(), 3) == "at ")) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
-        if (O > 2) merge_into_previous(E, prev() + " " + cur());
+        if (O > 2) DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 3: "mental" after a genitive.
-    if (after && E.code_tail("01") && cur() == "mental" && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && cur() == "mental" && E.mark_at(O - 2) == "g1")) {
         cur() = "life";
         E.Word_Class = 1;
     }
@@ -133,28 +135,28 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     // Rule 5: "ei enää" after a perfect.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "is" && tok(2) == "ei en\xE4\xE4") {
         Make_English_Verb_Form(E);
-        E.slot(O) = "will no longer be " + E.slot(O);
+        DO(E.slot(O) = "will no longer be " + E.slot(O));
         E.Class_Codes += "88";
         S += 2;
         return Flow::Finished;
     }
     // Rule 6: a prepositional phrase moved behind an adjective and its noun.
-    if (O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ") {
+    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ")) {
         Finish_Word_Case(E);
-        E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4);
+        DO(E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4));
         O -= 4;
-        shared::cut_codes(E, 2);
+        DO(shared::cut_codes(E, 2));
         return finish(E, "88");
     }
     // Rules 7 to 9: clause restructurings.
-    if (O > 8 && E.code_tail("01950301") && E.Word_Class > 2 && mark_or(E, O - 4) == "pp" && restructure())
+    if (WHEN(O > 8 && E.code_tail("01950301") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp" && restructure()))
         return Flow::Finished;
-    if (E.Class_Codes == "010301" && O == 7 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 6) == "pr" && restructure())
+    if (WHEN(E.Class_Codes == "010301" && O == 7 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 6) == "pr" && restructure()))
         return Flow::Finished;
-    if (E.Class_Codes == "0103" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
-        mark_or(E, O - 4) == "pr" && restructure())
+    if (WHEN(E.Class_Codes == "0103" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 4) == "pr" && restructure()))
         return Flow::Finished;
     // Rule 10: a lone noun followed by a verb in its dictionary form.
     if (E.Class_Codes == "01" && O == 3 && E.Verb_Form_Code == 0 && E.Word_Class == 3 && E.Headword == source) {
@@ -163,10 +165,10 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
             auxiliary += " now ";
             S += 2;
         }
-        if (flag_or(E, O - 2) == 0) {
+        if (WHEN(E.flag(O - 2) == 0)) {
             E.Ing_Form_Flag = 1;
             Make_Ing_Form(E);
-            E.slot(O) = auxiliary + E.slot(O);
+            DO(E.slot(O) = auxiliary + E.slot(O));
             return finish(E, "03", "pp");
         }
     }
@@ -176,13 +178,13 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "05");
     }
     // Rule 12: a translative after "to be ".
-    if (after && E.code_tail("01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
-        ends_in_list(source, 5, " vaksi v\xE4ksi "))
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
+             ends_in_list(source, 5, " vaksi v\xE4ksi ")))
         return finish(E, "05");
     // Rule 13: a comparative adverb in -mmin after a noun.
     if (after && E.code_tail("01") && E.Word_Class == 5 && ends_with(source, "mmin")) DO(E.set_code_at(O - 2, "88"));
     // Rule 14: a capitalised genitive after a genitive in lower case.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
         const Text before = shared::first_char(tok(-2));
         if (before == LCase(before) && capitalised(tok(0))) {
             Finish_Word_Case(E);
@@ -191,20 +193,20 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     }
     // Rule 15: "something" and "someone" before a noun or modifier.
     if (E.Pending_Word.empty() && tok(1) == " " && after && (E.Word_Class < 3 || E.Word_Class == 5)) {
-        if (in_list(LCase(prev()), " anything something nothing ")) prev() = Left(prev(), Len(prev()) - 5);
-        if (in_list(LCase(prev()), " someone anyone everyone ")) prev() = Left(prev(), Len(prev()) - 3);
+        if (WHEN(in_list(LCase(prev()), " anything something nothing "))) DO(prev() = Left(prev(), Len(prev()) - 5));
+        if (WHEN(in_list(LCase(prev()), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
     }
     // Rule 16: a participle in -van before a genitive head.
-    if (after && E.code_tail("88") && E.Word_Class < 3 && flag_or(E, O) > 0 && ends_in_list(tok(-2), 3, " van v\xE4n ") &&
-        Left(prev(), 6) == "to be ") {
-        prev() = stage::replace_whole_words(prev(), "to be ", "");
+    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 &&
+             ends_in_list(tok(-2), 3, " van v\xE4n ") && Left(prev(), 6) == "to be ")) {
+        DO(prev() = stage::replace_whole_words(prev(), "to be ", ""));
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 17: a perfect after a negation verb.
     if (after && E.code_tail("0178") && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         Make_English_Verb_Form(E);
-        merge_into_previous(E, "is not " + cur());
+        DO(merge_into_previous(E, "is not " + cur()));
         DO(E.set_code_at(O, "03"));
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
@@ -216,16 +218,16 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "01", "g1");
     }
     // Rule 19: "is not" moved onto a perfect.
-    if (O > 4 && E.code_tail("7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
-        E.slot(O - 4) == "is not") {
+    if (WHEN(O > 4 && E.code_tail("7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
+             E.slot(O - 4) == "is not")) {
         Make_English_Verb_Form(E);
-        E.slot(O - 4) = "";
-        E.slot(O) = "is not " + E.slot(O);
+        DO(E.slot(O - 4) = "");
+        DO(E.slot(O) = "is not " + E.slot(O));
         return finish(E, "03", "pp");
     }
     // Rule 20: "way" before "tapaa".
     if (after && E.code_tail("01") && cur() == "way" && tok(0) == "tapaa" && !E.Previous_Pending_Word.empty()) {
-        merge_into_previous(E, "way " + prev());
+        DO(merge_into_previous(E, "way " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
@@ -233,7 +235,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + E.slot(O - 1) + cur());
+        DO(merge_into_previous(E, prev() + E.slot(O - 1) + cur()));
         return Flow::Finished;
     }
     // Rule 22: an adverb in -sesti before a noun.
@@ -246,14 +248,14 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     if (after && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.Previous_Pending_Word == "as" &&
         ends_in_list(tok(0), 2, " na n\xE4 ")) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 25: "is being" before a perfect.
     if (after && E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word == "is" && E.Verb_Form_Code == 2 &&
         !E.Previous_Pending_Word.empty()) {
         Make_English_Verb_Form(E);
-        E.slot(O) = "is being " + E.slot(O);
+        DO(E.slot(O) = "is being " + E.slot(O));
         return finish(E, "03", "pp");
     }
     return Flow::Go_On;

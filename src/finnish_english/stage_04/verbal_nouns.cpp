@@ -19,100 +19,102 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
     // Rule 1: a verbal noun in -miseksi after a possessive.
     if (after && E.code_tail("01") && E.Pending_Word == "for" && ends_with(source, "miseksi") &&
         !E.Previous_Pending_Word.empty() && in_list(E.Previous_Pending_Word, " my your our their his her its ")) {
-        merge_into_previous(E, "for " + cur() + " " + prev());
+        DO(merge_into_previous(E, "for " + cur() + " " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rules 2 and 3: an elative or illative verbal noun after a genitive.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
-        ((E.Pending_Word == "from" && ends_in_list(source, 5, " sesta sest\xE4 ")) ||
-         (E.Pending_Word == "for" && ends_in_list(source, 6, " miseen misiin "))) &&
-        mark_or(E, O - 2) == "g1") {
-        merge_into_previous(E, "for " + cur() + " the " + prev());
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+             ((E.Pending_Word == "from" && ends_in_list(source, 5, " sesta sest\xE4 ")) ||
+              (E.Pending_Word == "for" && ends_in_list(source, 6, " miseen misiin "))) &&
+             E.mark_at(O - 2) == "g1")) {
+        DO(merge_into_previous(E, "for " + cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 4: a genitive after a numeral in -nen.
-    if (after && E.code_tail("05") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "Nu" &&
-        ends_with(tok(-2), "nen")) {
+    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "Nu" &&
+             ends_with(tok(-2), "nen"))) {
         DO(E.set_mark_at(O - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 5: "toimia" as a noun.
-    if (after && E.code_tail("01") && E.Word_Class == 3 && source == "toimia" && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && source == "toimia" && E.mark_at(O - 2) == "g1")) {
         cur() = "activity";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 6: a genitive after a genitive; the separator stays between them.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1") {
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + E.slot(O - 1) + cur());
+        DO(merge_into_previous(E, prev() + E.slot(O - 1) + cur()));
         return Flow::Finished;
     }
     // Rule 7: a title word goes to the name-phrase rules.
     if (in_list(LCase(cur()), E.Title_Words) && E.Word_Class < 3) Join_Name_Phrase(E);
     // Rule 8: "others" before a plural noun.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && prev() == "others") prev() = "other";
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && prev() == "others"))
+        DO(prev() = "other");
     // Rule 9: a genitive after a be or have word.
-    if (O > 2 && E.code_tail("95") && E.Word_Class < 3 && flag_or(E, O) > 0) {
+    if (WHEN(O > 2 && E.code_tail("95") && E.Word_Class < 3 && E.flag(O) > 0)) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 10: a plural genitive after a singular possessor.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) > 0 && E.Plural_Flag > 0 &&
-        mark_or(E, O - 2) == "g1" && E.Previous_Plural_Flag == 0)
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.Plural_Flag > 0 &&
+             E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 11: a possessor cut off by punctuation.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, O) == 0 && E.Pending_Word.empty() &&
-        mark_or(E, O - 2) == "g1" && tok(-1) != " ")
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+             E.mark_at(O - 2) == "g1" && tok(-1) != " "))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 12: a second verb joined by "and" to a progressive verb.
-    if (O > 4 && E.code_tail("0388") && E.Word_Class == 3 && E.Headword == source && prev() == "and" &&
-        begins_with(E.slot(O - 4), "is ") && ends_with(E.slot(O - 4), "ing")) {
+    if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class == 3 && E.Headword == source && prev() == "and" &&
+             begins_with(E.slot(O - 4), "is ") && ends_with(E.slot(O - 4), "ing"))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        E.slot(O - 4) = E.slot(O - 4) + " and " + cur();
+        DO(E.slot(O - 4) = E.slot(O - 4) + " and " + cur());
         O -= 4;
-        shared::cut_codes(E, 2);
+        DO(shared::cut_codes(E, 2));
         return finish(E, "88");
     }
     // Rule 13: the positions, and a slot that begins with its preposition.
     Found_Position = InStr(cur(), " ");
     Negation_Position = absorbable_negation(E);
-    if (Found_Position > 0 && E.Word_Class < 3 && in_list(Left(cur(), Found_Position - 1), E.Preposition_Columns))
+    if (WHEN(Found_Position > 0 && E.Word_Class < 3 && in_list(Left(cur(), Found_Position - 1), E.Preposition_Columns)))
         E.Word_Class = 9;
     // Rule 14.
     if (!E.Pending_Word.empty() && E.Word_Class == 9) E.Word_Class = 1;
     // Rule 15: a verbal noun in -ing with its preposition after a genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_with(E.Headword, "minen") &&
-        ends_with(cur(), "ing") && mark_or(E, O - 2) == "g1") {
+    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+             ends_with(E.Headword, "minen") && ends_with(cur(), "ing") && E.mark_at(O - 2) == "g1")) {
         const Text joint = E.Pending_Word == "for" ? " " : " the ";
-        merge_into_previous(E, E.Pending_Word + joint + cur() + " " + prev());
+        DO(merge_into_previous(E, E.Pending_Word + joint + cur() + " " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 16: "in finland" after a genitive.
-    if (O > 2 && E.code_tail("01") && LCase(cur()) == "in finland" && mark_or(E, O - 2) == "g1")
+    if (WHEN(O > 2 && E.code_tail("01") && LCase(cur()) == "in finland" && E.mark_at(O - 2) == "g1"))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 17: "being" after a word that placed a pending word.
     if (O > 2 && E.code_tail("01") && cur() == "being" && !E.Previous_Pending_Word.empty())
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: a coordinated genitive.
-    if (O > 2 && E.code_tail("01") && flag_or(E, O) > 0 && mark_or(E, O - 2) == "g1" && in_list(tok(-2), " ja tai vai ")) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.flag(O) > 0 && E.mark_at(O - 2) == "g1" &&
+             in_list(tok(-2), " ja tai vai "))) {
         Finish_Word_Case(E);
-        merge_into_previous(E, prev() + " " + cur());
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 19: a capitalised genitive after a lower-case possessor.
-    if (O > 2 && E.code_tail("01") && flag_or(E, O) > 0 && capitalised(tok(0)) && mark_or(E, O - 2) == "g1" &&
-        shared::first_char(tok(-2)) == LCase(shared::first_char(tok(-2)))) {
+    if (WHEN(O > 2 && E.code_tail("01") && E.flag(O) > 0 && capitalised(tok(0)) && E.mark_at(O - 2) == "g1" &&
+             shared::first_char(tok(-2)) == LCase(shared::first_char(tok(-2))))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 20: "asemaa" after a numeral.
-    if (O > 2 && E.code_tail("05") && cur() == "situation" && tok(0) == "asemaa" && mark_or(E, O - 2) == "Nu") {
-        merge_into_previous(E, prev() + " stations");
+    if (WHEN(O > 2 && E.code_tail("05") && cur() == "situation" && tok(0) == "asemaa" && E.mark_at(O - 2) == "Nu")) {
+        DO(merge_into_previous(E, prev() + " stations"));
         E.Plural_Flag = 1;
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "  "));
@@ -121,11 +123,11 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
     // Rule 21: a number after "kello" (the word for "kello" needs a slot).
     if (in_list(cur(), E.Number_Words) && S > 2 && O > 2 && tok(-2) == "kello" && tok(1) == " ") {
         if (in_list(tok(2), E.Finnish_Postpositions)) {
-            merge_into_previous(E, cur());
+            DO(merge_into_previous(E, cur()));
             DO(E.set_mark_at(O, "g1"));
             DO(E.set_code_at(O, "01"));
         } else {
-            merge_into_previous(E, "at " + cur());
+            DO(merge_into_previous(E, "at " + cur()));
         }
         return Flow::Finished;
     }
@@ -138,7 +140,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     Stage_Marker = 0;
     if (ends_with(cur(), " for") && tok(1) != " ") cur().resize(cur().size() - 4);
     // Rule 2: "in the middle of" without a genitive.
-    if (O > 2 && E.code_tail("01") && cur() == "in the middle of" && flag_or(E, O - 2) == 0) return finish(E, "88");
+    if (WHEN(O > 2 && E.code_tail("01") && cur() == "in the middle of" && E.flag(O - 2) == 0)) return finish(E, "88");
     // Rules 3 and 4: an untranslated word before a capitalised word.
     for (const Text* form : {&cur(), &E.Headword}) {
         if (E.Word_Class < 3 && LCase(*form) == LCase(source) && tok(1) == " " && capitalised(tok(2))) {
@@ -147,8 +149,8 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         }
     }
     // Rule 5: an "of the" phrase before a verb.
-    if (O > 2 && E.code_tail("88") && E.Word_Class == 3 && LCase(E.Headword) == LCase(source) && E.Plural_Flag == 0 &&
-        E.Verb_Form_Code == 0 && shared::contains(prev(), " of the "))
+    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class == 3 && LCase(E.Headword) == LCase(source) &&
+             E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && shared::contains(prev(), " of the ")))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 6: "kannattaa" with a verb.
     if (E.Word_Class == 3 && O > 2 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && LCase(tok(-2)) == "kannattaa") {
@@ -158,7 +160,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
             Make_Ing_Form(E);
             joint = "";
         }
-        merge_into_previous(E, "is worth" + joint + " " + cur());
+        DO(merge_into_previous(E, "is worth" + joint + " " + cur()));
         return Flow::Finished;
     }
     // Rule 7: a clock time after "kello" or "klo".
@@ -166,7 +168,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         Text prefix = "at";
         if (Len(cur()) == 2) cur() += ":00";
         if (Len(cur()) == 1) cur() = "0" + cur() + ":00";
-        if (prev() == "at") prev() = "";
+        if (WHEN(prev() == "at")) DO(prev() = "");
         if (tok(2) == "asti") {
             prefix = "up to";
             S += 2;
@@ -180,51 +182,51 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         Stage_Marker = 1;
     // Rule 10: "to", "should" or "should not" before the verb.
     if (Stage_Marker > 0) {
-        if (in_star_list(prev(), "*is holding*hold*holds*to hold* ")) {
-            prev() = "should";
+        if (WHEN(in_star_list(prev(), "*is holding*hold*holds*to hold* "))) {
+            DO(prev() = "should");
             return finish(E, "03");
         }
-        if (O > 2 && E.Previous_Word_Class == 3 && E.Previous_Verb_Form_Code == 1 && E.slot(O - 1) == " ") {
+        if (WHEN(O > 2 && E.Previous_Word_Class == 3 && E.Previous_Verb_Form_Code == 1 && E.slot(O - 1) == " ")) {
             cur() = "to " + cur();
             return finish(E, "03");
         }
-        if (in_list(prev(), " is are was were ")) {
+        if (WHEN(in_list(prev(), " is are was were "))) {
             cur() = "to " + cur();
             return finish(E, "03");
         }
-        if (in_list(prev(), " cannot ")) return finish(E, "03");
-        if (in_star_list(prev(), "*does not consider* ")) {
-            prev() = "should not";
+        if (WHEN(in_list(prev(), " cannot "))) return finish(E, "03");
+        if (WHEN(in_star_list(prev(), "*does not consider* "))) {
+            DO(prev() = "should not");
             return finish(E, "03");
         }
     }
     // Rule 11: a number after an attributive genitive.
-    if (Val(cur()) > 0 && O > 2 && E.code_tail("05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
-        mark_or(E, O - 2) == "g1") {
-        merge_into_previous(E, prev() + " " + cur());
+    if (WHEN(Val(cur()) > 0 && O > 2 && E.code_tail("05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
+             E.mark_at(O - 2) == "g1")) {
+        DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 12: the beginning of a month or day.
-    if (in_list(cur(), E.Month_And_Day_Names) && tok(2) == "alun" && flag_or(E, O) > 0) {
+    if (WHEN(in_list(cur(), E.Month_And_Day_Names) && tok(2) == "alun" && E.flag(O) > 0)) {
         cur() = "beginning of " + cur();
         S += 2;
-        E.flag(O) = 0;
+        DO(E.flag(O) = 0);
         E.Word_Class = 8;
     }
     // Rule 13: "jättää" with "välistä".
     if (cur() == "leave" && source == "j\xE4tt\xE4\xE4" && tok(4) == "v\xE4list\xE4" && S + 4 <= E.Source_Count) {
         cur() = "skip";
-        E.token(S + 4) = "";
+        DO(E.token(S + 4) = "");
     }
     // Rule 14: a number as a numeral.
-    if (Val(cur()) > 0 && E.Pending_Word.empty() && flag_or(E, O) == 0) {
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && E.flag(O) == 0)) {
         E.Word_Class = 5;
         return finish(E, "05", "Nu");
     }
     // Rule 15: a second be or have word; the first one becomes "88".
     Found_Position = find_code(E.Class_Codes, "95");
     if (Found_Position > 2 && Found_Position != O - 2 && find_code(E.Class_Codes, "95", Found_Position + 1) > 0) {
-        E.set_code_at(Found_Position, "88");
+        DO(E.set_code_at(Found_Position, "88"));
         Found_Position = 0;
     }
     // Rule 16: "has died".
@@ -232,9 +234,9 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     // Rule 17: a function word ending in a digit.
     if (E.Word_Class == 9 && E.Pending_Word.empty() && ends_in_digit(cur())) E.Word_Class = 5;
     // Rule 18: the first word of the sentence in lower case.
-    if (O == 3 && !E.slot(1).empty()) E.slot(1) = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2);
+    if (WHEN(O == 3 && !E.slot(1).empty())) DO(E.slot(1) = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2));
     // Rule 19: a genitive before "ja", which it takes.
-    if (E.Word_Class < 3 && flag_or(E, O) > 0 && tok(2) == "ja") {
+    if (WHEN(E.Word_Class < 3 && E.flag(O) > 0 && tok(2) == "ja")) {
         Finish_Word_Case(E);
         cur() += " and";
         S += 2;

@@ -19,7 +19,7 @@ void Finnish_English_Rules_6(Engine& E) {
     }
     Finnish_English_Substage_6(E);
     // The sub-stage finished the word: its codes reach the current slot.
-    if (Len(R.C) >= R.P + 1) return;
+    if (Len(R.C) == R.P + 1) return;
     Finnish_English_Rules_7(E);
 }
 

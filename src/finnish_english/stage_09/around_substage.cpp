@@ -24,11 +24,10 @@ Flow Stage_9::Before_Sub_Stage() {
     // Rule 231.
     if (E.Word_Class == 80) E.Word_Class = 81;
     // Rule 232: a first word that the look-up left in slot 3 goes to slot
-    // 1, with no code stored for a word before it.
+    // 1; the codes and the marks stay as they are.
     if (i == 1 && P == 3) {
         P = 1;
         DO(S(1) = S(3));
-        if (Len(C) > P - 1) C.clear();
     }
     // Rule 233: the previous word's number as the look-up kept it.
     E.Previous_Plural_Flag = E.Saved_Previous_Plural;

@@ -27,11 +27,9 @@ void Finnish_English_Rules_9(Engine& E) {
                        &Stage_9::Negation_Perfects_Held_Verbs,
                        &Stage_9::Before_Sub_Stage}))
         return;
-    // Rule 235: the sub-stage. It leaves the stage when it acted, and also
-    // when it finished the word without saying so (the word has its code,
-    // or went into an earlier slot).
-    const long step = Len(R.C) - R.P;
-    if (R.fired_by(Finnish_English_Substage_9) || Len(R.C) - R.P != step) return;
+    // Rule 235: the sub-stage. It leaves the stage when it acted; a word it
+    // finished without saying so goes on with the next rule.
+    if (R.fired_by(Finnish_English_Substage_9)) return;
     if (Run_Blocks(R, {&Stage_9::After_Sub_Stage,
                        &Stage_9::Conjunctions_Perfects_Quantities,
                        &Stage_9::Possessive_Merges_Clause_Verbs,

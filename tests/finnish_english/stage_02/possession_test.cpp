@@ -83,6 +83,15 @@ TEST_F(Stage_2_Possession_Test, TheStageLeavesOrHandsTheWordOn) {
     Word(1, "talo", 0, 1);
     Finnish_English_Rules_2(E);
     EXPECT_TRUE(test::Codes_In_Step(E, true));
+    // The first word of a sentence: a rule test that reads the slot or the
+    // mark before it does not hold, so that no rule merges it into a slot
+    // before the sentence; it reaches the first word's default code.
+    At("talo on", 1, "", {}, "house");
+    Word(1, "talo");
+    Finnish_English_Rules_2(E);
+    EXPECT_EQ(p(), 1);
+    EXPECT_EQ(s(1), "house");
+    EXPECT_EQ(codes(), "01");
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ TEST_F(Stage_3_First_Rules_Test, FirstRules) {
         {"two untranslated words share one slot and the first one's code",
          [&] { Given("Nokia Oyj", 2, "02", {"Nokia"}, "Oyj", 2); }, true,
          [&] { EXPECT_EQ(p(), 1); EXPECT_EQ(s(1), "Nokia Oyj"); EXPECT_EQ(codes(), "02"); }},
+        {"the first word, left in slot 3, has no source word before it: the failing read lets the pair test hold",
+         [&] {
+             Given("Oyj", 1, "", {}, "x", 2);
+             E.slot(2) = " ";
+             E.slot(3) = "Oyj";
+             E.Output_Index = 3;
+         },
+         true, [&] { EXPECT_EQ(p(), 1); EXPECT_EQ(s(1), "x Oyj"); EXPECT_EQ(codes(), ""); }},
         {"a clock time in the elative",
          [&] { Given("15:30sta", 1, "", {}, "At 15:30sta", 5); }, false, [&] { EXPECT_EQ(s(1), "from 15"); }},
         {"a clock time in the allative",

@@ -132,6 +132,12 @@ TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
         {"Maria", b, "Maria", 1, "", {}, "Maria", "", 2, "x", 0, "", 0,
          [](Engine& E, L4&) { E.Finnish_Female_Names = " Maria "; }, false, "Maria", "", 0,
          [](Engine& E, L4&) { EXPECT_EQ(E.Possessor_Pronoun, "her"); }},
+        // Rule 22: "function" after a genitive is the noun "action"; the first
+        // word has no genitive flag two slots back to read, and the test holds.
+        {"toimia first", b, "toimia", 1, "", {}, "function", "", 3, "toimia", 0, "", 0, {}, false, "action", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 1); EXPECT_EQ(E.Plural_Flag, 1); }},
+        {"toimia after a noun", b, "talo toimia", 2, "01", {"house"}, "function", "", 3, "toimia", 0, "", 0, {}, false,
+         "house function", "01", 0},
         // Word senses from their Finnish context.
         {"skip", b, "j\xE4tt\xE4\xE4 se v\xE4list\xE4", 1, "", {}, "leave", "", 3, "x", 0, "", 0, {}, false, "skip", "", 0,
          [](Engine& E, L4&) { EXPECT_EQ(E.token(5), ""); }},
