@@ -2,6 +2,8 @@
 // third-person singular present): the entry and the order of the rule blocks.
 #include "english_forms/english_forms.h"
 
+#include "english_finnish/finnish_word_forms.h"
+
 namespace kv {
 
 void Make_English_Plural(Engine& E) {
@@ -46,8 +48,10 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     if (E.Output_Index > 2) {
         if (WHEN(in_list(LCase(E.slot(E.Output_Index - 2)), " both many few several "))) C.Quantifier = 1;
     }
-    // Step 9: a Finnish partitive singular, unless a numeral or modifier comes first.
-    if (WHEN(!E.code_tail("05"))) {
+    // Step 9: a Finnish partitive singular, unless a numeral or modifier comes
+    // first, or the word is the plural that has the singular's look
+    // ("lapsia", "vuosia").
+    if (WHEN(!E.code_tail("05")) && !Partitive_Plural_Of_I_Word(E, E.Current_Word_As_Written, E.Headword)) {
         if (WHEN(any(LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "a",
                      LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "\xE4",
                      LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "ta",

@@ -161,8 +161,8 @@ Flow Stage_1::Participles_And_Numbers() {
         DO(E.set_mark_at(O, "pt"));
         return Flow::Finished;
     }
-    // Rule 25.
-    if (O > 2 && E.slot(O) == "ticket") {
+    // Rule 25. After a numeral it stays a ticket ("kaksi lippua").
+    if (O > 2 && E.slot(O) == "ticket" && !numeral_slot(E, O - 2)) {
         if (E.Previous_Word_Class == 5) E.slot(O) = "flag";
         if (capitalised(tok_or(E, s - 2))) E.slot(O) = "flag";
     }
