@@ -30,14 +30,22 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     if (WHEN(E.Output_Index == 1)) DO(E.token(1) = LCase(E.token(1)));
     // Step 3.
     if (WHEN(E.Word_Class < 3)) E.Last_Plural_Noun_Slot = E.Output_Index;
+    // After a numeral ("kolme kirjettä", "viisi puuta") the partitive is the
+    // plural of the count: steps 4 and 6 leave it to the rule blocks, as step
+    // 9 does after any modifier.
+    bool after_numeral = false;
+    if (E.Output_Index > 2 && E.code_tail("05")) {
+        const Text before = LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, ""));
+        after_numeral = !before.empty() && ((before[0] >= '0' && before[0] <= '9') || in_list(before, E.Number_Words));
+    }
     // Step 4: partitive and abessive source forms.
-    if (WHEN(any(E.Current_Word_As_Written == E.Headword + "maata", E.Current_Word_As_Written == E.Headword + "ta",
+    if (!after_numeral && WHEN(any(E.Current_Word_As_Written == E.Headword + "maata", E.Current_Word_As_Written == E.Headword + "ta",
                  E.Current_Word_As_Written == E.Headword + "t\xE4")))
         return Flow::Finished;
     // Step 5: a proper name.
     if (WHEN(E.Dictionary_Class == 2)) return Flow::Finished;
     // Step 6.
-    if (WHEN(any(E.Current_Word_As_Written == E.Headword + "tta", E.Current_Word_As_Written == E.Headword + "tt\xE4")))
+    if (!after_numeral && WHEN(any(E.Current_Word_As_Written == E.Headword + "tta", E.Current_Word_As_Written == E.Headword + "tt\xE4")))
         return Flow::Finished;
     // Step 7.
     if (WHEN(ends_with(E.slot(E.Output_Index), "person"))) {

@@ -139,8 +139,8 @@ bool Group_B(Engine& E) {
     E.Pending_Word = "on";
     if (!is_blank(word_at(E, 1)) || E.Source_Index + 2 >= E.Source_Count) {
         // The adessive choice does not run here; a place name ("Asun
-        // Tampereella.") takes "in" as that choice gives a capitalised word.
-        if (E.Output_Index > 1 && UCase(Left(token, 1)) == Left(token, 1)) E.Pending_Word = "in";
+        // Tampereella.") takes "in" as that choice gives it.
+        if (any(E.Word_Class == 2, E.Dictionary_Class == 2)) E.Pending_Word = "in";
         return true;
     }
     // B11 to B13.
