@@ -275,4 +275,18 @@ Text Case_Form(const Engine& E, const Text& word, long row) {
     return Left(word, Len(word) - (E.Case_Form_Cut < 0 ? 0 : E.Case_Form_Cut)) + r;
 }
 
+bool Partitive_Plural_Of_I_Word(Engine& E, const Text& word, const Text& headword) {
+    const Text w = LCase(word), h = LCase(headword);
+    if (any(!ends_with(h, "i"), Len(h) < 3, w != h + "a" && w != h + "\xE4")) return false;
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    Text base = h;
+    Make_Finnish_Case_Forms(E, Nominal_Word, base);
+    const bool plural = !E.Case_Form_Table.Get_Or(7, "").empty() && !E.Case_Form_Table.Get_Or(4, "").empty() &&
+                        Case_Form(E, base, 7) != w && Case_Form(E, base, 4) == w;
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return plural;
+}
+
 }  // namespace kv

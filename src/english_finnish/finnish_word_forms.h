@@ -32,6 +32,12 @@ void Inflect_Nen_Word(Engine& E, long slot_index, Text& affix, long word_kind);
 // longer than the word.
 Text Case_Form(const Engine& E, const Text& word, long row);
 
+// Whether `word`, the nominal `headword` in "i" and "a" or "ä", is its
+// partitive plural: "lapsia" of "lapsi" (whose singular is "lasta"), "kieliä"
+// of "kieli"; not "kahvia" of "kahvi". Asks the case-form table of the
+// headword and leaves the table and its cut as they were.
+bool Partitive_Plural_Of_I_Word(Engine& E, const Text& word, const Text& headword);
+
 namespace word_forms {
 
 // What one call of the builder keeps for itself on the nominal path.

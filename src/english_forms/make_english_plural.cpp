@@ -2,6 +2,8 @@
 // third-person singular present): the entry and the order of the rule blocks.
 #include "english_forms/english_forms.h"
 
+#include "english_finnish/finnish_word_forms.h"
+
 namespace kv {
 
 void Make_English_Plural(Engine& E) {
@@ -28,14 +30,22 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     if (WHEN(E.Output_Index == 1)) DO(E.token(1) = LCase(E.token(1)));
     // Step 3.
     if (WHEN(E.Word_Class < 3)) E.Last_Plural_Noun_Slot = E.Output_Index;
+    // After a numeral ("kolme kirjettä", "viisi puuta") the partitive is the
+    // plural of the count: steps 4 and 6 leave it to the rule blocks, as step
+    // 9 does after any modifier.
+    bool after_numeral = false;
+    if (E.Output_Index > 2 && E.code_tail("05")) {
+        const Text before = LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, ""));
+        after_numeral = !before.empty() && ((before[0] >= '0' && before[0] <= '9') || in_list(before, E.Number_Words));
+    }
     // Step 4: partitive and abessive source forms.
-    if (WHEN(any(E.Current_Word_As_Written == E.Headword + "maata", E.Current_Word_As_Written == E.Headword + "ta",
+    if (!after_numeral && WHEN(any(E.Current_Word_As_Written == E.Headword + "maata", E.Current_Word_As_Written == E.Headword + "ta",
                  E.Current_Word_As_Written == E.Headword + "t\xE4")))
         return Flow::Finished;
     // Step 5: a proper name.
     if (WHEN(E.Dictionary_Class == 2)) return Flow::Finished;
     // Step 6.
-    if (WHEN(any(E.Current_Word_As_Written == E.Headword + "tta", E.Current_Word_As_Written == E.Headword + "tt\xE4")))
+    if (!after_numeral && WHEN(any(E.Current_Word_As_Written == E.Headword + "tta", E.Current_Word_As_Written == E.Headword + "tt\xE4")))
         return Flow::Finished;
     // Step 7.
     if (WHEN(ends_with(E.slot(E.Output_Index), "person"))) {
@@ -46,8 +56,10 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     if (E.Output_Index > 2) {
         if (WHEN(in_list(LCase(E.slot(E.Output_Index - 2)), " both many few several "))) C.Quantifier = 1;
     }
-    // Step 9: a Finnish partitive singular, unless a numeral or modifier comes first.
-    if (WHEN(!E.code_tail("05"))) {
+    // Step 9: a Finnish partitive singular, unless a numeral or modifier comes
+    // first, or the word is the plural that has the singular's look
+    // ("lapsia", "vuosia").
+    if (WHEN(!E.code_tail("05")) && !Partitive_Plural_Of_I_Word(E, E.Current_Word_As_Written, E.Headword)) {
         if (WHEN(any(LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "a",
                      LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "\xE4",
                      LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "ta",

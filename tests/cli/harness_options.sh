@@ -27,6 +27,17 @@ out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness" -
 [ "$out" = "$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.')" ] || { echo "FAIL: UTF-8 round trip: $out"; fail=1; }
 out=$(printf 'He said.' | "$harness" --tokens)
 [ "$out" = "[He][ ][said][.]" ] || { echo "FAIL: --tokens: $out"; fail=1; }
+# --words gives, line by line, what --word gives for each word alone; a long
+# word the dictionary lacks ("saunailta", "vuorokauteni") goes through the
+# analysis of unknown words after another one too.
+words='talossa
+poikaystävissä
+saunailta
+vuorokauteni
+koiralle'
+batch=$(printf '%s\n' "$words" | "$harness" --direction fi-en --words)
+alone=$(while read -r w; do printf '%s\n' "$w" | "$harness" --direction fi-en --word; done <<<"$words")
+[ -n "$alone" ] && [ "$batch" = "$alone" ] || { echo "FAIL: --words: $(printf %q "$batch") for $(printf %q "$alone")"; fail=1; }
 # A long text: many times the layout's search window (64 KB). 2 MB, or less
 # where KAVREL_CLI_LONG_TEXT says (the test command's sanitized build, where
 # the harness runs many times slower).

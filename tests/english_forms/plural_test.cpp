@@ -191,6 +191,30 @@ TEST(Plural, NumbersAndQuantities) {
     EXPECT_EQ(s.slot(), "houses");
     EXPECT_EQ(s.E.mark_at(1), "Nu");
 
+    // A partitive in -ta, -tä, -tta or -ttä is counted after a numeral, in
+    // figures or words; after another modifier it stays singular.
+    struct Counted {
+        const char* earlier;
+        const char* source;
+        const char* headword;
+        const char* slot;
+        const char* plural;
+    } counted[] = {
+        {"three", "kirjett\xE4", "kirje", "letter", "letters"},
+        {"3", "kirjett\xE4", "kirje", "letter", "letters"},
+        {"five", "puuta", "puu", "tree", "trees"},
+        {"good", "kirjett\xE4", "kirje", "letter", "letter"},
+        {"big", "puuta", "puu", "tree", "tree"},
+    };
+    for (const Counted& c : counted) {
+        Scene n;
+        Noun(n, c.slot, {{c.earlier, "05"}});
+        n.E.Current_Word_As_Written = n.E.Current_Source_Token = n.E.Source_Tokens[3] = c.source;
+        n.E.Headword = c.headword;
+        Make_English_Plural(n.E);
+        EXPECT_EQ(n.slot(), c.plural) << c.earlier << " " << c.source;
+    }
+
     // After "one" the word stays singular.
     Scene t;
     Noun(t, "house", {{"one", "05"}});

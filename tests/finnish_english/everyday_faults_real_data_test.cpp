@@ -47,8 +47,58 @@ TEST_F(Everyday_Faults, ANumberWordBeforeAPartitiveNoun) {
         {"H\xE4n luki viisi kirjaa.", "He read five books."},
         {"Tarvitsen kaksi tuolia.", "I need two chairs."},
         {"Ostimme kuusi munaa.", "We bought six eggs."},
+        // Partitives in -ta, -tä, -tta, -ttä after a numeral, in words and
+        // in figures.
+        {"H\xE4n kirjoitti 3 kirjett\xE4.", "He wrote 3 letters."},
+        {"Pihalla on viisi puuta.", "Yard has five trees."},
+        // "lippu" after a numeral is a ticket.
+        {"Ostin kaksi lippua.", "I bought two tickets."},
+        {"H\xE4n osti kolme lippua.", "He bought three tickets."},
+        {"Ostin 2 lippua.", "I bought 2 tickets."},
     };
     Expect_All(std::begin(cases), std::end(cases));
+    // Without a numeral the partitive stays singular, and "lippu" after a
+    // name is still a flag.
+    EXPECT_EQ(En("Luen hyv\xE4\xE4 kirjett\xE4."), "I read good letter.");
+    EXPECT_NE(En("Suomen lippu on sininen ja valkoinen.").find("flag"), std::string::npos);
+}
+
+// The partitive plural of an i-word looks like the headword and "a" or "ä"
+// ("lapsia" of "lapsi"), as the singular of other i-words does ("kahvia").
+TEST_F(Everyday_Faults, AnIWordPartitivePluralIsPlural) {
+    const Case cases[] = {
+        {"Minulla on lapsia.", "I have children."},
+        {"Heill\xE4 on lapsia.", "They have children."},
+        {"Juon kahvia.", "I drink coffee."},
+        {"Ostin paperia.", "I bought paper."},
+        {"Minulla on rahaa.", "I have money."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
+// "Onko sinulla ...?" and "Oliko sinulla ...?" ask whether someone has.
+TEST_F(Everyday_Faults, APossessionQuestionIsDoYouHave) {
+    const Case cases[] = {
+        {"Onko sinulla lapsia?", "Do you have children?"},
+        {"Onko sinulla aikaa?", "Do you have time?"},
+        {"Onko heill\xE4 lapsia?", "Do they have children?"},
+        {"Oliko sinulla hauskaa?", "Did you have fun?"},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
+// A place name in the adessive at the end of a clause takes "in"; other
+// words keep "on".
+TEST_F(Everyday_Faults, AnAdessivePlaceNameLastInAClauseTakesIn) {
+    const Case cases[] = {
+        {"H\xE4n asuu Tampereella.", "He is living in Tampere."},
+        {"Asumme Tampereella, mutta ty\xF6skentelemme Helsingiss\xE4.", "We live in Tampere, but we work in Helsinki."},
+        {"Olin Lahdella eilen.", "I was in Lahti yesterday."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+    EXPECT_NE(En("Kirja on p\xF6yd\xE4ll\xE4.").find(" on table"), std::string::npos);
+    // A common noun capitalised at the start of the sentence is no name.
+    EXPECT_NE(En("Pikselitasolla, katkoviiva piirret\xE4\xE4n joukkona.").find(" on the pixel level"), std::string::npos);
 }
 
 // A place name in a local case after a verb takes its preposition and no

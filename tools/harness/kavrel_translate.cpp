@@ -1,7 +1,7 @@
 // kavrel-translate: text on standard input, its translation on standard
 // output. For tests and benchmarks.
 //
-//   kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word]
+//   kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word | --words]
 //   kavrel-translate [--data DIR] --forms WORD | --verb-forms WORD
 //
 // --forms prints the case-form table of a Finnish nominal, --verb-forms that
@@ -9,6 +9,12 @@
 // the form that row gives (the word less Case_Form_Cut letters, then the
 // row), or the number alone for an empty row. WORD "-" reads words from
 // standard input, one a line, and prints "= WORD" before the rows of each.
+//
+// --word looks up the whole input as one word and prints its headword, a tab
+// and its translation (the word and a tab alone when it is not found);
+// --words does that for each line of the input in turn, in one engine, as
+// the dictionary window does for word after word, and prints one such line
+// for each.
 //
 // The input may be UTF-8 or Windows-1252 (detected: what is not valid UTF-8
 // is taken as Windows-1252); the output is written in the same encoding, with
@@ -26,6 +32,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "english_finnish/finnish_word_forms.h"
@@ -80,7 +87,7 @@ std::filesystem::path Program_Folder(const char* argv0) {
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "kavrel-translate: %s (usage: kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] "
-                 "[--word] | [--data DIR] --forms WORD | --verb-forms WORD)\n",
+                 "[--word | --words] | [--data DIR] --forms WORD | --verb-forms WORD)\n",
                  message);
     return 2;
 }
@@ -122,6 +129,7 @@ int Print_Forms(kv::Engine& E, const std::string& argument, long kind) {
 int main(int argc, char** argv) {
     Harness_Host host;
     bool single_word = false;
+    bool word_list = false;
     long forms_kind = 0;
     std::string forms_word;
     std::filesystem::path data = Program_Folder(argv[0]);
@@ -139,6 +147,8 @@ int main(int argc, char** argv) {
             host.print_tokens = true;
         } else if (a == "--word") {
             single_word = true;
+        } else if (a == "--words") {
+            single_word = word_list = true;
         } else if ((a == "--forms" || a == "--verb-forms") && i + 1 < argc) {
             forms_kind = a == "--forms" ? kv::Nominal_Word : kv::Verb_Word;
             forms_word = argv[++i];
@@ -167,20 +177,41 @@ int main(int argc, char** argv) {
     kv::Load_Program_Data(E);
 
     if (single_word) {
-        std::string word = kv::Trim(text);
-        while (!word.empty() && (word.back() == '\n' || word.back() == '\r')) word.pop_back();
-        if (kv::is_blank(word)) return host.warned ? 3 : 0;
-        E.Single_Word_Mode = 1;
-        E.Input_Text = word;
-        kv::Translate_Text(E);
-        E.Single_Word_Mode = 0;
-        std::string base = E.Headword.empty() ? word : E.Headword;
-        std::string translation;
-        if (E.Found_Flag > 0 && !kv::is_blank(base)) {
-            translation = E.Output_Slots.Get_Or(E.Output_Index, "");
-            host.Out(kv::Restore_User_Marks(base) + "\t" + kv::Restore_User_Marks(translation) + "\n");
+        std::vector<std::string> words;
+        if (word_list) {
+            std::string line;
+            for (char c : text + "\n") {
+                if (c != '\n') { line += c; continue; }
+                words.push_back(line);
+                line.clear();
+            }
+            if (!words.empty() && words.back().empty()) words.pop_back();
         } else {
-            host.Out(kv::Restore_User_Marks(word) + "\t\n");
+            words.push_back(text);
+        }
+        for (std::string word : words) {
+            word = kv::Trim(word);
+            while (!word.empty() && (word.back() == '\n' || word.back() == '\r')) word.pop_back();
+            if (kv::is_blank(word)) {
+                if (word_list) host.Out("\t\n");
+                continue;
+            }
+            // What a fresh engine starts with: the rule chain, which clears the
+            // compound guard for the next word, never runs in single-word mode.
+            E.Headword.clear();
+            E.Found_Flag = 0;
+            E.Compound_Analysed_Token = 0;
+            E.Single_Word_Mode = 1;
+            E.Input_Text = word;
+            kv::Translate_Text(E);
+            E.Single_Word_Mode = 0;
+            std::string base = E.Headword.empty() ? word : E.Headword;
+            if (E.Found_Flag > 0 && !kv::is_blank(base)) {
+                const std::string translation = E.Output_Slots.Get_Or(E.Output_Index, "");
+                host.Out(kv::Restore_User_Marks(base) + "\t" + kv::Restore_User_Marks(translation) + "\n");
+            } else {
+                host.Out(kv::Restore_User_Marks(word) + "\t\n");
+            }
         }
         return host.warned ? 3 : 0;
     }

@@ -137,7 +137,12 @@ bool Group_B(Engine& E) {
     // B8 to B10.
     if (Trim(n2) == "olevan") DO(E.token(E.Source_Index + 2) = "on");
     E.Pending_Word = "on";
-    if (!is_blank(word_at(E, 1)) || E.Source_Index + 2 >= E.Source_Count) return true;
+    if (!is_blank(word_at(E, 1)) || E.Source_Index + 2 >= E.Source_Count) {
+        // The adessive choice does not run here; a place name ("Asun
+        // Tampereella.") takes "in" as that choice gives it.
+        if (any(E.Word_Class == 2, E.Dictionary_Class == 2)) E.Pending_Word = "in";
+        return true;
+    }
     // B11 to B13.
     const Text after = next(E, 2);
     if (after == "ole") {

@@ -2,6 +2,8 @@
 // the first stretch of the rule list.
 #include "finnish_analysis/stage_1/stage_1.h"
 
+#include "english_finnish/finnish_word_forms.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -10,6 +12,11 @@ namespace {
 Flow Plural_After_Numeral(Engine& E) {
     if (mark_before(E, 2) == "Nu") E.Plural_Flag = 1;
     return Flow::Finished;
+}
+
+Flow Partitive_Plural_Or_After_Numeral(Engine& E) {
+    if (E.Word_Class < 3 && Partitive_Plural_Of_I_Word(E, E.Current_Word, E.Headword)) E.Plural_Flag = 1;
+    return Plural_After_Numeral(E);
 }
 
 const Row Rows[] = {
@@ -83,9 +90,9 @@ const Row Rows[] = {
     {.n = 32, .list = " ta t\xE4 ", .look = {{{1, "taa"}}}},
     {.n = 33, .list = " a \xE4 ", .match = Match::Part,
      .when = [](Engine& E) { return all(!has_code(E, "78"), E.Output_Index > 2); }, .look = {{{1, ""}}},
-     .then = Plural_After_Numeral},
+     .then = Partitive_Plural_Or_After_Numeral},
     {.n = 34, .list = " ia i\xE4 ", .when = [](Engine& E) { return E.Output_Index > 2; }, .look = {{{1, ""}}},
-     .then = Plural_After_Numeral},
+     .then = Partitive_Plural_Or_After_Numeral},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and past participles.
 #include "finnish_analysis/stage_1/stage_1.h"
 
+#include "english_finnish/finnish_word_forms.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -47,7 +49,11 @@ const Row Rows_3_To_12[] = {
     {.n = 10, .list = " joita j\xF6it\xE4 ", .look = {{{4, "a"}}}, .plural = 1},
     {.n = 10, .list = " joita j\xF6it\xE4 ", .look = {{{1, "taa"}}}},
     {.n = 11, .list = " oja \xF6j\xE4 ", .look = {{{3, "a"}}}, .plural = 1},
-    {.n = 12, .list = " a \xE4 ", .match = Match::Part, .look = {{{1, ""}}}, .guard = Guard::Below_3},
+    {.n = 12, .list = " a \xE4 ", .match = Match::Part, .look = {{{1, ""}}}, .guard = Guard::Below_3,
+     .then = [](Engine& E) {
+         if (E.Word_Class < 3 && Partitive_Plural_Of_I_Word(E, E.Current_Word, E.Headword)) E.Plural_Flag = 1;
+         return Flow::Finished;
+     }},
 };
 
 const Row Rows_15_To_26[] = {

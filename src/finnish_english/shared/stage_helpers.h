@@ -43,6 +43,13 @@ inline bool listed(std::string_view w, const Word_List& L) {
     return ends_with(w, " ") ? InStr(L, " " + Text(w)) > 0 : in_list(w, L);
 }
 
+// Slot k holds a numeral: a number in figures or one written out ("two",
+// "one").
+inline bool numeral_slot(const Engine& E, long k) {
+    const Text w = LCase(slot_or(E, k));
+    return !w.empty() && ((w[0] >= '0' && w[0] <= '9') || w == "one" || listed(w, E.Number_Words));
+}
+
 // --- Texts made from a text ------------------------------------------------
 
 // x with its first character in lower case.

@@ -3,6 +3,7 @@
 // "while" clauses, -minen verbal nouns in their case forms, and the last
 // touches of the word's class and capitals.
 #include "english_forms/english_forms.h"
+#include "english_finnish/finnish_word_forms.h"
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -101,8 +102,10 @@ Flow Stage_1::Negation_Perfects_Quantities() {
     }
     if (ends_with(E.Pending_Word, " his") && E.Possessor_Pronoun == "her")
         E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " his", " her");
-    // Rule 19: a partitive singular.
-    if (!E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0) {
+    // Rule 19: a partitive singular (not the plural that looks like one,
+    // "lapsia").
+    if (!E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 &&
+        !Partitive_Plural_Of_I_Word(E, word, E.Headword)) {
         const Text w = LCase(word), h = LCase(E.Headword);
         for (const char* ending : {"a", "\xE4", "ta", "t\xE4"})
             if (w == h + ending) E.Plural_Flag = 0;

@@ -238,7 +238,7 @@ TEST_F(Stage_8_Test, NumberPhrasesAuxiliaries) {
          "car", "", 1, "auto", 0, 0, "in", nullptr, true, "in the house and car", "01", 0},
         // Rule 222: a numeral and its noun move in front of the placed preposition.
         {"numeral moves", Number_Phrases_Auxiliaries, "talossa kaksi huonetta", 3, "0105", {"in the house", "two"},
-         "rooms", "prNu", 1, "huone", 0, 0, "", nullptr, true, "two rooms in the house", "01", 0},
+         "room", "prNu", 1, "huone", 0, 0, "", nullptr, true, "two rooms in the house", "01", 0},
     };
     for (const Case& c : cases) Expect(c);
 }
