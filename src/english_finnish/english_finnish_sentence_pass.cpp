@@ -140,7 +140,8 @@ bool Is_Stem_Vowel(char c) {
 }
 
 // `body`, which ends in a consonant, in the weak grade with `end` after it
-// (kk k, nt nn, ht hd ...; t d, k dropped, p v after a vowel); `unchanged`
+// (kk k, nt nn, ht hd ...; lk l, before e and i lj; t d, k dropped, p v
+// after a vowel); `unchanged`
 // where no grade applies.
 Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged) {
     struct Grade {
@@ -155,6 +156,10 @@ Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged
         if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end;
     }
     const long n = Len(body);
+    // lk and rk lose their k, which becomes j before e and i (sulje, kuljin,
+    // s\xE4rje; ala, aloin).
+    if (ends_with(body, "lk") || ends_with(body, "rk"))
+        return Left(body, n - 1) + ((Left(end, 1) == "e" || Left(end, 1) == "i") ? "j" : "") + end;
     if (n >= 2 && Is_Stem_Vowel(body[static_cast<size_t>(n - 2)])) {
         const char c = body[static_cast<size_t>(n - 1)];
         if (c == 't') return Left(body, n - 1) + "d" + end;
@@ -217,6 +222,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_1(E);
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);
+    Numeral_Group_Rule(E);
     Pass_3(E);
     Pass_4(E);
     Pass_5(E);

@@ -102,6 +102,8 @@ void Rule_Before_Pass_1(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);
+// A numeral and its noun group: the partitive singular after it.
+void Numeral_Group_Rule(Engine& E);
 void Pass_3(Engine& E);
 void Pass_4(Engine& E);
 void Pass_5(Engine& E);

@@ -71,7 +71,7 @@ Flow Word_Fix_Rules(Engine& E) {
         Set_Mark(E, O, "g1");
     }
     // Rule B12.
-    if (all(E.Word_Class == 5, in_list(written, E.Number_Words))) Set_Mark(E, O, "Nu");
+    if (all(E.Word_Class == 5, in_list(LCase(written), E.Number_Words))) Set_Mark(E, O, "Nu");
     // Rules B13 and B14.
     if (in_list(cur(E), " min\xE4 sin\xE4 me he h\xE4n se ")) E.Word_Class = 29;
     if (in_list(cur(E), " i you we they he she it ")) E.Word_Class = 29;

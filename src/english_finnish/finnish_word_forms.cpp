@@ -87,7 +87,8 @@ bool First_Special_Words(Engine& E, long kind, const Text& w) {
         Set_Rows(E, {"kerran", "kertojen", "kerta", "kertoja", "kerra", "kertoi", "kertaa", "kertaan", "kertoihin"});
         E.Case_Form_Cut = 5;
     } else if (k1 && w == "uusi") {
-        Set_Rows(E, {"uuden", "uusien", "uudet", "uutta", "uude", "uusi", "uusia", "uuteen", "uusiin"});
+        // Row 4 is the partitive plural, row 7 the partitive singular.
+        Set_Rows(E, {"uuden", "uusien", "uudet", "uusia", "uude", "uusi", "uutta", "uuteen", "uusiin"});
         E.Case_Form_Cut = 4;
     } else if (k1 && w == "t\xE4m\xE4") {
         Set_Rows(E, {"t\xE4m\xE4n", "t\xE4m\xE4n", "t\xE4m\xE4", "t\xE4t\xE4", "t\xE4", "t\xE4", "t\xE4t\xE4",
