@@ -223,6 +223,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);
     Numeral_Group_Rule(E);
+    Negated_Possession_Rule(E);
     Pass_3(E);
     Pass_4(E);
     Pass_5(E);

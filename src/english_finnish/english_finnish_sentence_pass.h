@@ -104,6 +104,8 @@ void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
+// The noun after a negated possessive clause: the partitive.
+void Negated_Possession_Rule(Engine& E);
 void Pass_3(Engine& E);
 void Pass_4(Engine& E);
 void Pass_5(Engine& E);

@@ -98,15 +98,18 @@ void Rules_Before_Pass_2(Engine& E) {
     });
     // Rule 5. The perfect after possession. The clause opens most sentences,
     // so it is compared in lower case; a verb right after it is a participle
-    // also when its form was read as a past ("I have opened").
+    // also when its form was read as a past ("I have opened") or as the base
+    // form that its participle shares ("I have read", "I have come").
     DO({
         const long p = find_codes(E, "95");
         if (p > 0) {
             const long q = find_codes(E, "03", p + 2);
-            if (q > 0 && (E.mark_at(q) == "pp" || (q == p + 2 && Left(E.mark_at(q), 1) == "p"))) {
+            const bool next = q == p + 2 && (Left(E.mark_at(q), 1) == "p" || E.mark_at(q) == "  ");
+            if (q > 0 && (E.mark_at(q) == "pp" || next)) {
                 for (const Text_Pair& row : Possession_As_Perfect) {
                     if (LCase(E.slot(p)) == row.from) {
                         E.slot(p) = row.to;
+                        if (next) E.set_mark_at(q, "pp");
                         break;
                     }
                 }
@@ -191,6 +194,20 @@ void Numeral_Group_Rule(Engine& E) {
         // As a subject the group takes the verb of one ("kaksi koiraa asuu"):
         // the present verb after it is marked as the English third person.
         if (WHEN(all(E.code_at(noun + 2) == "03", E.mark_at(noun + 2) == "  "))) DO(E.set_mark_at(noun + 2, "pl"));
+    }
+}
+
+void Negated_Possession_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // What a negated possessive clause ("heill\xE4 on" and "ei") has not
+        // is in the partitive ("heill\xE4 ei ole rahaa", "minulla ei ole
+        // aikaa").
+        if (!WHEN(all(codes_at(E, p, "957801"), ends_with(E.slot(p), " on"), E.slot(p + 2) == "ei"))) continue;
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, E.mark_at(p + 4) == "pl" ? 4 : 7);
+        DO(E.set_code_at(p + 4, "88"));
+        DO(E.set_mark_at(p + 4, "  "));
     }
 }
 

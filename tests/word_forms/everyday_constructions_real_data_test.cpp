@@ -29,7 +29,7 @@ void Expect_All(const Case* cases, size_t n) {
 
 // "I have" is the adessive possessor with "on" (the capital "I" is the
 // pronoun, not a roman numeral); before a participle it is the perfect, in
-// the number of its subject.
+// the number of its subject; negated, its object is in the partitive.
 TEST_F(Everyday_Constructions, HaveAsPossessionAndAsThePerfect) {
     const Case cases[] = {
         {"I have a brother.", "Minulla on veli."},
@@ -38,6 +38,13 @@ TEST_F(Everyday_Constructions, HaveAsPossessionAndAsThePerfect) {
         {"She has opened the door.", "H\xE4n on avannut oven."},
         {"We have eaten the cake.", "Olemme sy\xF6neet kakun."},
         {"They have bought a car.", "He ovat ostaneet auton."},
+        // A participle that has the form of the base form, or of the past.
+        {"I have come.", "Olen tullut."},
+        {"We have read the letter.", "Olemme lukeneet kirjeen."},
+        // What a negated possessive clause has not is in the partitive.
+        {"I have no money.", "Minulla ei ole rahaa."},
+        {"We have no car.", "Meill\xE4 ei ole autoa."},
+        {"He has no friends.", "H\xE4nell\xE4 ei ole yst\xE4vi\xE4."},
     };
     EXPECT_CASES(cases);
 }

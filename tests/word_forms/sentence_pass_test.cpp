@@ -146,6 +146,7 @@ TEST_F(Sentence_Pass, QuestionsPerfectAndPossession) {
         // on is not.
         {{"Meill\xE4 on", "puhua"}, "9503", "..pp", "olemme|puhua", "9503"},
         {{"minulla on", "puhua"}, "9503", "..pt", "olen|puhua", "9503"},
+        {{"minulla on", "puhua"}, "9503", "", "olen|puhua", "9503"},
         {{"minulla on", "talo", "puhua"}, "950103", "....pt", "minulla on|talo|puhua", "950103"},
         {{"talo", "vanha", "talo", "of"}, "05019105", "", "talo|vanha|talo|of", "01019101"},
         // "9105" standing across two codes is not a code sequence.
