@@ -51,8 +51,9 @@ Flow Word_Fix_Rules(Engine& E) {
         if (f.becomes) DO(E.slot(O) = f.becomes);
         if (f.word_class) E.Word_Class = f.word_class;
     }
-    // Rule B7.
-    if (all(O == 1, cur(E) == "soittaa")) DO(E.slot(O) = "pelata");
+    // Rule B7: an opening "play" is "pelata"; another verb that "soittaa"
+    // renders keeps it ("Call me" soita minulle).
+    if (all(O == 1, cur(E) == "soittaa", LCase(written) == "play")) DO(E.slot(O) = "pelata");
     // Rule B8.
     if (src(E, 0) == "its") {
         DO(E.slot(O) = "sen");

@@ -93,6 +93,11 @@ TEST_F(Everyday_Constructions, TheImperative) {
         {"Take a book.", "Ota kirja."},
         {"Write a letter.", "Kirjoita kirje."},
         {"Wait a minute.", "Odota minuutti."},
+        // Its definite plural object is the total object, the nominative
+        // plural; an indefinite one is partial.
+        {"Take the keys.", "Ota avaimet."},
+        {"Close the doors.", "Sulje ovet."},
+        {"Buy apples.", "Osta omenoja."},
     };
     EXPECT_CASES(cases);
 }
