@@ -226,6 +226,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Possession_Rule(E);
     Pass_3(E);
     Pass_4(E);
+    Plural_Subject_Of_Olla_Rule(E);
     Pass_5(E);
     E.Yield();
     Rule_Before_Pass_6(E);

@@ -106,6 +106,8 @@ void Pass_2(Engine& E);
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
 void Negated_Possession_Rule(Engine& E);
+// A plural noun before "ovat" or "olivat": the nominative plural.
+void Plural_Subject_Of_Olla_Rule(Engine& E);
 void Pass_3(Engine& E);
 void Pass_4(Engine& E);
 void Pass_5(Engine& E);

@@ -246,8 +246,35 @@ void Pass_4(Engine& E) {
             build(E, Verb_Word, p + 2);
             take_form_with_tail(E, p + 2, row, ending);
             DO(write_codes(E, p, "8888"));
+            // The noun after them is the verb's object, which the codes now
+            // hide from the object pass: the genitive singular, the
+            // partitive plural ("koirat n\xE4kev\xE4t kissan").
+            if (WHEN(all(E.code_at(p + 4) == "01", E.slot(p + 3) == " "))) {
+                const bool plural = E.mark_at(p + 4) == "pl";
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, plural ? 4 : 1);
+                DO(E.set_code_at(p + 4, "88"));
+            }
         }
         E.Slot_Tail.clear();
+    }
+}
+
+void Plural_Subject_Of_Olla_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A plural noun before "ovat" or "olivat" is their subject: the
+        // nominative plural ("Avaimet ovat lattialla"). After a possessive
+        // pronoun the possessive suffix gives it its form later, and after a
+        // modifier ("enemm\xE4n ty\xF6ntekij\xF6it\xE4") the later passes.
+        if (!WHEN(all(codes_at(E, p, "0195"), E.mark_at(p) == "pl", in_list(E.slot(p + 2), " ovat olivat ")))) continue;
+        if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "),
+                              E.code_at(p - 2) == "05")))
+            continue;
+        build(E, Nominal_Word, p);
+        take_form(E, p, 3);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_mark_at(p, "  "));
     }
 }
 

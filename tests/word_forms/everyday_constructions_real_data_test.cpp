@@ -83,6 +83,20 @@ TEST_F(Everyday_Constructions, ProgressiveIsTheSimpleVerb) {
     EXPECT_CASES(cases);
 }
 
+// A plural subject is in the nominative plural and its verb in the third
+// person plural, before "olla" too; the object after them takes its case.
+TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
+    const Case cases[] = {
+        {"The girls sing.", "Tyt\xF6t laulavat."},
+        {"The women work in the shop.", "Naiset ty\xF6skentelev\xE4t kaupassa."},
+        {"The boxes are in the car.", "Laatikot ovat autossa."},
+        {"The cars were in the garage.", "Autot olivat autotallissa."},
+        {"The dogs see the cat.", "Koirat n\xE4kev\xE4t kissan."},
+        {"The girls bought books.", "Tyt\xF6t ostivat kirjoja."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // An opening verb before its object is the imperative: the present stem in
 // the weak grade of the first and second persons.
 TEST_F(Everyday_Constructions, TheImperative) {
