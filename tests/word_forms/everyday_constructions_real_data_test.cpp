@@ -97,6 +97,17 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
     EXPECT_CASES(cases);
 }
 
+// An English preposition whose Finnish is a postposition: the noun in the
+// genitive before it.
+TEST_F(Everyday_Constructions, PostpositionsAfterTheGenitive) {
+    const Case cases[] = {
+        {"The cat is under the table.", "Kissa on p\xF6yd\xE4n alla."},
+        {"The car is behind the house.", "Auto on talon takana."},
+        {"The dog is sleeping under the bed.", "Koira nukkuu s\xE4ngyn alla."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // An opening verb before its object is the imperative: the present stem in
 // the weak grade of the first and second persons.
 TEST_F(Everyday_Constructions, TheImperative) {
