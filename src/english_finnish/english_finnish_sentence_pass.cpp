@@ -104,6 +104,23 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
     if (front) ending = Replace(ending, "a", "\xE4");
 }
 
+bool Progressive_Sentence(Engine& E) {
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+        if (!in_list(LCase(E.token(i)), " is are am was were ")) continue;
+        const Text next = LCase(E.token(i + 2));
+        if (ends_with(next, "ing") && !(next == "going" && i + 4 <= E.Source_Count && E.token(i + 4) == "to"))
+            return true;
+    }
+    return false;
+}
+
+long Object_Row(Engine& E, bool plural) {
+    if (plural) return 4;
+    bool progressive = false;
+    DO(progressive = Progressive_Sentence(E));
+    return progressive ? 7 : 1;
+}
+
 void Choose_Passive_Ending(Engine& E) {
     // The present passive from the passive past: "tiin" after "t" becomes
     // "aan" (puhuttiin, puhutaan), after "s" "taan" (pestiin, pest\xE4\xE4n),

@@ -75,6 +75,14 @@ inline long pass_end(const Engine& E) { return Len(E.Class_Codes); }
 // "yliopistossa").
 void Front_Vowel_Ending(const Text& word, Text& ending);
 
+// The English sentence holds a progressive ("is reading", "were playing";
+// not "going to"): the Finnish verb is then unfinished, and its object is
+// the partial one, in the partitive ("lukee kirjett\xE4").
+bool Progressive_Sentence(Engine& E);
+// Row of the object's form: the genitive singular (1) or, in a progressive
+// sentence, the partitive singular (7); in the plural the partitive (4).
+long Object_Row(Engine& E, bool plural);
+
 // Pending_Suffix becomes the present-passive ending that takes the place
 // of the "tiin" of the passive past, chosen by the passive participle (row 3
 // of the verb's table) and the passive past (row 6); "tiin" itself when the

@@ -252,7 +252,7 @@ void Pass_4(Engine& E) {
             if (WHEN(all(E.code_at(p + 4) == "01", E.slot(p + 3) == " "))) {
                 const bool plural = E.mark_at(p + 4) == "pl";
                 build(E, Nominal_Word, p + 4);
-                take_form(E, p + 4, plural ? 4 : 1);
+                take_form(E, p + 4, Object_Row(E, plural));
                 DO(E.set_code_at(p + 4, "88"));
             }
         }
@@ -291,9 +291,9 @@ void Pass_5(Engine& E) {
             E.Plural_Flag = 1;
         }
         build(E, Nominal_Word, p + 2);
-        take_form(E, p + 2, plural > 0 ? 4 : 1);
+        take_form(E, p + 2, Object_Row(E, plural > 0));
         build(E, Nominal_Word, p + 4);
-        take_form(E, p + 4, plural > 0 ? 4 : 1);
+        take_form(E, p + 4, Object_Row(E, plural > 0));
         DO(write_codes(E, p + 2, "8888"));
     }
 }

@@ -28,12 +28,12 @@ void Genitive_By_Mark(Engine& E, long q) {
 
 // The object of a verb: the genitive singular (the total object, "kirjan");
 // in the plural the partitive ("kirjoja"), as the genitive plural is no
-// object case.
+// object case; after a progressive the partitive ("kirjett\xE4").
 void Object_By_Mark(Engine& E, long q) {
     build(E, Nominal_Word, q);
     E.Plural_Flag = 0;
     if (WHEN(E.mark_at(q) == "pl")) E.Plural_Flag = 1;
-    take_form(E, q, E.Plural_Flag > 0 ? 4 : 1);
+    take_form(E, q, Object_Row(E, E.Plural_Flag > 0));
 }
 
 }  // namespace

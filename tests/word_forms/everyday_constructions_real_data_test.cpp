@@ -75,7 +75,7 @@ TEST_F(Everyday_Constructions, ProgressiveIsTheSimpleVerb) {
         {"The boys are running.", "Pojat juoksevat."},
         {"The dogs are sleeping.", "Koirat nukkuvat."},
         {"The girls were singing.", "Tyt\xF6t lauloivat."},
-        {"She was reading a book.", "H\xE4n luki kirjan."},
+        {"She was reading a book.", "H\xE4n luki kirjaa."},
         {"I am reading.", "Luen."},
         {"We are waiting.", "Odotamme."},
         {"Two dogs are sleeping.", "Kaksi koiraa nukkuu."},
@@ -128,9 +128,13 @@ TEST_F(Everyday_Constructions, TheImperative) {
 }
 
 // A plural object is in the partitive, never the genitive plural; a singular
-// total object in the genitive.
+// total object in the genitive, and the object of a progressive, which is
+// partial, in the partitive.
 TEST_F(Everyday_Constructions, TheObjectCase) {
     const Case cases[] = {
+        {"We are building a new house.", "Rakennamme uutta taloa."},
+        {"The boys are playing football.", "Pojat pelaavat jalkapalloa."},
+        {"I am going to buy a car.", "Min\xE4 aion ostaa auton."},
         {"She bought apples.", "H\xE4n osti omenoja."},
         {"I need new shoes.", "Tarvitsen uusia kenki\xE4."},
         {"He sells old cars.", "H\xE4n myy vanhoja autoja."},
