@@ -379,6 +379,37 @@ TEST_F(Word_Rules, GoingToTable) {
         EXPECT_EQ(Slot(1), c.becomes) << c.slot;
         EXPECT_EQ(E.Word_Class, 8);
     }
+    // After a bare auxiliary, whose subject has a slot of its own, "aikoa"
+    // stays a verb with the auxiliary's person and tense in the flags.
+    struct Bare {
+        const char* slot;
+        long plural;
+        long past;
+    } bare[] = {
+        {"on menossa", 1, 0}, {"is menossa", 1, 0}, {"ovat menossa", 0, 0}, {"are menossa", 0, 0},
+        {"oli menossa", 0, 1}, {"were menossa", 0, 1},
+    };
+    for (const auto& b : bare) {
+        E.Output_Index = 1;
+        E.slot(1) = b.slot;
+        E.Word_Class = 95;
+        E.Plural_Flag = 0;
+        E.Verb_Form_Code = 0;
+        Translate_Going_To(E);
+        EXPECT_EQ(Slot(1), "aikoa") << b.slot;
+        EXPECT_EQ(E.Word_Class, 3) << b.slot;
+        EXPECT_EQ(E.Plural_Flag, b.plural) << b.slot;
+        EXPECT_EQ(E.Verb_Form_Code, b.past) << b.slot;
+    }
+}
+
+TEST_F(Word_Rules, OpeningSoittaaIsPelataOnlyForPlay) {
+    Given("play football", 1, "", {}, "soittaa", 3);
+    Run();
+    EXPECT_EQ(Slot(1), "pelata");
+    Given("call me", 1, "", {}, "soittaa", 3);
+    Run();
+    EXPECT_EQ(Slot(1), "soittaa");
 }
 
 TEST_F(Word_Rules, PrepositionsPutInAsWords) {
