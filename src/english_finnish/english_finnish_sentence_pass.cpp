@@ -104,6 +104,23 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
     if (front) ending = Replace(ending, "a", "\xE4");
 }
 
+bool Progressive_Sentence(Engine& E) {
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+        if (!in_list(LCase(E.token(i)), " is are am was were ")) continue;
+        const Text next = LCase(E.token(i + 2));
+        if (ends_with(next, "ing") && !(next == "going" && i + 4 <= E.Source_Count && E.token(i + 4) == "to"))
+            return true;
+    }
+    return false;
+}
+
+long Object_Row(Engine& E, bool plural) {
+    if (plural) return 4;
+    bool progressive = false;
+    DO(progressive = Progressive_Sentence(E));
+    return progressive ? 7 : 1;
+}
+
 void Passive_Present_Of_Row_6(Engine& E) {
     // The present passive from the passive past: "tiin" after "t" becomes
     // "aan" (puhuttiin, puhutaan), after "s" "taan" (pestiin, pest\xE4\xE4n),
@@ -141,7 +158,8 @@ bool Is_Stem_Vowel(char c) {
 }
 
 // `body`, which ends in a consonant, in the weak grade with `end` after it
-// (kk k, nt nn, ht hd ...; t d, k dropped, p v after a vowel); `unchanged`
+// (kk k, nt nn, ht hd ...; lk l, before e and i lj; t d, k dropped, p v
+// after a vowel); `unchanged`
 // where no grade applies.
 Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged) {
     struct Grade {
@@ -156,6 +174,10 @@ Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged
         if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end;
     }
     const long n = Len(body);
+    // lk and rk lose their k, which becomes j before e and i (sulje, kuljin,
+    // s\xE4rje; ala, aloin).
+    if (ends_with(body, "lk") || ends_with(body, "rk"))
+        return Left(body, n - 1) + ((Left(end, 1) == "e" || Left(end, 1) == "i") ? "j" : "") + end;
     if (n >= 2 && Is_Stem_Vowel(body[static_cast<size_t>(n - 2)])) {
         const char c = body[static_cast<size_t>(n - 1)];
         if (c == 't') return Left(body, n - 1) + "d" + end;
@@ -218,8 +240,11 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_1(E);
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);
+    Numeral_Group_Rule(E);
+    Negated_Possession_Rule(E);
     Pass_3(E);
     Pass_4(E);
+    Plural_Subject_Of_Olla_Rule(E);
     Pass_5(E);
     E.Yield();
     Rule_Before_Pass_6(E);

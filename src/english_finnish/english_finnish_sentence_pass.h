@@ -75,6 +75,14 @@ inline long pass_end(const Engine& E) { return Len(E.Class_Codes); }
 // "yliopistossa").
 void Front_Vowel_Ending(const Text& word, Text& ending);
 
+// The English sentence holds a progressive ("is reading", "were playing";
+// not "going to"): the Finnish verb is then unfinished, and its object is
+// the partial one, in the partitive ("lukee kirjett\xE4").
+bool Progressive_Sentence(Engine& E);
+// Row of the object's form: the genitive singular (1) or, in a progressive
+// sentence, the partitive singular (7); in the plural the partitive (4).
+long Object_Row(Engine& E, bool plural);
+
 // Pending_Suffix becomes the present-passive ending chosen by the passive
 // participle (row 3 of the verb's table) and the passive past (row 6), and
 // takes the place of every "tiin" of row 6. When the rows give none (a verb
@@ -102,6 +110,12 @@ void Rule_Before_Pass_1(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);
+// A numeral and its noun group: the partitive singular after it.
+void Numeral_Group_Rule(Engine& E);
+// The noun after a negated possessive clause: the partitive.
+void Negated_Possession_Rule(Engine& E);
+// A plural noun before "ovat" or "olivat": the nominative plural.
+void Plural_Subject_Of_Olla_Rule(Engine& E);
 void Pass_3(Engine& E);
 void Pass_4(Engine& E);
 void Pass_5(Engine& E);

@@ -96,15 +96,20 @@ void Rules_Before_Pass_2(Engine& E) {
         const long p = find_codes(E, "0303");
         if (p > 0 && Mid(E.Word_Marks, p, 4) == "plpp") write_marks(E, p, "plpt");
     });
-    // Rule 5. The perfect after possession.
+    // Rule 5. The perfect after possession. The clause opens most sentences,
+    // so it is compared in lower case; a verb right after it is a participle
+    // also when its form was read as a past ("I have opened") or as the base
+    // form that its participle shares ("I have read", "I have come").
     DO({
         const long p = find_codes(E, "95");
         if (p > 0) {
             const long q = find_codes(E, "03", p + 2);
-            if (q > 0 && E.mark_at(q) == "pp") {
+            const bool next = q == p + 2 && (Left(E.mark_at(q), 1) == "p" || E.mark_at(q) == "  ");
+            if (q > 0 && (E.mark_at(q) == "pp" || next)) {
                 for (const Text_Pair& row : Possession_As_Perfect) {
-                    if (E.slot(p) == row.from) {
+                    if (LCase(E.slot(p)) == row.from) {
                         E.slot(p) = row.to;
+                        if (next) E.set_mark_at(q, "pp");
                         break;
                     }
                 }
@@ -164,6 +169,48 @@ void Pass_2(Engine& E) {
     }
 }
 
+void Numeral_Group_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A cardinal above one and its noun, with an adjective between or
+        // none: the numeral stays, the words after it take the partitive
+        // singular ("kolme lintua", "kaksi isoa taloa"). A group after a
+        // preposition is left to the preposition's case.
+        if (!WHEN(all(E.mark_at(p) == "Nu", E.code_at(p) == "05"))) continue;
+        // "yksi" takes its noun in its own case, and so do the ordinals
+        // (kolmas, viides).
+        if (WHEN(any(LCase(E.slot(p)) == "yksi", Val(E.slot(p)) == 1, ends_with(E.slot(p), "s")))) continue;
+        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
+        long noun = 0;
+        if (WHEN(E.code_at(p + 2) == "01")) noun = p + 2;
+        else if (WHEN(codes_at(E, p + 2, "0501"))) noun = p + 4;
+        if (noun == 0) continue;
+        for (long q = p + 2; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, 7);
+            DO(E.set_mark_at(q, "  "));
+        }
+        for (long q = p; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
+        // As a subject the group takes the verb of one ("kaksi koiraa asuu"):
+        // the present verb after it is marked as the English third person.
+        if (WHEN(all(E.code_at(noun + 2) == "03", E.mark_at(noun + 2) == "  "))) DO(E.set_mark_at(noun + 2, "pl"));
+    }
+}
+
+void Negated_Possession_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // What a negated possessive clause ("heill\xE4 on" and "ei") has not
+        // is in the partitive ("heill\xE4 ei ole rahaa", "minulla ei ole
+        // aikaa").
+        if (!WHEN(all(codes_at(E, p, "957801"), ends_with(E.slot(p), " on"), E.slot(p + 2) == "ei"))) continue;
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, E.mark_at(p + 4) == "pl" ? 4 : 7);
+        DO(E.set_code_at(p + 4, "88"));
+        DO(E.set_mark_at(p + 4, "  "));
+    }
+}
+
 void Pass_3(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -199,8 +246,35 @@ void Pass_4(Engine& E) {
             build(E, Verb_Word, p + 2);
             take_form_with_tail(E, p + 2, row, ending);
             DO(write_codes(E, p, "8888"));
+            // The noun after them is the verb's object, which the codes now
+            // hide from the object pass: the genitive singular, the
+            // partitive plural ("koirat n\xE4kev\xE4t kissan").
+            if (WHEN(all(E.code_at(p + 4) == "01", E.slot(p + 3) == " "))) {
+                const bool plural = E.mark_at(p + 4) == "pl";
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, Object_Row(E, plural));
+                DO(E.set_code_at(p + 4, "88"));
+            }
         }
         E.Slot_Tail.clear();
+    }
+}
+
+void Plural_Subject_Of_Olla_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A plural noun before "ovat" or "olivat" is their subject: the
+        // nominative plural ("Avaimet ovat lattialla"). After a possessive
+        // pronoun the possessive suffix gives it its form later, and after a
+        // modifier ("enemm\xE4n ty\xF6ntekij\xF6it\xE4") the later passes.
+        if (!WHEN(all(codes_at(E, p, "0195"), E.mark_at(p) == "pl", in_list(E.slot(p + 2), " ovat olivat ")))) continue;
+        if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "),
+                              E.code_at(p - 2) == "05")))
+            continue;
+        build(E, Nominal_Word, p);
+        take_form(E, p, 3);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_mark_at(p, "  "));
     }
 }
 
@@ -208,7 +282,8 @@ void Pass_5(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // The noun group after a verb: the genitive. The number is the
-        // group's own: a plural mark in it gives the plural.
+        // group's own: a plural mark in it gives the plural, whose object
+        // case is the partitive ("uusia kenkiä"), not the genitive.
         if (!WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
         long plural = 0;
         if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
@@ -216,9 +291,9 @@ void Pass_5(Engine& E) {
             E.Plural_Flag = 1;
         }
         build(E, Nominal_Word, p + 2);
-        take_form(E, p + 2, 1 + plural);
+        take_form(E, p + 2, Object_Row(E, plural > 0));
         build(E, Nominal_Word, p + 4);
-        take_form(E, p + 4, 1 + plural);
+        take_form(E, p + 4, Object_Row(E, plural > 0));
         DO(write_codes(E, p + 2, "8888"));
     }
 }

@@ -97,13 +97,25 @@ void Pass_13(Engine& E) {
 }
 
 void Imperative_Rule(Engine& E) {
-    // An opening unmarked verb: the present stem.
+    // An opening unmarked verb: the present stem, in the grade of the first
+    // and second persons (odota, lue, anna), which is the imperative.
     E.Slot_Tail.clear();
     if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  "))) {
         split_first_blank(E, 1);
+        Text verb;
+        DO(verb = E.slot(1));
         build(E, Verb_Word, 1);
+        DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, 1, 1)), Len(E.slot(1)) - E.Case_Form_Cut + 1));
         take_form_with_tail(E, 1, 1);
         DO(E.set_code_at(1, "xx"));
+        // Its definite plural object is the total object, which after an
+        // imperative is the nominative plural ("Lue ohjeet").
+        if (WHEN(all(E.code_at(3) == "01", E.mark_at(3) == "pl", in_list(LCase(E.token(3)), " the these those ")))) {
+            build(E, Nominal_Word, 3);
+            take_form(E, 3, 3);
+            DO(E.set_code_at(3, "88"));
+            DO(E.set_mark_at(3, "  "));
+        }
     }
     E.Slot_Tail.clear();
 }

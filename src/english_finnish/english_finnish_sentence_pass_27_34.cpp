@@ -26,6 +26,16 @@ void Genitive_By_Mark(Engine& E, long q) {
     take_form(E, q, 1 + E.Plural_Flag);
 }
 
+// The object of a verb: the genitive singular (the total object, "kirjan");
+// in the plural the partitive ("kirjoja"), as the genitive plural is no
+// object case; after a progressive the partitive ("kirjett\xE4").
+void Object_By_Mark(Engine& E, long q) {
+    build(E, Nominal_Word, q);
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(q) == "pl")) E.Plural_Flag = 1;
+    take_form(E, q, Object_Row(E, E.Plural_Flag > 0));
+}
+
 }  // namespace
 
 void Pass_27(Engine& E) {
@@ -117,10 +127,10 @@ void Pass_33(Engine& E) {
                 take_third_person(E, p);
                 DO(E.set_code_at(p, "88"));
             }
-            Genitive_By_Mark(E, p + 2);
+            Object_By_Mark(E, p + 2);
             DO(E.set_code_at(p + 2, "88"));
             if (WHEN(E.code_at(p + 4) == "01")) {
-                Genitive_By_Mark(E, p + 4);
+                Object_By_Mark(E, p + 4);
                 DO(E.set_code_at(p + 4, "88"));
             }
             p += 2;

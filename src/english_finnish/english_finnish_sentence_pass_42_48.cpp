@@ -20,16 +20,46 @@ void Pass_42(Engine& E) {
     }
 }
 
+namespace {
+
+// The verbs whose infinitive complement is the first infinitive, by the
+// beginning of their forms (haluan, aion, aikoo, yritti, tahdon, alkoi,
+// p\xE4\xE4tti, unohdin, muista, tarvitsee).
+constexpr const char* First_Infinitive_Verbs[] = {
+    "halu", "aio", "aiko", "yrit", "tahdo", "tahto", "alka", "alko", "p\xE4\xE4t", "unoh", "muist", "tarvi",
+};
+
+// The last word before slot p, lower-cased, is a form of such a verb.
+bool After_First_Infinitive_Verb(Engine& E, long p) {
+    for (long q = p - 2; q >= 1; q -= 2) {
+        const Text slot = LCase(Trim(E.slot(q)));
+        if (slot.empty()) continue;
+        const Text last = Mid(slot, InStrRev(slot, " ") + 1);
+        for (const char* stem : First_Infinitive_Verbs)
+            if (Left(last, Len(stem)) == stem) return true;
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Pass_43(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // "to" and an unmarked verb: the illative of the third infinitive.
+        // "to" and an unmarked verb: the illative of the third infinitive;
+        // after a verb that takes the first infinitive ("haluan oppia",
+        // "aion ostaa") the verb keeps its dictionary form.
         if (WHEN(all(codes_at(E, p, "9003"), E.slot(p) == "to", E.mark_at(p + 2) == "  "))) {
-            E.Slot_Tail.clear();
-            split_first_blank(E, p + 2);
-            build(E, Verb_Word, p + 2);
-            DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) == "u" ? "maan" : "m\xE4\xE4n");
-            take_form_with_tail(E, p + 2, 1, E.Pending_Suffix);
+            bool first = false;
+            DO(first = After_First_Infinitive_Verb(E, p));
+            if (!first) {
+                E.Slot_Tail.clear();
+                split_first_blank(E, p + 2);
+                build(E, Verb_Word, p + 2);
+                DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) == "u" ? "maan" : "m\xE4\xE4n");
+                take_form_with_tail(E, p + 2, 1, E.Pending_Suffix);
+            }
             DO(E.set_code_at(p, "88"));
             DO(E.slot(p).clear());
         }
@@ -138,6 +168,12 @@ constexpr Text_Pair Possessive_Suffix[] = {
     {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"heid\xE4n", "nsa"}, {"h\xE4nen", "nsa"}, {"sen", "nsa"},
 };
 
+// A plural person of "olla" as the last word of a slot ("olemme", "he ovat").
+bool Plural_Olla(const Text& slot) {
+    const Text last = LCase(Mid(slot, InStrRev(slot, " ") + 1));
+    return last == "olemme" || last == "olette" || last == "ovat";
+}
+
 }  // namespace
 
 void Pass_47(Engine& E) {
@@ -234,12 +270,14 @@ void Pass_48(Engine& E) {
             DO(E.slot(p + 2).clear());
             DO(write_codes(E, p, "8888"));
         }
-        // Rule 7. A perfect or past participle.
+        // Rule 7. A perfect or past participle; after a plural person of
+        // "olla" the plural one ("olemme syöneet", "he ovat ostaneet").
         if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "pp"))) {
             E.Slot_Tail.clear();
             split_first_blank(E, p);
             build(E, Verb_Word, p);
-            take_form_with_tail(E, p, 4);
+            const bool plural = p > 2 && Plural_Olla(E.slot(p - 2));
+            take_form_with_tail(E, p, plural ? 5 : 4);
             DO(E.set_code_at(p, "88"));
             E.Slot_Tail.clear();
         }

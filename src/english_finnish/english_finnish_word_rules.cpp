@@ -56,7 +56,8 @@ void Finish_Word(Engine& E) {
     if (genitive) Set_Mark(E, O, "g1");
     if (genitive && plural) Set_Mark(E, O, "g2");
     if (Val(slot) > 0) Set_Mark(E, O, "Nu");
-    if (E.Word_Class == 5 && in_list(E.Current_Word_As_Written, E.Number_Words)) Set_Mark(E, O, "Nu");
+    // A numeral that opens the sentence ("Three") is one too.
+    if (E.Word_Class == 5 && in_list(LCase(E.Current_Word_As_Written), E.Number_Words)) Set_Mark(E, O, "Nu");
 }
 
 bool Last_Word_Of_Sentence(const Engine& E) {

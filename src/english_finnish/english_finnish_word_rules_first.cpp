@@ -167,8 +167,10 @@ Flow Nominal_Form_Rules(Engine& E) {
     // Rule 31.
     if (all(E.Word_Class == 9, in_list(written, E.Preposition_Columns)))
         Open_Following_Slot(E, "08", written, 90);
-    // Rule 32.
-    if (all(prev_codes(E) == "05", E.Word_Class < 3, mark(E, E.Output_Index - 2) == "Nu")) E.Plural_Flag = 1;
+    // Rule 32. Not after an ordinal ("kolmas p\xE4iv\xE4", the third day).
+    if (all(prev_codes(E) == "05", E.Word_Class < 3, mark(E, E.Output_Index - 2) == "Nu",
+            !ends_with(sl(E, E.Output_Index - 2), "s")))
+        E.Plural_Flag = 1;
     // Rule 33.
     if (all(prev_codes(E) == "95", E.Word_Class == 5, in_list(sl(E, E.Output_Index - 2), " is was "),
             src(E, -2) == "a", ends_with(cur(E), "nen")))

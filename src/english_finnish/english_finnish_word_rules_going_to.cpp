@@ -38,9 +38,35 @@ constexpr Pair Slot_Parts[] = {
     {" oli menossa", " aikoi"},  {" olivat menossa", " aikoi"},
 };
 
+// A bare auxiliary, whose subject stands in a slot of its own ("me",
+// "naiset"), and the flags of its person and tense.
+struct Bare_Auxiliary {
+    const char* slot;
+    long third_person;
+    long past;
+};
+constexpr Bare_Auxiliary Bare_Auxiliaries[] = {
+    {"on menossa", 1, 0},     {"is menossa", 1, 0},  {"ovat menossa", 0, 0},  {"are menossa", 0, 0},
+    {"am menossa", 0, 0},     {"oli menossa", 0, 1}, {"was menossa", 0, 1},   {"olivat menossa", 0, 1},
+    {"were menossa", 0, 1},
+};
+
 }  // namespace
 
 void Translate_Going_To(Engine& E) {
+    // After a bare auxiliary "aikoa" stays a verb, and the sentence pass
+    // gives it its subject's person and tense ("me aiomme", "naiset
+    // aikovat"), as to any verb.
+    if (E.Output_Slots.Has(E.Output_Index)) {
+        for (const Bare_Auxiliary& b : Bare_Auxiliaries) {
+            if (E.slot(E.Output_Index) != b.slot) continue;
+            E.slot(E.Output_Index) = "aikoa";
+            if (b.third_person) E.Plural_Flag = 1;
+            if (b.past) E.Verb_Form_Code = 1;
+            E.Word_Class = 3;
+            return;
+        }
+    }
     if (E.Output_Slots.Has(E.Output_Index)) {
         Text& slot = E.slot(E.Output_Index);
         for (const Pair& p : Whole_Slots)

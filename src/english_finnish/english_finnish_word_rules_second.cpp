@@ -51,8 +51,9 @@ Flow Word_Fix_Rules(Engine& E) {
         if (f.becomes) DO(E.slot(O) = f.becomes);
         if (f.word_class) E.Word_Class = f.word_class;
     }
-    // Rule B7.
-    if (all(O == 1, cur(E) == "soittaa")) DO(E.slot(O) = "pelata");
+    // Rule B7: an opening "play" is "pelata"; another verb that "soittaa"
+    // renders keeps it ("Call me" soita minulle).
+    if (all(O == 1, cur(E) == "soittaa", LCase(written) == "play")) DO(E.slot(O) = "pelata");
     // Rule B8.
     if (src(E, 0) == "its") {
         DO(E.slot(O) = "sen");
@@ -71,7 +72,7 @@ Flow Word_Fix_Rules(Engine& E) {
         Set_Mark(E, O, "g1");
     }
     // Rule B12.
-    if (all(E.Word_Class == 5, in_list(written, E.Number_Words))) Set_Mark(E, O, "Nu");
+    if (all(E.Word_Class == 5, in_list(LCase(written), E.Number_Words))) Set_Mark(E, O, "Nu");
     // Rules B13 and B14.
     if (in_list(cur(E), " min\xE4 sin\xE4 me he h\xE4n se ")) E.Word_Class = 29;
     if (in_list(cur(E), " i you we they he she it ")) E.Word_Class = 29;

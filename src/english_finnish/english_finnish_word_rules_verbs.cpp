@@ -114,7 +114,8 @@ Flow Progressive_Rules(Engine& E) {
     // progressive "go": the form takes "menossa" and the source stands on
     // "going", as rule B65 reads them.
     if (all(src(E, 2) == "going", src(E, 4) == "to",
-            any(in_star_list(LCase(cur(E)), Subject_Auxiliaries), in_list(LCase(cur(E)), " on ovat oli olivat ")))) {
+            any(in_star_list(LCase(cur(E)), Subject_Auxiliaries),
+                in_list(LCase(cur(E)), " on ovat oli olivat is am are was were ")))) {
         DO(E.slot(O) += " menossa");
         E.Source_Index += 2;
     }
@@ -172,21 +173,29 @@ Flow Progressive_Rules(Engine& E) {
         const Text before = LCase(sl(E, V - 3));
         const bool said = V > 3 && (before == subject || (subject == "they" && before == "he") ||
                                     in_list(word_before, Subject_Pronouns(subject)));
-        const Text lead = said ? Text() : subject + " ";
-        DO(E.slot(V - 1) = lead + Stem(E, V) + Row(E, E.Verb_Form_Code + 1) + ending);
+        // After the subject the verb stands in its dictionary form, and the
+        // sentence pass gives it the subject's person as to a simple verb
+        // ("min\xE4 luen").
+        if (said) {
+            DO(E.slot(V - 1) = E.slot(V));
+        } else {
+            DO(E.slot(V - 1) = subject + " " + Stem(E, V) + Row(E, E.Verb_Form_Code + 1) + ending);
+        }
         E.Output_Index -= 1;
         E.Word_Class = 3;
     }
-    // Rule B71: a progressive after a bare auxiliary.
-    if (all(in_list(LCase(cur(E)), " on ovat oli "), ends_with(src(E, 2), "ing")) && Find_Ing_Verb(E)) {
+    // Rule B71: a progressive after a bare auxiliary. The auxiliary gives
+    // way to the verb in its dictionary form, whose person and tense the
+    // sentence pass makes as for a simple verb: "on" the third person
+    // singular, "ovat" the plural of its subject ("naiset puhuvat"), "oli"
+    // and "olivat" the past.
+    if (all(in_list(LCase(cur(E)), " on ovat oli olivat "), ends_with(src(E, 2), "ing")) && Find_Ing_Verb(E)) {
         const long V = E.Output_Index;
         E.Source_Index += 2;
-        Make_Forms(E, Verb_Word, V);
-        if (in_list(sl(E, V - 1), " on ovat "))
-            E.Plural_Flag = 1;
-        else
-            E.Verb_Form_Code = 1;
-        DO(E.slot(V - 1) = E.slot(V - 1) + " " + Stem(E, V) + Row(E, E.Verb_Form_Code + 1));
+        const Text auxiliary = LCase(sl(E, V - 1));
+        if (auxiliary == "on") E.Plural_Flag = 1;
+        if (in_list(auxiliary, " oli olivat ")) E.Verb_Form_Code = 1;
+        DO(E.slot(V - 1) = E.slot(V));
         E.Output_Index -= 1;
         E.Word_Class = 3;
     }
@@ -209,7 +218,9 @@ Flow Late_Mark_Rules(Engine& E) {
     }
     // Rules B74 to B78.
     if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, E.Plural_Flag > 0)) Set_Mark(E, O - 2, "pl");
-    if (all(O > 2, prev_codes(E) == "05", E.Word_Class < 3, E.Plural_Flag > 0)) Set_Mark(E, O - 2, "pl");
+    // A numeral keeps its mark "Nu": the sentence pass builds its noun from it.
+    if (all(O > 2, prev_codes(E) == "05", E.Word_Class < 3, E.Plural_Flag > 0, mark(E, O - 2) != "Nu"))
+        Set_Mark(E, O - 2, "pl");
     if (in_list(cur(E), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen ")) E.Word_Class = 98;
     if (in_list(cur(E), " min\xE4 sin\xE4 me he h\xE4n se ")) E.Word_Class = 29;
     if (cur(E) == "on") E.Word_Class = 90;

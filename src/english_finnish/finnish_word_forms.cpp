@@ -87,7 +87,8 @@ bool First_Special_Words(Engine& E, long kind, const Text& w) {
         Set_Rows(E, {"kerran", "kertojen", "kerta", "kertoja", "kerra", "kertoi", "kertaa", "kertaan", "kertoihin"});
         E.Case_Form_Cut = 5;
     } else if (k1 && w == "uusi") {
-        Set_Rows(E, {"uuden", "uusien", "uudet", "uutta", "uude", "uusi", "uusia", "uuteen", "uusiin"});
+        // Row 4 is the partitive plural, row 7 the partitive singular.
+        Set_Rows(E, {"uuden", "uusien", "uudet", "uusia", "uude", "uusi", "uutta", "uuteen", "uusiin"});
         E.Case_Form_Cut = 4;
     } else if (k1 && w == "t\xE4m\xE4") {
         Set_Rows(E, {"t\xE4m\xE4n", "t\xE4m\xE4n", "t\xE4m\xE4", "t\xE4t\xE4", "t\xE4", "t\xE4", "t\xE4t\xE4",
@@ -196,6 +197,26 @@ bool Plural_Only_Forms(Engine& E, const Text& word) {
     return false;
 }
 
+// A word whose vowels are all e and i (sentti, bensiini, liikenne, entinen)
+// takes the front vowels in its endings (senttej\xE4, liikenteit\xE4), as the
+// rows it shares with words of its ending may have the back ones. A word
+// with a, o or u in it keeps its rows: a compound whose last part has only e
+// and i (lautapeli, aviomies) takes the front vowels of that part, a loan
+// word (kaapeli) the back ones, and the letters alone do not tell them apart.
+void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
+    const Text lower = LCase(word);
+    const Text last = Mid(lower, InStrRev(Replace(lower, "-", " "), " ") + 1);
+    if (E.Case_Form_Cut >= Len(last)) return;
+    if (last.find_first_of("aou\xE4\xF6y") != Text::npos) return;
+    for (long i = 1; i <= 9; ++i) {
+        for (char& c : E.Case_Form_Table[i]) {
+            if (c == 'a') c = '\xE4';
+            else if (c == 'o') c = '\xF6';
+            else if (c == 'u') c = 'y';
+        }
+    }
+}
+
 }  // namespace
 
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
@@ -262,8 +283,8 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         Select_And_Fill_Paradigm_Row(E, call, word);
         Case_Form_Corrections_First_Run(E, call, word);
         Case_Form_Corrections_Second_Run(E, call, word);
-        if (Case_Form_Corrections_Third_Run(E, call, word)) return;
-        Finish_Nominal_Forms(E, call, word);
+        if (!Case_Form_Corrections_Third_Run(E, call, word)) Finish_Nominal_Forms(E, call, word);
+        Give_Rows_The_Word_Harmony(E, word);
     } else if (word_kind == Verb_Word) {
         Make_Finnish_Verb_Forms(E, word);
     }

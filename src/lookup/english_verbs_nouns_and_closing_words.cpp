@@ -14,30 +14,6 @@ constexpr const char* Listed_Surname = "virtanen";
 constexpr const char* Listed_Given_Name = "Anna-Liisa";
 constexpr const char* Listed_Full_Name = "Virtanen Anna-Liisa";
 
-// 1c: the -ing form after a form of "be": the verb, and the auxiliary's
-// meaning carried by the word's flags.
-Next Ing_After_Be(Engine& E) {
-    Verb_Request(E);
-    const bool found = Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4);
-    if (!found) return Next::Go_On;
-    Text auxiliary;
-    DO(auxiliary = LCase(out_before(E, 2)));
-    if (in_list(auxiliary, " olen olet olemme ")) {
-        E.Ing_Form_Flag = 1;
-        return Next::Ends;
-    }
-    if (in_list(auxiliary, " am is are ")) {
-        E.Plural_Flag = 1;
-    } else if (in_list(auxiliary, " was were ")) {
-        E.Verb_Form_Code = 1;
-    } else {
-        return Next::Ends;
-    }
-    DO(E.set_code_at(E.Output_Index - 2, "88"));
-    DO(out_before(E, 2) = "");
-    return Next::Ends;
-}
-
 // 1k: "by" with an -ing form is the Finnish -malla/-mällä form.
 Next By_Doing(Engine& E) {
     Verb_Request(E);
@@ -131,6 +107,30 @@ Next English_Senses(Engine& E) {
 }
 
 }  // namespace
+
+// 1c: the -ing form after a form of "be": the verb, and the auxiliary's
+// meaning carried by the word's flags.
+Next Ing_After_Be(Engine& E) {
+    Verb_Request(E);
+    const bool found = Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4);
+    if (!found) return Next::Go_On;
+    Text auxiliary;
+    DO(auxiliary = LCase(out_before(E, 2)));
+    if (in_list(auxiliary, " olen olet olemme ")) {
+        E.Ing_Form_Flag = 1;
+        return Next::Ends;
+    }
+    if (in_list(auxiliary, " am is are ")) {
+        E.Plural_Flag = 1;
+    } else if (in_list(auxiliary, " was were ")) {
+        E.Verb_Form_Code = 1;
+    } else {
+        return Next::Ends;
+    }
+    DO(E.set_code_at(E.Output_Index - 2, "88"));
+    DO(out_before(E, 2) = "");
+    return Next::Ends;
+}
 
 Next English_Verbs_Nouns_And_Closing_Words(Engine& E, Stage& S) {
     // Rule 1.

@@ -150,6 +150,10 @@ void Re_Read(Engine& E, Stage& S);
 // lower case; the skipped word gets no slot.
 void Skip_Word(Engine& E);
 
+// An English -ing form after a form of "be": the verb under it, the
+// auxiliary's person and tense carried by the word's flags.
+Next Ing_After_Be(Engine& E);
+
 // The rule blocks, in the order in which they run.
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S);
 Next First_Rules_After_Main_Look_Up(Engine& E, Stage& S);

@@ -28,11 +28,18 @@ constexpr const char* Female_Name = "Satu";
 constexpr const char* Female_Name_Finnish = "Elisabet";
 constexpr const char* Female_Name_English = "Elizabeth";
 
+// Words that follow an opening imperative: articles, determiners and object
+// pronouns.
+constexpr const char* Imperative_Objects =
+    " the a an this these those my your his her our their me him us them it ";
+
 }  // namespace
 
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
-    // Rule 1.
-    if (in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x ")) {
+    // Rule 1. In English the capital "I" is the pronoun: it goes on to the
+    // look-ups, which find it and its phrases ("I have" minulla on).
+    if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "),
+            !(english_source(E) && tok(E) == "I"))) {
         DO(New_Slot(E, tok(E), 2));
         return Next::Ends;
     }
@@ -124,6 +131,32 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         E.Current_Word_As_Written = "United States";
         DO(tok(E) = "United States");
         E.Current_Word = "united states";
+    }
+    // An English -ing form after a form of "be" is the verb ("is sleeping"
+    // nukkuu) before the dictionary's -ing nouns can take it ("nukkuminen");
+    // a word whose first sense is an adjective stays one ("is interesting").
+    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(out_before(E)), " olen olet olemme is am are was were "))) {
+            E.Noun_Sense_Request = 0;
+            E.Verb_Sense_Request = 0;
+            const bool adjective = Look(E, 0) && E.Word_Class == 5;
+            Undo(E);
+            if (!adjective) {
+                Next next = Next::Go_On;
+                DO(next = Ing_After_Be(E));
+                if (next != Next::Go_On) return next;
+            }
+        }
+    }
+    // An English sentence that opens with a word before an article, a
+    // determiner or an object pronoun opens with a verb, the imperative
+    // ("Open the door", "Click the button", "Help me"): the verb is taken
+    // where the word has one.
+    if (all(english_source(E), E.Source_Index == 1, has_word(E))) {
+        if (WHEN(in_list(LCase(tok(E, 2)), Imperative_Objects))) {
+            Verb_Request(E);
+            if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+        }
     }
     return Next::Go_On;
 }

@@ -297,20 +297,41 @@ TEST_F(Word_Rules, ProgressiveAfterAnAuxiliary) {
     Run();
     EXPECT_EQ(Slot(1), "they lauloivat");
     EXPECT_EQ(E.Verb_Form_Code, 1);
-    // A subject that the word before gives is not written twice.
+    // A subject that the word before gives is not written twice: the verb
+    // takes the auxiliary's place in its dictionary form, and its person
+    // comes from the subject as for a simple verb.
     Given("I am singing now", 2, "29", {"Min\xE4"}, "olen", 95);
     Run();
     EXPECT_EQ(Slot(1), "Min\xE4");
-    EXPECT_EQ(Slot(3), "laulan");
+    EXPECT_EQ(Slot(3), "laulaa");
     Given("I am singing now", 2, "02", {"I"}, "olen", 95);
     Run();
-    EXPECT_EQ(Slot(3), "laulan");
-    // After a bare auxiliary.
-    Given("he is singing now", 2, "29", {"h\xE4n"}, "on", 95);
-    Run();
-    EXPECT_EQ(Slot(3), "on laula");
-    EXPECT_EQ(E.Plural_Flag, 1);
-    Expect_Aligned();
+    EXPECT_EQ(Slot(3), "laulaa");
+    // After a bare auxiliary the verb takes its place, with the auxiliary's
+    // person and tense in the flags: "on" the third person singular, "ovat"
+    // none (the plural subject gives it), "oli" and "olivat" the past.
+    struct Bare {
+        const char* source;
+        const char* auxiliary;
+        long plural;
+        long past;
+    };
+    const Bare bare[] = {
+        {"dog is singing now", "on", 1, 0},
+        {"dogs are singing now", "ovat", 0, 0},
+        {"dog was singing now", "oli", 0, 1},
+        {"dogs were singing now", "olivat", 0, 1},
+    };
+    for (const Bare& b : bare) {
+        Given(b.source, 2, "01", {"koira"}, b.auxiliary, 95);
+        Run();
+        EXPECT_EQ(Slot(3), "laulaa") << b.source;
+        EXPECT_EQ(E.Source_Index, 5) << b.source;
+        EXPECT_EQ(E.Word_Class, 3) << b.source;
+        EXPECT_EQ(E.Plural_Flag, b.plural) << b.source;
+        EXPECT_EQ(E.Verb_Form_Code, b.past) << b.source;
+        Expect_Aligned();
+    }
 }
 
 TEST_F(Word_Rules, IntentionWithGoingTo) {
@@ -358,6 +379,37 @@ TEST_F(Word_Rules, GoingToTable) {
         EXPECT_EQ(Slot(1), c.becomes) << c.slot;
         EXPECT_EQ(E.Word_Class, 8);
     }
+    // After a bare auxiliary, whose subject has a slot of its own, "aikoa"
+    // stays a verb with the auxiliary's person and tense in the flags.
+    struct Bare {
+        const char* slot;
+        long plural;
+        long past;
+    } bare[] = {
+        {"on menossa", 1, 0}, {"is menossa", 1, 0}, {"ovat menossa", 0, 0}, {"are menossa", 0, 0},
+        {"oli menossa", 0, 1}, {"were menossa", 0, 1},
+    };
+    for (const auto& b : bare) {
+        E.Output_Index = 1;
+        E.slot(1) = b.slot;
+        E.Word_Class = 95;
+        E.Plural_Flag = 0;
+        E.Verb_Form_Code = 0;
+        Translate_Going_To(E);
+        EXPECT_EQ(Slot(1), "aikoa") << b.slot;
+        EXPECT_EQ(E.Word_Class, 3) << b.slot;
+        EXPECT_EQ(E.Plural_Flag, b.plural) << b.slot;
+        EXPECT_EQ(E.Verb_Form_Code, b.past) << b.slot;
+    }
+}
+
+TEST_F(Word_Rules, OpeningSoittaaIsPelataOnlyForPlay) {
+    Given("play football", 1, "", {}, "soittaa", 3);
+    Run();
+    EXPECT_EQ(Slot(1), "pelata");
+    Given("call me", 1, "", {}, "soittaa", 3);
+    Run();
+    EXPECT_EQ(Slot(1), "soittaa");
 }
 
 TEST_F(Word_Rules, PrepositionsPutInAsWords) {

@@ -99,7 +99,7 @@ TEST_F(Everyday_Sentences, ModalTakesThePersonOfItsSubject) {
 TEST_F(Everyday_Sentences, EverydaySenses) {
     const Case cases[] = {
         {"The weather is nice today.", "S\xE4\xE4 on mukava t\xE4n\xE4\xE4n", "Nizza"},
-        {"The wolves were hungry.", "Sus", "Ahm"},
+        {"The wolves were hungry.", "Sude", "Ahm"},
         {"The shop is closed on Sunday.", "Kauppa", "K\xE4sity\xF6"},
         {"The train leaves at noon.", "Juna l\xE4htee", "Ketju"},
         {"The door was open.", "Ovi oli", "Raja"},

@@ -49,6 +49,15 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                        "hirve\xE4\xE4", "hirve\xE4\xE4n", "hirveihin"}},
         {"Helsinki", {"Helsingin", "Helsinkien", "Helsingit", "Helsinkej\xE4", "Helsingi", "Helsingei",
                       "Helsinki\xE4", "Helsinkiin", "Helsinkeihin"}},
+        // A word with only e and i takes the front vowels in every ending.
+        {"sentti", {"sentin", "senttien", "sentit", "senttej\xE4", "senti", "sentei", "sentti\xE4", "senttiin",
+                    "sentteihin"}},
+        {"liikenne", {"liikenteen", "liikenteiden", "liikenteet", "liikenteit\xE4", "liikentee", "liikentei",
+                      "liikennett\xE4", "liikenteeseen", "liikenteihin"}},
+        {"pilvinen", {"pilvisen", "pilvisten", "pilviset", "pilvisi\xE4", "pilvise", "pilvisi", "pilvist\xE4",
+                      "pilviseen", "pilvisiin"}},
+        // "uusi": the partitive plural and the partitive singular in their rows.
+        {"uusi", {"uuden", "uusien", "uudet", "uusia", "uude", "uusi", "uutta", "uuteen", "uusiin"}},
         {"lentokonesuihkuturbiinimoottoriapumekaanikko",
          {"lentokonesuihkuturbiinimoottoriapumekaanikon", "lentokonesuihkuturbiinimoottoriapumekaanikkojen",
           "lentokonesuihkuturbiinimoottoriapumekaanikot", "lentokonesuihkuturbiinimoottoriapumekaanikkoja",

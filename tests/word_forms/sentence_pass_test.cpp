@@ -141,7 +141,13 @@ TEST_F(Sentence_Pass, QuestionsPerfectAndPossession) {
         // The words after "Onko" stay.
         {{"Onko talo", "puhua"}, "8803", "..pp", "onko talo|puhua", "8803"},
         {{"minulla on", "puhua"}, "9503", "..pp", "olen|puhua", "9503"},
-        {{"minulla on", "puhua"}, "9503", "..pt", "minulla on|puhua", "9503"},
+        // The clause opens the sentence with its capital; a verb right after
+        // it read as a past ("I have opened") is the participle, one further
+        // on is not.
+        {{"Meill\xE4 on", "puhua"}, "9503", "..pp", "olemme|puhua", "9503"},
+        {{"minulla on", "puhua"}, "9503", "..pt", "olen|puhua", "9503"},
+        {{"minulla on", "puhua"}, "9503", "", "olen|puhua", "9503"},
+        {{"minulla on", "talo", "puhua"}, "950103", "....pt", "minulla on|talo|puhua", "950103"},
         {{"talo", "vanha", "talo", "of"}, "05019105", "", "talo|vanha|talo|of", "01019101"},
         // "9105" standing across two codes is not a code sequence.
         {{"a", "b", "c"}, "091050", "", "a|b|c", "091050"},
@@ -178,7 +184,9 @@ TEST_F(Sentence_Pass, AgreementAndGenitivesOfNounGroups) {
     RUN_CASES(pass_4, Pass_4(E));
     const Case pass_5[] = {
         {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "", "n\xE4hd\xE4|vanhan|talon", "038888"},
-        {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "....pl", "n\xE4hd\xE4|vanhojen|talojen", "038888"},
+        // A plural object takes the partitive: the genitive plural is no
+        // object case.
+        {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "....pl", "n\xE4hd\xE4|vanhoja|taloja", "038888"},
     };
     RUN_CASES(pass_5, Pass_5(E));
     // The number is each group's own: a singular group after a plural one
@@ -186,7 +194,7 @@ TEST_F(Sentence_Pass, AgreementAndGenitivesOfNounGroups) {
     Set({"n\xE4hd\xE4", "talo", "auto", "n\xE4hd\xE4", "vanha", "kyl\xE4"}, "030101030501", "..pl........");
     E.Plural_Flag = 1;
     Pass_5(E);
-    EXPECT_EQ(Words(), "n\xE4hd\xE4|talojen|autojen|n\xE4hd\xE4|vanhan|kyl\xE4n");
+    EXPECT_EQ(Words(), "n\xE4hd\xE4|taloja|autoja|n\xE4hd\xE4|vanhan|kyl\xE4n");
 }
 
 TEST_F(Sentence_Pass, PassiveConditionalAndPossessorPhrases) {
@@ -491,7 +499,7 @@ TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
     RUN_CASES(pass_30, Pass_30(E));
     const Case pass_33[] = {
         {{"n\xE4hd\xE4", "talo"}, "0301", "", "n\xE4hd\xE4|talon", "0388"},
-        {{"n\xE4hd\xE4", "talo", "auto"}, "030101", "....pl", "n\xE4hd\xE4|talon|autojen", "038888"},
+        {{"n\xE4hd\xE4", "talo", "auto"}, "030101", "....pl", "n\xE4hd\xE4|talon|autoja", "038888"},
         {{"puhua", "talo"}, "0301", "pl", "puhuu|talon", "8888"},  // the third person, as pass 38 gives it
         {{"n\xE4hd\xE4", "talo", "of"}, "030191", "", "n\xE4hd\xE4|talo|of", "030191"},
     };

@@ -1,0 +1,161 @@
+// The everyday English constructions translated into Finnish on the real
+// data, each whole sentence as it must come out: "have" as possession and as
+// the perfect, numerals with the partitive singular, the progressive, plural
+// subjects with their verb, the imperative, the object case and "going to".
+// The words are ordinary ones of each kind, so that a case stands for its
+// class of sentences.
+#include <string>
+
+#include "support/real_data.h"
+
+namespace kv {
+namespace {
+
+struct Everyday_Constructions : test::Real_Data_Test<Everyday_Constructions> {
+    static std::string Fi(const std::string& english) { return Trim(Go(english, true)); }
+};
+
+struct Case {
+    const char* english;
+    const char* finnish;
+};
+
+void Expect_All(const Case* cases, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        EXPECT_EQ(Everyday_Constructions::Fi(cases[i].english), cases[i].finnish) << cases[i].english;
+}
+
+#define EXPECT_CASES(cases) Expect_All(cases, sizeof(cases) / sizeof(cases[0]))
+
+// "I have" is the adessive possessor with "on" (the capital "I" is the
+// pronoun, not a roman numeral); before a participle it is the perfect, in
+// the number of its subject; negated, its object is in the partitive.
+TEST_F(Everyday_Constructions, HaveAsPossessionAndAsThePerfect) {
+    const Case cases[] = {
+        {"I have a brother.", "Minulla on veli."},
+        {"You have a nice car.", "Sinulla on mukava auto."},
+        {"I have opened the door.", "Olen avannut oven."},
+        {"She has opened the door.", "H\xE4n on avannut oven."},
+        {"We have eaten the cake.", "Olemme sy\xF6neet kakun."},
+        {"They have bought a car.", "He ovat ostaneet auton."},
+        // A participle that has the form of the base form, or of the past.
+        {"I have come.", "Olen tullut."},
+        {"We have read the letter.", "Olemme lukeneet kirjeen."},
+        // What a negated possessive clause has not is in the partitive.
+        {"I have no money.", "Minulla ei ole rahaa."},
+        {"We have no car.", "Meill\xE4 ei ole autoa."},
+        {"He has no friends.", "H\xE4nell\xE4 ei ole yst\xE4vi\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A cardinal above one keeps its nominative and its noun (and an adjective
+// before it) takes the partitive singular; as a subject the group takes the
+// verb of one. "yksi" and the ordinals take their noun in its own case.
+TEST_F(Everyday_Constructions, NumeralsTakeThePartitiveSingular) {
+    const Case cases[] = {
+        {"I have two dogs.", "Minulla on kaksi koiraa."},
+        {"We bought five apples.", "Ostimme viisi omenaa."},
+        {"We bought two new cars.", "Ostimme kaksi uutta autoa."},
+        {"She has 3 dogs.", "H\xE4nell\xE4 on 3 koiraa."},
+        {"Three men came.", "Kolme miest\xE4 tuli."},
+        {"Two dogs live here.", "Kaksi koiraa asuu t\xE4\xE4ll\xE4."},
+        {"I have one cat.", "Minulla on yksi kissa."},
+        {"The third day was cold.", "Kolmas p\xE4iv\xE4 oli kylm\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The progressive is the Finnish simple verb, in the person and tense of the
+// auxiliary: after a noun, a plural noun and a pronoun, present and past.
+TEST_F(Everyday_Constructions, ProgressiveIsTheSimpleVerb) {
+    const Case cases[] = {
+        {"The cat is eating.", "Kissa sy\xF6."},
+        {"She is sleeping.", "H\xE4n nukkuu."},
+        {"The boys are running.", "Pojat juoksevat."},
+        {"The dogs are sleeping.", "Koirat nukkuvat."},
+        {"The girls were singing.", "Tyt\xF6t lauloivat."},
+        {"She was reading a book.", "H\xE4n luki kirjaa."},
+        {"I am reading.", "Luen."},
+        {"We are waiting.", "Odotamme."},
+        {"Two dogs are sleeping.", "Kaksi koiraa nukkuu."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A plural subject is in the nominative plural and its verb in the third
+// person plural, before "olla" too; the object after them takes its case.
+TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
+    const Case cases[] = {
+        {"The girls sing.", "Tyt\xF6t laulavat."},
+        {"The women work in the shop.", "Naiset ty\xF6skentelev\xE4t kaupassa."},
+        {"The boxes are in the car.", "Laatikot ovat autossa."},
+        {"The cars were in the garage.", "Autot olivat autotallissa."},
+        {"The dogs see the cat.", "Koirat n\xE4kev\xE4t kissan."},
+        {"The girls bought books.", "Tyt\xF6t ostivat kirjoja."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// An English preposition whose Finnish is a postposition: the noun in the
+// genitive before it.
+TEST_F(Everyday_Constructions, PostpositionsAfterTheGenitive) {
+    const Case cases[] = {
+        {"The cat is under the table.", "Kissa on p\xF6yd\xE4n alla."},
+        {"The car is behind the house.", "Auto on talon takana."},
+        {"The dog is sleeping under the bed.", "Koira nukkuu s\xE4ngyn alla."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// An opening verb before its object is the imperative: the present stem in
+// the weak grade of the first and second persons.
+TEST_F(Everyday_Constructions, TheImperative) {
+    const Case cases[] = {
+        {"Open the door.", "Avaa ovi."},
+        {"Close the window.", "Sulje ikkuna."},
+        {"Help me.", "Auta minua."},
+        {"Take a book.", "Ota kirja."},
+        {"Write a letter.", "Kirjoita kirje."},
+        {"Wait a minute.", "Odota minuutti."},
+        // Its definite plural object is the total object, the nominative
+        // plural; an indefinite one is partial.
+        {"Take the keys.", "Ota avaimet."},
+        {"Close the doors.", "Sulje ovet."},
+        {"Buy apples.", "Osta omenoja."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A plural object is in the partitive, never the genitive plural; a singular
+// total object in the genitive, and the object of a progressive, which is
+// partial, in the partitive.
+TEST_F(Everyday_Constructions, TheObjectCase) {
+    const Case cases[] = {
+        {"We are building a new house.", "Rakennamme uutta taloa."},
+        {"The boys are playing football.", "Pojat pelaavat jalkapalloa."},
+        {"I am going to buy a car.", "Min\xE4 aion ostaa auton."},
+        {"She bought apples.", "H\xE4n osti omenoja."},
+        {"I need new shoes.", "Tarvitsen uusia kenki\xE4."},
+        {"He sells old cars.", "H\xE4n myy vanhoja autoja."},
+        {"She opened the window.", "H\xE4n avasi ikkunan."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "going to" is "aikoa" in the person and tense of the auxiliary, and the
+// verb after it, as after "haluta" and "yritt\xE4\xE4", its first infinitive.
+TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
+    const Case cases[] = {
+        {"We are going to eat.", "Aiomme sy\xF6" "d\xE4."},
+        {"He is going to sleep.", "H\xE4n aikoo nukkua."},
+        {"The women are going to cook.", "Naiset aikovat keitt\xE4\xE4."},
+        {"She was going to leave.", "H\xE4n aikoi l\xE4hte\xE4."},
+        {"We want to swim.", "Haluamme uida."},
+        {"I tried to sleep.", "Yritin nukkua."},
+    };
+    EXPECT_CASES(cases);
+}
+
+}  // namespace
+}  // namespace kv
