@@ -65,6 +65,10 @@ void Reset_Word_State(Engine& E) {
     E.Noun_Sense_Request = 0;
     E.Verb_Sense_Forced = 0;
     E.Unknown_Word_Pass = 0;
+    // The rule chain, which clears the compound guard at every word, never
+    // runs for a single word (the dictionary window's search): cleared here,
+    // a second word at the same token is analysed as the first was.
+    if (E.Single_Word_Mode != 0) E.Compound_Analysed_Token = 0;
 }
 
 }  // namespace kv

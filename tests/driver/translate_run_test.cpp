@@ -145,5 +145,19 @@ TEST_F(Run, SingleWordMode) {
     EXPECT_EQ(E.Source_Count, 1);
 }
 
+TEST_F(Run, SingleWordModeAnalysesEveryLongWordNotInTheDictionary) {
+    // Searches one after another, as the dictionary window makes them: each
+    // word the dictionary lacks goes through the analysis of words not in
+    // the dictionary, not only the first.
+    for (const char* word : {"talokirjasto", "kirjastotalo", "talokirjasto"}) {
+        SCOPED_TRACE(word);
+        E.Single_Word_Mode = 1;
+        E.Input_Text = word;
+        Translate_Text(E);
+        EXPECT_EQ(E.Found_Flag, 1);
+        EXPECT_EQ(E.Compound_Analysed_Token, 1);
+    }
+}
+
 }  // namespace
 }  // namespace kv

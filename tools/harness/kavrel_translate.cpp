@@ -196,11 +196,9 @@ int main(int argc, char** argv) {
                 if (word_list) host.Out("\t\n");
                 continue;
             }
-            // What a fresh engine starts with: the rule chain, which clears the
-            // compound guard for the next word, never runs in single-word mode.
+            // What a fresh engine starts with.
             E.Headword.clear();
             E.Found_Flag = 0;
-            E.Compound_Analysed_Token = 0;
             E.Single_Word_Mode = 1;
             E.Input_Text = word;
             kv::Translate_Text(E);
