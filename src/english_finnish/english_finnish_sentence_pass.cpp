@@ -170,6 +170,7 @@ Text Person_Stem(const Text& verb, const Text& stem) {
     // Only a stem that is the dictionary form less its last letter (ottaa,
     // otta; lukea, luke) is in the strong grade.
     if (verb == "n\xE4hd\xE4" && stem == "n\xE4ke") return "n\xE4" "e";
+    if (verb == "tehd\xE4" && stem == "teke") return "tee";
     if (Len(verb) < 3 || Left(verb, Len(verb) - 1) != stem || Len(stem) < 3) return stem;
     const long n = Len(stem);
     if (!Is_Stem_Vowel(stem[static_cast<size_t>(n - 1)])) return stem;

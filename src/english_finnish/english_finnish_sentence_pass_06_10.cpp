@@ -139,6 +139,10 @@ void Question_Rules_Before_Pass_9(Engine& E) {
             DO(E.slot(1) = E.slot(v) + clitic);
         } else if (row == 1) {
             DO(E.slot(1) = Person_Stem(verb, form(E, v, row)) + E.Pending_Suffix);
+        } else if (Len(E.Pending_Suffix) > 2) {
+            // The past before the first and second persons: the weak grade
+            // ("n\xE4itk\xF6", "ostitko").
+            DO(E.slot(1) = Past_Person_Stem(verb, form(E, v, row)) + E.Pending_Suffix);
         } else {
             DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix);
         }

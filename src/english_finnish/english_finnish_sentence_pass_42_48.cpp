@@ -119,8 +119,9 @@ void Pass_46(Engine& E) {
 }
 
 void Step_Before_Pass_47(Engine& E) {
-    // An opening unmarked verb: the present stem.
-    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  "))) {
+    // An opening unmarked verb: the present stem. Not in a question, whose
+    // opening verb the question rules have already given its form ("voiko").
+    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
         build(E, Verb_Word, 1);
         take_form(E, 1, 1);
         DO(E.set_code_at(1, "88"));

@@ -173,7 +173,9 @@ Flow Verb_Context_Rules(Engine& E) {
     if (E.Word_Class == 0) E.Word_Class = 1;
     if (all(E.Word_Class == 90, cur(E) == "of")) E.Word_Class = 91;
     // Rule B38.
-    if (all(in_list(E.Current_Source_Token, " i you we they he she it "), src(E, 2) == "will"))
+    // The pronoun is compared in lower case: "I" and an opening "We" are
+    // written with a capital.
+    if (all(in_list(LCase(E.Current_Source_Token), " i you we they he she it "), src(E, 2) == "will"))
         E.Source_Index += 2;
     // Rules B39 to B45.
     if (all(cur(E) == "milloin", last_token(E) != "?")) DO(E.slot(O) = "kun");

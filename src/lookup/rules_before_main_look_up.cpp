@@ -31,8 +31,8 @@ constexpr const char* Female_Name_English = "Elizabeth";
 }  // namespace
 
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
-    // Rule 1.
-    if (in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x ")) {
+    // Rule 1. In English text "I" is the pronoun, not the numeral one.
+    if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
         DO(New_Slot(E, tok(E), 2));
         return Next::Ends;
     }

@@ -265,7 +265,8 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
 
     const Case questions[] = {
         {{"Do", "you", "puhua"}, "882903", "", "puhutko||", "882988"},
-        {{"did", "I", "n\xE4hd\xE4"}, "882903", "", "n\xE4kink\xF6||", "882988"},
+        {{"did", "I", "n\xE4hd\xE4"}, "882903", "", "n\xE4ink\xF6||", "882988"},
+        {{"Did", "you", "n\xE4hd\xE4"}, "882903", "", "n\xE4itk\xF6||", "882988"},
         {{"does", "she", "voida"}, "882903", "", "voiko||", "882988"},
         // A noun subject stays.
         {{"does", "koira", "puhua"}, "880103", "", "puhuuko|koira|", "880188"},
@@ -342,6 +343,8 @@ TEST_F(Sentence_Pass, CodeCleanUpWordOrderAndVerbStems) {
     const Case imperative[] = {
         {{"puhua paljon", "talo"}, "0301", "", "puhu paljon|talo", "xx01"},
         {{"puhua", "talo"}, "0301", "pt..", "puhua|talo", "0301"},
+        // A question opens with its verb ("voiko"), not with an imperative.
+        {{"voiko", "sin\xE4"}, "0329", "", "voiko|sin\xE4", "0329", "?"},
     };
     RUN_CASES(imperative, Imperative_Rule(E));
 
@@ -376,10 +379,12 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
     RUN_CASES(plural_subject, Plural_Subject_Rule(E));
 
     const Case do_question[] = {
-        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "puhutko||", "882903", "?"},
-        {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko||", "882903", "?"},
-        {{"Tehd\xE4", "h\xE4n", "puhua"}, "032903", "", "puhuuko|h\xE4n|", "882903", "?"},
-        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "882903", "?"},
+        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "puhutko||", "888888", "?"},
+        {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko||", "888888", "?"},
+        {{"Tehd\xE4", "h\xE4n", "puhua"}, "032903", "", "puhuuko|h\xE4n|", "882988", "?"},
+        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "888888", "?"},
+        // The first and second persons take the weak grade.
+        {{"Tehd\xE4", "sin\xE4", "n\xE4hd\xE4"}, "032903", "", "n\xE4" "etk\xF6||", "888888", "?"},
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "Tehd\xE4|sin\xE4|puhua", "032903", "."},
     };
     RUN_CASES(do_question, Do_Question_Rule(E));
@@ -571,6 +576,10 @@ TEST_F(Sentence_Pass, VerbFormsWithoutAPronounAndAfterAuxiliaries) {
     const Case pass_39[] = {
         {{"en", "puhua"}, "7803", "", "en|puhu", "7803"},
         {{"en", "puhua"}, "7803", "pt", "en|puhua", "7803"},
+        // The weak grade; a past or a perfect is the active past participle.
+        {{"ei", "n\xE4hd\xE4"}, "7803", "", "ei|n\xE4" "e", "7803"},
+        {{"en", "puhua"}, "7803", "  pt", "en|puhunut", "7803"},
+        {{"emme", "n\xE4hd\xE4"}, "7803", "  pp", "emme|n\xE4hneet", "7803"},
     };
     // An ending left by an earlier pass does not follow the verb.
     for (const Case& c : pass_39) {
@@ -639,6 +648,9 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
     Step_Before_Pass_47(E);
     EXPECT_EQ(Words(), "puhu|talo");
     EXPECT_EQ(E.Class_Codes, "8801");
+    Set({"Voiko", "avata"}, "0303", "", "?");
+    Step_Before_Pass_47(E);
+    EXPECT_EQ(Words(), "Voiko|avata");
 
     const Case pass_47[] = {
         {{"Minun", "talo"}, "9801", "", "minun|taloni", "8888"},
