@@ -206,9 +206,15 @@ void Pass_10(Engine& E) {
         if (WHEN(in_list(E.slot(p), " heid\xE4n h\xE4nen sen "))) E.Pending_Suffix = "nsa";
         build(E, Nominal_Word, p + 2);
         if (WHEN(all(E.Pending_Suffix == "nsa", last_char(E.Case_Form_Table[4]) == "\xE4"))) E.Pending_Suffix = "ns\xE4";
+        // The nominative with the suffix, singular or plural alike, in the
+        // strong grade ("laukkusi", "k\xE4teni"); a noun used in the plural
+        // only keeps the stem of its number.
+        Text stem;
+        DO(stem = Possessive_Stem(E, p + 2));
         long row = 5;
         if (WHEN(E.mark_at(p + 2) == "pl")) row = 6;
-        take_form(E, p + 2, row, E.Pending_Suffix);
+        if (!stem.empty()) DO(E.slot(p + 2) = stem + E.Pending_Suffix);
+        else take_form(E, p + 2, row, E.Pending_Suffix);
         DO(write_codes(E, p, "8888"));
     }
 }

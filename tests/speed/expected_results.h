@@ -26,7 +26,7 @@ constexpr const char* Finnish_Text_Result =
     "[not found] halvempi\r\n";
 
 constexpr const char* English_Text_Result =
-    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunginsa on Helsinki. Talvessa se on kylm\xE4 ja tumma, mutta kes\xE4ss\xE4, aurinko paistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n lominsa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
+    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunkinsa on Helsinki. Talvessa se on kylm\xE4 ja tumma, mutta kes\xE4ss\xE4, aurinko paistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n lomansa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
     "\r\n"
     "Ln kirjan kotona koska se sataa. Et lue mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoitti kolme pitki\xE4 kirjeit\xE4 h\xE4nen yst\xE4villeen eilen. Emme tienneet ett\xE4 heill\xE4 oli jo poissa kaupungiin.\r\n"
     "\r\n"
@@ -36,11 +36,11 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "2020 yrityksen liikevaihdossa 15:n prosenttien kasvamalla. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarpeellinen, ja palkkoja nousta ensi vuonna. Hinta oli kymmeni\xE4 euroja halpa kuin viime vuonna.\r\n"
     "\r\n"
-    "Koira touhusi talon ja haukkui naapurin kissalla. Lapsia pelasi puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4idins\xE4 soitti heit\xE4 sy\xF6m\xE4\xE4n. Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylmien poikien ei kuullut mit\xE4\xE4n.\r\n"
+    "Koira touhusi talon ja haukkui naapurin kissalla. Lapsia pelasi puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4itins\xE4 soitti heit\xE4 sy\xF6m\xE4\xE4n. Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylmien poikien ei kuullut mit\xE4\xE4n.\r\n"
     "\r\n"
     "Tietokoneen n\xE4ytt\xF6 n\xE4ytt\xE4\xE4 kuvan ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten painallus, oikeus hiiri nappi. Jos kuva on liian suuri, tekee se pieni ennen tallentamassa se. Ohjelma tallentaa tiedostojen automaattisesti jokainen kymmeni\xE4 p\xF6yt\xE4kirjoja.\r\n"
     "\r\n"
-    "Olemassa tuhansia kirjoja, aikakauslehti\xE4 ja elokuva kirjastossa. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella heid\xE4n kokeiksiin. Kirjastonhoitaja kertoo heit\xE4 historian ja maantieteen missi\xE4 kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
+    "Olemassa tuhansia kirjoja, aikakauslehti\xE4 ja elokuva kirjastossa. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella heid\xE4n kokeiksiin. Kirjastonhoitaja kertoo heit\xE4 miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
     "\r\n"
     "S\xE4\xE4 muutti yht\xE4kki\xE4 iltap\xE4iv\xE4ss\xE4. Taivas kasvoi tumma, ja se alkoi kutsumaan. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli tuore ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun peili.\r\n"
     "\r\n"

@@ -292,7 +292,8 @@ TEST_F(Sentence_Pass, PossessiveSuffixes) {
         {{"minun", "talo"}, "9801", "", "minun|taloni", "8888"},
         {{"heid\xE4n", "talo"}, "9801", "", "heid\xE4n|talonsa", "8888"},
         {{"h\xE4nen", "kyl\xE4"}, "9801", "", "h\xE4nen|kyl\xE4ns\xE4", "8888"},
-        {{"minun", "talo"}, "9801", "..pl", "minun|taloini", "8888"},
+        // The nominative plural with a suffix is the singular's ("taloni").
+        {{"minun", "talo"}, "9801", "..pl", "minun|taloni", "8888"},
         {{"your", "talo"}, "9801", "", "your|talo", "8888"},
     };
     RUN_CASES(pass_10, Pass_10(E));
@@ -655,7 +656,7 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
     const Case pass_47[] = {
         {{"Minun", "talo"}, "9801", "", "minun|taloni", "8888"},
         {{"h\xE4nen", "kyl\xE4"}, "9801", "", "h\xE4nen|kyl\xE4ns\xE4", "8888"},
-        {{"meid\xE4n", "talo"}, "9801", "..pl", "meid\xE4n|taloimme", "8888"},
+        {{"meid\xE4n", "talo"}, "9801", "..pl", "meid\xE4n|talomme", "8888"},
         {{"minun", "auto", "talo"}, "980101", "", "minun|auton|taloni", "888801"},
     };
     RUN_CASES(pass_47, Pass_47(E));
