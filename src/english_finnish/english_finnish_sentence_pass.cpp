@@ -140,7 +140,7 @@ bool Is_Stem_Vowel(char c) {
 }
 
 // `body`, which ends in a consonant, in the weak grade with `end` after it
-// (kk k, nt nn, ht hd ...; t d, k dropped, p v after a vowel); `unchanged`
+// (kk k, nt nn, ht hd, lk lj ...; t d, k dropped, p v after a vowel); `unchanged`
 // where no grade applies.
 Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged) {
     struct Grade {
@@ -149,7 +149,7 @@ Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged
     };
     static constexpr Grade Grades[] = {
         {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nt", "nn"}, {"lt", "ll"}, {"rt", "rr"},
-        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"},
+        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"}, {"lk", "lj"},
     };
     for (const Grade& g : Grades) {
         if (ends_with(body, g.strong)) return Left(body, Len(body) - 2) + g.weak + end;
