@@ -180,6 +180,10 @@ void Pass_9(Engine& E) {
         DO(Case_Ending_For_Preposition(E, E.slot(p + 4), ending, p, row_text, p + 4));
         // The ending takes the vowel harmony of the noun.
         DO(Front_Vowel_Ending(E.slot(p + 4), ending));
+        // The translative before a possessive suffix is "kse" ("avuksesi",
+        // "talokseen").
+        if (WHEN(all(ends_with(ending, "ksi"), in_list(E.slot(p + 2), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "))))
+            ending = Left(ending, Len(ending) - 1) + "e";
         if (WHEN(E.slot(p + 2) == "minun")) E.Pending_Suffix = "ni";
         if (WHEN(E.slot(p + 2) == "sinun")) E.Pending_Suffix = "si";
         if (WHEN(E.slot(p + 2) == "meid\xE4n")) E.Pending_Suffix = "mme";

@@ -40,7 +40,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Tietokoneen n\xE4ytt\xF6 n\xE4ytt\xE4\xE4 kuvan ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten painallus, oikeus hiiri nappi. Jos kuva on liian suuri, tekee se pieni ennen tallentamassa se. Ohjelma tallentaa tiedostojen automaattisesti jokainen kymmeni\xE4 p\xF6yt\xE4kirjoja.\r\n"
     "\r\n"
-    "Olemassa tuhansia kirjoja, aikakauslehti\xE4 ja elokuva kirjastossa. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella heid\xE4n kokeiksiin. Kirjastonhoitaja kertoo heit\xE4 miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
+    "Olemassa tuhansia kirjoja, aikakauslehti\xE4 ja elokuva kirjastossa. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella heid\xE4n kokeikseen. Kirjastonhoitaja kertoo heit\xE4 miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin Pyh\xE4isimell\xE4.\r\n"
     "\r\n"
     "S\xE4\xE4 muutti yht\xE4kki\xE4 iltap\xE4iv\xE4ss\xE4. Taivas kasvoi tumma, ja se alkoi kutsumaan. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli tuore ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun peili.\r\n"
     "\r\n"

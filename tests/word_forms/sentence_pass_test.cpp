@@ -283,7 +283,8 @@ TEST_F(Sentence_Pass, PossessiveSuffixes) {
         {{"from", "sinun", "talo"}, "909801", "", "from|sinun|talostasi", "888888"},
         {{"to", "meid\xE4n", "talo"}, "909801", "", "to|meid\xE4n|talollemme", "888888"},
         {{"in", "h\xE4nen", "talo"}, "909801", "", "in|h\xE4nen|talossaan", "888888"},
-        {{"for", "heid\xE4n", "talo"}, "909801", "", "for|heid\xE4n|taloksiin", "888888"},
+        {{"for", "heid\xE4n", "talo"}, "909801", "", "for|heid\xE4n|talokseen", "888888"},
+        {{"for", "sinun", "talo"}, "909801", "", "for|sinun|taloksesi", "888888"},
         {{"in", "minun", "kyl\xE4"}, "909801", "", "in|minun|kyl\xE4ss\xE4ni", "888888"},
         {{"in", "minun", "talo"}, "909801", "....pl", "in|minun|taloissani", "888888"},
     };
