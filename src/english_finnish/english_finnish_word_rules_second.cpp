@@ -190,7 +190,9 @@ Flow Verb_Context_Rules(Engine& E) {
     if (cur(E) == "olisi") E.Word_Class = 84;
     // Rule B46. (A word that begins with a digit or a sign gives its slot no
     // capital: "5 pm" is "kello 17" in the middle of a sentence.)
-    if (capital_letter(written)) Capitalise_Slot(E);
+    // The capital of the pronoun "I" is no name's: inside the sentence its
+    // Finnish ("minä", "en" of "I do not") is written small.
+    if (all(capital_letter(written), !(written == "I" && E.Output_Index > 1))) Capitalise_Slot(E);
     // Rule B47.
     if (all(E.Word_Class == 3, E.Plural_Flag == 1, InStr("aa\xE4\xE4", Right(cur(E), 2)) > 0)) E.Plural_Flag = 0;
     // Rule B48.
