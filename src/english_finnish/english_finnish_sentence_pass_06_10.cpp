@@ -106,6 +106,16 @@ long First_Verb(Engine& E) { return find_codes(E, "03", 3); }
 }  // namespace
 
 void Question_Rules_Before_Pass_9(Engine& E) {
+    // A question word, do, does or did, a subject pronoun and a verb: the
+    // do-word has no Finnish of its own; the verb takes the person ending
+    // (pass 35), and after did the past ("Miksi l\xE4hdit?", "Miksi h\xE4n menee?").
+    if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
+                 in_list(LCase(E.token(1)), " what where why how which who "),
+                 in_list(LCase(E.token(3)), " do does did "), codes_at(E, 5, "2903")))) {
+        DO(E.slot(3).clear());
+        DO(E.set_code_at(3, "88"));
+        if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, 7, "pt"));
+    }
     // An opening do, does, did or will: the question verb with the person
     // ending and "ko" or "kö". A noun subject stays in its slot.
     long v = 0;

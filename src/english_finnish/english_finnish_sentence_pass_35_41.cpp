@@ -91,7 +91,7 @@ void Pass_35(Engine& E) {
         // words after it.
         Text clitic;
         if (WHEN(all(E.token(E.Source_Count) == "?",
-                     !in_list(LCase(E.token(1)), " what where when why how which ")))) {
+                     !in_list(LCase(E.token(1)), " what where when why how which who ")))) {
             E.Pending_Suffix = Question_Clitic(E);
             clitic = E.Pending_Suffix;
             DO(E.slot(p).clear());

@@ -275,6 +275,37 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
         {{"is", "talo"}, "9501", "", "is|talo", "9501"},
     };
     RUN_CASES(questions, Question_Rules_Before_Pass_9(E));
+
+    // A question word, then do, does or did and a subject pronoun: the
+    // do-word goes; did marks the verb's past.
+    const Case question_word[] = {
+        {{"Why", "did", "you", "puhua"}, "05952903", "", "Why||you|puhua", "05882903", "?"},
+        {{"What", "does", "she", "haluta"}, "88882903", "", "What||she|haluta", "88882903", "?"},
+        {{"where", "do", "you", "asua"}, "08032903", "", "where||you|asua", "08882903", "?"},
+        // Not in a statement, nor with a noun subject.
+        {{"Why", "did", "you", "puhua"}, "05952903", "", "Why|did|you|puhua", "05952903"},
+        {{"Why", "does", "koira", "puhua"}, "05880103", "", "Why|does|koira|puhua", "05880103", "?"},
+    };
+    RUN_CASES(question_word, Question_Rules_Before_Pass_9(E));
+    Set({"Why", "did", "you", "puhua"}, "05952903", "", "?");
+    Question_Rules_Before_Pass_9(E);
+    EXPECT_EQ(Marks().substr(6, 2), "pt");
+    Set({"Why", "do", "you", "puhua"}, "05032903", "", "?");
+    Question_Rules_Before_Pass_9(E);
+    EXPECT_EQ(Marks().substr(6, 2), "  ");
+    // With the person ending of pass 35 and no clitic after the question
+    // word, "who" among them.
+    const std::pair<std::vector<std::string>, std::string> with_person[] = {
+        {{"Why", "did", "you", "puhua"}, "Why|||puhuit"},
+        {{"Who", "did", "you", "n\xE4hd\xE4"}, "Who|||n\xE4it"},
+        {{"Where", "do", "we", "voida"}, "Where|||voimme"},
+    };
+    for (const auto& [words, after] : with_person) {
+        Set(words, "05952903", "", "?");
+        Question_Rules_Before_Pass_9(E);
+        Pass_35(E);
+        EXPECT_EQ(Words(), after);
+    }
 }
 
 TEST_F(Sentence_Pass, PossessiveSuffixes) {
