@@ -100,6 +100,22 @@ constexpr Text_Pair Genitive_Pronoun[] = {
     {"he", "h\xE4nen"},  {"she", "h\xE4nen"}, {"it", "sen"},
 };
 
+// A subject pronoun after an opening modal question verb: the person ending
+// the modal takes, the genitive "pit\xE4\xE4k\xF6" takes, and whether the
+// ending carries the person so that the pronoun goes.
+struct Modal_Subject {
+    const char* pronouns;
+    const char* ending;
+    const char* genitive;
+    bool dropped;
+};
+constexpr Modal_Subject Modal_Subjects[] = {
+    {" min\xE4 i ", "n", "minun", true},       {" sin\xE4 you ", "t", "sinun", true},
+    {" me we ", "mme", "meid\xE4n", true},       {" te ", "tte", "teid\xE4n", true},
+    {" h\xE4n she ", "", "h\xE4nen", false},    {" se it ", "", "sen", false},
+    {" they ", "vat", "heid\xE4n", false},
+};
+
 // The first verb after the opening auxiliary (at a code position).
 long First_Verb(Engine& E) { return find_codes(E, "03", 3); }
 
@@ -115,6 +131,34 @@ void Question_Rules_Before_Pass_9(Engine& E) {
         DO(E.slot(3).clear());
         DO(E.set_code_at(3, "88"));
         if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, 7, "pt"));
+    }
+    // An opening modal question verb ("Voiko", "Voisiko", "Olisiko",
+    // "Pit\xE4\xE4k\xF6"), a subject pronoun and a verb: the modal takes the
+    // person ending before its clitic ("Voitko avata", "Voivatko he tulla"),
+    // "pit\xE4\xE4k\xF6" the pronoun's genitive ("Pit\xE4\xE4k\xF6 meid\xE4n menn\xE4");
+    // the verb stays in the infinitive.
+    if (WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " voiko voisiko olisiko pit\xE4\xE4k\xF6 "),
+                 codes_at(E, 3, "2903")))) {
+        const Modal_Subject* subject = nullptr;
+        DO({
+            const Text pronoun = LCase(E.slot(3));
+            for (const Modal_Subject& row : Modal_Subjects)
+                if (in_list(pronoun, row.pronouns)) subject = &row;
+            // The Finnish "he" (they), in small letters, as pass 35 reads it.
+            if (E.slot(3) == "he") subject = &Modal_Subjects[6];
+        });
+        if (subject) {
+            DO({
+                const Text opener = E.slot(1);
+                if (LCase(opener) == "pit\xE4\xE4k\xF6") {
+                    E.slot(3) = subject->genitive;
+                } else {
+                    E.slot(1) = Left(opener, Len(opener) - 2) + subject->ending + Right(opener, 2);
+                    if (subject->dropped) E.slot(3).clear();
+                }
+            });
+            DO(E.set_code_at(3, "88"));
+        }
     }
     // An opening do, does, did or will: the question verb with the person
     // ending and "ko" or "kö". A noun subject stays in its slot.

@@ -293,6 +293,26 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
     Set({"Why", "do", "you", "puhua"}, "05032903", "", "?");
     Question_Rules_Before_Pass_9(E);
     EXPECT_EQ(Marks().substr(6, 2), "  ");
+    // An opening modal question verb and a subject pronoun: the modal takes
+    // the person ending, "pit\xE4\xE4k\xF6" the genitive; the verb is left to
+    // stay in the infinitive.
+    const Case modal[] = {
+        {{"Voiko", "sin\xE4", "avata"}, "032903", "", "Voitko||avata", "038803", "?"},
+        {{"voisiko", "me", "puhua"}, "032903", "", "voisimmeko||puhua", "038803", "?"},
+        {{"Voiko", "I", "puhua"}, "032903", "", "Voinko||puhua", "038803", "?"},
+        {{"Voiko", "h\xE4n", "puhua"}, "032903", "", "Voiko|h\xE4n|puhua", "038803", "?"},
+        {{"Voiko", "he", "puhua"}, "032903", "", "Voivatko|he|puhua", "038803", "?"},
+        {{"Pit\xE4\xE4k\xF6", "me", "menn\xE4"}, "032903", "", "Pit\xE4\xE4k\xF6|meid\xE4n|menn\xE4", "038803", "?"},
+        // Not in a statement, nor with a noun subject.
+        {{"Voiko", "sin\xE4", "avata"}, "032903", "", "Voiko|sin\xE4|avata", "032903"},
+        {{"Voiko", "koira", "puhua"}, "030103", "", "Voiko|koira|puhua", "030103", "?"},
+    };
+    RUN_CASES(modal, Question_Rules_Before_Pass_9(E));
+    Set({"Voiko", "sin\xE4", "avata"}, "032903", "", "?");
+    Question_Rules_Before_Pass_9(E);
+    Pass_35(E);
+    EXPECT_EQ(Words(), "Voitko||avata");
+
     // With the person ending of pass 35 and no clitic after the question
     // word, "who" among them.
     const std::pair<std::vector<std::string>, std::string> with_person[] = {
