@@ -207,6 +207,14 @@ Flow First_Group_Rules(Engine& E) {
         noun_request(E);
         return Flow::Finished;
     }
+    // After a modal or "not" the word is the verb the modal governs, last
+    // in the sentence too ("she cannot sleep").
+    if (WHEN(E.Source_Index > 2)) {
+        if (WHEN(in_list(LCase(previous_word(E)), " can cannot could must might may should would not "))) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+    }
     // Rule 27. The last word of the sentence.
     if (WHEN(E.Source_Index + 2 >= E.Source_Count)) {
         noun_request(E);

@@ -197,6 +197,9 @@ TEST(SenseChoice, FirstGroup) {
         {"24: the first word is exempt", {"Walk slowly now", 1}, "v"},
         {"25", {"we saw of walk today", 4}, "Nv"},
         {"26", {.s = "we saw walk today now", .at = 3, .codes = "9503"}, "Nv"},
+        {"after a modal", {"we can walk today now", 3}, "Vv"},
+        {"after a modal, last in the sentence", {"she cannot walk", 3}, "Vv"},
+        {"after 'not', last in the sentence", {"we could not walk", 4}, "Vv"},
         {"27: the last word", {"we saw walk", 3}, "Nv"},
         {"28", {.s = "we saw walk today now", .at = 3, .codes = "0801"}, "Nv"},
     });
