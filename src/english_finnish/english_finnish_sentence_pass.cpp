@@ -159,8 +159,7 @@ bool Is_Stem_Vowel(char c) {
 
 // `body`, which ends in a consonant, in the weak grade with `end` after it
 // (kk k, nt nn, ht hd ...; lk l, before e and i lj; t d, k dropped, p v
-// after a vowel); `unchanged`
-// where no grade applies.
+// after a vowel); `unchanged` where no grade applies.
 Text Weak_Grade_Of_Stem(const Text& body, const Text& end, const Text& unchanged) {
     struct Grade {
         const char* strong;
@@ -193,6 +192,7 @@ Text Person_Stem(const Text& verb, const Text& stem) {
     // Only a stem that is the dictionary form less its last letter (ottaa,
     // otta; lukea, luke) is in the strong grade.
     if (verb == "n\xE4hd\xE4" && stem == "n\xE4ke") return "n\xE4" "e";
+    if (verb == "tehd\xE4" && stem == "teke") return "tee";
     if (Len(verb) < 3 || Left(verb, Len(verb) - 1) != stem || Len(stem) < 3) return stem;
     const long n = Len(stem);
     if (!Is_Stem_Vowel(stem[static_cast<size_t>(n - 1)])) return stem;

@@ -104,6 +104,11 @@ void take_third_person(Engine& E, long q);
 Text Person_Stem(const Text& verb, const Text& stem);
 // The past stem before the first and second persons, in the weak grade.
 Text Past_Person_Stem(const Text& verb, const Text& stem);
+// The stem of slot q's noun, its forms built, before a possessive suffix in
+// the nominative: the strong grade, the illative less its ending ("laukku",
+// "k\xE4te", "huonee", "maa"); empty for a noun used in the plural only or
+// without an illative.
+Text Possessive_Stem(Engine& E, long q);
 
 // The passes and the rules that stand between them, in their order.
 void Rule_Before_Pass_1(Engine& E);

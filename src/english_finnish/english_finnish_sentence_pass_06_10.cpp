@@ -99,12 +99,66 @@ constexpr Text_Pair Genitive_Pronoun[] = {
     {"he", "h\xE4nen"},  {"she", "h\xE4nen"}, {"it", "sen"},
 };
 
+// A subject pronoun after an opening modal question verb: the person ending
+// the modal takes, the genitive "pit\xE4\xE4k\xF6" takes, and whether the
+// ending carries the person so that the pronoun goes.
+struct Modal_Subject {
+    const char* pronouns;
+    const char* ending;
+    const char* genitive;
+    bool dropped;
+};
+constexpr Modal_Subject Modal_Subjects[] = {
+    {" min\xE4 i ", "n", "minun", true},       {" sin\xE4 you ", "t", "sinun", true},
+    {" me we ", "mme", "meid\xE4n", true},       {" te ", "tte", "teid\xE4n", true},
+    {" h\xE4n she ", "", "h\xE4nen", false},    {" se it ", "", "sen", false},
+    {" they ", "vat", "heid\xE4n", false},
+};
+
 // The first verb after the opening auxiliary (at a code position).
 long First_Verb(Engine& E) { return find_codes(E, "03", 3); }
 
 }  // namespace
 
 void Question_Rules_Before_Pass_9(Engine& E) {
+    // A question word, do, does or did, a subject pronoun and a verb: the
+    // do-word has no Finnish of its own; the verb takes the person ending
+    // (pass 35), and after did the past ("Miksi l\xE4hdit?", "Miksi h\xE4n menee?").
+    if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
+                 in_list(LCase(E.token(1)), " what where why how which who "),
+                 in_list(LCase(E.token(3)), " do does did "), codes_at(E, 5, "2903")))) {
+        DO(E.slot(3).clear());
+        DO(E.set_code_at(3, "88"));
+        if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, 7, "pt"));
+    }
+    // An opening modal question verb ("Voiko", "Voisiko", "Olisiko",
+    // "Pit\xE4\xE4k\xF6"), a subject pronoun and a verb: the modal takes the
+    // person ending before its clitic ("Voitko avata", "Voivatko he tulla"),
+    // "pit\xE4\xE4k\xF6" the pronoun's genitive ("Pit\xE4\xE4k\xF6 meid\xE4n menn\xE4");
+    // the verb stays in the infinitive.
+    if (WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " voiko voisiko olisiko pit\xE4\xE4k\xF6 "),
+                 codes_at(E, 3, "2903")))) {
+        const Modal_Subject* subject = nullptr;
+        DO({
+            const Text pronoun = LCase(E.slot(3));
+            for (const Modal_Subject& row : Modal_Subjects)
+                if (in_list(pronoun, row.pronouns)) subject = &row;
+            // The Finnish "he" (they), in small letters, as pass 35 reads it.
+            if (E.slot(3) == "he") subject = &Modal_Subjects[6];
+        });
+        if (subject) {
+            DO({
+                const Text opener = E.slot(1);
+                if (LCase(opener) == "pit\xE4\xE4k\xF6") {
+                    E.slot(3) = subject->genitive;
+                } else {
+                    E.slot(1) = Left(opener, Len(opener) - 2) + subject->ending + Right(opener, 2);
+                    if (subject->dropped) E.slot(3).clear();
+                }
+            });
+            DO(E.set_code_at(3, "88"));
+        }
+    }
     // An opening do, does, did or will: the question verb with the person
     // ending and "ko" or "kö". A noun subject stays in its slot.
     long v = 0;
@@ -138,6 +192,10 @@ void Question_Rules_Before_Pass_9(Engine& E) {
             DO(E.slot(1) = E.slot(v) + clitic);
         } else if (row == 1) {
             DO(E.slot(1) = Person_Stem(verb, form(E, v, row)) + E.Pending_Suffix);
+        } else if (Len(E.Pending_Suffix) > 2) {
+            // The past before the first and second persons: the weak grade
+            // ("n\xE4itk\xF6", "ostitko").
+            DO(E.slot(1) = Past_Person_Stem(verb, form(E, v, row)) + E.Pending_Suffix);
         } else {
             DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix);
         }
@@ -175,6 +233,10 @@ void Pass_9(Engine& E) {
         DO(Case_Ending_For_Preposition(E, E.slot(p + 4), ending, p, row_text, p + 4));
         // The ending takes the vowel harmony of the noun.
         DO(Front_Vowel_Ending(E.slot(p + 4), ending));
+        // The translative before a possessive suffix is "kse" ("avuksesi",
+        // "talokseen").
+        if (WHEN(all(ends_with(ending, "ksi"), in_list(E.slot(p + 2), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "))))
+            ending = Left(ending, Len(ending) - 1) + "e";
         if (WHEN(E.slot(p + 2) == "minun")) E.Pending_Suffix = "ni";
         if (WHEN(E.slot(p + 2) == "sinun")) E.Pending_Suffix = "si";
         if (WHEN(E.slot(p + 2) == "meid\xE4n")) E.Pending_Suffix = "mme";
@@ -201,9 +263,15 @@ void Pass_10(Engine& E) {
         if (WHEN(in_list(E.slot(p), " heid\xE4n h\xE4nen sen "))) E.Pending_Suffix = "nsa";
         build(E, Nominal_Word, p + 2);
         if (WHEN(all(E.Pending_Suffix == "nsa", last_char(E.Case_Form_Table[4]) == "\xE4"))) E.Pending_Suffix = "ns\xE4";
+        // The nominative with the suffix, singular or plural alike, in the
+        // strong grade ("laukkusi", "k\xE4teni"); a noun used in the plural
+        // only keeps the stem of its number.
+        Text stem;
+        DO(stem = Possessive_Stem(E, p + 2));
         long row = 5;
         if (WHEN(E.mark_at(p + 2) == "pl")) row = 6;
-        take_form(E, p + 2, row, E.Pending_Suffix);
+        if (!stem.empty()) DO(E.slot(p + 2) = stem + E.Pending_Suffix);
+        else take_form(E, p + 2, row, E.Pending_Suffix);
         DO(write_codes(E, p, "8888"));
     }
 }

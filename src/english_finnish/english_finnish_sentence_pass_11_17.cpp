@@ -100,12 +100,19 @@ void Imperative_Rule(Engine& E) {
     // An opening unmarked verb: the present stem, in the grade of the first
     // and second persons (odota, lue, anna), which is the imperative.
     E.Slot_Tail.clear();
-    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  "))) {
+    // A question is no imperative: its opening verb ("tehd\xE4" of "Do you ...?",
+    // "voiko") is left to the question rules.
+    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
         split_first_blank(E, 1);
         Text verb;
         DO(verb = E.slot(1));
         build(E, Verb_Word, 1);
-        DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, 1, 1)), Len(E.slot(1)) - E.Case_Form_Cut + 1));
+        // The whole stem takes the word's place: its weak grade can fall in
+        // the part of the word that the table's cut keeps (vet\xE4\xE4, ved\xE4);
+        // both are taken in lower case (the sentence gets its capital later).
+        Text stem;
+        DO(stem = Person_Stem(LCase(verb), LCase(form(E, 1, 1))));
+        DO(E.Case_Form_Table[1] = stem; E.Case_Form_Cut = Len(E.slot(1)));
         take_form_with_tail(E, 1, 1);
         DO(E.set_code_at(1, "xx"));
         // Its definite plural object is the total object, which after an
@@ -224,10 +231,18 @@ void Do_Question_Rule(Engine& E) {
             E.slot(3).clear();
         }
     });
+    Text verb;
+    DO(verb = E.slot(5));
     build(E, Verb_Word, 5);
-    // The past stem after "did", else the present stem.
+    // The first and second persons take the weak grade of the stem
+    // ("ymm\xE4rr\xE4tk\xF6", "n\xE4itk\xF6").
+    const bool first_or_second = in_list(Left(E.Pending_Suffix, Len(E.Pending_Suffix) - 2), " n t mme ");
     if (WHEN(E.mark_at(1) == "pt")) E.Verb_Form_Code = 1;
     const long row = E.Verb_Form_Code == 1 ? 2 : 1;
+    if (first_or_second && row == 1)
+        DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, 5, 1)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
+    if (first_or_second && row == 2)
+        DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, 5, 2)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
     if (row == 1 && Len(E.Pending_Suffix) == 2) {
         // No person ending: the third person singular present.
         const Text clitic = E.Pending_Suffix;
@@ -240,6 +255,11 @@ void Do_Question_Rule(Engine& E) {
     }
     DO(E.set_code_at(1, "88"));
     DO(E.slot(5).clear());
+    // The verb and a pronoun that went into the first slot are absorbed, so
+    // that the pronoun-and-verb pass does not build a form from the emptied
+    // slots (a stray "ko").
+    DO(E.set_code_at(5, "88"));
+    if (E.slot(3).empty()) DO(E.set_code_at(3, "88"));
 }
 
 void Pass_17(Engine& E) {

@@ -82,7 +82,13 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     if (WHEN(E.mark_at(h + 2) == "pl")) E.Plural_Flag = 1;
     // The ending takes the vowel harmony of the noun.
     DO(Front_Vowel_Ending(E.slot(h), ending));
-    take_form(E, h, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending);
+    // The illative of a word in "i" is the illative of the tables, in the
+    // strong grade and with the stem's own vowel ("mereen", "kaupunkiin"),
+    // not the singular stem and "in" ("merein", "kaupungiin").
+    if (WHEN(all(ending == "in", E.Plural_Flag == 0, !E.Case_Form_Table[8].empty())))
+        take_form(E, h, 8);
+    else
+        take_form(E, h, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending);
     if (WHEN(all(E.slot(h + 1) == head_text, E.slot(h + 2) == head_text))) {
         DO(E.slot(h + 1).clear());
         DO(E.slot(h + 2).clear());

@@ -91,7 +91,7 @@ void Pass_35(Engine& E) {
         // words after it.
         Text clitic;
         if (WHEN(all(E.token(E.Source_Count) == "?",
-                     !in_list(LCase(E.token(1)), " what where when why how which ")))) {
+                     !in_list(LCase(E.token(1)), " what where when why how which who ")))) {
             E.Pending_Suffix = Question_Clitic(E);
             clitic = E.Pending_Suffix;
             DO(E.slot(p).clear());
@@ -180,8 +180,22 @@ void Pass_39(Engine& E) {
         // of its own (the negation verb carries the person).
         if (WHEN(all(codes_at(E, p, "7803"), E.mark_at(p) == "  "))) {
             split_first_blank(E, p + 2);
+            Text verb;
+            DO(verb = E.slot(p + 2));
             build(E, Verb_Word, p + 2);
-            take_form_with_tail(E, p + 2, 1);
+            // The present stem after the negation verb is in the weak grade,
+            // as before the first and second persons ("en ymm\xE4rr\xE4").
+            DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, p + 2, 1)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
+            if (in_list(E.mark_at(p + 2), " pt pp ")) {
+                // A past or a perfect after the negation verb is its active
+                // past participle ("ei ostanut", "emme ostaneet", "ei ole
+                // n\xE4hnyt"); the mark goes, so that the simple past of pass 41
+                // does not build a past stem from the participle.
+                take_form_with_tail(E, p + 2, in_list(LCase(E.slot(p)), " eiv\xE4t emme ette ") ? 5 : 4);
+                DO(E.set_mark_at(p + 2, "88"));
+            } else {
+                take_form_with_tail(E, p + 2, 1);
+            }
         }
         E.Slot_Tail.clear();
     }

@@ -149,8 +149,9 @@ void Pass_46(Engine& E) {
 }
 
 void Step_Before_Pass_47(Engine& E) {
-    // An opening unmarked verb: the present stem.
-    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  "))) {
+    // An opening unmarked verb: the present stem. Not in a question, whose
+    // opening verb the question rules have already given its form ("voiko").
+    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
         build(E, Verb_Word, 1);
         take_form(E, 1, 1);
         DO(E.set_code_at(1, "88"));
@@ -175,6 +176,19 @@ bool Plural_Olla(const Text& slot) {
 }
 
 }  // namespace
+
+Text Possessive_Stem(Engine& E, long q) {
+    if (E.Case_Form_Table[8].empty() || ends_with(E.slot(q), "t")) return Text();
+    const Text illative = form(E, q, 8);
+    const long n = Len(illative);
+    if (n < 4 || Right(illative, 1) != "n") return Text();
+    // A long vowel before "seen" ("huoneeseen", "vapaaseen") ends the stem;
+    // "punaiseen" and "k\xE4\xE4nn\xF6kseen" end in the vowel and "n".
+    const bool long_vowel = n > 6 && Mid(illative, n - 5, 1) == Mid(illative, n - 4, 1);
+    if (long_vowel && (ends_with(illative, "seen") || ends_with(illative, "siin"))) return Left(illative, n - 4);
+    if (Mid(illative, n - 2, 1) == "h") return Left(illative, n - 3);
+    return Left(illative, n - 2);
+}
 
 void Pass_47(Engine& E) {
     const long end = pass_end(E);
@@ -205,7 +219,13 @@ void Pass_47(Engine& E) {
         });
         build(E, Nominal_Word, r + 2);
         if (WHEN(all(E.Pending_Suffix == "nsa", ends_with(E.Case_Form_Table[4], "\xE4")))) E.Pending_Suffix = "ns\xE4";
-        if (WHEN(E.mark_at(r + 2) == "pl")) take_form(E, r + 2, 6, E.Pending_Suffix);
+        // The noun with its suffix stands in the nominative, singular or
+        // plural alike ("laukkuni", "k\xE4teni", "avaimensa"), in the strong
+        // grade; a noun used in the plural only keeps the stem of its number.
+        Text stem;
+        DO(stem = Possessive_Stem(E, r + 2));
+        if (!stem.empty()) DO(E.slot(r + 2) = stem + E.Pending_Suffix);
+        else if (WHEN(E.mark_at(r + 2) == "pl")) take_form(E, r + 2, 6, E.Pending_Suffix);
         else take_form(E, r + 2, 5, E.Pending_Suffix);
         DO(write_codes(E, p, "8888"));
         E.Pending_Suffix.clear();

@@ -174,7 +174,9 @@ Flow Verb_Context_Rules(Engine& E) {
     if (E.Word_Class == 0) E.Word_Class = 1;
     if (all(E.Word_Class == 90, cur(E) == "of")) E.Word_Class = 91;
     // Rule B38.
-    if (all(in_list(E.Current_Source_Token, " i you we they he she it "), src(E, 2) == "will"))
+    // The pronoun is compared in lower case: "I" and an opening "We" are
+    // written with a capital.
+    if (all(in_list(LCase(E.Current_Source_Token), " i you we they he she it "), src(E, 2) == "will"))
         E.Source_Index += 2;
     // Rules B39 to B45.
     if (all(cur(E) == "milloin", last_token(E) != "?")) DO(E.slot(O) = "kun");
@@ -189,7 +191,9 @@ Flow Verb_Context_Rules(Engine& E) {
     if (cur(E) == "olisi") E.Word_Class = 84;
     // Rule B46. (A word that begins with a digit or a sign gives its slot no
     // capital: "5 pm" is "kello 17" in the middle of a sentence.)
-    if (capital_letter(written)) Capitalise_Slot(E);
+    // The capital of the pronoun "I" is no name's: inside the sentence its
+    // Finnish ("minä", "en" of "I do not") is written small.
+    if (all(capital_letter(written), !(written == "I" && E.Output_Index > 1))) Capitalise_Slot(E);
     // Rule B47.
     if (all(E.Word_Class == 3, E.Plural_Flag == 1, InStr("aa\xE4\xE4", Right(cur(E), 2)) > 0)) E.Plural_Flag = 0;
     // Rule B48.

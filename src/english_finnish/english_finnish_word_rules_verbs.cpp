@@ -101,7 +101,10 @@ Flow Agent_And_Join_Rules(Engine& E) {
         DO(E.slot(O) = "on");
         E.Word_Class = 95;
     }
-    if (in_list(cur(E), " ei eiv\xE4t ")) E.Word_Class = 78;
+    // The forms of the negation verb with a person of their own ("en", "et",
+    // "emme", "ette", from "I do not" and the like) are negation verbs too, and
+    // so is one that opens the sentence with a capital.
+    if (in_list(LCase(cur(E)), " ei eiv\xE4t en et emme ette ")) E.Word_Class = 78;
     if (all(E.Word_Class < 3, in_list(E.Current_Source_Token, E.Number_Words))) E.Word_Class = 5;
     return Flow::Go_On;
 }

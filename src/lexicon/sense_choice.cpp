@@ -99,6 +99,16 @@ Flow Opening_Rules(Engine& E) {
 }
 
 // Rules 8 to 28.
+// A headword such as "do not" or "you could not": a verb of "not" that is
+// no form of "be".
+bool Negated_Verb_Phrase(const Text& headword) {
+    if (!ends_with(headword, " not")) return false;
+    const Text before = Left(headword, Len(headword) - 4);
+    const long blank = InStrRev(before, " ");
+    const Text verb = blank > 0 ? Mid(before, blank + 1) : before;
+    return !in_list(LCase(verb), " is are am was were be been ");
+}
+
 Flow First_Group_Rules(Engine& E) {
     const Text& w = E.Current_Word;
     // Rule 8. A proper name before the word counts as a noun.
@@ -206,6 +216,16 @@ Flow First_Group_Rules(Engine& E) {
     if (WHEN(last_codes(E, "9503"))) {
         noun_request(E);
         return Flow::Finished;
+    }
+    // After a modal or "not" (a phrase in "not" too: "you do not", but not
+    // "is not", which an adjective follows) the word is the verb the modal
+    // governs, last in the sentence too ("she cannot sleep").
+    if (WHEN(E.Source_Index > 2)) {
+        if (WHEN(any(in_list(LCase(previous_word(E)), " can cannot could must might may should would not "),
+                     Negated_Verb_Phrase(E.Previous_Headword)))) {
+            verb_request(E);
+            return Flow::Finished;
+        }
     }
     // Rule 27. The last word of the sentence.
     if (WHEN(E.Source_Index + 2 >= E.Source_Count)) {

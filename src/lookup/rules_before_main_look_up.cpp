@@ -36,10 +36,8 @@ constexpr const char* Imperative_Objects =
 }  // namespace
 
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
-    // Rule 1. In English the capital "I" is the pronoun: it goes on to the
-    // look-ups, which find it and its phrases ("I have" minulla on).
-    if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "),
-            !(english_source(E) && tok(E) == "I"))) {
+    // Rule 1. In English text "I" is the pronoun, not the numeral one.
+    if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
         DO(New_Slot(E, tok(E), 2));
         return Next::Ends;
     }

@@ -22,6 +22,9 @@ constexpr const char* Replacements_Before_Digits[][2] = {
     {" did have ", " had "},
     {"A-studiossa", "a-studiossa"},
     {"can't", "cannot"},
+    // "won't" is "will not": the split of "n't" below would leave "wo".
+    {"won't", "will not"},
+    {"Won't", "Will not"},
     {"i'm", "i am"},
     {"I'm", "i am"},
     {"[", "("},

@@ -37,6 +37,11 @@ TEST_F(Join, FinnishOutput) {
     EXPECT_EQ(Of({"me", " ", "olla", "."}, en_fi), "Me olemme.");
     EXPECT_EQ(Of({"H\xE4n", " ", "olla", "."}, en_fi), "H\xE4n olla.");
     EXPECT_EQ(Of({"se", " ", "n\xE4\x65\x65", "."}, en_fi), "Se n\xE4kee.");
+    // The closing mark after last slots a rule emptied follows the last word;
+    // a mark inside the sentence keeps its blank.
+    EXPECT_EQ(Of({"ymm\xE4rr\xE4tk\xF6", " ", "", " ", "", "?"}, en_fi), "Ymm\xE4rr\xE4tk\xF6?");
+    EXPECT_EQ(Of({"lasin", " ", "", " ", "", ". "}, en_fi), "Lasin. ");
+    EXPECT_EQ(Of({"avaa", " ", "", " ", ".xcf", " ", "tiedosto", "."}, en_fi), "Avaa .xcf tiedosto.");
 }
 
 TEST_F(Join, CommaKeepsTheNextSentenceInLowerCaseWithinARun) {

@@ -197,6 +197,11 @@ TEST(SenseChoice, FirstGroup) {
         {"24: the first word is exempt", {"Walk slowly now", 1}, "v"},
         {"25", {"we saw of walk today", 4}, "Nv"},
         {"26", {.s = "we saw walk today now", .at = 3, .codes = "9503"}, "Nv"},
+        {"after a modal", {"we can walk today now", 3}, "Vv"},
+        {"after a modal, last in the sentence", {"she cannot walk", 3}, "Vv"},
+        {"after 'not', last in the sentence", {"we could not walk", 4}, "Vv"},
+        {"after a phrase in 'not'", {.s = "you_do_not walk today now", .at = 2, .prev_headword = "you do not"}, "Vv"},
+        {"not after 'is not'", {.s = "it is_not walk today now", .at = 3, .prev_headword = "is not"}, "Nn"},
         {"27: the last word", {"we saw walk", 3}, "Nv"},
         {"28", {.s = "we saw walk today now", .at = 3, .codes = "0801"}, "Nv"},
     });

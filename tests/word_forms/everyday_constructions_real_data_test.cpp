@@ -114,6 +114,8 @@ TEST_F(Everyday_Constructions, TheImperative) {
     const Case cases[] = {
         {"Open the door.", "Avaa ovi."},
         {"Close the window.", "Sulje ikkuna."},
+        // The weak grade inside the part of the word that its forms keep.
+        {"Pull the rope.", "Ved\xE4 k\xF6ysi."},
         {"Help me.", "Auta minua."},
         {"Take a book.", "Ota kirja."},
         {"Write a letter.", "Kirjoita kirje."},

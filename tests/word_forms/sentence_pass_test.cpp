@@ -281,7 +281,8 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
 
     const Case questions[] = {
         {{"Do", "you", "puhua"}, "882903", "", "puhutko||", "882988"},
-        {{"did", "I", "n\xE4hd\xE4"}, "882903", "", "n\xE4kink\xF6||", "882988"},
+        {{"did", "I", "n\xE4hd\xE4"}, "882903", "", "n\xE4ink\xF6||", "882988"},
+        {{"Did", "you", "n\xE4hd\xE4"}, "882903", "", "n\xE4itk\xF6||", "882988"},
         {{"does", "she", "voida"}, "882903", "", "voiko||", "882988"},
         // A noun subject stays.
         {{"does", "koira", "puhua"}, "880103", "", "puhuuko|koira|", "880188"},
@@ -292,6 +293,57 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
         {{"do", "to", "is"}, "889037", "", "do|to|is", "889037", "?"},
     };
     RUN_CASES(questions, Question_Rules_Before_Pass_9(E));
+
+    // A question word, then do, does or did and a subject pronoun: the
+    // do-word goes; did marks the verb's past.
+    const Case question_word[] = {
+        {{"Why", "did", "you", "puhua"}, "05952903", "", "Why||you|puhua", "05882903", "?"},
+        {{"What", "does", "she", "haluta"}, "88882903", "", "What||she|haluta", "88882903", "?"},
+        {{"where", "do", "you", "asua"}, "08032903", "", "where||you|asua", "08882903", "?"},
+        // Not in a statement, nor with a noun subject.
+        {{"Why", "did", "you", "puhua"}, "05952903", "", "Why|did|you|puhua", "05952903"},
+        {{"Why", "does", "koira", "puhua"}, "05880103", "", "Why|does|koira|puhua", "05880103", "?"},
+    };
+    RUN_CASES(question_word, Question_Rules_Before_Pass_9(E));
+    Set({"Why", "did", "you", "puhua"}, "05952903", "", "?");
+    Question_Rules_Before_Pass_9(E);
+    EXPECT_EQ(Marks().substr(6, 2), "pt");
+    Set({"Why", "do", "you", "puhua"}, "05032903", "", "?");
+    Question_Rules_Before_Pass_9(E);
+    EXPECT_EQ(Marks().substr(6, 2), "  ");
+    // An opening modal question verb and a subject pronoun: the modal takes
+    // the person ending, "pit\xE4\xE4k\xF6" the genitive; the verb is left to
+    // stay in the infinitive.
+    const Case modal[] = {
+        {{"Voiko", "sin\xE4", "avata"}, "032903", "", "Voitko||avata", "038803", "?"},
+        {{"voisiko", "me", "puhua"}, "032903", "", "voisimmeko||puhua", "038803", "?"},
+        {{"Voiko", "I", "puhua"}, "032903", "", "Voinko||puhua", "038803", "?"},
+        {{"Voiko", "h\xE4n", "puhua"}, "032903", "", "Voiko|h\xE4n|puhua", "038803", "?"},
+        {{"Voiko", "he", "puhua"}, "032903", "", "Voivatko|he|puhua", "038803", "?"},
+        {{"Pit\xE4\xE4k\xF6", "me", "menn\xE4"}, "032903", "", "Pit\xE4\xE4k\xF6|meid\xE4n|menn\xE4", "038803", "?"},
+        // Not in a statement, nor with a noun subject.
+        {{"Voiko", "sin\xE4", "avata"}, "032903", "", "Voiko|sin\xE4|avata", "032903"},
+        {{"Voiko", "koira", "puhua"}, "030103", "", "Voiko|koira|puhua", "030103", "?"},
+    };
+    RUN_CASES(modal, Question_Rules_Before_Pass_9(E));
+    Set({"Voiko", "sin\xE4", "avata"}, "032903", "", "?");
+    Question_Rules_Before_Pass_9(E);
+    Pass_35(E);
+    EXPECT_EQ(Words(), "Voitko||avata");
+
+    // With the person ending of pass 35 and no clitic after the question
+    // word, "who" among them.
+    const std::pair<std::vector<std::string>, std::string> with_person[] = {
+        {{"Why", "did", "you", "puhua"}, "Why|||puhuit"},
+        {{"Who", "did", "you", "n\xE4hd\xE4"}, "Who|||n\xE4it"},
+        {{"Where", "do", "we", "voida"}, "Where|||voimme"},
+    };
+    for (const auto& [words, after] : with_person) {
+        Set(words, "05952903", "", "?");
+        Question_Rules_Before_Pass_9(E);
+        Pass_35(E);
+        EXPECT_EQ(Words(), after);
+    }
 }
 
 TEST_F(Sentence_Pass, PossessiveSuffixes) {
@@ -300,7 +352,8 @@ TEST_F(Sentence_Pass, PossessiveSuffixes) {
         {{"from", "sinun", "talo"}, "909801", "", "from|sinun|talostasi", "888888"},
         {{"to", "meid\xE4n", "talo"}, "909801", "", "to|meid\xE4n|talollemme", "888888"},
         {{"in", "h\xE4nen", "talo"}, "909801", "", "in|h\xE4nen|talossaan", "888888"},
-        {{"for", "heid\xE4n", "talo"}, "909801", "", "for|heid\xE4n|taloksiin", "888888"},
+        {{"for", "heid\xE4n", "talo"}, "909801", "", "for|heid\xE4n|talokseen", "888888"},
+        {{"for", "sinun", "talo"}, "909801", "", "for|sinun|taloksesi", "888888"},
         {{"in", "minun", "kyl\xE4"}, "909801", "", "in|minun|kyl\xE4ss\xE4ni", "888888"},
         {{"in", "minun", "talo"}, "909801", "....pl", "in|minun|taloissani", "888888"},
     };
@@ -309,7 +362,8 @@ TEST_F(Sentence_Pass, PossessiveSuffixes) {
         {{"minun", "talo"}, "9801", "", "minun|taloni", "8888"},
         {{"heid\xE4n", "talo"}, "9801", "", "heid\xE4n|talonsa", "8888"},
         {{"h\xE4nen", "kyl\xE4"}, "9801", "", "h\xE4nen|kyl\xE4ns\xE4", "8888"},
-        {{"minun", "talo"}, "9801", "..pl", "minun|taloini", "8888"},
+        // The nominative plural with a suffix is the singular's ("taloni").
+        {{"minun", "talo"}, "9801", "..pl", "minun|taloni", "8888"},
         {{"your", "talo"}, "9801", "", "your|talo", "8888"},
     };
     RUN_CASES(pass_10, Pass_10(E));
@@ -364,6 +418,8 @@ TEST_F(Sentence_Pass, CodeCleanUpWordOrderAndVerbStems) {
     const Case imperative[] = {
         {{"puhua paljon", "talo"}, "0301", "", "puhu paljon|talo", "xx01"},
         {{"puhua", "talo"}, "0301", "pt..", "puhua|talo", "0301"},
+        // A question opens with its verb ("voiko"), not with an imperative.
+        {{"voiko", "sin\xE4"}, "0329", "", "voiko|sin\xE4", "0329", "?"},
     };
     RUN_CASES(imperative, Imperative_Rule(E));
 
@@ -407,12 +463,14 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
     RUN_CASES(plural_subject, Plural_Subject_Rule(E));
 
     const Case do_question[] = {
-        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "puhutko||", "882903", "?"},
-        {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko||", "882903", "?"},
-        {{"Tehd\xE4", "h\xE4n", "puhua"}, "032903", "", "puhuuko|h\xE4n|", "882903", "?"},
-        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "882903", "?"},
+        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "puhutko||", "888888", "?"},
+        {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko||", "888888", "?"},
+        {{"Tehd\xE4", "h\xE4n", "puhua"}, "032903", "", "puhuuko|h\xE4n|", "882988", "?"},
+        {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "888888", "?"},
+        // The first and second persons take the weak grade.
+        {{"Tehd\xE4", "sin\xE4", "n\xE4hd\xE4"}, "032903", "", "n\xE4" "etk\xF6||", "888888", "?"},
         // A verb slot of several words: the harmony of the verb itself.
-        {{"Tehd\xE4", "he", "puhua paljon"}, "032903", "", "puhuvatko paljon||", "882903", "?"},
+        {{"Tehd\xE4", "he", "puhua paljon"}, "032903", "", "puhuvatko paljon||", "888888", "?"},
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "Tehd\xE4|sin\xE4|puhua", "032903", "."},
     };
     RUN_CASES(do_question, Do_Question_Rule(E));
@@ -629,6 +687,10 @@ TEST_F(Sentence_Pass, VerbFormsWithoutAPronounAndAfterAuxiliaries) {
     } left_endings[] = {
         {{{"en", "puhua"}, "7803", "", "en|puhu", ""}, Pass_39, "ko"},
         {{{"en", "puhua"}, "7803", "pt", "en|puhua", ""}, Pass_39, "ko"},
+        // The weak grade; a past or a perfect is the active past participle.
+        {{{"ei", "n\xE4hd\xE4"}, "7803", "", "ei|n\xE4" "e", ""}, Pass_39, "ko"},
+        {{{"en", "puhua"}, "7803", "  pt", "en|puhunut", ""}, Pass_39, "ko"},
+        {{{"emme", "n\xE4hd\xE4"}, "7803", "  pp", "emme|n\xE4hneet", ""}, Pass_39, "ko"},
         {{{"puhua"}, "03", "pt", "puhui", ""}, Pass_41, "n"},
         {{{"te", "olisi", "voida"}, "298403", "", "te||voisi", ""}, Pass_36, "mme"},
         {{{"minun", "auto", "talo"}, "980101", "", "minun|auton|taloni", ""}, Pass_47, "maan"},
@@ -712,11 +774,14 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
     Step_Before_Pass_47(E);
     EXPECT_EQ(Words(), "puhu|talo");
     EXPECT_EQ(E.Class_Codes, "8801");
+    Set({"Voiko", "avata"}, "0303", "", "?");
+    Step_Before_Pass_47(E);
+    EXPECT_EQ(Words(), "Voiko|avata");
 
     const Case pass_47[] = {
         {{"Minun", "talo"}, "9801", "", "minun|taloni", "8888"},
         {{"h\xE4nen", "kyl\xE4"}, "9801", "", "h\xE4nen|kyl\xE4ns\xE4", "8888"},
-        {{"meid\xE4n", "talo"}, "9801", "..pl", "meid\xE4n|taloimme", "8888"},
+        {{"meid\xE4n", "talo"}, "9801", "..pl", "meid\xE4n|talomme", "8888"},
         {{"minun", "auto", "talo"}, "980101", "", "minun|auton|taloni", "888801"},
     };
     RUN_CASES(pass_47, Pass_47(E));
