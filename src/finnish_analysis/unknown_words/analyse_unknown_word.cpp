@@ -26,11 +26,6 @@ namespace {
 // that begins with "-" into the token).
 template <class F>
 bool Keeping_Token(Engine& E, F&& stage) {
-    // An empty part (the rest after a cut at the last letter) is no word.
-    if (E.Current_Word.empty()) {
-        E.Found_Flag = 0;
-        return false;
-    }
     const long i = E.Source_Index;
     const Text token = Token(E);
     DO(stage());
