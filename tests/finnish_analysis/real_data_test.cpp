@@ -33,6 +33,10 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Tuliko h\xE4n?", "id"},
         {"Onko h\xE4n kotona?", "Is"},
         {"Ostin ven\xE4l\xE4isen auton.", "Russian"},
+        // The first word of a sentence: the word before it reads as empty.
+        {"Avaimet ovat lattialla.", "keys"},
+        {"He myiv\xE4t auton.", "sold"},
+        {"Kaupungissa on monta puistoa.", "city"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes

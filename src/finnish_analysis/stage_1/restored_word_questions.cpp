@@ -1,5 +1,6 @@
 // Stage 1: the restored word, questions, participles and possessive forms.
 #include "finnish_analysis/stage_1/stage_1.h"
+#include "english_forms/english_forms.h"
 
 namespace kv::analysis {
 
@@ -13,10 +14,11 @@ Flow Hold_Verb(Engine& E, const char* auxiliary, long n) {
     return Flow::Finished;
 }
 
-// Every occurrence of `verb` in the slot removed.
+// Every occurrence of `verb` in the slot removed, as a whole word (the
+// "be " of "maybe " stays).
 bool Drop_Verb(Engine& E, const char* verb) {
     if (!begins_with(slot(E), verb)) return false;
-    slot(E) = Replace(slot(E), verb, "");
+    slot(E) = word_forms::Replace_Words(slot(E), verb, "");
     E.Word_Class = 5;
     return true;
 }

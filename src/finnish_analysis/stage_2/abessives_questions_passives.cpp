@@ -97,9 +97,11 @@ const Row Rows_37_To_45[] = {
                                           flag_before(E, 1) > 0);
      },
      .look = {{{3, "a"}}}, .guard = Guard::Verb, .verb_form = 2, .suffix = " by"},
-    // "on" + a participle in -vaa before a punctuation mark: "must".
+    // "on" + a participle in -vaa before a punctuation mark: "must". At the
+    // first word there is no word before it to read: the test holds (the
+    // write of "must" before the sentence is skipped).
     {.n = 38, .list = " vaa v\xE4\xE4 ",
-     .when = [](Engine& E) { return all(word_at(E, 1) != " ", word_at(E, -2) == "on"); }, .look = {{{3, "a"}}},
+     .when = [](Engine& E) { return all(word_at(E, 1) != " ", E.token(E.Source_Index - 2) == "on"); }, .look = {{{3, "a"}}},
      .then = [](Engine& E) {
          DO(E.slot(E.Output_Index - 2) = "must");
          return Flow::Finished;

@@ -2,6 +2,7 @@
 #include "finnish_analysis/stage_3/stage_3.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
+#include "english_forms/english_forms.h"
 
 namespace kv::analysis {
 
@@ -47,7 +48,7 @@ const Row Rows[] = {
     {.n = 24, .list = " neena neen\xE4 ", .look = {{{5, "a"}, {6, "ttaa"}}},
      .then = [](Engine& E) {
          E.Pending_Word = "as";
-         if (Left(slot(E), 3) == "be ") DO(slot(E) = Replace(slot(E), "be ", ""));
+         if (Left(slot(E), 3) == "be ") DO(slot(E) = word_forms::Replace_Words(slot(E), "be ", ""));
          E.Verb_Form_Code = 0;
          return Flow::Finished;
      }},

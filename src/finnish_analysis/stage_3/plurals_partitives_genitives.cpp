@@ -2,6 +2,7 @@
 #include "finnish_analysis/stage_3/stage_3.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
+#include "english_forms/english_forms.h"
 
 namespace kv::analysis {
 
@@ -46,7 +47,7 @@ const Row Rows[] = {
     {.n = 25, .list = " neiden ", .look = {{{6, "da"}, {6, "a"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          if (Left(slot(E), 3) == "be ") {
-             DO(slot(E) = Replace(slot(E), "be ", ""));
+             DO(slot(E) = word_forms::Replace_Words(slot(E), "be ", ""));
          } else {
              Verb_Form(E, 3);
          }

@@ -2,6 +2,7 @@
 #include "finnish_analysis/stage_3/stage_3.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
+#include "english_forms/english_forms.h"
 
 namespace kv::analysis {
 
@@ -108,7 +109,7 @@ const Row Rows[] = {
     {.n = 33, .list = " telivat teliv\xE4t ", .look = {{{7, "ella"}}}, .verb_form = 1},
     {.n = 34, .list = " matkin m\xE4tkin ", .look = {{{6, "pi"}}},
      .then = [](Engine& E) {
-         DO(slot(E) = "even the " + Replace(slot(E), "more ", "most "));
+         DO(slot(E) = "even the " + word_forms::Replace_Words(slot(E), "more ", "most "));
          return Flow::Finished;
      }},
     {.n = 35, .list = " itu ity ", .look = {{{1, "taa"}}}, .verb_form = 2},

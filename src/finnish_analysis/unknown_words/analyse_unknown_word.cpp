@@ -26,11 +26,6 @@ namespace {
 // that begins with "-" into the token).
 template <class F>
 bool Keeping_Token(Engine& E, F&& stage) {
-    // An empty part (the rest after a cut at the last letter) is no word.
-    if (E.Current_Word.empty()) {
-        E.Found_Flag = 0;
-        return false;
-    }
     const long i = E.Source_Index;
     const Text token = Token(E);
     DO(stage());
@@ -145,8 +140,11 @@ void Short_Word_Block(Engine& E) {
     DO(E.slot(E.Output_Index) = name);
 }
 
-// Runs a phase with errors ignored: a fault ends the phase and the next one
-// runs. True when the phase ends the analysis.
+// Runs a phase: the call is one statement of the analysis, which runs with
+// errors ignored. Inside the phase every statement that can fault is its
+// own DO and every test that can fault its own WHEN (or cannot fault), so
+// a fault skips only that statement, as in the analyser's stages; nothing
+// reaches this wrapper. True when the phase ends the analysis.
 template <class F>
 bool Ends(Engine& /*E*/, F&& phase) {
     Flow flow = Flow::Go_On;

@@ -72,16 +72,17 @@ Flow Unknown_Names(Engine& E) {
         Withdraw(E);
     }
     E.Current_Word = w;
-    // A case ending is cut: the name keeps the capitals of the token, the
+    // A case ending (a blank and the word's last three letters in the
+    // columns) is cut: the name keeps the capitals of the token, the
     // ending's preposition is pending.
     Text name = token;
-    Text preposition;
-    if (all(Len(w) > 3, Case_Preposition(E, Right(w, 3), preposition))) {
-        E.Unknown_Position = InStr(E.Case_Ending_Columns, " " + Right(w, 3) + " ");
-        E.Pending_Word = preposition;
-        E.Current_Word = Left(w, Len(w) - 3);
+    E.Unknown_Position = InStr(E.Case_Ending_Columns, " " + Right(w, 3));
+    if (E.Unknown_Position > 0) {
+        const long p = E.Unknown_Position;
+        DO(E.Pending_Word = Trim(Mid(E.Preposition_Columns, p + 1, InStr(p + 1, E.Case_Ending_Columns, " ") - p)));
+        DO(E.Current_Word = Left(w, Len(w) - 3));
         DO(Mid_Set(E.Current_Word, 1, 1, UCase(Left(E.Current_Word, 1))));
-        name = Left(token, Len(token) - 3);
+        DO(name = Left(token, Len(token) - 3));
     }
     Keep_As_Name(E, name);
     E.Headword = E.Current_Word;

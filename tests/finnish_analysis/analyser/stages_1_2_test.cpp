@@ -81,6 +81,11 @@ TEST_F(Stage_Rules, SpecialWordsQuestionsAndHeldVerbs) {
         // verb in the one slot.
         {"puuttuuko", 1, "", "does", 89, "", 0, 0, 0, "lack"},
         {"kuunteliko", 1, "", "did listen", 62},
+        // A participle in -vaa before a sign, after "on": "on" becomes
+        // "must". First in the sentence the word before it cannot be read,
+        // so the rule takes it as "on" all the same.
+        {"on puhuvaa", 2, "", "speak", 3},
+        {"puhuvaa", 1, "", "speak", 3},
     };
     for (const auto& c : cases) Expect(c);
 }
@@ -101,6 +106,13 @@ TEST_F(Stage_Rules, CommonEndingsAfterTheSecondStage) {
         {"xyzzyssa", 1, "", nullptr},
     };
     for (const auto& c : cases) Expect(c);
+}
+
+// A participle in -neita whose verb is "be ..." loses every "be " that stands
+// as a word, never one inside a longer word ("tube ").
+TEST_F(Stage_Rules, BeIsDroppedAsAWholeWord) {
+    Load_Fixture({{"ajaa", 3, "be on the tube ride"}});
+    Expect({"ajaneita", 1, "", "on the tube ride", 5});
 }
 
 // The negated passive: after a negation verb "tehdä" is tried as "tehdään".

@@ -47,6 +47,24 @@ TEST_F(Stage3_Blocks, PossessivesCliticsInfinitives) {
     Expect_All(Stage3_Possessives_Clitics_Infinitives, cases);
 }
 
+// "Every occurrence" of a word in the slot is replaced where it stands as a
+// word: the "be " of "tube " and the "more " of "evermore " stay.
+TEST_F(Stage3_Blocks, SlotReplacementsTakeWholeWords) {
+    Load_Fixture({{"ajaa", 3, "be on the tube ride"}, {"isompi", 5, "more evermore big"}});
+    const Block_Case participle_plurals[] = {
+        {{"ajaneiden", 1, "", "on the tube ride", 5, "", 0, 0, 1}},
+    };
+    Expect_All(Stage3_Plurals_Partitives_Genitives, participle_plurals);
+    const Block_Case essives[] = {
+        {{"ajaneena", 1, "", "on the tube ride", 3, "as"}},
+    };
+    Expect_All(Stage3_Past_Conditional_Kin, essives);
+    const Block_Case comparatives[] = {
+        {{"isommatkin", 1, "", "even the most evermore big", 5}},
+    };
+    Expect_All(Stage3_Purpose_Participles_Personal_Possessives, comparatives);
+}
+
 // Rule 37: the verb form first, then "after has" (or "have" after a
 // plural); "kaaduttua" is "fall" before its form is made.
 TEST_F(Stage3_Blocks, AfterHavingDone) {

@@ -119,6 +119,8 @@ TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceIsAnalysedLikeAnyOthe
         // After another name: split only into nouns and names, else a name
         // as written.
         {"Matti Virtasen", "Virtasen", 2, "", 0},
+        // Its case ending cut, the ending's preposition pending.
+        {"Matti Virtasella", "Virtase", 2, "on", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -129,6 +131,32 @@ TEST_F(Unknown_Word_Test, ACapitalisedWordInsideTheSentenceIsAnalysedLikeAnyOthe
         EXPECT_EQ(r.pending, c.pending);
         EXPECT_EQ(r.genitive, c.genitive);
         EXPECT_EQ(r.slots_added, 1);
+    }
+}
+
+// A statement that fails (here the write of a slot past the end of the
+// array) is skipped, and the rest of its rule still runs: the word is found
+// with the class and the pending word of its row, and no later phase runs.
+TEST_F(Unknown_Word_Test, AFailingStatementSkipsOnlyItself) {
+    const struct {
+        const char* word;
+        long word_class;
+        const char* pending;
+    } cases[] = {
+        {"helsinkil\xE4isen", 1, ""},  // a residence word in the genitive
+        {"oululaisella", 2, "on"},     // a locative of an origin adjective
+        {"imatrankosken", 2, ""},      // a rapids name in the genitive
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        Sentence(std::string("n\xE4in ") + c.word, 2);
+        E.Output_Index = E.Output_Slots.Hi();
+        const Unknown_Result r = Analyse();
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.slots_added, 1);
+        EXPECT_EQ(r.word_class, c.word_class);
+        EXPECT_EQ(r.pending, c.pending);
+        EXPECT_TRUE(host.words_not_found.empty());
     }
 }
 
