@@ -4,6 +4,11 @@
 //   kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word]
 //   kavrel-translate [--data DIR] --forms WORD | --verb-forms WORD
 //
+// --word looks one word (or phrase) up as the dictionary window does and
+// prints its headword, its translation and the word class the look-up gave
+// it (the class the rules read), tab-separated; a word not found prints the
+// word and an empty translation.
+//
 // --forms prints the case-form table of a Finnish nominal, --verb-forms that
 // of a Finnish verb: one line per row 1 to 10, the row number, a blank and
 // the form that row gives (the word less Case_Form_Cut letters, then the
@@ -178,7 +183,8 @@ int main(int argc, char** argv) {
         std::string translation;
         if (E.Found_Flag > 0 && !kv::is_blank(base)) {
             translation = E.Output_Slots.Get_Or(E.Output_Index, "");
-            host.Out(kv::Restore_User_Marks(base) + "\t" + kv::Restore_User_Marks(translation) + "\n");
+            host.Out(kv::Restore_User_Marks(base) + "\t" + kv::Restore_User_Marks(translation) + "\t" +
+                     std::to_string(E.Word_Class) + "\n");
         } else {
             host.Out(kv::Restore_User_Marks(word) + "\t\n");
         }
