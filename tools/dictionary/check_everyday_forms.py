@@ -47,8 +47,9 @@ def look_up(harness, data, words):
                  % (len(lines), len(words), out.returncode, out.stderr.decode("utf-8", "replace")[-500:]))
     result = {}
     for word, line in zip(words, lines):
-        head, _, translation = line.partition("\t")
-        result[word] = (head.strip(), translation.strip())
+        # headword, translation and (for a word found) the look-up's class
+        head, _, rest = line.partition("\t")
+        result[word] = (head.strip(), rest.partition("\t")[0].strip())
     return result
 
 

@@ -4,6 +4,12 @@
 //   kavrel-translate [--direction fi-en|en-fi] [--data DIR] [--tokens] [--word | --words]
 //   kavrel-translate [--data DIR] --forms WORD | --verb-forms WORD
 //
+// --word looks one word (or phrase) up as the dictionary window does and
+// prints its headword, its translation and the word class the look-up gave
+// it (the class the rules read), tab-separated; a word not found prints the
+// word and an empty translation. --words does the same for each line of the
+// input, in one engine.
+//
 // --forms prints the case-form table of a Finnish nominal, --verb-forms that
 // of a Finnish verb: one line per row 1 to 10, the row number, a blank and
 // the form that row gives (the word less Case_Form_Cut letters, then the
@@ -206,7 +212,8 @@ int main(int argc, char** argv) {
             std::string base = E.Headword.empty() ? word : E.Headword;
             if (E.Found_Flag > 0 && !kv::is_blank(base)) {
                 const std::string translation = E.Output_Slots.Get_Or(E.Output_Index, "");
-                host.Out(kv::Restore_User_Marks(base) + "\t" + kv::Restore_User_Marks(translation) + "\n");
+                host.Out(kv::Restore_User_Marks(base) + "\t" + kv::Restore_User_Marks(translation) + "\t" +
+                         std::to_string(E.Word_Class) + "\n");
             } else {
                 host.Out(kv::Restore_User_Marks(word) + "\t\n");
             }
