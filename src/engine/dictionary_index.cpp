@@ -139,6 +139,10 @@ uint32_t Key_Code(std::string_view key) {
 void Bucket_Key_Index::Build(std::string_view keys) {
     source_.assign(keys);
     built_ = true;
+    Build_Map(keys);
+}
+
+void Bucket_Key_Index::Build_Map(std::string_view keys) {
     first_.clear();
     // The form: "*" and three characters other than "*", over and over, and
     // a closing "*". Then "*" + key can only be found at a key's "*", as a
@@ -162,6 +166,10 @@ long Bucket_Key_Index::Bucket_Of(std::string_view keys, std::string_view key) {
 
 long Bucket_Key_Index::Position_Of(std::string_view keys, std::string_view key) {
     if (!built_ || keys != source_) Build(keys);
+    return Find(keys, key);
+}
+
+long Bucket_Key_Index::Find(std::string_view keys, std::string_view key) const {
     if (well_formed_ && !key.empty() && key.size() <= 3) {
         if (key.find('*') != std::string_view::npos) return 0;
         const auto found = first_.find(Key_Code(key));
@@ -169,6 +177,23 @@ long Bucket_Key_Index::Position_Of(std::string_view keys, std::string_view key) 
         return found == first_.end() ? 0 : 4 * found->second - 3;
     }
     return InStr(keys, "*" + Text(key));
+}
+
+void Bucket_Keys::Keep_Current() const {
+    if (built_ && built_at_ == Changes()) return;
+    index_.Build_Map(str());
+    built_ = true;
+    built_at_ = Changes();
+}
+
+long Bucket_Keys::Position_Of(std::string_view key) const {
+    Keep_Current();
+    return index_.Find(str(), key);
+}
+
+long Bucket_Keys::Bucket_Of(std::string_view key) const {
+    const long p = Position_Of(key);
+    return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
 }
 
 }  // namespace kv

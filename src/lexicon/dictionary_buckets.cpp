@@ -30,7 +30,7 @@ std::string_view Trimmed(std::string_view s) {
 // off the four-character steps of the index, and no later word would be
 // found: such a line is skipped. A key whose lines come back after other keys
 // adds them to its first bucket, where the selection finds them.
-void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& keys, bool english) {
+void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_Keys& keys, bool english) {
     const File_Bytes file(E.File_Path(name));
     if (!file.Readable()) {
         Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
@@ -46,10 +46,13 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& k
     // The bucket of each line first, with the room each bucket needs, so that
     // every bucket is then filled at its size.
     std::vector<uint32_t> line_buckets;
+    // Where each line stands in the file, for the second pass.
+    std::vector<std::string_view> line_texts;
     std::vector<size_t> room(static_cast<size_t>(std::max(buckets.Hi(), 0L)) + 1, 0);
     Line_Reader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
+        line_texts.push_back(line);
         const size_t semicolon = line.find(';');
         Text key(semicolon == std::string_view::npos ? std::string_view()
                                                      : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3))));
@@ -88,13 +91,12 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& k
             Text& b = buckets[k];
             b.reserve(b.size() + room[static_cast<size_t>(k)]);
         }
-    Line_Reader again(bytes);
-    for (const uint32_t to : line_buckets) {
-        again.Next(line);
+    for (size_t k = 0; k < line_buckets.size(); ++k) {
+        const uint32_t to = line_buckets[k];
         if (to == 0) continue;
         Text& b = buckets[to];
         b += "\r\n";
-        b += line;
+        b += line_texts[k];
     }
     if (skipped > 0)
         Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");
@@ -147,10 +149,9 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     const char language = finnish ? 'S' : 'E';
     if ((E.Current_Bucket_Key == first && E.Current_Bucket_Language == language) || key.empty()) return;
 
-    const Text& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
+    const Bucket_Keys& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
     const Bucket_Array& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
-    Bucket_Key_Index& key_index = finnish ? E.Finnish_Key_Index : E.English_Key_Index;
-    const long n = key_index.Bucket_Of(index, key);
+    const long n = index.Bucket_Of(key);
     if (n > 0 && buckets.Has(n)) E.Current_Dictionary_Bucket.Select(buckets, n);
     else E.Current_Dictionary_Bucket = "xxx";
     E.Yield();
