@@ -5,12 +5,34 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kv {
 
 namespace {
 
-// The number of line feeds in a text, eight bytes at a time.
+// The number of line feeds in a text, sixteen bytes at a time where the
+// processor has SSE2, else eight.
 size_t Line_Feeds(std::string_view s) {
+#if defined(__SSE2__)
+    const char* p = s.data();
+    const size_t n = s.size();
+    size_t count = 0, k = 0;
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (k + 16 <= n) {
+        // Each lane counts to at most 255 before the counts are added up.
+        __m128i lanes = zero;
+        for (int round = 0; round < 255 && k + 16 <= n; ++round, k += 16)
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)), lf));
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    }
+    for (; k < n; ++k) count += p[k] == '\n';
+    return count;
+#else
     constexpr uint64_t Ones = 0x0101010101010101ull;
     constexpr uint64_t Lows = 0x7F7F7F7F7F7F7F7Full;
     size_t count = 0;
@@ -24,6 +46,7 @@ size_t Line_Feeds(std::string_view s) {
     }
     for (; k < s.size(); ++k) count += s[k] == '\n';
     return count;
+#endif
 }
 
 }  // namespace

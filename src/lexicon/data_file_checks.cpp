@@ -130,6 +130,13 @@ constexpr std::array<int8_t, 256> Hex_Values = [] {
 
 inline int Hex_Digit(char c) { return Hex_Values[static_cast<unsigned char>(c)]; }
 
+// The number of LF bytes in p[from, to).
+size_t Count_Line_Feeds(const char* p, size_t from, size_t to) {
+    size_t count = 0;
+    for (size_t i = from; i < to; ++i) count += p[i] == '\n';
+    return count;
+}
+
 // The start of the first line at or after `from` that begins with `mark`
 // (five characters), or npos.
 size_t Find_Line_Beginning(std::string_view bytes, size_t from, const char* mark) {
@@ -197,23 +204,6 @@ bool Line_Ends_Sound(std::string_view bytes) {
     return controls == 2 * pairs;
 }
 
-size_t Count_Line_Feeds(const char* p, size_t from, size_t to) {
-    size_t count = 0;
-    size_t i = from;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (i + 16 <= to) {
-        __m128i c = zero;
-        for (int k = 0; k < 255 && i + 16 <= to; ++k, i += 16)
-            c = _mm_sub_epi8(c, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf));
-        const __m128i sums = _mm_sad_epu8(c, zero);
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; i < to; ++i) count += p[i] == '\n';
-    return count;
-}
 
 Text Check_Word_List_Bytes(std::string_view bytes) {
     // (Sound line ends leave no line to check.)

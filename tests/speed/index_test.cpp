@@ -2,8 +2,9 @@
 // search of " w ", the dictionary's key and headword indexes against InStr,
 // the word lists read from memory against the file, the synonym index against
 // the search of the section, the irregular verbs' indexes against InStr, the
-// counting passes of the data checks against plain loops. Texts are drawn at random from a few characters
-// (those that frame words and lines among them), so every edge is met often.
+// counting pass of the data checks against the plain test. Texts are drawn
+// at random from a few characters (those that frame words and lines among
+// them), so every edge is met often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/data_file_checks.h"
+#include "runtime/files.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {
@@ -97,10 +99,11 @@ TEST(Irregular_Verbs, ThePlacesOfPastFormsAndParticiplesAreThoseTheSearchFinds) 
     }
 }
 
-// The counting passes of the data-file checks (sixteen bytes at a time)
-// against plain loops, on bytes around the line ends, the control characters
+// The counting pass of the data-file checks and the search for a line's end
+// (sixteen bytes at a time) against the plain test of each control character
+// and the plain search, on bytes around the line ends, the control characters
 // and the bytes of 0x80 and above, short and longer than a run of counts.
-TEST(Data_Checks, TheCountingPassesGiveWhatPlainLoopsGive) {
+TEST(Data_Checks, TheLineEndsAreSoundAsThePlainTestOfEachControlCharacterFindsThem) {
     std::mt19937 random(67);
     auto sound = [](std::string_view b) {
         const size_t n = b.size();
@@ -125,11 +128,11 @@ TEST(Data_Checks, TheCountingPassesGiveWhatPlainLoopsGive) {
         }
         if (random() % 4 != 0) bytes += "\r\n";
         ASSERT_EQ(Line_Ends_Sound(bytes), sound(bytes)) << round;
-        const size_t from = bytes.empty() ? 0 : random() % bytes.size();
-        const size_t to = from + (bytes.size() - from == 0 ? 0 : random() % (bytes.size() - from + 1));
-        ASSERT_EQ(Count_Line_Feeds(bytes.data(), from, to),
-                  static_cast<size_t>(std::count(bytes.begin() + from, bytes.begin() + to, '\n')))
-            << round;
+        // The search for a line's end, from every place.
+        for (size_t from = 0; from <= bytes.size() + 1; from += 1 + random() % 7) {
+            const size_t plain = from < bytes.size() ? bytes.find_first_of("\r\n", from) : std::string::npos;
+            ASSERT_EQ(Find_Line_End(bytes, from), plain) << round << " from " << from;
+        }
     }
 }
 
