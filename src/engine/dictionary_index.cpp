@@ -109,10 +109,28 @@ void Bucket_Array::Build_Index(long n) const {
     add(0);
     for (size_t p = b.find('\n'); p != std::string_view::npos; p = b.find('\n', p + 1)) add(p + 1);
     auto word = [&](const Headword& h) { return b.substr(h.line_feed, h.length); };
-    std::sort(headwords_.begin() + span.first, headwords_.end(), [&](const Headword& x, const Headword& y) {
-        const int c = word(x).compare(word(y));
-        return c != 0 ? c < 0 : x.line_feed < y.line_feed;
+    // Sorted by headword, then by place: each with its first eight bytes as a
+    // number (big-endian, zeros after a shorter word), which orders two
+    // headwords as their texts do wherever the numbers differ.
+    struct Keyed {
+        uint64_t prefix;
+        Headword h;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(headwords_.size() - span.first);
+    for (auto at = headwords_.begin() + span.first; at != headwords_.end(); ++at) {
+        const std::string_view w = word(*at);
+        uint64_t prefix = 0;
+        for (size_t k = 0; k < 8; ++k)
+            prefix = prefix << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
+        keyed.push_back({prefix, *at});
+    }
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
+        if (x.prefix != y.prefix) return x.prefix < y.prefix;
+        const int c = word(x.h).compare(word(y.h));
+        return c != 0 ? c < 0 : x.h.line_feed < y.h.line_feed;
     });
+    for (size_t k = 0; k < keyed.size(); ++k) headwords_[span.first + k] = keyed[k].h;
     span.count = static_cast<uint32_t>(headwords_.size() - span.first);
 }
 
