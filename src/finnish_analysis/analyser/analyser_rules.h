@@ -59,10 +59,22 @@ struct Ending_List {
     uint64_t entry_ends = 0;  // the last two characters of each entry (of one: a blank and it)
     uint64_t pairs = 0;       // every two characters that stand together in the text
     uint64_t letters = 0;     // every character of the text
+    // Sets of 256 of three characters: the last three of each entry of three
+    // or more, and every three that stand together in the text.
+    uint64_t entry_ends_3[4] = {0, 0, 0, 0};
+    uint64_t triples[4] = {0, 0, 0, 0};
 
     static constexpr uint64_t Bit(unsigned char c) { return uint64_t{1} << (c & 63); }
     static constexpr uint64_t Bit(unsigned char before, unsigned char c) {
         return uint64_t{1} << ((before * 31u + c) & 63);
+    }
+    static constexpr unsigned Place_3(unsigned char a, unsigned char b, unsigned char c) {
+        return (a * 961u + b * 31u + c) & 255u;
+    }
+    static constexpr bool Has_3(const uint64_t (&set)[4], std::string_view t) {
+        const unsigned k = Place_3(static_cast<unsigned char>(t[t.size() - 3]),
+                                   static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back()));
+        return (set[k >> 6] >> (k & 63) & 1) != 0;
     }
     // (Implicit: the rows are written with their lists as literals.)
     constexpr Ending_List(const char* s) : text(s) {
@@ -73,24 +85,31 @@ struct Ending_List {
             const auto before = static_cast<unsigned char>(j > 0 ? s[j - 1] : ' ');
             letters |= Bit(c);
             if (j > 0) pairs |= Bit(before, c);
+            const unsigned place = j > 1 ? Place_3(static_cast<unsigned char>(s[j - 2]), before, c) : 0;
+            if (j > 1) triples[place >> 6] |= uint64_t{1} << (place & 63);
             if (c == ' ') {
                 run = 0;
                 continue;
             }
             if (++run > longest) longest = run;
-            if (j + 1 == length || s[j + 1] == ' ') entry_ends |= Bit(before, c);
+            if (j + 1 == length || s[j + 1] == ' ') {
+                entry_ends |= Bit(before, c);
+                if (run >= 3) entry_ends_3[place >> 6] |= uint64_t{1} << (place & 63);
+            }
         }
     }
     constexpr operator const char*() const { return text; }
     // Whether `t` (not empty) may be one of the entries.
     bool May_Be_Entry(std::string_view t) const {
         const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
+        if (t.size() >= 3 && !Has_3(entry_ends_3, t)) return false;
         return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
     }
     // Whether `t` (not empty) may occur in the text.
     bool May_Occur(std::string_view t) const {
         const auto c = static_cast<unsigned char>(t.back());
         if (t.size() == 1) return (letters & Bit(c)) != 0;
+        if (t.size() >= 3 && !Has_3(triples, t)) return false;
         return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
     }
 };
