@@ -46,13 +46,10 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_
     // The bucket of each line first, with the room each bucket needs, so that
     // every bucket is then filled at its size.
     std::vector<uint32_t> line_buckets;
-    // Where each line stands in the file, for the second pass.
-    std::vector<std::string_view> line_texts;
     std::vector<size_t> room(static_cast<size_t>(std::max(buckets.Hi(), 0L)) + 1, 0);
     Line_Reader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
-        line_texts.push_back(line);
         const size_t semicolon = line.find(';');
         Text key(semicolon == std::string_view::npos ? std::string_view()
                                                      : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3))));
@@ -91,12 +88,13 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_
             Text& b = buckets[k];
             b.reserve(b.size() + room[static_cast<size_t>(k)]);
         }
-    for (size_t k = 0; k < line_buckets.size(); ++k) {
-        const uint32_t to = line_buckets[k];
+    Line_Reader again(bytes);
+    for (const uint32_t to : line_buckets) {
+        again.Next(line);
         if (to == 0) continue;
         Text& b = buckets[to];
         b += "\r\n";
-        b += line_texts[k];
+        b += line;
     }
     if (skipped > 0)
         Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");
