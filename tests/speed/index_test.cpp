@@ -278,6 +278,66 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
     E.Current_Word = "talo";
     EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Go_On);
     EXPECT_EQ(E.Current_Word, "talo");
+    // The same in a table that runs through its index (eight rows or more):
+    // rows that no word here meets around them.
+    static const Row indexed[] = {
+        {.n = 1, .list = " qq "}, {.n = 2, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "talot";
+             return Flow::Go_On;
+         }},
+        {.n = 3, .list = " qq "}, {.n = 4, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "wrong";
+             return Flow::Finished;
+         }},
+        {.n = 5, .list = " qq "}, {.n = 6, .list = " qq ", .match = Match::Part},
+        {.n = 7, .list = " t ", .then = [](Engine& E) {
+             E.Current_Word += "+";
+             return Flow::Finished;
+         }},
+        {.n = 8, .list = " qq "},
+    };
+    E.Current_Word = "talossa";
+    EXPECT_EQ(analysis::Run_Rows(E, indexed), Flow::Finished);
+    EXPECT_EQ(E.Current_Word, "talot+");
+    E.Current_Word = "talo";
+    EXPECT_EQ(analysis::Run_Rows(E, indexed), Flow::Go_On);
+    EXPECT_EQ(E.Current_Word, "talo");
+}
+
+// The index of a table of rows lets through, for every word, the rows whose
+// filters let it through one by one: tables of 8 to 64 rows of every way of
+// matching, lists and words drawn at random.
+TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
+    using analysis::Match;
+    using analysis::Row;
+    using analysis::Word_End;
+    std::mt19937 random(71);
+    Engine E;
+    // Every table and list kept to the end (the index knows a table by its
+    // place).
+    std::vector<std::vector<Row>> tables;
+    std::vector<std::string> lists;
+    tables.reserve(300);
+    lists.reserve(300 * 64);
+    const Match matches[] = {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always};
+    for (int t = 0; t < 300; ++t) {
+        std::vector<Row>& rows = tables.emplace_back();
+        const size_t n = 8 + random() % 57;
+        for (size_t k = 0; k < n; ++k) {
+            lists.push_back(Random_Text(random, "abcd  ", 14));
+            rows.push_back(Row{.n = static_cast<int>(k), .list = lists.back().c_str(),
+                               .match = matches[random() % 5], .k = static_cast<long>(random() % 5) - 1});
+        }
+        const Row_Masks& masks = analysis::Masks_Of(E, rows.data(), rows.size());
+        for (int w = 0; w < 40; ++w) {
+            const std::string word = Random_Text(random, "abcd ", 4);
+            const Word_End end(word);
+            uint64_t one_by_one = 0;
+            for (size_t k = 0; k < n; ++k)
+                if (end.May_Hold(rows[k])) one_by_one |= uint64_t{1} << k;
+            ASSERT_EQ(end.Rows_Let_Through(masks), one_by_one) << "[" << word << "] table " << t;
+        }
+    }
 }
 
 // The rules of a stem-alternation row found by their ending are those that

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -244,12 +245,35 @@ struct Word_End {
         }
     }
     bool May_Hold(const Row& r) const { return May_Hold(r.filter); }
+    // The rows of a table (of at most 64) whose filters let the word through,
+    // as bits in the rows' order: what May_Hold gives row by row.
+    uint64_t Rows_Let_Through(const Row_Masks& m) const {
+        if (size < 2) return m.all;
+        return m.by_pair[std::countr_zero(pair)] | m.by_alone[std::countr_zero(alone)] |
+               m.by_letter[std::countr_zero(letter)] | m.always;
+    }
 };
 
-// Rows in their order; Finished at the first row that ends.
+// The index of a table of rows (at most 64), built at its first run.
+const Row_Masks& Masks_Of(Engine& E, const Row* rows, size_t n);
+
+// Rows in their order; Finished at the first row that ends. A table of eight
+// rows or more visits only the rows that its index lets through.
 template <size_t N>
 Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
     Word_End end(E.Current_Word);
+    if constexpr (N >= 8 && N <= 64) {
+        const Row_Masks& masks = Masks_Of(E, rows, N);
+        uint64_t todo = end.Rows_Let_Through(masks);
+        while (todo != 0) {
+            const int k = std::countr_zero(todo);
+            if (Run_Row(E, rows[k], run) == Flow::Finished) return Flow::Finished;
+            // (A row that goes on may have changed the word.)
+            end = Word_End(E.Current_Word);
+            todo = k == 63 ? 0 : end.Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
+        }
+        return Flow::Go_On;
+    }
     for (const Row& r : rows) {
         if (!end.May_Hold(r)) continue;
         if (Run_Row(E, r, run) == Flow::Finished) return Flow::Finished;
