@@ -254,33 +254,50 @@ struct Word_End {
     }
 };
 
-// The index of a table of rows (at most 64), built at its first run.
-const Row_Masks& Masks_Of(Engine& E, const Row* rows, size_t n);
+// Row k's filter added to an index being built.
+void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f);
+// The index of a table of rows with filters (at most 64), built at its
+// first run.
+template <class R>
+const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
+    auto& tables = E.Analyser_Row_Indexes.tables;
+    if (const auto found = tables.find(rows); found != tables.end()) return found->second;
+    Row_Masks m;
+    for (size_t k = 0; k < n && k < 64; ++k) Add_To_Masks(m, k, rows[k].filter);
+    return tables.emplace(rows, m).first->second;
+}
 
-// Rows in their order; Finished at the first row that ends. A table of eight
-// rows or more visits only the rows that its index lets through.
-template <size_t N>
-Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
+// The rows of a table with filters in their order, each that its filter lets
+// through run by run_one; Finished at the first row that ends. A table of
+// eight rows or more visits only the rows that its index lets through.
+template <class R, size_t N, class Run_One>
+Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     Word_End end(E.Current_Word);
     if constexpr (N >= 8 && N <= 64) {
         const Row_Masks& masks = Masks_Of(E, rows, N);
         uint64_t todo = end.Rows_Let_Through(masks);
         while (todo != 0) {
             const int k = std::countr_zero(todo);
-            if (Run_Row(E, rows[k], run) == Flow::Finished) return Flow::Finished;
+            if (run_one(rows[k]) == Flow::Finished) return Flow::Finished;
             // (A row that goes on may have changed the word.)
             end = Word_End(E.Current_Word);
             todo = k == 63 ? 0 : end.Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
         }
         return Flow::Go_On;
     }
-    for (const Row& r : rows) {
-        if (!end.May_Hold(r)) continue;
-        if (Run_Row(E, r, run) == Flow::Finished) return Flow::Finished;
+    for (const R& r : rows) {
+        if (!end.May_Hold(r.filter)) continue;
+        if (run_one(r) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
         end = Word_End(E.Current_Word);
     }
     return Flow::Go_On;
+}
+
+// Rows in their order; Finished at the first row that ends.
+template <size_t N>
+Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
+    return Run_Filtered(E, rows, [&](const Row& r) { return Run_Row(E, r, run); });
 }
 
 #define KV_RUN(...) \
