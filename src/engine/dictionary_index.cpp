@@ -5,12 +5,34 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kv {
 
 namespace {
 
-// The number of line feeds in a text, eight bytes at a time.
+// The number of line feeds in a text, sixteen bytes at a time where the
+// processor has SSE2, else eight.
 size_t Line_Feeds(std::string_view s) {
+#if defined(__SSE2__)
+    const char* p = s.data();
+    const size_t n = s.size();
+    size_t count = 0, k = 0;
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (k + 16 <= n) {
+        // Each lane counts to at most 255 before the counts are added up.
+        __m128i lanes = zero;
+        for (int round = 0; round < 255 && k + 16 <= n; ++round, k += 16)
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)), lf));
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    }
+    for (; k < n; ++k) count += p[k] == '\n';
+    return count;
+#else
     constexpr uint64_t Ones = 0x0101010101010101ull;
     constexpr uint64_t Lows = 0x7F7F7F7F7F7F7F7Full;
     size_t count = 0;
@@ -24,6 +46,7 @@ size_t Line_Feeds(std::string_view s) {
     }
     for (; k < s.size(); ++k) count += s[k] == '\n';
     return count;
+#endif
 }
 
 }  // namespace
@@ -86,10 +109,28 @@ void Bucket_Array::Build_Index(long n) const {
     add(0);
     for (size_t p = b.find('\n'); p != std::string_view::npos; p = b.find('\n', p + 1)) add(p + 1);
     auto word = [&](const Headword& h) { return b.substr(h.line_feed, h.length); };
-    std::sort(headwords_.begin() + span.first, headwords_.end(), [&](const Headword& x, const Headword& y) {
-        const int c = word(x).compare(word(y));
-        return c != 0 ? c < 0 : x.line_feed < y.line_feed;
+    // Sorted by headword, then by place: each with its first eight bytes as a
+    // number (big-endian, zeros after a shorter word), which orders two
+    // headwords as their texts do wherever the numbers differ.
+    struct Keyed {
+        uint64_t prefix;
+        Headword h;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(headwords_.size() - span.first);
+    for (auto at = headwords_.begin() + span.first; at != headwords_.end(); ++at) {
+        const std::string_view w = word(*at);
+        uint64_t prefix = 0;
+        for (size_t k = 0; k < 8; ++k)
+            prefix = prefix << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
+        keyed.push_back({prefix, *at});
+    }
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
+        if (x.prefix != y.prefix) return x.prefix < y.prefix;
+        const int c = word(x.h).compare(word(y.h));
+        return c != 0 ? c < 0 : x.h.line_feed < y.h.line_feed;
     });
+    for (size_t k = 0; k < keyed.size(); ++k) headwords_[span.first + k] = keyed[k].h;
     span.count = static_cast<uint32_t>(headwords_.size() - span.first);
 }
 
@@ -139,6 +180,10 @@ uint32_t Key_Code(std::string_view key) {
 void Bucket_Key_Index::Build(std::string_view keys) {
     source_.assign(keys);
     built_ = true;
+    Build_Map(keys);
+}
+
+void Bucket_Key_Index::Build_Map(std::string_view keys) {
     first_.clear();
     // The form: "*" and three characters other than "*", over and over, and
     // a closing "*". Then "*" + key can only be found at a key's "*", as a
@@ -162,6 +207,10 @@ long Bucket_Key_Index::Bucket_Of(std::string_view keys, std::string_view key) {
 
 long Bucket_Key_Index::Position_Of(std::string_view keys, std::string_view key) {
     if (!built_ || keys != source_) Build(keys);
+    return Find(keys, key);
+}
+
+long Bucket_Key_Index::Find(std::string_view keys, std::string_view key) const {
     if (well_formed_ && !key.empty() && key.size() <= 3) {
         if (key.find('*') != std::string_view::npos) return 0;
         const auto found = first_.find(Key_Code(key));
@@ -169,6 +218,23 @@ long Bucket_Key_Index::Position_Of(std::string_view keys, std::string_view key) 
         return found == first_.end() ? 0 : 4 * found->second - 3;
     }
     return InStr(keys, "*" + Text(key));
+}
+
+void Bucket_Keys::Keep_Current() const {
+    if (built_ && built_at_ == Changes()) return;
+    index_.Build_Map(str());
+    built_ = true;
+    built_at_ = Changes();
+}
+
+long Bucket_Keys::Position_Of(std::string_view key) const {
+    Keep_Current();
+    return index_.Find(str(), key);
+}
+
+long Bucket_Keys::Bucket_Of(std::string_view key) const {
+    const long p = Position_Of(key);
+    return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
 }
 
 }  // namespace kv

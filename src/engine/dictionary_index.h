@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/arrays.h"
+#include "runtime/counted_text.h"
 #include "runtime/text.h"
 
 namespace kv {
@@ -140,6 +141,11 @@ public:
     // The search's 1-based position itself: InStr(keys, "*" + key).
     long Position_Of(std::string_view keys, std::string_view key);
 
+    // The map built from `keys`, without a copy of the text.
+    void Build_Map(std::string_view keys);
+    // Position_Of for the text that the map was built from.
+    long Find(std::string_view keys, std::string_view key) const;
+
 private:
     void Build(std::string_view keys);
 
@@ -147,6 +153,32 @@ private:
     bool built_ = false;
     bool well_formed_ = false;
     std::unordered_map<uint32_t, long> first_;
+};
+
+// A dictionary's bucket-key index (the text "*" and a key of three
+// characters, over and over), with its hash map built at the first search
+// after each change of the text.
+class Bucket_Keys : public Counted_Text {
+public:
+    using Counted_Text::Counted_Text;
+    using Counted_Text::operator=;
+    Bucket_Keys() = default;
+    Bucket_Keys(const Bucket_Keys& other) : Counted_Text(other) {}
+    Bucket_Keys& operator=(const Bucket_Keys& other) {
+        Counted_Text::operator=(other);
+        return *this;
+    }
+
+    // As Bucket_Key_Index::Bucket_Of and Position_Of on this text.
+    long Bucket_Of(std::string_view key) const;
+    long Position_Of(std::string_view key) const;
+
+private:
+    void Keep_Current() const;
+
+    mutable Bucket_Key_Index index_;
+    mutable bool built_ = false;
+    mutable uint64_t built_at_ = 0;
 };
 
 }  // namespace kv

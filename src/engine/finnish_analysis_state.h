@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "engine/row_index.h"
 #include "engine/stem_rule_index.h"
 #include "runtime/text.h"
 
@@ -25,6 +26,8 @@ struct Finnish_Analysis_State {
     // by their endings, each checked against its row when asked.
     std::array<Stem_Rule_Index, 11> Verb_Stem_Index;
     std::array<Stem_Rule_Index, 11> Noun_Stem_Index;
+    // The tables of analyser rows by the last characters of a word.
+    Row_Indexes Analyser_Row_Indexes;
 };
 
 }  // namespace kv

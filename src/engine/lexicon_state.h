@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/dictionary_index.h"
+#include "engine/framed_key_index.h"
 #include "runtime/arrays.h"
 #include "runtime/notation.h"
 #include "runtime/text.h"
@@ -47,11 +48,9 @@ struct Lexicon_State {
     // The dictionaries as buckets of lines, one bucket per three-character key.
     Bucket_Array Finnish_Buckets{30000};
     Bucket_Array English_Buckets{30000};
-    Text Finnish_Bucket_Keys;
-    Text English_Bucket_Keys;
-    // The key indexes as hash maps, for the selection.
-    Bucket_Key_Index Finnish_Key_Index;
-    Bucket_Key_Index English_Key_Index;
+    // The key indexes, each with its hash map for the selection.
+    Bucket_Keys Finnish_Bucket_Keys;
+    Bucket_Keys English_Bucket_Keys;
     // The bucket of the last selected key: a line feed, the bucket's lines each
     // preceded by CR LF, and a CR; "xxx" when the key is not in the index.
     // (Element 1 of the two-element Current_Dictionary_Bucket of the windows.)
@@ -93,7 +92,7 @@ struct Lexicon_State {
     Synonym_Index Synonyms_By_Headword;
 
     // Linguistic tables of the settings file.
-    Text Irregular_Verbs;
+    Irregular_Verb_Table Irregular_Verbs;
     Arr<Text> Noun_Paradigms{3000};
     Arr<Text> Finnish_Verb_Paradigms{2};
     Arr<Text> Noun_Stem_Rules{10};

@@ -26,12 +26,12 @@ bool Participle_Stem_Tries(Engine& E) {
     return E.Found_Flag > 0;
 }
 
-bool Irregular_Base(const Text& table, const Text& word, Text& base, long& code) {
+bool Irregular_Base(const Irregular_Verb_Table& table, const Text& word, Text& base, long& code) {
     if (word.empty()) return false;
-    long at = InStr(table, "#" + word + ",");
+    long at = table.Past_At(word);
     code = 1;
     if (at == 0) {
-        at = InStr(table, "," + word + "%");
+        at = table.Participle_At(word);
         code = 2;
     }
     if (at == 0) {

@@ -122,7 +122,7 @@ bool Participle_Stem_Tries(Engine& E);
 
 // An irregular past ("#" w ",") or participle ("," w "%") of the table:
 // its base form and the verb-form code (1 past, 2 participle).
-bool Irregular_Base(const Text& table, const Text& word, Text& base, long& code);
+bool Irregular_Base(const Irregular_Verb_Table& table, const Text& word, Text& base, long& code);
 
 // A number that is a clock time ("5pm", or "5" before "pm" or "am") in the
 // word's own slot as "kello" and the hour, an "at" before it dropped and a

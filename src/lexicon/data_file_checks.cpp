@@ -14,6 +14,10 @@
 #include <unordered_set>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "lexicon/lexicon.h"
 #include "lexicon/user_database_files.h"
 
@@ -77,31 +81,6 @@ size_t First_Control(const char* p, size_t from, size_t to) {
     return i;
 }
 
-// True when every byte below the blank is the CR or the LF of a CR LF and the
-// text ends with CR LF: one pass of counts that the compiler vectorises.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
-bool Line_Ends_Sound(std::string_view bytes) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const size_t n = bytes.size();
-    if (n < 2 || p[n - 2] != '\r' || p[n - 1] != '\n') return false;
-    // Counted in blocks short enough for counters of one byte each.
-    size_t controls = 0, pairs = 0;
-    for (size_t from = 0; from + 1 < n; from += 240) {
-        const size_t to = std::min(n - 1, from + 240);
-        uint8_t c = 0, q = 0;
-        for (size_t i = from; i < to; ++i) {
-            c += p[i] < 0x20;
-            q += (p[i] == '\r') & (p[i + 1] == '\n');
-        }
-        controls += c;
-        pairs += q;
-    }
-    controls += p[n - 1] < 0x20;
-    return controls == 2 * pairs;
-}
-
 // The checks common to every data file: not empty, CR LF line ends, no
 // control characters, a last line with its end. Calls each_line(number,
 // line) for every line until it returns a fault.
@@ -152,9 +131,6 @@ constexpr std::array<int8_t, 256> Hex_Values = [] {
 inline int Hex_Digit(char c) { return Hex_Values[static_cast<unsigned char>(c)]; }
 
 // The number of LF bytes in p[from, to).
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("O3")))
-#endif
 size_t Count_Line_Feeds(const char* p, size_t from, size_t to) {
     size_t count = 0;
     for (size_t i = from; i < to; ++i) count += p[i] == '\n';
@@ -190,7 +166,48 @@ uint32_t Bucket_Key_Of(std::string_view line, size_t semicolon, char key[3]) {
 
 }  // namespace
 
+// True when every byte below the blank is the CR or the LF of a CR LF and the
+// text ends with CR LF: one pass of counts (sixteen bytes at a time where the
+// processor has SSE2).
+bool Line_Ends_Sound(std::string_view bytes) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    if (n < 2 || p[n - 2] != '\r' || p[n - 1] != '\n') return false;
+    size_t controls = 0, pairs = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    {
+        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+        const __m128i below = _mm_set1_epi8(static_cast<char>(0x20 ^ 0x80));
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        const __m128i zero = _mm_setzero_si128();
+        // Each lane counts to at most 255 before the counts are added up.
+        while (i + 17 <= n) {
+            __m128i c = zero, q = zero;
+            for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+                c = _mm_sub_epi8(c, _mm_cmplt_epi8(_mm_xor_si128(x, flip), below));
+                q = _mm_sub_epi8(q, _mm_and_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(y, lf)));
+            }
+            const __m128i cs = _mm_sad_epu8(c, zero), qs = _mm_sad_epu8(q, zero);
+            controls += static_cast<size_t>(_mm_cvtsi128_si32(cs)) + static_cast<size_t>(_mm_extract_epi16(cs, 4));
+            pairs += static_cast<size_t>(_mm_cvtsi128_si32(qs)) + static_cast<size_t>(_mm_extract_epi16(qs, 4));
+        }
+    }
+#endif
+    for (; i + 1 < n; ++i) {
+        controls += p[i] < 0x20;
+        pairs += (p[i] == '\r') & (p[i + 1] == '\n');
+    }
+    controls += p[n - 1] < 0x20;
+    return controls == 2 * pairs;
+}
+
+
 Text Check_Word_List_Bytes(std::string_view bytes) {
+    // (Sound line ends leave no line to check.)
+    if (!bytes.empty() && Line_Ends_Sound(bytes)) return Text();
     return Check_Lines(bytes, [](long, std::string_view) { return Text(); });
 }
 

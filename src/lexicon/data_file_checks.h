@@ -31,6 +31,10 @@ Text Check_Word_List_Bytes(std::string_view bytes);
 // program uses.
 Text Check_Settings_Bytes(std::string_view bytes);
 
+// The counting pass of the checks: whether every byte below the blank is the
+// CR or the LF of a CR LF and the bytes end with CR LF.
+bool Line_Ends_Sound(std::string_view bytes);
+
 // At start-up: finishes a save of the user databases that was interrupted,
 // then checks every data file of the program's folder; each file that fails
 // gets one warning naming it and what is wrong. A missing dictionary or

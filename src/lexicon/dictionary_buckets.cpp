@@ -30,7 +30,7 @@ std::string_view Trimmed(std::string_view s) {
 // off the four-character steps of the index, and no later word would be
 // found: such a line is skipped. A key whose lines come back after other keys
 // adds them to its first bucket, where the selection finds them.
-void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Text& keys, bool english) {
+void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_Keys& keys, bool english) {
     const File_Bytes file(E.File_Path(name));
     if (!file.Readable()) {
         Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
@@ -147,10 +147,9 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     const char language = finnish ? 'S' : 'E';
     if ((E.Current_Bucket_Key == first && E.Current_Bucket_Language == language) || key.empty()) return;
 
-    const Text& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
+    const Bucket_Keys& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
     const Bucket_Array& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
-    Bucket_Key_Index& key_index = finnish ? E.Finnish_Key_Index : E.English_Key_Index;
-    const long n = key_index.Bucket_Of(index, key);
+    const long n = index.Bucket_Of(key);
     if (n > 0 && buckets.Has(n)) E.Current_Dictionary_Bucket.Select(buckets, n);
     else E.Current_Dictionary_Bucket = "xxx";
     E.Yield();

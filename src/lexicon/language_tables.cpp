@@ -202,13 +202,19 @@ void Load_Language_Tables_From(Engine& E, std::string_view bytes, bool readable)
     }
     reader.Pass_Over_Line();
     // 8. Block 5: irregular verbs.
-    E.Irregular_Verbs.clear();
-    reader.Join_Block(E.Irregular_Verbs);
+    {
+        Text records;
+        reader.Join_Block(records);
+        E.Irregular_Verbs = records;
+    }
     reader.Pass_Over_Line();
     for (const char* records : Irregular_Verbs_Of_Code) E.Irregular_Verbs += records;
     // 9. Block 6: postpositions.
-    E.Finnish_Postpositions.clear();
-    reader.Join_Block(E.Finnish_Postpositions);
+    {
+        Text postpositions;
+        reader.Join_Block(postpositions);
+        E.Finnish_Postpositions = postpositions;
+    }
     reader.Pass_Over_Line();
     for (const char* words : Postpositions_Of_Code) E.Finnish_Postpositions += words;
     E.Finnish_Postpositions += Postpositions_Of_Each_Run;

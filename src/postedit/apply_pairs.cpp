@@ -44,9 +44,10 @@ public:
     }
     // False when the find text cannot occur in the sentence.
     bool May_Hold(const char* find) const {
-        const size_t n = std::strlen(find);
-        if (n == 1) return single_.test(static_cast<unsigned char>(find[0]));
-        for (size_t i = 0; i + 1 < n; ++i)
+        // (Its pairs walked up to its end, without measuring it first.)
+        if (find[0] == '\0') return true;
+        if (find[1] == '\0') return single_.test(static_cast<unsigned char>(find[0]));
+        for (size_t i = 0; find[i + 1] != '\0'; ++i)
             if (!bits_.test(Key(find[i], find[i + 1]))) return false;
         return true;
     }

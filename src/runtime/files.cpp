@@ -1,8 +1,13 @@
 #include "runtime/files.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #if __has_include(<sys/mman.h>)
 #include <fcntl.h>
@@ -107,6 +112,22 @@ bool Write_File_Bytes(const std::filesystem::path& path, std::string_view bytes)
 }
 
 size_t Find_Line_End(std::string_view text, size_t from) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the first byte that is CR or LF.
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = from;
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const unsigned ends =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf))));
+        if (ends != 0) return i + static_cast<size_t>(std::countr_zero(ends));
+    }
+    for (; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n') return i;
+    return std::string_view::npos;
+#else
     size_t span = 128;
     for (size_t start = from; start < text.size(); start += span, span *= 2) {
         const size_t length = std::min(span, text.size() - start);
@@ -118,6 +139,7 @@ size_t Find_Line_End(std::string_view text, size_t from) {
         if (cr) return start + before_cr;
     }
     return std::string_view::npos;
+#endif
 }
 
 std::vector<Text> Split_Lines(std::string_view bytes) {

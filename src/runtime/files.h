@@ -44,8 +44,9 @@ bool Append_File_Bytes(const std::filesystem::path& path, std::string_view bytes
 bool Write_File_Bytes(const std::filesystem::path& path, std::string_view bytes);
 
 // The 0-based position of the first CR or LF at or after `from`; npos when
-// there is none. (It searches for each of the two in spans that grow, so a
-// line costs about its own length whatever ends the lines.)
+// there is none. (Sixteen bytes at a time where the processor has SSE2;
+// elsewhere it searches for each of the two in spans that grow, so a line
+// costs about its own length whatever ends the lines.)
 size_t Find_Line_End(std::string_view text, size_t from);
 
 // Splits a text into lines at CR LF, LF or a lone CR; a last line without an

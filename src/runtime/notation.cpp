@@ -74,6 +74,11 @@ bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool
     return words_.find(w) != words_.end();
 }
 
+bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char frame) {
+    if (!built_ || frame != frame_ || closed_ || w.find(frame) != std::string_view::npos) return Contains(L, w, frame);
+    return words_.find(w) != words_.end();
+}
+
 bool in_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
 bool in_star_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, '*'); }
 

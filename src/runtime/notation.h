@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "runtime/counted_text.h"
 #include "runtime/text.h"
 
 namespace kv {
@@ -26,9 +27,13 @@ public:
 
     // Whether frame + w + frame occurs in L; with `closed`, in L + frame.
     bool Contains(std::string_view L, std::string_view w, char frame, bool closed = false);
+    // The same for a list that the caller knows to be the one the set was
+    // built from, if it was built (its text is not compared).
+    bool Contains_Unchanged(std::string_view L, std::string_view w, char frame);
+    // The set built anew at the next test.
+    void Forget();
 
 private:
-    void Forget();
     // Adds the words framed on both sides that end at or after `from`.
     void Add_Words(size_t from);
 
@@ -43,18 +48,48 @@ private:
     bool built_ = false;
 };
 
-// A blank-delimited word list held by the engine: a Text in every respect,
-// whose in_list test is a look-up in a set of its words (see Word_Set).
-class Word_List : public Text {
+// A blank-delimited word list held by the engine: a text whose changes are
+// counted, whose in_list test is a look-up in a set of its words (see
+// Word_Set), built anew at the first test after a change.
+class Word_List : public Counted_Text {
 public:
     Word_List() = default;
-    explicit Word_List(const char* s) : Text(s) {}
-    using Text::operator=;
+    explicit Word_List(const char* s) : Counted_Text(s) {}
+    using Counted_Text::operator=;
+    Word_List(const Word_List& other) : Counted_Text(other) {}
+    Word_List& operator=(const Word_List& other) {
+        Counted_Text::operator=(other);
+        return *this;
+    }
 
-    bool Has_Word(std::string_view w) const { return words_.Contains(*this, w, ' '); }
+    bool Has_Word(std::string_view w) const {
+        if (!words_built_ || words_built_at_ != Changes()) {
+            words_.Forget();
+            words_built_ = true;
+            words_built_at_ = Changes();
+        }
+        return words_.Contains_Unchanged(str(), w, ' ');
+    }
+    // The same on the list in lower case: in_list(w, LCase(list)), the
+    // lower-cased list made once after each change.
+    bool Has_Lower_Case_Word(std::string_view w) const {
+        if (!lower_built_ || lower_built_at_ != Changes()) {
+            lower_ = LCase(str());
+            lower_words_.Forget();
+            lower_built_ = true;
+            lower_built_at_ = Changes();
+        }
+        return lower_words_.Contains_Unchanged(lower_, w, ' ');
+    }
 
 private:
     mutable Word_Set words_;
+    mutable bool words_built_ = false;
+    mutable uint64_t words_built_at_ = 0;
+    mutable Text lower_;
+    mutable Word_Set lower_words_;
+    mutable bool lower_built_ = false;
+    mutable uint64_t lower_built_at_ = 0;
 };
 
 // " w " occurs in the blank-delimited list L (which begins and ends with a blank).

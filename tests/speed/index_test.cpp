@@ -1,8 +1,10 @@
 // The indexes give what the plain searches give: word lists against the
 // search of " w ", the dictionary's key and headword indexes against InStr,
 // the word lists read from memory against the file, the synonym index against
-// the search of the section. Texts are drawn at random from a few characters
-// (those that frame words and lines among them), so every edge is met often.
+// the search of the section, the irregular verbs' indexes against InStr, the
+// counting pass of the data checks against the plain test. Texts are drawn
+// at random from a few characters (those that frame words and lines among
+// them), so every edge is met often.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/framed_key_index.h"
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "finnish_analysis/unknown_words/unknown_word.h"
+#include "lexicon/data_file_checks.h"
+#include "runtime/files.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {
@@ -37,22 +42,26 @@ TEST(Word_Lists, EveryTestGivesThePlainSearchWhateverBecomesOfTheList) {
     std::mt19937 random(13);
     Word_List list;
     for (int round = 0; round < 3000; ++round) {
-        // The list is replaced, appended to, or changed through a plain
-        // reference to its text (in place, keeping its length).
-        switch (random() % 4) {
-            case 0: list = Random_Text(random, "ab  ", 14); break;
-            case 1: list += Random_Text(random, "ab ", 4); break;
+        // The list is replaced, appended to, emptied, or given one character
+        // in another's place (keeping its length).
+        switch (random() % 5) {
+            case 0: list = Random_Text(random, "aBb  ", 14); break;
+            case 1: list += Random_Text(random, "aBb ", 4); break;
             case 2: {
-                Text& text = list;
-                if (!text.empty()) text[random() % text.size()] = "ab "[random() % 3];
+                Text text = list;
+                if (!text.empty()) text[random() % text.size()] = "aBb "[random() % 4];
+                list = text;
                 break;
             }
+            case 3: if (random() % 4 == 0) list.clear(); break;
             default: break;
         }
         for (int k = 0; k < 6; ++k) {
             const std::string w = Random_Text(random, "ab", 3) + (k == 5 ? " a" : "");
-            ASSERT_EQ(in_list(w, list), Plain_Search(w, list, ' ')) << "[" << w << "] in [" << list << "]";
+            ASSERT_EQ(in_list(w, list), Plain_Search(w, list, ' ')) << "[" << w << "] in [" << list.str() << "]";
             ASSERT_EQ(in_list(w, list), in_list(w, std::string_view(list)));
+            // The lower-cased list that the name tests read.
+            ASSERT_EQ(list.Has_Lower_Case_Word(w), in_list(w, LCase(list))) << "[" << w << "] in [" << list.str() << "]";
         }
     }
     // A copy answers for its own text.
@@ -62,6 +71,69 @@ TEST(Word_Lists, EveryTestGivesThePlainSearchWhateverBecomesOfTheList) {
     EXPECT_TRUE(in_list("kissa", copy));
     EXPECT_FALSE(in_list("kissa", list));
     EXPECT_TRUE(ends_in_list("iso koira", 5, list));
+}
+
+// The irregular verbs' indexes of past forms ("#w,") and participles
+// (",w%") against InStr, whatever becomes of the table between the searches.
+TEST(Irregular_Verbs, ThePlacesOfPastFormsAndParticiplesAreThoseTheSearchFinds) {
+    std::mt19937 random(61);
+    Irregular_Verb_Table table;
+    for (int round = 0; round < 3000; ++round) {
+        switch (random() % 5) {
+            case 0: table = Random_Text(random, "ab#,%*", 24); break;
+            case 1: table += Random_Text(random, "ab#,%*", 6); break;
+            case 2: if (random() % 4 == 0) table.clear(); break;
+            case 3: {
+                const Irregular_Verb_Table copy = table;
+                table = "*go#went,gone%";
+                table = copy;
+                break;
+            }
+            default: break;
+        }
+        for (int k = 0; k < 6; ++k) {
+            const std::string w = Random_Text(random, k == 5 ? "a#,%" : "ab", 3);
+            ASSERT_EQ(table.Past_At(w), InStr(table, "#" + w + ",")) << "[" << w << "] in [" << table.str() << "]";
+            ASSERT_EQ(table.Participle_At(w), InStr(table, "," + w + "%")) << "[" << w << "] in [" << table.str() << "]";
+        }
+    }
+}
+
+// The counting pass of the data-file checks and the search for a line's end
+// (sixteen bytes at a time) against the plain test of each control character
+// and the plain search, on bytes around the line ends, the control characters
+// and the bytes of 0x80 and above, short and longer than a run of counts.
+TEST(Data_Checks, TheLineEndsAreSoundAsThePlainTestOfEachControlCharacterFindsThem) {
+    std::mt19937 random(67);
+    auto sound = [](std::string_view b) {
+        const size_t n = b.size();
+        if (n < 2 || b[n - 2] != '\r' || b[n - 1] != '\n') return false;
+        for (size_t i = 0; i < n; ++i) {
+            if (static_cast<unsigned char>(b[i]) >= 0x20) continue;
+            const bool cr_of_pair = b[i] == '\r' && i + 1 < n && b[i + 1] == '\n';
+            const bool lf_of_pair = b[i] == '\n' && i > 0 && b[i - 1] == '\r';
+            if (!cr_of_pair && !lf_of_pair) return false;
+        }
+        return true;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const size_t longest = round % 100 == 0 ? 9000 : 80;
+        std::string bytes;
+        const size_t length = random() % (longest + 1);
+        // Mostly sound lines, so that both answers are met.
+        const bool mixed = round % 3 == 0;
+        for (size_t k = 0; k < length; ++k) {
+            if (!mixed && random() % 12 == 0) bytes += "\r\n";
+            else bytes += (mixed ? "ab\r\n\x01\x9f\xe4 " : "ab \x9f\xe4\x7f")[random() % (mixed ? 8 : 6)];
+        }
+        if (random() % 4 != 0) bytes += "\r\n";
+        ASSERT_EQ(Line_Ends_Sound(bytes), sound(bytes)) << round;
+        // The search for a line's end, from every place.
+        for (size_t from = 0; from <= bytes.size() + 1; from += 1 + random() % 7) {
+            const size_t plain = from < bytes.size() ? bytes.find_first_of("\r\n", from) : std::string::npos;
+            ASSERT_EQ(Find_Line_End(bytes, from), plain) << round << " from " << from;
+        }
+    }
 }
 
 TEST(Word_Lists, TheListOfWordsNotFoundAsItGrows) {
@@ -206,6 +278,66 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
     E.Current_Word = "talo";
     EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Go_On);
     EXPECT_EQ(E.Current_Word, "talo");
+    // The same in a table that runs through its index (eight rows or more):
+    // rows that no word here meets around them.
+    static const Row indexed[] = {
+        {.n = 1, .list = " qq "}, {.n = 2, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "talot";
+             return Flow::Go_On;
+         }},
+        {.n = 3, .list = " qq "}, {.n = 4, .list = " ssa ", .then = [](Engine& E) {
+             E.Current_Word = "wrong";
+             return Flow::Finished;
+         }},
+        {.n = 5, .list = " qq "}, {.n = 6, .list = " qq ", .match = Match::Part},
+        {.n = 7, .list = " t ", .then = [](Engine& E) {
+             E.Current_Word += "+";
+             return Flow::Finished;
+         }},
+        {.n = 8, .list = " qq "},
+    };
+    E.Current_Word = "talossa";
+    EXPECT_EQ(analysis::Run_Rows(E, indexed), Flow::Finished);
+    EXPECT_EQ(E.Current_Word, "talot+");
+    E.Current_Word = "talo";
+    EXPECT_EQ(analysis::Run_Rows(E, indexed), Flow::Go_On);
+    EXPECT_EQ(E.Current_Word, "talo");
+}
+
+// The index of a table of rows lets through, for every word, the rows whose
+// filters let it through one by one: tables of 8 to 64 rows of every way of
+// matching, lists and words drawn at random.
+TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
+    using analysis::Match;
+    using analysis::Row;
+    using analysis::Word_End;
+    std::mt19937 random(71);
+    Engine E;
+    // Every table and list kept to the end (the index knows a table by its
+    // place).
+    std::vector<std::vector<Row>> tables;
+    std::vector<std::string> lists;
+    tables.reserve(300);
+    lists.reserve(300 * 64);
+    const Match matches[] = {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always};
+    for (int t = 0; t < 300; ++t) {
+        std::vector<Row>& rows = tables.emplace_back();
+        const size_t n = 8 + random() % 57;
+        for (size_t k = 0; k < n; ++k) {
+            lists.push_back(Random_Text(random, "abcd  ", 14));
+            rows.push_back(Row{.n = static_cast<int>(k), .list = lists.back().c_str(),
+                               .match = matches[random() % 5], .k = static_cast<long>(random() % 5) - 1});
+        }
+        const Row_Masks& masks = analysis::Masks_Of(E, rows.data(), rows.size());
+        for (int w = 0; w < 40; ++w) {
+            const std::string word = Random_Text(random, "abcd ", 4);
+            const Word_End end(word);
+            uint64_t one_by_one = 0;
+            for (size_t k = 0; k < n; ++k)
+                if (end.May_Hold(rows[k])) one_by_one |= uint64_t{1} << k;
+            ASSERT_EQ(end.Rows_Let_Through(masks), one_by_one) << "[" << word << "] table " << t;
+        }
+    }
 }
 
 // The rules of a stem-alternation row found by their ending are those that
@@ -345,14 +477,14 @@ TEST_F(Dictionary_Index, AnEnglishHeadwordIsFoundAsTheSearchesOfKeysAndBucketFin
         std::sort(lines.begin(), lines.end());
         Write("English.db", Crlf_Lines(lines));
         Load_Dictionaries(E);
-        if (round % 5 == 4) E.English_Bucket_Keys.erase(1, 1);  // a key text of another form
+        if (round % 5 == 4) E.English_Bucket_Keys = Text(E.English_Bucket_Keys).erase(1, 1);  // a key text of another form
         for (int k = 0; k < 40; ++k) {
             const std::string word = Random_Text(random, "abs;*", 6);
-            ASSERT_EQ(unknown::Is_English_Headword(E, word), plain(word)) << word << " in " << E.English_Bucket_Keys;
+            ASSERT_EQ(unknown::Is_English_Headword(E, word), plain(word)) << word << " in " << E.English_Bucket_Keys.str();
             const std::string key = Random_Text(random, "abs*", 3);
-            ASSERT_EQ(E.English_Key_Index.Position_Of(E.English_Bucket_Keys, key),
+            ASSERT_EQ(E.English_Bucket_Keys.Position_Of(key),
                       InStr(E.English_Bucket_Keys, "*" + key))
-                << key << " in " << E.English_Bucket_Keys;
+                << key << " in " << E.English_Bucket_Keys.str();
         }
     }
 }

@@ -119,6 +119,18 @@ bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k
     return Ending_Test(word, std::string_view(list.text, list.length), list.longest, match, k_asked, &list);
 }
 
+void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f) {
+    const uint64_t row = uint64_t{1} << k;
+    m.all |= row;
+    if (f.asks == Row_Filter::Nothing) {
+        if (f.set != 0) m.always |= row;
+        return;
+    }
+    uint64_t* by = f.asks == Row_Filter::Pair ? m.by_pair : f.asks == Row_Filter::Alone ? m.by_alone : m.by_letter;
+    for (unsigned b = 0; b < 64; ++b)
+        if ((f.set >> b & 1) != 0) by[b] |= row;
+}
+
 Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
     if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
     // The ending first: it costs no look-up.

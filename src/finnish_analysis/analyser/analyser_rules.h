@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -59,10 +60,22 @@ struct Ending_List {
     uint64_t entry_ends = 0;  // the last two characters of each entry (of one: a blank and it)
     uint64_t pairs = 0;       // every two characters that stand together in the text
     uint64_t letters = 0;     // every character of the text
+    // Sets of 256 of three characters: the last three of each entry of three
+    // or more, and every three that stand together in the text.
+    uint64_t entry_ends_3[4] = {0, 0, 0, 0};
+    uint64_t triples[4] = {0, 0, 0, 0};
 
     static constexpr uint64_t Bit(unsigned char c) { return uint64_t{1} << (c & 63); }
     static constexpr uint64_t Bit(unsigned char before, unsigned char c) {
         return uint64_t{1} << ((before * 31u + c) & 63);
+    }
+    static constexpr unsigned Place_3(unsigned char a, unsigned char b, unsigned char c) {
+        return (a * 961u + b * 31u + c) & 255u;
+    }
+    static constexpr bool Has_3(const uint64_t (&set)[4], std::string_view t) {
+        const unsigned k = Place_3(static_cast<unsigned char>(t[t.size() - 3]),
+                                   static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back()));
+        return (set[k >> 6] >> (k & 63) & 1) != 0;
     }
     // (Implicit: the rows are written with their lists as literals.)
     constexpr Ending_List(const char* s) : text(s) {
@@ -73,24 +86,31 @@ struct Ending_List {
             const auto before = static_cast<unsigned char>(j > 0 ? s[j - 1] : ' ');
             letters |= Bit(c);
             if (j > 0) pairs |= Bit(before, c);
+            const unsigned place = j > 1 ? Place_3(static_cast<unsigned char>(s[j - 2]), before, c) : 0;
+            if (j > 1) triples[place >> 6] |= uint64_t{1} << (place & 63);
             if (c == ' ') {
                 run = 0;
                 continue;
             }
             if (++run > longest) longest = run;
-            if (j + 1 == length || s[j + 1] == ' ') entry_ends |= Bit(before, c);
+            if (j + 1 == length || s[j + 1] == ' ') {
+                entry_ends |= Bit(before, c);
+                if (run >= 3) entry_ends_3[place >> 6] |= uint64_t{1} << (place & 63);
+            }
         }
     }
     constexpr operator const char*() const { return text; }
     // Whether `t` (not empty) may be one of the entries.
     bool May_Be_Entry(std::string_view t) const {
         const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
+        if (t.size() >= 3 && !Has_3(entry_ends_3, t)) return false;
         return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
     }
     // Whether `t` (not empty) may occur in the text.
     bool May_Occur(std::string_view t) const {
         const auto c = static_cast<unsigned char>(t.back());
         if (t.size() == 1) return (letters & Bit(c)) != 0;
+        if (t.size() >= 3 && !Has_3(triples, t)) return false;
         return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
     }
 };
@@ -225,19 +245,59 @@ struct Word_End {
         }
     }
     bool May_Hold(const Row& r) const { return May_Hold(r.filter); }
+    // The rows of a table (of at most 64) whose filters let the word through,
+    // as bits in the rows' order: what May_Hold gives row by row.
+    uint64_t Rows_Let_Through(const Row_Masks& m) const {
+        if (size < 2) return m.all;
+        return m.by_pair[std::countr_zero(pair)] | m.by_alone[std::countr_zero(alone)] |
+               m.by_letter[std::countr_zero(letter)] | m.always;
+    }
 };
 
-// Rows in their order; Finished at the first row that ends.
-template <size_t N>
-Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
+// Row k's filter added to an index being built.
+void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f);
+// The index of a table of rows with filters (at most 64), built at its
+// first run.
+template <class R>
+const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
+    auto& tables = E.Analyser_Row_Indexes.tables;
+    if (const auto found = tables.find(rows); found != tables.end()) return found->second;
+    Row_Masks m;
+    for (size_t k = 0; k < n && k < 64; ++k) Add_To_Masks(m, k, rows[k].filter);
+    return tables.emplace(rows, m).first->second;
+}
+
+// The rows of a table with filters in their order, each that its filter lets
+// through run by run_one; Finished at the first row that ends. A table of
+// eight rows or more visits only the rows that its index lets through.
+template <class R, size_t N, class Run_One>
+Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     Word_End end(E.Current_Word);
-    for (const Row& r : rows) {
-        if (!end.May_Hold(r)) continue;
-        if (Run_Row(E, r, run) == Flow::Finished) return Flow::Finished;
+    if constexpr (N >= 8 && N <= 64) {
+        const Row_Masks& masks = Masks_Of(E, rows, N);
+        uint64_t todo = end.Rows_Let_Through(masks);
+        while (todo != 0) {
+            const int k = std::countr_zero(todo);
+            if (run_one(rows[k]) == Flow::Finished) return Flow::Finished;
+            // (A row that goes on may have changed the word.)
+            end = Word_End(E.Current_Word);
+            todo = k == 63 ? 0 : end.Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
+        }
+        return Flow::Go_On;
+    }
+    for (const R& r : rows) {
+        if (!end.May_Hold(r.filter)) continue;
+        if (run_one(r) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
         end = Word_End(E.Current_Word);
     }
     return Flow::Go_On;
+}
+
+// Rows in their order; Finished at the first row that ends.
+template <size_t N>
+Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
+    return Run_Filtered(E, rows, [&](const Row& r) { return Run_Row(E, r, run); });
 }
 
 #define KV_RUN(...) \

@@ -95,13 +95,7 @@ Flow Run_Rule(Engine& E, const Rule& r, bool strict);
 // as in Run_Rows.)
 template <size_t N>
 Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
-    Word_End end(E.Current_Word);
-    for (const Rule& r : rules) {
-        if (!end.May_Hold(r.filter)) continue;
-        if (Run_Rule(E, r, strict) == Flow::Finished) return Flow::Finished;
-        end = Word_End(E.Current_Word);
-    }
-    return Flow::Go_On;
+    return Run_Filtered(E, rules, [&](const Rule& r) { return Run_Rule(E, r, strict); });
 }
 template <size_t N>
 Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {

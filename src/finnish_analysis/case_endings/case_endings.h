@@ -78,13 +78,7 @@ Flow Run_Stem_Row(Engine& E, const Stem_Row& r);
 // as in Run_Rows.)
 template <size_t N>
 Flow Run_Stem_Rows(Engine& E, const Stem_Row (&rows)[N]) {
-    Word_End end(E.Current_Word);
-    for (const Stem_Row& r : rows) {
-        if (!end.May_Hold(r.filter)) continue;
-        if (Run_Stem_Row(E, r) == Flow::Finished) return Flow::Finished;
-        end = Word_End(E.Current_Word);
-    }
-    return Flow::Go_On;
+    return Run_Filtered(E, rows, [&](const Stem_Row& r) { return Run_Stem_Row(E, r); });
 }
 // The class check: a hit of class above 5 is taken back.
 void Class_Check(Engine& E);

@@ -14,7 +14,7 @@ bool Is_English_Headword(Engine& E, const Text& word) {
     if (Len(word) < 3 || InStr(word, " ") > 0) return false;
     // (The key and the headword are found through the dictionary's indexes.)
     auto in_dictionary = [&](const Text& w) {
-        const long p = E.English_Key_Index.Position_Of(E.English_Bucket_Keys, Left(w, 3));
+        const long p = E.English_Bucket_Keys.Position_Of(Left(w, 3));
         if (p == 0) return false;
         const long n = (p + 3) / 4;
         if (!E.English_Buckets.Has(n)) return false;

@@ -48,6 +48,10 @@ bool Context::In_Names(const Text& w, const Text& list) {
     return !Trim(w).empty() && in_list(LCase(w), LCase(list));
 }
 
+bool Context::In_Names(const Text& w, const Word_List& list) {
+    return !Trim(w).empty() && list.Has_Lower_Case_Word(LCase(w));
+}
+
 void Context::His_Her(const Text& x) {
     if (E.Found_Flag > 0 && In_Names(x, E.Finnish_Male_Names)) E.Possessor_Pronoun = "his";
     if (E.Found_Flag > 0 && In_Names(x, E.Finnish_Female_Names)) E.Possessor_Pronoun = "her";

@@ -56,6 +56,8 @@ struct Context {
     void Finish_Case();
     // The slot text as a whole word of a name list (" w " in the list).
     static bool In_Names(const Text& w, const Text& list);
+    // The same on a list of the engine, through its lower-cased words.
+    static bool In_Names(const Text& w, const Word_List& list);
     // The his/her test on x (a male name "his", then a female one "her").
     void His_Her(const Text& x);
 

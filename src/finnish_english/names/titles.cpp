@@ -49,7 +49,7 @@ void Possessor_From_Lists(Context& C) {
     Text s;
     DO(s = C.Now());
     const struct {
-        const Text* list;
+        const Word_List* list;
         const char* pronoun;
     } lists[] = {{&E.Finnish_Male_Names, "his"},
                  {&E.English_Male_Names, "his"},

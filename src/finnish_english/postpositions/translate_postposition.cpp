@@ -268,25 +268,28 @@ struct Word_View {
     long p = 0;
 };
 
+// a == b, the first characters compared before the whole texts.
+inline bool same(const Text& a, const char* b) { return a.empty() ? *b == '\0' : a[0] == *b && a == b; }
+
 bool Tests_Hold(Engine& E, const Row& r, const Word_View& v) {
     if (r.codes && !E.code_tail(r.codes)) return false;
-    if (r.slot && v.slot != r.slot) return false;
+    if (r.slot && !same(v.slot, r.slot)) return false;
     if (r.slot_lower && LCase(v.slot) != r.slot_lower) return false;
     if (r.slot_ends && !ends_with(v.slot, r.slot_ends)) return false;
     if (r.slot_begins && !begins_with(v.slot, r.slot_begins)) return false;
     if (r.slot_has && !contains(v.slot, r.slot_has)) return false;
     if (r.slot_list && !in_list(v.slot, r.slot_list)) return false;
     if (r.slot_empty && !v.slot.empty()) return false;
-    if (r.tok && v.token != r.tok) return false;
+    if (r.tok && !same(v.token, r.tok)) return false;
     if (r.tok_ends && !ends_with(v.token, r.tok_ends)) return false;
-    if (r.written && E.Current_Word_As_Written != r.written) return false;
+    if (r.written && !same(E.Current_Word_As_Written, r.written)) return false;
     if (r.written_ends && !ends_with(E.Current_Word_As_Written, r.written_ends)) return false;
-    if (r.source && E.Current_Source_Token != r.source) return false;
+    if (r.source && !same(E.Current_Source_Token, r.source)) return false;
     if (r.source_ends && !ends_with(E.Current_Source_Token, r.source_ends)) return false;
-    if (r.pending && E.Pending_Word != r.pending) return false;
+    if (r.pending && !same(E.Pending_Word, r.pending)) return false;
     if (r.pending_given && E.Pending_Word.empty()) return false;
     if (r.pending_none && !E.Pending_Word.empty()) return false;
-    if (r.headword && E.Headword != r.headword) return false;
+    if (r.headword && !same(E.Headword, r.headword)) return false;
     if (r.prev_pending_not && E.Previous_Pending_Word == r.prev_pending_not) return false;
     if (r.prev_pending_none && !E.Previous_Pending_Word.empty()) return false;
     if (r.prev_pending_to && E.Previous_Pending_Word != "to") return false;
@@ -389,7 +392,7 @@ static void Translate_Postposition_Rule_List(Engine& E) {
     const long p = E.Output_Index;
     if (!E.Output_Slots.Has(p)) return;
     // Entry rules.
-    if (contains(E.Finnish_Postpositions, " " + E.Current_Word_As_Written + " ")) {
+    if (in_list(E.Current_Word_As_Written, E.Finnish_Postpositions)) {
         E.Word_Class = 81;
         return;
     }

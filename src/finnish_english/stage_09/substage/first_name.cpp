@@ -8,11 +8,11 @@ namespace kv {
 
 void Possessor_From_First_Name(Engine& E) {
     const Text name = LCase(E.token(E.Source_Index));
-    if (in_list(name, LCase(E.Finnish_Female_Names))) {
+    if (E.Finnish_Female_Names.Has_Lower_Case_Word(name)) {
         E.Possessor_Pronoun = "her";
         E.First_Name_Flag = 1;
     }
-    if (in_list(name, LCase(E.Finnish_Male_Names))) {
+    if (E.Finnish_Male_Names.Has_Lower_Case_Word(name)) {
         E.Possessor_Pronoun = "his";
         E.First_Name_Flag = 1;
     }

@@ -1,0 +1,63 @@
+// A text whose changes are counted, for the engine's texts that an index is
+// built from: it reads as a const Text, and changes only through its own
+// members (assignment, +=, clear), each of which counts one change. An index
+// held beside the text (in the same object) records the count it was built
+// at, and so knows without a comparison of the text whether it still holds.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/text.h"
+
+namespace kv {
+
+class Counted_Text {
+public:
+    Counted_Text() = default;
+    Counted_Text(const char* s) : text_(s) {}
+    explicit Counted_Text(std::string_view s) : text_(s) {}
+    // A copy is a text of its own, with no index built.
+    Counted_Text(const Counted_Text& other) : text_(other.text_) {}
+    Counted_Text& operator=(const Counted_Text& other) { return *this = std::string_view(other.text_); }
+
+    Counted_Text& operator=(std::string_view s) {
+        text_.assign(s);
+        ++changes_;
+        return *this;
+    }
+    Counted_Text& operator=(const char* s) { return *this = std::string_view(s); }
+    Counted_Text& operator=(const Text& s) { return *this = std::string_view(s); }
+    Counted_Text& operator+=(std::string_view s) {
+        text_.append(s);
+        ++changes_;
+        return *this;
+    }
+    void clear() {
+        text_.clear();
+        ++changes_;
+    }
+
+    const Text& str() const { return text_; }
+    operator const Text&() const { return text_; }
+    operator std::string_view() const { return text_; }
+    size_t size() const { return text_.size(); }
+    bool empty() const { return text_.empty(); }
+    const char* data() const { return text_.data(); }
+    const char* c_str() const { return text_.c_str(); }
+    char operator[](size_t i) const { return text_[i]; }
+    size_t find(std::string_view t, size_t from = 0) const { return text_.find(t, from); }
+    size_t find(char c, size_t from = 0) const { return text_.find(c, from); }
+    Text substr(size_t from, size_t n = Text::npos) const { return text_.substr(from, n); }
+
+    // The number of changes so far.
+    uint64_t Changes() const { return changes_; }
+
+private:
+    Text text_;
+    uint64_t changes_ = 0;
+};
+
+inline bool operator==(const Counted_Text& a, std::string_view b) { return a.str() == b; }
+
+}  // namespace kv
