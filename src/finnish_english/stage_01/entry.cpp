@@ -18,6 +18,11 @@ constexpr const char* Time_Words =
     " morning evening afternoon night day week weekend month year spring summer autumn winter hour minute second"
     " time moment ";
 
+// The forms of "pitää" whose English is "hold" before an elative.
+constexpr const char* Pitaa_Forms =
+    " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
+    "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -125,6 +130,18 @@ Flow Stage_1::First_Rules() {
                 E.slot(O - 2) = row.replacement;
                 return Flow::Finished;
             }
+    }
+    // "pitää" with an elative noun is "like": "pidän kahvista" is "i like
+    // coffee", not "i hold from the coffee".
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && in_list(LCase(tok_or(E, S - 2)), Pitaa_Forms)) {
+        Text like = prev == "to hold" ? Text("likes") : prev;
+        like = stage::replace_whole_words(like, "hold", "like");
+        like = stage::replace_whole_words(like, "holds", "likes");
+        like = stage::replace_whole_words(like, "held", "liked");
+        if (like != prev) {
+            E.slot(O - 2) = like;
+            E.Pending_Word.clear();
+        }
     }
     // Rule 5.
     if (first(slot, 4) == "oak " && shared::contains(word, "-")) slot = stage::replace_whole_words(slot, "oak ", "January ");
