@@ -13,17 +13,17 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "President Sauli Niinist\xF6 did away with as the Monday Sweden king. After the Meeting, they told to the journalists, that the conversation had been useful. Prime minister did not participate in the meeting, because he was on the trips.\r\n"
     "\r\n"
-    "During the year 2020 company's turnover grew 15 percents. New factory to the is being built already arm to the outside of the city. Employees are needed more, and salaries rise during the next year. Price was by 10 euros halvempi as during last year.\r\n"
+    "During the year 2020 company's turnover grew 15 percents. New factory to the is being built already arm to the outside of the city. Employees are needed more, and salaries rise during the next year. Price was by 10 euros cheaper than during last year.\r\n"
     "\r\n"
     "Dog ran around the house, and barked neighbor's cat. Children played on the yard whole day, although mother called them to enter. Come in, said the father \"food is cooling\" Boy did not hear anything.\r\n"
     "\r\n"
-    "On the computer display is showing the image, which can edit on the tools. Choose a first area and press a then mouse right button. If image is too big, to reduce it before saving. Program is saving files with automatically ten minutes intervals.\r\n"
+    "On the computer display is showing the image, which can edit on the tools. Choose first area, and to press since mouse right button. If image is too big, to reduce it before saving. Program is saving files with automatically ten minutes intervals.\r\n"
     "\r\n"
-    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, a where from is found history and geography's works. Library is open also Sundays.\r\n"
+    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, where from to be found history and geography's works. Library is open also Sundays.\r\n"
     "\r\n"
-    "Weather changed an out of the blue on afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
+    "Weather changed out of the blue on the afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
     "\r\n"
-    "[not found] halvempi\r\n";
+    "[not found]\r\n";
 
 constexpr const char* English_Text_Result =
     "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunkinsa on Helsinki. Talvessa se on kylm\xE4 ja tumma, mutta kes\xE4ss\xE4, aurinko paistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n lomansa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"

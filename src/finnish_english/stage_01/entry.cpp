@@ -18,6 +18,11 @@ constexpr const char* Time_Words =
     " morning evening afternoon night day week weekend month year spring summer autumn winter hour minute second"
     " time moment ";
 
+// The forms of "pitää" whose English is "hold" before an elative.
+constexpr const char* Pitaa_Forms =
+    " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
+    "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -123,6 +128,49 @@ Flow Stage_1::First_Rules() {
                 DO(E.slot(O - 2) = row.replacement);
                 return Flow::Finished;
             }
+    }
+    // "pitää" with an elative noun is "like": "pidän kahvista" is "i like
+    // coffee", not "i hold from the coffee".
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && in_list(LCase(tok_or(E, S - 2)), Pitaa_Forms)) {
+        Text like = prev() == "to hold" ? Text("likes") : prev();
+        like = stage::replace_whole_words(like, "hold", "like");
+        like = stage::replace_whole_words(like, "holds", "likes");
+        like = stage::replace_whole_words(like, "held", "liked");
+        if (like != prev()) {
+            E.slot(O - 2) = like;
+            E.Pending_Word.clear();
+        }
+    }
+    // "kukaan" or "mikään" as the subject before the negation verb: the
+    // negation goes into the pronoun ("Kukaan ei tullut": "Nobody came", not
+    // "Anyone did not come"); the verb joins the negation's slot. A present
+    // negation ("Kukaan ei tiedä") is left as it is.
+    if (O > 4 && E.Word_Class == 3 && (E.code_tail("08") || E.code_tail("78")) &&
+        in_list(LCase(tok_or(E, S - 4)), " kukaan mik\xE4\xE4n ") &&
+        in_list(LCase(slot_or(E, O - 4)), " anyone anybody anything any ")) {
+        const Text negation = LCase(prev());
+        Text auxiliary;
+        bool known = true;
+        if (negation == "did not") {
+            E.Verb_Form_Code = 1;
+            Verb_Form_Endings(E);
+        } else if (negation == "cannot") {
+            auxiliary = "can";
+        } else if (Right(negation, 4) == " not" && !shared::contains(Left(negation, Len(negation) - 4), " ")) {
+            auxiliary = Left(negation, Len(negation) - 4);
+        } else {
+            known = false;
+        }
+        if (known) {
+            const Text subject = E.slot(O - 4);
+            const Text who = LCase(tok_or(E, S - 4)) == "kukaan" ? "nobody" : "nothing";
+            E.slot(O - 4) = Left(subject, 1) != LCase(Left(subject, 1)) ? UCase(Left(who, 1)) + Mid(who, 2) : who;
+            const Text verb = E.slot(O);
+            O -= 2;
+            E.slot(O) = auxiliary.empty() ? verb : auxiliary + " " + verb;
+            DO(E.set_code_at(O, "03"));
+            return Flow::Finished;
+        }
     }
     // Rule 5.
     if (first(slot, 4) == "oak " && shared::contains(word, "-")) slot = stage::replace_whole_words(slot, "oak ", "January ");

@@ -264,8 +264,15 @@ Flow Stage_7::Last_Rules() {
             return finish();
         }
     }
-    // Rule 60.
-    if (all(E.Word_Class == 8, E.Held_Verb.empty(), E.Held_Question_Verb.empty())) return finish("88");
+    // Rule 60. "kuin" after a comparative ("nopeampi", "nopeammin",
+    // "enemmän") is "than": the particle is finished here, so the later
+    // stages' "than" rules never see it.
+    if (all(E.Word_Class == 8, E.Held_Verb.empty(), E.Held_Question_Verb.empty())) {
+        if (all(j > 2, O(i) == "as", LCase(S(j)) == "kuin") &&
+            WHEN(any(Right(LCase(S(j - 2)), 3) == "mpi", in_list(Right(LCase(S(j - 2)), 4), " mmin mm\xE4n mman "))))
+            O(i) = "than";
+        return finish("88");
+    }
     // Rule 61.
     if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, not_upper_first(T_in(j + 2)))) &&
         WHEN(M(i - 2) == "g1")) {

@@ -1,0 +1,25 @@
+// Everyday Finnish constructions translated into English on the real data:
+// comparatives with "kuin", "pitää" with an elative, necessity with the
+// genitive of the person, feelings with the possessor and idioms of "olla".
+// The table is everyday_constructions.txt (Windows-1252), in the format of
+// support/sentence_table.h; its sentences are others than the everyday pairs'.
+#include <string>
+#include <vector>
+
+#include "support/real_data.h"
+#include "support/sentence_table.h"
+
+namespace kv {
+namespace {
+
+struct Everyday_Constructions : test::Real_Data_Test<Everyday_Constructions> {};
+
+TEST_F(Everyday_Constructions, EachConstructionGivesItsEnglish) {
+    const std::vector<test::Sentence_Row> rows =
+        test::Read_Sentence_Table("finnish_english/everyday_constructions.txt");
+    ASSERT_FALSE(rows.empty()) << "no row read from everyday_constructions.txt";
+    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+}
+
+}  // namespace
+}  // namespace kv
