@@ -77,7 +77,8 @@ bool Illative_After(Engine& E, long a) {
 void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     Text head_text;
     DO(head_text = E.slot(h));
-    const bool illative = Illative_After(E, a) && !Surface_Noun(head_text);
+    const bool surface = Surface_Noun(head_text);
+    bool illative = Illative_After(E, a) && !surface;
     Text ending;
     Text form_text;
     DO(Case_Ending_For_Preposition(E, E.slot(h), ending, a, form_text, h));
@@ -87,6 +88,11 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     if (WHEN(E.code_at(h + 2) == "44")) DO(E.set_code_at(h, "01"));
     else DO(E.set_code_at(h, "88"));
     DO(E.slot(a) = " ");
+    // A noun in "i" after "to" takes the illative, which the form builder
+    // makes in the strong grade and on the right stem (kaupunkiin, kotiin,
+    // mereen), not its stem row and "in" (kaupungiin, merein); a surface
+    // keeps the allative (torille).
+    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) illative = true;
     if (illative && ending == "lle" && !E.Case_Form_Table[8].empty()) {
         // "into", and "to" after a verb of motion: the illative (kouluun,
         // mereen, taloihin), singular or plural by the noun's own mark or
@@ -99,7 +105,7 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
         return;
     }
     if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
-    if (WHEN(all(ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
+    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
     E.Plural_Flag = 0;
     if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
     E.Case_Form_Cut = saved_cut;

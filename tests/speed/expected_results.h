@@ -28,7 +28,7 @@ constexpr const char* Finnish_Text_Result =
 constexpr const char* English_Text_Result =
     "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunginsa on Helsinki. Talvessa se on kylm\xE4 ja tumma, mutta kes\xE4ss\xE4, aurinko paistaa melkein koko. Monet ihmiset viett\xE4\xE4 heid\xE4n lominsa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
     "\r\n"
-    "Luen kirjaa kotona koska se sataa. Teket ei luke mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoitti kolme pitk\xE4\xE4 kirjett\xE4 h\xE4nen yst\xE4villeen eilen. Mme ei teki ett\xE4 heill\xE4 oli jo poissa kaupungiin.\r\n"
+    "Luen kirjaa kotona koska se sataa. Teket ei luke mit\xE4\xE4n, koska sin\xE4 ovat v\xE4synyt. H\xE4n kirjoitti kolme pitk\xE4\xE4 kirjett\xE4 h\xE4nen yst\xE4villeen eilen. Mme ei teki ett\xE4 heill\xE4 oli jo poissa kaupunkiin.\r\n"
     "\r\n"
     "Huomenna menemme kauppaan ostamaan leiv\xE4n, maidon ja juusto. Kauppa avaa 8:30ll\xE4 ja sulkee kello 21. Teke sinulla on aika keskustelulle hetkest\xE4? Voi autatko minua n\xE4m\xE4 laatikoilla?\r\n"
     "\r\n"

@@ -176,10 +176,16 @@ TEST_F(Everyday_Constructions, PrepositionsOfPlaceAndMotion) {
         {"He fell into the lake.", "H\xE4n putosi j\xE4rveen."},
         {"The ball fell into the water.", "Pallo putosi veteen."},
         {"She gave the book to the girl.", "H\xE4n antoi kirjan tyt\xF6lle."},
+        // A noun in "i": the illative on its strong stem (not "kaupungiin").
+        {"We went to the city.", "Menimme kaupunkiin."},
+        {"He went to the cities.", "H\xE4n meni kaupunkeihin."},
+        {"The road to the city is long.", "Tie kaupunkiin on pitk\xE4."},
+        {"They went to Pori.", "He meniv\xE4t Poriin."},
         // A surface or an open place takes the external cases.
         {"He took the book from the shelf.", "H\xE4n otti kirjan hyllylt\xE4."},
         {"We came from the station.", "Tulimme asemalta."},
         {"The children ran to the yard.", "Lapset juoksivat pihalle."},
+        {"They came to the bench.", "He tulivat penkille."},
         {"We went by bus.", "Menimme bussilla."},
         {"They travelled by train.", "He matkustivat junalla."},
     };
