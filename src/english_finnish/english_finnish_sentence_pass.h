@@ -25,6 +25,10 @@ namespace kv {
 void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long preposition_slot, Text& form,
                                  long noun_slot);
 
+// A noun of a surface or an open place (p\xF6yt\xE4, lattia, asema, tori), whose
+// "from" and "to" are the external cases.
+bool Surface_Noun(const Text& noun);
+
 namespace sentence_pass {
 
 // The code pattern `codes` stands at p (shorter near the end: no match).

@@ -169,6 +169,13 @@ void Pass_2(Engine& E) {
     }
 }
 
+namespace {
+
+constexpr std::string_view Units_Of_Time =
+    " sekunti minuutti tunti p\xE4iv\xE4 vuorokausi viikko kuukausi vuosi ilta y\xF6 aamu hetki ";
+
+}  // namespace
+
 void Numeral_Group_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -180,11 +187,17 @@ void Numeral_Group_Rule(Engine& E) {
         // "yksi" takes its noun in its own case, and so do the ordinals
         // (kolmas, viides).
         if (WHEN(any(LCase(E.slot(p)) == "yksi", Val(E.slot(p)) == 1, ends_with(E.slot(p), "s")))) continue;
-        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
         long noun = 0;
         if (WHEN(E.code_at(p + 2) == "01")) noun = p + 2;
         else if (WHEN(codes_at(E, p + 2, "0501"))) noun = p + 4;
         if (noun == 0) continue;
+        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) {
+            // "for" and a length of time is the group itself, without a case
+            // ("for five years", viisi vuotta).
+            if (!WHEN(all(LCase(E.slot(p - 2)) == "for", in_list(E.slot(noun), Units_Of_Time)))) continue;
+            DO(E.slot(p - 2).clear());
+            DO(E.set_code_at(p - 2, "88"));
+        }
         for (long q = p + 2; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
             take_form(E, q, 7);

@@ -44,12 +44,41 @@ void Pass_18(Engine& E) {
 
 namespace {
 
+// Verbs of motion, by the part that all their forms begin with: "to" after
+// one of them is the illative ("meni kouluun", "tulevat kotiin"), elsewhere
+// the allative ("antoi pojalle", "tie kyl\xE4lle"). By pass 19 the verb may
+// already carry its person ending.
+constexpr std::string_view Motion_Verb_Stems[] = {
+    "men", "tul", "pala", "saapu", "l\xE4hte", "l\xE4hd", "k\xE4vel", "juoks", "juos", "lent", "matkust",
+    "muutt", "muut", "virra", "virta", "puto", "pudo", "kaatu", "astu", "siirty", "kiirehti", "p\xE4\xE4s",
+    "kulke", "kulj", "tuo", "vie", "vei",
+};
+
+bool Motion_Verb(const Text& verb) {
+    for (std::string_view stem : Motion_Verb_Stems)
+        if (Len(verb) > Len(stem) && Left(verb, Len(stem)) == stem) return true;
+    return false;
+}
+
+// The preposition at a governs the illative: "into", or "to" after a verb of
+// motion (the slot before it, coded as a verb, or "88" once the plural
+// subject has given the verb its person).
+bool Illative_After(Engine& E, long a) {
+    bool illative = false;
+    DO(illative = LCase(E.slot(a)) == "into" ||
+                  (LCase(E.slot(a)) == "to" && in_list(E.code_at(a - 2), " 03 88 ") &&
+                   Motion_Verb(LCase(E.slot(a - 2)))));
+    return illative;
+}
+
 // Step 4 of pass 19: the head noun at h of the preposition at a, its case
 // ending and its corrections. `kept_ending` gets the ending the preposition
 // governs, for a noun joined to the head.
 void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     Text head_text;
     DO(head_text = E.slot(h));
+    const bool surface = Surface_Noun(head_text);
+    bool illative = Illative_After(E, a) && !surface;
     Text ending;
     Text form_text;
     DO(Case_Ending_For_Preposition(E, E.slot(h), ending, a, form_text, h));
@@ -59,8 +88,24 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     if (WHEN(E.code_at(h + 2) == "44")) DO(E.set_code_at(h, "01"));
     else DO(E.set_code_at(h, "88"));
     DO(E.slot(a) = " ");
+    // A noun in "i" after "to" takes the illative, which the form builder
+    // makes in the strong grade and on the right stem (kaupunkiin, kotiin,
+    // mereen), not its stem row and "in" (kaupungiin, merein); a surface
+    // keeps the allative (torille).
+    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) illative = true;
+    if (illative && ending == "lle" && !E.Case_Form_Table[8].empty()) {
+        // "into", and "to" after a verb of motion: the illative (kouluun,
+        // mereen, taloihin), singular or plural by the noun's own mark or
+        // that of the word after it.
+        const bool plural = WHEN(E.mark_at(h) == "pl") || WHEN(E.mark_at(h + 2) == "pl");
+        E.Plural_Flag = plural ? 1 : 0;
+        kept_ending = "";
+        take_form(E, h, plural ? 9 : 8);
+        if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+        return;
+    }
     if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
-    if (WHEN(all(ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
+    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
     E.Plural_Flag = 0;
     if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
     E.Case_Form_Cut = saved_cut;

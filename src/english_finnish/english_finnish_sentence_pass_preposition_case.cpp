@@ -5,6 +5,13 @@ namespace kv {
 
 using sentence_pass::last_char;
 
+bool Surface_Noun(const Text& noun) {
+    static constexpr std::string_view Surfaces =
+        " p\xF6yt\xE4 lattia katto sein\xE4 tuoli penkki sohva hylly kentt\xE4 pelto tori asema katu piha"
+        " parveke ranta saari vuori m\xE4ki lentokentt\xE4 lentoasema pys\xE4kki laituri ovi ";
+    return in_list(LCase(noun), Surfaces);
+}
+
 void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long preposition_slot, Text& form,
                                  long noun_slot) {
     // Step 1. The ending in the column of the preposition ("ssa" when the
@@ -28,6 +35,9 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
     // Step 4.
     if (WHEN(all(ends_with(noun, "tie"), ending == "sta"))) ending = "lt\xE4";
     if (WHEN(all(ends_with(noun, "ko"), ending == "sta"))) ending = "lt\xE4";
+    // What lies on a surface or an open place comes off it: the ablative
+    // (p\xF6yd\xE4lt\xE4, lattialta, asemalta).
+    if (WHEN(all(Surface_Noun(noun), ending == "sta"))) ending = "lta";
     // Step 5.
     const long r = E.Plural_Flag != 0 ? 6 : 5;
     Text& row = E.Case_Form_Table[r];

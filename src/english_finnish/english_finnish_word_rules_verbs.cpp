@@ -52,10 +52,15 @@ bool Find_Ing_Verb(Engine& E) {
 
 }  // namespace
 
+constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
+
 Flow Agent_And_Join_Rules(Engine& E) {
     long O = E.Output_Index;
-    // Rule B52: the agent "by" after a passive verb.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code > 0, src(E, 2) == "by")) {
+    // Rule B52: the agent "by" after a passive verb, a participle after a
+    // form of "be" ("was sent by"); after a simple past "by" is the
+    // preposition ("went by car", autolla).
+    if (all(E.Word_Class == 3, E.Verb_Form_Code > 0, src(E, 2) == "by",
+            any(in_list(LCase(src(E, -2)), Forms_Of_Be), in_list(LCase(src(E, -4)), Forms_Of_Be)))) {
         const Text tail = Split_Off_Tail(E, O);
         Make_Forms(E, Verb_Word, O);
         const Text suffix = Right(Row(E, 4), 3) == "nut" ? "malla" : "m\xE4ll\xE4";

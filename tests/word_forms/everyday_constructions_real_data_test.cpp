@@ -1,7 +1,8 @@
 // The everyday English constructions translated into Finnish on the real
 // data, each whole sentence as it must come out: "have" as possession and as
 // the perfect, numerals with the partitive singular, the progressive, plural
-// subjects with their verb, the imperative, the object case and "going to".
+// subjects with their verb, the imperative, the object case, "going to",
+// prepositions of place, "home" and expressions of time.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -155,6 +156,72 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
         {"She was going to leave.", "H\xE4n aikoi l\xE4hte\xE4."},
         {"We want to swim.", "Haluamme uida."},
         {"I tried to sleep.", "Yritin nukkua."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A preposition of place is the case of its noun: "from" the elative, "to"
+// after a verb of motion and "into" the illative, "to" elsewhere the
+// allative; a surface or an open place takes the external cases. "by" with a
+// means of travel is the adessive (after a simple past it is no agent). A
+// verb with "from" or "to" is the verb itself: the preposition keeps its
+// case.
+TEST_F(Everyday_Constructions, PrepositionsOfPlaceAndMotion) {
+    const Case cases[] = {
+        {"They came from Tampere.", "He tulivat Tamperesta."},
+        {"I came from work.", "Tulin ty\xF6st\xE4."},
+        {"She went to Turku.", "H\xE4n meni Turkuun."},
+        {"We walked to the shop.", "K\xE4velimme kauppaan."},
+        {"The boys ran to the school.", "Pojat juoksivat kouluun."},
+        {"They returned to the village.", "He palasivat kyl\xE4\xE4n."},
+        {"I came to the house.", "Tulin taloon."},
+        {"He fell into the lake.", "H\xE4n putosi j\xE4rveen."},
+        {"The ball fell into the water.", "Pallo putosi veteen."},
+        {"She gave the book to the girl.", "H\xE4n antoi kirjan tyt\xF6lle."},
+        // A noun in "i": the illative on its strong stem (not "kaupungiin").
+        {"We went to the city.", "Menimme kaupunkiin."},
+        {"He went to the cities.", "H\xE4n meni kaupunkeihin."},
+        {"The road to the city is long.", "Tie kaupunkiin on pitk\xE4."},
+        {"They went to Pori.", "He meniv\xE4t Poriin."},
+        // A surface or an open place takes the external cases.
+        {"He took the book from the shelf.", "H\xE4n otti kirjan hyllylt\xE4."},
+        {"We came from the station.", "Tulimme asemalta."},
+        {"The children ran to the yard.", "Lapset juoksivat pihalle."},
+        {"They came to the bench.", "He tulivat penkille."},
+        {"We went by bus.", "Menimme bussilla."},
+        {"They travelled by train.", "He matkustivat junalla."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "home" after a verb of motion is "kotiin", "at home" "kotona", "from home"
+// "kotoa".
+TEST_F(Everyday_Constructions, Home) {
+    const Case cases[] = {
+        {"The children came home.", "Lapset tulivat kotiin."},
+        {"We walked home.", "K\xE4velimme kotiin."},
+        {"They returned home.", "He palasivat kotiin."},
+        {"He works at home.", "H\xE4n ty\xF6skentelee kotona."},
+        {"They came from home.", "He tulivat kotoa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// Times: "every" with a unit of time is "joka", "on" with a day the essive,
+// a full hour "kello" and the numeral, "for" with a length of time the
+// numeral and the partitive, without a case.
+TEST_F(Everyday_Constructions, TimeExpressions) {
+    const Case cases[] = {
+        {"Every day I read.", "Joka p\xE4iv\xE4 luen."},
+        {"She swims every summer.", "H\xE4n ui joka kes\xE4."},
+        {"They come home every evening.", "He tulevat kotiin joka ilta."},
+        {"We met on Tuesday.", "Tapasimme tiistaina."},
+        {"On Sunday we rest.", "Sunnuntaina lep\xE4\xE4mme."},
+        {"The meeting ends at eleven o'clock.", "Kokous loppuu kello yksitoista."},
+        {"The train leaves at six o'clock.", "Juna l\xE4htee kello kuusi."},
+        {"He lived in Turku for two years.", "H\xE4n asui Turussa kaksi vuotta."},
+        {"She slept for eight hours.", "H\xE4n nukkui kahdeksan tuntia."},
+        {"I waited for two hours.", "Odotin kaksi tuntia."},
     };
     EXPECT_CASES(cases);
 }
