@@ -211,6 +211,131 @@ void Negated_Possession_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The case that a verb gives its object where it is not the genitive or
+// the partitive of the total and partial object: "pit\xE4\xE4 musiikista",
+// "nauttia ruoasta" (the elative); the verbs whose object is always partial
+// (they name no finished result): "napsauttaa painiketta", "rakastaa
+// musiikkia", "auttaa yst\xE4v\xE4\xE4" (the partitive).
+struct Government {
+    const char* verbs;  // dictionary forms, blank-delimited
+    const char* ending; // after the stem; "" for the partitive
+};
+
+constexpr Government Verb_Government[] = {
+    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla ", "sta"},
+    {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
+     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella ", ""},
+};
+
+// Verbs whose person object, a pronoun, is the receiver, in the allative
+// ("antoi meille", "n\xE4yt\xE4 minulle").
+constexpr const char* Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
+
+struct Pronoun_Row {
+    // The English pronoun and the object forms the look-up gives it (not the
+    // genitive, which is the possessive before a noun: "myiv\xE4t heid\xE4n autonsa").
+    const char* forms;
+    const char* allative;
+};
+
+constexpr Pronoun_Row Receiver_Pronouns[] = {
+    {" me minua minut ", "minulle"}, {" you sinua sinut ", "sinulle"}, {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle"},
+    {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
+};
+
+// The verb's first word, as the dictionary gives it.
+Text Verb_Word_Of(Engine& E, long q) {
+    Text verb;
+    DO({
+        verb = LCase(E.slot(q));
+        const long b = InStr(verb, " ");
+        if (b > 0) verb = Left(verb, b - 1);
+    });
+    return verb;
+}
+
+// The object group from slot `from`: the nouns and modifiers there, up to
+// the last noun ("hyv\xE4 ruoka", which the dictionary may give as two nouns);
+// 0 when no noun stands there.
+long Object_Group_End(Engine& E, long from, long end) {
+    long noun = 0;
+    for (long q = from; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) noun = q;
+    }
+    return noun;
+}
+
+}  // namespace
+
+void Verb_Government_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03")) continue;
+        const Text verb = Verb_Word_Of(E, p);
+        if (verb.empty()) continue;
+        // A pronoun after a verb of giving is its receiver.
+        if (in_list(verb, Receiving_Verbs)) {
+            for (const Pronoun_Row& row : Receiver_Pronouns) {
+                if (!WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
+                DO(E.slot(p + 2) = row.allative);
+                DO(E.set_code_at(p + 2, "88"));
+                DO(E.set_mark_at(p + 2, "  "));
+                // The thing given is the object, which the receiver now
+                // hides from the object passes ("l\xE4hetti meille kirjeen");
+                // after the opening imperative it stays as it is ("N\xE4yt\xE4
+                // heille kuva").
+                // A noun before "of" is left to the genitive phrases.
+                long noun = p > 1 ? Object_Group_End(E, p + 4, end) : 0;
+                if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
+                const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
+                for (long q = p + 4; noun > 0 && q <= noun; q += 2) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, Object_Row(E, plural));
+                    DO(E.set_code_at(q, "88"));
+                    DO(E.set_mark_at(q, "  "));
+                }
+                break;
+            }
+            continue;
+        }
+        const Government* government = nullptr;
+        for (const Government& row : Verb_Government) {
+            if (in_list(verb, row.verbs)) government = &row;
+        }
+        if (government == nullptr) continue;
+        // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
+        // ovi kiinni"): the elative only for "like".
+        if (verb == "pit\xE4\xE4") {
+            // "like" after a verb is the preposition ("work like ...").
+            if (p > 2 && WHEN(E.code_at(p - 2) == "03")) continue;
+            bool like = false;
+            for (long i = 1; i <= E.Source_Count; i += 2)
+                if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
+            if (!like) continue;
+        }
+        // The object group right after the verb: its words take the verb's
+        // case in the number of its last noun.
+        const long noun = Object_Group_End(E, p + 2, end);
+        if (noun == 0) continue;
+        const bool plural = WHEN(E.mark_at(noun) == "pl");
+        for (long q = p + 2; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            if (*government->ending == 0) {
+                take_form(E, q, plural ? 4 : 7);
+            } else {
+                Text ending = government->ending;
+                Front_Vowel_Ending(E.slot(q), ending);
+                take_form(E, q, plural ? 6 : 5, ending);
+            }
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+    }
+}
+
 void Pass_3(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -275,6 +400,99 @@ void Plural_Subject_Of_Olla_Rule(Engine& E) {
         take_form(E, p, 3);
         DO(E.set_code_at(p, "88"));
         DO(E.set_mark_at(p, "  "));
+    }
+}
+
+namespace {
+
+// A subject pronoun and the person of "olla" after it: the present (row 1)
+// and the past (row 2); the pronoun is dropped where the ending tells the
+// person, as with any other verb.
+struct Copula_Person {
+    const char* pronouns;
+    const char* present;
+    const char* past;
+    const char* suffix;  // the possessive suffix of the person
+    bool drop;
+};
+
+constexpr Copula_Person Copula_Persons[] = {
+    {" min\xE4 i ", "olen", "olin", "ni", true},        {" sin\xE4 you ", "olet", "olit", "si", true},
+    {" me we ", "olemme", "olimme", "mme", true},      {" te ", "olette", "olitte", "nne", true},
+    {" he they ", "ovat", "olivat", "", false},        {" h\xE4n se ", "on", "oli", "", false},
+};
+
+}  // namespace
+
+void Copula_Person_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "ovat", "oli" and "olivat" as the look-up gives "are", "was" and
+        // "were" take the person of the pronoun before them ("olemme",
+        // "olin", "he olivat").
+        if (!WHEN(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")))) continue;
+        // "was born" is the Finnish perfect ("olen syntynyt"): the past of
+        // "olla" with "syntynyt" would be the pluperfect.
+        const bool past = WHEN(all(lower_in(E, p + 2, " oli olivat "), E.slot(p + 4) != "syntynyt"));
+        for (const Copula_Person& row : Copula_Persons) {
+            if (!WHEN(lower_in(E, p, row.pronouns))) continue;
+            DO(E.slot(p + 2) = past ? row.past : row.present);
+            if (row.drop) {
+                DO(E.slot(p).clear());
+                DO(E.set_code_at(p, "88"));
+            }
+            break;
+        }
+    }
+    for (long p = 1; p <= end; p += 2) {
+        // A predicate in the adessive or inessive with the possessive suffix
+        // of the third person ("pahoillaan", "mieliss\xE4\xE4n") takes the suffix
+        // of the copula's person ("olen pahoillani", "olemme mieliss\xE4mme").
+        if (!WHEN(all(E.code_at(p + 2) == "05", E.slot(p + 3) != ", "))) continue;
+        const Copula_Person* person = nullptr;
+        for (const Copula_Person& row : Copula_Persons) {
+            if (WHEN(any(E.slot(p) == row.present, E.slot(p) == row.past))) person = &row;
+        }
+        if (person == nullptr || *person->suffix == 0) continue;
+        Text word;
+        DO(word = E.slot(p + 2));
+        const Text stem = Left(word, Len(word) - 2);
+        if (!any(ends_with(word, "llaan"), ends_with(word, "ssaan"), ends_with(word, "ll\xE4\xE4n"),
+                 ends_with(word, "ss\xE4\xE4n")))
+            continue;
+        DO(E.slot(p + 2) = stem + person->suffix);
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
+void Plural_Predicate_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // After a plural form of "olla" the predicate adjective is plural:
+        // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
+        // a participle in -nut takes the nominative plural ("ovat
+        // syntyneet"). The words before the adjective that are modifiers of
+        // it ("liian", "hyvin") stay; adjectives joined by "ja" take the
+        // form each.
+        if (!WHEN(lower_in(E, p, " ovat olivat olemme olette olimme olitte "))) continue;
+        long q = p + 2;
+        while (q <= end) {
+            long last = 0;
+            for (long k = q; k <= end && WHEN(all(E.code_at(k) == "05", E.slot(k - 1) == " ")); k += 2) last = k;
+            // After "ja" the dictionary may give the second adjective a noun
+            // sense ("valkoinen"); it is the predicate all the same.
+            if (last == 0 && q > p + 2 && WHEN(all(E.code_at(q) == "01", E.code_at(q + 2) != "01"))) last = q;
+            if (last == 0 || WHEN(E.code_at(last + 2) == "01")) break;
+            Text word;
+            DO(word = E.slot(last));
+            if (!any(ends_with(word, "sti"), in_list(word, " liian hyvin todella eritt\xE4in aika melko niin hyvin t\xE4\xE4ll\xE4 siell\xE4 "))) {
+                build(E, Nominal_Word, last);
+                take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
+                DO(E.set_code_at(last, "88"));
+            }
+            if (!WHEN(all(E.slot(last + 2) == "ja", E.slot(last + 1) == " "))) break;
+            q = last + 4;
+        }
     }
 }
 

@@ -130,11 +130,25 @@ void Reduce_Plural_Form(Engine& E) {
     E.Plural_Flag = 0;
 }
 
+namespace {
+
+bool Is_Vowel(char c) { return Text("aeiouy\xE4\xF6").find(c) != Text::npos; }
+
+}  // namespace
+
 void Reduce_Er_Est_Form(Engine& E) {
     const Text& w = E.Current_Word;
     if (ends_with(w, "er")) {
         Row(E, C1);
+        // "bigger", "hotter": the doubled consonant of the comparative.
+        const long n = Len(w);
+        if (all(E.Found_Flag == 0, n > 5, w[static_cast<size_t>(n - 3)] == w[static_cast<size_t>(n - 4)],
+                !Is_Vowel(w[static_cast<size_t>(n - 3)])))
+            Look(E, 3);
         if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
+        // The English comparative is the Finnish one ("faster" nopeampi),
+        // which the per-word rules make of the adjective found.
+        if (E.Found_Flag > 0) E.Comparative_Flag = 1;
         if (E.Found_Flag > 0) return;
     }
     if (ends_with(w, "est")) Row(E, C2);

@@ -83,6 +83,70 @@ TEST_F(Everyday_Constructions, ProgressiveIsTheSimpleVerb) {
     EXPECT_CASES(cases);
 }
 
+// A verb that governs its own case gives it to its whole object group, in
+// the group's number: the elative of "pit\xE4\xE4" (only as "like") and
+// "nauttia", the partitive of the verbs whose object is always partial. A
+// pronoun after a verb of giving is the receiver, in the allative, and the
+// thing given still takes the object case (but not a possessive pronoun,
+// nor after the opening imperative).
+TEST_F(Everyday_Constructions, VerbGovernment) {
+    const Case cases[] = {
+        {"He likes football.", "H\xE4n pit\xE4\xE4 jalkapallosta."},
+        {"We like cold milk.", "Pid\xE4mme kylm\xE4st\xE4 maidosta."},
+        {"They liked the film.", "He pitiv\xE4t elokuvasta."},
+        {"I enjoy good food.", "Nautin hyv\xE4st\xE4 ruoasta."},
+        {"Keep the door closed.", "Pid\xE4 ovi suljettu."},
+        {"Click the link.", "Napsauta linkki\xE4."},
+        {"We love music.", "Rakastamme musiikkia."},
+        {"She helped the boys.", "H\xE4n auttoi poikia."},
+        {"Wait a moment.", "Odota hetki."},
+        {"She sent us a letter.", "H\xE4n l\xE4hetti meille kirjeen."},
+        {"Show them the picture.", "N\xE4yt\xE4 heille kuva."},
+        {"They sold their car.", "He myiv\xE4t heid\xE4n autonsa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "olla" takes the person of its pronoun, and so does a predicate with a
+// possessive suffix; after a plural form of "olla" the predicate adjective
+// is plural (the partitive), a singular subject keeps the singular. "was
+// born" is the perfect.
+TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
+    const Case cases[] = {
+        {"I was tired.", "Olin v\xE4synyt."},
+        {"They were hungry.", "He olivat n\xE4lk\xE4isi\xE4."},
+        {"We are happy.", "Olemme onnellisia."},
+        {"We are sorry.", "Olemme pahoillamme."},
+        {"The cats are hungry.", "Kissat ovat n\xE4lk\xE4isi\xE4."},
+        {"The dogs were hungry.", "Koirat olivat n\xE4lk\xE4isi\xE4."},
+        {"The houses are big and white.", "Talot ovat isoja ja valkoisia."},
+        {"The children are very happy.", "Lapset ovat hyvin onnellisia."},
+        {"The room is warm.", "Huone on l\xE4mmin."},
+        {"We were born in Finland.", "Olemme syntyneet Suomessa."},
+        {"She was born in Finland.", "H\xE4n on syntynyt Suomessa."},
+        // The subject of a "when" clause gives its verb the person.
+        {"When I saw the dog, I ran.", "Kun n\xE4in koiran, juoksin."},
+        {"When we opened the door, the cat ran.", "Kun avasimme oven, kissa juoksi."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The English comparative is the Finnish one, from the genitive stem (a
+// two-syllable a-stem with e, "pidempi" and "parempi" as they are); a
+// pronoun after "than" stands in the subject's case.
+TEST_F(Everyday_Constructions, TheComparative) {
+    const Case cases[] = {
+        {"The box is smaller.", "Laatikko on pienempi."},
+        {"The night is darker.", "Y\xF6 on tummempi."},
+        {"The tea is hotter.", "Tee on kuumempi."},
+        {"The bag is heavier.", "Laukku on painavampi."},
+        {"The sea is deeper than the lake.", "Meri on syvempi kuin j\xE4rvi."},
+        {"The tree is taller than the house.", "Puu on pidempi kuin talo."},
+        {"She is younger than you.", "H\xE4n on nuorempi kuin sin\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A plural subject is in the nominative plural and its verb in the third
 // person plural, before "olla" too; the object after them takes its case.
 TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
