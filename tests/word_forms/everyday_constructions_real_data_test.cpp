@@ -132,8 +132,9 @@ TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
 }
 
 // The English comparative is the Finnish one, from the genitive stem (a
-// two-syllable a-stem with e, "pidempi" and "parempi" as they are); a
-// pronoun after "than" stands in the subject's case.
+// two-syllable a-stem with e, "pidempi" and "parempi" as they are), also of
+// an adjective with a doubled consonant ("hotter"); a pronoun after "than"
+// stands in the subject's case.
 TEST_F(Everyday_Constructions, TheComparative) {
     const Case cases[] = {
         {"The box is smaller.", "Laatikko on pienempi."},
@@ -143,6 +144,10 @@ TEST_F(Everyday_Constructions, TheComparative) {
         {"The sea is deeper than the lake.", "Meri on syvempi kuin j\xE4rvi."},
         {"The tree is taller than the house.", "Puu on pidempi kuin talo."},
         {"She is younger than you.", "H\xE4n on nuorempi kuin sin\xE4."},
+        // An adjective whose word has a noun or a verb as its first sense.
+        {"The road is shorter.", "Tie on lyhyempi."},
+        {"The train is slower than the car.", "Juna on hitaampi kuin auto."},
+        {"The city is safer.", "Kaupunki on turvallisempi."},
     };
     EXPECT_CASES(cases);
 }
