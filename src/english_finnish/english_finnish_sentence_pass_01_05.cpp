@@ -445,6 +445,25 @@ void Copula_Person_Rule(Engine& E) {
         }
     }
     for (long p = 1; p <= end; p += 2) {
+        // "olla" before "ei" (are not, was not): the negation verb in the
+        // person of "olla" and "ole", in the past the participle ("emme ole",
+        // "en ollut", "he eiv\xE4t olleet").
+        static constexpr Text_Pair Negated_Copula[] = {
+            {"olen", "en ole"},        {"olet", "et ole"},         {"olemme", "emme ole"},
+            {"olette", "ette ole"},    {"ovat", "eiv\xE4t ole"},     {"olin", "en ollut"},
+            {"olit", "et ollut"},      {"olimme", "emme olleet"},  {"olitte", "ette olleet"},
+            {"olivat", "eiv\xE4t olleet"}, {"oli", "ei ollut"},
+        };
+        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 2) == "ei"))) continue;
+        for (const Text_Pair& row : Negated_Copula) {
+            if (!WHEN(LCase(E.slot(p)) == row.from)) continue;
+            const long b = InStr(row.to, " ");
+            DO(E.slot(p) = Left(row.to, b - 1));
+            DO(E.slot(p + 2) = Mid(row.to, b + 1));
+            break;
+        }
+    }
+    for (long p = 1; p <= end; p += 2) {
         // A predicate in the adessive or inessive with the possessive suffix
         // of the third person ("pahoillaan", "mieliss\xE4\xE4n") takes the suffix
         // of the copula's person ("olen pahoillani", "olemme mieliss\xE4mme").
@@ -474,21 +493,41 @@ void Plural_Predicate_Rule(Engine& E) {
         // syntyneet"). The words before the adjective that are modifiers of
         // it ("liian", "hyvin") stay; adjectives joined by "ja" take the
         // form each.
-        if (!WHEN(lower_in(E, p, " ovat olivat olemme olette olimme olitte "))) continue;
+        const bool negated = p > 2 && WHEN(all(E.slot(p) == "ole", lower_in(E, p - 2, " emme ette eiv\xE4t ")));
+        if (!negated && !WHEN(lower_in(E, p, " ovat olivat olemme olette olimme olitte olleet "))) continue;
         long q = p + 2;
         while (q <= end) {
             long last = 0;
             for (long k = q; k <= end && WHEN(all(E.code_at(k) == "05", E.slot(k - 1) == " ")); k += 2) last = k;
-            // After "ja" the dictionary may give the second adjective a noun
-            // sense ("valkoinen"); it is the predicate all the same.
-            if (last == 0 && q > p + 2 && WHEN(all(E.code_at(q) == "01", E.code_at(q + 2) != "01"))) last = q;
-            if (last == 0 || WHEN(E.code_at(last + 2) == "01")) break;
+            // The dictionary may give an adjective its noun sense ("punainen",
+            // "valkoinen"); a noun that ends the clause or comes before "ja"
+            // is the predicate all the same, and takes the same form ("he
+            // ovat opettajia").
+            if (last == 0 && WHEN(all(E.code_at(q) == "01", E.slot(q - 1) == " ")) &&
+                WHEN(any(q + 2 > end, E.slot(q + 1) != " ", E.slot(q + 2) == "ja", begins_with(E.slot(q + 2), "ja "))))
+                last = q;
+            if (last == 0 || WHEN(all(E.code_at(last + 2) == "01", !begins_with(E.slot(last + 2), "ja ")))) break;
             Text word;
             DO(word = E.slot(last));
             if (!any(ends_with(word, "sti"), in_list(word, " liian hyvin todella eritt\xE4in aika melko niin hyvin t\xE4\xE4ll\xE4 siell\xE4 "))) {
                 build(E, Nominal_Word, last);
                 take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
                 DO(E.set_code_at(last, "88"));
+            }
+            // "ja" and the next adjective may stand in one slot ("ja sininen").
+            Text joined;
+            // It ends the clause; "ja" and a subject of a clause of its own
+            // ("ja kissat ovat pieni\xE4") are left alone.
+            DO(if (E.slot(last + 1) == " " && begins_with(E.slot(last + 2), "ja ") &&
+                   (last + 4 > end || E.slot(last + 3) != " "))
+                   joined = Mid(E.slot(last + 2), 4));
+            if (!joined.empty() && InStr(joined, " ") == 0) {
+                DO({
+                    Make_Finnish_Case_Forms(E, Nominal_Word, joined);
+                    if (!E.Case_Form_Table[4].empty() && E.Case_Form_Cut <= Len(joined))
+                        E.slot(last + 2) = "ja " + Left(joined, Len(joined) - E.Case_Form_Cut) + E.Case_Form_Table[4];
+                });
+                break;
             }
             if (!WHEN(all(E.slot(last + 2) == "ja", E.slot(last + 1) == " "))) break;
             q = last + 4;

@@ -108,9 +108,9 @@ TEST_F(Everyday_Constructions, VerbGovernment) {
 }
 
 // "olla" takes the person of its pronoun, and so does a predicate with a
-// possessive suffix; after a plural form of "olla" the predicate adjective
-// is plural (the partitive), a singular subject keeps the singular. "was
-// born" is the perfect.
+// possessive suffix; after a plural form of "olla" the predicate is plural
+// (the partitive), a singular subject keeps the singular. "was born" is the
+// perfect.
 TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
     const Case cases[] = {
         {"I was tired.", "Olin v\xE4synyt."},
@@ -124,6 +124,18 @@ TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
         {"The room is warm.", "Huone on l\xE4mmin."},
         {"We were born in Finland.", "Olemme syntyneet Suomessa."},
         {"She was born in Finland.", "H\xE4n on syntynyt Suomessa."},
+        // Negated, "olla" is the negation verb in its person and "ole", in the
+        // past the participle.
+        {"We are not happy.", "Emme ole onnellisia."},
+        {"I was not tired.", "En ollut v\xE4synyt."},
+        {"We were not ready.", "Emme olleet valmiita."},
+        {"The cats are not hungry.", "Kissat eiv\xE4t ole n\xE4lk\xE4isi\xE4."},
+        // A predicate that the dictionary gives as a noun, and "ja" with the
+        // second adjective in one slot.
+        {"The apples are red.", "Omenat ovat punaisia."},
+        {"The cars are red and blue.", "Autot ovat punaisia ja sinisi\xE4."},
+        {"They are teachers.", "He ovat opettajia."},
+        {"The dogs are big and the cats are small.", "Koirat ovat isoja ja kissat ovat pieni\xE4."},
         // The subject of a "when" clause gives its verb the person.
         {"When I saw the dog, I ran.", "Kun n\xE4in koiran, juoksin."},
         {"When we opened the door, the cat ran.", "Kun avasimme oven, kissa juoksi."},
