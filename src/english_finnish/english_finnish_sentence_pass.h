@@ -119,10 +119,10 @@ void Negated_Possession_Rule(Engine& E);
 void Verb_Government_Rule(Engine& E);
 // A plural noun before "ovat" or "olivat": the nominative plural.
 void Plural_Subject_Of_Olla_Rule(Engine& E);
-// "olla" in the person of its pronoun, and a predicate with a possessive
-// suffix in that person.
+// "olla" in the person of its pronoun, before "ei" the negation verb with
+// "ole", and a predicate with a possessive suffix in that person.
 void Copula_Person_Rule(Engine& E);
-// The predicate adjective after a plural form of "olla": the plural.
+// The predicate after a plural form of "olla": the partitive plural.
 void Plural_Predicate_Rule(Engine& E);
 void Pass_3(Engine& E);
 void Pass_4(Engine& E);

@@ -19,14 +19,16 @@ bool Is_Vowel(char c) { return Text("aeiouy\xE4\xF6").find(c) != Text::npos; }
 // The comparative of a Finnish adjective: its genitive stem and "mpi"; a
 // two-syllable stem in a or \xE4 after a consonant turns the vowel into e
 // ("vanhempi", "kylmempi"; "nopeampi", "isompi", "pienempi", "kauniimpi").
-// A word of several words, or one whose genitive the tables do not give,
-// stays as it is.
+// A word of several words, an adverb, or a word whose genitive the tables
+// do not give stays as it is.
 void Make_Comparative(Engine& E, Text& adjective) {
     if (adjective == "hyv\xE4" || adjective == "pitk\xE4") {
         adjective = adjective == "hyv\xE4" ? "parempi" : "pidempi";
         return;
     }
     if (adjective.empty() || InStr(adjective, " ") > 0) return;
+    // Adverbs ("pian" soon, "hitaasti") have no such forms.
+    if (any(ends_with(adjective, "an"), ends_with(adjective, "\xE4n"), ends_with(adjective, "sti"))) return;
     Text word = adjective;
     Make_Finnish_Case_Forms(E, Nominal_Word, word);
     if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return;
