@@ -50,6 +50,7 @@ void Reset_Word_State(Engine& E) {
     E.Found_Flag = 0;
     E.In_Compound_Analysis = false;
     E.Ing_Form_Flag = 0;
+    E.Comparative_Flag = 0;
     E.Verb_Form_Code = 0;
     E.Word_Class = 0;
     E.Plural_Flag = 0;

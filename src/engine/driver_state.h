@@ -53,6 +53,8 @@ struct Driver_State {
     long Plural_Flag = 0;
     long Verb_Form_Code = 0;
     long Ing_Form_Flag = 0;
+    // The word was found from an English comparative in -er.
+    long Comparative_Flag = 0;
     Text Pending_Word;
     Text Held_Verb;
     Text Held_Question_Verb;

@@ -242,9 +242,12 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_2(E);
     Numeral_Group_Rule(E);
     Negated_Possession_Rule(E);
+    Verb_Government_Rule(E);
     Pass_3(E);
     Pass_4(E);
     Plural_Subject_Of_Olla_Rule(E);
+    Copula_Person_Rule(E);
+    Plural_Predicate_Rule(E);
     Pass_5(E);
     E.Yield();
     Rule_Before_Pass_6(E);

@@ -123,8 +123,16 @@ void Pass_2(Engine& E);
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
 void Negated_Possession_Rule(Engine& E);
+// The object of a verb that governs its own case (the elative of "pit\xE4\xE4",
+// the partitive of "napsauttaa") and the receiver of a verb of giving.
+void Verb_Government_Rule(Engine& E);
 // A plural noun before "ovat" or "olivat": the nominative plural.
 void Plural_Subject_Of_Olla_Rule(Engine& E);
+// "olla" in the person of its pronoun, before "ei" the negation verb with
+// "ole", and a predicate with a possessive suffix in that person.
+void Copula_Person_Rule(Engine& E);
+// The predicate after a plural form of "olla": the partitive plural.
+void Plural_Predicate_Rule(Engine& E);
 void Pass_3(Engine& E);
 void Pass_4(Engine& E);
 void Pass_5(Engine& E);

@@ -224,6 +224,131 @@ void Negated_Possession_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The case that a verb gives its object where it is not the genitive or
+// the partitive of the total and partial object: "pit\xE4\xE4 musiikista",
+// "nauttia ruoasta" (the elative); the verbs whose object is always partial
+// (they name no finished result): "napsauttaa painiketta", "rakastaa
+// musiikkia", "auttaa yst\xE4v\xE4\xE4" (the partitive).
+struct Government {
+    const char* verbs;  // dictionary forms, blank-delimited
+    const char* ending; // after the stem; "" for the partitive
+};
+
+constexpr Government Verb_Government[] = {
+    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla ", "sta"},
+    {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
+     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella ", ""},
+};
+
+// Verbs whose person object, a pronoun, is the receiver, in the allative
+// ("antoi meille", "n\xE4yt\xE4 minulle").
+constexpr const char* Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
+
+struct Pronoun_Row {
+    // The English pronoun and the object forms the look-up gives it (not the
+    // genitive, which is the possessive before a noun: "myiv\xE4t heid\xE4n autonsa").
+    const char* forms;
+    const char* allative;
+};
+
+constexpr Pronoun_Row Receiver_Pronouns[] = {
+    {" me minua minut ", "minulle"}, {" you sinua sinut ", "sinulle"}, {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle"},
+    {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
+};
+
+// The verb's first word, as the dictionary gives it.
+Text Verb_Word_Of(Engine& E, long q) {
+    Text verb;
+    DO({
+        verb = LCase(E.slot(q));
+        const long b = InStr(verb, " ");
+        if (b > 0) verb = Left(verb, b - 1);
+    });
+    return verb;
+}
+
+// The object group from slot `from`: the nouns and modifiers there, up to
+// the last noun ("hyv\xE4 ruoka", which the dictionary may give as two nouns);
+// 0 when no noun stands there.
+long Object_Group_End(Engine& E, long from, long end) {
+    long noun = 0;
+    for (long q = from; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) noun = q;
+    }
+    return noun;
+}
+
+}  // namespace
+
+void Verb_Government_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03")) continue;
+        const Text verb = Verb_Word_Of(E, p);
+        if (verb.empty()) continue;
+        // A pronoun after a verb of giving is its receiver.
+        if (in_list(verb, Receiving_Verbs)) {
+            for (const Pronoun_Row& row : Receiver_Pronouns) {
+                if (!WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
+                DO(E.slot(p + 2) = row.allative);
+                DO(E.set_code_at(p + 2, "88"));
+                DO(E.set_mark_at(p + 2, "  "));
+                // The thing given is the object, which the receiver now
+                // hides from the object passes ("l\xE4hetti meille kirjeen");
+                // after the opening imperative it stays as it is ("N\xE4yt\xE4
+                // heille kuva").
+                // A noun before "of" is left to the genitive phrases.
+                long noun = p > 1 ? Object_Group_End(E, p + 4, end) : 0;
+                if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
+                const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
+                for (long q = p + 4; noun > 0 && q <= noun; q += 2) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, Object_Row(E, plural));
+                    DO(E.set_code_at(q, "88"));
+                    DO(E.set_mark_at(q, "  "));
+                }
+                break;
+            }
+            continue;
+        }
+        const Government* government = nullptr;
+        for (const Government& row : Verb_Government) {
+            if (in_list(verb, row.verbs)) government = &row;
+        }
+        if (government == nullptr) continue;
+        // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
+        // ovi kiinni"): the elative only for "like".
+        if (verb == "pit\xE4\xE4") {
+            // "like" after a verb is the preposition ("work like ...").
+            if (p > 2 && WHEN(E.code_at(p - 2) == "03")) continue;
+            bool like = false;
+            for (long i = 1; i <= E.Source_Count; i += 2)
+                if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
+            if (!like) continue;
+        }
+        // The object group right after the verb: its words take the verb's
+        // case in the number of its last noun.
+        const long noun = Object_Group_End(E, p + 2, end);
+        if (noun == 0) continue;
+        const bool plural = WHEN(E.mark_at(noun) == "pl");
+        for (long q = p + 2; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            if (*government->ending == 0) {
+                take_form(E, q, plural ? 4 : 7);
+            } else {
+                Text ending = government->ending;
+                Front_Vowel_Ending(E.slot(q), ending);
+                take_form(E, q, plural ? 6 : 5, ending);
+            }
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+    }
+}
+
 void Pass_3(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -273,6 +398,13 @@ void Pass_4(Engine& E) {
     }
 }
 
+// The negated plural copula as the look-up's phrases give it ("we are not").
+bool Is_Negated_Plural_Copula(const Text& slot) {
+    for (const char* phrase : {"emme ole", "ette ole", "eiv\xE4t ole", "emme olleet", "ette olleet", "eiv\xE4t olleet"})
+        if (slot == phrase) return true;
+    return false;
+}
+
 void Plural_Subject_Of_Olla_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -280,7 +412,11 @@ void Plural_Subject_Of_Olla_Rule(Engine& E) {
         // nominative plural ("Avaimet ovat lattialla"). After a possessive
         // pronoun the possessive suffix gives it its form later, and after a
         // modifier ("enemm\xE4n ty\xF6ntekij\xF6it\xE4") the later passes.
-        if (!WHEN(all(codes_at(E, p, "0195"), E.mark_at(p) == "pl", in_list(E.slot(p + 2), " ovat olivat ")))) continue;
+        // (Also before the negated copula: "Kissat eiv\xE4t ole".)
+        if (!WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "pl",
+                      any(all(E.code_at(p + 2) == "95", in_list(E.slot(p + 2), " ovat olivat ")),
+                          Is_Negated_Plural_Copula(LCase(E.slot(p + 2)))))))
+            continue;
         if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "),
                               E.code_at(p - 2) == "05")))
             continue;
@@ -288,6 +424,173 @@ void Plural_Subject_Of_Olla_Rule(Engine& E) {
         take_form(E, p, 3);
         DO(E.set_code_at(p, "88"));
         DO(E.set_mark_at(p, "  "));
+    }
+}
+
+namespace {
+
+// A subject pronoun and the person of "olla" after it: the present (row 1)
+// and the past (row 2); the pronoun is dropped where the ending tells the
+// person, as with any other verb.
+struct Copula_Person {
+    const char* pronouns;
+    const char* present;
+    const char* past;
+    const char* suffix;  // the possessive suffix of the person
+    bool drop;
+};
+
+constexpr Copula_Person Copula_Persons[] = {
+    {" min\xE4 i ", "olen", "olin", "ni", true},        {" sin\xE4 you ", "olet", "olit", "si", true},
+    {" me we ", "olemme", "olimme", "mme", true},      {" te ", "olette", "olitte", "nne", true},
+    {" he they ", "ovat", "olivat", "", false},        {" h\xE4n se ", "on", "oli", "", false},
+};
+
+}  // namespace
+
+// "olla" before "ei" (are not, was not): the negation verb in the person of
+// "olla" and "ole", in the past the participle ("emme ole", "en ollut", "he
+// eiv\xE4t olleet").
+constexpr Text_Pair Negated_Copula[] = {
+    {"olen", "en ole"},        {"olet", "et ole"},         {"olemme", "emme ole"},
+    {"olette", "ette ole"},    {"ovat", "eiv\xE4t ole"},     {"olin", "en ollut"},
+    {"olit", "et ollut"},      {"olimme", "emme olleet"},  {"olitte", "ette olleet"},
+    {"olivat", "eiv\xE4t olleet"}, {"oli", "ei ollut"},      {"on", "ei ole"},
+};
+
+void Copula_Person_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // The negated copula that the look-up gives as one phrase ("was not"
+        // ei ollut, "were not" eiv\xE4t olleet) takes the person of the pronoun
+        // before it as well ("en ollut", "emme olleet").
+        Text phrase;
+        DO(phrase = LCase(E.slot(p + 2)));
+        const bool negated_past = phrase == "ei ollut" || phrase == "eiv\xE4t olleet";
+        if (WHEN(all(E.code_at(p) == "29", any(negated_past, phrase == "ei ole", phrase == "eiv\xE4t ole")))) {
+            for (const Copula_Person& row : Copula_Persons) {
+                if (!WHEN(lower_in(E, p, row.pronouns))) continue;
+                const Text form = negated_past ? row.past : row.present;
+                for (const Text_Pair& negated : Negated_Copula)
+                    if (form == negated.from) DO(E.slot(p + 2) = negated.to);
+                if (row.drop) {
+                    DO(E.slot(p).clear());
+                    DO(E.set_code_at(p, "88"));
+                }
+                break;
+            }
+            continue;
+        }
+        // "ovat", "oli" and "olivat" as the look-up gives "are", "was" and
+        // "were" take the person of the pronoun before them ("olemme",
+        // "olin", "he olivat").
+        if (!WHEN(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")))) continue;
+        // "was born" is the Finnish perfect ("olen syntynyt"): the past of
+        // "olla" with "syntynyt" would be the pluperfect.
+        const bool past = WHEN(all(lower_in(E, p + 2, " oli olivat "), E.slot(p + 4) != "syntynyt"));
+        for (const Copula_Person& row : Copula_Persons) {
+            if (!WHEN(lower_in(E, p, row.pronouns))) continue;
+            DO(E.slot(p + 2) = past ? row.past : row.present);
+            if (row.drop) {
+                DO(E.slot(p).clear());
+                DO(E.set_code_at(p, "88"));
+            }
+            break;
+        }
+    }
+    for (long p = 1; p <= end; p += 2) {
+        // "olla" before "ei" (are not, was not), in two slots.
+        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 2) == "ei"))) continue;
+        for (const Text_Pair& row : Negated_Copula) {
+            if (!WHEN(LCase(E.slot(p)) == row.from)) continue;
+            const long b = InStr(row.to, " ");
+            DO(E.slot(p) = Left(row.to, b - 1));
+            DO(E.slot(p + 2) = Mid(row.to, b + 1));
+            break;
+        }
+    }
+    for (long p = 1; p <= end; p += 2) {
+        // A predicate in the adessive or inessive with the possessive suffix
+        // of the third person ("pahoillaan", "mieliss\xE4\xE4n") takes the suffix
+        // of the copula's person ("olen pahoillani", "olemme mieliss\xE4mme").
+        if (!WHEN(all(E.code_at(p + 2) == "05", E.slot(p + 3) != ", "))) continue;
+        const Copula_Person* person = nullptr;
+        for (const Copula_Person& row : Copula_Persons) {
+            if (WHEN(any(E.slot(p) == row.present, E.slot(p) == row.past))) person = &row;
+        }
+        if (person == nullptr || *person->suffix == 0) continue;
+        Text word;
+        DO(word = E.slot(p + 2));
+        const Text stem = Left(word, Len(word) - 2);
+        if (!any(ends_with(word, "llaan"), ends_with(word, "ssaan"), ends_with(word, "ll\xE4\xE4n"),
+                 ends_with(word, "ss\xE4\xE4n")))
+            continue;
+        DO(E.slot(p + 2) = stem + person->suffix);
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
+// Words before a predicate adjective that modify it and keep their form.
+constexpr const char* Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
+
+void Plural_Predicate_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // After a plural form of "olla" the predicate adjective is plural:
+        // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
+        // a participle in -nut takes the nominative plural ("ovat
+        // syntyneet"). The words before the adjective that are modifiers of
+        // it ("liian", "hyvin") stay; adjectives joined by "ja" take the
+        // form each.
+        const bool negated = (p > 2 && WHEN(all(E.slot(p) == "ole", lower_in(E, p - 2, " emme ette eiv\xE4t ")))) ||
+                             WHEN(Is_Negated_Plural_Copula(LCase(E.slot(p))));
+        if (!negated && !WHEN(lower_in(E, p, " ovat olivat olemme olette olimme olitte olleet "))) continue;
+        long q = p + 2;
+        while (q <= end) {
+            long last = 0;
+            for (long k = q; k <= end && WHEN(all(any(E.code_at(k) == "05", lower_in(E, k, Degree_Words)), E.slot(k - 1) == " "));
+                 k += 2)
+                last = k;
+            // The dictionary may give an adjective its noun sense ("punainen",
+            // "valkoinen"); a noun that ends the clause or comes before "ja"
+            // is the predicate all the same, and takes the same form ("he
+            // ovat opettajia").
+            if (last == 0 && WHEN(all(E.code_at(q) == "01", E.slot(q - 1) == " ")) &&
+                WHEN(any(q + 2 > end, E.slot(q + 1) != " ", E.slot(q + 2) == "ja", begins_with(E.slot(q + 2), "ja "))))
+                last = q;
+            if (last == 0 || WHEN(all(E.code_at(last + 2) == "01", !begins_with(E.slot(last + 2), "ja ")))) break;
+            Text word;
+            DO(word = E.slot(last));
+            // An adverb the dictionary gives as a modifier ("yleens\xE4", "tarpeeksi")
+            // keeps its form, and so does a word that does not end the clause
+            // (a participle in -nut is the predicate wherever it stands).
+            const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
+            const bool ends_clause = participle || WHEN(any(last + 2 > end, E.slot(last + 1) != " ",
+                                                            E.slot(last + 2) == "ja", begins_with(E.slot(last + 2), "ja ")));
+            if (ends_clause && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
+                                    ends_with(word, "nsa"), in_list(word, Degree_Words))) {
+                build(E, Nominal_Word, last);
+                take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
+                DO(E.set_code_at(last, "88"));
+            }
+            // "ja" and the next adjective may stand in one slot ("ja sininen").
+            Text joined;
+            // It ends the clause; "ja" and a subject of a clause of its own
+            // ("ja kissat ovat pieni\xE4") are left alone.
+            DO(if (E.slot(last + 1) == " " && begins_with(E.slot(last + 2), "ja ") &&
+                   (last + 4 > end || E.slot(last + 3) != " "))
+                   joined = Mid(E.slot(last + 2), 4));
+            if (!joined.empty() && InStr(joined, " ") == 0) {
+                DO({
+                    Make_Finnish_Case_Forms(E, Nominal_Word, joined);
+                    if (!E.Case_Form_Table[4].empty() && E.Case_Form_Cut <= Len(joined))
+                        E.slot(last + 2) = "ja " + Left(joined, Len(joined) - E.Case_Form_Cut) + E.Case_Form_Table[4];
+                });
+                break;
+            }
+            if (!WHEN(all(E.slot(last + 2) == "ja", E.slot(last + 1) == " "))) break;
+            q = last + 4;
+        }
     }
 }
 

@@ -6,12 +6,54 @@
 // pass.
 #include "english_finnish/english_finnish.h"
 #include "english_finnish/english_finnish_word_rules.h"
+#include "english_finnish/finnish_word_forms.h"
 
 namespace kv {
 
 using namespace word_rules;
 
+namespace {
+
+bool Is_Vowel(char c) { return Text("aeiouy\xE4\xF6").find(c) != Text::npos; }
+
+// The comparative of a Finnish adjective: its genitive stem and "mpi"; a
+// two-syllable stem in a or \xE4 after a consonant turns the vowel into e
+// ("vanhempi", "kylmempi"; "nopeampi", "isompi", "pienempi", "kauniimpi").
+// A word of several words, an adverb, or a word whose genitive the tables
+// do not give stays as it is.
+void Make_Comparative(Engine& E, Text& adjective) {
+    if (adjective == "hyv\xE4" || adjective == "pitk\xE4") {
+        adjective = adjective == "hyv\xE4" ? "parempi" : "pidempi";
+        return;
+    }
+    if (adjective.empty() || InStr(adjective, " ") > 0) return;
+    // Adverbs ("pian" soon, "hitaasti") have no such forms.
+    if (any(ends_with(adjective, "an"), ends_with(adjective, "\xE4n"), ends_with(adjective, "sti"))) return;
+    Text word = adjective;
+    Make_Finnish_Case_Forms(E, Nominal_Word, word);
+    if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return;
+    Text stem = Left(word, Len(word) - E.Case_Form_Cut) + E.Case_Form_Table[1];
+    if (!ends_with(stem, "n")) return;
+    stem = Left(stem, Len(stem) - 1);
+    const long n = Len(stem);
+    long syllables = 0;
+    for (long i = 0; i < n; ++i) {
+        if (Is_Vowel(stem[static_cast<size_t>(i)]) && (i == 0 || !Is_Vowel(stem[static_cast<size_t>(i - 1)]))) ++syllables;
+    }
+    const char last = stem[static_cast<size_t>(n - 1)];
+    if (n >= 3 && (last == 'a' || last == '\xE4') && !Is_Vowel(stem[static_cast<size_t>(n - 2)]) && syllables == 2)
+        stem[static_cast<size_t>(n - 1)] = 'e';
+    adjective = stem + "mpi";
+}
+
+}  // namespace
+
 void English_Finnish_Word_Rules(Engine& E) {
+    // An adjective found from an English comparative takes the Finnish one.
+    if (E.Comparative_Flag > 0) {
+        if (E.Word_Class == 5) DO(Make_Comparative(E, E.slot(E.Output_Index)));
+        E.Comparative_Flag = 0;
+    }
     if (Word_Rule_List(E) == Flow::Finished) return;
     // The hand-over.
     if (Last_Word_Of_Sentence(E)) English_Finnish_Sentence_Rules(E);

@@ -25,6 +25,12 @@ constexpr Pair Question_Openers[] = {
     {"voi", "voiko"},      {"voisi", "voisiko"}, {"olisi", "olisiko"},
 };
 
+// Rule 25: the object forms of the pronouns and their subject forms.
+constexpr Pair Pronoun_After_Than[] = {
+    {"minua", "min\xE4"}, {"sinua", "sin\xE4"}, {"h\xE4nt\xE4", "h\xE4n"},
+    {"meit\xE4", "me"},   {"teit\xE4", "te"},   {"heit\xE4", "he"},
+};
+
 // Rules 24 and 26: a word with a capital after a name or noun that stands
 // untranslated joins it.
 void Name_Join(Engine& E, bool names_only) {
@@ -131,10 +137,20 @@ Flow Phrase_And_Verb_Form_Rules(Engine& E) {
     if (written == "m\xE4\xE4r\xE4st\xE4") E.Word_Class = 61;
     // Rule 24.
     Name_Join(E, false);
-    // Rule 25.
+    // Rule 25. The subject pronoun of a "kun" clause stays a word of its
+    // own, so that its verb takes its person ("kun tulin").
     if (all(E.Output_Index > 2, sl(E, E.Output_Index - 1) == " ",
-            in_list(LCase(sl(E, E.Output_Index - 2)), " kun kuin viel\xE4 yh\xE4 kesken eri n\xE4m\xE4 n\xE4it\xE4 niit\xE4 noita ")))
+            in_list(LCase(sl(E, E.Output_Index - 2)), " kun kuin viel\xE4 yh\xE4 kesken eri n\xE4m\xE4 n\xE4it\xE4 niit\xE4 noita "),
+            !all(LCase(sl(E, E.Output_Index - 2)) == "kun",
+                 in_list(LCase(cur(E)), " min\xE4 sin\xE4 h\xE4n me te he they "))))
+    {
+        // A pronoun after "kuin" (than) is compared with the subject and
+        // stands in its case ("vanhempi kuin min\xE4").
+        if (all(E.Output_Index > 2, LCase(sl(E, E.Output_Index - 2)) == "kuin"))
+            for (const Pair& row : Pronoun_After_Than)
+                if (cur(E) == row.from) DO(E.slot(E.Output_Index) = row.to);
         Join_Previous_Slot(E, " ");
+    }
     // Rule 26.
     Name_Join(E, true);
     // Rule 27.

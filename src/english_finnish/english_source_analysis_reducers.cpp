@@ -130,11 +130,39 @@ void Reduce_Plural_Form(Engine& E) {
     E.Plural_Flag = 0;
 }
 
+namespace {
+
+bool Is_Vowel(char c) { return Text("aeiouy\xE4\xF6").find(c) != Text::npos; }
+
+}  // namespace
+
 void Reduce_Er_Est_Form(Engine& E) {
     const Text& w = E.Current_Word;
     if (ends_with(w, "er")) {
         Row(E, C1);
+        // "bigger", "hotter": the doubled consonant of the comparative.
+        const long n = Len(w);
+        const bool doubled = all(n > 5, w[static_cast<size_t>(n - 3)] == w[static_cast<size_t>(n - 4)],
+                                 !Is_Vowel(w[static_cast<size_t>(n - 3)]));
+        if (all(E.Found_Flag == 0, doubled)) Look(E, 3);
         if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
+        // A base whose first sense is a noun or a verb ("short", "slow",
+        // "safe") is a comparative all the same when it has a modifier sense.
+        if (E.Found_Flag == 0) {
+            const Text word = E.Current_Word;
+            Text bases[] = {Left(word, n - 1), Left(word, n - 2), Left(word, n - 3) + "y",
+                            doubled ? Left(word, n - 3) : Text()};
+            for (Text& base : bases) {
+                if (E.Found_Flag > 0 || Len(base) < 3) continue;
+                E.Current_Word = base;
+                Look_Class(E, ":5");
+                if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
+            }
+            E.Current_Word = word;
+        }
+        // The English comparative is the Finnish one ("faster" nopeampi),
+        // which the per-word rules make of the adjective found.
+        if (E.Found_Flag > 0) E.Comparative_Flag = 1;
         if (E.Found_Flag > 0) return;
     }
     if (ends_with(w, "est")) Row(E, C2);

@@ -84,6 +84,95 @@ TEST_F(Everyday_Constructions, ProgressiveIsTheSimpleVerb) {
     EXPECT_CASES(cases);
 }
 
+// A verb that governs its own case gives it to its whole object group, in
+// the group's number: the elative of "pit\xE4\xE4" (only as "like") and
+// "nauttia", the partitive of the verbs whose object is always partial. A
+// pronoun after a verb of giving is the receiver, in the allative, and the
+// thing given still takes the object case (but not a possessive pronoun,
+// nor after the opening imperative).
+TEST_F(Everyday_Constructions, VerbGovernment) {
+    const Case cases[] = {
+        {"He likes football.", "H\xE4n pit\xE4\xE4 jalkapallosta."},
+        {"We like cold milk.", "Pid\xE4mme kylm\xE4st\xE4 maidosta."},
+        {"They liked the film.", "He pitiv\xE4t elokuvasta."},
+        {"I enjoy good food.", "Nautin hyv\xE4st\xE4 ruoasta."},
+        {"Keep the door closed.", "Pid\xE4 ovi suljettu."},
+        {"Click the link.", "Napsauta linkki\xE4."},
+        {"We love music.", "Rakastamme musiikkia."},
+        {"She helped the boys.", "H\xE4n auttoi poikia."},
+        {"Wait a moment.", "Odota hetki."},
+        {"She sent us a letter.", "H\xE4n l\xE4hetti meille kirjeen."},
+        {"Show them the picture.", "N\xE4yt\xE4 heille kuva."},
+        {"They sold their car.", "He myiv\xE4t heid\xE4n autonsa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "olla" takes the person of its pronoun, and so does a predicate with a
+// possessive suffix; after a plural form of "olla" the predicate is plural
+// (the partitive), a singular subject keeps the singular. "was born" is the
+// perfect.
+TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
+    const Case cases[] = {
+        {"I was tired.", "Olin v\xE4synyt."},
+        {"They were hungry.", "He olivat n\xE4lk\xE4isi\xE4."},
+        {"We are happy.", "Olemme onnellisia."},
+        {"We are sorry.", "Olemme pahoillamme."},
+        {"The cats are hungry.", "Kissat ovat n\xE4lk\xE4isi\xE4."},
+        {"The dogs were hungry.", "Koirat olivat n\xE4lk\xE4isi\xE4."},
+        {"The houses are big and white.", "Talot ovat isoja ja valkoisia."},
+        {"The children are very happy.", "Lapset ovat hyvin onnellisia."},
+        {"The room is warm.", "Huone on l\xE4mmin."},
+        {"We were born in Finland.", "Olemme syntyneet Suomessa."},
+        {"She was born in Finland.", "H\xE4n on syntynyt Suomessa."},
+        // The negated copula, which the look-up gives as one phrase ("were
+        // not"), takes the person too; a plural subject before it is the
+        // nominative, and an adverb the dictionary gives as a modifier keeps
+        // its form.
+        {"I was not tired.", "En ollut v\xE4synyt."},
+        {"You were not ready.", "Et ollut valmis."},
+        {"The cats are not hungry.", "Kissat eiv\xE4t ole n\xE4lk\xE4isi\xE4."},
+        {"The plugins are generally small.", "Liit\xE4nn\xE4iset ovat yleens\xE4 pieni\xE4."},
+        // Negated, "olla" is the negation verb in its person and "ole", in the
+        // past the participle.
+        {"We are not happy.", "Emme ole onnellisia."},
+        {"I was not tired.", "En ollut v\xE4synyt."},
+        {"We were not ready.", "Emme olleet valmiita."},
+        {"The cats are not hungry.", "Kissat eiv\xE4t ole n\xE4lk\xE4isi\xE4."},
+        // A predicate that the dictionary gives as a noun, and "ja" with the
+        // second adjective in one slot.
+        {"The apples are red.", "Omenat ovat punaisia."},
+        {"The cars are red and blue.", "Autot ovat punaisia ja sinisi\xE4."},
+        {"They are teachers.", "He ovat opettajia."},
+        {"The dogs are big and the cats are small.", "Koirat ovat isoja ja kissat ovat pieni\xE4."},
+        // The subject of a "when" clause gives its verb the person.
+        {"When I saw the dog, I ran.", "Kun n\xE4in koiran, juoksin."},
+        {"When we opened the door, the cat ran.", "Kun avasimme oven, kissa juoksi."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The English comparative is the Finnish one, from the genitive stem (a
+// two-syllable a-stem with e, "pidempi" and "parempi" as they are), also of
+// an adjective with a doubled consonant ("hotter"); a pronoun after "than"
+// stands in the subject's case.
+TEST_F(Everyday_Constructions, TheComparative) {
+    const Case cases[] = {
+        {"The box is smaller.", "Laatikko on pienempi."},
+        {"The night is darker.", "Y\xF6 on tummempi."},
+        {"The tea is hotter.", "Tee on kuumempi."},
+        {"The bag is heavier.", "Laukku on painavampi."},
+        {"The sea is deeper than the lake.", "Meri on syvempi kuin j\xE4rvi."},
+        {"The tree is taller than the house.", "Puu on pidempi kuin talo."},
+        {"She is younger than you.", "H\xE4n on nuorempi kuin sin\xE4."},
+        // An adjective whose word has a noun or a verb as its first sense.
+        {"The road is shorter.", "Tie on lyhyempi."},
+        {"The train is slower than the car.", "Juna on hitaampi kuin auto."},
+        {"The city is safer.", "Kaupunki on turvallisempi."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A plural subject is in the nominative plural and its verb in the third
 // person plural, before "olla" too; the object after them takes its case.
 TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
