@@ -77,6 +77,8 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         return Flow::Finished;
     }
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Headword == word) {
+        // "can I" + the plain verb.
+        if (WHEN(Inverted_Modal_Question(prev()))) return finish(E, "03");
         DO(E.slot(O) = "to " + E.slot(O));
         return finish(E, "03");
     }
