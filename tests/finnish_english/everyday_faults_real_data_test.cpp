@@ -139,5 +139,19 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
     EXPECT_EQ(En("Fontti on tiedosto, joka kuva on.").find("every"), std::string::npos);
 }
 
+// A third-person plural past in -livat after a plural noun keeps its tense;
+// the present in -levat stays present.
+TEST_F(Everyday_Faults, APastPluralAfterAPluralNounKeepsItsTense) {
+    const Case cases[] = {
+        {"Lapset tulivat koulusta.", "Children came from the school."},
+        {"Pojat kuulivat \xE4\xE4nen.", "Boys heard sound."},
+        {"Tyt\xF6t ajattelivat.", "Girls thought."},
+        {"Naiset opiskelivat.", "Women studied."},
+        {"Lapset tulevat koulusta.", "Children come from the school."},
+        {"Pojat kuulevat \xE4\xE4nen.", "Boys hear sound."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace kv
