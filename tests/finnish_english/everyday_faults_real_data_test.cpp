@@ -153,5 +153,19 @@ TEST_F(Everyday_Faults, APastPluralAfterAPluralNounKeepsItsTense) {
     Expect_All(std::begin(cases), std::end(cases));
 }
 
+// A verb whose third person is written as its headword ("tiet\xE4\xE4",
+// "kest\xE4\xE4") right after "h\xE4n" or "se" is that third person, not an
+// infinitive; an infinitive after another verb keeps its "to".
+TEST_F(Everyday_Faults, AVerbAfterHanOrSeIsTheThirdPerson) {
+    const Case cases[] = {
+        {"H\xE4n tiet\xE4\xE4.", "He knows."},
+        {"H\xE4n tiet\xE4\xE4 sen.", "He knows it."},
+        {"Se kest\xE4\xE4 kauan.", "It lasts long."},
+        {"H\xE4n alkaa laulaa.", "He begins to sing."},
+        {"H\xE4n voi tulla.", "He can come."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace kv
