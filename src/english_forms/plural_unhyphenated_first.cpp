@@ -18,8 +18,14 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     }
     // Rule 2: a Finnish genitive.
     if (WHEN(all(E.Current_Source_Token == E.Headword + "n", E.Word_Class < 3))) return Flow::Finished;
+    // A third person of one syllable is its own present stem, with no doubled
+    // vowel: "juo", "sy\xF6", "vie", "k\xE4y". Rules 3 and 40 take it as they
+    // take a doubled vowel.
+    bool one_syllable_third_person = false;
+    DO(one_syllable_third_person = all(LCase(E.Current_Source_Token) == E.Headword,
+                                       ends_in_list(E.Headword, 2, " uo y\xF6 ie \xE4y ")));
     // Rule 3: a verb goes on only for a Finnish form in a doubled vowel or after "when".
-    if (WHEN(all(E.Word_Class == 3, E.Pending_Word != "when",
+    if (WHEN(all(E.Word_Class == 3, E.Pending_Word != "when", !one_syllable_third_person,
                  !ends_in_list(E.Current_Source_Token, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))
         return Flow::Finished;
     // Rule 4.
@@ -147,6 +153,7 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
         if (WHEN(E.slot(E.Output_Index - 2) == "to can")) return Flow::Finished;
         // Rule 40: a verb not in the third person.
         if (WHEN(all(E.flag(E.Output_Index - 2) == 0, E.Word_Class == 3, InStr(E.slot(E.Output_Index), " ") == 0,
+                     !one_syllable_third_person,
                      !ends_in_list(E.Current_Source_Token, 2, " aa ee ii oo uu yy \xF6\xF6 "),
                      !ends_in_list(E.token(E.Source_Index), 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))))
             return Flow::Finished;

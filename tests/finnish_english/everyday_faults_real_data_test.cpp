@@ -139,5 +139,41 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
     EXPECT_EQ(En("Fontti on tiedosto, joka kuva on.").find("every"), std::string::npos);
 }
 
+// A third-person plural past in -livat after a plural noun keeps its tense;
+// the present in -levat stays present.
+TEST_F(Everyday_Faults, APastPluralAfterAPluralNounKeepsItsTense) {
+    const Case cases[] = {
+        {"Lapset tulivat koulusta.", "Children came from the school."},
+        {"Pojat kuulivat \xE4\xE4nen.", "Boys heard sound."},
+        {"Tyt\xF6t ajattelivat.", "Girls thought."},
+        {"Naiset opiskelivat.", "Women studied."},
+        {"Lapset tulevat koulusta.", "Children come from the school."},
+        {"Pojat kuulevat \xE4\xE4nen.", "Boys hear sound."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
+// A verb whose third person is written as its headword ("tiet\xE4\xE4",
+// "kest\xE4\xE4", "juo") right after "h\xE4n" or "se" is that third person, not
+// an infinitive; an infinitive after another verb keeps its "to".
+TEST_F(Everyday_Faults, AVerbAfterHanOrSeIsTheThirdPerson) {
+    const Case cases[] = {
+        {"H\xE4n tiet\xE4\xE4.", "He knows."},
+        {"H\xE4n tiet\xE4\xE4 sen.", "He knows it."},
+        {"Se kest\xE4\xE4 kauan.", "It lasts long."},
+        {"H\xE4n alkaa laulaa.", "He begins to sing."},
+        {"H\xE4n voi tulla.", "He can come."},
+        // The one-syllable third persons, their own present stems.
+        {"H\xE4n juo teet\xE4 joka ilta.", "He drinks the tea every evening."},
+        {"H\xE4n sy\xF6 leip\xE4\xE4.", "He eats bread."},
+        {"H\xE4n vie roskat.", "He takes the garbage."},
+        {"H\xE4n juo.", "He drinks."},
+        {"H\xE4n ei juo.", "He does not drink."},
+        {"Me juomme.", "We drink."},
+        {"Juo vett\xE4.", "Drink water."},
+    };
+    Expect_All(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace kv

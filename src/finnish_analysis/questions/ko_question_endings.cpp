@@ -27,6 +27,19 @@ void Blank_Subject_Pronoun(Engine& E) {
     if (blank) DO(E.token(E.Source_Index + 2).clear());
 }
 
+// "be" and "can" are inverted, never joined to "do": the table's "do you"
+// with "be" is "are you", "did I" with "can" is "could I". Empty for any
+// other verb.
+Text Inverted_Auxiliary(const Text& auxiliary, const Text& verb) {
+    const bool past = begins_with(auxiliary, "did");
+    const long blank = InStr(auxiliary, " ");
+    const Text pronoun = blank > 0 ? Mid(auxiliary, blank + 1) : Text();
+    if (verb == "can") return Text(past ? "could" : "can") + (pronoun.empty() ? "" : " " + pronoun);
+    if (verb != "be") return Text();
+    if (pronoun == "I") return past ? "was I" : "am I";
+    return Text(past ? "were" : "are") + (pronoun.empty() ? "" : " " + pronoun);
+}
+
 // The table block; true when it finished the word.
 bool Question_Ending_Table(Engine& E, const Text& starting_word) {
     // 1.
@@ -80,7 +93,9 @@ bool Question_Ending_Table(Engine& E, const Text& starting_word) {
     Blank_Subject_Pronoun(E);
     // 11.
     if (!E.Pending_Word.empty()) {
-        DO(slot(E) = E.Pending_Word + " " + slot(E));
+        Text inverted;
+        DO(inverted = Inverted_Auxiliary(E.Pending_Word, slot(E)));
+        DO(slot(E) = inverted.empty() ? E.Pending_Word + " " + slot(E) : inverted);
         E.Pending_Word.clear();
         E.Word_Class = 8;
     }

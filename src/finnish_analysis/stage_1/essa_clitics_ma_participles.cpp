@@ -121,7 +121,12 @@ Flow Vat_Verb(Engine& E) {
         if (all(last_is(word_at(E, -2), "t"), E.Previous_Word_Class < 3)) E.Previous_Plural_Flag = 1;
         if (previous_word(E) == "jotka") E.Previous_Plural_Flag = 1;
     }
-    if (all(E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) Look(E, 4, "la");
+    if (all(E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) {
+        Look(E, 4, "la");
+        // The cut serves the present -levat and the past -livat alike
+        // ("tulevat", "tulivat"); the past keeps its tense.
+        if (all(E.Found_Flag > 0, ends_one_of(E.Current_Word, " livat livät "))) E.Verb_Form_Code = 1;
+    }
     if (E.Found_Flag <= 0) Look(E, 3, "a");
     if (all(E.Current_Word == "uhkaavat", E.Found_Flag > 0)) {
         DO(slot(E) = "threaten");

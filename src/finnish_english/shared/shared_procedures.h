@@ -53,6 +53,17 @@ void Translate_Postposition(Engine& E);
 // "seem" and "appear". Sets no flag and never moves p or j.
 void Translate_Appearance_Verb(Engine& E);
 
+// The auxiliary that a subject pronoun of a verb's person ending takes in a
+// question opened by a question word right before the verb ("Where do you
+// live?", "Why did you leave?"): "do ", "does " or, for a past verb, "did ";
+// empty when the sentence is no such question or the pending word is no
+// subject pronoun.
+Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past);
+
+// The slot is an inverted modal question, "can I" or "could you", after
+// which an infinitive stays plain.
+bool Inverted_Modal_Question(const Text& slot);
+
 // The last two to five output words rebuilt into English clause order.
 void Restructure_Clause(Engine& E, long& flag);
 

@@ -77,6 +77,15 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         return Flow::Finished;
     }
     if (after && E.code_tail("88") && E.Word_Class == 3 && E.Headword == word) {
+        // "can I" + the plain verb.
+        if (WHEN(Inverted_Modal_Question(prev()))) return finish(E, "03");
+        // Right after the subject "h‰n" or "se" the verb as written is the
+        // third person ("tiet‰‰", "juo"): "he knows", "it costs".
+        if (WHEN(in_list(LCase(prev()), " he she it ") && in_list(LCase(E.token(S - 2)), " h‰n se "))) {
+            E.Plural_Flag = 1;
+            Make_English_Plural(E);
+            return finish(E, "03");
+        }
         DO(E.slot(O) = "to " + E.slot(O));
         return finish(E, "03");
     }

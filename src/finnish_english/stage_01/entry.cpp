@@ -102,6 +102,40 @@ Flow Stage_1::First_Rules() {
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
+    // A question word, its subject and the verb: "When does the train
+    // leave?", "Why did the boy cry?", "What do the children eat?". The verb
+    // stays plain behind the auxiliary that the question word takes.
+    if (WHEN(O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 &&
+             Len(E.Class_Codes) == 4 &&
+             (E.code_tail("01") || E.code_tail("29") || in_list(LCase(E.slot(3)), " this that ")) &&
+             E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " ")) {
+        const Text opening = LCase(E.slot(1));
+        if (in_list(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
+            const bool plural = E.Previous_Plural_Flag > 0 || in_list(Right(word, 3), " vat vät ");
+            const Text subject = E.slot(3);
+            const bool pronoun = E.code_tail("29") || in_list(LCase(subject), " i you we they he she it this that ");
+            const bool noun = !pronoun && !shared::contains(subject, " ") && Left(subject, 1) == LCase(Left(subject, 1));
+            DO(E.slot(1) += E.Verb_Form_Code == 1 ? " did" : plural ? " do" : " does");
+            if (noun) DO(E.slot(3) = "the " + subject);
+            E.Verb_Form_Code = 0;
+            E.Plural_Flag = 0;
+            return finish(E, "03");
+        }
+    }
+    // A person form of "olla" as the last word after a question word: "Where
+    // are you?", "Who was I?".
+    if (WHEN(O == 3 && E.Pending_Word.empty() && S + 2 >= E.Source_Count && E.token(E.Source_Count) == "?" &&
+             E.slot(2) == " ")) {
+        const Text opening = LCase(E.slot(1));
+        const Text form = LCase(slot);
+        const long blank = InStr(form, " ");
+        if (in_list(opening, " what where when why how who ") && blank > 0 &&
+            in_list(Left(form, blank - 1), " i you we they ") && in_list(Mid(form, blank + 1), " am are was were ")) {
+            const Text pronoun = Left(form, blank - 1) == "i" ? "I" : Left(form, blank - 1);
+            DO(slot = Mid(form, blank + 1) + " " + pronoun);
+            return finish(E, "03");
+        }
+    }
     // Rule 1.
     if (slot == "not worth") {
         append(E, "88");

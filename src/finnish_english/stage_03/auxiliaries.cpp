@@ -72,8 +72,11 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // in lower case, as "I" is written).
     if (E.Word_Class == 3 && E.Verb_Form_Code > 0 && !E.Pending_Word.empty() &&
         in_list(LCase(E.Pending_Word), " i you we they he she it ")) {
-        Make_English_Verb_Form(E);
-        Sp(E) = E.Pending_Word + " " + Sp(E);
+        // After a question word the verb keeps its plain form behind "did".
+        const Text auxiliary = E.Verb_Form_Code == 1 ? Question_Word_Auxiliary(E, E.Pending_Word, true) : Text();
+        if (auxiliary.empty()) Make_English_Verb_Form(E);
+        else E.Verb_Form_Code = 0;
+        Sp(E) = auxiliary + E.Pending_Word + " " + Sp(E);
         append(E, "03");
         DO(set_mark(E, p, "pt"));
         return Flow::Finished;

@@ -119,13 +119,16 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     // Rules 145 and 146: a pending subject pronoun before its verb.
     if (all(!right("29"), E.Word_Class == 3, !pending.empty(), E.Verb_Form_Code == 0) &&
         in_list(pending, Subject_Pronouns)) {
-        DO(S(P) = pending + " " + S(P));
+        DO(S(P) = Question_Word_Auxiliary(E, pending, false) + pending + " " + S(P));
         return finish("03");
     }
     if (all(!right("29"), E.Word_Class == 3, !pending.empty(), E.Verb_Form_Code == 1) &&
         in_list(pending, Subject_Pronouns)) {
-        Make_English_Verb_Form(E);
-        DO(S(P) = pending + " " + S(P));
+        // After a question word the verb keeps its plain form behind "did".
+        const Text auxiliary = Question_Word_Auxiliary(E, pending, true);
+        if (auxiliary.empty()) Make_English_Verb_Form(E);
+        else E.Verb_Form_Code = 0;
+        DO(S(P) = auxiliary + pending + " " + S(P));
         return finish("03");
     }
     // Rules 147 and 148: two words joined by "and" or "or".

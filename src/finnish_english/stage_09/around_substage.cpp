@@ -60,7 +60,7 @@ Flow Stage_9::After_Sub_Stage() {
     if (all(!pending.empty(), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
             in_list(pending, " i you we they he she it "))) {
         Finish_Word_Case(E);
-        DO(S(P) = pending + " " + S(P));
+        DO(S(P) = Question_Word_Auxiliary(E, pending, false) + pending + " " + S(P));
         return finish("03");
     }
     // Rule 241.

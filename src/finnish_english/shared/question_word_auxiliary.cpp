@@ -1,0 +1,28 @@
+// Questions: "do", "does" or "did" after a question word whose verb carries
+// its subject in its person ending, and the inverted modal question.
+#include "finnish_english/shared/shared_procedures.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past) {
+    // The question word stands alone in slot 1 and the verb in slot 3.
+    if (E.Output_Index != 3 || E.Source_Count < 1) return Text();
+    if (E.token(E.Source_Count) != "?") return Text();
+    const Text opening = LCase(E.slot(1));
+    if (!in_list(opening, " what where when why how who ") && opening != "how much" && opening != "how many")
+        return Text();
+    const Text subject = LCase(pronoun);
+    if (in_list(subject, " i you we they ")) return past ? "did " : "do ";
+    if (in_list(subject, " he she it ")) return past ? "did " : "does ";
+    return Text();
+}
+
+bool Inverted_Modal_Question(const Text& slot) {
+    const Text words = LCase(slot);
+    const long blank = InStr(words, " ");
+    return blank > 0 && in_list(Left(words, blank - 1), " can could ") &&
+           in_list(Mid(words, blank + 1), " i you we they he she it ");
+}
+
+}  // namespace kv
