@@ -134,7 +134,7 @@ TEST_F(Everyday_Constructions, TheImperative) {
 
 // A plural object is in the partitive, never the genitive plural; a singular
 // total object in the genitive, and the object of a progressive, which is
-// partial, in the partitive.
+// partial, in the partitive; after a do-question's verb as after any other.
 TEST_F(Everyday_Constructions, TheObjectCase) {
     const Case cases[] = {
         {"We are building a new house.", "Rakennamme uutta taloa."},
@@ -144,6 +144,7 @@ TEST_F(Everyday_Constructions, TheObjectCase) {
         {"I need new shoes.", "Tarvitsen uusia kenki\xE4."},
         {"He sells old cars.", "H\xE4n myy vanhoja autoja."},
         {"She opened the window.", "H\xE4n avasi ikkunan."},
+        {"Did you buy a car?", "Ostitko auton?"},
     };
     EXPECT_CASES(cases);
 }
