@@ -235,7 +235,7 @@ TEST_F(Everyday_Constructions, TimeExpressions) {
 // total again.
 TEST_F(Everyday_Constructions, PartialObjects) {
     const Case cases[] = {
-        {"I do not see the car.", "En n\xE4e autoa."},
+        {"I do not see the car.", "En n\xE4" "e autoa."},
         {"She did not open the window.", "H\xE4n ei avannut ikkunaa."},
         {"He drinks milk.", "H\xE4n juo maitoa."},
         {"We eat bread every day.", "Sy\xF6mme leip\xE4\xE4 joka p\xE4iv\xE4."},
