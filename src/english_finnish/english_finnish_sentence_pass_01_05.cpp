@@ -303,16 +303,24 @@ void Pass_5(Engine& E) {
         // The noun group after a verb: the genitive. The number is the
         // group's own: a plural mark in it gives the plural, whose object
         // case is the partitive ("uusia kenkiä"), not the genitive.
-        if (!WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
+        // A singular demonstrative before the noun ("t\xE4m\xE4n kirjan", "tuon
+        // talon"), which the per-word rules leave coded "88", takes the
+        // noun's case the same way; not after an opening verb, the
+        // imperative, whose object is the nominative ("Avaa t\xE4m\xE4 ovi").
+        const bool demonstrative =
+            p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo "), E.mark_at(p + 4) != "pl"));
+        if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
         long plural = 0;
         if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
             plural = 1;
             E.Plural_Flag = 1;
         }
+        // The noun decides the row of both words ("kuumaa teet\xE4").
+        const long row = Object_Row(E, p + 4, plural > 0);
         build(E, Nominal_Word, p + 2);
-        take_form(E, p + 2, Object_Row(E, p + 2, plural > 0));
+        take_form(E, p + 2, row);
         build(E, Nominal_Word, p + 4);
-        take_form(E, p + 4, Object_Row(E, p + 4, plural > 0));
+        take_form(E, p + 4, row);
         DO(write_codes(E, p + 2, "8888"));
     }
 }

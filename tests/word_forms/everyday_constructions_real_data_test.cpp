@@ -134,7 +134,9 @@ TEST_F(Everyday_Constructions, TheImperative) {
 
 // A plural object is in the partitive, never the genitive plural; a singular
 // total object in the genitive, and the object of a progressive, which is
-// partial, in the partitive; after a do-question's verb as after any other.
+// partial, in the partitive; after a do-question's verb as after any other;
+// a demonstrative before the object takes its case, except after the
+// imperative.
 TEST_F(Everyday_Constructions, TheObjectCase) {
     const Case cases[] = {
         {"We are building a new house.", "Rakennamme uutta taloa."},
@@ -145,6 +147,8 @@ TEST_F(Everyday_Constructions, TheObjectCase) {
         {"He sells old cars.", "H\xE4n myy vanhoja autoja."},
         {"She opened the window.", "H\xE4n avasi ikkunan."},
         {"Did you buy a car?", "Ostitko auton?"},
+        {"We sold this house.", "Myimme t\xE4m\xE4n talon."},
+        {"Open this window.", "Avaa t\xE4m\xE4 ikkuna."},
     };
     EXPECT_CASES(cases);
 }
@@ -241,6 +245,8 @@ TEST_F(Everyday_Constructions, PartialObjects) {
         {"We eat bread every day.", "Sy\xF6mme leip\xE4\xE4 joka p\xE4iv\xE4."},
         {"They play chess.", "He pelaavat shakkia."},
         {"She drank the milk.", "H\xE4n joi maidon."},
+        {"She does not want this cake.", "H\xE4n ei halua t\xE4t\xE4 kakkua."},
+        {"She drinks hot tea.", "H\xE4n juo kuumaa teet\xE4."},
     };
     EXPECT_CASES(cases);
 }
