@@ -114,11 +114,48 @@ bool Progressive_Sentence(Engine& E) {
     return false;
 }
 
-long Object_Row(Engine& E, bool plural) {
+bool Negated_Sentence(Engine& E) {
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        if (in_list(LCase(E.token(i)), " not cannot never ")) return true;
+    }
+    // The per-word rules may have taken "not" into the negation verb.
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        const Text slot = LCase(E.slot(p));
+        const long blank = InStr(slot, " ");
+        if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
+    }
+    return false;
+}
+
+bool Bare_Mass_Noun(Engine& E, long q) {
+    // The noun is the slot's last word: a noun after "ja" or "tai" shares
+    // the slot with it ("tai kahvi").
+    Text word = LCase(E.slot(q));
+    word = Mid(word, InStrRev(word, " ") + 1);
+    if (word.empty()) return false;
+    const Text list = Mass_Nouns;
+    const long at = InStr(list, "#" + word + "*");
+    if (at == 0) return false;
+    // The English word runs from the "*" before the "#" to the "#".
+    const size_t start = list.rfind('*', static_cast<size_t>(at - 2)) + 1;
+    const Text english = list.substr(start, static_cast<size_t>(at - 1) - start);
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        if (LCase(E.token(i)) != english) continue;
+        if (i < 3 || !in_list(LCase(E.token(i - 2)), " the this that these those my your his her its our their a an one "))
+            return true;
+    }
+    return false;
+}
+
+long Object_Row(Engine& E, long q, bool plural) {
     if (plural) return 4;
-    bool progressive = false;
-    DO(progressive = Progressive_Sentence(E));
-    return progressive ? 7 : 1;
+    // The object of a negated verb is always partial ("En n\xE4e lippua");
+    // so is that of a progressive ("Lukee kirjett\xE4") and a mass noun
+    // without a bound ("Juo teet\xE4").
+    bool partial = false;
+    DO(partial = Progressive_Sentence(E) || Negated_Sentence(E) || Bare_Mass_Noun(E, q));
+    return partial ? 7 : 1;
 }
 
 void Passive_Present_Of_Row_6(Engine& E) {
@@ -332,6 +369,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_47(E);
     E.Yield();
     Pass_48(E);
+    Question_Choice_With_Vai(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

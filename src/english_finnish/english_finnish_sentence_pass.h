@@ -83,9 +83,19 @@ void Front_Vowel_Ending(const Text& word, Text& ending);
 // not "going to"): the Finnish verb is then unfinished, and its object is
 // the partial one, in the partitive ("lukee kirjett\xE4").
 bool Progressive_Sentence(Engine& E);
-// Row of the object's form: the genitive singular (1) or, in a progressive
-// sentence, the partitive singular (7); in the plural the partitive (4).
-long Object_Row(Engine& E, bool plural);
+// Whether the source sentence holds "not", "cannot" or "never", or the
+// output a form of the negation verb.
+bool Negated_Sentence(Engine& E);
+// The English mass nouns and their Finnish nouns, "*english#finnish*...",
+// compiled in from data/lexicon/mass-nouns.tsv.
+extern const char Mass_Nouns[];
+// Slot q holds the Finnish noun of an English mass noun that stands in the
+// source with no article, determiner or possessive before it ("drinks tea").
+bool Bare_Mass_Noun(Engine& E, long q);
+// Row of the object's form in slot q: the genitive singular (1) or, in a
+// progressive or negated sentence or for a bare mass noun, the partitive
+// singular (7); in the plural the partitive (4).
+long Object_Row(Engine& E, long q, bool plural);
 
 // Pending_Suffix becomes the present-passive ending chosen by the passive
 // participle (row 3 of the verb's table) and the passive past (row 6), and
@@ -184,6 +194,9 @@ void Pass_46(Engine& E);
 void Step_Before_Pass_47(Engine& E);
 void Pass_47(Engine& E);
 void Pass_48(Engine& E);
+// In a question "or" offers a choice: the Finnish "tai" becomes "vai"
+// ("Haluatko teet\xE4 vai kahvia?").
+void Question_Choice_With_Vai(Engine& E);
 
 }  // namespace sentence_pass
 }  // namespace kv

@@ -372,8 +372,14 @@ void Pass_4(Engine& E) {
         if (WHEN(marks_at(E, p, "pl  "))) row = 1;
         if (WHEN(marks_at(E, p, "plpt"))) row = 2;
         if (WHEN(codes_at(E, p, "0103")) && row > 0) {
-            build(E, Nominal_Word, p);
-            take_form(E, p, 3);
+            // After a possessive pronoun the noun is left to the possessive
+            // suffix pass ("heid\xE4n lapsensa"), which needs its code.
+            bool possessed = false;
+            if (p > 2) possessed = WHEN(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "));
+            if (!possessed) {
+                build(E, Nominal_Word, p);
+                take_form(E, p, 3);
+            }
             Text ending = "v\xE4t";
             DO({
                 const Text& verb = E.slot(p + 2);
@@ -383,14 +389,14 @@ void Pass_4(Engine& E) {
             split_first_blank(E, p + 2);
             build(E, Verb_Word, p + 2);
             take_form_with_tail(E, p + 2, row, ending);
-            DO(write_codes(E, p, "8888"));
+            DO(write_codes(E, p, possessed ? "0188" : "8888"));
             // The noun after them is the verb's object, which the codes now
             // hide from the object pass: the genitive singular, the
             // partitive plural ("koirat n\xE4kev\xE4t kissan").
             if (WHEN(all(E.code_at(p + 4) == "01", E.slot(p + 3) == " "))) {
                 const bool plural = E.mark_at(p + 4) == "pl";
                 build(E, Nominal_Word, p + 4);
-                take_form(E, p + 4, Object_Row(E, plural));
+                take_form(E, p + 4, Object_Row(E, p + 4, plural));
                 DO(E.set_code_at(p + 4, "88"));
             }
         }
@@ -600,16 +606,24 @@ void Pass_5(Engine& E) {
         // The noun group after a verb: the genitive. The number is the
         // group's own: a plural mark in it gives the plural, whose object
         // case is the partitive ("uusia kenkiä"), not the genitive.
-        if (!WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
+        // A singular demonstrative before the noun ("t\xE4m\xE4n kirjan", "tuon
+        // talon"), which the per-word rules leave coded "88", takes the
+        // noun's case the same way; not after an opening verb, the
+        // imperative, whose object is the nominative ("Avaa t\xE4m\xE4 ovi").
+        const bool demonstrative =
+            p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo "), E.mark_at(p + 4) != "pl"));
+        if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
         long plural = 0;
         if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
             plural = 1;
             E.Plural_Flag = 1;
         }
+        // The noun decides the row of both words ("kuumaa teet\xE4").
+        const long row = Object_Row(E, p + 4, plural > 0);
         build(E, Nominal_Word, p + 2);
-        take_form(E, p + 2, Object_Row(E, plural > 0));
+        take_form(E, p + 2, row);
         build(E, Nominal_Word, p + 4);
-        take_form(E, p + 4, Object_Row(E, plural > 0));
+        take_form(E, p + 4, row);
         DO(write_codes(E, p + 2, "8888"));
     }
 }

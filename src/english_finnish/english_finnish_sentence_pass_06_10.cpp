@@ -202,6 +202,14 @@ void Question_Rules_Before_Pass_9(Engine& E) {
         DO(E.slot(v).clear());
         if (pronoun) DO(E.slot(3).clear());
         DO(E.set_code_at(v, "88"));
+        // The noun right after the verb is its object, which the verb's
+        // code no longer shows to the object pass ("N\xE4itk\xF6 elokuvan?").
+        if (WHEN(all(E.code_at(v + 2) == "01", E.slot(v + 1) == " "))) {
+            const bool plural = E.mark_at(v + 2) == "pl";
+            build(E, Nominal_Word, v + 2);
+            take_form(E, v + 2, Object_Row(E, v + 2, plural));
+            DO(E.set_code_at(v + 2, "88"));
+        }
     }
     // An opening form of have or be with a verb: "onko" or "oliko" and the
     // active past participle.

@@ -33,7 +33,7 @@ void Object_By_Mark(Engine& E, long q) {
     build(E, Nominal_Word, q);
     E.Plural_Flag = 0;
     if (WHEN(E.mark_at(q) == "pl")) E.Plural_Flag = 1;
-    take_form(E, q, Object_Row(E, E.Plural_Flag > 0));
+    take_form(E, q, Object_Row(E, q, E.Plural_Flag > 0));
 }
 
 }  // namespace

@@ -335,4 +335,19 @@ void Pass_48(Engine& E) {
     }
 }
 
+void Question_Choice_With_Vai(Engine& E) {
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    bool choice = false;
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        if (LCase(E.token(i)) == "or") choice = true;
+    }
+    if (!choice) return;
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        const Text padded = " " + E.slot(p) + " ";
+        if (InStr(padded, " tai ") == 0) continue;
+        DO(E.slot(p) = Mid(Replace(padded, " tai ", " vai "), 2, Len(padded) - 2));
+    }
+}
+
 }  // namespace kv::sentence_pass

@@ -1,7 +1,9 @@
 // The everyday English constructions translated into Finnish on the real
 // data, each whole sentence as it must come out: "have" as possession and as
 // the perfect, numerals with the partitive singular, the progressive, plural
-// subjects with their verb, the imperative, the object case, "going to",
+// subjects with their verb and possessed subjects, the imperative, the
+// object case (partial after a negation and for mass nouns), "or" in
+// questions, "going to",
 // prepositions of place, "home" and expressions of time.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
@@ -221,7 +223,9 @@ TEST_F(Everyday_Constructions, TheImperative) {
 
 // A plural object is in the partitive, never the genitive plural; a singular
 // total object in the genitive, and the object of a progressive, which is
-// partial, in the partitive.
+// partial, in the partitive; after a do-question's verb as after any other;
+// a demonstrative before the object takes its case, except after the
+// imperative.
 TEST_F(Everyday_Constructions, TheObjectCase) {
     const Case cases[] = {
         {"We are building a new house.", "Rakennamme uutta taloa."},
@@ -231,6 +235,9 @@ TEST_F(Everyday_Constructions, TheObjectCase) {
         {"I need new shoes.", "Tarvitsen uusia kenki\xE4."},
         {"He sells old cars.", "H\xE4n myy vanhoja autoja."},
         {"She opened the window.", "H\xE4n avasi ikkunan."},
+        {"Did you buy a car?", "Ostitko auton?"},
+        {"We sold this house.", "Myimme t\xE4m\xE4n talon."},
+        {"Open this window.", "Avaa t\xE4m\xE4 ikkuna."},
     };
     EXPECT_CASES(cases);
 }
@@ -311,6 +318,44 @@ TEST_F(Everyday_Constructions, TimeExpressions) {
         {"He lived in Turku for two years.", "H\xE4n asui Turussa kaksi vuotta."},
         {"She slept for eight hours.", "H\xE4n nukkui kahdeksan tuntia."},
         {"I waited for two hours.", "Odotin kaksi tuntia."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The object's case by what bounds it: the object of a negated verb is
+// always partial; a mass noun with no article or determiner names no bounded
+// quantity and is partial too, while "the" or "this" before it makes it
+// total again.
+TEST_F(Everyday_Constructions, PartialObjects) {
+    const Case cases[] = {
+        {"I do not see the car.", "En n\xE4" "e autoa."},
+        {"She did not open the window.", "H\xE4n ei avannut ikkunaa."},
+        {"He drinks milk.", "H\xE4n juo maitoa."},
+        {"We eat bread every day.", "Sy\xF6mme leip\xE4\xE4 joka p\xE4iv\xE4."},
+        {"They play chess.", "He pelaavat shakkia."},
+        {"She drank the milk.", "H\xE4n joi maidon."},
+        {"She does not want this cake.", "H\xE4n ei halua t\xE4t\xE4 kakkua."},
+        {"She drinks hot tea.", "H\xE4n juo kuumaa teet\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "or" in a question offers a choice: "vai"; in a statement it stays "tai".
+TEST_F(Everyday_Constructions, QuestionsWithOr) {
+    const Case cases[] = {
+        {"Do you want milk or juice?", "Haluatko maitoa vai mehua?"},
+        {"I want milk or juice.", "Haluan maitoa tai mehua."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A plural subject after a possessive pronoun takes the possessive suffix
+// (its nominative plural before the suffix is that of the singular), and
+// the verb still agrees with it.
+TEST_F(Everyday_Constructions, PossessedPluralSubjects) {
+    const Case cases[] = {
+        {"Our friends live here.", "Meid\xE4n yst\xE4v\xE4mme asuvat t\xE4\xE4ll\xE4."},
+        {"His sisters sing.", "H\xE4nen siskonsa laulavat."},
     };
     EXPECT_CASES(cases);
 }
