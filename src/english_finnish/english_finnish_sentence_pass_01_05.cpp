@@ -304,9 +304,11 @@ void Verb_Government_Rule(Engine& E) {
                 long noun = p > 1 ? Object_Group_End(E, p + 4, end) : 0;
                 if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
                 const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
+                // The noun decides the row of every word of its group.
+                const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
                 for (long q = p + 4; noun > 0 && q <= noun; q += 2) {
                     build(E, Nominal_Word, q);
-                    take_form(E, q, Object_Row(E, plural));
+                    take_form(E, q, object_row);
                     DO(E.set_code_at(q, "88"));
                     DO(E.set_mark_at(q, "  "));
                 }
