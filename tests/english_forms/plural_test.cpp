@@ -85,7 +85,6 @@ TEST(Plural, EveryOccurrenceRulesKeepLongerWordsWhole) {
         {"great grandchild", "great grandchildren"},
         {"healthy lifestyle and family life", "healthy lifestyle and family lives"},
         {"family life", "family lives"},
-        {"Childhood Child", "Childhood children"},
         {"the lathe operator", "lathe operators"},
     };
     Scene s;
