@@ -59,6 +59,11 @@ namespace word_forms {
 // is replaced by `with`, left to right: "the " in "the breathe the" but not
 // the "the " inside "breathe ".
 Text Replace_Words(std::string_view s, std::string_view find, std::string_view with);
+// For the rules that test that s ends with `find`: the occurrence that ends s
+// is replaced even inside a word (tally, salesperson), every other one only
+// as whole words (Replace_Words), so that "personal" or "really" earlier in
+// the slot stays whole. s not ending with `find` is Replace_Words alone.
+Text Replace_Words_And_Last(std::string_view s, std::string_view find, std::string_view with);
 // The text before the first blank, or the whole text when it has none.
 Text First_Word(std::string_view s);
 // c (one character, or none) occurs in letters; "" counts as found.

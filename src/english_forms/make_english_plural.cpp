@@ -6,6 +6,8 @@
 
 namespace kv {
 
+using word_forms::Replace_Words_And_Last;
+
 void Make_English_Plural(Engine& E) {
     Plural_Call C;
     if (Plural_Entry(E, C) == Flow::Finished) return;
@@ -49,7 +51,7 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
         return Flow::Finished;
     // Step 7.
     if (WHEN(ends_with(E.slot(E.Output_Index), "person"))) {
-        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "person", "persons"));
+        DO(E.slot(E.Output_Index) = Replace_Words_And_Last(E.slot(E.Output_Index), "person", "persons"));
         return Flow::Finished;
     }
     // Step 8: the quantifier flag.

@@ -8,6 +8,8 @@
 namespace kv {
 
 using word_forms::one_of;
+using word_forms::Replace_Words;
+using word_forms::Replace_Words_And_Last;
 
 namespace {
 
@@ -41,13 +43,13 @@ Flow Plural_Kept_Lists(Engine& E) {
         return Flow::Finished;
     // Rule 6.
     if (WHEN(ends_with(E.slot(E.Output_Index), " grandchild"))) {
-        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "grandchild", "grandchildren"));
+        DO(E.slot(E.Output_Index) = Replace_Words(E.slot(E.Output_Index), "grandchild", "grandchildren"));
         return Flow::Finished;
     }
     // Rule 7.
     if (E.Output_Index > 2) {
         if (WHEN(all(E.Word_Class < 3, ends_with(E.slot(E.Output_Index - 2), " others"))))
-            DO(E.slot(E.Output_Index - 2) = Replace(E.slot(E.Output_Index - 2), " others", " other"));
+            DO(E.slot(E.Output_Index - 2) = Replace_Words(E.slot(E.Output_Index - 2), " others", " other"));
     }
     E.Yield();
     // Rule 8.
@@ -76,7 +78,7 @@ Flow Plural_Kept_Lists(Engine& E) {
     // Rule 14.
     if (E.Output_Index > 2) {
         if (WHEN(ends_with(E.slot(E.Output_Index - 2), "foreigners")))
-            DO(E.slot(E.Output_Index - 2) = Replace(E.slot(E.Output_Index - 2), "foreigners", "foreign"));
+            DO(E.slot(E.Output_Index - 2) = Replace_Words_And_Last(E.slot(E.Output_Index - 2), "foreigners", "foreign"));
     }
     // Rule 15: a capitalised name before "ja".
     if (WHEN(all(E.Output_Index > 1, InStr(E.slot(E.Output_Index), " ") == 0, capitalised(E.slot(E.Output_Index)),

@@ -6,6 +6,7 @@
 namespace kv {
 
 using word_forms::one_of;
+using word_forms::Replace_Words_And_Last;
 
 Flow Plural_Kept_Words(Engine& E) {
     // Rule 1.
@@ -29,7 +30,7 @@ Flow Plural_Kept_Words(Engine& E) {
     }
     // Rule 6.
     if (WHEN(ends_with(E.slot(E.Output_Index), "Child"))) {
-        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "Child", "children"));
+        DO(E.slot(E.Output_Index) = Replace_Words_And_Last(E.slot(E.Output_Index), "Child", "children"));
         return Flow::Finished;
     }
     // Rule 7.

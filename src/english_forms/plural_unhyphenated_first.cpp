@@ -8,6 +8,7 @@ namespace kv {
 using word_forms::Is_Compound;
 using word_forms::one_of;
 using word_forms::Replace_Words;
+using word_forms::Replace_Words_And_Last;
 
 Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     const char* const digits = "0123456789";
@@ -54,7 +55,7 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     }
     // Rule 14.
     if (WHEN(ends_with(E.slot(E.Output_Index), "ally"))) {
-        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "ally", "allies"));
+        DO(E.slot(E.Output_Index) = Replace_Words_And_Last(E.slot(E.Output_Index), "ally", "allies"));
         return Flow::Finished;
     }
     // Rule 15.
@@ -131,7 +132,7 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     E.Yield();
     // Rule 33.
     if (WHEN(LCase(Right(E.slot(E.Output_Index), 7)) == "country")) {
-        DO(E.slot(E.Output_Index) = Replace(LCase(E.slot(E.Output_Index)), "country", "countries"));
+        DO(E.slot(E.Output_Index) = Replace_Words_And_Last(LCase(E.slot(E.Output_Index)), "country", "countries"));
         return Flow::Finished;
     }
     // Rules 34 and 35.

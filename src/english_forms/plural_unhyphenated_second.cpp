@@ -7,6 +7,7 @@ namespace kv {
 
 using word_forms::Bracket_Separator;
 using word_forms::Is_Compound;
+using word_forms::Replace_Words;
 
 Flow Plural_Unhyphenated_Second(Engine& E) {
     // Rule 1.
@@ -76,7 +77,7 @@ Flow Plural_Unhyphenated_Second(Engine& E) {
     }
     // Rule 17 (private lives; but breaths of life).
     if (WHEN(all(ends_with(E.slot(E.Output_Index), " life"), E.Word_Class < 3, !Is_Compound(E.slot(E.Output_Index))))) {
-        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), " life", " lives"));
+        DO(E.slot(E.Output_Index) = Replace_Words(E.slot(E.Output_Index), " life", " lives"));
         return Flow::Finished;
     }
     // Rule 18.

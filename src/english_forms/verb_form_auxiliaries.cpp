@@ -7,6 +7,7 @@ namespace kv {
 using word_forms::Bracket_Separator;
 using word_forms::one_of;
 using word_forms::Replace_Words;
+using word_forms::Replace_Words_And_Last;
 
 namespace {
 
@@ -103,7 +104,7 @@ Flow Verb_Form_Auxiliaries(Engine& E) {
     }
     // Rule 30.
     if (WHEN(Right(E.slot(E.Output_Index), 6) == "freeze")) {
-        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "freeze", "frozen"));
+        DO(E.slot(E.Output_Index) = Replace_Words_And_Last(E.slot(E.Output_Index), "freeze", "frozen"));
         return Flow::Finished;
     }
     // Rule 31.

@@ -80,7 +80,7 @@ Flow Verb_Form_Fixed_Pasts(Engine& E) {
     }
     // Rule 40.
     if (WHEN(begins_with(E.slot(E.Output_Index), "overstep "))) {
-        DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "overstep", "overstepped "));
+        DO(E.slot(E.Output_Index) = Replace_Words(E.slot(E.Output_Index), "overstep", "overstepped "));
         return Flow::Finished;
     }
     // Rule 41.

@@ -27,6 +27,12 @@ Text Replace_Words(std::string_view s, std::string_view find, std::string_view w
     return out;
 }
 
+Text Replace_Words_And_Last(std::string_view s, std::string_view find, std::string_view with) {
+    if (find.empty() || s.size() < find.size() || s.substr(s.size() - find.size()) != find)
+        return Replace_Words(s, find, with);
+    return Replace_Words(s.substr(0, s.size() - find.size()), find, with) + Text(with);
+}
+
 Text First_Word(std::string_view s) {
     size_t p = s.find(' ');
     return Text(p == std::string_view::npos ? s : s.substr(0, p));

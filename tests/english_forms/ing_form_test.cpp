@@ -47,6 +47,7 @@ TEST(IngForm, PhrasesKeepTheirRest) {
         {"have time", "having time"},
         {"have to behave", "having to behave"},  // "behave " is no "have "
         {"open the door", "opening the door"},
+        {"open or reopen it", "opening or reopen it"},  // nor "reopen "
         {"make  up", "making  up"},
         {"Give Up", "giving up"},                 // capitals are taken off first
         {"Run", "running"},

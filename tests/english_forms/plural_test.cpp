@@ -66,6 +66,50 @@ TEST(Plural, GeneralFormation) {
     for (const auto& c : cases) EXPECT_EQ(Plural(s, c.slot), c.want) << c.slot;
 }
 
+// The rules that change "every occurrence" of a text in the slot change it
+// where it is a whole word, and at the end of the slot that the rule tested;
+// a longer word that merely contains the text stays whole.
+TEST(Plural, EveryOccurrenceRulesKeepLongerWordsWhole) {
+    struct Case {
+        const char* slot;
+        const char* want;
+    } cases[] = {
+        {"personal contact person", "personal contact persons"},
+        {"person to person", "persons to persons"},
+        {"chairperson", "chairpersons"},
+        {"really close ally", "really close allies"},
+        {"tally", "tallies"},
+        {"countryside country", "countryside countries"},
+        {"backcountry", "backcountries"},
+        {"grandchildren or grandchild", "grandchildren or grandchildren"},
+        {"great grandchild", "great grandchildren"},
+        {"healthy lifestyle and family life", "healthy lifestyle and family lives"},
+        {"family life", "family lives"},
+        {"the lathe operator", "lathe operators"},
+    };
+    Scene s;
+    for (const auto& c : cases) EXPECT_EQ(Plural(s, c.slot), c.want) << c.slot;
+}
+
+// The same for the fixes of the previous slot.
+TEST(Plural, PreviousSlotFixesKeepLongerWordsWhole) {
+    struct Case {
+        const char* previous;
+        const char* want;
+    } cases[] = {
+        {"among others", "among other"},
+        {"others' and others", "others' and other"},
+        {"foreigners", "foreign"},
+        {"foreigners' foreigners", "foreigners' foreign"},
+    };
+    Scene s;
+    for (const auto& c : cases) {
+        Noun(s, "house", {{c.previous, "01"}});
+        Make_English_Plural(s.E);
+        EXPECT_EQ(s.E.slot(s.E.Output_Index - 2), c.want) << c.previous;
+    }
+}
+
 TEST(Plural, PhrasesTakeTheEndingOnTheirLastWord) {
     struct Case {
         const char* slot;

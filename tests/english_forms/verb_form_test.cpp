@@ -103,6 +103,27 @@ TEST(VerbForm, PhrasesAndCapitals) {
     for (const auto& c : cases) EXPECT_EQ(Form(s, c.slot, c.code), c.want) << "[" << c.slot << "]";
 }
 
+// The fixed forms that change "every occurrence" of a verb in the slot change
+// whole words (and the end of the slot that the rule tested), never the same
+// letters inside a longer word.
+TEST(VerbForm, EveryOccurrenceFormsKeepLongerWordsWhole) {
+    struct Case {
+        const char* slot;
+        long code;
+        const char* want;
+    } cases[] = {
+        {"be on the tube ride", 1, "was on the tube ride"},
+        {"fit the outfit in", 1, "fitted the outfit in"},
+        {"have to behave well", 1, "had to behave well"},
+        {"freeze", 2, "frozen"},
+        {"deep-freeze", 2, "deep-frozen"},
+        {"overstep the mark", 1, "overstepped  the mark"},
+        {"overstep the overstepping", 1, "overstepped  the overstepping"},
+    };
+    Scene s;
+    for (const auto& c : cases) EXPECT_EQ(Form(s, c.slot, c.code), c.want) << c.slot;
+}
+
 TEST(VerbForm, PresentKeepsTheBaseFormButFixedFormsApply) {
     Scene s;
     EXPECT_EQ(Form(s, "walk", 0), "walk");
