@@ -125,11 +125,26 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     // do-word has no Finnish of its own; the verb takes the person ending
     // (pass 35), and after did the past ("Miksi l\xE4hdit?", "Miksi h\xE4n menee?").
     if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
-                 in_list(LCase(E.token(1)), " what where why how which who "),
+                 in_list(LCase(E.token(1)), " what where when why how which who "),
                  in_list(LCase(E.token(3)), " do does did "), codes_at(E, 5, "2903")))) {
         DO(E.slot(3).clear());
         DO(E.set_code_at(3, "88"));
         if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, 7, "pt"));
+    }
+    // The same with a noun subject, bare or after an article: the verb keeps
+    // the third person it has ("Milloin juna l\xE4htee?", "Miss\xE4 Anna asuu?").
+    if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
+                 in_list(LCase(E.token(1)), " what where when why how which "),
+                 in_list(LCase(E.token(3)), " do does did ")))) {
+        long v = 0;
+        if (WHEN(codes_at(E, 5, "0103"))) v = 7;
+        else if (WHEN(all(in_list(LCase(E.token(5)), " the a an this that these those "), codes_at(E, 7, "0103"))))
+            v = 9;
+        if (v > 0) {
+            DO(E.slot(3).clear());
+            DO(E.set_code_at(3, "88"));
+            if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, v, "pt"));
+        }
     }
     // An opening modal question verb ("Voiko", "Voisiko", "Olisiko",
     // "Pit\xE4\xE4k\xF6"), a subject pronoun and a verb: the modal takes the

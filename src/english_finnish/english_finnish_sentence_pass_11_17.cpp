@@ -100,6 +100,12 @@ void Imperative_Rule(Engine& E) {
     // An opening unmarked verb: the present stem, in the grade of the first
     // and second persons (odota, lue, anna), which is the imperative.
     E.Slot_Tail.clear();
+    // An opening "do not" with no subject forbids: the negation verb of the
+    // imperative, "\xE4l\xE4", and the verb after it as it stands, in the
+    // form the negation verb gives it ("\xC4l\xE4 koske", "\xC4l\xE4 ole").
+    if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(3) == "03",
+                 E.token(E.Source_Count) != "?")))
+        DO(E.slot(1) = "\xE4l\xE4");
     // A question is no imperative: its opening verb ("tehd\xE4" of "Do you ...?",
     // "voiko") is left to the question rules.
     if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {

@@ -116,6 +116,22 @@ Flow Phrase_And_Verb_Form_Rules(Engine& E) {
         if (all(E.Word_Class == 3, E.Verb_Form_Code == 2))
             for (const char* negated : {"is not", "are not", "am not"})
                 if (ends_with(E.Previous_Headword, negated)) E.Verb_Form_Code = 3;
+        // "was not" or "were not" before a past participle is the negated
+        // passive past: the negation verb "ei" of every person and the
+        // passive past participle ("ei l\xF6ydetty"); a noun before it is the
+        // passive's object, which the negation puts in the partitive
+        // ("Tiedostoa ei l\xF6ydetty", "Avaimia ei l\xF6ydetty").
+        const long O = E.Output_Index;
+        if (all(E.Word_Class == 3, E.Verb_Form_Code > 0,
+                any(ends_with(E.Previous_Headword, "was not"), ends_with(E.Previous_Headword, "were not")),
+                in_star_list(sl(E, O - 2), "*ei ollut*eiv\xE4t olleet*"))) {
+            DO(E.slot(O - 2) = "ei");
+            E.Verb_Form_Code = 3;
+            if (all(O > 4, code_at(E, O - 4) == "01")) {
+                Rebuild_From_Case_Form(E, Nominal_Word, O - 4, mark(E, O - 4) == "pl" ? 4 : 7, Text());
+                Set_Code(E, O - 4, "88");
+            }
+        }
     }
     // Rule 20.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 3)) {

@@ -180,6 +180,13 @@ Flow Verb_Context_Rules(Engine& E) {
         E.Source_Index += 2;
     // Rules B39 to B45.
     if (all(cur(E) == "milloin", last_token(E) != "?")) DO(E.slot(O) = "kun");
+    // The other way round: "when" opening a question asks the time, which is
+    // "milloin"; its first sense "kun" is the conjunction ("When does the
+    // bus stop?" is "Milloin bussi pys\xE4htyy?").
+    if (all(O == 1, cur(E) == "kun", LCase(E.Current_Source_Token) == "when", last_token(E) == "?")) {
+        DO(E.slot(O) = "milloin");
+        E.Word_Class = 5;
+    }
     if (all(cur(E) == "ett\xE4", O == 1)) DO(E.slot(O) = "se");
     if (all(cur(E) == "is", E.Current_Source_Token == "has")) DO(E.slot(O) = "has");
     if (all(cur(E) == "are", E.Current_Source_Token == "has")) DO(E.slot(O) = "have");

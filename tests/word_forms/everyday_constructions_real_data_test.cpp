@@ -340,11 +340,34 @@ TEST_F(Everyday_Constructions, PartialObjects) {
     EXPECT_CASES(cases);
 }
 
+// "do not" opening a sentence forbids: "\xE4l\xE4" and the verb in the form
+// the negation verb gives it.
+TEST_F(Everyday_Constructions, TheNegativeImperative) {
+    const Case cases[] = {
+        {"Do not wait.", "\xC4l\xE4 odota."},
+        {"Do not go home.", "\xC4l\xE4 mene kotiin."},
+        {"Do not be sad.", "\xC4l\xE4 ole surullinen."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // "or" in a question offers a choice: "vai"; in a statement it stays "tai".
 TEST_F(Everyday_Constructions, QuestionsWithOr) {
     const Case cases[] = {
         {"Do you want milk or juice?", "Haluatko maitoa vai mehua?"},
         {"I want milk or juice.", "Haluan maitoa tai mehua."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The negated perfect: the negation verb of the person, "ole" and the
+// participle in the subject's number; the negated passive past: "ei", the
+// passive past participle and its object in the partitive.
+TEST_F(Everyday_Constructions, NegatedPerfectAndPassive) {
+    const Case cases[] = {
+        {"You have not eaten.", "Et ole sy\xF6nyt."},
+        {"The key was not found.", "Avainta ei l\xF6ydetty."},
+        {"The letters were not sent.", "Kirjeit\xE4 ei l\xE4hetetty."},
     };
     EXPECT_CASES(cases);
 }
@@ -356,6 +379,23 @@ TEST_F(Everyday_Constructions, PossessedPluralSubjects) {
     const Case cases[] = {
         {"Our friends live here.", "Meid\xE4n yst\xE4v\xE4mme asuvat t\xE4\xE4ll\xE4."},
         {"His sisters sing.", "H\xE4nen siskonsa laulavat."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "would like" is the conditional of "haluta" with the first infinitive;
+// "have to" is necessity, with the subject in the genitive; "when" opening a
+// question is "milloin".
+TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
+    const Case cases[] = {
+        {"I would like to swim.", "Haluaisin uida."},
+        {"We would like to buy a car.", "Haluaisimme ostaa auton."},
+        {"She has to go.", "H\xE4nen t\xE4ytyy menn\xE4."},
+        {"We have to wait.", "Meid\xE4n t\xE4ytyy odottaa."},
+        {"When does the film start?", "Milloin elokuva alkaa?"},
+        {"When did the bus leave?", "Milloin bussi l\xE4hti?"},
+        {"When will you come?", "Milloin tulet?"},
+        {"I sleep when it rains.", "Nukun kun se sataa."},
     };
     EXPECT_CASES(cases);
 }

@@ -300,9 +300,11 @@ TEST_F(Sentence_Pass, PassivePastAndAuxiliaryQuestions) {
         {{"Why", "did", "you", "puhua"}, "05952903", "", "Why||you|puhua", "05882903", "?"},
         {{"What", "does", "she", "haluta"}, "88882903", "", "What||she|haluta", "88882903", "?"},
         {{"where", "do", "you", "asua"}, "08032903", "", "where||you|asua", "08882903", "?"},
-        // Not in a statement, nor with a noun subject.
+        // Not in a statement.
         {{"Why", "did", "you", "puhua"}, "05952903", "", "Why|did|you|puhua", "05952903"},
-        {{"Why", "does", "koira", "puhua"}, "05880103", "", "Why|does|koira|puhua", "05880103", "?"},
+        // A noun subject: the do-word goes too, the verb keeps its person.
+        {{"Why", "does", "koira", "puhua"}, "05880103", "", "Why||koira|puhua", "05880103", "?"},
+        {{"When", "did", "koira", "puhua"}, "05950103", "", "When||koira|puhua", "05880103", "?"},
     };
     RUN_CASES(question_word, Question_Rules_Before_Pass_9(E));
     Set({"Why", "did", "you", "puhua"}, "05952903", "", "?");
