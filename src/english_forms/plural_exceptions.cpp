@@ -6,6 +6,17 @@ namespace kv {
 
 using word_forms::Is_Compound;
 
+namespace {
+
+// English nouns that take no plural ending: the uncountable ones and those
+// that are plural already ("silmälasit" glasses, "sakset" scissors).
+constexpr const char* Uncountable_Nouns =
+    " glasses sunglasses trousers pants jeans shorts scissors pliers pyjamas pajamas"
+    " homework housework furniture advice luggage baggage equipment knowledge"
+    " music feedback software hardware garbage rubbish jewellery jewelry machinery clothing scenery ";
+
+}  // namespace
+
 Flow Plural_Exceptions(Engine& E) {
     // Rule 1.
     if (WHEN(in_list(E.slot(E.Output_Index), " has had have are is am was were not "))) return Flow::Finished;
@@ -72,6 +83,13 @@ Flow Plural_Exceptions(Engine& E) {
     if (WHEN(any(E.slot(E.Output_Index) == "children", E.slot(E.Output_Index) == "information",
                  ends_with(E.slot(E.Output_Index), " information"), E.slot(E.Output_Index) == "times")))
         return Flow::Finished;
+    // An uncountable or plural-only noun ("kotitehtäviä" is "homework",
+    // never "homeworks"), alone or as the head of a compound.
+    {
+        const Text& slot = E.slot(E.Output_Index);
+        long blank = InStrRev(slot, " ");
+        if (WHEN(in_list(blank > 0 ? Mid(slot, blank + 1) : slot, Uncountable_Nouns))) return Flow::Finished;
+    }
     // Rule 16.
     if (WHEN(all(E.slot(E.Output_Index) == "face", E.Word_Class != 3))) return Flow::Finished;
     // Rule 17.

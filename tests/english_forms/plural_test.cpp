@@ -125,6 +125,23 @@ TEST(Plural, PhrasesTakeTheEndingOnTheirLastWord) {
     for (const auto& c : cases) EXPECT_EQ(Plural(s, c.slot), c.want) << c.slot;
 }
 
+// Uncountable nouns and nouns that are plural already keep their form, alone
+// and at the head of a compound; a countable noun beside them still changes.
+TEST(Plural, UncountableAndPluralOnlyNounsTakeNoEnding) {
+    struct Case {
+        const char* slot;
+        const char* want;
+    } cases[] = {
+        {"homework", "homework"},   {"school homework", "school homework"}, {"furniture", "furniture"},
+        {"advice", "advice"},       {"luggage", "luggage"},                 {"equipment", "equipment"},
+        {"glasses", "glasses"},     {"reading glasses", "reading glasses"}, {"scissors", "scissors"},
+        {"jeans", "jeans"},         {"trousers", "trousers"},               {"software", "software"},
+        {"homework book", "homework books"}, {"music teacher", "music teachers"}, {"glass", "glasses"},
+    };
+    Scene s;
+    for (const auto& c : cases) EXPECT_EQ(Plural(s, c.slot), c.want) << c.slot;
+}
+
 TEST(Plural, CapitalisedWords) {
     // After the first word a single capitalised word stays, and so does a
     // name inside a phrase.

@@ -152,6 +152,9 @@ def main(argv):
         pairs = [(f, b) for f, b in stems.noun_pairs(r, sorted(dictionary_nominals), nominal_gold, oracle)
                  if f not in dictionary]
         solved, n = stems.choose(row, pairs)
+        for e, rep in stems.NOUN_HAND_RULES.get(r, []):
+            if rep not in row.by_tail.get(e, ()):
+                row.add(e, rep)
         stem_blocks[8 + r] = stems.block_lines(row.rules)
         say(start, "noun stem rules, row %d: %d rules; %.2f%% of %d forms lead back to the word"
             % (r, len(row.rules), 100.0 * solved / max(n, 1), n))

@@ -53,6 +53,13 @@ VERB_HAND_RULES = {
     2: [("ksi", "sta")],
 }
 
+# The same for nouns. Row 5 (the singular stem before a possessive suffix)
+# meets the strong grade that the case forms seldom show: "käte-" (käteni,
+# kätensä) of "käsi", "vete-" of "vesi", and "velje-" of "veli".
+NOUN_HAND_RULES = {
+    5: [("te", "si"), ("lje", "li")],
+}
+
 def parse_rules(text):
     out = []
     for part in text.split("/"):
