@@ -101,6 +101,18 @@ TEST_F(Everyday_Faults, AnAdessivePlaceNameLastInAClauseTakesIn) {
     EXPECT_NE(En("Pikselitasolla, katkoviiva piirret\xE4\xE4n joukkona.").find(" on the pixel level"), std::string::npos);
 }
 
+// A vehicle in the adessive is the means, "by", also last in a clause; a
+// vehicle that possesses keeps "has".
+TEST_F(Everyday_Faults, AnAdessiveVehicleIsTheMeans) {
+    const Case cases[] = {
+        {"H\xE4n tuli junalla.", "came by "},
+        {"Matkustimme bussilla.", "travelled by "},
+        {"H\xE4n tuli bussilla kouluun.", "came by "},
+    };
+    for (const Case& c : cases) EXPECT_NE(En(c.finnish).find(c.english), std::string::npos) << c.finnish;
+    EXPECT_NE(En("Autolla on nelj\xE4 py\xF6r\xE4\xE4.").find(" has "), std::string::npos);
+}
+
 // A place name in a local case after a verb takes its preposition and no
 // article, with its capital; an acronym keeps "the".
 TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {

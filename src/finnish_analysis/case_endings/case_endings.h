@@ -95,6 +95,8 @@ Flow Case_Ending_Last_Stems(Engine& E, Case_Ending_Call& C);
 // The olla constructions' helpers and their last rules, the possession after
 // a found adessive word.
 bool Ends_Adessive(const Text& t);
+// A vehicle ("auto", "juna"): its adessive is the means, "by".
+bool Is_Vehicle(const Text& headword);
 // The noun made plural when Plural_Flag is above 0 (the flag then 0): the
 // plural phrase, else the singular one.
 Text Number_Step(Engine& E, const char* singular, const char* plural);

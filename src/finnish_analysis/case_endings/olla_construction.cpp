@@ -18,6 +18,9 @@ using namespace analysis;
 namespace analysis {
 
 bool Ends_Adessive(const Text& t) { return Len(t) >= 3 && in_list(Right(t, 3), " lla ll\xE4 "); }
+bool Is_Vehicle(const Text& headword) {
+    return in_list(headword, " auto juna lentokone laiva helikopteri bussi taksi metro raitiovaunu polkupy\xF6r\xE4 ");
+}
 
 Text Number_Step(Engine& E, const char* singular, const char* plural) {
     if (E.Plural_Flag > 0) {
@@ -141,6 +144,9 @@ bool Group_B(Engine& E) {
         // The adessive choice does not run here; a place name ("Asun
         // Tampereella.") takes "in" as that choice gives it.
         if (any(E.Word_Class == 2, E.Dictionary_Class == 2)) E.Pending_Word = "in";
+        // A vehicle is the means, as the C1 list gives it before another
+        // word ("Menimme autolla." is "by car").
+        if (Ends_Adessive(E.token(E.Source_Index)) && Is_Vehicle(E.Headword)) E.Pending_Word = "by";
         return true;
     }
     // B11 to B13.
@@ -172,7 +178,7 @@ bool Group_C(Engine& E) {
     const Text token = E.token(E.Source_Index);
     const Text s = E.Output_Slots.Get_Or(E.Output_Index, "");
     const bool adessive = Ends_Adessive(token);
-    if (adessive && in_list(E.Headword, " auto juna lentokone laiva helikopteri ")) E.Pending_Word = "by";
+    if (adessive && Is_Vehicle(E.Headword)) E.Pending_Word = "by";
     if (adessive && in_list(next(E, 2), " ei on ")) {
         E.Pending_Word = "on";
         if (next(E, 4) == "ik\xE4v\xE4") {

@@ -60,7 +60,9 @@ TEST_F(Case_Ending_Rules, ColumnStepGivesThePrepositionOfThePlainEnding) {
         {"talossa", 1, "", "house", 1, "in"},
         {"kirjasta", 1, "", "book", 1, "from"},
         // "lla" gives "on", never "by"; "ltä" "from".
-        {"autolla", 1, "", "car", 1, "on"},
+        {"talolla", 1, "", "house", 1, "on"},
+        // A vehicle is the means: "by".
+        {"autolla", 1, "", "car", 1, "by"},
         {"talolle", 1, "", "house", 1, "to"},
         {"p\xC3\xB6yd\xC3\xA4lt\xC3\xA4", 1, "", "table", 1, "from"},
         // The essive: two letters cut, no preposition from the columns.
