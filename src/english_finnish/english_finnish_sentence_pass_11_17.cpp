@@ -266,7 +266,28 @@ void Do_Question_Rule(Engine& E) {
     // slots (a stray "ko").
     DO(E.set_code_at(5, "88"));
     if (E.slot(3).empty()) DO(E.set_code_at(3, "88"));
+    // The object right after the verb (its modifiers and its noun), which
+    // no later pass finds once the verb has moved: the object case of a
+    // statement ("Tarvitsetko lipun?", "Juotko maitoa?", "Puhutko suomea?").
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = 7; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) noun = q;
+    }
+    if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    const long object_row = Object_Row(E, noun, plural);
+    for (long q = 7; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, object_row);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
 }
+
+// The forms of "be" as the per-word stage leaves them, English and Finnish.
+constexpr const char* Be_Forms = " is am are was were be been on oli ovat olivat olen olet olemme olette olin olit ";
 
 void Pass_17(Engine& E) {
     const long end = pass_end(E);
@@ -274,9 +295,11 @@ void Pass_17(Engine& E) {
         // Rule 1. "ovat" as a copula.
         if (WHEN(all(E.code_at(p) == "88", E.slot(p) == "ovat"))) DO(E.set_code_at(p, "95"));
         // Rule 2. A copula and a -va modifier that no noun follows: the
-        // ablative. The ending is compared whole.
+        // ablative. The ending is compared whole. A form of "be" is no such
+        // copula: its predicate adjective keeps the nominative ("Koe on
+        // kova", "Kirja oli hyv\xE4"), and the verb stays.
         if (WHEN(all(codes_at(E, p, "9505"), E.code_at(p + 4) != "01",
-                     in_list(Right(E.slot(p + 2), 2), " va v\xE4 ")))) {
+                     in_list(Right(E.slot(p + 2), 2), " va v\xE4 "), !in_list(LCase(E.slot(p)), Be_Forms)))) {
             DO(E.Pending_Suffix = Right(E.slot(p + 2), 2) == "va" ? "lta" : "lt\xE4");
             DO(E.slot(p + 2) += E.Pending_Suffix);
             E.Pending_Suffix.clear();

@@ -18,6 +18,12 @@ void Translate_Going_To(Engine& E);
 
 namespace word_rules {
 
+// The English names of languages and nationalities, which English writes
+// with a capital and Finnish does not ("I speak Finnish" "Puhun suomea").
+constexpr const char* Language_Words =
+    " finnish swedish english german french spanish russian estonian italian norwegian danish dutch polish "
+    "portuguese greek hungarian chinese japanese arabic turkish latin ";
+
 // The output slot at index i ("" outside the array).
 inline Text sl(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, Text()); }
 // The current word's slot, read.

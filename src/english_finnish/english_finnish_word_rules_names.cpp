@@ -87,7 +87,8 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
     if (all(O > 2, sl(E, O - 1) == cur(E))) DO(E.slot(O - 1) = " ");
     // Rules 58 and 59.
     if (Val(cur(E)) > 0) E.Word_Class = 5;
-    if (all(E.Word_Class < 3, capital_letter(written))) Capitalise_Slot(E);
+    // A language or a nationality takes no capital in Finnish ("suomea").
+    if (all(E.Word_Class < 3, capital_letter(written), !in_list(LCase(written), Language_Words))) Capitalise_Slot(E);
     // Rule 60: an untranslated auxiliary that opens a question.
     if (all(O == 1, in_list(cur(E), " Do Does Did Will "))) {
         Set_Mark(E, 1, "??");

@@ -238,8 +238,10 @@ Flow Late_Mark_Rules(Engine& E) {
         if (in_list(src(E, -2), " leave leaves leaving left ")) Put_Preposition_Before(E, "from");
     }
     O = E.Output_Index;
-    // Rule B80: "to" after "puhua" and "kertoa".
-    if (all(O > 2, prev_codes(E) == "03", E.Word_Class < 3) && in_list(sl(E, O - 2), " puhua kertoa "))
+    // Rule B80: "to" after "puhua" and "kertoa"; not before a language,
+    // which is what is spoken ("speak Finnish" puhua suomea).
+    if (all(O > 2, prev_codes(E) == "03", E.Word_Class < 3, !in_list(LCase(E.Current_Word_As_Written), Language_Words)) &&
+        in_list(sl(E, O - 2), " puhua kertoa "))
         Put_Preposition_Before(E, "to");
     return Flow::Go_On;
 }

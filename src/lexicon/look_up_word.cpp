@@ -15,6 +15,8 @@ namespace {
 // capital.
 constexpr const char* Listed_Surnames = " niinist\xF6 ";
 constexpr const char* Verb_Surname = "Marin";
+// Degree words that stand between "be" and its predicate adjective.
+constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
 
 // The vowel-harmony twin of a Finnish ending: back vowels become front ones;
 // an ending without back vowels gets the back vowels of its front ones.
@@ -159,8 +161,18 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
     }
     // 48.
     if (!any(E.Want_Noun_Sense > 0, E.Noun_Sense_Request > 0)) return false;
-    // 48.1.
-    if (all(E.code_tail("95"), has(E, ":5"))) {
+    // 48.1. After a form of "be", also with a degree word between ("is too
+    //       short"), the word is the predicate adjective.
+    //       "was" and "were" stand as the verb "olla". An -ing word has the
+    //       rules of the progressive.
+    const auto be_at = [&E](long q) {
+        if (q < 1) return false;
+        return any(Mid(E.Class_Codes, q, 2) == "95", WHEN(E.slot(q) == "olla"));
+    };
+    const bool after_be = !ends_with(E.Current_Word, "ing") &&
+        any(be_at(E.Output_Index - 1),
+            all(i > 2, WHEN(in_list(LCase(E.token(i - 2)), Degree_Before_Predicate)), be_at(E.Output_Index - 3)));
+    if (all(after_be, has(E, ":5"))) {
         E.Noun_Sense_Request = 0;
         E.Adjective_Sense_Fetch = 1;
     }
@@ -170,8 +182,10 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
         E.Noun_Sense_Request = 1;
     // 48.3.
     if (WHEN(ends_with(E.token(i), "'s"))) E.Noun_Sense_Request = 1;
-    // 48.4.
-    if (WHEN(any(E.Want_Noun_Sense > 0, E.Noun_Sense_Request > 0, E.flag(E.Output_Index + 1) > 0))) {
+    // 48.4. (Not when 48.1 chose the adjective: the wish for a noun that
+    //       step 45 left would take it over.)
+    if (WHEN(all(any(E.Want_Noun_Sense > 0, E.Noun_Sense_Request > 0, E.flag(E.Output_Index + 1) > 0),
+                 !all(after_be, E.Adjective_Sense_Fetch > 0)))) {
         const Text marker = has(E, ":2") ? ":2" : has(E, ":1") ? ":1" : "";
         if (!marker.empty()) {
             Fetch(E, marker);

@@ -146,6 +146,36 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             }
         }
     }
+    // The irregular past of a verb right after its subject (a pronoun, a
+    // noun or a name) is that verb, before an entry of its own can take it:
+    // "said" is not "kyseinen", "left" not "vasen", "rose" not "ruusu". A
+    // word that is also the base form of an irregular verb ("lay", "read")
+    // keeps the ordinary look-up, and so does a word that a verb follows ("a
+    // red rose is"): it is the subject itself. The auxiliaries ("did", "was",
+    // "had", "could") have rules of their own.
+    if (all(english_source(E), E.Output_Index > 1, any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")),
+            !WHEN(in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must may "
+                                           "might should does did ")))) {
+        const Text word = E.Current_Word;
+        const long at = E.Irregular_Verbs.Past_At(word);
+        if (all(at > 0, InStr(E.Irregular_Verbs, "*" + word + "#") == 0)) {
+            long star = at;
+            while (star > 1 && E.Irregular_Verbs[static_cast<size_t>(star - 1)] != '*') --star;
+            const long hash = InStr(star, E.Irregular_Verbs, "#");
+            const Text base = Mid(E.Irregular_Verbs, star + 1, hash - star - 1);
+            if (all(E.Irregular_Verbs[static_cast<size_t>(star - 1)] == '*', !base.empty(),
+                    !in_list(base, " be have do can will shall may must "))) {
+                E.Current_Word = base;
+                Verb_Request(E);
+                if (Look_Only(E, 3, 0)) {
+                    E.Verb_Form_Code = 1;
+                    return Next::Found_Tail;
+                }
+                E.Current_Word = word;
+                E.Verb_Sense_Request = 0;
+            }
+        }
+    }
     // An English sentence that opens with a word before an article, a
     // determiner or an object pronoun opens with a verb, the imperative
     // ("Open the door", "Click the button", "Help me"): the verb is taken

@@ -478,8 +478,12 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
     RUN_CASES(do_question, Do_Question_Rule(E));
 
     const Case pass_17[] = {
-        {{"ovat", "kantava"}, "8805", "", "|kantavalta", "8888"},
-        {{"on", "el\xE4v\xE4"}, "9505", "", "|el\xE4v\xE4lt\xE4", "8888"},
+        // A form of "be" keeps its predicate adjective in the nominative
+        // ("Koe on kova", not "Koe kovalta"); "ovat" is still recoded.
+        {{"ovat", "kantava"}, "8805", "", "ovat|kantava", "9505"},
+        {{"on", "el\xE4v\xE4"}, "9505", "", "on|el\xE4v\xE4", "9505"},
+        {{"oli", "kova"}, "9505", "", "oli|kova", "9505"},
+        {{"is", "ter\xE4v\xE4"}, "9505", "", "is|ter\xE4v\xE4", "9505"},
         {{"on", "kantava", "talo"}, "950501", "", "on|kantava|talo", "950501"},
         // Only a whole "va" or "vä" ending counts.
         {{"on", ""}, "9505", "", "on|", "9505"},
