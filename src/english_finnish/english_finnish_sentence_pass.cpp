@@ -128,6 +128,13 @@ bool Negated_Sentence(Engine& E) {
     return false;
 }
 
+bool Mass_Noun_Slot(Engine& E, long q) {
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    word = Mid(word, InStrRev(word, " ") + 1);
+    return !word.empty() && InStr(Text(Mass_Nouns), "#" + word + "*") > 0;
+}
+
 bool Bare_Mass_Noun(Engine& E, long q) {
     // The noun is the slot's last word: a noun after "ja" or "tai" shares
     // the slot with it ("tai kahvi").

@@ -92,6 +92,8 @@ extern const char Mass_Nouns[];
 // Slot q holds the Finnish noun of an English mass noun that stands in the
 // source with no article, determiner or possessive before it ("drinks tea").
 bool Bare_Mass_Noun(Engine& E, long q);
+// The last word of slot q is one of the mass nouns' Finnish words.
+bool Mass_Noun_Slot(Engine& E, long q);
 // Row of the object's form in slot q: the genitive singular (1) or, in a
 // progressive or negated sentence or for a bare mass noun, the partitive
 // singular (7); in the plural the partitive (4).

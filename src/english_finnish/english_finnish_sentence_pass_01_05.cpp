@@ -354,8 +354,12 @@ void Verb_Government_Rule(Engine& E) {
 void Pass_3(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // An -nen adjective after "olla" and the article: the partitive.
+        // An -nen adjective after "olla" and the article: the partitive;
+        // only for a noun of matter ("on suomalaista kahvia"): a thing or a
+        // person counted keeps the nominative ("H\xE4n on yst\xE4v\xE4llinen
+        // mies", not "yst\xE4v\xE4llist\xE4 mies\xE4").
         if (!WHEN(all(codes_at(E, p, "950501"), marks_at(E, p + 2, "aa  ")))) continue;
+        if (!Mass_Noun_Slot(E, p + 4)) continue;
         build(E, Nominal_Word, p + 2);
         DO(E.Case_Form_Table[4] = ends_with(E.Case_Form_Table[4], "a") ? "sta" : "st\xE4");
         take_form(E, p + 2, 4);

@@ -141,6 +141,36 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
 }
 
+// Modifiers that keep their form before a noun.
+constexpr const char* Invariable_Modifiers =
+    " enemm\xE4n v\xE4hemm\xE4n eniten v\xE4hiten paljon v\xE4h\xE4n hyvin liian eritt\xE4in melko aivan kovin "
+    "yli noin l\xE4hes melkein kohtaa pian joskus aina jo viel\xE4 eri kunnon ";
+
+// The modifier at m takes the case of its head noun at h, which the head
+// noun's step has just inflected with `ending` ("pieness\xE4 kyl\xE4ss\xE4",
+// "isoon taloon"): the same ending on the modifier's own stem and in its own
+// vowel harmony; where the head took an illative form, the modifier takes its
+// own illative.
+void Modifier_Of_Head(Engine& E, long m, long h, const Text& ending) {
+    const bool plural = E.Plural_Flag != 0;
+    Text head;
+    DO(head = E.slot(h));
+    const bool illative = any(ending.empty(), all(ending == "lle", !ends_with(head, "lle")));
+    // An adverb or a quantity word does not inflect ("enemm\xE4n tiedoksi",
+    // "nopeasti").
+    Text word;
+    DO(word = LCase(E.slot(m)));
+    if (any(ends_with(word, "sti"), in_list(word, Invariable_Modifiers), InStr(word, " ") > 0)) return;
+    build(E, Nominal_Word, m);
+    if (illative) {
+        if (!E.Case_Form_Table[plural ? 9 : 8].empty()) take_form(E, m, plural ? 9 : 8);
+        return;
+    }
+    Text own = ending;
+    DO(Front_Vowel_Ending(E.slot(m), own));
+    take_form(E, m, plural ? 6 : 5, own);
+}
+
 // Step 5 of pass 19: a second noun at h joined by "ja" or "tai" takes the
 // case of the head.
 void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
@@ -176,7 +206,14 @@ void Pass_19(Engine& E) {
         // Step 2. The preposition.
         if (!WHEN(E.code_at(p) == "90")) continue;
         const long a = p;
-        if (WHEN(E.code_at(p + 2) == "05")) DO(E.set_code_at(p + 2, "01"));
+        // A modifier right after the preposition (not a numeral) agrees
+        // with its head noun below, rather than standing in the genitive.
+        long modifier = 0;
+        if (WHEN(E.code_at(p + 2) == "05")) {
+            if (WHEN(all(E.mark_at(p + 2) != "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ")))
+                modifier = p + 2;
+            DO(E.set_code_at(p + 2, "01"));
+        }
         p += 2;
         // Step 3. Up to three nouns before the head: the genitive, singular
         // or plural by each noun's own mark.
@@ -185,7 +222,8 @@ void Pass_19(Engine& E) {
             build(E, Nominal_Word, p);
             if (WHEN(in_list(E.mark_at(p), " pl g2 "))) E.Plural_Flag = 1;
             else E.Plural_Flag = 0;
-            if (!(time == 1 && WHEN(in_list(E.slot(p), " l\xE4hes melkein kohtaa pian liian joskus aina "))))
+            if (!(time == 1 && WHEN(in_list(E.slot(p), " l\xE4hes melkein kohtaa pian liian joskus aina "))) &&
+                p != modifier)
                 take_form(E, p, 1 + (E.Plural_Flag != 0 ? 1 : 0));
             DO(E.set_code_at(p, "88"));
             p += 2;
@@ -195,6 +233,7 @@ void Pass_19(Engine& E) {
         long h = p;
         Text kept_ending;
         Head_Noun(E, a, h, kept_ending);
+        if (all(modifier > 0, h == modifier + 2)) Modifier_Of_Head(E, modifier, h, kept_ending);
         // Step 5. A noun joined by "ja" or "tai".
         if (WHEN(all(in_list(E.slot(h + 2), " ja tai "), E.code_at(h + 4) == "01"))) {
             h += 4;

@@ -48,6 +48,10 @@ Flow Word_Fix_Rules(Engine& E) {
     // Rules B1 to B6.
     for (const Word_Fix& f : Word_Fixes) {
         if (cur(E) != f.slot || (f.source_word && src(E, 0) != f.source_word)) continue;
+        // "as" before "a" or "an" is the preposition of a role, which the
+        // sentence pass gives the essive ("as a nurse" sairaanhoitajana).
+        if (all(cur(E) == "as", in_list(LCase(src(E, 2)), " a an "), !in_list(LCase(src(E, 4)), " more less most very ")))
+            continue;
         if (f.becomes) DO(E.slot(O) = f.becomes);
         if (f.word_class) E.Word_Class = f.word_class;
     }

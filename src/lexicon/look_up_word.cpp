@@ -15,6 +15,12 @@ namespace {
 // capital.
 constexpr const char* Listed_Surnames = " niinist\xF6 ";
 constexpr const char* Verb_Surname = "Marin";
+// Words after "the X" or "a X" that show X to be a noun itself: a verb, a
+// preposition, a conjunction or a relative word follows it.
+constexpr const char* Not_A_Qualified_Word =
+    " is are was were am be been has have had do does did will would can could must may might should shall "
+    "of in on at to for from by with into about over under after before and or but that which who whose "
+    "than as ";
 // Degree words that stand between "be" and its predicate adjective.
 constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
 
@@ -402,6 +408,15 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 29.
     if (all(target_finnish, i > 2)) {
         if (WHEN(in_list(LCase(E.token(i - 2)), " a an the "))) {
+            // A word whose first sense is an adjective, between the article
+            // and the word it qualifies, keeps that sense ("a young girl"
+            // nuori tytt\xF6, "the red chair" punainen tuoli).
+            if (all(First_Group_Digit(list) == "5", i + 2 <= E.Source_Count) &&
+                WHEN(all(E.token(i + 1) == " ", !E.token(i + 2).empty(),
+                         !in_list(LCase(E.token(i + 2)), Not_A_Qualified_Word)))) {
+                Fetch_Found(E, ":5");
+                return;
+            }
             Fetch_Found(E, has(E, ":1") ? ":1" : has(E, ":2") ? ":2" : "");
             return;
         }

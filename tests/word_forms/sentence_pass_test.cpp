@@ -510,7 +510,10 @@ TEST_F(Sentence_Pass, PrepositionPhrases) {
     const Case pass_19[] = {
         {{"in", "talo"}, "9001", "", " |talossa", "8888"},
         {{"in", "kyl\xE4"}, "9001", "", " |kyl\xE4ss\xE4", "8888"},
-        {{"in", "vanha", "talo"}, "900501", "", " |vanhan|talossa", "888888"},
+        // A modifier takes its head's case; an adverb keeps its form.
+        {{"in", "vanha", "talo"}, "900501", "", " |vanhassa|talossa", "888888"},
+        {{"in", "vanha", "talo"}, "900501", "....pl", " |vanhoissa|taloissa", "888888"},
+        {{"in", "enemm\xE4n", "talo"}, "900501", "", " |enemm\xE4n|talossa", "888888"},
         {{"in", "auto", "kyl\xE4", "talo"}, "90010101", "", " |auton|kyl\xE4n|talossa", "88888888"},
         {{"in", "talo"}, "9001", "..pl", " |taloissa", "8888"},
         {{"to", "talo"}, "9001", "..pl", " |taloihin", "8888"},
