@@ -281,6 +281,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
 
     Rule_Before_Pass_1(E);
+    Of_Mine_Rule(E);
+    Thanks_For_Rule(E);
     Pass_1(E);
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);
@@ -322,6 +324,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_18(E);
     E.Yield();
     Pass_19(E);
+    Direction_Adverb_Rule(E);
     E.Yield();
     Pass_20(E);
     E.Yield();

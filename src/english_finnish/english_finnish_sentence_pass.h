@@ -128,6 +128,14 @@ Text Possessive_Stem(Engine& E, long q);
 
 // The passes and the rules that stand between them, in their order.
 void Rule_Before_Pass_1(Engine& E);
+// A noun with "of" and a possessive pronoun standing alone ("a friend of
+// mine"): the pronoun's genitive before the noun, which then takes the
+// possessive suffix ("minun yst\xE4v\xE4ni").
+void Of_Mine_Rule(Engine& E);
+// What one thanks for is in the elative: "for" after "kiitos" (or after
+// "kiitt\xE4\xE4" and its object) is read as "from" ("Kiitos avustasi",
+// "Kiitos ruoasta").
+void Thanks_For_Rule(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);
@@ -168,6 +176,9 @@ void Do_Question_Rule(Engine& E);
 void Pass_17(Engine& E);
 void Pass_18(Engine& E);
 void Pass_19(Engine& E);
+// "t\xE4\xE4ll\xE4" and "siell\xE4" after a verb of motion are the direction
+// "t\xE4nne" and "sinne" ("Tule t\xE4nne", "Vie kirja sinne").
+void Direction_Adverb_Rule(Engine& E);
 void Pass_20(Engine& E);
 void Pass_21(Engine& E);
 void Pass_22(Engine& E);

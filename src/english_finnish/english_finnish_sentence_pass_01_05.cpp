@@ -15,6 +15,38 @@ void Rule_Before_Pass_1(Engine& E) {
         DO(E.slot(1) = "ett\xE4");
 }
 
+void Of_Mine_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (!WHEN(all(codes_at(E, p, "019198"), E.slot(p + 2) == "of",
+                      lower_in(E, p + 4, " minun sinun h\xE4nen meid\xE4n heid\xE4n "))))
+            continue;
+        // The pronoun stands alone: "the house of his father" is a genitive
+        // phrase.
+        if (WHEN(in_list(E.code_at(p + 6), " 01 02 05 "))) continue;
+        Text noun, pronoun, mark;
+        DO(noun = E.slot(p));
+        DO(pronoun = LCase(E.slot(p + 4)));
+        DO(mark = E.mark_at(p));
+        DO(E.slot(p) = pronoun);
+        DO(E.slot(p + 2) = noun);
+        DO(E.slot(p + 4).clear());
+        DO(write_codes(E, p, "980188"));
+        DO(write_marks(E, p, "  " + mark + "  "));
+    }
+}
+
+void Thanks_For_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "90", E.slot(p) == "for"))) continue;
+        // "Kiitos", or "kiitt\xE4\xE4" and the one thanked ("I thank you for").
+        bool thanks = WHEN(lower_in(E, p - 2, " kiitos kiitokset "));
+        if (!thanks && p > 4) thanks = WHEN(Left(LCase(E.slot(p - 4)), 4) == "kiit");
+        if (thanks) DO(E.slot(p) = "from");
+    }
+}
+
 void Pass_1(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {

@@ -56,7 +56,7 @@ constexpr std::string_view Motion_Verb_Stems[] = {
 
 bool Motion_Verb(const Text& verb) {
     for (std::string_view stem : Motion_Verb_Stems)
-        if (Len(verb) > Len(stem) && Left(verb, Len(stem)) == stem) return true;
+        if (Len(verb) >= Len(stem) && Left(verb, Len(stem)) == stem) return true;
     return false;
 }
 
@@ -245,6 +245,39 @@ void Pass_19(Engine& E) {
         if (WHEN(E.code_at(a + 4) == "91")) {
             DO(E.set_code_at(a + 2, "01"));
             DO(E.set_mark_at(a + 2, "  "));
+        }
+    }
+}
+
+void Direction_Adverb_Rule(Engine& E) {
+    struct Adverb {
+        const char* place;
+        const char* direction;
+    };
+    static constexpr Adverb Adverbs[] = {{"t\xE4\xE4ll\xE4", "t\xE4nne"}, {"siell\xE4", "sinne"}};
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        Text word;
+        DO(word = E.slot(p));
+        const Adverb* adverb = nullptr;
+        for (const Adverb& a : Adverbs)
+            if (LCase(word) == a.place) adverb = &a;
+        if (adverb == nullptr) continue;
+        // The verb is at most three words back in the same clause ("Tuo
+        // kirja t\xE4nne", "Menimme sinne eilen").
+        for (long q = p - 2; q >= 1 && q >= p - 6; q -= 2) {
+            Text separator;
+            DO(separator = E.slot(q + 1));
+            if (InStr(separator, ",") > 0) break;
+            Text verb;
+            DO(verb = LCase(E.slot(q)));
+            if (InStr(verb, " ") > 0) verb = Left(verb, InStr(verb, " ") - 1);
+            if (!WHEN(in_list(E.code_at(q), " 03 88 xx "))) continue;
+            if (verb.empty()) continue;
+            if (Motion_Verb(verb)) DO(E.slot(p) = Left(word, 1) == "T" || Left(word, 1) == "S"
+                                                    ? UCase(Left(adverb->direction, 1)) + Mid(adverb->direction, 2)
+                                                    : Text(adverb->direction));
+            break;
         }
     }
 }

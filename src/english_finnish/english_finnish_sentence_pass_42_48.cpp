@@ -307,11 +307,10 @@ void Pass_48(Engine& E) {
             if (!WHEN(ends_with(E.slot(p), "sti"))) take_form(E, p, 4);
             DO(E.set_code_at(p, "88"));
         }
-        // Rule 9. An unmarked noun pair.
-        if (WHEN(all(codes_at(E, p, "0101"), marks_at(E, p, "    ")))) {
-            if (WHEN(ends_with(E.slot(p), "ainen"))) DO(E.slot(p) = Replace(E.slot(p), "ainen", "aista"));
-            if (WHEN(ends_with(E.slot(p), "\xE4inen"))) DO(E.slot(p) = Replace(E.slot(p), "\xE4inen", "\xE4ist\xE4"));
-        }
+        // Rule 9 (an -ainen word before an unmarked noun in the partitive)
+        // is not done: the second noun keeps its case here, so the -ainen
+        // word would not agree with it ("viikon ensimm\xE4inen p\xE4iv\xE4", not
+        // "ensimm\xE4ist\xE4 p\xE4iv\xE4").
         // Rule 10.
         if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "g1"))) {
             build(E, Nominal_Word, p);

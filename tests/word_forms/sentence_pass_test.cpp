@@ -807,7 +807,9 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
         {{"talo"}, "01", "pl", "taloja", "88"},
         {{"nopeasti"}, "01", "pl", "nopeasti", "88"},
         {{"kuukausittai"}, "01", "pl", "kuukausittai", "01"},
-        {{"suomalainen", "talo"}, "0101", "", "suomalaista|talo", "0101"},
+        // An -ainen word before an unmarked noun agrees with it: no lone
+        // partitive ("suomalaista talo").
+        {{"suomalainen", "talo"}, "0101", "", "suomalainen|talo", "0101"},
         {{"talo"}, "01", "g1", "talon", "88"},
         {{"3", "suomalainen"}, "0505", "Nu", "3|suomalaista", "0505"},
     };
