@@ -136,6 +136,9 @@ void Of_Mine_Rule(Engine& E);
 // "kiitt\xE4\xE4" and its object) is read as "from" ("Kiitos avustasi",
 // "Kiitos ruoasta").
 void Thanks_For_Rule(Engine& E);
+// A machine, a program or "it" that works functions: "toimia", not
+// "ty\xF6skennell\xE4" ("Tulostin ei toimi").
+void Working_Thing_Rule(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);

@@ -47,6 +47,42 @@ void Thanks_For_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Things that "work" in the sense of functioning: the last parts of their
+// Finnish nouns. A noun in "-in" is an instrument as well (tulostin,
+// puhelin, laskin).
+constexpr const char* Working_Things[] = {
+    "kone", "laite", "ohjelma", "sovellus", "j\xE4rjestelm\xE4", "auto", "moottori", "hissi", "kello", "n\xE4ytt\xF6",
+    "verkko", "yhteys", "nappi", "painike", "kamera", "radio", "televisio", "lamppu", "valo", "akku", "laturi",
+    "hiiri", "n\xE4pp\xE4imist\xF6", "ty\xF6kalu", "komento", "toiminto", "jarru", "suunnitelma", "menetelm\xE4",
+    "l\xE4\xE4ke", "skripti", "suodatin", "kaappi", "uuni", "pumppu", "linkki", "sivu", "palvelin", "tiedosto",
+};
+
+bool Working_Thing(const Text& noun) {
+    if (in_list(noun, " se ne t\xE4m\xE4 tuo ")) return true;
+    if (all(Len(noun) > 3, ends_with(noun, "in"))) return true;
+    for (const char* thing : Working_Things)
+        if (ends_with(noun, thing)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Working_Thing_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", Left(E.slot(p), 12) == "ty\xF6skennell\xE4"))) continue;
+        long q = p - 2;
+        if (WHEN(all(E.code_at(q) == "78", q > 2))) q -= 2;
+        Text subject;
+        DO(subject = LCase(E.slot(q)));
+        if (!WHEN(in_list(E.code_at(q), " 01 29 "))) continue;
+        if (!Working_Thing(Mid(subject, InStrRev(subject, " ") + 1))) continue;
+        DO(E.slot(p) = "toimia" + Mid(E.slot(p), 13));
+    }
+}
+
 void Pass_1(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {

@@ -4,7 +4,9 @@
 // subjects with their verb and possessed subjects, the imperative, the
 // object case (partial after a negation and for mass nouns), "or" in
 // questions, "going to",
-// prepositions of place, "home" and expressions of time.
+// prepositions of place, "home" and expressions of time, predicate and
+// attributive adjectives, languages, "here" and "there" of direction, and
+// everyday senses and phrases.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -396,6 +398,103 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
         {"When did the bus leave?", "Milloin bussi l\xE4hti?"},
         {"When will you come?", "Milloin tulet?"},
         {"I sleep when it rains.", "Nukun kun se sataa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// After a form of "be" (also with a degree word between) an adjective that
+// has a noun sense as well is the adjective, in the nominative, also one in
+// -va or -v\xE4; between an article and its noun it is the adjective too.
+TEST_F(Everyday_Constructions, PredicateAdjectivesKeepTheirSense) {
+    const Case cases[] = {
+        {"The cake is sweet.", "Kakku on makea."},
+        {"My brother was sick.", "Minun veljeni oli sairas."},
+        {"The table is too low.", "P\xF6yt\xE4 on liian matala."},
+        {"The film was very long.", "Elokuva oli hyvin pitk\xE4."},
+        {"The test is hard.", "Koe on kova."},
+        {"The knife is sharp.", "Veitsi on ter\xE4v\xE4."},
+        {"He is a kind man.", "H\xE4n on yst\xE4v\xE4llinen mies."},
+        {"She gave the book to a young girl.", "H\xE4n antoi kirjan nuorelle tyt\xF6lle."},
+        {"It is a fine day.", "Se on hieno p\xE4iv\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The irregular past of a verb right after its subject is that verb in the
+// past, though the form has an entry of its own ("left" vasen, "rose"
+// ruusu); a form that is also a base form keeps its ordinary reading.
+TEST_F(Everyday_Constructions, AnIrregularPastAfterItsSubject) {
+    const Case cases[] = {
+        {"They left early.", "He l\xE4htiv\xE4t aikaisin."},
+        {"The sun rose.", "Aurinko nousi."},
+        {"She spoke slowly.", "H\xE4n puhui hitaasti."},
+        {"I said yes.", "Sanoin kyll\xE4."},
+        {"I read a book.", "Luen kirjan."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A language after speak, learn or understand is written small and, with
+// no article, stands in the partitive; so do the objects of mass nouns in a
+// do-question, whose object takes the case of a statement's.
+TEST_F(Everyday_Constructions, LanguagesAreSpokenInThePartitive) {
+    const Case cases[] = {
+        {"I learn Finnish.", "Opin suomea."},
+        {"She speaks German.", "H\xE4n puhuu saksaa."},
+        {"Do you speak French?", "Puhutko ranskaa?"},
+        {"We understand Estonian.", "Ymm\xE4rr\xE4mme viroa."},
+        {"Do you drink milk?", "Juotko maitoa?"},
+        {"Do you need a ticket?", "Tarvitsetko lipun?"},
+        {"Do you play chess?", "Pelaatko shakkia?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// After a preposition the adjective takes the case of its noun, in its own
+// number and vowel harmony; "as a" + noun is the essive of a role.
+TEST_F(Everyday_Constructions, AModifierTakesTheCaseOfItsNoun) {
+    const Case cases[] = {
+        {"We live in a big city.", "Asumme isossa kaupungissa."},
+        {"He sat on a big chair.", "H\xE4n istui isolla tuolilla."},
+        {"We went into a small room.", "Menimme pieneen huoneeseen."},
+        {"She came from a big city.", "H\xE4n tuli isosta kaupungista."},
+        {"The keys are in the small boxes.", "Avaimet ovat pieniss\xE4 laatikoissa."},
+        {"I wrote with a red pen.", "Kirjoitin punaisella kyn\xE4ll\xE4."},
+        {"This is the second day of the month.", "T\xE4m\xE4 on kuukauden toinen p\xE4iv\xE4."},
+        {"He works as a teacher.", "H\xE4n ty\xF6skentelee opettajana."},
+        {"She worked as a driver.", "H\xE4n ty\xF6skenteli kuljettajana."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "here" and "there" after a verb of motion are the direction; "a friend
+// of mine" is the possessive; what one thanks for is in the elative.
+TEST_F(Everyday_Constructions, DirectionsPossessivesAndThanks) {
+    const Case cases[] = {
+        {"Go there.", "Mene sinne."},
+        {"He came here yesterday.", "H\xE4n tuli t\xE4nne eilen."},
+        {"Bring the book here.", "Tuo kirja t\xE4nne."},
+        {"Wait here.", "Odota t\xE4\xE4ll\xE4."},
+        {"A colleague of mine called.", "Minun ty\xF6toverini soitti."},
+        {"I met a friend of hers.", "Tapasin h\xE4nen yst\xE4v\xE4ns\xE4."},
+        {"Thank you for the food.", "Kiitos ruoasta."},
+        {"Thanks for the coffee.", "Kiitos kahvista."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A machine or a program that works is "toimia", a person "ty\xF6skennell\xE4";
+// a person who is right "on oikeassa", an answer "oikea"; "next door" and
+// "it does not matter".
+TEST_F(Everyday_Constructions, EverydaySensesAndPhrases) {
+    const Case cases[] = {
+        {"The computer works well.", "Tietokone toimii hyvin."},
+        {"The program did not work.", "Ohjelma ei toiminut."},
+        {"He works here.", "H\xE4n ty\xF6skentelee t\xE4\xE4ll\xE4."},
+        {"You were right.", "Olit oikeassa."},
+        {"She lives next door.", "H\xE4n asuu naapurissa."},
+        {"It did not matter.", "Sill\xE4 ei ollut v\xE4li\xE4."},
+        {"The answer is right.", "Vastaus on oikea."},
     };
     EXPECT_CASES(cases);
 }
