@@ -207,10 +207,13 @@ void Pass_19(Engine& E) {
         if (!WHEN(E.code_at(p) == "90")) continue;
         const long a = p;
         // A modifier right after the preposition (not a numeral) agrees
-        // with its head noun below, rather than standing in the genitive.
+        // with its head noun below, rather than standing in the genitive;
+        // before a chain of nouns it stays with the first of them, in the
+        // genitive ("aktiivisen v\xE4rin palettiin").
         long modifier = 0;
         if (WHEN(E.code_at(p + 2) == "05")) {
-            if (WHEN(all(E.mark_at(p + 2) != "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ")))
+            if (WHEN(all(E.mark_at(p + 2) != "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ",
+                         !all(E.code_at(p + 6) == "01", E.slot(p + 5) == " "))))
                 modifier = p + 2;
             DO(E.set_code_at(p + 2, "01"));
         }
@@ -274,7 +277,8 @@ void Direction_Adverb_Rule(Engine& E) {
             if (InStr(verb, " ") > 0) verb = Left(verb, InStr(verb, " ") - 1);
             if (!WHEN(in_list(E.code_at(q), " 03 88 xx "))) continue;
             if (verb.empty()) continue;
-            if (Motion_Verb(verb)) DO(E.slot(p) = Left(word, 1) == "T" || Left(word, 1) == "S"
+            // ("muuttaa" is also "change": "change there the colour".)
+            if (all(Motion_Verb(verb), Left(verb, 4) != "muut")) DO(E.slot(p) = Left(word, 1) == "T" || Left(word, 1) == "S"
                                                     ? UCase(Left(adverb->direction, 1)) + Mid(adverb->direction, 2)
                                                     : Text(adverb->direction));
             break;

@@ -40,6 +40,13 @@ constexpr Pair Adessive_Pronouns[] = {
 constexpr const char* Concern_Words =
     " concern concerns concerned concerning worry worries worried worrying ";
 
+// An "as" stands before the current word in the sentence ("as ... as").
+bool Earlier_As(const Engine& E) {
+    for (long i = 1; i < E.Source_Index; i += 2)
+        if (LCase(E.Source_Tokens.Get_Or(i, Text())) == "as") return true;
+    return false;
+}
+
 }  // namespace
 
 Flow Word_Fix_Rules(Engine& E) {
@@ -49,8 +56,10 @@ Flow Word_Fix_Rules(Engine& E) {
     for (const Word_Fix& f : Word_Fixes) {
         if (cur(E) != f.slot || (f.source_word && src(E, 0) != f.source_word)) continue;
         // "as" before "a" or "an" is the preposition of a role, which the
-        // sentence pass gives the essive ("as a nurse" sairaanhoitajana).
-        if (all(cur(E) == "as", in_list(LCase(src(E, 2)), " a an "), !in_list(LCase(src(E, 4)), " more less most very ")))
+        // sentence pass gives the essive ("as a nurse" sairaanhoitajana);
+        // not in a comparison ("as calm as a mirror", "such as a pen").
+        if (all(cur(E) == "as", in_list(LCase(src(E, 2)), " a an "), !in_list(LCase(src(E, 4)), " more less most very "),
+                !in_list(LCase(src(E, -2)), " such same "), !Earlier_As(E)))
             continue;
         if (f.becomes) DO(E.slot(O) = f.becomes);
         if (f.word_class) E.Word_Class = f.word_class;
