@@ -169,6 +169,10 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 Verb_Request(E);
                 if (Look_Only(E, 3, 0)) {
                     E.Verb_Form_Code = 1;
+                    // The headword of a short key is padded ("go "); the
+                    // phrases of the verb ("go to work") are found by the
+                    // word itself.
+                    E.Headword = Trim(E.Headword);
                     return Next::Found_Tail;
                 }
                 E.Current_Word = word;
