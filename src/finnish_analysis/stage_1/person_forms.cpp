@@ -1,9 +1,11 @@
-// Stage 1: the past person forms of verbs, found through their present stem.
+// Stage 1: person forms of verbs that the later rules read as other words.
 #include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
 
 namespace {
+
+bool Vowel(char c) { return in_list(Text(1, c), " a e i o u y \xE4 \xF6 "); }
 
 // The past "i" and a person ending, with the pronoun each gives.
 struct Past_Person {
@@ -12,9 +14,17 @@ struct Past_Person {
 };
 constexpr Past_Person Past_Persons[] = {
     {"imme", "we"}, {"itte", "you"}, {"in", "i"}, {"it", "you"},
+    // The third person singular only after a stem of one syllable ("s\xF6-i",
+    // "j\xE4-i", "ve-i"): a longer word in -i is most often a noun.
+    {"i", ""},
 };
 
-bool Vowel(char c) { return in_list(Text(1, c), " a e i o u y \xE4 \xF6 "); }
+bool One_Syllable(const Text& stem) {
+    long vowels = 0;
+    for (char c : stem)
+        if (Vowel(c)) ++vowels;
+    return vowels == 1 && Len(stem) <= 3 && Vowel(stem.back());
+}
 
 // The present stems that a past stem (the form less its "i" and person
 // ending) comes from, most likely first: the stem itself ("sano-i",
@@ -37,11 +47,7 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
     if (n >= 2 && last == 't' && Vowel(past[n - 2])) stems.push_back(past + "t" + a + a);
     stems.push_back(past + a);
     if (last == 'o' || last == '\xF6') stems.push_back(Left(past, n - 1) + a);
-    // One syllable: consonants, then one vowel.
-    long vowels = 0;
-    for (long k = 0; k < n; ++k)
-        if (Vowel(past[k])) ++vowels;
-    if (vowels == 1 && Vowel(last) && n <= 3) {
+    if (One_Syllable(past)) {
         const Text head = Left(past, n - 1);
         Text whole = past + Text(1, last);
         if (last == 'o') whole = head + "uo";
@@ -56,6 +62,53 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
     return stems;
 }
 
+// The verb, if any, whose present stem of one syllable is also a noun or a
+// pronoun ("j\xE4\xE4" ice, "tee" tea, "tuo" that): found through the
+// infinitive in -da/-d\xE4 ("j\xE4\xE4d\xE4", "tuoda") or, for a stem in -e,
+// in -hda/-hd\xE4 ("tehd\xE4").
+bool Verb_Of_Noun_Stem(Engine& E, const Text& stem, bool back) {
+    const long n = Len(stem);
+    if (n < 2 || n > 4) return false;
+    const Text pair = Right(stem, 2);
+    if (!in_list(pair, " aa \xE4\xE4 ee oo uu yy \xF6\xF6 uo y\xF6 ")) return false;
+    for (long k = 0; k < n - 2; ++k)
+        if (Vowel(stem[k])) return false;
+    const Text a = back ? "a" : "\xE4";
+    const Text word = E.Current_Word;
+    const Text infinitives[] = {stem + "d" + a, pair == "ee" ? Left(stem, n - 1) + "hd" + a : Text()};
+    for (const Text& infinitive : infinitives) {
+        if (infinitive.empty()) continue;
+        E.Current_Word = infinitive;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        if (E.Found_Flag <= 0) continue;
+        if (E.Word_Class == 3) return true;
+        Withdraw(E);
+    }
+    return false;
+}
+
+// A present person form in -mme or -tte of such a verb is the verb ("j\xE4\xE4mme"
+// we stay, "teemme" we do), not the noun with a possessive suffix, which
+// the later rules find first.
+Flow Present_Of_Noun_Stem(Engine& E) {
+    const Text word = E.Current_Word;
+    if (!ends_one_of(word, " mme tte ")) return Flow::Go_On;
+    const Text stem = Left(word, Len(word) - 3);
+    E.Current_Word = stem;
+    Look(E, 0, "");
+    E.Current_Word = word;
+    if (E.Found_Flag > 0) {
+        const bool verb = E.Word_Class == 3;
+        Withdraw(E);
+        if (verb) return Flow::Go_On;
+    }
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    if (!Verb_Of_Noun_Stem(E, stem, back)) return Flow::Go_On;
+    E.Pending_Word = ends_with(word, "mme") ? "we" : "you";
+    return Flow::Finished;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -64,14 +117,16 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
 // of any class they find: a present stem taken for a genitive ("synnyin"),
 // the present for the past ("yövyimme"), or another word ("s\xF6imme" sata,
 // "joimme" jota, "pesin" pesi\xE4, "teimme" te).
-Flow Stage1_Past_Person_Forms(Engine& E, Stage1_Call&) {
+Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
+    KV_RUN(Present_Of_Noun_Stem(E));
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
         const Text ending = p.ending;
         if (!ends_with(word, ending) || Len(word) < Len(ending) + 2) continue;
         const Text past = Left(word, Len(word) - Len(ending));
+        if (!*p.pronoun && !One_Syllable(past)) return Flow::Go_On;
         // A present stem in -i takes the same endings ("voi-t" you can,
         // "etsi-n"): the later rules read the present.
         E.Current_Word = past + "i";
@@ -93,7 +148,7 @@ Flow Stage1_Past_Person_Forms(Engine& E, Stage1_Call&) {
                 continue;
             }
             E.Verb_Form_Code = 1;
-            E.Pending_Word = p.pronoun;
+            if (*p.pronoun) E.Pending_Word = p.pronoun;
             // "be born" after "we" and "you" is "were born" (the past that
             // the verb form gives takes the number of the previous word).
             if (all(Text(p.pronoun) != "i", begins_with(slot(E), "be "))) {
