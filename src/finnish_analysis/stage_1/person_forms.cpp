@@ -109,6 +109,52 @@ Flow Present_Of_Noun_Stem(Engine& E) {
     return Flow::Finished;
 }
 
+// The weak grade of the consonants before a stem's last vowel ("virta" to
+// "virra", "tapa" to "tava"); the stem itself where none applies.
+Text Weak_Grade(const Text& stem) {
+    static constexpr const char* Grades[][2] = {
+        {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"rt", "rr"}, {"lt", "ll"}, {"nt", "nn"},
+        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"}, {"p", "v"}, {"t", "d"},
+    };
+    const long n = Len(stem);
+    if (n < 3 || !Vowel(stem[n - 1])) return stem;
+    const Text head = Left(stem, n - 1);
+    for (const auto& g : Grades)
+        if (ends_with(head, g[0]) && (Len(g[0]) == 2 || !Vowel(head[Len(head) - 1]) || Vowel(head[Len(head) - 2])))
+            return Left(head, Len(head) - Len(g[0])) + g[1] + Right(stem, 1);
+    return stem;
+}
+
+// A word in -aa/-\xE4\xE4 right after the nominative that opens the sentence,
+// before any verb, is the present of a verb in -ata/-\xE4t\xE4 where there is
+// one ("Joki virtaa" flows, of "virrata"; "Mies tapaa" meets), not the
+// partitive of the noun in -a that the later rules find ("virta" current).
+Flow Present_After_Subject(Engine& E) {
+    const Text word = E.Current_Word;
+    if (!ends_one_of(word, " aa \xE4\xE4 ") || Len(word) < 5) return Flow::Go_On;
+    // The subject: a noun, or a pronoun of the third person (coded "88").
+    const bool subject =
+        E.Class_Codes == "01" ||
+        (E.Class_Codes == "88" && in_list(LCase(word_at(E, -2)), " h\xE4n se joku t\xE4m\xE4 tuo "));
+    if (!subject || E.Output_Index != 2 || flag_before(E, 1) > 0 || !E.Previous_Pending_Word.empty())
+        return Flow::Go_On;
+    const Text a = Right(word, 1);
+    const Text stem = Left(word, Len(word) - 1);
+    const Text infinitive = Weak_Grade(stem) + "t" + a;
+    E.Current_Word = infinitive;
+    Look(E, 0, "");
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    if (E.Word_Class != 3) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    // The form stands as the verb's present stem does (a headword of its
+    // own), so the rules after a pronoun give it the third person.
+    E.Headword = word;
+    return Flow::Finished;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -120,6 +166,7 @@ Flow Present_Of_Noun_Stem(Engine& E) {
 Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     KV_RUN(Present_Of_Noun_Stem(E));
+    KV_RUN(Present_After_Subject(E));
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
