@@ -175,6 +175,11 @@ Flow Stage_1::First_Rules() {
             E.Pending_Word.clear();
         }
     }
+    // "kiitos" with an elative thanks for it: "kiitos lahjasta" is "thank
+    // you for the gift", not "from the gift".
+    if (O > 2 && E.Word_Class < 3 && begins_with(E.Pending_Word + " ", "from ") &&
+        LCase(tok_or(E, S - 2)) == "kiitos")
+        E.Pending_Word = "for" + Mid(E.Pending_Word, 5);
     // "kukaan" or "mikään" as the subject before the negation verb: the
     // negation goes into the pronoun ("Kukaan ei tullut": "Nobody came", not
     // "Anyone did not come"); the verb joins the negation's slot. A present
