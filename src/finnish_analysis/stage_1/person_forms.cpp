@@ -26,6 +26,18 @@ bool One_Syllable(const Text& stem) {
     return vowels == 1 && Len(stem) <= 3 && Vowel(stem.back());
 }
 
+// A word of two syllables whose first vowel is "a", "e" or "i".
+bool Two_Syllables_After_A_E_I(const Text& w) {
+    long groups = 0;
+    char first = 0;
+    for (long k = 0; k < Len(w); ++k) {
+        if (!Vowel(w[k])) continue;
+        if (first == 0) first = w[k];
+        if (k == 0 || !Vowel(w[k - 1])) ++groups;
+    }
+    return groups == 2 && (first == 'a' || first == 'e' || first == 'i');
+}
+
 // The present stems that a past stem (the form less its "i" and person
 // ending) comes from, most likely first: the stem itself ("sano-i",
 // "synny-i"); with the "e" or "a"/"\xE4" that the "i" replaced ("pes-i" of
@@ -45,7 +57,10 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
     // comes before a verb in -ta whose infinitive is the same letters
     // ("pudot-i" of "pudottaa", not of "pudota").
     if (n >= 2 && last == 't' && Vowel(past[n - 2])) stems.push_back(past + "t" + a + a);
-    stems.push_back(past + a);
+    // A stem of two syllables in -a drops its "a" before the "i" only after
+    // an "o" or "u" ("ost-i" of "osta"); after "a", "e" or "i" the "a" turns
+    // into "o" ("kasvo-i" of "kasva"), so "kasv-i" is no past of it.
+    if (!back || Vowel(last) || !Two_Syllables_After_A_E_I(past + a)) stems.push_back(past + a);
     if (last == 'o' || last == '\xF6') stems.push_back(Left(past, n - 1) + a);
     if (One_Syllable(past)) {
         const Text head = Left(past, n - 1);
