@@ -150,6 +150,7 @@ void Analyse_Word(Engine& E) {
     // 11.
     if (E.Current_Word == "degette") return;
     // 12. The rule list.
+    if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
     if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;
     if (Stage1_Possessives_Essa_Participles(E, S) == Flow::Finished) return;

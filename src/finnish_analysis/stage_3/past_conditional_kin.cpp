@@ -8,6 +8,17 @@ namespace kv::analysis {
 
 namespace {
 
+bool Past_Si_Of_Verb(Engine& E) {
+    const Text word = E.Current_Word;
+    if (!ends_one_of(word, " stasi st\xE4si ")) return true;
+    E.Current_Word = Left(word, Len(word) - 2) + "t" + Mid(word, Len(word) - 2, 1);
+    Look(E, 0, "");
+    E.Current_Word = word;
+    const bool verb = E.Found_Flag > 0 && E.Word_Class == 3;
+    Withdraw(E);
+    return verb;
+}
+
 // clang-format off
 const Row Rows[] = {
     {.n = 1, .list = " ttamasta tt\xE4m\xE4st\xE4 ", .look = {{{5, "a"}}}, .then = [](Engine& E) { E.Pending_Word = "from"; E.Ing_Form_Flag = 1; return Flow::Finished; }},
@@ -29,7 +40,10 @@ const Row Rows[] = {
     // After a number written in digits.
     {.n = 13, .list = "aa\xE4\xE4", .match = Match::Part, .k = 2,
      .when = [](Engine& E) { return E.Source_Index > 2 && Val(word_at(E, -2)) > 0; }, .look = {{{1, ""}}}, .plural = 1},
-    {.n = 14, .list = " si ", .look = {{{2, "a"}}}, .guard = Guard::Verb, .verb_form = 1},
+    // An elative with "-si" ("avustasi" of "apu") is no past: a past in
+    // -stasi is that of a verb in -stata ("vastasi"), and a verb in -staa
+    // makes its past in -sti.
+    {.n = 14, .list = " si ", .when = Past_Si_Of_Verb, .look = {{{2, "a"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 15, .list = " aisi \xE4isi ", .look = {{{3, "ta"}, {4, "ta"}}}, .pending = "would"},
     {.n = 16, .list = " vatkin v\xE4tkin ", .look = {{{6, ""}, {6, "a"}}}, .guard = Guard::Verb, .pending = "also"},
     {.n = 17, .list = " tkin ", .look = {{{4, "a"}, {4, ""}}}, .guard = Guard::Verb, .pending = "you",

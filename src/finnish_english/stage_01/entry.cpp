@@ -5,6 +5,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "lexicon/lexicon.h"
 
 namespace kv {
 
@@ -22,6 +23,42 @@ constexpr const char* Time_Words =
 constexpr const char* Pitaa_Forms =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
     "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
+
+// Necessity with the genitive of the person and a passive participle: the
+// person as subject and "have to" or "has to".
+struct Necessity_Row {
+    const char* genitive;
+    const char* subject;
+    const char* must;
+};
+constexpr Necessity_Row Necessity_Persons[] = {
+    {"minun", "i", "have to"},  {"sinun", "you", "have to"},  {"h\xE4nen", "he", "has to"},
+    {"meid\xE4n", "we", "have to"}, {"teid\xE4n", "you", "have to"}, {"heid\xE4n", "they", "have to"},
+};
+
+// The verbs a passive participle may come from, most likely first: of
+// "-ttava" its present stem ("luettava": "lue", "odotettava": "odota"), of
+// "-tava" the infinitive in the weak grade ("teht\xE4v\xE4": "tehd\xE4",
+// "ment\xE4v\xE4": "menn\xE4", "sy\xF6t\xE4v\xE4": "sy\xF6d\xE4").
+std::vector<Text> Participle_Verbs(const Text& p) {
+    std::vector<Text> verbs;
+    if (Len(p) < 6) return verbs;
+    const Text a = Right(p, 1);
+    if (ends_in_list(p, 5, " ttava tt\xE4v\xE4 ")) {
+        const Text stem = Left(p, Len(p) - 5);
+        verbs.push_back(stem);
+        if (ends_with(stem, "e")) verbs.push_back(Left(stem, Len(stem) - 1) + a);
+        return verbs;
+    }
+    if (!ends_in_list(p, 4, " tava t\xE4v\xE4 ")) return verbs;
+    const Text head = Left(p, Len(p) - 4);  // "teh" of "teht\xE4v\xE4"
+    static constexpr const char* Grades[][2] = {{"h", "hd"}, {"n", "nn"}, {"l", "ll"}, {"r", "rr"}};
+    for (const auto& g : Grades)
+        if (ends_with(head, g[0])) verbs.push_back(Left(head, Len(head) - 1) + g[1] + a);
+    if (in_list(Right(head, 1), " a e i o u y \xE4 \xF6 ")) verbs.push_back(head + "d" + a);
+    verbs.push_back(head + "t" + a);
+    return verbs;
+}
 
 struct Pronoun_Row {
     const char* pronoun;
@@ -175,6 +212,52 @@ Flow Stage_1::First_Rules() {
             E.Pending_Word.clear();
         }
     }
+    // "minun on teht\xE4v\xE4": the genitive of the person, "on" and a passive
+    // participle are "i have to" and the verb; the participle is often a
+    // headword of its own ("teht\xE4v\xE4" task, "ment\xE4v\xE4" country).
+    if (O > 4 && E.Pending_Word.empty() && LCase(tok_or(E, S - 2)) == "on") {
+        const Text owner = LCase(tok_or(E, S - 4));
+        for (const Necessity_Row& row : Necessity_Persons) {
+            if (owner != row.genitive) continue;
+            const Text saved_word = E.Current_Word;
+            const Text saved_headword = E.Headword;
+            const long saved_class = E.Word_Class;
+            const long saved_found = E.Found_Flag;
+            const long saved_plural = E.Plural_Flag;
+            for (const Text& verb : Participle_Verbs(LCase(word))) {
+                E.Current_Word = verb;
+                long cut = 0;
+                Text ending;
+                DO(Look_Up_Word(E, cut, ending));
+                if (E.Found_Flag <= 0) continue;
+                const Text english = E.slot(O);
+                const bool found_verb = E.Word_Class == 3;
+                O -= 1;
+                if (!found_verb) continue;
+                E.Current_Word = saved_word;
+                E.Found_Flag = saved_found;
+                E.Plural_Flag = 0;
+                DO(E.slot(O) = english);
+                DO(prev() = row.must);
+                DO(E.slot(O - 4) = row.subject);
+                DO(E.flag(O - 4) = 0);
+                DO(E.set_code_at(O - 4, "88"));
+                DO(E.set_code_at(O - 2, "88"));
+                return finish(E, "03");
+            }
+            E.Current_Word = saved_word;
+            E.Headword = saved_headword;
+            E.Word_Class = saved_class;
+            E.Found_Flag = saved_found;
+            E.Plural_Flag = saved_plural;
+            break;
+        }
+    }
+    // "kiitos" with an elative thanks for it: "kiitos lahjasta" is "thank
+    // you for the gift", not "from the gift".
+    if (O > 2 && E.Word_Class < 3 && begins_with(E.Pending_Word + " ", "from ") &&
+        LCase(tok_or(E, S - 2)) == "kiitos")
+        E.Pending_Word = "for" + Mid(E.Pending_Word, 5);
     // "kukaan" or "mikään" as the subject before the negation verb: the
     // negation goes into the pronoun ("Kukaan ei tullut": "Nobody came", not
     // "Anyone did not come"); the verb joins the negation's slot. A present

@@ -49,7 +49,12 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         const long blank = InStr(auxiliary, " ");
         const Text person = blank > 0 && in_list(Left(auxiliary, blank - 1), " i you we they ")
                                 ? Left(auxiliary, blank) : Text();
-        DO(E.slot(Auxiliary_Slot) = person + (ends_with(word, "et") || !person.empty() ? "have" : "has") + negation);
+        // "am" and "are" standing alone (their pronoun in the slot before, as
+        // stage 2 splits "i am"), or already made "have", take "have" as
+        // with the pronoun in the slot.
+        const Text be = negation.empty() ? auxiliary : Left(auxiliary, Len(auxiliary) - 4);
+        const bool have = ends_with(word, "et") || !person.empty() || in_list(be, " am are have ");
+        DO(E.slot(Auxiliary_Slot) = person + (have ? "have" : "has") + negation);
         if (WHEN(begins_with(E.slot(O), "be ")))
             DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
         else

@@ -125,8 +125,10 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         cur() += " " + tok(2);
         S += 2;
     }
-    // Rule 18: "is" and "are".
-    if (in_list(cur(), " is are ")) {
+    // Rule 18: "is" and "are", and "am", which stage 2 splits off "i am" as
+    // it does "are" off "you are" (left to the later stages, "am" of a first
+    // "olen" took the rules that read the word before: "I am's").
+    if (in_list(cur(), " is are am ")) {
         E.Word_Class = 95;
         return finish(E, "95");
     }

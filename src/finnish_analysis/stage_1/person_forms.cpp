@@ -1,0 +1,227 @@
+// Stage 1: person forms of verbs that the later rules read as other words.
+#include "finnish_analysis/stage_1/stage_1.h"
+
+namespace kv::analysis {
+
+namespace {
+
+bool Vowel(char c) { return in_list(Text(1, c), " a e i o u y \xE4 \xF6 "); }
+
+// The past "i" and a person ending, with the pronoun each gives.
+struct Past_Person {
+    const char* ending;
+    const char* pronoun;
+};
+constexpr Past_Person Past_Persons[] = {
+    {"imme", "we"}, {"itte", "you"}, {"in", "i"}, {"it", "you"},
+    // The third person singular only after a stem of one syllable ("s\xF6-i",
+    // "j\xE4-i", "ve-i"): a longer word in -i is most often a noun.
+    {"i", ""},
+};
+
+bool One_Syllable(const Text& stem) {
+    long vowels = 0;
+    for (char c : stem)
+        if (Vowel(c)) ++vowels;
+    return vowels == 1 && Len(stem) <= 3 && Vowel(stem.back());
+}
+
+// A word of two syllables whose first vowel is "a", "e" or "i".
+bool Two_Syllables_After_A_E_I(const Text& w) {
+    long groups = 0;
+    char first = 0;
+    for (long k = 0; k < Len(w); ++k) {
+        if (!Vowel(w[k])) continue;
+        if (first == 0) first = w[k];
+        if (k == 0 || !Vowel(w[k - 1])) ++groups;
+    }
+    return groups == 2 && (first == 'a' || first == 'e' || first == 'i');
+}
+
+// The present stems that a past stem (the form less its "i" and person
+// ending) comes from, most likely first: the stem itself ("sano-i",
+// "synny-i"); with the "e" or "a"/"\xE4" that the "i" replaced ("pes-i" of
+// "pese", "ost-i" of "osta"); an "o" of the past for the "a" of the present
+// ("anno-i" of "anna"); and, for a stem of one syllable, the long vowel or
+// the diphthong that the "i" shortened ("te-i" of "tee", "s\xF6-i" of "sy\xF6",
+// "jo-i" of "juo", "ve-i" of "vie").
+std::vector<Text> Present_Stems(const Text& past, bool back) {
+    std::vector<Text> stems;
+    const long n = Len(past);
+    if (n < 2) return stems;
+    const char last = past[n - 1];
+    const Text a = back ? "a" : "\xE4";
+    if (Vowel(last)) stems.push_back(past);
+    stems.push_back(past + "e");
+    // A "t" after a vowel may be the weak grade of "tt": the verb in -ttaa
+    // comes before a verb in -ta whose infinitive is the same letters
+    // ("pudot-i" of "pudottaa", not of "pudota").
+    if (n >= 2 && last == 't' && Vowel(past[n - 2])) stems.push_back(past + "t" + a + a);
+    // A stem of two syllables in -a drops its "a" before the "i" only after
+    // an "o" or "u" ("ost-i" of "osta"); after "a", "e" or "i" the "a" turns
+    // into "o" ("kasvo-i" of "kasva"), so "kasv-i" is no past of it.
+    if (!back || Vowel(last) || !Two_Syllables_After_A_E_I(past + a)) stems.push_back(past + a);
+    if (last == 'o' || last == '\xF6') stems.push_back(Left(past, n - 1) + a);
+    if (One_Syllable(past)) {
+        const Text head = Left(past, n - 1);
+        Text whole = past + Text(1, last);
+        if (last == 'o') whole = head + "uo";
+        if (last == '\xF6') whole = head + "y\xF6";
+        if (last == 'e') stems.push_back(head + "ie");
+        // A stem that is also a noun ("tee" tea, "j\xE4\xE4" ice) is found
+        // through the infinitive ("tehd\xE4", "j\xE4\xE4d\xE4").
+        stems.push_back(whole);
+        stems.push_back(whole + "d" + a);
+        if (last == 'e') stems.push_back(past + "hd" + a);
+    }
+    return stems;
+}
+
+// The verb, if any, whose present stem of one syllable is also a noun or a
+// pronoun ("j\xE4\xE4" ice, "tee" tea, "tuo" that): found through the
+// infinitive in -da/-d\xE4 ("j\xE4\xE4d\xE4", "tuoda") or, for a stem in -e,
+// in -hda/-hd\xE4 ("tehd\xE4").
+bool Verb_Of_Noun_Stem(Engine& E, const Text& stem, bool back) {
+    const long n = Len(stem);
+    if (n < 2 || n > 4) return false;
+    const Text pair = Right(stem, 2);
+    if (!in_list(pair, " aa \xE4\xE4 ee oo uu yy \xF6\xF6 uo y\xF6 ")) return false;
+    for (long k = 0; k < n - 2; ++k)
+        if (Vowel(stem[k])) return false;
+    const Text a = back ? "a" : "\xE4";
+    const Text word = E.Current_Word;
+    const Text infinitives[] = {stem + "d" + a, pair == "ee" ? Left(stem, n - 1) + "hd" + a : Text()};
+    for (const Text& infinitive : infinitives) {
+        if (infinitive.empty()) continue;
+        E.Current_Word = infinitive;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        if (E.Found_Flag <= 0) continue;
+        if (E.Word_Class == 3) return true;
+        Withdraw(E);
+    }
+    return false;
+}
+
+// A present person form in -mme or -tte of such a verb is the verb ("j\xE4\xE4mme"
+// we stay, "teemme" we do), not the noun with a possessive suffix, which
+// the later rules find first.
+Flow Present_Of_Noun_Stem(Engine& E) {
+    const Text word = E.Current_Word;
+    if (!ends_one_of(word, " mme tte ")) return Flow::Go_On;
+    const Text stem = Left(word, Len(word) - 3);
+    E.Current_Word = stem;
+    Look(E, 0, "");
+    E.Current_Word = word;
+    if (E.Found_Flag > 0) {
+        const bool verb = E.Word_Class == 3;
+        Withdraw(E);
+        if (verb) return Flow::Go_On;
+    }
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    if (!Verb_Of_Noun_Stem(E, stem, back)) return Flow::Go_On;
+    E.Pending_Word = ends_with(word, "mme") ? "we" : "you";
+    return Flow::Finished;
+}
+
+// The weak grade of the consonants before a stem's last vowel ("virta" to
+// "virra", "tapa" to "tava"); the stem itself where none applies.
+Text Weak_Grade(const Text& stem) {
+    static constexpr const char* Grades[][2] = {
+        {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"rt", "rr"}, {"lt", "ll"}, {"nt", "nn"},
+        {"mp", "mm"}, {"nk", "ng"}, {"ht", "hd"}, {"p", "v"}, {"t", "d"},
+    };
+    const long n = Len(stem);
+    if (n < 3 || !Vowel(stem[n - 1])) return stem;
+    const Text head = Left(stem, n - 1);
+    for (const auto& g : Grades)
+        if (ends_with(head, g[0]) && (Len(g[0]) == 2 || !Vowel(head[Len(head) - 1]) || Vowel(head[Len(head) - 2])))
+            return Left(head, Len(head) - Len(g[0])) + g[1] + Right(stem, 1);
+    return stem;
+}
+
+// A word in -aa/-\xE4\xE4 right after the nominative that opens the sentence,
+// before any verb, is the present of a verb in -ata/-\xE4t\xE4 where there is
+// one ("Joki virtaa" flows, of "virrata"; "Mies tapaa" meets), not the
+// partitive of the noun in -a that the later rules find ("virta" current).
+Flow Present_After_Subject(Engine& E) {
+    const Text word = E.Current_Word;
+    if (!ends_one_of(word, " aa \xE4\xE4 ") || Len(word) < 5) return Flow::Go_On;
+    // The subject: a noun, or a pronoun of the third person (coded "88").
+    const bool subject =
+        E.Class_Codes == "01" ||
+        (E.Class_Codes == "88" && in_list(LCase(word_at(E, -2)), " h\xE4n se joku t\xE4m\xE4 tuo "));
+    if (!subject || E.Output_Index != 2 || flag_before(E, 1) > 0 || !E.Previous_Pending_Word.empty())
+        return Flow::Go_On;
+    const Text a = Right(word, 1);
+    const Text stem = Left(word, Len(word) - 1);
+    const Text infinitive = Weak_Grade(stem) + "t" + a;
+    E.Current_Word = infinitive;
+    Look(E, 0, "");
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    if (E.Word_Class != 3) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    // The form stands as the verb's present stem does (a headword of its
+    // own), so the rules after a pronoun give it the third person.
+    E.Headword = word;
+    return Flow::Finished;
+}
+
+}  // namespace
+
+// A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
+// whose present stem is a verb of the dictionary is that verb's past, with
+// its pronoun. The later rules cut the same endings and take the first word
+// of any class they find: a present stem taken for a genitive ("synnyin"),
+// the present for the past ("yövyimme"), or another word ("s\xF6imme" sata,
+// "joimme" jota, "pesin" pesi\xE4, "teimme" te).
+Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    KV_RUN(Present_Of_Noun_Stem(E));
+    KV_RUN(Present_After_Subject(E));
+    const Text word = E.Current_Word;
+    if (ends_one_of(word, " iin ")) return Flow::Go_On;
+    for (const Past_Person& p : Past_Persons) {
+        const Text ending = p.ending;
+        if (!ends_with(word, ending) || Len(word) < Len(ending) + 2) continue;
+        const Text past = Left(word, Len(word) - Len(ending));
+        if (!*p.pronoun && !One_Syllable(past)) return Flow::Go_On;
+        // A present stem in -i takes the same endings ("voi-t" you can,
+        // "etsi-n"): the later rules read the present.
+        E.Current_Word = past + "i";
+        Look(E, 0, "");
+        E.Current_Word = word;
+        if (E.Found_Flag > 0) {
+            const bool present = E.Word_Class == 3;
+            Withdraw(E);
+            if (present) return Flow::Go_On;
+        }
+        const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+        for (const Text& stem : Present_Stems(past, back)) {
+            E.Current_Word = stem;
+            Look(E, 0, "");
+            E.Current_Word = word;
+            if (E.Found_Flag <= 0) continue;
+            if (E.Word_Class != 3) {
+                Withdraw(E);
+                continue;
+            }
+            E.Verb_Form_Code = 1;
+            if (*p.pronoun) E.Pending_Word = p.pronoun;
+            // "be born" after "we" and "you" is "were born" (the past that
+            // the verb form gives takes the number of the previous word).
+            if (all(Text(p.pronoun) != "i", begins_with(slot(E), "be "))) {
+                DO(slot(E) = "were " + Mid(slot(E), 4));
+                E.Verb_Form_Code = 0;
+            }
+            return Flow::Finished;
+        }
+        return Flow::Go_On;
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv::analysis
