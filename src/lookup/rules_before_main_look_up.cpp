@@ -1,6 +1,7 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
+#include "english_finnish/english_source_analysis.h"
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
@@ -32,6 +33,90 @@ constexpr const char* Female_Name_English = "Elizabeth";
 // pronouns.
 constexpr const char* Imperative_Objects =
     " the a an this these those my your his her our their me him us them it ";
+
+// Words that may follow a simple past as its object or its clause: the
+// articles, determiners, possessives and object pronouns, and a few
+// adverbs of time and place.
+constexpr const char* Past_Followers =
+    " a an the this that these those my your his her its our their some any all every no "
+    " me him us them it you yesterday today again home here there early late ";
+
+// Adverbs that may stand between a subject and its verb.
+constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
+
+// Codes of the words that may stand in the clause before the past form: the
+// subject's noun group (nouns, names, modifiers, possessives) and the
+// pronoun. A verb or an auxiliary before it makes the form something else
+// ("Keep the door closed", "I have washed").
+constexpr const char* Subject_Codes = " 01 02 05 29 98 ";
+
+// The clause before the word, from the last comma on, is a subject of
+// its own, whose last word is a noun or a subject pronoun.
+bool After_Subject(Engine& E) {
+    long end = Len(E.Class_Codes);
+    // An adverb may stand between the subject and its verb ("We also
+    // built").
+    Text previous;
+    DO(previous = LCase(tok(E, -2)));
+    if (in_list(previous, Verb_Adverbs)) end -= 2;
+    if (end < 2 || !in_list(E.code_at(end - 1), " 01 02 29 ")) return false;
+    for (long q = end - 1; q >= 1; q -= 2) {
+        if (!in_list(E.code_at(q), Subject_Codes)) return false;
+        Text separator;
+        DO(separator = E.slot(q - 1));
+        if (q > 1 && InStr(separator, ",") > 0) break;
+    }
+    return true;
+}
+
+// The word ends its clause or stands before an object.
+bool Before_Object_Or_End(Engine& E) {
+    if (!has_word(E)) return true;
+    Text separator;
+    Text next;
+    DO(separator = tok(E, 1));
+    if (separator != " ") return true;
+    DO(next = LCase(tok(E, 2)));
+    return in_list(next, Past_Followers) || (Len(next) > 4 && ends_with(next, "ly"));
+}
+
+Next Past_After_Subject(Engine& E, Stage& S) {
+    const Text word = E.Current_Word;
+    // The irregular-verb table gives the base form and the form's code (1
+    // the simple past, 2 a participle alone); the word itself stays.
+    long irregular = 0;
+    const long code_before = E.Verb_Form_Code;
+    Find_Irregular_Verb(E, irregular);
+    const Text base = E.Current_Word;
+    const long code = E.Verb_Form_Code;
+    E.Current_Word = word;
+    E.Verb_Form_Code = code_before;
+    // A past that is also the base form ("put", "read", "cut") may be the
+    // present; a participle alone ("seen", "gone") is no past.
+    if (irregular > 0 && any(code != 1, base == word)) return Next::Go_On;
+    if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
+    if (!all(E.Output_Index > 1, After_Subject(E), Before_Object_Or_End(E))) return Next::Go_On;
+    // The verb under the form: the irregular verb's base form, or the
+    // regular past less "d" (closed), "ed" (washed), "ied" with "y"
+    // (studied) or "ed" and a doubled consonant (stopped).
+    static constexpr Cut Regular_Past[] = {{1, ""}, {2, ""}, {3, ""}};
+    static constexpr Cut Past_In_Ied[] = {{3, "y"}};
+    Verb_Request(E);
+    bool found = false;
+    if (irregular > 0) {
+        E.Current_Word = base;
+        found = Look_Only(E, 3, 0);
+    } else {
+        found = (ends_with(word, "ied") && First_Of_Class(E, 3, Past_In_Ied)) || First_Of_Class(E, 3, Regular_Past);
+    }
+    if (found) {
+        E.Verb_Form_Code = 1;
+        return Next::Found_Tail;
+    }
+    E.Verb_Sense_Request = 0;
+    Re_Read(E, S);
+    return Next::Go_On;
+}
 
 }  // namespace
 
@@ -145,6 +230,16 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 if (next != Next::Go_On) return next;
             }
         }
+    }
+    // An English past form right after its subject and before an object or
+    // the end of the clause is the finite simple past ("I washed my hands",
+    // "She closed the door", "The program closed unexpectedly"), even where
+    // the dictionary holds the form as an adjective of its own ("washed"
+    // pesty, "closed" suljettu, "built" rakennettu, "left" vasen).
+    if (english_source(E)) {
+        Next next = Next::Go_On;
+        DO(next = Past_After_Subject(E, S));
+        if (next != Next::Go_On) return next;
     }
     // An English sentence that opens with a word before an article, a
     // determiner or an object pronoun opens with a verb, the imperative
