@@ -124,6 +124,8 @@ bool Negated_Sentence(Engine& E) {
         const Text slot = LCase(E.slot(p));
         const long blank = InStr(slot, " ");
         if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
+        // "nobody" and "nothing" as a subject ("kukaan ei", "mik\xE4\xE4n ei").
+        if (in_star_list(slot, "*kukaan ei*mik\xE4\xE4n ei*")) return true;
     }
     return false;
 }
@@ -284,6 +286,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_4(E);
     Plural_Subject_Of_Olla_Rule(E);
     Copula_Person_Rule(E);
+    Copula_Question_Rule(E);
+    Negative_Subject_Rule(E);
     Plural_Predicate_Rule(E);
     Pass_5(E);
     E.Yield();
@@ -369,6 +373,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_47(E);
     E.Yield();
     Pass_48(E);
+    Negated_Object_Pronoun_Rule(E);
     Question_Choice_With_Vai(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }

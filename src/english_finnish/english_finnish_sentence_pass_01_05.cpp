@@ -116,6 +116,22 @@ void Rules_Before_Pass_2(Engine& E) {
             }
         }
     });
+    // The negated perfect ("have not" emme ole): a verb after it read as a
+    // simple past, the form its participle shares ("You have not met her"),
+    // is the participle.
+    DO({
+        // (The look-up may have taken "not" into the phrase and rewritten
+        // its token.)
+        bool have_not = false;
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (in_list(LCase(E.token(i)), " have has ")) have_not = true;
+        const long end = pass_end(E);
+        for (long p = 1; have_not && p + 2 <= end; p += 2) {
+            const Text slot = LCase(E.slot(p));
+            if (!in_star_list(slot, "*en ole*et ole*ei ole*emme ole*ette ole*eiv\xE4t ole*")) continue;
+            if (E.slot(p + 1) == " " && E.code_at(p + 2) == "03" && E.mark_at(p + 2) == "pt") E.set_mark_at(p + 2, "pp");
+        }
+    });
     // Rule 6.
     E.Yield();
     // Rule 7. Code normalisation.
@@ -538,6 +554,92 @@ void Copula_Person_Rule(Engine& E) {
     }
 }
 
+void Copula_Question_Rule(Engine& E) {
+    // The look-up gives the opening "are", "was" and "were" as "ovat",
+    // "oli" and "olivat", and the per-word rules "is" and "am" as "onko";
+    // the question takes the person and number of its subject: a pronoun
+    // as "olla" does after it, dropped where the ending tells the person
+    // ("Oletko v\xE4synyt?", "Ovatko he valmiita?"), a noun by its number
+    // ("Ovatko lapset valmiita?", "Oliko elokuva hyv\xE4?").
+    Text opener;
+    DO(opener = LCase(E.token(1)));
+    if (!WHEN(all(E.token(E.Source_Count) == "?", in_list(opener, " is are am was were "),
+                  lower_in(E, 1, " on onko ovat ovatko olen oli olivat is are am was were "),
+                  in_list(E.code_at(1), " 95 88 "))))
+        return;
+    const bool past = in_list(opener, " was were ");
+    if (WHEN(E.code_at(3) == "29")) {
+        for (const Copula_Person& row : Copula_Persons) {
+            if (!WHEN(lower_in(E, 3, row.pronouns))) continue;
+            DO(E.slot(1) = Text(past ? row.past : row.present) + "ko");
+            if (row.drop) {
+                DO(E.slot(3).clear());
+                DO(E.set_code_at(3, "88"));
+            }
+            return;
+        }
+        return;
+    }
+    if (!WHEN(E.code_at(3) == "01")) return;
+    const bool plural = WHEN(E.mark_at(3) == "pl");
+    DO(E.slot(1) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
+    if (plural) {
+        // The plural subject in the nominative plural ("lapset").
+        build(E, Nominal_Word, 3);
+        take_form(E, 3, 3);
+        DO(E.set_code_at(3, "88"));
+        DO(E.set_mark_at(3, "  "));
+    }
+}
+
+void Negative_Subject_Rule(Engine& E) {
+    // "nobody" and "nothing" are "ei kukaan" and "ei mit\xE4\xE4n" in the
+    // look-up; as a subject the pronoun comes first, and the verb after the
+    // negation verb takes its negative form: the present stem ("Kukaan ei
+    // tied\xE4"), in the past the active past participle ("Mik\xE4\xE4n ei
+    // tapahtunut"); "olla" is "ole" and "ollut".
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text subject;
+        DO(subject = LCase(E.slot(p)));
+        const Text pronoun = subject == "ei kukaan" ? "kukaan" : subject == "ei mit\xE4\xE4n" ? "mik\xE4\xE4n" : "";
+        if (pronoun.empty() || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 03 95 ")))) continue;
+        if (WHEN(E.code_at(p + 2) == "95")) {
+            Text verb;
+            DO(verb = LCase(E.slot(p + 2)));
+            if (!in_list(verb, " on is oli was ")) continue;
+            DO(E.slot(p + 2) = in_list(verb, " on is ") ? "ole" : "ollut");
+        } else {
+            const bool past = WHEN(E.mark_at(p + 2) == "pt");
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            if (past) {
+                take_form_with_tail(E, p + 2, 4);
+            } else {
+                // The present stem in the weak grade, as before a person
+                // ending ("tapahdu", "tied\xE4").
+                bool built = false;
+                DO(E.slot(p + 2) = Person_Stem(E.slot(p + 2), form(E, p + 2, 1)) + E.Slot_Tail; built = true);
+                if (!built) DO(E.slot(p + 2) += E.Slot_Tail);
+            }
+            E.Slot_Tail.clear();
+            DO(E.set_mark_at(p + 2, "  "));
+            // Its object is partial, as after any negation ("Kukaan ei
+            // n\xE4hnyt autoa").
+            if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01"))) {
+                const bool plural = WHEN(E.mark_at(p + 4) == "pl");
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, Object_Row(E, p + 4, plural));
+                DO(E.set_code_at(p + 4, "88"));
+                DO(E.set_mark_at(p + 4, "  "));
+            }
+        }
+        DO(E.slot(p) = pronoun + " ei");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
 // Words before a predicate adjective that modify it and keep their form.
 constexpr const char* Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
 
@@ -552,8 +654,15 @@ void Plural_Predicate_Rule(Engine& E) {
         // form each.
         const bool negated = (p > 2 && WHEN(all(E.slot(p) == "ole", lower_in(E, p - 2, " emme ette eiv\xE4t ")))) ||
                              WHEN(Is_Negated_Plural_Copula(LCase(E.slot(p))));
-        if (!negated && !WHEN(lower_in(E, p, " ovat olivat olemme olette olimme olitte olleet "))) continue;
+        // A question form ("ovatko", "olemmeko") counts as well; its subject
+        // after it, a pronoun or a noun, comes before the predicate.
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        const bool question = p == 1 && ends_with(copula, "ko");
+        if (question) copula = Left(copula, Len(copula) - 2);
+        if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;
         long q = p + 2;
+        if (question && WHEN(all(in_list(E.code_at(q), " 29 88 "), !E.slot(q).empty()))) q += 2;
         while (q <= end) {
             long last = 0;
             for (long k = q; k <= end && WHEN(all(any(E.code_at(k) == "05", lower_in(E, k, Degree_Words)), E.slot(k - 1) == " "));

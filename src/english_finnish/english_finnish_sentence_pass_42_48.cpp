@@ -169,9 +169,17 @@ constexpr Text_Pair Possessive_Suffix[] = {
     {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"heid\xE4n", "nsa"}, {"h\xE4nen", "nsa"}, {"sen", "nsa"},
 };
 
-// A plural person of "olla" as the last word of a slot ("olemme", "he ovat").
+// A plural person of "olla" as the last word of a slot ("olemme", "he
+// ovat"), also negated ("emme ole", "eiv\xE4t ole").
 bool Plural_Olla(const Text& slot) {
-    const Text last = LCase(Mid(slot, InStrRev(slot, " ") + 1));
+    const Text lower = LCase(slot);
+    const long blank = InStrRev(lower, " ");
+    const Text last = Mid(lower, blank + 1);
+    if (last == "ole" && blank > 1) {
+        const Text before = Left(lower, blank - 1);
+        const Text negation = Mid(before, InStrRev(before, " ") + 1);
+        return negation == "emme" || negation == "ette" || negation == "eiv\xE4t";
+    }
     return last == "olemme" || last == "olette" || last == "ovat";
 }
 
@@ -331,6 +339,37 @@ void Pass_48(Engine& E) {
             if (WHEN(ends_with(E.slot(p + 2), "lainen"))) DO(E.slot(p + 2) = Replace(E.slot(p + 2), "lainen", "laista"));
             if (WHEN(ends_with(E.slot(p + 2), "l\xE4inen")))
                 DO(E.slot(p + 2) = Replace(E.slot(p + 2), "l\xE4inen", "l\xE4ist\xE4"));
+        }
+    }
+}
+
+void Negated_Object_Pronoun_Rule(Engine& E) {
+    // The object of a negated verb is partial: a personal pronoun in the
+    // accusative takes the partitive ("Emme ole n\xE4hneet h\xE4nt\xE4"). The
+    // negation holds up to the end of its clause.
+    static constexpr Text_Pair Partitive_Pronouns[] = {
+        {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
+        {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
+    };
+    const long end = pass_end(E);
+    bool negated = false;
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        if (p > 1 && WHEN(InStr(E.slot(p - 1), ",") > 0)) negated = false;
+        if (in_list(slot, " ett\xE4 kun jos koska ja mutta ")) negated = false;
+        const long blank = InStr(slot, " ");
+        const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
+        const Text last = blank > 0 ? Mid(slot, InStrRev(slot, " ") + 1) : slot;
+        if (in_list(first, " ei en et emme ette eiv\xE4t ") || (last == "ei" && blank > 0)) {
+            negated = true;
+            continue;
+        }
+        if (!negated) continue;
+        for (const Text_Pair& row : Partitive_Pronouns) {
+            if (slot != row.from) continue;
+            DO(E.slot(p) = row.to);
+            break;
         }
     }
 }

@@ -91,11 +91,20 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const long code = E.Verb_Form_Code;
     E.Current_Word = word;
     E.Verb_Form_Code = code_before;
+    if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
+    if (!all(E.Output_Index > 1, Before_Object_Or_End(E))) return Next::Go_On;
+    // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
+    // oli") the form is the participle of the perfect ("I have washed the
+    // car").
+    Text clause;
+    if (E.code_tail("95")) DO(clause = LCase(out_before(E)));
+    const long blank = InStr(clause, " ");
+    const bool perfect = blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
+                         in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ");
     // A past that is also the base form ("put", "read", "cut") may be the
     // present; a participle alone ("seen", "gone") is no past.
-    if (irregular > 0 && any(code != 1, base == word)) return Next::Go_On;
-    if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
-    if (!all(E.Output_Index > 1, After_Subject(E), Before_Object_Or_End(E))) return Next::Go_On;
+    if (!perfect && (irregular > 0 && any(code != 1, base == word))) return Next::Go_On;
+    if (!perfect && !After_Subject(E)) return Next::Go_On;
     // The verb under the form: the irregular verb's base form, or the
     // regular past less "d" (closed), "ed" (washed), "ied" with "y"
     // (studied) or "ed" and a doubled consonant (stopped).
@@ -110,7 +119,7 @@ Next Past_After_Subject(Engine& E, Stage& S) {
         found = (ends_with(word, "ied") && First_Of_Class(E, 3, Past_In_Ied)) || First_Of_Class(E, 3, Regular_Past);
     }
     if (found) {
-        E.Verb_Form_Code = 1;
+        E.Verb_Form_Code = perfect ? 2 : 1;
         return Next::Found_Tail;
     }
     E.Verb_Sense_Request = 0;

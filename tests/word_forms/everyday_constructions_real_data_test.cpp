@@ -4,7 +4,8 @@
 // subjects with their verb and possessed subjects, the imperative, the
 // object case (partial after a negation and for mass nouns), "or" in
 // questions, "going to",
-// prepositions of place, "home" and expressions of time.
+// prepositions of place, "home" and expressions of time, the simple past,
+// questions with "be", "nobody" and "nothing" as subjects.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -396,6 +397,78 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
         {"When did the bus leave?", "Milloin bussi l\xE4hti?"},
         {"When will you come?", "Milloin tulet?"},
         {"I sleep when it rains.", "Nukun kun se sataa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A past form after its subject and before an object or the end of its
+// clause is the simple past, also where the dictionary holds the form as an
+// adjective ("washed", "closed", "fixed", "broke"); after "have" it is the
+// participle of the perfect. Where a verb or an auxiliary comes before it,
+// it stays the participle.
+TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
+    const Case cases[] = {
+        {"She washed the car.", "H\xE4n pesi auton."},
+        {"He fixed the bike.", "H\xE4n korjasi py\xF6r\xE4n."},
+        {"The children lost the ball.", "Lapset menettiv\xE4t pallon."},
+        {"Yesterday I painted the fence.", "Eilen maalasin aidan."},
+        {"I used the computer.", "K\xE4ytin tietokoneen."},
+        {"She studied the map.", "H\xE4n opiskeli karttaa."},
+        {"He never washed his car.", "H\xE4n ei koskaan pessyt h\xE4nen autonsa."},
+        {"I have washed the car.", "Olen pessyt auton."},
+        {"She has closed the door.", "H\xE4n on sulkenut oven."},
+        // The participle stays.
+        {"Keep the window closed.", "Pid\xE4 ikkuna suljettu."},
+        {"The washed car is red.", "Pesty auto on punainen."},
+        // A past that is also the base form may be the present.
+        {"They read the letter.", "He lukevat kirjeen."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A yes/no question that opens with a form of "be" takes "olla" in the
+// person, number and tense of its subject and "ko"; a pronoun whose person
+// the ending tells is dropped, and a plural predicate takes the partitive.
+TEST_F(Everyday_Constructions, QuestionsWithBe) {
+    const Case cases[] = {
+        {"Were you tired?", "Olitko v\xE4synyt?"},
+        {"Am I late?", "Olenko my\xF6h\xE4inen?"},
+        {"Is he ready?", "Onko h\xE4n valmis?"},
+        {"Are they hungry?", "Ovatko he n\xE4lk\xE4isi\xE4?"},
+        {"Were they happy?", "Olivatko he onnellisia?"},
+        {"Are we there?", "Olemmeko siell\xE4?"},
+        {"Was the bus late?", "Oliko bussi my\xF6h\xE4inen?"},
+        {"Are the children ready?", "Ovatko lapset valmiita?"},
+        {"Is this your bag?", "Onko t\xE4m\xE4 sinun laukkusi?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "nobody" and "nothing" as a subject: the pronoun, the negation verb and
+// the verb's negative form (the weak-grade present stem, the participle in
+// the past), with a partial object; "olla" is "ole" and "ollut".
+TEST_F(Everyday_Constructions, NobodyAndNothingAsTheSubject) {
+    const Case cases[] = {
+        {"Nobody answered.", "Kukaan ei vastannut."},
+        {"Nobody lives here.", "Kukaan ei asu t\xE4\xE4ll\xE4."},
+        {"Nothing happens.", "Mik\xE4\xE4n ei tapahdu."},
+        {"Nobody takes the bus.", "Kukaan ei ota bussia."},
+        {"Nobody opened the door.", "Kukaan ei avannut ovea."},
+        {"Nobody is here.", "Kukaan ei ole t\xE4\xE4ll\xE4."},
+        {"Nothing was wrong.", "Mik\xE4\xE4n ei ollut v\xE4\xE4r\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// After a negated perfect the participle takes the number of the person,
+// and also a participle that has the form of the past ("met"); an object
+// pronoun after a negation is partial, up to the end of its clause.
+TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
+    const Case cases[] = {
+        {"We have not met them.", "Emme ole tavanneet heit\xE4."},
+        {"We have not bought a car.", "Emme ole ostaneet autoa."},
+        {"I did not see him, but she saw him.", "En n\xE4hnyt h\xE4nt\xE4, mutta h\xE4n n\xE4ki h\xE4net."},
+        {"I saw him.", "N\xE4in h\xE4net."},
     };
     EXPECT_CASES(cases);
 }
