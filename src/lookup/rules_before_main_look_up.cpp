@@ -34,12 +34,24 @@ constexpr const char* Female_Name_English = "Elizabeth";
 constexpr const char* Imperative_Objects =
     " the a an this these those my your his her our their me him us them it ";
 
-// Words that may follow a simple past as its object or its clause: the
-// articles, determiners, possessives and object pronouns, and a few
-// adverbs of time and place.
-constexpr const char* Past_Followers =
-    " a an the this that these those my your his her its our their some any all every no "
-    " me him us them it you yesterday today again home here there early late ";
+// Words that begin the object of a simple past: the articles,
+// determiners, possessives and object pronouns; and a few adverbs of time
+// and place that may follow it instead.
+constexpr const char* Object_Openers =
+    " a an the this that these those my your his her its our their some any all every no me him us them it you ";
+constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
+
+// Verbs that a thing as the subject, with no object, does to itself: the
+// Finnish intransitive ("The door closed" Ovi sulkeutui, "The window broke"
+// Ikkuna rikkoutui).
+struct Verb_Pair {
+    const char* transitive;
+    const char* intransitive;
+};
+constexpr Verb_Pair Intransitive_Verbs[] = {
+    {"sulkea", "sulkeutua"}, {"avata", "aueta"},       {"rikkoa", "rikkoutua"},
+    {"muuttaa", "muuttua"},  {"t\xE4ytt\xE4\xE4", "t\xE4ytty\xE4"},
+};
 
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
@@ -69,15 +81,17 @@ bool After_Subject(Engine& E) {
     return true;
 }
 
-// The word ends its clause or stands before an object.
-bool Before_Object_Or_End(Engine& E) {
-    if (!has_word(E)) return true;
+// What follows the word: 1 an object, 2 the end of its clause or an
+// adverb, 0 anything else.
+long Past_Follower(Engine& E) {
+    if (!has_word(E)) return 2;
     Text separator;
     Text next;
     DO(separator = tok(E, 1));
-    if (separator != " ") return true;
+    if (separator != " ") return 2;
     DO(next = LCase(tok(E, 2)));
-    return in_list(next, Past_Followers) || (Len(next) > 4 && ends_with(next, "ly"));
+    if (in_list(next, Object_Openers)) return 1;
+    return (in_list(next, Past_Adverbs) || (Len(next) > 4 && ends_with(next, "ly"))) ? 2 : 0;
 }
 
 Next Past_After_Subject(Engine& E, Stage& S) {
@@ -92,7 +106,8 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     E.Current_Word = word;
     E.Verb_Form_Code = code_before;
     if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
-    if (!all(E.Output_Index > 1, Before_Object_Or_End(E))) return Next::Go_On;
+    const long follower = Past_Follower(E);
+    if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
     // car").
@@ -120,6 +135,13 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     }
     if (found) {
         E.Verb_Form_Code = perfect ? 2 : 1;
+        if (all(follower == 2, in_list(E.code_at(Len(E.Class_Codes) - 1), " 01 "))) {
+            for (const Verb_Pair& pair : Intransitive_Verbs) {
+                if (LCase(out_before(E, 0)) != pair.transitive) continue;
+                DO(out_before(E, 0) = pair.intransitive);
+                break;
+            }
+        }
         return Next::Found_Tail;
     }
     E.Verb_Sense_Request = 0;

@@ -404,8 +404,9 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
 // A past form after its subject and before an object or the end of its
 // clause is the simple past, also where the dictionary holds the form as an
 // adjective ("washed", "closed", "fixed", "broke"); after "have" it is the
-// participle of the perfect. Where a verb or an auxiliary comes before it,
-// it stays the participle.
+// participle of the perfect; a thing as its subject with no object does it
+// to itself (the intransitive verb). Where a verb or an auxiliary comes
+// before it, it stays the participle.
 TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
     const Case cases[] = {
         {"She washed the car.", "H\xE4n pesi auton."},
@@ -417,6 +418,11 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         {"He never washed his car.", "H\xE4n ei koskaan pessyt h\xE4nen autonsa."},
         {"I have washed the car.", "Olen pessyt auton."},
         {"She has closed the door.", "H\xE4n on sulkenut oven."},
+        // A thing as the subject, with no object: the intransitive verb.
+        {"The door opened.", "Ovi aukeni."},
+        {"The weather changed.", "S\xE4\xE4 muuttui."},
+        {"The room filled quickly.", "Huone t\xE4yttyi nopeasti."},
+        {"The man opened the door.", "Mies avasi oven."},
         // The participle stays.
         {"Keep the window closed.", "Pid\xE4 ikkuna suljettu."},
         {"The washed car is red.", "Pesty auto on punainen."},
