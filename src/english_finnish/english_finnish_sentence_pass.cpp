@@ -371,6 +371,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Step_Before_Pass_47(E);
     E.Yield();
     Pass_47(E);
+    Own_Possessor_Rule(E);
     E.Yield();
     Pass_48(E);
     Negated_Object_Pronoun_Rule(E);

@@ -199,6 +199,9 @@ void Pass_45(Engine& E);
 void Pass_46(Engine& E);
 void Step_Before_Pass_47(Engine& E);
 void Pass_47(Engine& E);
+// A possessive pronoun of the subject's own person before a noun with its
+// suffix is left out.
+void Own_Possessor_Rule(Engine& E);
 void Pass_48(Engine& E);
 // An object pronoun in the accusative after a negation: the partitive.
 void Negated_Object_Pronoun_Rule(Engine& E);

@@ -240,6 +240,39 @@ void Pass_47(Engine& E) {
     }
 }
 
+void Own_Possessor_Rule(Engine& E) {
+    // A possessive pronoun of the subject's own person is left out before
+    // the noun with its suffix, which tells the person ("I washed my hands"
+    // Pesin k\xE4teni, "He lost his keys" H\xE4n menetti avaimensa).
+    static constexpr struct {
+        const char* genitive;
+        const char* subjects;
+        const char* suffix;
+    } Own[] = {
+        {"minun", " i ", "ni"},          {"sinun", " you ", "si"}, {"meid\xE4n", " we ", "mme"},
+        {"h\xE4nen", " he she ", "ns"}, {"heid\xE4n", " they ", "ns"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text slot;
+        Text noun;
+        DO(slot = E.slot(p));
+        DO(noun = E.slot(p + 2));
+        for (const auto& row : Own) {
+            if (slot != row.genitive || E.slot(p + 1) != " ") continue;
+            const Text suffix = row.suffix;
+            const bool suffixed = suffix == "ns" ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"))
+                                                 : ends_with(noun, suffix);
+            if (!suffixed) break;
+            bool subject = false;
+            for (long i = 1; i < E.Source_Count && !subject; i += 2)
+                if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
+            if (subject) DO(E.slot(p).clear());
+            break;
+        }
+    }
+}
+
 void Pass_48(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {

@@ -106,7 +106,7 @@ TEST_F(Everyday_Constructions, VerbGovernment) {
         {"Wait a moment.", "Odota hetki."},
         {"She sent us a letter.", "H\xE4n l\xE4hetti meille kirjeen."},
         {"Show them the picture.", "N\xE4yt\xE4 heille kuva."},
-        {"They sold their car.", "He myiv\xE4t heid\xE4n autonsa."},
+        {"They sold their car.", "He myiv\xE4t autonsa."},
     };
     EXPECT_CASES(cases);
 }
@@ -415,7 +415,7 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         {"Yesterday I painted the fence.", "Eilen maalasin aidan."},
         {"I used the computer.", "K\xE4ytin tietokoneen."},
         {"She studied the map.", "H\xE4n opiskeli karttaa."},
-        {"He never washed his car.", "H\xE4n ei koskaan pessyt h\xE4nen autonsa."},
+        {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
         {"I have washed the car.", "Olen pessyt auton."},
         {"She has closed the door.", "H\xE4n on sulkenut oven."},
         // A thing as the subject, with no object: the intransitive verb.
@@ -428,6 +428,19 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         {"The washed car is red.", "Pesty auto on punainen."},
         // A past that is also the base form may be the present.
         {"They read the letter.", "He lukevat kirjeen."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A possessive pronoun of the subject's own person is left out: the
+// noun's suffix tells the person. Another person's stays.
+TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
+    const Case cases[] = {
+        {"You forgot your bag.", "Unohdit laukkusi."},
+        {"He lost his keys.", "H\xE4n menetti avaimensa."},
+        {"We sold our car.", "Myimme automme."},
+        {"They washed their hands.", "He pesiv\xE4t k\xE4tens\xE4."},
+        {"Where is my phone?", "Miss\xE4 on minun puhelimeni?"},
     };
     EXPECT_CASES(cases);
 }
