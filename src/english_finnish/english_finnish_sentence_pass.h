@@ -147,6 +147,9 @@ void Copula_Question_Rule(Engine& E);
 // "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the
 // negation verb and the verb's negative form ("Kukaan ei tullut").
 void Negative_Subject_Rule(Engine& E);
+// "nothing" or "nobody" as an object: the negation verb in the subject's
+// person, the verb's negative form and "mit\xE4\xE4n" or "ket\xE4\xE4n".
+void Negative_Object_Rule(Engine& E);
 // The predicate after a plural form of "olla": the partitive plural.
 void Plural_Predicate_Rule(Engine& E);
 void Pass_3(Engine& E);

@@ -640,6 +640,89 @@ void Negative_Subject_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The negation verb of a subject pronoun, and whether the pronoun goes.
+struct Negation_Person {
+    const char* pronouns;
+    const char* negation;
+    bool plural;
+    bool drop;
+};
+constexpr Negation_Person Negation_Persons[] = {
+    {" min\xE4 i ", "en", false, true},     {" sin\xE4 you ", "et", false, true},
+    {" me we ", "emme", true, true},       {" te ", "ette", true, true},
+    {" he they ", "eiv\xE4t", true, false}, {" h\xE4n se ", "ei", false, false},
+};
+
+}  // namespace
+
+void Negative_Object_Rule(Engine& E) {
+    // "nothing" and "nobody" as the object of a verb: the negation verb in
+    // the person of the subject, the verb's negative form and "mit\xE4\xE4n"
+    // or "ket\xE4\xE4n" ("I saw nothing" En n\xE4hnyt mit\xE4\xE4n, "He knows
+    // nobody" H\xE4n ei tunne ket\xE4\xE4n).
+    const long end = pass_end(E);
+    for (long p = 5; p <= end; p += 2) {
+        Text object;
+        DO(object = LCase(E.slot(p)));
+        const Text pronoun = object == "ei kukaan" ? "ket\xE4\xE4n" : object == "ei mit\xE4\xE4n" ? "mit\xE4\xE4n" : "";
+        if (pronoun.empty()) continue;
+        const long v = p - 2;
+        const long s = p - 4;
+        if (!WHEN(all(E.code_at(v) == "03", in_list(E.code_at(s), " 29 01 "), E.slot(v - 1) == " ", E.slot(v + 1) == " ")))
+            continue;
+        Text negation = "ei";
+        bool plural = false;
+        bool drop = false;
+        Text subject;
+        DO(subject = E.slot(s));
+        if (WHEN(E.code_at(s) == "29")) {
+            const Negation_Person* person = nullptr;
+            for (const Negation_Person& row : Negation_Persons)
+                if (WHEN(lower_in(E, s, row.pronouns))) person = &row;
+            if (person == nullptr) continue;
+            negation = person->negation;
+            plural = person->plural;
+            drop = person->drop;
+        } else if (WHEN(E.mark_at(s) == "pl")) {
+            negation = "eiv\xE4t";
+            plural = true;
+        }
+        const bool past = WHEN(E.mark_at(v) == "pt");
+        E.Slot_Tail.clear();
+        split_first_blank(E, v);
+        build(E, Verb_Word, v);
+        if (past) {
+            take_form_with_tail(E, v, plural ? 5 : 4);
+        } else {
+            bool built = false;
+            DO(E.slot(v) = Person_Stem(E.slot(v), form(E, v, 1)) + E.Slot_Tail; built = true);
+            if (!built) DO(E.slot(v) += E.Slot_Tail);
+        }
+        E.Slot_Tail.clear();
+        DO(E.set_mark_at(v, "  "));
+        DO(E.set_code_at(v, "88"));
+        if (WHEN(E.code_at(s) == "29")) {
+            DO(E.slot(s) = drop ? negation : subject + " " + negation);
+            DO(E.set_code_at(s, "88"));
+        } else {
+            // The negation goes before the verb; a plural noun subject takes
+            // the nominative plural ("Lapset eiv\xE4t n\xE4hneet"), unless a
+            // possessive before it gives it its suffix later.
+            DO(E.slot(v) = negation + " " + E.slot(v));
+            if (plural && !(s > 2 && WHEN(E.code_at(s - 2) == "98"))) {
+                build(E, Nominal_Word, s);
+                take_form(E, s, 3);
+                DO(E.set_code_at(s, "88"));
+                DO(E.set_mark_at(s, "  "));
+            }
+        }
+        DO(E.slot(p) = pronoun);
+        DO(E.set_code_at(p, "88"));
+    }
+}
+
 // Words before a predicate adjective that modify it and keep their form.
 constexpr const char* Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
 

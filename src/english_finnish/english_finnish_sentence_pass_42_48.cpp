@@ -261,8 +261,14 @@ void Own_Possessor_Rule(Engine& E) {
         for (const auto& row : Own) {
             if (slot != row.genitive || E.slot(p + 1) != " ") continue;
             const Text suffix = row.suffix;
-            const bool suffixed = suffix == "ns" ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"))
-                                                 : ends_with(noun, suffix);
+            // The third person's suffix is -nsa/-ns\xE4, or a long vowel and
+            // "n" after a case ending ("yst\xE4villeen", "kotonaan").
+            const long n = Len(noun);
+            const bool long_vowel_n = n > 4 && ends_with(noun, "n") && Mid(noun, n - 2, 1) == Mid(noun, n - 1, 1) &&
+                                      InStr("aeiouy\xE4\xF6", Mid(noun, n - 1, 1)) > 0;
+            const bool suffixed = suffix == "ns"
+                                      ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"), long_vowel_n)
+                                      : ends_with(noun, suffix);
             if (!suffixed) break;
             bool subject = false;
             for (long i = 1; i < E.Source_Count && !subject; i += 2)

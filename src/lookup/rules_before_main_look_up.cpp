@@ -38,7 +38,8 @@ constexpr const char* Imperative_Objects =
 // determiners, possessives and object pronouns; and a few adverbs of time
 // and place that may follow it instead.
 constexpr const char* Object_Openers =
-    " a an the this that these those my your his her its our their some any all every no me him us them it you ";
+    " a an the this that these those my your his her its our their some any all every no me him us them it you "
+    " nothing nobody something somebody someone anything everything everybody everyone ";
 constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
 
 // Verbs that a thing as the subject, with no object, does to itself: the

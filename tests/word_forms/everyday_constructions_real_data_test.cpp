@@ -465,8 +465,10 @@ TEST_F(Everyday_Constructions, QuestionsWithBe) {
 
 // "nobody" and "nothing" as a subject: the pronoun, the negation verb and
 // the verb's negative form (the weak-grade present stem, the participle in
-// the past), with a partial object; "olla" is "ole" and "ollut".
-TEST_F(Everyday_Constructions, NobodyAndNothingAsTheSubject) {
+// the past), with a partial object; "olla" is "ole" and "ollut". As the
+// object: the negation verb of the subject, the negative form and
+// "mit\xE4\xE4n" or "ket\xE4\xE4n".
+TEST_F(Everyday_Constructions, NobodyAndNothing) {
     const Case cases[] = {
         {"Nobody answered.", "Kukaan ei vastannut."},
         {"Nobody lives here.", "Kukaan ei asu t\xE4\xE4ll\xE4."},
@@ -475,6 +477,12 @@ TEST_F(Everyday_Constructions, NobodyAndNothingAsTheSubject) {
         {"Nobody opened the door.", "Kukaan ei avannut ovea."},
         {"Nobody is here.", "Kukaan ei ole t\xE4\xE4ll\xE4."},
         {"Nothing was wrong.", "Mik\xE4\xE4n ei ollut v\xE4\xE4r\xE4."},
+        // As the object: the negation verb in the subject's person.
+        {"I heard nothing.", "En kuullut mit\xE4\xE4n."},
+        {"He sees nobody.", "H\xE4n ei n\xE4" "e ket\xE4\xE4n."},
+        {"She understands nothing.", "H\xE4n ei ymm\xE4rr\xE4 mit\xE4\xE4n."},
+        {"They said nothing.", "He eiv\xE4t sanoneet mit\xE4\xE4n."},
+        {"The children saw nothing.", "Lapset eiv\xE4t n\xE4hneet mit\xE4\xE4n."},
     };
     EXPECT_CASES(cases);
 }
