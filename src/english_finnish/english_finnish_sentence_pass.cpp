@@ -107,9 +107,14 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
 bool Progressive_Sentence(Engine& E) {
     for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
         if (!in_list(LCase(E.token(i)), " is are am was were ")) continue;
-        const Text next = LCase(E.token(i + 2));
-        if (ends_with(next, "ing") && !(next == "going" && i + 4 <= E.Source_Count && E.token(i + 4) == "to"))
-            return true;
+        long n = i + 2;
+        // In a question the subject pronoun stands between ("Is he reading").
+        if (i == 1 && in_list(LCase(E.token(n)), " i you he she it we they ") && n + 2 <= E.Source_Count) n += 2;
+        const Text next = LCase(E.token(n));
+        // "going to" is the intention (the going-to rule may have written
+        // "going" over the "to" of a question).
+        const bool going_to = next == "going" && n + 2 <= E.Source_Count && in_list(E.token(n + 2), " to going ");
+        if (ends_with(next, "ing") && !going_to) return true;
     }
     return false;
 }

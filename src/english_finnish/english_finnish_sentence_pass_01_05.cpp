@@ -561,34 +561,55 @@ void Copula_Question_Rule(Engine& E) {
     // as "olla" does after it, dropped where the ending tells the person
     // ("Oletko v\xE4synyt?", "Ovatko he valmiita?"), a noun by its number
     // ("Ovatko lapset valmiita?", "Oliko elokuva hyv\xE4?").
+    // After a question word the copula takes the person alone ("Miss\xE4
+    // olit?", "Miksi olet surullinen?").
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
     Text opener;
     DO(opener = LCase(E.token(1)));
-    if (!WHEN(all(E.token(E.Source_Count) == "?", in_list(opener, " is are am was were "),
-                  lower_in(E, 1, " on onko ovat ovatko olen oli olivat is are am was were "),
-                  in_list(E.code_at(1), " 95 88 "))))
+    long c = 1;
+    if (in_list(opener, " where what when why how which ")) {
+        DO(opener = LCase(E.token(3)));
+        c = 3;
+    }
+    if (!WHEN(all(in_list(opener, " is are am was were "),
+                  lower_in(E, c, " on onko ovat ovatko olen oli olivat is are am was were "),
+                  in_list(E.code_at(c), c == 1 ? " 95 88 " : " 95 "))))
         return;
     const bool past = in_list(opener, " was were ");
-    if (WHEN(E.code_at(3) == "29")) {
+    const Text clitic = c == 1 ? "ko" : "";
+    const long s = c + 2;
+    // Before a verb ("Are you coming?", "Are you going to buy it?" with
+    // "aikoa") the copula goes, and the verb takes the person and the
+    // clitic from its pronoun.
+    const bool intention = WHEN(all(E.code_at(s + 2) == "88", LCase(E.slot(s + 2)) == "aikoa"));
+    if (WHEN(all(E.code_at(s) == "29", any(E.code_at(s + 2) == "03", intention)))) {
+        DO(E.slot(c).clear());
+        DO(E.set_code_at(c, "88"));
+        if (intention) DO(E.set_code_at(s + 2, "03"));
+        return;
+    }
+    if (WHEN(E.code_at(s) == "29")) {
         for (const Copula_Person& row : Copula_Persons) {
-            if (!WHEN(lower_in(E, 3, row.pronouns))) continue;
-            DO(E.slot(1) = Text(past ? row.past : row.present) + "ko");
+            if (!WHEN(lower_in(E, s, row.pronouns))) continue;
+            DO(E.slot(c) = Text(past ? row.past : row.present) + clitic);
+            if (WHEN(LCase(E.slot(s)) == "they")) DO(E.slot(s) = "he");
             if (row.drop) {
-                DO(E.slot(3).clear());
-                DO(E.set_code_at(3, "88"));
+                DO(E.slot(s).clear());
+                DO(E.set_code_at(s, "88"));
             }
             return;
         }
         return;
     }
-    if (!WHEN(E.code_at(3) == "01")) return;
-    const bool plural = WHEN(E.mark_at(3) == "pl");
-    DO(E.slot(1) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
+    if (!WHEN(E.code_at(s) == "01")) return;
+    const bool plural = WHEN(E.mark_at(s) == "pl");
+    if (c == 1) DO(E.slot(c) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
     if (plural) {
         // The plural subject in the nominative plural ("lapset").
-        build(E, Nominal_Word, 3);
-        take_form(E, 3, 3);
-        DO(E.set_code_at(3, "88"));
-        DO(E.set_mark_at(3, "  "));
+        build(E, Nominal_Word, s);
+        take_form(E, s, 3);
+        DO(E.set_code_at(s, "88"));
+        DO(E.set_mark_at(s, "  "));
     }
 }
 
@@ -741,8 +762,8 @@ void Plural_Predicate_Rule(Engine& E) {
         // after it, a pronoun or a noun, comes before the predicate.
         Text copula;
         DO(copula = LCase(E.slot(p)));
-        const bool question = p == 1 && ends_with(copula, "ko");
-        if (question) copula = Left(copula, Len(copula) - 2);
+        const bool question = WHEN(all(any(p == 1, p == 3), E.token(E.Source_Count) == "?"));
+        if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
         if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;
         long q = p + 2;
         if (question && WHEN(all(in_list(E.code_at(q), " 29 88 "), !E.slot(q).empty()))) q += 2;

@@ -263,6 +263,24 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             }
         }
     }
+    // In a question that opens with a form of "be", an -ing form after the
+    // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
+    // "Were they sleeping?"); not "going to", the intention.
+    const bool going_to = E.Current_Word == "going" && has_word(E) && WHEN(LCase(tok(E, 2)) == "to");
+    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Source_Index == 5, E.code_tail("29"), !going_to)) {
+        if (WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(tok(E, -4)), " is are am was were ")))) {
+            E.Noun_Sense_Request = 0;
+            E.Verb_Sense_Request = 0;
+            const bool adjective = Look(E, 0) && E.Word_Class == 5;
+            Undo(E);
+            Verb_Request(E);
+            if (!adjective && (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
+                if (WHEN(in_list(LCase(tok(E, -4)), " was were "))) E.Verb_Form_Code = 1;
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+        }
+    }
     // An English past form right after its subject and before an object or
     // the end of the clause is the finite simple past ("I washed my hands",
     // "She closed the door", "The program closed unexpectedly"), even where

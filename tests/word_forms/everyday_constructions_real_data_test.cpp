@@ -448,6 +448,8 @@ TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
 // A yes/no question that opens with a form of "be" takes "olla" in the
 // person, number and tense of its subject and "ko"; a pronoun whose person
 // the ending tells is dropped, and a plural predicate takes the partitive.
+// After a question word "olla" takes the person alone; before an -ing verb
+// (or "going to") the verb carries the question.
 TEST_F(Everyday_Constructions, QuestionsWithBe) {
     const Case cases[] = {
         {"Were you tired?", "Olitko v\xE4synyt?"},
@@ -459,6 +461,15 @@ TEST_F(Everyday_Constructions, QuestionsWithBe) {
         {"Was the bus late?", "Oliko bussi my\xF6h\xE4inen?"},
         {"Are the children ready?", "Ovatko lapset valmiita?"},
         {"Is this your bag?", "Onko t\xE4m\xE4 sinun laukkusi?"},
+        // After a question word: the person alone.
+        {"Where were you?", "Miss\xE4 olit?"},
+        {"Why were they late?", "Miksi olivat he my\xF6h\xE4isi\xE4?"},
+        {"Where are the keys?", "Miss\xE4 ovat avaimet?"},
+        // Before an -ing verb the verb itself is the question.
+        {"Are we leaving?", "L\xE4hdemmek\xF6?"},
+        {"Were you sleeping?", "Nukuitko?"},
+        {"Are you reading a book?", "Luetko kirjaa?"},
+        {"Are you going to buy a car?", "Aiotko ostaa auton?"},
     };
     EXPECT_CASES(cases);
 }
