@@ -288,6 +288,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Possession_Rule(E);
     Verb_Government_Rule(E);
     Negative_Object_Rule(E);
+    Adverb_After_Verb_Rule(E);
     Pass_3(E);
     Pass_4(E);
     Plural_Subject_Of_Olla_Rule(E);

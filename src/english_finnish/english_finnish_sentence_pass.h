@@ -144,6 +144,8 @@ void Copula_Person_Rule(Engine& E);
 // A yes/no question that opens with a form of "be": "olla" in the person
 // and tense of the subject with "ko" ("Oletko", "Ovatko he", "Oliko").
 void Copula_Question_Rule(Engine& E);
+// An adverb between a subject pronoun and its verb follows the verb.
+void Adverb_After_Verb_Rule(Engine& E);
 // "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the
 // negation verb and the verb's negative form ("Kukaan ei tullut").
 void Negative_Subject_Rule(Engine& E);

@@ -613,6 +613,42 @@ void Copula_Question_Rule(Engine& E) {
     }
 }
 
+void Adverb_After_Verb_Rule(Engine& E) {
+    // An adverb between a subject pronoun and its verb ("We also built a
+    // house") follows the verb in Finnish, which then takes the person of
+    // the pronoun ("Rakensimme my\xF6s talon").
+    static constexpr const char* Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(codes_at(E, p, "290503"), lower_in(E, p + 2, Adverbs), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        // The verb takes the adverb's place with the adverb after it in its
+        // slot; the forms go on its first word.
+        DO({
+            E.slot(p + 2) = E.slot(p + 4) + " " + E.slot(p + 2);
+            E.slot(p + 4).clear();
+            E.set_mark_at(p + 2, E.mark_at(p + 4));
+            E.set_mark_at(p + 4, "  ");
+            write_codes(E, p, "290388");
+        });
+        // Its object noun (and an adjective before it) takes the object
+        // case here, as after any verb.
+        long noun = p + 6;
+        if (noun + 2 <= end && WHEN(all(E.code_at(noun) == "05", E.code_at(noun + 2) == "01", E.slot(noun + 1) == " ")))
+            noun += 2;
+        if (noun <= end && WHEN(all(E.code_at(noun) == "01", E.slot(p + 5) == " "))) {
+            const bool plural = WHEN(E.mark_at(noun) == "pl");
+            const long row = Object_Row(E, noun, plural);
+            for (long q = p + 6; q <= noun; q += 2) {
+                build(E, Nominal_Word, q);
+                take_form(E, q, row);
+                DO(E.set_code_at(q, "88"));
+                DO(E.set_mark_at(q, "  "));
+            }
+        }
+    }
+}
+
 void Negative_Subject_Rule(Engine& E) {
     // "nobody" and "nothing" are "ei kukaan" and "ei mit\xE4\xE4n" in the
     // look-up; as a subject the pronoun comes first, and the verb after the

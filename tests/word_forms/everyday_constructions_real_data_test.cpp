@@ -416,6 +416,9 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         {"I used the computer.", "K\xE4ytin tietokoneen."},
         {"She studied the map.", "H\xE4n opiskeli karttaa."},
         {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
+        // An adverb between the subject and the past follows the verb.
+        {"We also built a new house.", "Rakensimme my\xF6s uuden talon."},
+        {"She suddenly closed the big door.", "H\xE4n sulki yht\xE4kki\xE4 ison oven."},
         {"I have washed the car.", "Olen pessyt auton."},
         {"She has closed the door.", "H\xE4n on sulkenut oven."},
         // A thing as the subject, with no object: the intransitive verb.
