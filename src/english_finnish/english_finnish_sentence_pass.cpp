@@ -107,9 +107,14 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
 bool Progressive_Sentence(Engine& E) {
     for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
         if (!in_list(LCase(E.token(i)), " is are am was were ")) continue;
-        const Text next = LCase(E.token(i + 2));
-        if (ends_with(next, "ing") && !(next == "going" && i + 4 <= E.Source_Count && E.token(i + 4) == "to"))
-            return true;
+        long n = i + 2;
+        // In a question the subject pronoun stands between ("Is he reading").
+        if (i == 1 && in_list(LCase(E.token(n)), " i you he she it we they ") && n + 2 <= E.Source_Count) n += 2;
+        const Text next = LCase(E.token(n));
+        // "going to" is the intention (the going-to rule may have written
+        // "going" over the "to" of a question).
+        const bool going_to = next == "going" && n + 2 <= E.Source_Count && in_list(E.token(n + 2), " to going ");
+        if (ends_with(next, "ing") && !going_to) return true;
     }
     return false;
 }
@@ -124,6 +129,8 @@ bool Negated_Sentence(Engine& E) {
         const Text slot = LCase(E.slot(p));
         const long blank = InStr(slot, " ");
         if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
+        // "nobody" and "nothing" as a subject ("kukaan ei", "mik\xE4\xE4n ei").
+        if (in_star_list(slot, "*kukaan ei*mik\xE4\xE4n ei*")) return true;
     }
     return false;
 }
@@ -290,10 +297,14 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Numeral_Group_Rule(E);
     Negated_Possession_Rule(E);
     Verb_Government_Rule(E);
+    Negative_Object_Rule(E);
+    Adverb_After_Verb_Rule(E);
     Pass_3(E);
     Pass_4(E);
     Plural_Subject_Of_Olla_Rule(E);
     Copula_Person_Rule(E);
+    Copula_Question_Rule(E);
+    Negative_Subject_Rule(E);
     Plural_Predicate_Rule(E);
     Pass_5(E);
     E.Yield();
@@ -378,8 +389,10 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Step_Before_Pass_47(E);
     E.Yield();
     Pass_47(E);
+    Own_Possessor_Rule(E);
     E.Yield();
     Pass_48(E);
+    Negated_Object_Pronoun_Rule(E);
     Question_Choice_With_Vai(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }

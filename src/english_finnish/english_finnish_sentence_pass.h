@@ -154,6 +154,17 @@ void Plural_Subject_Of_Olla_Rule(Engine& E);
 // "olla" in the person of its pronoun, before "ei" the negation verb with
 // "ole", and a predicate with a possessive suffix in that person.
 void Copula_Person_Rule(Engine& E);
+// A yes/no question that opens with a form of "be": "olla" in the person
+// and tense of the subject with "ko" ("Oletko", "Ovatko he", "Oliko").
+void Copula_Question_Rule(Engine& E);
+// An adverb between a subject pronoun and its verb follows the verb.
+void Adverb_After_Verb_Rule(Engine& E);
+// "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the
+// negation verb and the verb's negative form ("Kukaan ei tullut").
+void Negative_Subject_Rule(Engine& E);
+// "nothing" or "nobody" as an object: the negation verb in the subject's
+// person, the verb's negative form and "mit\xE4\xE4n" or "ket\xE4\xE4n".
+void Negative_Object_Rule(Engine& E);
 // The predicate after a plural form of "olla": the partitive plural.
 void Plural_Predicate_Rule(Engine& E);
 void Pass_3(Engine& E);
@@ -209,7 +220,12 @@ void Pass_45(Engine& E);
 void Pass_46(Engine& E);
 void Step_Before_Pass_47(Engine& E);
 void Pass_47(Engine& E);
+// A possessive pronoun of the subject's own person before a noun with its
+// suffix is left out.
+void Own_Possessor_Rule(Engine& E);
 void Pass_48(Engine& E);
+// An object pronoun in the accusative after a negation: the partitive.
+void Negated_Object_Pronoun_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
 void Question_Choice_With_Vai(Engine& E);

@@ -184,6 +184,22 @@ void Rules_Before_Pass_2(Engine& E) {
             }
         }
     });
+    // The negated perfect ("have not" emme ole): a verb after it read as a
+    // simple past, the form its participle shares ("You have not met her"),
+    // is the participle.
+    DO({
+        // (The look-up may have taken "not" into the phrase and rewritten
+        // its token.)
+        bool have_not = false;
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (in_list(LCase(E.token(i)), " have has ")) have_not = true;
+        const long end = pass_end(E);
+        for (long p = 1; have_not && p + 2 <= end; p += 2) {
+            const Text slot = LCase(E.slot(p));
+            if (!in_star_list(slot, "*en ole*et ole*ei ole*emme ole*ette ole*eiv\xE4t ole*")) continue;
+            if (E.slot(p + 1) == " " && E.code_at(p + 2) == "03" && E.mark_at(p + 2) == "pt") E.set_mark_at(p + 2, "pp");
+        }
+    });
     // Rule 6.
     E.Yield();
     // Rule 7. Code normalisation.
@@ -610,6 +626,232 @@ void Copula_Person_Rule(Engine& E) {
     }
 }
 
+void Copula_Question_Rule(Engine& E) {
+    // The look-up gives the opening "are", "was" and "were" as "ovat",
+    // "oli" and "olivat", and the per-word rules "is" and "am" as "onko";
+    // the question takes the person and number of its subject: a pronoun
+    // as "olla" does after it, dropped where the ending tells the person
+    // ("Oletko v\xE4synyt?", "Ovatko he valmiita?"), a noun by its number
+    // ("Ovatko lapset valmiita?", "Oliko elokuva hyv\xE4?").
+    // After a question word the copula takes the person alone ("Miss\xE4
+    // olit?", "Miksi olet surullinen?").
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    Text opener;
+    DO(opener = LCase(E.token(1)));
+    long c = 1;
+    if (in_list(opener, " where what when why how which ")) {
+        DO(opener = LCase(E.token(3)));
+        c = 3;
+    }
+    if (!WHEN(all(in_list(opener, " is are am was were "),
+                  lower_in(E, c, " on onko ovat ovatko olen oli olivat is are am was were "),
+                  in_list(E.code_at(c), c == 1 ? " 95 88 " : " 95 "))))
+        return;
+    const bool past = in_list(opener, " was were ");
+    const Text clitic = c == 1 ? "ko" : "";
+    const long s = c + 2;
+    // Before a verb ("Are you coming?", "Are you going to buy it?" with
+    // "aikoa") the copula goes, and the verb takes the person and the
+    // clitic from its pronoun.
+    const bool intention = WHEN(all(E.code_at(s + 2) == "88", LCase(E.slot(s + 2)) == "aikoa"));
+    if (WHEN(all(E.code_at(s) == "29", any(E.code_at(s + 2) == "03", intention)))) {
+        DO(E.slot(c).clear());
+        DO(E.set_code_at(c, "88"));
+        if (intention) DO(E.set_code_at(s + 2, "03"));
+        return;
+    }
+    if (WHEN(E.code_at(s) == "29")) {
+        for (const Copula_Person& row : Copula_Persons) {
+            if (!WHEN(lower_in(E, s, row.pronouns))) continue;
+            DO(E.slot(c) = Text(past ? row.past : row.present) + clitic);
+            if (WHEN(LCase(E.slot(s)) == "they")) DO(E.slot(s) = "he");
+            if (row.drop) {
+                DO(E.slot(s).clear());
+                DO(E.set_code_at(s, "88"));
+            }
+            return;
+        }
+        return;
+    }
+    if (!WHEN(E.code_at(s) == "01")) return;
+    const bool plural = WHEN(E.mark_at(s) == "pl");
+    if (c == 1) DO(E.slot(c) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
+    if (plural) {
+        // The plural subject in the nominative plural ("lapset").
+        build(E, Nominal_Word, s);
+        take_form(E, s, 3);
+        DO(E.set_code_at(s, "88"));
+        DO(E.set_mark_at(s, "  "));
+    }
+}
+
+void Adverb_After_Verb_Rule(Engine& E) {
+    // An adverb between a subject pronoun and its verb ("We also built a
+    // house") follows the verb in Finnish, which then takes the person of
+    // the pronoun ("Rakensimme my\xF6s talon").
+    static constexpr const char* Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(codes_at(E, p, "290503"), lower_in(E, p + 2, Adverbs), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        // The verb takes the adverb's place with the adverb after it in its
+        // slot; the forms go on its first word.
+        DO({
+            E.slot(p + 2) = E.slot(p + 4) + " " + E.slot(p + 2);
+            E.slot(p + 4).clear();
+            E.set_mark_at(p + 2, E.mark_at(p + 4));
+            E.set_mark_at(p + 4, "  ");
+            write_codes(E, p, "290388");
+        });
+        // Its object noun (and an adjective before it) takes the object
+        // case here, as after any verb.
+        long noun = p + 6;
+        if (noun + 2 <= end && WHEN(all(E.code_at(noun) == "05", E.code_at(noun + 2) == "01", E.slot(noun + 1) == " ")))
+            noun += 2;
+        if (noun <= end && WHEN(all(E.code_at(noun) == "01", E.slot(p + 5) == " "))) {
+            const bool plural = WHEN(E.mark_at(noun) == "pl");
+            const long row = Object_Row(E, noun, plural);
+            for (long q = p + 6; q <= noun; q += 2) {
+                build(E, Nominal_Word, q);
+                take_form(E, q, row);
+                DO(E.set_code_at(q, "88"));
+                DO(E.set_mark_at(q, "  "));
+            }
+        }
+    }
+}
+
+void Negative_Subject_Rule(Engine& E) {
+    // "nobody" and "nothing" are "ei kukaan" and "ei mit\xE4\xE4n" in the
+    // look-up; as a subject the pronoun comes first, and the verb after the
+    // negation verb takes its negative form: the present stem ("Kukaan ei
+    // tied\xE4"), in the past the active past participle ("Mik\xE4\xE4n ei
+    // tapahtunut"); "olla" is "ole" and "ollut".
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text subject;
+        DO(subject = LCase(E.slot(p)));
+        const Text pronoun = subject == "ei kukaan" ? "kukaan" : subject == "ei mit\xE4\xE4n" ? "mik\xE4\xE4n" : "";
+        if (pronoun.empty() || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 03 95 ")))) continue;
+        if (WHEN(E.code_at(p + 2) == "95")) {
+            Text verb;
+            DO(verb = LCase(E.slot(p + 2)));
+            if (!in_list(verb, " on is oli was ")) continue;
+            DO(E.slot(p + 2) = in_list(verb, " on is ") ? "ole" : "ollut");
+        } else {
+            const bool past = WHEN(E.mark_at(p + 2) == "pt");
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            if (past) {
+                take_form_with_tail(E, p + 2, 4);
+            } else {
+                // The present stem in the weak grade, as before a person
+                // ending ("tapahdu", "tied\xE4").
+                bool built = false;
+                DO(E.slot(p + 2) = Person_Stem(E.slot(p + 2), form(E, p + 2, 1)) + E.Slot_Tail; built = true);
+                if (!built) DO(E.slot(p + 2) += E.Slot_Tail);
+            }
+            E.Slot_Tail.clear();
+            DO(E.set_mark_at(p + 2, "  "));
+            // Its object is partial, as after any negation ("Kukaan ei
+            // n\xE4hnyt autoa").
+            if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01"))) {
+                const bool plural = WHEN(E.mark_at(p + 4) == "pl");
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, Object_Row(E, p + 4, plural));
+                DO(E.set_code_at(p + 4, "88"));
+                DO(E.set_mark_at(p + 4, "  "));
+            }
+        }
+        DO(E.slot(p) = pronoun + " ei");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
+namespace {
+
+// The negation verb of a subject pronoun, and whether the pronoun goes.
+struct Negation_Person {
+    const char* pronouns;
+    const char* negation;
+    bool plural;
+    bool drop;
+};
+constexpr Negation_Person Negation_Persons[] = {
+    {" min\xE4 i ", "en", false, true},     {" sin\xE4 you ", "et", false, true},
+    {" me we ", "emme", true, true},       {" te ", "ette", true, true},
+    {" he they ", "eiv\xE4t", true, false}, {" h\xE4n se ", "ei", false, false},
+};
+
+}  // namespace
+
+void Negative_Object_Rule(Engine& E) {
+    // "nothing" and "nobody" as the object of a verb: the negation verb in
+    // the person of the subject, the verb's negative form and "mit\xE4\xE4n"
+    // or "ket\xE4\xE4n" ("I saw nothing" En n\xE4hnyt mit\xE4\xE4n, "He knows
+    // nobody" H\xE4n ei tunne ket\xE4\xE4n).
+    const long end = pass_end(E);
+    for (long p = 5; p <= end; p += 2) {
+        Text object;
+        DO(object = LCase(E.slot(p)));
+        const Text pronoun = object == "ei kukaan" ? "ket\xE4\xE4n" : object == "ei mit\xE4\xE4n" ? "mit\xE4\xE4n" : "";
+        if (pronoun.empty()) continue;
+        const long v = p - 2;
+        const long s = p - 4;
+        if (!WHEN(all(E.code_at(v) == "03", in_list(E.code_at(s), " 29 01 "), E.slot(v - 1) == " ", E.slot(v + 1) == " ")))
+            continue;
+        Text negation = "ei";
+        bool plural = false;
+        bool drop = false;
+        Text subject;
+        DO(subject = E.slot(s));
+        if (WHEN(E.code_at(s) == "29")) {
+            const Negation_Person* person = nullptr;
+            for (const Negation_Person& row : Negation_Persons)
+                if (WHEN(lower_in(E, s, row.pronouns))) person = &row;
+            if (person == nullptr) continue;
+            negation = person->negation;
+            plural = person->plural;
+            drop = person->drop;
+        } else if (WHEN(E.mark_at(s) == "pl")) {
+            negation = "eiv\xE4t";
+            plural = true;
+        }
+        const bool past = WHEN(E.mark_at(v) == "pt");
+        E.Slot_Tail.clear();
+        split_first_blank(E, v);
+        build(E, Verb_Word, v);
+        if (past) {
+            take_form_with_tail(E, v, plural ? 5 : 4);
+        } else {
+            bool built = false;
+            DO(E.slot(v) = Person_Stem(E.slot(v), form(E, v, 1)) + E.Slot_Tail; built = true);
+            if (!built) DO(E.slot(v) += E.Slot_Tail);
+        }
+        E.Slot_Tail.clear();
+        DO(E.set_mark_at(v, "  "));
+        DO(E.set_code_at(v, "88"));
+        if (WHEN(E.code_at(s) == "29")) {
+            DO(E.slot(s) = drop ? negation : subject + " " + negation);
+            DO(E.set_code_at(s, "88"));
+        } else {
+            // The negation goes before the verb; a plural noun subject takes
+            // the nominative plural ("Lapset eiv\xE4t n\xE4hneet"), unless a
+            // possessive before it gives it its suffix later.
+            DO(E.slot(v) = negation + " " + E.slot(v));
+            if (plural && !(s > 2 && WHEN(E.code_at(s - 2) == "98"))) {
+                build(E, Nominal_Word, s);
+                take_form(E, s, 3);
+                DO(E.set_code_at(s, "88"));
+                DO(E.set_mark_at(s, "  "));
+            }
+        }
+        DO(E.slot(p) = pronoun);
+        DO(E.set_code_at(p, "88"));
+    }
+}
+
 // Words before a predicate adjective that modify it and keep their form.
 constexpr const char* Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
 
@@ -624,8 +866,15 @@ void Plural_Predicate_Rule(Engine& E) {
         // form each.
         const bool negated = (p > 2 && WHEN(all(E.slot(p) == "ole", lower_in(E, p - 2, " emme ette eiv\xE4t ")))) ||
                              WHEN(Is_Negated_Plural_Copula(LCase(E.slot(p))));
-        if (!negated && !WHEN(lower_in(E, p, " ovat olivat olemme olette olimme olitte olleet "))) continue;
+        // A question form ("ovatko", "olemmeko") counts as well; its subject
+        // after it, a pronoun or a noun, comes before the predicate.
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        const bool question = WHEN(all(any(p == 1, p == 3), E.token(E.Source_Count) == "?"));
+        if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
+        if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;
         long q = p + 2;
+        if (question && WHEN(all(in_list(E.code_at(q), " 29 88 "), !E.slot(q).empty()))) q += 2;
         while (q <= end) {
             long last = 0;
             for (long k = q; k <= end && WHEN(all(any(E.code_at(k) == "05", lower_in(E, k, Degree_Words)), E.slot(k - 1) == " "));

@@ -169,9 +169,17 @@ constexpr Text_Pair Possessive_Suffix[] = {
     {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"heid\xE4n", "nsa"}, {"h\xE4nen", "nsa"}, {"sen", "nsa"},
 };
 
-// A plural person of "olla" as the last word of a slot ("olemme", "he ovat").
+// A plural person of "olla" as the last word of a slot ("olemme", "he
+// ovat"), also negated ("emme ole", "eiv\xE4t ole").
 bool Plural_Olla(const Text& slot) {
-    const Text last = LCase(Mid(slot, InStrRev(slot, " ") + 1));
+    const Text lower = LCase(slot);
+    const long blank = InStrRev(lower, " ");
+    const Text last = Mid(lower, blank + 1);
+    if (last == "ole" && blank > 1) {
+        const Text before = Left(lower, blank - 1);
+        const Text negation = Mid(before, InStrRev(before, " ") + 1);
+        return negation == "emme" || negation == "ette" || negation == "eiv\xE4t";
+    }
     return last == "olemme" || last == "olette" || last == "ovat";
 }
 
@@ -229,6 +237,45 @@ void Pass_47(Engine& E) {
         else take_form(E, r + 2, 5, E.Pending_Suffix);
         DO(write_codes(E, p, "8888"));
         E.Pending_Suffix.clear();
+    }
+}
+
+void Own_Possessor_Rule(Engine& E) {
+    // A possessive pronoun of the subject's own person is left out before
+    // the noun with its suffix, which tells the person ("I washed my hands"
+    // Pesin k\xE4teni, "He lost his keys" H\xE4n menetti avaimensa).
+    static constexpr struct {
+        const char* genitive;
+        const char* subjects;
+        const char* suffix;
+    } Own[] = {
+        {"minun", " i ", "ni"},          {"sinun", " you ", "si"}, {"meid\xE4n", " we ", "mme"},
+        {"h\xE4nen", " he she ", "ns"}, {"heid\xE4n", " they ", "ns"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text slot;
+        Text noun;
+        DO(slot = E.slot(p));
+        DO(noun = E.slot(p + 2));
+        for (const auto& row : Own) {
+            if (slot != row.genitive || E.slot(p + 1) != " ") continue;
+            const Text suffix = row.suffix;
+            // The third person's suffix is -nsa/-ns\xE4, or a long vowel and
+            // "n" after a case ending ("yst\xE4villeen", "kotonaan").
+            const long n = Len(noun);
+            const bool long_vowel_n = n > 4 && ends_with(noun, "n") && Mid(noun, n - 2, 1) == Mid(noun, n - 1, 1) &&
+                                      InStr("aeiouy\xE4\xF6", Mid(noun, n - 1, 1)) > 0;
+            const bool suffixed = suffix == "ns"
+                                      ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"), long_vowel_n)
+                                      : ends_with(noun, suffix);
+            if (!suffixed) break;
+            bool subject = false;
+            for (long i = 1; i < E.Source_Count && !subject; i += 2)
+                if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
+            if (subject) DO(E.slot(p).clear());
+            break;
+        }
     }
 }
 
@@ -330,6 +377,37 @@ void Pass_48(Engine& E) {
             if (WHEN(ends_with(E.slot(p + 2), "lainen"))) DO(E.slot(p + 2) = Replace(E.slot(p + 2), "lainen", "laista"));
             if (WHEN(ends_with(E.slot(p + 2), "l\xE4inen")))
                 DO(E.slot(p + 2) = Replace(E.slot(p + 2), "l\xE4inen", "l\xE4ist\xE4"));
+        }
+    }
+}
+
+void Negated_Object_Pronoun_Rule(Engine& E) {
+    // The object of a negated verb is partial: a personal pronoun in the
+    // accusative takes the partitive ("Emme ole n\xE4hneet h\xE4nt\xE4"). The
+    // negation holds up to the end of its clause.
+    static constexpr Text_Pair Partitive_Pronouns[] = {
+        {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
+        {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
+    };
+    const long end = pass_end(E);
+    bool negated = false;
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        if (p > 1 && WHEN(InStr(E.slot(p - 1), ",") > 0)) negated = false;
+        if (in_list(slot, " ett\xE4 kun jos koska ja mutta ")) negated = false;
+        const long blank = InStr(slot, " ");
+        const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
+        const Text last = blank > 0 ? Mid(slot, InStrRev(slot, " ") + 1) : slot;
+        if (in_list(first, " ei en et emme ette eiv\xE4t ") || (last == "ei" && blank > 0)) {
+            negated = true;
+            continue;
+        }
+        if (!negated) continue;
+        for (const Text_Pair& row : Partitive_Pronouns) {
+            if (slot != row.from) continue;
+            DO(E.slot(p) = row.to);
+            break;
         }
     }
 }

@@ -106,8 +106,11 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         Set_Mark(E, E.Output_Index, "  ");
         return Flow::Finished;
     }
-    // Rule 63.
-    if (all(prev_codes(E) == "05", E.Word_Class == 3, E.Verb_Form_Code == 1)) E.Verb_Form_Code = 2;
+    // Rule 63. (Not after an adverb of the verb that follows its subject,
+    // "We also built", "She suddenly closed": that past is finite.)
+    const bool adverb_after_subject = all(in_list(LCase(src(E, -2)), " also just already always often finally then suddenly "),
+                                          in_list(Left(prev_codes(E, 2), 2), " 01 02 29 "));
+    if (all(prev_codes(E) == "05", E.Word_Class == 3, E.Verb_Form_Code == 1, !adverb_after_subject)) E.Verb_Form_Code = 2;
     // Rule 64.
     if (all(in_list(cur(E), " yli ala melkein l\xE4hes "), ends_in_digit(src(E, 2)))) {
         DO(E.slot(O) += " " + src(E, 2));

@@ -1,6 +1,7 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
+#include "english_finnish/english_source_analysis.h"
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
@@ -32,6 +33,122 @@ constexpr const char* Female_Name_English = "Elizabeth";
 // pronouns.
 constexpr const char* Imperative_Objects =
     " the a an this these those my your his her our their me him us them it ";
+
+// Words that begin the object of a simple past: the articles,
+// determiners, possessives and object pronouns; and a few adverbs of time
+// and place that may follow it instead.
+constexpr const char* Object_Openers =
+    " a an the this that these those my your his her its our their some any all every no me him us them it you "
+    " nothing nobody something somebody someone anything everything everybody everyone ";
+constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
+
+// Verbs that a thing as the subject, with no object, does to itself: the
+// Finnish intransitive ("The door closed" Ovi sulkeutui, "The window broke"
+// Ikkuna rikkoutui).
+struct Verb_Pair {
+    const char* transitive;
+    const char* intransitive;
+};
+constexpr Verb_Pair Intransitive_Verbs[] = {
+    {"sulkea", "sulkeutua"}, {"avata", "aueta"},       {"rikkoa", "rikkoutua"},
+    {"muuttaa", "muuttua"},  {"t\xE4ytt\xE4\xE4", "t\xE4ytty\xE4"},
+};
+
+// Adverbs that may stand between a subject and its verb.
+constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
+
+// Codes of the words that may stand in the clause before the past form: the
+// subject's noun group (nouns, names, modifiers, possessives) and the
+// pronoun. A verb or an auxiliary before it makes the form something else
+// ("Keep the door closed", "I have washed").
+constexpr const char* Subject_Codes = " 01 02 05 29 98 ";
+
+// The clause before the word, from the last comma on, is a subject of
+// its own, whose last word is a noun or a subject pronoun.
+bool After_Subject(Engine& E) {
+    long end = Len(E.Class_Codes);
+    // An adverb may stand between the subject and its verb ("We also
+    // built").
+    Text previous;
+    DO(previous = LCase(tok(E, -2)));
+    if (in_list(previous, Verb_Adverbs)) end -= 2;
+    if (end < 2 || !in_list(E.code_at(end - 1), " 01 02 29 ")) return false;
+    for (long q = end - 1; q >= 1; q -= 2) {
+        if (!in_list(E.code_at(q), Subject_Codes)) return false;
+        Text separator;
+        DO(separator = E.slot(q - 1));
+        if (q > 1 && InStr(separator, ",") > 0) break;
+    }
+    return true;
+}
+
+// What follows the word: 1 an object, 2 the end of its clause or an
+// adverb, 0 anything else.
+long Past_Follower(Engine& E) {
+    if (!has_word(E)) return 2;
+    Text separator;
+    Text next;
+    DO(separator = tok(E, 1));
+    if (separator != " ") return 2;
+    DO(next = LCase(tok(E, 2)));
+    if (in_list(next, Object_Openers)) return 1;
+    return (in_list(next, Past_Adverbs) || (Len(next) > 4 && ends_with(next, "ly"))) ? 2 : 0;
+}
+
+Next Past_After_Subject(Engine& E, Stage& S) {
+    const Text word = E.Current_Word;
+    // The irregular-verb table gives the base form and the form's code (1
+    // the simple past, 2 a participle alone); the word itself stays.
+    long irregular = 0;
+    const long code_before = E.Verb_Form_Code;
+    Find_Irregular_Verb(E, irregular);
+    const Text base = E.Current_Word;
+    const long code = E.Verb_Form_Code;
+    E.Current_Word = word;
+    E.Verb_Form_Code = code_before;
+    if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
+    const long follower = Past_Follower(E);
+    if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
+    // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
+    // oli") the form is the participle of the perfect ("I have washed the
+    // car").
+    Text clause;
+    if (E.code_tail("95")) DO(clause = LCase(out_before(E)));
+    const long blank = InStr(clause, " ");
+    const bool perfect = blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
+                         in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ");
+    // A past that is also the base form ("put", "read", "cut") may be the
+    // present; a participle alone ("seen", "gone") is no past.
+    if (!perfect && (irregular > 0 && any(code != 1, base == word))) return Next::Go_On;
+    if (!perfect && !After_Subject(E)) return Next::Go_On;
+    // The verb under the form: the irregular verb's base form, or the
+    // regular past less "d" (closed), "ed" (washed), "ied" with "y"
+    // (studied) or "ed" and a doubled consonant (stopped).
+    static constexpr Cut Regular_Past[] = {{1, ""}, {2, ""}, {3, ""}};
+    static constexpr Cut Past_In_Ied[] = {{3, "y"}};
+    Verb_Request(E);
+    bool found = false;
+    if (irregular > 0) {
+        E.Current_Word = base;
+        found = Look_Only(E, 3, 0);
+    } else {
+        found = (ends_with(word, "ied") && First_Of_Class(E, 3, Past_In_Ied)) || First_Of_Class(E, 3, Regular_Past);
+    }
+    if (found) {
+        E.Verb_Form_Code = perfect ? 2 : 1;
+        if (all(follower == 2, in_list(E.code_at(Len(E.Class_Codes) - 1), " 01 "))) {
+            for (const Verb_Pair& pair : Intransitive_Verbs) {
+                if (LCase(out_before(E, 0)) != pair.transitive) continue;
+                DO(out_before(E, 0) = pair.intransitive);
+                break;
+            }
+        }
+        return Next::Found_Tail;
+    }
+    E.Verb_Sense_Request = 0;
+    Re_Read(E, S);
+    return Next::Go_On;
+}
 
 }  // namespace
 
@@ -145,6 +262,34 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 if (next != Next::Go_On) return next;
             }
         }
+    }
+    // In a question that opens with a form of "be", an -ing form after the
+    // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
+    // "Were they sleeping?"); not "going to", the intention.
+    const bool going_to = E.Current_Word == "going" && has_word(E) && WHEN(LCase(tok(E, 2)) == "to");
+    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Source_Index == 5, E.code_tail("29"), !going_to)) {
+        if (WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(tok(E, -4)), " is are am was were ")))) {
+            E.Noun_Sense_Request = 0;
+            E.Verb_Sense_Request = 0;
+            const bool adjective = Look(E, 0) && E.Word_Class == 5;
+            Undo(E);
+            Verb_Request(E);
+            if (!adjective && (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
+                if (WHEN(in_list(LCase(tok(E, -4)), " was were "))) E.Verb_Form_Code = 1;
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+        }
+    }
+    // An English past form right after its subject and before an object or
+    // the end of the clause is the finite simple past ("I washed my hands",
+    // "She closed the door", "The program closed unexpectedly"), even where
+    // the dictionary holds the form as an adjective of its own ("washed"
+    // pesty, "closed" suljettu, "built" rakennettu, "left" vasen).
+    if (english_source(E)) {
+        Next next = Next::Go_On;
+        DO(next = Past_After_Subject(E, S));
+        if (next != Next::Go_On) return next;
     }
     // The irregular past of a verb right after its subject (a pronoun, a
     // noun or a name) is that verb, before an entry of its own can take it:

@@ -5,8 +5,9 @@
 // object case (partial after a negation and for mass nouns), "or" in
 // questions, "going to",
 // prepositions of place, "home" and expressions of time, predicate and
-// attributive adjectives, languages, "here" and "there" of direction, and
-// everyday senses and phrases.
+// attributive adjectives, languages, "here" and "there" of direction,
+// everyday senses and phrases, the simple past, questions with "be", and
+// "nobody" and "nothing" as subjects.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -107,7 +108,7 @@ TEST_F(Everyday_Constructions, VerbGovernment) {
         {"Wait a moment.", "Odota hetki."},
         {"She sent us a letter.", "H\xE4n l\xE4hetti meille kirjeen."},
         {"Show them the picture.", "N\xE4yt\xE4 heille kuva."},
-        {"They sold their car.", "He myiv\xE4t heid\xE4n autonsa."},
+        {"They sold their car.", "He myiv\xE4t autonsa."},
     };
     EXPECT_CASES(cases);
 }
@@ -495,6 +496,119 @@ TEST_F(Everyday_Constructions, EverydaySensesAndPhrases) {
         {"She lives next door.", "H\xE4n asuu naapurissa."},
         {"It did not matter.", "Sill\xE4 ei ollut v\xE4li\xE4."},
         {"The answer is right.", "Vastaus on oikea."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A past form after its subject and before an object or the end of its
+// clause is the simple past, also where the dictionary holds the form as an
+// adjective ("washed", "closed", "fixed", "broke"); after "have" it is the
+// participle of the perfect; a thing as its subject with no object does it
+// to itself (the intransitive verb). Where a verb or an auxiliary comes
+// before it, it stays the participle.
+TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
+    const Case cases[] = {
+        {"She washed the car.", "H\xE4n pesi auton."},
+        {"He fixed the bike.", "H\xE4n korjasi py\xF6r\xE4n."},
+        {"The children lost the ball.", "Lapset menettiv\xE4t pallon."},
+        {"Yesterday I painted the fence.", "Eilen maalasin aidan."},
+        {"I used the computer.", "K\xE4ytin tietokoneen."},
+        {"She studied the map.", "H\xE4n opiskeli karttaa."},
+        {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
+        // An adverb between the subject and the past follows the verb.
+        {"We also built a new house.", "Rakensimme my\xF6s uuden talon."},
+        {"She suddenly closed the big door.", "H\xE4n sulki yht\xE4kki\xE4 ison oven."},
+        {"I have washed the car.", "Olen pessyt auton."},
+        {"She has closed the door.", "H\xE4n on sulkenut oven."},
+        // A thing as the subject, with no object: the intransitive verb.
+        {"The door opened.", "Ovi aukeni."},
+        {"The weather changed.", "S\xE4\xE4 muuttui."},
+        {"The room filled quickly.", "Huone t\xE4yttyi nopeasti."},
+        {"The man opened the door.", "Mies avasi oven."},
+        // The participle stays.
+        {"Keep the window closed.", "Pid\xE4 ikkuna suljettu."},
+        {"The washed car is red.", "Pesty auto on punainen."},
+        // A past that is also the base form may be the present.
+        {"They read the letter.", "He lukevat kirjeen."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A possessive pronoun of the subject's own person is left out: the
+// noun's suffix tells the person. Another person's stays.
+TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
+    const Case cases[] = {
+        {"You forgot your bag.", "Unohdit laukkusi."},
+        {"He lost his keys.", "H\xE4n menetti avaimensa."},
+        {"We sold our car.", "Myimme automme."},
+        {"They washed their hands.", "He pesiv\xE4t k\xE4tens\xE4."},
+        {"Where is my phone?", "Miss\xE4 on minun puhelimeni?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A yes/no question that opens with a form of "be" takes "olla" in the
+// person, number and tense of its subject and "ko"; a pronoun whose person
+// the ending tells is dropped, and a plural predicate takes the partitive.
+// After a question word "olla" takes the person alone; before an -ing verb
+// (or "going to") the verb carries the question.
+TEST_F(Everyday_Constructions, QuestionsWithBe) {
+    const Case cases[] = {
+        {"Were you tired?", "Olitko v\xE4synyt?"},
+        {"Am I late?", "Olenko my\xF6h\xE4inen?"},
+        {"Is he ready?", "Onko h\xE4n valmis?"},
+        {"Are they hungry?", "Ovatko he n\xE4lk\xE4isi\xE4?"},
+        {"Were they happy?", "Olivatko he onnellisia?"},
+        {"Are we there?", "Olemmeko siell\xE4?"},
+        {"Was the bus late?", "Oliko bussi my\xF6h\xE4inen?"},
+        {"Are the children ready?", "Ovatko lapset valmiita?"},
+        {"Is this your bag?", "Onko t\xE4m\xE4 sinun laukkusi?"},
+        // After a question word: the person alone.
+        {"Where were you?", "Miss\xE4 olit?"},
+        {"Why were they late?", "Miksi olivat he my\xF6h\xE4isi\xE4?"},
+        {"Where are the keys?", "Miss\xE4 ovat avaimet?"},
+        // Before an -ing verb the verb itself is the question.
+        {"Are we leaving?", "L\xE4hdemmek\xF6?"},
+        {"Were you sleeping?", "Nukuitko?"},
+        {"Are you reading a book?", "Luetko kirjaa?"},
+        {"Are you going to buy a car?", "Aiotko ostaa auton?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "nobody" and "nothing" as a subject: the pronoun, the negation verb and
+// the verb's negative form (the weak-grade present stem, the participle in
+// the past), with a partial object; "olla" is "ole" and "ollut". As the
+// object: the negation verb of the subject, the negative form and
+// "mit\xE4\xE4n" or "ket\xE4\xE4n".
+TEST_F(Everyday_Constructions, NobodyAndNothing) {
+    const Case cases[] = {
+        {"Nobody answered.", "Kukaan ei vastannut."},
+        {"Nobody lives here.", "Kukaan ei asu t\xE4\xE4ll\xE4."},
+        {"Nothing happens.", "Mik\xE4\xE4n ei tapahdu."},
+        {"Nobody takes the bus.", "Kukaan ei ota bussia."},
+        {"Nobody opened the door.", "Kukaan ei avannut ovea."},
+        {"Nobody is here.", "Kukaan ei ole t\xE4\xE4ll\xE4."},
+        {"Nothing was wrong.", "Mik\xE4\xE4n ei ollut v\xE4\xE4r\xE4."},
+        // As the object: the negation verb in the subject's person.
+        {"I heard nothing.", "En kuullut mit\xE4\xE4n."},
+        {"He sees nobody.", "H\xE4n ei n\xE4" "e ket\xE4\xE4n."},
+        {"She understands nothing.", "H\xE4n ei ymm\xE4rr\xE4 mit\xE4\xE4n."},
+        {"They said nothing.", "He eiv\xE4t sanoneet mit\xE4\xE4n."},
+        {"The children saw nothing.", "Lapset eiv\xE4t n\xE4hneet mit\xE4\xE4n."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// After a negated perfect the participle takes the number of the person,
+// and also a participle that has the form of the past ("met"); an object
+// pronoun after a negation is partial, up to the end of its clause.
+TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
+    const Case cases[] = {
+        {"We have not met them.", "Emme ole tavanneet heit\xE4."},
+        {"We have not bought a car.", "Emme ole ostaneet autoa."},
+        {"I did not see him, but she saw him.", "En n\xE4hnyt h\xE4nt\xE4, mutta h\xE4n n\xE4ki h\xE4net."},
+        {"I saw him.", "N\xE4in h\xE4net."},
     };
     EXPECT_CASES(cases);
 }
