@@ -23,6 +23,9 @@ constexpr const char* Pitaa_Forms =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
     "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
 
+// The genitives of the personal pronouns.
+constexpr const char* Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -32,6 +35,24 @@ constexpr Pronoun_Row Pronoun_Subjects[] = {
     {"me", "I am"},  {"your", "you are"}, {"us", "we are"},  {"them", "they are"},
     {"his", "he is"}, {"her", "she is"},  {"its", "it is"},
 };
+
+// The only word of a sentence is a sentence of its own, not a label: the
+// source writes a closing mark after it, or the word is a verb whose ending
+// gives its subject ("we see", "I came"). The sentence split turns the colon
+// after a label ("Tilannealue: ...") into a period, so a period counts as
+// written only when the input holds the word with it.
+bool One_Word_Sentence(Engine& E) {
+    Text written;
+    DO(written = Trim(E.Source_Sentences[E.Sentence_Index]));
+    if (!written.empty() && InStr("?!", Right(written, 1)) > 0) return true;
+    if (Len(written) > 1 && Right(written, 1) == "." && InStr(E.Input_Text, written) > 0) return true;
+    if (E.Word_Class != 3) return false;
+    // The subject stands in the slot or waits to be placed before the verb.
+    const Text slot = LCase(E.slot(E.Output_Index));
+    const long blank = InStr(slot, " ");
+    const Text subject = blank > 0 ? Left(slot, blank - 1) : LCase(Trim(E.Pending_Word));
+    return in_list(subject, " i you we they ");
+}
 
 }  // namespace
 
@@ -58,9 +79,12 @@ Flow Stage_1::Entry() {
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
-    // Step 9: the separator after the only word of a sentence.
+    // Step 9: the separator after the only word of a sentence. A label gets
+    // ":"; a one-word sentence keeps its own mark: one written with a closing
+    // mark ("Kiitos.", "Tule!"), and a verb with a person of its own
+    // ("Näemme": "We see.").
     if (E.Source_Count == 2) {
-        DO(E.token(2) = ":");
+        if (!One_Word_Sentence(E)) DO(E.token(2) = ":");
         E.Source_Count = 3;
     }
     // Steps 10 to 13.
@@ -101,6 +125,19 @@ Flow Stage_1::First_Rules() {
         DO(E.slot(O) = joined);
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
+    }
+    // A genitive pronoun before a noun with the possessive suffix of its
+    // person ("minun isäni", "hänen veljensä"): the pronoun is the one
+    // possessive, so the suffix places none of its own (no "my my father",
+    // no "his the brother"). The suffix hides the noun's number; a verb in
+    // the third person plural after it makes it plural ("heidän lapsensa
+    // käyvät": "their children").
+    if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, " my your our their his her its ") &&
+             in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
+             in_list(LCase(prev()), " my your our their his her its "))) {
+        E.Pending_Word.clear();
+        if (E.Plural_Flag == 0 && tok_or(E, S + 1) == " " && in_list(Right(tok_or(E, S + 2), 3), " vat v\xE4t "))
+            E.Plural_Flag = 1;
     }
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
