@@ -23,8 +23,9 @@ constexpr const char* Pitaa_Forms =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
     "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
 
-// The genitives of the personal pronouns.
+// The genitives of the personal pronouns, and the English possessives.
 constexpr const char* Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
+constexpr const char* Possessives = " my your our their his her its ";
 
 struct Pronoun_Row {
     const char* pronoun;
@@ -126,19 +127,24 @@ Flow Stage_1::First_Rules() {
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
+    // A possessive suffix hides the number of its noun ("lapsensa" is "his
+    // child" or "his children"); the third person plural of the verb next to
+    // it makes it plural ("heidän lapsensa käyvät", "missä ovat avaimesi").
+    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_list(E.Pending_Word, Possessives) &&
+             (in_list(Right(LCase(word), 2), " ni si ") || in_list(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
+        const bool after_genitive = in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns);
+        const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
+        const bool verb_after = tok_or(E, S + 1) == " " && in_list(Right(tok_or(E, S + 2), 3), " vat v\xE4t ");
+        if (verb_after || in_list(before, " ovat olivat ")) E.Plural_Flag = 1;
+    }
     // A genitive pronoun before a noun with the possessive suffix of its
     // person ("minun isäni", "hänen veljensä"): the pronoun is the one
     // possessive, so the suffix places none of its own (no "my my father",
-    // no "his the brother"). The suffix hides the noun's number; a verb in
-    // the third person plural after it makes it plural ("heidän lapsensa
-    // käyvät": "their children").
-    if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, " my your our their his her its ") &&
+    // no "his the brother").
+    if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
              in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
-             in_list(LCase(prev()), " my your our their his her its "))) {
+             in_list(LCase(prev()), Possessives)))
         E.Pending_Word.clear();
-        if (E.Plural_Flag == 0 && tok_or(E, S + 1) == " " && in_list(Right(tok_or(E, S + 2), 3), " vat v\xE4t "))
-            E.Plural_Flag = 1;
-    }
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.
