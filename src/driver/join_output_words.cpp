@@ -69,9 +69,10 @@ void Join_Output_Words(Engine& E) {
         return;
     }
     for (const auto& c : Phrase_Corrections) t = Replace(t, c[0], c[1]);
-    // Finnish output: the closing mark after a last slot a rule emptied
-    // ("Ymm\xE4rr\xE4tk\xF6?", not "Ymm\xE4rr\xE4tk\xF6 ?").
-    if (E.Direction_Letters() == "ES") {
+    // The closing mark after a last slot that was left empty stands right
+    // behind the last word ("Ymm\xE4rr\xE4tk\xF6?", not "Ymm\xE4rr\xE4tk\xF6 ?";
+    // "Where is the book?" after "Miss\xE4 kirja on?" moved its "on" forward).
+    {
         size_t end = t.size();
         while (end > 0 && t[end - 1] == ' ') --end;
         if (end > 2 && t[end - 2] == ' ' && in_list(t.substr(end - 1, 1), " . ? ! ")) t.erase(end - 2, 1);

@@ -81,8 +81,10 @@ void Show_Translation(Engine& E) {
             Text& source = E.Source_Sentences[i];
             // A one-word translation of a one-word source loses its period;
             // a sentence of several words that comes out as one Finnish word
-            // ("We stopped." "Pys\xE4hdyimme.") keeps it.
-            if (InStr(target, " ") == 0 && InStr(Trim(source), " ") == 0 && ends_with(target, "."))
+            // ("We stopped." "Pys\xE4hdyimme.") keeps it, and so does a word
+            // that the source writes with a period ("Kyll\xE4." "Yes.").
+            if (InStr(target, " ") == 0 && InStr(Trim(source), " ") == 0 && ends_with(target, ".") &&
+                !ends_with(Trim(source), "."))
                 target = Replace(target, ".", "");
             source = Replace(source, "  ", " ");
             target = Replace(target, " ", "\xFF");

@@ -128,6 +128,14 @@ void Tail(Engine& E) {
     // removed a word or put one behind a bracket: trim, collapse, raise.
     t = Trim(t);
     while (contains(t, "  ")) replace_all(t, "  ", " ");
+    // The pair that puts a blank behind every ")" also puts one between the
+    // bracket and a mark that closes the clause or the sentence: "(or that)."
+    // not "(or that) .". A mark that begins a word (".BAT") is not one.
+    for (size_t at = t.find(") "); at != Text::npos; at = t.find(") ", at + 1)) {
+        const size_t mark = at + 2;
+        if (mark < t.size() && InStr(".,?!:;", t.substr(mark, 1)) > 0 && (mark + 1 == t.size() || t[mark + 1] == ' '))
+            t.erase(at + 1, 1);
+    }
     if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
 }
 

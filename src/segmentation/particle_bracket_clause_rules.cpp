@@ -36,11 +36,17 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
         if (ended(join_onto(E, E.Second_Jattaa_Token, "v\xE4liin"))) return Flow::Finished;
         E.Second_Jattaa_Token = 0;
     }
-    // Rule 8. "Mitä kello on?" reads "Mitä on kello ?".
-    if (WHEN(all(E.Sentence_Words.back() == "on?", E.Source_Count == 1,
-                 in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ")))) {
-        E.Sentence_Words.back() = "?";
-        insert_tokens(E, " ", "on");
+    // Rule 8. "Mitä kello on?" reads "Mitä on kello ?"; the other third
+    // persons of "olla" move the same way ("Missä kirjat ovat?" reads
+    // "Missä ovat kirjat ?", as English asks "Where are the books?").
+    {
+        Text form;
+        DO(form = E.Sentence_Words.back());
+        if (WHEN(all(in_list(form, " on? ovat? oli? olivat? "), E.Source_Count == 1,
+                     in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ")))) {
+            E.Sentence_Words.back() = "?";
+            insert_tokens(E, " ", Left(form, Len(form) - 1));
+        }
     }
     // Rule 9. An opening bracket goes into the separator before the word,
     // after any mark the separator already holds.

@@ -22,7 +22,7 @@ check 0 "CR-only line ends" bash -c "printf 'Yksi.\rKaksi.\rKolme.' | '$harness'
 # Layout and encodings on a folder without dictionaries, where words are copied.
 empty=$(mktemp -d)
 out=$(printf 'Yksi.\rKaksi sana.\r' | "$harness" --data "$empty" 2>/dev/null)
-[ "$out" = "$(printf 'Yksi:\rKaksi sana.\r')" ] || { echo "FAIL: CR-only layout: $(printf %q "$out")"; fail=1; }
+[ "$out" = "$(printf 'Yksi.\rKaksi sana.\r')" ] || { echo "FAIL: CR-only layout: $(printf %q "$out")"; fail=1; }
 out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness" --data "$empty" 2>/dev/null)
 [ "$out" = "$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.')" ] || { echo "FAIL: UTF-8 round trip: $out"; fail=1; }
 out=$(printf 'He said.' | "$harness" --tokens)

@@ -34,17 +34,20 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         const char* out;
     } cases[] = {
         {"Talo oli suuri.", "Talo oli suuri."},
-        // A one-word sentence ends in ":" (the rule chain's separator after the
-        // only word of a sentence).
-        {"Hei. Mit\xE4 kuuluu?", "Hei: Mit\xE4 kuuluu?"},
-        {"Eka rivi.\r\n\r\nToka rivi.\r\nKolmas.", "Eka rivi.\r\n\r\nToka rivi.\r\nKolmas:"},
+        // A one-word sentence keeps the mark written after it; a label (a word
+        // before a colon, or alone on its line) ends in ":".
+        {"Hei. Mit\xE4 kuuluu?", "Hei. Mit\xE4 kuuluu?"},
+        {"Eka rivi.\r\n\r\nToka rivi.\r\nKolmas.", "Eka rivi.\r\n\r\nToka rivi.\r\nKolmas."},
+        {"Hei! Mit\xE4 kuuluu?", "Hei! Mit\xE4 kuuluu?"},
+        {"Otsikko: Talo oli suuri.", "Otsikko: Talo oli suuri."},
+        {"Otsikko\r\nTalo oli suuri.", "Otsikko:\r\nTalo oli suuri."},
         {"Sama lause. Sama lause.", "Sama lause. Sama lause."},
         {"Kello oli 5-6.", "Kello oli 5-6."},
         {"Hinta oli 3.5 euroa.", "Hinta oli 3:5 euroa."},
         {"", ""},
         {"...", "..."},  // a line that holds no word stands as it was written
         {"Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi.", "Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi."},
-        {"Eka.\r\n* * *\r\n  \r\nToka rivi.", "Eka:\r\n* * *\r\n \r\nToka rivi."},
+        {"Eka.\r\n* * *\r\n  \r\nToka rivi.", "Eka.\r\n* * *\r\n \r\nToka rivi."},
         {"?!", "?!"},
     };
     for (const auto& c : cases) EXPECT_EQ(Go(c.in), c.out) << c.in;
@@ -60,7 +63,7 @@ TEST_F(Run, UsersOwnMarkCharactersSurvive) {
     EXPECT_EQ(Go("Sana \xFFy ja 5\xFB\x36."), "Sana \xFFy and 5\xFB\x36.");
     // A "*" or "^" does not keep its sentence from being found in the text
     // (the token split reads a star as a blank).
-    EXPECT_EQ(Go("Kaksi * t\xE4hte\xE4 ^ ja. Toinen."), "Kaksi t\xE4hte\xE4 ^ ja. Toinen:");
+    EXPECT_EQ(Go("Kaksi * t\xE4hte\xE4 ^ ja. Toinen."), "Kaksi t\xE4hte\xE4 ^ ja. Toinen.");
 }
 
 TEST_F(Run, BadInputGivesASoundResult) {
@@ -133,7 +136,7 @@ TEST_F(Run, InterruptLeavesTheRestUntranslated) {
     };
     Go("Yksi. Kaksi. Kolme. Nelj\xE4. Viisi.");
     EXPECT_EQ(host.tokenised.size(), 3u);
-    EXPECT_EQ(host.boxes[1], "Yksi: Kaksi: Kolme Nelj\xE4. Viisi.");
+    EXPECT_EQ(host.boxes[1], "Yksi. Kaksi. Kolme. Nelj\xE4. Viisi.");
 }
 
 TEST_F(Run, SingleWordMode) {

@@ -74,8 +74,8 @@ TEST_F(Everyday_Sentences, PastFirstPersonAndTheOneWordSentence) {
         EXPECT_NE(fi.find(c.finnish_part), std::string::npos) << c.english << " -> " << fi;
         if (*c.wrong) EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
     }
-    // A one-word source still loses its period.
-    EXPECT_EQ(Fi("House."), "Talo");
+    // A one-word source keeps the period written after it.
+    EXPECT_EQ(Fi("House."), "Talo.");
 }
 
 // "can" and "could" after a subject pronoun take its person.

@@ -60,6 +60,10 @@ std::vector<Text> Participle_Verbs(const Text& p) {
     return verbs;
 }
 
+// The genitives of the personal pronouns, and the English possessives.
+constexpr const char* Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
+constexpr const char* Possessives = " my your our their his her its ";
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -69,6 +73,24 @@ constexpr Pronoun_Row Pronoun_Subjects[] = {
     {"me", "I am"},  {"your", "you are"}, {"us", "we are"},  {"them", "they are"},
     {"his", "he is"}, {"her", "she is"},  {"its", "it is"},
 };
+
+// The only word of a sentence is a sentence of its own, not a label: the
+// source writes a closing mark after it, or the word is a verb whose ending
+// gives its subject ("we see", "I came"). The sentence split turns the colon
+// after a label ("Tilannealue: ...") into a period, so a period counts as
+// written only when the input holds the word with it.
+bool One_Word_Sentence(Engine& E) {
+    Text written;
+    DO(written = Trim(E.Source_Sentences[E.Sentence_Index]));
+    if (!written.empty() && InStr("?!", Right(written, 1)) > 0) return true;
+    if (Len(written) > 1 && Right(written, 1) == "." && InStr(E.Input_Text, written) > 0) return true;
+    if (E.Word_Class != 3) return false;
+    // The subject stands in the slot or waits to be placed before the verb.
+    const Text slot = LCase(E.slot(E.Output_Index));
+    const long blank = InStr(slot, " ");
+    const Text subject = blank > 0 ? Left(slot, blank - 1) : LCase(Trim(E.Pending_Word));
+    return in_list(subject, " i you we they ");
+}
 
 }  // namespace
 
@@ -95,9 +117,12 @@ Flow Stage_1::Entry() {
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
-    // Step 9: the separator after the only word of a sentence.
+    // Step 9: the separator after the only word of a sentence. A label gets
+    // ":"; a one-word sentence keeps its own mark: one written with a closing
+    // mark ("Kiitos.", "Tule!"), and a verb with a person of its own
+    // ("Näemme": "We see.").
     if (E.Source_Count == 2) {
-        DO(E.token(2) = ":");
+        if (!One_Word_Sentence(E)) DO(E.token(2) = ":");
         E.Source_Count = 3;
     }
     // Steps 10 to 13.
@@ -139,6 +164,24 @@ Flow Stage_1::First_Rules() {
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
+    // A possessive suffix hides the number of its noun ("lapsensa" is "his
+    // child" or "his children"); the third person plural of the verb next to
+    // it makes it plural ("heidän lapsensa käyvät", "missä ovat avaimesi").
+    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_list(E.Pending_Word, Possessives) &&
+             (in_list(Right(LCase(word), 2), " ni si ") || in_list(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
+        const bool after_genitive = in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns);
+        const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
+        const bool verb_after = tok_or(E, S + 1) == " " && in_list(Right(tok_or(E, S + 2), 3), " vat v\xE4t ");
+        if (verb_after || in_list(before, " ovat olivat ")) E.Plural_Flag = 1;
+    }
+    // A genitive pronoun before a noun with the possessive suffix of its
+    // person ("minun isäni", "hänen veljensä"): the pronoun is the one
+    // possessive, so the suffix places none of its own (no "my my father",
+    // no "his the brother").
+    if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
+             in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
+             in_list(LCase(prev()), Possessives)))
+        E.Pending_Word.clear();
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.

@@ -142,10 +142,12 @@ Flow Stage_1::Perfects_And_Merges() {
     // Rule 60.
     if (WHEN(O > 2 && E.slot(O) == "separated" && capitalised(first(E.token(S - 2), 1))))
         DO(E.slot(O) = "resigned");
-    // Rule 61.
+    // Rule 61. The capital that the first word of a sentence took goes to the
+    // article, which now begins the sentence ("The child", not "The Child").
     if (!E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
         append(E, "01");
+        if (O == 1 && E.Word_Class == 1) DO(E.slot(O) = LCase(Left(E.slot(O), 1)) + Mid(E.slot(O), 2));
         DO(E.slot(O) = "the " + E.slot(O));
         return Flow::Finished;
     }

@@ -121,8 +121,12 @@ Flow Stage_2::Infinitives_And_Joins() {
         if (q > 2 && tok_or(E, s - 1) == ", ") DO(E.set_code_at(q, "88"));
     }
     // Rule 16: "i am", "you are" ... split into the pronoun and the verb; the
-    // verb goes on as the current word.
-    if (in_star_list(S(k), "*i am*you are*we are*they are*")) {
+    // verb goes on as the current word. Not at the first word of a sentence:
+    // there the output would run two slots ahead of the source, and the later
+    // rules that read the source word before the current one would read before
+    // the first and take their tests as held ("Olen kotona" gave "I am's at
+    // home", "Am at home").
+    if (s > 1 && in_star_list(S(k), "*i am*you are*we are*they are*")) {
         const Text whole = S(k);
         const long b = InStr(whole, " ");
         DO(E.slot(k) = Left(whole, b - 1));

@@ -22,6 +22,14 @@ constexpr Perfect_Row Perfects[] = {
 
 Text without_tail(const Text& x, long n) { return Left(x, Len(x) - n); }
 
+// A numeral (a number word or digits) and the noun it counts, in one slot.
+bool Measure_Phrase(const Text& slot, const Text& number_words) {
+    const long blank = InStr(slot, " ");
+    if (blank < 2) return false;
+    const Text numeral = LCase(Left(slot, blank - 1));
+    return in_list(numeral, number_words) || InStr("0123456789", Left(numeral, 1)) > 0;
+}
+
 }  // namespace
 
 Flow Stage_7::First_Rules() {
@@ -331,7 +339,9 @@ Flow Stage_7::First_Rules() {
             DO(set_M(i, "va"));
             return finish();
         }
-        if (WHEN(all(E.Previous_Pending_Word.empty(), G(i - 2) == 0))) {
+        // A numeral with its noun before the modifier is a measure ("ten
+        // years old", "two metres long"): no comma between them.
+        if (WHEN(all(E.Previous_Pending_Word.empty(), G(i - 2) == 0)) && !Measure_Phrase(O(i - 2), E.Number_Words)) {
             DO(set_C(i - 2, "88"));
             DO(O(i - 1) = ", ");
         }

@@ -21,13 +21,18 @@ TEST_F(Stage_2_Infinitives_Test, InfinitivesPhraseJoinsCodeRepairs) {
              "big", [](Engine& E) { EXPECT_EQ(E.Word_Marks.substr(0, 2), "g1"); }},
             {"\"million\" joins its number", "kaksi miljoonaa", 2, "05", {"two"}, "million", "", word(5, "miljoona"),
              true, 1, "05", 1, "two million"},
-            {"\"you are\" is two output words, the verb goes on", "olette", 1, "", {}, "you are", "", word(3, "olla"),
-             false, 3, "29", 3, "are",
+            {"\"you are\" is two output words, the verb goes on", "kun olette", 2, "08", {"when"}, "you are", "",
+             word(3, "olla"), false, 5, "0829", 5, "are",
              [](Engine& E) {
-                 EXPECT_EQ(E.slot(1), "you");
-                 EXPECT_EQ(E.slot(2), " ");
+                 EXPECT_EQ(E.slot(3), "you");
+                 EXPECT_EQ(E.slot(4), " ");
                  EXPECT_EQ(E.Word_Class, 95);
              }},
+            // Split at the first word, the output would run ahead of the
+            // source, and the later rules would read a source word before
+            // the first ("I am's at home").
+            {"\"you are\" as the first word stays one slot", "olette", 1, "", {}, "you are", "", word(3, "olla"), false,
+             1, "", 1, "you are"},
             {"\"year\" takes its number", "vuonna 2024 tuli", 1, "", {}, "year", "", word(1, "vuosi"), false, 1, "", 1,
              "year 2024", [](Engine& E) { EXPECT_EQ(E.Source_Index, 3); }},
             {"the last word has no number after it", "vuonna", 1, "", {}, "year", "", word(1, "vuosi"), false, 1, "", 1,
