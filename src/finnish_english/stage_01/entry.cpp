@@ -23,6 +23,21 @@ constexpr const char* Pitaa_Forms =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
     "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
 
+// Nouns of persons, as base forms: after one of them "joka" and "jotka" are
+// "who". Agent nouns in -ja/-j\xE4 (opettaja, myyj\xE4, lukija) count as well.
+constexpr const char* Person_Nouns =
+    " mies nainen ihminen ihmiset henkil\xF6 lapsi poika tytt\xF6 vauva yst\xE4v\xE4 kaveri tuttava \xE4iti is\xE4"
+    " vanhempi vanhemmat veli sisko sisar vaimo aviomies puoliso serkku set\xE4 eno t\xE4ti mummo"
+    " isois\xE4 iso\xE4iti naapuri l\xE4\xE4k\xE4ri oppilas opiskelija maalari poliisi sairaanhoitaja asiakas"
+    " vieras turisti potilas herra rouva neiti kollega ty\xF6toveri esimies pappi taiteilija kirjailija"
+    " muusikko sotilas ";
+
+bool Is_Person_Noun(const Text& headword) {
+    if (in_list(headword, Person_Nouns)) return true;
+    if (Len(headword) < 5) return false;
+    return in_list(Right(headword, 3), " aja ija uja yj\xE4 \xE4j\xE4 ij\xE4 ");
+}
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -102,6 +117,13 @@ Flow Stage_1::First_Rules() {
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
+    // "joka" and "jotka" after a noun of a person are "who", not "which"
+    // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot
+    // keeps "which" for the rules of the verb after it; the sentence's join
+    // writes "who".
+    if (WHEN(O > 2 && LCase(slot) == "which" && in_list(LCase(word), " joka jotka ") &&
+             Is_Person_Noun(LCase(E.Previous_Headword))))
+        E.Person_Relative_Slot = O;
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.
