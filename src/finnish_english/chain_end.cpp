@@ -1,3 +1,4 @@
+#include "finnish_english/shared/trace_tmp.h"
 // The end of the Finnish-to-English rule chain: every word that reaches it is
 // finished here, by appending its class code or by merging it into the
 // previous slot. Also the two procedures that stage 1 calls for quantity
@@ -179,7 +180,7 @@ void Chain_End_Default(Engine& E) {
 
 Text Chain_End_Code(long word_class) { return class_code(word_class); }
 
-void Finnish_English_Rules_14(Engine& E) {
+void Finnish_English_Rules_14(Engine& E) { kv_trace(E, 14);
     if (!E.Output_Slots.Has(E.Output_Index) || E.Output_Index < 1) {
         E.Class_Codes += class_code(E.Word_Class);
         return;
@@ -206,6 +207,21 @@ void Add_Of_After_Quantity(Engine& E) {
     if (in_list(q, " kilo kilogrammes series couple millions hundreds thousands amount rest remainder part some majority "
                    "piece group handful cupful full "))
         add_of();
+    // A container or a measure alone in its slot ("lasin vettä", "kupin
+    // kahvia", "pullon maitoa"): "a glass of" the noun, in the number the
+    // noun has ("a glass of water", "a kilo of apples").
+    if (E.code_tail("01")) {
+        static constexpr const char* Containers =
+            " glass cup mug bottle jar bowl plate box bag packet slice spoonful litre liter gram ";
+        if (in_list(q, Containers)) {
+            q = "a " + q + " of";
+            return;
+        }
+        if (Left(q, 2) == "a " && in_list(Mid(q, 3), Containers)) {
+            q += " of";
+            return;
+        }
+    }
     // Step 2: the words after the first blank, for a plural noun.
     const long b = InStr(q, " ");
     if (b > 0 && E.Plural_Flag > 0 &&
