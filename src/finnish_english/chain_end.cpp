@@ -209,8 +209,9 @@ void Add_Of_After_Quantity(Engine& E) {
         add_of();
     // A container or a measure alone in its slot ("lasin vettä", "kupin
     // kahvia", "pullon maitoa"): "a glass of" the noun, in the number the
-    // noun has ("a glass of water", "a kilo of apples").
-    if (E.code_tail("01")) {
+    // noun has ("a glass of water", "a kilo of apples"). The noun is a
+    // partitive.
+    if (E.code_tail("01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
         static constexpr const char* Containers =
             " glass cup mug bottle jar bowl plate box bag packet slice spoonful litre liter gram ";
         if (in_list(q, Containers)) {
