@@ -158,6 +158,35 @@ Flow Stage_1::First_Rules() {
             return finish(E, "03");
         }
     }
+    // A person form of "olla" after a question word, with more words after
+    // it: "Minne olet menossa?" is "Where are you going?". The pronoun and
+    // the verb that the form gave change places, codes and all.
+    if (WHEN(O == 7 && Len(E.Class_Codes) == 6 && E.code_at(3) == "29" && E.code_at(5) == "95" &&
+             E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " " && E.slot(6) == " ")) {
+        const Text opening = LCase(E.slot(1));
+        const Text pronoun = LCase(E.slot(3));
+        const Text verb = LCase(E.slot(5));
+        if (in_list(opening, " what where when why how who ") && in_list(pronoun, " i you we they he she it ") &&
+            in_list(verb, " am are was were is ")) {
+            DO(E.slot(3) = verb);
+            DO(E.slot(5) = pronoun == "i" ? Text("I") : pronoun);
+            DO(E.set_code_at(3, "95"));
+            DO(E.set_code_at(5, "29"));
+        }
+    }
+    // The same with the pronoun and the verb in one slot ("Missä olit
+    // eilen?": "Where were you yesterday?").
+    if (WHEN(O == 5 && Len(E.Class_Codes) == 4 && E.token(E.Source_Count) == "?" && E.slot(2) == " " &&
+             E.slot(4) == " ")) {
+        const Text opening = LCase(E.slot(1));
+        const Text form = LCase(E.slot(3));
+        const long blank = InStr(form, " ");
+        if (in_list(opening, " what where when why how who ") && blank > 0 &&
+            in_list(Left(form, blank - 1), " i you we they he she it ") && in_list(Mid(form, blank + 1), " am are was were ")) {
+            const Text pronoun = Left(form, blank - 1) == "i" ? Text("I") : Left(form, blank - 1);
+            DO(E.slot(3) = Mid(form, blank + 1) + " " + pronoun);
+        }
+    }
     // Rule 1.
     if (slot == "not worth") {
         append(E, "88");
