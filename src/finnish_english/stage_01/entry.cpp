@@ -124,6 +124,27 @@ Flow Stage_1::First_Rules() {
     if (WHEN(O > 2 && LCase(slot) == "which" && in_list(LCase(word), " joka jotka ") &&
              Is_Person_Noun(LCase(E.Previous_Headword))))
         E.Person_Relative_Slot = O;
+    // "eräs" or "yksi" before a noun with a possessive suffix: "Eräs
+    // ystäväni" is "a friend of mine", not "a certain my friend".
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && E.flag(O) == 0 && S > 2 &&
+             in_list(LCase(E.token(S - 2)), " er\xE4s yksi ") && E.token(S - 1) == " " &&
+             !shared::contains(E.slot(O), " "))) {
+        static constexpr const char* Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
+                                                    {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};
+        for (const auto& owner : Owners) {
+            if (E.Pending_Word != owner[0]) continue;
+            const Text noun = LCase(E.slot(O));
+            const char* article = in_list(Left(noun, 1), " a e i o u ") ? "an " : "a ";
+            const bool capital = Left(prev(), 1) != LCase(Left(prev(), 1));
+            Text phrase = Text(article) + noun + " of " + owner[1];
+            if (capital) phrase = shared::capitalise(phrase);
+            E.Pending_Word.clear();
+            O -= 2;
+            DO(E.slot(O) = phrase);
+            DO(E.set_code_at(O, "01"));
+            return Flow::Finished;
+        }
+    }
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.
