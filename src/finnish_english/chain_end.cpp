@@ -1,4 +1,3 @@
-#include "finnish_english/shared/trace_tmp.h"
 // The end of the Finnish-to-English rule chain: every word that reaches it is
 // finished here, by appending its class code or by merging it into the
 // previous slot. Also the two procedures that stage 1 calls for quantity
@@ -180,7 +179,7 @@ void Chain_End_Default(Engine& E) {
 
 Text Chain_End_Code(long word_class) { return class_code(word_class); }
 
-void Finnish_English_Rules_14(Engine& E) { kv_trace(E, 14);
+void Finnish_English_Rules_14(Engine& E) {
     if (!E.Output_Slots.Has(E.Output_Index) || E.Output_Index < 1) {
         E.Class_Codes += class_code(E.Word_Class);
         return;
@@ -209,7 +208,7 @@ void Add_Of_After_Quantity(Engine& E) {
         add_of();
     // A container or a measure alone in its slot ("lasin vettä", "kupin
     // kahvia", "pullon maitoa"): "a glass of" the noun, in the number the
-    // noun has ("a glass of water", "a kilo of apples"). The noun is a
+    // noun has ("a glass of water", "a box of apples"). The noun is a
     // partitive.
     if (E.code_tail("01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
         static constexpr const char* Containers =
