@@ -2,6 +2,7 @@
 // first rules: fixed phrases, pronouns before verbs, verb forms, company
 // forms, single-word fixes and numerals.
 #include "english_forms/english_forms.h"
+#include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
@@ -10,6 +11,27 @@ namespace kv {
 
 using namespace stage;
 using namespace stage_1;
+
+// Nouns of persons, as base forms: after one of them "joka" and "jotka" are
+// "who". Agent nouns in -ja/-jä (opettaja, myyjä, lukija) count as well.
+static constexpr const char* Person_Nouns =
+    " mies nainen ihminen ihmiset henkil\xF6 lapsi poika tytt\xF6 vauva yst\xE4v\xE4 kaveri tuttava \xE4iti is\xE4"
+    " vanhempi vanhemmat veli sisko sisar vaimo aviomies puoliso serkku set\xE4 eno t\xE4ti mummo"
+    " isois\xE4 iso\xE4iti naapuri l\xE4\xE4k\xE4ri oppilas opiskelija maalari poliisi sairaanhoitaja asiakas"
+    " vieras turisti potilas herra rouva neiti kollega ty\xF6toveri esimies pappi taiteilija kirjailija"
+    " muusikko sotilas ";
+
+bool Is_Person_Noun(const Text& headword) {
+    if (in_list(headword, Person_Nouns)) return true;
+    if (Len(headword) < 5) return false;
+    return in_list(Right(headword, 3), " aja ija uja yj\xE4 \xE4j\xE4 ij\xE4 ");
+}
+
+bool Receiver_After_Object(const Engine& E) {
+    const long p = E.Output_Index;
+    return p > 4 && E.code_at(p - 4) == "03" && Is_Person_Noun(LCase(E.Headword)) &&
+           shared::contains(LCase(E.Current_Source_Token), "lle");
+}
 
 namespace {
 
@@ -22,21 +44,6 @@ constexpr const char* Time_Words =
 constexpr const char* Pitaa_Forms =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
     "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
-
-// Nouns of persons, as base forms: after one of them "joka" and "jotka" are
-// "who". Agent nouns in -ja/-j\xE4 (opettaja, myyj\xE4, lukija) count as well.
-constexpr const char* Person_Nouns =
-    " mies nainen ihminen ihmiset henkil\xF6 lapsi poika tytt\xF6 vauva yst\xE4v\xE4 kaveri tuttava \xE4iti is\xE4"
-    " vanhempi vanhemmat veli sisko sisar vaimo aviomies puoliso serkku set\xE4 eno t\xE4ti mummo"
-    " isois\xE4 iso\xE4iti naapuri l\xE4\xE4k\xE4ri oppilas opiskelija maalari poliisi sairaanhoitaja asiakas"
-    " vieras turisti potilas herra rouva neiti kollega ty\xF6toveri esimies pappi taiteilija kirjailija"
-    " muusikko sotilas ";
-
-bool Is_Person_Noun(const Text& headword) {
-    if (in_list(headword, Person_Nouns)) return true;
-    if (Len(headword) < 5) return false;
-    return in_list(Right(headword, 3), " aja ija uja yj\xE4 \xE4j\xE4 ij\xE4 ");
-}
 
 struct Pronoun_Row {
     const char* pronoun;
