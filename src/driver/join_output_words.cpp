@@ -25,6 +25,17 @@ void Correct_Finnish_Slots(Engine& E, long first, long join_end) {
     }
 }
 
+// English output of Finnish source: the "which" that the rules kept for a
+// person becomes "who", where it still opens its slot.
+void Write_Person_Relative(Engine& E) {
+    const long k = E.Person_Relative_Slot;
+    E.Person_Relative_Slot = 0;
+    if (k < 1 || k > E.Output_Index) return;
+    Text& s = E.slot(k);
+    if (s == "which" || Left(s, 6) == "which ") s = "who" + Mid(s, 6);
+    else if (s == "Which" || Left(s, 6) == "Which ") s = "Who" + Mid(s, 6);
+}
+
 // Phrase corrections of the joined sentence, in order, each over the whole text.
 constexpr const char* Phrase_Corrections[][2] = {
     {" the the ", " the "},         {" the a ", " the "},           {" a the ", " the "},
@@ -52,6 +63,7 @@ void Join_Output_Words(Engine& E) {
         DO(if (E.slot(1) == "Is" && Trim(E.slot(E.Output_Index)) == "?") E.slot(1) = "Onko");
     }
     if (E.Direction_Letters() == "ES") Correct_Finnish_Slots(E, first, join_end);
+    if (E.Direction_Letters() == "SE") DO(Write_Person_Relative(E));
 
     for (long j = first; j <= join_end; ++j) {
         DO({

@@ -17,6 +17,7 @@ void Reset_Sentence_State(Engine& E) {
     E.Ing_Form_Token = 0;
     E.Plural_Subject_Flag = 0;
     E.Counted_Noun_Index = 0;
+    E.Person_Relative_Slot = 0;
     E.Previous_Plural_Flag = 0;
     E.Previous_Word_Class = 0;
     E.Look_Up_Record.clear();

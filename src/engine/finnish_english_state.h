@@ -19,6 +19,11 @@ struct Finnish_English_State {
     // The slot of a noun that a number word before it counts (the degree
     // rules make it plural); reset at every sentence.
     long Counted_Noun_Index = 0;
+    // The slot of a "which" that stands for a person ("joka" after a noun
+    // of a person); written "who" when the sentence is joined, after the
+    // rules that read the "which" before a verb have run. 0 when none; reset
+    // at every sentence.
+    long Person_Relative_Slot = 0;
 };
 
 }  // namespace kv

@@ -206,6 +206,22 @@ void Add_Of_After_Quantity(Engine& E) {
     if (in_list(q, " kilo kilogrammes series couple millions hundreds thousands amount rest remainder part some majority "
                    "piece group handful cupful full "))
         add_of();
+    // A container or a measure alone in its slot ("lasin vettä", "kupin
+    // kahvia", "pullon maitoa"): "a glass of" the noun, in the number the
+    // noun has ("a glass of water", "a box of apples"). The noun is a
+    // partitive.
+    if (E.code_tail("01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
+        static constexpr const char* Containers =
+            " glass cup mug bottle jar bowl plate box bag packet slice spoonful litre liter gram ";
+        if (in_list(q, Containers)) {
+            q = "a " + q + " of";
+            return;
+        }
+        if (Left(q, 2) == "a " && in_list(Mid(q, 3), Containers)) {
+            q += " of";
+            return;
+        }
+    }
     // Step 2: the words after the first blank, for a plural noun.
     const long b = InStr(q, " ");
     if (b > 0 && E.Plural_Flag > 0 &&

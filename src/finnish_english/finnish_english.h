@@ -55,6 +55,16 @@ void Place_Pending_Preposition(Engine& E, long& flag);
 // Pending_Word when it is not.
 void Verbal_Noun_Phrase(Engine& E, long& flag);
 
+// True for the base form of a noun of a person ("mies", "ystävä", the
+// agent nouns in -ja/-jä such as "opettaja").
+bool Is_Person_Noun(const Text& headword);
+// True when the current word is a person in the allative right after a
+// genitive that follows its verb: the genitive is the verb's object and the
+// person its receiver ("Kirjoitin kirjeen ystävälleni": "a letter to my
+// friend"), so the rules that read the genitive as the person's attribute
+// ("to my letter friend") leave it.
+bool Receiver_After_Object(const Engine& E);
+
 // " of" after a quantity noun in the previous slot, and the current noun
 // made plural. No flag: the caller goes on.
 void Add_Of_After_Quantity(Engine& E);

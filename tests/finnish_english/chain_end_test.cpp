@@ -146,6 +146,36 @@ TEST_F(Quantity_Test, Table) {
     EXPECT_EQ(E.Plural_Flag, 0);
 }
 
+// A container or a measure before a partitive noun takes "a" and "of"; the
+// noun keeps its own number. A noun not in the partitive, or a word of
+// another class before it, is left alone.
+TEST_F(Quantity_Test, ContainerBeforeAPartitive) {
+    struct Q {
+        const char* words;
+        const char* prev;
+        const char* codes;
+        long plural_in;
+        const char* prev_out;
+    };
+    const Q cases[] = {
+        {"lasin vett\xE4", "glass", "01", 0, "a glass of"},
+        {"kupin kahvia", "cup", "01", 0, "a cup of"},
+        {"kuppi teet\xE4", "a cup", "01", 0, "a cup of"},
+        {"laatikon omenoita", "box", "01", 1, "a box of"},
+        {"lasin vesi", "glass", "01", 0, "glass"},
+        {"lasin vett\xE4", "glass", "03", 0, "glass"},
+        {"voi olla", "can", "01", 0, "can"},
+    };
+    for (const auto& c : cases) {
+        At(c.words, 2, c.codes, {c.prev}, "water");
+        E.Word_Class = 1;
+        E.Plural_Flag = c.plural_in;
+        Add_Of_After_Quantity(E);
+        EXPECT_EQ(s(p() - 2), c.prev_out) << c.words;
+        EXPECT_EQ(E.Plural_Flag, c.plural_in) << c.words;
+    }
+}
+
 using Do_Question_Test = test::Chain_Scene;
 
 TEST_F(Do_Question_Test, SubjectAfterTheAuxiliary) {

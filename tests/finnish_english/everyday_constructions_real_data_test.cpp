@@ -1,6 +1,9 @@
 // Everyday Finnish constructions translated into English on the real data:
 // comparatives with "kuin", "pitää" with an elative, necessity with the
-// genitive of the person, feelings with the possessor and idioms of "olla".
+// genitive of the person, feelings with the possessor and idioms of "olla";
+// adverbs of place and direction, language names, "joka" after a person,
+// containers before a partitive, a genitive before a modifier and its noun,
+// "er�s" with a possessive noun and questions with a person form of "olla".
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>

@@ -147,7 +147,9 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
         {"Sy\xF6mme kalaa joka perjantai.", "We eat fish every Friday."},
     };
     Expect_All(std::begin(cases), std::end(cases));
-    EXPECT_NE(En("Mies, joka asuu naapurissa, on maalari.").find("which is living"), std::string::npos);
+    // The relative pronoun is "who" after a person, "which" after a thing.
+    EXPECT_NE(En("Mies, joka asuu naapurissa, on maalari.").find("who is living"), std::string::npos);
+    EXPECT_NE(En("Talo, joka on tuolla, on vanha.").find("which is"), std::string::npos);
     EXPECT_EQ(En("Fontti on tiedosto, joka kuva on.").find("every"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 // first rules: fixed phrases, pronouns before verbs, verb forms, company
 // forms, single-word fixes and numerals.
 #include "english_forms/english_forms.h"
+#include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
@@ -11,6 +12,27 @@ namespace kv {
 
 using namespace stage;
 using namespace stage_1;
+
+// Nouns of persons, as base forms: after one of them "joka" and "jotka" are
+// "who". Agent nouns in -ja/-jä (opettaja, myyjä, lukija) count as well.
+static constexpr const char* Person_Nouns =
+    " mies nainen ihminen ihmiset henkil\xF6 lapsi poika tytt\xF6 vauva yst\xE4v\xE4 kaveri tuttava \xE4iti is\xE4"
+    " vanhempi vanhemmat veli sisko sisar vaimo aviomies puoliso serkku set\xE4 eno t\xE4ti mummo"
+    " isois\xE4 iso\xE4iti naapuri l\xE4\xE4k\xE4ri oppilas opiskelija maalari poliisi sairaanhoitaja asiakas"
+    " vieras turisti potilas herra rouva neiti kollega ty\xF6toveri esimies pappi taiteilija kirjailija"
+    " muusikko sotilas ";
+
+bool Is_Person_Noun(const Text& headword) {
+    if (in_list(headword, Person_Nouns)) return true;
+    if (Len(headword) < 5) return false;
+    return in_list(Right(headword, 3), " aja ija uja yj\xE4 \xE4j\xE4 ij\xE4 ");
+}
+
+bool Receiver_After_Object(const Engine& E) {
+    const long p = E.Output_Index;
+    return p > 4 && E.code_at(p - 4) == "03" && Is_Person_Noun(LCase(E.Headword)) &&
+           shared::contains(LCase(E.Current_Source_Token), "lle");
+}
 
 namespace {
 
@@ -182,6 +204,34 @@ Flow Stage_1::First_Rules() {
              in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
              in_list(LCase(prev()), Possessives)))
         E.Pending_Word.clear();
+    // "joka" and "jotka" after a noun of a person are "who", not "which"
+    // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot
+    // keeps "which" for the rules of the verb after it; the sentence's join
+    // writes "who".
+    if (WHEN(O > 2 && LCase(slot) == "which" && in_list(LCase(word), " joka jotka ") &&
+             Is_Person_Noun(LCase(E.Previous_Headword))))
+        E.Person_Relative_Slot = O;
+    // "eräs" or "yksi" before a noun with a possessive suffix: "Eräs
+    // ystäväni" is "a friend of mine", not "a certain my friend".
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && E.flag(O) == 0 && S > 2 &&
+             in_list(LCase(E.token(S - 2)), " er\xE4s yksi ") && E.token(S - 1) == " " &&
+             !shared::contains(E.slot(O), " "))) {
+        static constexpr const char* Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
+                                                    {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};
+        for (const auto& owner : Owners) {
+            if (E.Pending_Word != owner[0]) continue;
+            const Text noun = LCase(E.slot(O));
+            const char* article = in_list(Left(noun, 1), " a e i o u ") ? "an " : "a ";
+            const bool capital = Left(prev(), 1) != LCase(Left(prev(), 1));
+            Text phrase = Text(article) + noun + " of " + owner[1];
+            if (capital) phrase = shared::capitalise(phrase);
+            E.Pending_Word.clear();
+            O -= 2;
+            DO(E.slot(O) = phrase);
+            DO(E.set_code_at(O, "01"));
+            return Flow::Finished;
+        }
+    }
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.
@@ -214,6 +264,35 @@ Flow Stage_1::First_Rules() {
             const Text pronoun = Left(form, blank - 1) == "i" ? "I" : Left(form, blank - 1);
             DO(slot = Mid(form, blank + 1) + " " + pronoun);
             return finish(E, "03");
+        }
+    }
+    // A person form of "olla" after a question word, with more words after
+    // it: "Minne olet menossa?" is "Where are you going?". The pronoun and
+    // the verb that the form gave change places, codes and all.
+    if (WHEN(O == 7 && Len(E.Class_Codes) == 6 && E.code_at(3) == "29" && E.code_at(5) == "95" &&
+             E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " " && E.slot(6) == " ")) {
+        const Text opening = LCase(E.slot(1));
+        const Text pronoun = LCase(E.slot(3));
+        const Text verb = LCase(E.slot(5));
+        if (in_list(opening, " what where when why how who ") && in_list(pronoun, " i you we they he she it ") &&
+            in_list(verb, " am are was were is ")) {
+            DO(E.slot(3) = verb);
+            DO(E.slot(5) = pronoun == "i" ? Text("I") : pronoun);
+            DO(E.set_code_at(3, "95"));
+            DO(E.set_code_at(5, "29"));
+        }
+    }
+    // The same with the pronoun and the verb in one slot ("Missä olit
+    // eilen?": "Where were you yesterday?").
+    if (WHEN(O == 5 && Len(E.Class_Codes) == 4 && E.token(E.Source_Count) == "?" && E.slot(2) == " " &&
+             E.slot(4) == " ")) {
+        const Text opening = LCase(E.slot(1));
+        const Text form = LCase(E.slot(3));
+        const long blank = InStr(form, " ");
+        if (in_list(opening, " what where when why how who ") && blank > 0 &&
+            in_list(Left(form, blank - 1), " i you we they he she it ") && in_list(Mid(form, blank + 1), " am are was were ")) {
+            const Text pronoun = Left(form, blank - 1) == "i" ? Text("I") : Left(form, blank - 1);
+            DO(E.slot(3) = Mid(form, blank + 1) + " " + pronoun);
         }
     }
     // Rule 1.

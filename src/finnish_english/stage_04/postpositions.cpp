@@ -177,6 +177,41 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
+    // A genitive noun before a modifier and its noun, wherever the phrase
+    // stands ("viikon ensimmäinen päivä": "the first day of the week"). The
+    // three are one phrase of the source: three words with blanks between
+    // them, the genitive in -n, the modifier agreeing with its noun (both
+    // in their base forms, or both with the same ending), and no modifier
+    // before the genitive (that one would be the genitive's own). The
+    // genitive is one common noun written in lower case (a name keeps its
+    // "'s"); a number is no modifier of this kind.
+    if (WHEN(O > 4 && S > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+             E.mark_at(O - 4) == "g1" && E.mark_at(O - 2) == "  " && E.flag(O - 2) == 0 &&
+             E.token(S - 1) == " " && E.token(S - 3) == " ")) {
+        const Text genitive = E.slot(O - 4);
+        const Text modifier = prev();
+        const Text genitive_source = LCase(E.token(S - 4));
+        const Text modifier_source = LCase(E.token(S - 2));
+        const Text noun_source = LCase(E.Current_Word_As_Written);
+        const bool common = !genitive.empty() && !shared::contains(genitive, " ") &&
+                            Left(genitive, 1) == LCase(Left(genitive, 1)) && !ends_in_digit(genitive) &&
+                            Right(genitive_source, 1) == "n" && genitive_source != LCase(genitive);
+        const bool plain = !modifier.empty() && !shared::contains(modifier, " ") && !ends_in_digit(modifier) &&
+                           !in_list(LCase(modifier), E.Number_Words) && !shared::contains(modifier, "'") &&
+                           modifier_source != LCase(modifier);
+        const bool base_forms = E.Headword == noun_source && E.Previous_Headword == modifier_source;
+        const bool agreeing = base_forms || (Len(noun_source) > 3 && Right(noun_source, 2) == Right(modifier_source, 2));
+        const bool own_modifier = O > 6 && E.code_at(O - 6) == "05";
+        if (common && plain && agreeing && !own_modifier) {
+            Finish_Word_Case(E);
+            DO(E.slot(O - 4) = "the " + modifier + " " + cur() + " of the " + genitive);
+            O -= 4;
+            DO(shared::cut_codes(E, 1));
+            DO(E.set_code_at(O, "01"));
+            DO(E.set_mark_at(O, "  "));
+            return Flow::Finished;
+        }
+    }
     // Rule 3: a noun after an absorbed word, joined to a genitive.
     if (WHEN(O > 4 && E.code_tail("8801") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              E.mark_at(O - 2) == "g1")) {

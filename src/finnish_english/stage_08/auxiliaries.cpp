@@ -2,6 +2,7 @@
 // "to have ", "was", "has to ", "that not"), genitive and possessive phrases,
 // articles and codes after a question word, and fixes of word senses and set
 // expressions from the source words.
+#include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_08/stage_08.h"
 
@@ -69,8 +70,10 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
             return finish("05");
         }
     }
-    // Rule 50: the pending word and " the " before a genitive phrase.
-    if (all(right("01"), E.Word_Class < 3, !pending.empty())) {
+    // Rule 50: the pending word and " the " before a genitive phrase; not
+    // for the receiver of a verb's object (so also rule 71).
+    const bool object_of_verb = Receiver_After_Object(E);
+    if (all(right("01"), E.Word_Class < 3, !pending.empty(), !object_of_verb)) {
         const bool opens = WHEN(all(P == 3, G(P - 2) > 0));
         if (opens || WHEN(G(P - 2) > 0)) {
             Finish_Word_Case(E);
@@ -191,7 +194,8 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 71: a pending possessive pronoun before a genitive phrase.
-    if (all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its ")) &&
+    if (all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its "),
+            !object_of_verb) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;

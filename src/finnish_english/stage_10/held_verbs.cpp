@@ -4,6 +4,7 @@
 // before a prepositional noun at the end, and "is", "was" and "has" after a
 // plural subject.
 #include "english_forms/english_forms.h"
+#include "finnish_english/finnish_english.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_10/stage_10.h"
@@ -39,8 +40,8 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
             }
         }
     }
-    // Rule 108.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    // Rule 108; not for the receiver of a verb's object.
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !Receiver_After_Object(E))) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
