@@ -79,7 +79,7 @@ bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char f
     return words_.find(w) != words_.end();
 }
 
-bool in_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
+bool in_list_text(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
 bool in_star_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, '*'); }
 
 bool capitalised(std::string_view t) {
@@ -90,7 +90,7 @@ bool capitalised(std::string_view t) {
 
 bool ends_in_list(std::string_view w, long k, std::string_view L) {
     if (k < 0) fault("ending length below 0");
-    return in_list(Right(w, k), L);
+    return in_list_text(Right(w, k), L);
 }
 
 bool ends_in_list(std::string_view w, long k, const Word_List& L) {
