@@ -29,6 +29,18 @@ namespace kv {
 
 using Text = std::string;
 
+// Equality of a text and a C string, and of two texts, with the answer of the
+// standard comparison: the lengths first, so that the many tests of a word
+// against a literal that differs in length cost no comparison of the bytes
+// (the standard one compares the bytes first, with a call for each test).
+inline bool operator==(const Text& a, const char* b) {
+    const size_t n = std::char_traits<char>::length(b);
+    return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
+}
+inline bool operator==(const Text& a, const Text& b) {
+    return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0;
+}
+
 inline long Len(std::string_view s) { return static_cast<long>(s.size()); }
 
 inline Text Mid(std::string_view s, long start) {
