@@ -97,6 +97,16 @@ unsigned char Upper_Byte(unsigned char c);
 unsigned char Lower_Byte(unsigned char c);
 Text UCase(std::string_view s);
 Text LCase(std::string_view s);
+// UCase(s) == upper, without making the upper-case text (`upper` is a text
+// that UCase leaves as it is).
+inline bool Upper_Case_Is(std::string_view s, std::string_view upper) {
+    if (s.size() != upper.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]), u = static_cast<unsigned char>(upper[i]);
+        if (c != u && Upper_Byte(c) != u) return false;
+    }
+    return true;
+}
 
 Text Trim(std::string_view s);
 Text LTrim(std::string_view s);
