@@ -2,7 +2,9 @@
 // search of " w ", the dictionary's key and headword indexes against InStr,
 // the word lists read from memory against the file, the synonym index against
 // the search of the section, the irregular verbs' indexes against InStr, the
-// counting pass of the data checks against the plain test. Texts are drawn
+// counting pass of the data checks against the plain test, the literal lists'
+// sets against the search of the list, the text comparisons against the
+// standard ones, the kept lower case of the newest token against LCase. Texts are drawn
 // at random from a few characters (those that frame words and lines among
 // them), so every edge is met often.
 #include <gtest/gtest.h>
