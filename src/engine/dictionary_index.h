@@ -126,6 +126,8 @@ private:
 };
 
 inline bool operator==(const Selected_Bucket& a, std::string_view b) { return a.str() == b; }
+inline bool operator==(const Selected_Bucket& a, const char* b) { return a.str() == b; }
+inline bool operator==(const Selected_Bucket& a, const Text& b) { return a.str() == b; }
 
 // The bucket-key index of a dictionary ("*" and a key of three characters,
 // over and over) as a hash map from every beginning of a key to the first

@@ -9,6 +9,12 @@
 
 namespace kv {
 
+// A token in lower case, and the token it was made from.
+struct Newest_Lower_Case {
+    Text of;
+    Text lower;
+};
+
 struct Tokeniser_State {
     // Read by later stages as well.
     long Negation_Token = 0;         // last "eikä"
@@ -85,6 +91,9 @@ struct Tokeniser_State {
     // The word that the join of digit groups made last ("1 000" gives "1000",
     // which a further group "000" may join).
     long Digit_Group_Token = 0;
+
+    // The newest token of the rewrites in lower case (see newest_lower).
+    Newest_Lower_Case Newest_Lower;
 
     // Working values of one call of Tokenise_Sentence.
     std::vector<Text> Sentence_Words;

@@ -51,16 +51,26 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_
     std::string_view line;
     while (lines.Next(line)) {
         const size_t semicolon = line.find(';');
-        Text key(semicolon == std::string_view::npos ? std::string_view()
-                                                     : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3))));
-        if (Len(key) == 2) key += " ";
-        if (english && Len(key) == 1) key += ";  ";
-        if (Len(key) != 3) {
+        // The key in a buffer of its own (at most three characters and the
+        // four of its padding).
+        char key_bytes[8];
+        size_t key_length = 0;
+        {
+            const std::string_view head = semicolon == std::string_view::npos
+                                              ? std::string_view()
+                                              : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
+            for (char c : head) key_bytes[key_length++] = c;
+        }
+        if (key_length == 2) key_bytes[key_length++] = ' ';
+        if (english && key_length == 1)
+            for (char c : {';', ' ', ' '}) key_bytes[key_length++] = c;
+        if (key_length != 3) {
             ++skipped;
             line_buckets.push_back(0);
             continue;
         }
-        const std::string_view compared = english ? std::string_view(key) : Trimmed(key);
+        const std::string_view key(key_bytes, key_length);
+        const std::string_view compared = english ? key : Trimmed(key);
         if (compared != previous_key) {
             previous_key = compared;
             auto known = bucket_of_key.find(Text(compared));
@@ -88,13 +98,20 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_
             Text& b = buckets[k];
             b.reserve(b.size() + room[static_cast<size_t>(k)]);
         }
+    // A bucket's lines mostly follow one another: the bucket is reached (and
+    // its index dropped) once for each run of them.
     Line_Reader again(bytes);
+    uint32_t open = 0;
+    Text* b = nullptr;
     for (const uint32_t to : line_buckets) {
         again.Next(line);
         if (to == 0) continue;
-        Text& b = buckets[to];
-        b += "\r\n";
-        b += line;
+        if (to != open) {
+            b = &buckets[to];
+            open = to;
+        }
+        *b += "\r\n";
+        *b += line;
     }
     if (skipped > 0)
         Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");
@@ -143,7 +160,7 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     // The cache holds for the language it was selected in, so that the first
     // word after a change of direction is not looked for in the other
     // language's bucket.
-    const bool finnish = UCase(E.Direction_Marker) == "KAVREL_SE";
+    const bool finnish = Upper_Case_Is(E.Direction_Marker, "KAVREL_SE");
     const char language = finnish ? 'S' : 'E';
     if ((E.Current_Bucket_Key == first && E.Current_Bucket_Language == language) || key.empty()) return;
 

@@ -59,5 +59,8 @@ private:
 };
 
 inline bool operator==(const Counted_Text& a, std::string_view b) { return a.str() == b; }
+inline bool operator==(const Counted_Text& a, const char* b) { return a.str() == b; }
+inline bool operator==(const Counted_Text& a, const Text& b) { return a.str() == b; }
+inline bool operator==(const Counted_Text& a, const Counted_Text& b) { return a.str() == b.str(); }
 
 }  // namespace kv

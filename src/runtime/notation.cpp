@@ -75,11 +75,23 @@ bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool
 }
 
 bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char frame) {
-    if (!built_ || frame != frame_ || closed_ || w.find(frame) != std::string_view::npos) return Contains(L, w, frame);
+    if (!built_ || frame != frame_ || closed_) return Contains(L, w, frame);
+    if (w.find(frame) != std::string_view::npos) {
+        // Where frame + w + frame stands in the list, each part of w between
+        // its frames is a word of the list: a part that is none rules it out.
+        for (size_t start = 0;;) {
+            const size_t end = w.find(frame, start);
+            if (words_.find(w.substr(start, end == std::string_view::npos ? end : end - start)) == words_.end())
+                return false;
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
+        return occurs_framed(w, L, frame);
+    }
     return words_.find(w) != words_.end();
 }
 
-bool in_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
+bool in_list_text(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
 bool in_star_list(std::string_view w, std::string_view L) { return occurs_framed(w, L, '*'); }
 
 bool capitalised(std::string_view t) {
@@ -90,7 +102,7 @@ bool capitalised(std::string_view t) {
 
 bool ends_in_list(std::string_view w, long k, std::string_view L) {
     if (k < 0) fault("ending length below 0");
-    return in_list(Right(w, k), L);
+    return in_list_text(Right(w, k), L);
 }
 
 bool ends_in_list(std::string_view w, long k, const Word_List& L) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 #include "runtime/counted_text.h"
@@ -92,9 +94,57 @@ private:
     mutable uint64_t lower_built_at_ = 0;
 };
 
+// A blank-delimited word list written as a literal in a rule's test. Besides
+// its text it keeps a set, worked out when the program is compiled, of the
+// length, first and last character of each of its words, so that most words
+// that are not in the list are turned away without a search of it.
+class Literal_Words {
+public:
+    template <size_t N>
+    consteval Literal_Words(const char (&s)[N]) : text_(s) {
+        // As far as the text's first NUL, as a plain text of it reads.
+        while (length_ < N && s[length_] != '\0') ++length_;
+        size_t start = 0;
+        for (size_t j = 0; j <= length_; ++j) {
+            if (j < length_ && s[j] != ' ') continue;
+            if (j > start) {
+                const unsigned k = Place(j - start, static_cast<unsigned char>(s[start]),
+                                         static_cast<unsigned char>(s[j - 1]));
+                words_[k >> 6] |= uint64_t{1} << (k & 63);
+            }
+            start = j + 1;
+        }
+    }
+    std::string_view text() const { return {text_, length_}; }
+    // Whether w (not empty, without a blank) may be one of the words.
+    bool May_Hold(std::string_view w) const {
+        const unsigned k = Place(w.size(), static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w.back()));
+        return (words_[k >> 6] >> (k & 63) & 1) != 0;
+    }
+
+private:
+    static constexpr unsigned Place(size_t n, unsigned char first, unsigned char last) {
+        return static_cast<unsigned>((n * 193u + first * 31u + last) & 255u);
+    }
+    const char* text_;
+    size_t length_ = 0;
+    uint64_t words_[4] = {0, 0, 0, 0};
+};
+
 // " w " occurs in the blank-delimited list L (which begins and ends with a blank).
-bool in_list(std::string_view w, std::string_view L);
+bool in_list_text(std::string_view w, std::string_view L);
+template <class L>
+    requires(!std::is_array_v<std::remove_reference_t<L>> && std::is_convertible_v<const L&, std::string_view>)
+inline bool in_list(std::string_view w, const L& list) {
+    return in_list_text(w, std::string_view(list));
+}
 inline bool in_list(std::string_view w, const Word_List& L) { return L.Has_Word(w); }
+// A literal list: a word that its set turns away is not in it; the search
+// decides the rest (a word with a blank, or empty, is always searched for).
+inline bool in_list(std::string_view w, const Literal_Words& L) {
+    if (!w.empty() && w.find(' ') == std::string_view::npos && !L.May_Hold(w)) return false;
+    return in_list_text(w, L.text());
+}
 // "*w*" occurs in the star-delimited list L.
 bool in_star_list(std::string_view w, std::string_view L);
 

@@ -29,6 +29,18 @@ namespace kv {
 
 using Text = std::string;
 
+// Equality of a text and a C string, and of two texts, with the answer of the
+// standard comparison: the lengths first, so that the many tests of a word
+// against a literal that differs in length cost no comparison of the bytes
+// (the standard one compares the bytes first, with a call for each test).
+inline bool operator==(const Text& a, const char* b) {
+    const size_t n = std::char_traits<char>::length(b);
+    return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
+}
+inline bool operator==(const Text& a, const Text& b) {
+    return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0;
+}
+
 inline long Len(std::string_view s) { return static_cast<long>(s.size()); }
 
 inline Text Mid(std::string_view s, long start) {
@@ -85,6 +97,16 @@ unsigned char Upper_Byte(unsigned char c);
 unsigned char Lower_Byte(unsigned char c);
 Text UCase(std::string_view s);
 Text LCase(std::string_view s);
+// UCase(s) == upper, without making the upper-case text (`upper` is a text
+// that UCase leaves as it is).
+inline bool Upper_Case_Is(std::string_view s, std::string_view upper) {
+    if (s.size() != upper.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]), u = static_cast<unsigned char>(upper[i]);
+        if (c != u && Upper_Byte(c) != u) return false;
+    }
+    return true;
+}
 
 Text Trim(std::string_view s);
 Text LTrim(std::string_view s);

@@ -23,8 +23,18 @@ inline Text& previous_word(Engine& E) { return E.token(E.Source_Count - 2); }
 inline Text& word_before_previous(Engine& E) { return E.token(E.Source_Count - 4); }
 inline Text& separator_before(Engine& E) { return E.token(E.Source_Count - 1); }
 inline Text& separator_after(Engine& E) { return E.token(E.Source_Count + 1); }
-// The newest token compared in lower case.
-inline Text newest_lower(Engine& E) { return LCase(E.token(E.Source_Count)); }
+// The newest token compared in lower case. The lower-cased text is kept with
+// the token it was made from and made again only when the newest token is
+// another text (the rules ask for it many times over for one token).
+inline const Text& newest_lower(Engine& E) {
+    const Text& t = E.token(E.Source_Count);
+    Newest_Lower_Case& kept = E.Newest_Lower;
+    if (t != kept.of) {
+        kept.lower = LCase(t);
+        kept.of = t;
+    }
+    return kept.lower;
+}
 
 // Drop the newest token: the previous word becomes the newest token, and a
 // remembered position of the dropped word is forgotten (it would otherwise

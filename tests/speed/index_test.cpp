@@ -2,7 +2,9 @@
 // search of " w ", the dictionary's key and headword indexes against InStr,
 // the word lists read from memory against the file, the synonym index against
 // the search of the section, the irregular verbs' indexes against InStr, the
-// counting pass of the data checks against the plain test. Texts are drawn
+// counting pass of the data checks against the plain test, the literal lists'
+// sets against the search of the list, the text comparisons against the
+// standard ones, the kept lower case of the newest token against LCase. Texts are drawn
 // at random from a few characters (those that frame words and lines among
 // them), so every edge is met often.
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/data_file_checks.h"
 #include "runtime/files.h"
+#include "segmentation/token_rewrites.h"
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv {
@@ -57,7 +60,8 @@ TEST(Word_Lists, EveryTestGivesThePlainSearchWhateverBecomesOfTheList) {
             default: break;
         }
         for (int k = 0; k < 6; ++k) {
-            const std::string w = Random_Text(random, "ab", 3) + (k == 5 ? " a" : "");
+            // (Words with blanks: each part must be a word of the list.)
+            const std::string w = k == 4 ? Random_Text(random, "ab ", 5) : Random_Text(random, "ab", 3) + (k == 5 ? " a" : "");
             ASSERT_EQ(in_list(w, list), Plain_Search(w, list, ' ')) << "[" << w << "] in [" << list.str() << "]";
             ASSERT_EQ(in_list(w, list), in_list(w, std::string_view(list)));
             // The lower-cased list that the name tests read.
@@ -398,6 +402,70 @@ TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
     for (int c = 0; c < 256; ++c) {
         EXPECT_EQ(Lower_Byte(static_cast<unsigned char>(c)), lower(static_cast<unsigned char>(c))) << c;
         EXPECT_EQ(Upper_Byte(static_cast<unsigned char>(c)), upper(static_cast<unsigned char>(c))) << c;
+    }
+}
+
+// A literal list's set turns away only words that the search does not find:
+// words cut from the lists themselves (so that many are found), words drawn
+// from their characters, with blanks, empty.
+TEST(Literal_Lists, AWordIsInTheListAsTheSearchOfTheListFindsIt) {
+    static constexpr Literal_Words Lists[] = {
+        " on ei ",
+        " peri perittiin peri\xE4 ",
+        " a ab ba abba b ",
+        "ab ba ",  // its first word without a blank before it
+        " ab ba",  // its last without one after it
+        "  a  b  ",
+        " ",
+        "",
+        " kello  kellon kellot\0 ab ",  // read as far as its NUL
+    };
+    std::mt19937 random(61);
+    for (const Literal_Words& L : Lists) {
+        const std::string text(L.text());
+        std::vector<std::string> words;
+        for (size_t i = 0; i < text.size(); ++i)
+            for (size_t n = 0; i + n <= text.size() && n < 9; ++n) words.push_back(text.substr(i, n));
+        for (int k = 0; k < 400; ++k) words.push_back(Random_Text(random, "ab\xE4 ikn", 5));
+        for (const std::string& w : words)
+            ASSERT_EQ(in_list(w, L), Plain_Search(w, text, ' ')) << "[" << w << "] in [" << text << "]";
+    }
+    EXPECT_EQ(Lists[8].text().size(), 21u);
+    EXPECT_FALSE(in_list("ab", Lists[8]));
+}
+
+// A text equals a C string or another text exactly where the standard
+// comparison says so (a byte that differs, a length that differs, a NUL).
+TEST(Text_Equality, TextsAreEqualAsTheirStandardComparisonSays) {
+    std::mt19937 random(67);
+    for (int round = 0; round < 20000; ++round) {
+        Text a = Random_Text(random, "aA\xE4", 4);
+        Text b = random() % 4 == 0 ? a : Random_Text(random, "aA\xE4", 4);
+        if (random() % 8 == 0) a.push_back('\0');
+        ASSERT_EQ(a == b, a.compare(b) == 0) << a << " | " << b;
+        ASSERT_EQ(a == b.c_str(), a.compare(b.c_str()) == 0) << a << " | " << b;
+        ASSERT_EQ(b.c_str() == a, a.compare(b.c_str()) == 0) << a << " | " << b;
+        ASSERT_EQ(a != b, a.compare(b) != 0) << a << " | " << b;
+    }
+    EXPECT_TRUE(Text() == "");
+    EXPECT_FALSE(Text("on") == "o");
+    EXPECT_FALSE(Text("o") == "on");
+}
+
+// The lower-cased newest token that the rewrites keep is LCase of the token
+// that is newest now, whatever the rules did to the tokens since.
+TEST(Token_Rewrites, TheKeptLowerCaseIsThatOfTheNewestTokenNow) {
+    Engine E;
+    std::mt19937 random(71);
+    E.Source_Count = 1;
+    for (int round = 0; round < 5000; ++round) {
+        switch (random() % 4) {
+            case 0: E.Source_Count = 1 + static_cast<long>(random() % 6); break;
+            case 1: E.token(E.Source_Count) = Random_Text(random, "aA\xC4\xE4", 3); break;
+            case 2: E.token(1 + static_cast<long>(random() % 6)) = Random_Text(random, "aA\xC4", 3); break;
+            default: E.token(E.Source_Count) = LCase(E.token(E.Source_Count)); break;
+        }
+        ASSERT_EQ(newest_lower(E), LCase(E.token(E.Source_Count))) << E.token(E.Source_Count);
     }
 }
 

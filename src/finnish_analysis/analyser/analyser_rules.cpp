@@ -115,7 +115,7 @@ bool Ending_Holds(const Text& word, const char* list, Match match, long k_asked)
     return Ending_Test(word, L, needs_longest ? Longest_Entry(L) : 0, match, k_asked, nullptr);
 }
 
-bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k_asked) {
+bool Ending_Holds_Searched(const Text& word, const Ending_List& list, Match match, long k_asked) {
     return Ending_Test(word, std::string_view(list.text, list.length), list.longest, match, k_asked, &list);
 }
 

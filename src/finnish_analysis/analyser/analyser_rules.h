@@ -196,7 +196,18 @@ struct Row {
 // the longest entry).
 bool Ending_Holds(const Text& word, const char* list, Match match, long k = 0);
 // The same on a row's list, turning most words away without a search.
-bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0);
+bool Ending_Holds_Searched(const Text& word, const Ending_List& list, Match match, long k);
+inline bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0) {
+    // The commonest test (the last characters one of the entries) turns a
+    // word away here when the list's sets hold none of its last characters.
+    if (match == Match::End) {
+        const size_t n = k > 0 ? static_cast<size_t>(k) : list.longest;
+        const std::string_view w(word);
+        const std::string_view tail = w.size() > n ? w.substr(w.size() - n) : w;
+        if (!tail.empty() && !list.May_Be_Entry(tail)) return false;
+    }
+    return Ending_Holds_Searched(word, list, match, k);
+}
 // One row: its tests, look-ups, guard and effects. A row that needs the
 // stage's run (when_run, then_run) is passed over without one.
 Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);
