@@ -19,6 +19,21 @@ void replace_last(Text& x, long n, std::string_view r) {
     if (Len(x) >= n) DO(x = Left(x, Len(x) - n) + Text(r));
 }
 
+// The English possessive that the subject gives a third-person possessive
+// suffix: the nearest "h\xE4n" or "he" before the word, or a verb in the
+// third person plural ("Lapset myiv\xE4t talonsa": "their house"); empty
+// when no word before tells the possessor.
+Text Subject_Possessive(const Engine& E, long s) {
+    for (long k = s - 2; k >= 1; --k) {
+        const Text w = LCase(E.Source_Tokens.Get_Or(k, ""));
+        if (w == "h\xE4n") return "his";
+        if (w == "he") return "their";
+    }
+    for (long k = s - 2; k >= 1; --k)
+        if (ends_in_list(LCase(E.Source_Tokens.Get_Or(k, "")), 3, " vat v\xE4t ")) return "their";
+    return Text();
+}
+
 }  // namespace
 
 // Rules 43 to 65.
@@ -146,7 +161,8 @@ Flow Stage_1::Perfects_And_Merges() {
     if (!E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
         append(E, "01");
-        DO(E.slot(O) = "the " + E.slot(O));
+        const Text possessive = Subject_Possessive(E, S);
+        DO(E.slot(O) = (possessive.empty() ? Text("the") : possessive) + " " + E.slot(O));
         return Flow::Finished;
     }
     // Rule 62.

@@ -1,0 +1,135 @@
+// Rule stage 1: the senses of everyday verbs that their object or subject
+// decides ("maksaa" pays or costs, "tehd\xE4 t\xF6it\xE4" works, "laittaa
+// ruokaa" makes food) and a comparative after the partitive of what it is
+// compared with ("minua pidempi": "taller than me").
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_01/stage_01.h"
+
+namespace kv {
+
+using namespace stage;
+
+namespace {
+
+// The partitives of the personal and demonstrative pronouns.
+constexpr const char* Partitive_Pronouns =
+    " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 sit\xE4 t\xE4t\xE4 tuota niit\xE4 n\xE4it\xE4 noita ";
+
+// Subjects that are things: "t\xE4m\xE4 maksaa" costs.
+constexpr const char* Thing_Subjects = " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ";
+
+// Subjects that are persons: "h\xE4n maksaa" pays.
+constexpr const char* Person_Subjects = " min\xE4 sin\xE4 h\xE4n me te he ";
+
+// The third-person forms of "maksaa".
+constexpr const char* Maksaa_Third_Person = " maksaa maksoi maksavat maksoivat maksaisi maksaisivat maksanut ";
+
+// The English forms of a verb replaced by the same forms of another.
+struct Verb_Forms {
+    const char* plain;
+    const char* third;
+    const char* past;
+    const char* ing;
+    const char* participle;
+};
+constexpr Verb_Forms Pay = {"pay", "pays", "paid", "paying", "paid"};
+constexpr Verb_Forms Cost = {"cost", "costs", "cost", "costing", "cost"};
+constexpr Verb_Forms Make = {"make", "makes", "made", "making", "made"};
+constexpr Verb_Forms Do_Forms = {"do", "does", "did", "doing", "done"};
+constexpr Verb_Forms Put = {"put", "puts", "put", "putting", "put"};
+constexpr Verb_Forms Work = {"work", "works", "worked", "working", "worked"};
+
+// The last word of `slot` as a form of `from`: that word replaced by the same
+// form of `to`; `past` picks the past where the plain form and the past are
+// one ("put"). An empty result: the last word is no form of `from`.
+Text Last_Verb_As(const Text& slot, const Verb_Forms& from, const Verb_Forms& to, bool past) {
+    const long blank = InStrRev(slot, " ");
+    const Text head = blank > 0 ? Left(slot, blank) : Text();
+    const Text last = blank > 0 ? Mid(slot, blank + 1) : slot;
+    if (past && last == from.past) return head + to.past;
+    if (last == from.plain) return head + to.plain;
+    if (last == from.third) return head + to.third;
+    if (last == from.past) return head + to.past;
+    if (last == from.ing) return head + to.ing;
+    if (last == from.participle) return head + to.participle;
+    return Text();
+}
+
+// The foods that "laittaa" prepares, in the partitive, and their English.
+struct Food_Row {
+    const char* partitive;
+    const char* english;
+};
+constexpr Food_Row Foods[] = {
+    {"ruokaa", "food"},       {"p\xE4iv\xE4llist\xE4", "dinner"}, {"illallista", "dinner"},
+    {"aamiaista", "breakfast"}, {"aamupalaa", "breakfast"},        {"lounasta", "lunch"},
+    {"iltapalaa", "supper"},  {"kahvia", "coffee"},              {"teet\xE4", "tea"},
+    {"keittoa", "soup"},      {"salaattia", "salad"},
+};
+
+}  // namespace
+
+Flow Stage_1::Everyday_Senses() {
+    Text& slot = E.slot(O);
+    const Text source = LCase(word);
+    const Text before = O > 2 ? LCase(tok_or(E, S - 2)) : Text();
+    const bool joined = O > 2 && tok_or(E, S - 1) == " ";
+
+    // "maksaa" with a thing as its subject, or asked of with "paljonko",
+    // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko
+    // t\xE4m\xE4 maksaa?", "Lippu maksoi kymmenen euroa". A person pays.
+    if (E.Word_Class == 3 && in_list(source, Maksaa_Third_Person)) {
+        const Text opening = LCase(tok_or(E, 1));
+        const bool asked = opening == "paljonko" || opening == "mit\xE4" ||
+                           (opening == "kuinka" && LCase(tok_or(E, 3)) == "paljon");
+        const bool thing = in_list(before, Thing_Subjects) || (asked && !in_list(before, Person_Subjects));
+        if (thing) {
+            const Text cost = Last_Verb_As(slot, Pay, Cost, false);
+            if (!cost.empty()) DO(slot = cost);
+        }
+    }
+    // "tehd\xE4 t\xF6it\xE4" is "to work": the object joins the verb's slot
+    // ("teen t\xF6it\xE4" i work, "minun on teht\xE4v\xE4 t\xF6it\xE4" i have to work).
+    if (joined && (source == "t\xF6it\xE4" || source == "ty\xF6t\xE4") && begins_with(before, "te")) {
+        Text work = Last_Verb_As(prev(), Make, Work, true);
+        if (work.empty()) work = Last_Verb_As(prev(), Do_Forms, Work, true);
+        if (!work.empty()) {
+            DO(prev() = work);
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
+    // "laittaa ruokaa", "laittaa p\xE4iv\xE4llist\xE4": "laittaa" with a food
+    // makes it ("Is\xE4 laittaa p\xE4iv\xE4llist\xE4": "Father is making dinner").
+    if (joined && begins_with(before, "lait")) {
+        for (const Food_Row& food : Foods) {
+            if (source != food.partitive) continue;
+            const Text make = Last_Verb_As(prev(), Put, Make, begins_with(before, "laitto"));
+            if (make.empty()) break;
+            DO(prev() = make + " " + food.english);
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
+    // A comparative after the partitive of what it is compared with:
+    // "H\xE4n on minua pidempi" is "He is taller than me", "Auto on bussia
+    // nopeampi" "The car is faster than the bus".
+    if (joined && E.Word_Class == 5 && Right(source, 3) == "mpi" && E.Pending_Word.empty() &&
+        E.Previous_Pending_Word.empty()) {
+        const bool pronoun = in_list(before, Partitive_Pronouns);
+        const bool noun = !pronoun && E.code_tail("01") && in_list(Right(before, 1), " a \xE4 ") &&
+                          LCase(E.Previous_Headword) != before;
+        if (pronoun || noun) {
+            DO(Strip_Article(E, O - 2));
+            Text other = prev();
+            if (noun && Left(other, 1) == LCase(Left(other, 1))) other = "the " + other;
+            DO(prev() = slot + " than " + other);
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv
