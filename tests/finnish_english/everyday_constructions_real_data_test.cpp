@@ -1,6 +1,8 @@
 // Everyday Finnish constructions translated into English on the real data:
 // comparatives with "kuin", "pitää" with an elative, necessity with the
-// genitive of the person, feelings with the possessor and idioms of "olla".
+// genitive of the person, feelings with the possessor, idioms of "olla",
+// verbs whose sense their subject or object decides, comparatives after a
+// partitive and the possessive of a third-person suffix.
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>

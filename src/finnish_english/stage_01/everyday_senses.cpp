@@ -39,6 +39,7 @@ constexpr Verb_Forms Make = {"make", "makes", "made", "making", "made"};
 constexpr Verb_Forms Do_Forms = {"do", "does", "did", "doing", "done"};
 constexpr Verb_Forms Put = {"put", "puts", "put", "putting", "put"};
 constexpr Verb_Forms Work = {"work", "works", "worked", "working", "worked"};
+constexpr Verb_Forms Cook = {"cook", "cooks", "cooked", "cooking", "cooked"};
 
 // The last word of `slot` as a form of `from`: that word replaced by the same
 // form of `to`; `past` picks the past where the plain form and the past are
@@ -56,13 +57,14 @@ Text Last_Verb_As(const Text& slot, const Verb_Forms& from, const Verb_Forms& to
     return Text();
 }
 
-// The foods that "laittaa" prepares, in the partitive, and their English.
+// The foods that "laittaa" prepares, in the partitive, and their English
+// (none for "ruokaa": "laittaa ruokaa" is "cook").
 struct Food_Row {
     const char* partitive;
     const char* english;
 };
 constexpr Food_Row Foods[] = {
-    {"ruokaa", "food"},       {"p\xE4iv\xE4llist\xE4", "dinner"}, {"illallista", "dinner"},
+    {"ruokaa", ""},       {"p\xE4iv\xE4llist\xE4", "dinner"}, {"illallista", "dinner"},
     {"aamiaista", "breakfast"}, {"aamupalaa", "breakfast"},        {"lounasta", "lunch"},
     {"iltapalaa", "supper"},  {"kahvia", "coffee"},              {"teet\xE4", "tea"},
     {"keittoa", "soup"},      {"salaattia", "salad"},
@@ -103,11 +105,14 @@ Flow Stage_1::Everyday_Senses() {
     // "laittaa ruokaa", "laittaa p\xE4iv\xE4llist\xE4": "laittaa" with a food
     // makes it ("Is\xE4 laittaa p\xE4iv\xE4llist\xE4": "Father is making dinner").
     if (joined && begins_with(before, "lait")) {
+        // The past in "laitto-" (laittoi) or, in the weak grade, "laito-" (laitoin).
+        const bool past = begins_with(before, "laitto") || begins_with(before, "laito");
         for (const Food_Row& food : Foods) {
             if (source != food.partitive) continue;
-            const Text make = Last_Verb_As(prev(), Put, Make, begins_with(before, "laitto"));
+            const bool cook = *food.english == '\0';
+            const Text make = Last_Verb_As(prev(), Put, cook ? Cook : Make, past);
             if (make.empty()) break;
-            DO(prev() = make + " " + food.english);
+            DO(prev() = cook ? make : make + " " + food.english);
             O -= 2;
             return Flow::Finished;
         }
