@@ -25,6 +25,9 @@ constexpr const char* Person_Subjects = " min\xE4 sin\xE4 h\xE4n me te he ";
 // The third-person forms of "maksaa".
 constexpr const char* Maksaa_Third_Person = " maksaa maksoi maksavat maksoivat maksaisi maksaisivat maksanut ";
 
+// What a thing costs: "Lippu maksoi euron" (the ticket cost a euro).
+constexpr const char* Sums = " euro euros dollar dollars cent cents pound pounds crown crowns mark marks penny ";
+
 // The English forms of a verb replaced by the same forms of another.
 struct Verb_Forms {
     const char* plain;
@@ -90,6 +93,14 @@ Flow Stage_1::Everyday_Senses() {
             const Text cost = Last_Verb_As(slot, Pay, Cost, false);
             if (!cost.empty()) DO(slot = cost);
         }
+    }
+    // A total object that is no sum ("laskun", "vuokran") after a "maksaa"
+    // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
+    // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
+    if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_list(before, Maksaa_Third_Person) &&
+        Right(source, 1) == "n" && source != LCase(E.Headword) && !in_list(LCase(slot), Sums)) {
+        const Text pay = Last_Verb_As(prev(), Cost, Pay, begins_with(before, "maksoi"));
+        if (!pay.empty()) DO(prev() = pay);
     }
     // "tehd\xE4 t\xF6it\xE4" is "to work": the object joins the verb's slot
     // ("teen t\xF6it\xE4" i work, "minun on teht\xE4v\xE4 t\xF6it\xE4" i have to work).
