@@ -28,6 +28,19 @@ constexpr const char* Maksaa_Third_Person = " maksaa maksoi maksavat maksoivat m
 // What a thing costs: "Lippu maksoi euron" (the ticket cost a euro).
 constexpr const char* Sums = " euro euros dollar dollars cent cents pound pounds crown crowns mark marks penny ";
 
+// The first words of an amount: a number in figures or in words, "paljon",
+// "liikaa", "v\xE4h\xE4n", or a sum of money.
+bool Amount(const Text& w) {
+    if (w.empty()) return false;
+    if (w[0] >= '0' && w[0] <= '9') return true;
+    if (in_list(w, " paljon liikaa v\xE4h\xE4n euron euroa dollarin dollaria ")) return true;
+    static constexpr const char* Numerals[] = {"yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                                               "kahdeksan", "yhdeks\xE4n", "kymmenen", "sata", "tuhat", "miljoona"};
+    for (const char* n : Numerals)
+        if (begins_with(w, n)) return true;
+    return false;
+}
+
 // The English forms of a verb replaced by the same forms of another.
 struct Verb_Forms {
     const char* plain;
@@ -93,6 +106,15 @@ Flow Stage_1::Everyday_Senses() {
             const Text cost = Last_Verb_As(slot, Pay, Cost, false);
             if (!cost.empty()) DO(slot = cost);
         }
+    }
+    // A noun subject and an amount after "maksaa": the price in the simple
+    // tense, never the progressive ("Kirja maksaa kymmenen euroa": "Book
+    // costs ten euros").
+    if (joined && E.Word_Class == 3 && E.code_tail("01") && in_list(source, Maksaa_Third_Person) &&
+        tok_or(E, S + 1) == " " && Amount(LCase(tok_or(E, S + 2)))) {
+        const Text form = in_list(source, " maksaa ") ? "costs" : begins_with(source, "maksaisi") ? "would cost" : "cost";
+        DO(slot = form);
+        return finish(E, "03");
     }
     // A total object that is no sum ("laskun", "vuokran") after a "maksaa"
     // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
