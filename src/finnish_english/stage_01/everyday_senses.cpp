@@ -94,6 +94,14 @@ Flow Stage_1::Everyday_Senses() {
     const Text before = O > 2 ? LCase(tok_or(E, S - 2)) : Text();
     const bool joined = O > 2 && tok_or(E, S - 1) == " ";
 
+    // "tee" after the negation verb is the verb "tehd\xE4", not the noun "tee"
+    // (tea): "En tee sit\xE4" is "I do not do it".
+    if (joined && source == "tee" && E.Word_Class != 3 &&
+        in_list(before, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) {
+        DO(slot = "do");
+        E.Word_Class = 3;
+        E.Plural_Flag = 0;
+    }
     // "maksaa" with a thing as its subject, or asked of with "paljonko",
     // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko
     // t\xE4m\xE4 maksaa?", "Lippu maksoi kymmenen euroa". A person pays.
