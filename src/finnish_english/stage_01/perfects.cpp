@@ -20,16 +20,24 @@ void replace_last(Text& x, long n, std::string_view r) {
 }
 
 // The English possessive that the subject gives a third-person possessive
-// suffix: the nearest "h\xE4n" or "he" before the word, or a verb in the
-// third person plural ("Lapset myiv\xE4t talonsa": "their house"); empty
-// when no word before tells the possessor.
+// suffix: the nearest "h\xE4n" or "he" before the word in its clause, or a
+// verb of the clause in the third person plural ("Lapset myiv\xE4t talonsa":
+// "their house"); empty when no word of the clause tells the possessor.
 Text Subject_Possessive(const Engine& E, long s) {
-    for (long k = s - 2; k >= 1; --k) {
+    long start = 1;
+    for (long k = s - 1; k >= 1; --k) {
+        const Text w = LCase(E.Source_Tokens.Get_Or(k, ""));
+        if (InStr(w, ",") > 0 || InStr(w, ";") > 0 || InStr(w, ":") > 0 || in_list(w, " ett\xE4 kun koska jos mutta ")) {
+            start = k + 1;
+            break;
+        }
+    }
+    for (long k = s - 2; k >= start; --k) {
         const Text w = LCase(E.Source_Tokens.Get_Or(k, ""));
         if (w == "h\xE4n") return "his";
         if (w == "he") return "their";
     }
-    for (long k = s - 2; k >= 1; --k)
+    for (long k = s - 2; k >= start; --k)
         if (ends_in_list(LCase(E.Source_Tokens.Get_Or(k, "")), 3, " vat v\xE4t ")) return "their";
     return Text();
 }
