@@ -114,6 +114,13 @@ Flow Stage_1::Everyday_Senses() {
             const Text cost = Last_Verb_As(slot, Pay, Cost, false);
             if (!cost.empty()) DO(slot = cost);
         }
+        // The question word and the verb alone: "Paljonko maksaa?" is "How
+        // much does it cost?".
+        if (asked && in_list(before, " paljonko mit\xE4 paljon ") && tok_or(E, S + 1) == "?" &&
+            in_list(source, " maksaa maksoi ")) {
+            DO(slot = source == "maksaa" ? "does it cost" : "did it cost");
+            return finish(E, "03");
+        }
     }
     // A noun subject and an amount after "maksaa": the price in the simple
     // tense, never the progressive ("Kirja maksaa kymmenen euroa": "Book
