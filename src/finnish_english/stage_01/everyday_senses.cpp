@@ -1,7 +1,7 @@
 // Rule stage 1: the senses of everyday verbs that their object or subject
 // decides ("maksaa" pays or costs, "tehd\xE4 t\xF6it\xE4" works, "laittaa
-// ruokaa" makes food) and a comparative after the partitive of what it is
-// compared with ("minua pidempi": "taller than me").
+// ruokaa" cooks) and a comparative after the partitive of what it is
+// compared with ("minua vanhempi": "older than me").
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
@@ -73,18 +73,27 @@ Text Last_Verb_As(const Text& slot, const Verb_Forms& from, const Verb_Forms& to
     return Text();
 }
 
-// The foods that "laittaa" prepares, in the partitive, and their English
+// The meals that "laittaa" prepares, in the partitive, and their English
 // (none for "ruokaa": "laittaa ruokaa" is "cook").
 struct Food_Row {
     const char* partitive;
     const char* english;
 };
 constexpr Food_Row Foods[] = {
-    {"ruokaa", ""},       {"p\xE4iv\xE4llist\xE4", "dinner"}, {"illallista", "dinner"},
-    {"aamiaista", "breakfast"}, {"aamupalaa", "breakfast"},        {"lounasta", "lunch"},
-    {"iltapalaa", "supper"},  {"kahvia", "coffee"},              {"teet\xE4", "tea"},
-    {"keittoa", "soup"},      {"salaattia", "salad"},
+    {"ruokaa", ""},           {"p\xE4iv\xE4llist\xE4", "dinner"}, {"illallista", "dinner"}, {"aamiaista", "breakfast"},
+    {"aamupalaa", "breakfast"}, {"lounasta", "lunch"},             {"iltapalaa", "supper"},
 };
+
+// A word in the illative or the allative: where a thing is put ("Laitoin
+// ruokaa j\xE4\xE4kaappiin": "I put food in the fridge").
+bool Put_Into(const Text& w) {
+    const long n = Len(w);
+    if (n < 4) return false;
+    if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin")) return true;
+    if (w[n - 1] != 'n') return false;
+    return (w[n - 2] == w[n - 3] && in_list(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ")) ||
+           (w[n - 3] == 'h' && w[n - 2] != 'i');
+}
 
 }  // namespace
 
@@ -150,9 +159,9 @@ Flow Stage_1::Everyday_Senses() {
             return Flow::Finished;
         }
     }
-    // "laittaa ruokaa", "laittaa p\xE4iv\xE4llist\xE4": "laittaa" with a food
-    // makes it ("Is\xE4 laittaa p\xE4iv\xE4llist\xE4": "Father is making dinner").
-    if (joined && begins_with(before, "lait")) {
+    // "laittaa ruokaa", "laittaa p\xE4iv\xE4llist\xE4": "laittaa" with a meal
+    // makes it, with "ruokaa" it cooks, unless a place follows where it is put ("Is\xE4 laittaa p\xE4iv\xE4llist\xE4": "Father is making dinner").
+    if (joined && begins_with(before, "lait") && !Put_Into(LCase(tok_or(E, S + 2)))) {
         // The past in "laitto-" (laittoi) or, in the weak grade, "laito-" (laitoin).
         const bool past = begins_with(before, "laitto") || begins_with(before, "laito");
         for (const Food_Row& food : Foods) {
