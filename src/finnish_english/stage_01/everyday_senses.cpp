@@ -16,6 +16,9 @@ namespace {
 constexpr const char* Partitive_Pronouns =
     " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 sit\xE4 t\xE4t\xE4 tuota niit\xE4 n\xE4it\xE4 noita ";
 
+// The possessives that a noun may bring from its suffix.
+constexpr const char* Possessives = " my your our his her its their ";
+
 // Subjects that are things: "t\xE4m\xE4 maksaa" costs.
 constexpr const char* Thing_Subjects = " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ";
 
@@ -178,14 +181,19 @@ Flow Stage_1::Everyday_Senses() {
     // "H\xE4n on minua pidempi" is "He is taller than me", "Auto on bussia
     // nopeampi" "The car is faster than the bus".
     if (joined && E.Word_Class == 5 && Right(source, 3) == "mpi" && E.Pending_Word.empty() &&
-        E.Previous_Pending_Word.empty()) {
+        (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, Possessives))) {
         const bool pronoun = in_list(before, Partitive_Pronouns);
         const bool noun = !pronoun && E.code_tail("01") && in_list(Right(before, 1), " a \xE4 ") &&
                           LCase(E.Previous_Headword) != before;
         if (pronoun || noun) {
             DO(Strip_Article(E, O - 2));
             Text other = prev();
-            if (noun && Left(other, 1) == LCase(Left(other, 1))) other = "the " + other;
+            const long blank = InStr(other, " ");
+            const bool owned = blank > 0 && in_list(Left(other, blank - 1), Possessives);
+            if (noun && !owned && Left(other, 1) == LCase(Left(other, 1)))
+                other = (in_list(E.Previous_Pending_Word, " my your our his her their ") ? E.Previous_Pending_Word
+                                                                                         : Text("the")) +
+                        " " + other;
             DO(prev() = slot + " than " + other);
             O -= 2;
             return Flow::Finished;
