@@ -49,6 +49,16 @@ const Text& User_Database_Text(const Engine& E) {
     return E.Text_Buffers.Has(2) ? E.Text_Buffers[2] : none;
 }
 
+// A Finnish comparative after the partitive of what it is compared with and a
+// form of "olla" before that: "on minua vanhempi" (is older than me), where
+// the comparative is an adjective even at the end of the sentence.
+bool Compared_After_Partitive(Engine& E, long i) {
+    if (E.Source_Letter() != 'S' || i < 5) return false;
+    if (!ends_with(LCase(E.token(i)), "mpi")) return false;
+    if (!in_list(Right(LCase(E.token(i - 2)), 1), " a \xE4 ")) return false;
+    return in_list(LCase(E.token(i - 4)), " on oli olen olet olemme olette ovat olin olit olimme olitte olivat olisi ");
+}
+
 bool has(const Engine& E, std::string_view marker) { return Has_Marker(E.Found_Sense_List, marker); }
 
 void Fetch(Engine& E, Text marker) { Fetch_Sense(E, marker, E.Found_Sense_List); }
@@ -492,8 +502,10 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 50.
     if (WHEN(all(InStr(E.token(i), "-") == 0, marker == ":5", has(E, ":1")))) {
         if (WHEN(!is_blank(E.token(i + 1)))) marker.clear();
-        if (previous_code < 3) marker = ":1";
-        if (i + 1 >= E.Source_Count) marker = ":1";
+        if (!Compared_After_Partitive(E, i)) {
+            if (previous_code < 3) marker = ":1";
+            if (i + 1 >= E.Source_Count) marker = ":1";
+        }
     }
     // 51.
     if (WHEN(all(InStr(E.token(i), " ") == 0, InStr(E.token(i), "-") == 0))) {

@@ -3,7 +3,9 @@
 // genitive of the person, feelings with the possessor and idioms of "olla";
 // adverbs of place and direction, language names, "joka" after a person,
 // containers before a partitive, a genitive before a modifier and its noun,
-// "eräs" with a possessive noun and questions with a person form of "olla".
+// "eräs" with a possessive noun and questions with a person form of "olla";
+// verbs whose sense their subject or object decides, comparatives after a
+// partitive and the possessive of a third-person suffix.
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>

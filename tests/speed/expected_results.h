@@ -5,7 +5,7 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is a country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but sun on summer is shining an almost whole night. Many Finnish to spend the summer on cottage lake shore.\r\n"
+    "Finland is a country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but sun on summer is shining an almost whole night. Many Finnish to spend their summer on cottage lake shore.\r\n"
     "\r\n"
     "I read book at home, when to rain. You do not read anything, because you are tired. He wrote yesterday three long letter to their friends. We did not know, that they have already gone to the city.\r\n"
     "\r\n"

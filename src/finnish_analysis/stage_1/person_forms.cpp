@@ -207,7 +207,17 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
             if (E.Found_Flag <= 0) continue;
             if (E.Word_Class != 3) {
                 Withdraw(E);
-                continue;
+                // A present stem that is also a noun ("maksa" liver of
+                // "maksoin") is found through the infinitive ("maksaa").
+                if (!Vowel(stem.back())) continue;
+                E.Current_Word = stem + (back ? "a" : "\xE4");
+                Look(E, 0, "");
+                E.Current_Word = word;
+                if (E.Found_Flag <= 0) continue;
+                if (E.Word_Class != 3) {
+                    Withdraw(E);
+                    continue;
+                }
             }
             E.Verb_Form_Code = 1;
             if (*p.pronoun) E.Pending_Word = p.pronoun;

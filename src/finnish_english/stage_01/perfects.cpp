@@ -19,6 +19,29 @@ void replace_last(Text& x, long n, std::string_view r) {
     if (Len(x) >= n) DO(x = Left(x, Len(x) - n) + Text(r));
 }
 
+// The English possessive that the subject gives a third-person possessive
+// suffix: the nearest "h\xE4n" or "he" before the word in its clause, or a
+// verb of the clause in the third person plural ("Lapset myiv\xE4t talonsa":
+// "their house"); empty when no word of the clause tells the possessor.
+Text Subject_Possessive(const Engine& E, long s) {
+    long start = 1;
+    for (long k = s - 1; k >= 1; --k) {
+        const Text w = LCase(E.Source_Tokens.Get_Or(k, ""));
+        if (InStr(w, ",") > 0 || InStr(w, ";") > 0 || InStr(w, ":") > 0 || in_list(w, " ett\xE4 kun koska jos mutta ")) {
+            start = k + 1;
+            break;
+        }
+    }
+    for (long k = s - 2; k >= start; --k) {
+        const Text w = LCase(E.Source_Tokens.Get_Or(k, ""));
+        if (w == "h\xE4n") return "his";
+        if (w == "he") return "their";
+    }
+    for (long k = s - 2; k >= start; --k)
+        if (ends_in_list(LCase(E.Source_Tokens.Get_Or(k, "")), 3, " vat v\xE4t ")) return "their";
+    return Text();
+}
+
 }  // namespace
 
 // Rules 43 to 65.
@@ -142,13 +165,16 @@ Flow Stage_1::Perfects_And_Merges() {
     // Rule 60.
     if (WHEN(O > 2 && E.slot(O) == "separated" && capitalised(first(E.token(S - 2), 1))))
         DO(E.slot(O) = "resigned");
-    // Rule 61. The capital that the first word of a sentence took goes to the
-    // article, which now begins the sentence ("The child", not "The Child").
+    // Rule 61. The noun takes the possessive of its clause's subject ("his",
+    // "their"), or "the" where nothing in the clause names the owner. The
+    // capital that the first word of a sentence took goes to the word before
+    // it, which now begins the sentence ("The child", not "The Child").
     if (!E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
         append(E, "01");
         if (O == 1 && E.Word_Class == 1) DO(E.slot(O) = LCase(Left(E.slot(O), 1)) + Mid(E.slot(O), 2));
-        DO(E.slot(O) = "the " + E.slot(O));
+        const Text possessive = Subject_Possessive(E, S);
+        DO(E.slot(O) = (possessive.empty() ? Text("the") : possessive) + " " + E.slot(O));
         return Flow::Finished;
     }
     // Rule 62.

@@ -53,6 +53,7 @@ struct Stage_1 {
   private:
     // The rule groups that the blocks above run, in order.
     Flow Entry();
+    Flow Everyday_Senses();
     Flow First_Rules();
     Flow Perfects_And_Merges();
     Flow Verbal_Nouns_And_Fixes();

@@ -1,0 +1,205 @@
+// Rule stage 1: the senses of everyday verbs that their object or subject
+// decides ("maksaa" pays or costs, "tehd\xE4 t\xF6it\xE4" works, "laittaa
+// ruokaa" cooks) and a comparative after the partitive of what it is
+// compared with ("minua vanhempi": "older than me").
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_01/stage_01.h"
+
+namespace kv {
+
+using namespace stage;
+
+namespace {
+
+// The partitives of the personal and demonstrative pronouns.
+constexpr const char* Partitive_Pronouns =
+    " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 sit\xE4 t\xE4t\xE4 tuota niit\xE4 n\xE4it\xE4 noita ";
+
+// The possessives that a noun may bring from its suffix.
+constexpr const char* Possessives = " my your our his her its their ";
+
+// Subjects that are things: "t\xE4m\xE4 maksaa" costs.
+constexpr const char* Thing_Subjects = " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ";
+
+// Subjects that are persons: "h\xE4n maksaa" pays.
+constexpr const char* Person_Subjects = " min\xE4 sin\xE4 h\xE4n me te he ";
+
+// The third-person forms of "maksaa".
+constexpr const char* Maksaa_Third_Person = " maksaa maksoi maksavat maksoivat maksaisi maksaisivat maksanut ";
+
+// What a thing costs: "Lippu maksoi euron" (the ticket cost a euro).
+constexpr const char* Sums = " euro euros dollar dollars cent cents pound pounds crown crowns mark marks penny ";
+
+// The first words of an amount: a number in figures or in words, "paljon",
+// "liikaa", "v\xE4h\xE4n", or a sum of money.
+bool Amount(const Text& w) {
+    if (w.empty()) return false;
+    if (w[0] >= '0' && w[0] <= '9') return true;
+    if (in_list(w, " paljon liikaa v\xE4h\xE4n euron euroa dollarin dollaria ")) return true;
+    static constexpr const char* Numerals[] = {"yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                                               "kahdeksan", "yhdeks\xE4n", "kymmenen", "sata", "tuhat", "miljoona"};
+    for (const char* n : Numerals)
+        if (begins_with(w, n)) return true;
+    return false;
+}
+
+// The English forms of a verb replaced by the same forms of another.
+struct Verb_Forms {
+    const char* plain;
+    const char* third;
+    const char* past;
+    const char* ing;
+    const char* participle;
+};
+constexpr Verb_Forms Pay = {"pay", "pays", "paid", "paying", "paid"};
+constexpr Verb_Forms Cost = {"cost", "costs", "cost", "costing", "cost"};
+constexpr Verb_Forms Make = {"make", "makes", "made", "making", "made"};
+constexpr Verb_Forms Do_Forms = {"do", "does", "did", "doing", "done"};
+constexpr Verb_Forms Put = {"put", "puts", "put", "putting", "put"};
+constexpr Verb_Forms Work = {"work", "works", "worked", "working", "worked"};
+constexpr Verb_Forms Cook = {"cook", "cooks", "cooked", "cooking", "cooked"};
+
+// The last word of `slot` as a form of `from`: that word replaced by the same
+// form of `to`; `past` picks the past where the plain form and the past are
+// one ("put"). An empty result: the last word is no form of `from`.
+Text Last_Verb_As(const Text& slot, const Verb_Forms& from, const Verb_Forms& to, bool past) {
+    const long blank = InStrRev(slot, " ");
+    const Text head = blank > 0 ? Left(slot, blank) : Text();
+    const Text last = blank > 0 ? Mid(slot, blank + 1) : slot;
+    if (past && last == from.past) return head + to.past;
+    if (last == from.plain) return head + to.plain;
+    if (last == from.third) return head + to.third;
+    if (last == from.past) return head + to.past;
+    if (last == from.ing) return head + to.ing;
+    if (last == from.participle) return head + to.participle;
+    return Text();
+}
+
+// The meals that "laittaa" prepares, in the partitive, and their English
+// (none for "ruokaa": "laittaa ruokaa" is "cook").
+struct Food_Row {
+    const char* partitive;
+    const char* english;
+};
+constexpr Food_Row Foods[] = {
+    {"ruokaa", ""},           {"p\xE4iv\xE4llist\xE4", "dinner"}, {"illallista", "dinner"}, {"aamiaista", "breakfast"},
+    {"aamupalaa", "breakfast"}, {"lounasta", "lunch"},             {"iltapalaa", "supper"},
+};
+
+// A word in the illative or the allative: where a thing is put ("Laitoin
+// ruokaa j\xE4\xE4kaappiin": "I put food in the fridge").
+bool Put_Into(const Text& w) {
+    const long n = Len(w);
+    if (n < 4) return false;
+    if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin")) return true;
+    if (w[n - 1] != 'n') return false;
+    return (w[n - 2] == w[n - 3] && in_list(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ")) ||
+           (w[n - 3] == 'h' && w[n - 2] != 'i');
+}
+
+}  // namespace
+
+Flow Stage_1::Everyday_Senses() {
+    Text& slot = E.slot(O);
+    const Text source = LCase(word);
+    const Text before = O > 2 ? LCase(tok_or(E, S - 2)) : Text();
+    const bool joined = O > 2 && tok_or(E, S - 1) == " ";
+
+    // "tee" after the negation verb is the verb "tehd\xE4", not the noun "tee"
+    // (tea): "En tee sit\xE4" is "I do not do it".
+    if (joined && source == "tee" && E.Word_Class != 3 &&
+        in_list(before, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) {
+        DO(slot = "do");
+        E.Word_Class = 3;
+        E.Plural_Flag = 0;
+    }
+    // "maksaa" with a thing as its subject, or asked of with "paljonko",
+    // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko
+    // t\xE4m\xE4 maksaa?", "Lippu maksoi kymmenen euroa". A person pays.
+    if (E.Word_Class == 3 && in_list(source, Maksaa_Third_Person)) {
+        const Text opening = LCase(tok_or(E, 1));
+        const bool asked = opening == "paljonko" || opening == "mit\xE4" ||
+                           (opening == "kuinka" && LCase(tok_or(E, 3)) == "paljon");
+        const bool thing = in_list(before, Thing_Subjects) || (asked && !in_list(before, Person_Subjects));
+        if (thing) {
+            const Text cost = Last_Verb_As(slot, Pay, Cost, false);
+            if (!cost.empty()) DO(slot = cost);
+        }
+        // The question word and the verb alone: "Paljonko maksaa?" is "How
+        // much does it cost?".
+        if (asked && in_list(before, " paljonko mit\xE4 paljon ") && tok_or(E, S + 1) == "?" &&
+            in_list(source, " maksaa maksoi ")) {
+            DO(slot = source == "maksaa" ? "does it cost" : "did it cost");
+            return finish(E, "03");
+        }
+    }
+    // A noun subject and an amount after "maksaa": the price in the simple
+    // tense, never the progressive ("Kirja maksaa kymmenen euroa": "Book
+    // costs ten euros").
+    if (joined && E.Word_Class == 3 && E.code_tail("01") && in_list(source, Maksaa_Third_Person) &&
+        tok_or(E, S + 1) == " " && Amount(LCase(tok_or(E, S + 2)))) {
+        const Text form = in_list(source, " maksaa ") ? "costs" : begins_with(source, "maksaisi") ? "would cost" : "cost";
+        DO(slot = form);
+        return finish(E, "03");
+    }
+    // A total object that is no sum ("laskun", "vuokran") after a "maksaa"
+    // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
+    // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
+    if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_list(before, Maksaa_Third_Person) &&
+        Right(source, 1) == "n" && source != LCase(E.Headword) && !in_list(LCase(slot), Sums)) {
+        const Text pay = Last_Verb_As(prev(), Cost, Pay, begins_with(before, "maksoi"));
+        if (!pay.empty()) DO(prev() = pay);
+    }
+    // "tehd\xE4 t\xF6it\xE4" is "to work": the object joins the verb's slot
+    // ("teen t\xF6it\xE4" i work, "minun on teht\xE4v\xE4 t\xF6it\xE4" i have to work).
+    if (joined && (source == "t\xF6it\xE4" || source == "ty\xF6t\xE4") && begins_with(before, "te")) {
+        Text work = Last_Verb_As(prev(), Make, Work, true);
+        if (work.empty()) work = Last_Verb_As(prev(), Do_Forms, Work, true);
+        if (!work.empty()) {
+            DO(prev() = work);
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
+    // "laittaa ruokaa", "laittaa p\xE4iv\xE4llist\xE4": "laittaa" with a meal
+    // makes it, with "ruokaa" it cooks, unless a place follows where it is put ("Is\xE4 laittaa p\xE4iv\xE4llist\xE4": "Father is making dinner").
+    if (joined && begins_with(before, "lait") && !Put_Into(LCase(tok_or(E, S + 2)))) {
+        // The past in "laitto-" (laittoi) or, in the weak grade, "laito-" (laitoin).
+        const bool past = begins_with(before, "laitto") || begins_with(before, "laito");
+        for (const Food_Row& food : Foods) {
+            if (source != food.partitive) continue;
+            const bool cook = *food.english == '\0';
+            const Text make = Last_Verb_As(prev(), Put, cook ? Cook : Make, past);
+            if (make.empty()) break;
+            DO(prev() = cook ? make : make + " " + food.english);
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
+    // A comparative after the partitive of what it is compared with:
+    // "H\xE4n on minua pidempi" is "He is taller than me", "Auto on bussia
+    // nopeampi" "The car is faster than the bus".
+    if (joined && E.Word_Class == 5 && Right(source, 3) == "mpi" && E.Pending_Word.empty() &&
+        (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, Possessives))) {
+        const bool pronoun = in_list(before, Partitive_Pronouns);
+        const bool noun = !pronoun && E.code_tail("01") && in_list(Right(before, 1), " a \xE4 ") &&
+                          LCase(E.Previous_Headword) != before;
+        if (pronoun || noun) {
+            DO(Strip_Article(E, O - 2));
+            Text other = prev();
+            const long blank = InStr(other, " ");
+            const bool owned = blank > 0 && in_list(Left(other, blank - 1), Possessives);
+            if (noun && !owned && Left(other, 1) == LCase(Left(other, 1)))
+                other = (in_list(E.Previous_Pending_Word, " my your our his her their ") ? E.Previous_Pending_Word
+                                                                                         : Text("the")) +
+                        " " + other;
+            DO(prev() = slot + " than " + other);
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
+    return Flow::Go_On;
+}
+
+}  // namespace kv
