@@ -60,6 +60,63 @@ std::vector<Text> Participle_Verbs(const Text& p) {
     return verbs;
 }
 
+// Verbs of the weather, which take no subject in Finnish ("sataa": "it is
+// raining"). The English of each form by where the verb stands: a
+// statement, a clause after "jos", "kun" or "kunnes", a -ko question; and
+// the past, as a statement and as a question.
+struct Weather_Verb {
+    const char* present;
+    const char* past;
+    const char* statement;
+    const char* clause;
+    const char* question;
+    const char* past_statement;
+    const char* past_question;
+};
+constexpr Weather_Verb Weather_Verbs[] = {
+    {"sataa", "satoi", "it is raining", "it rains", "is it raining", "it rained", "did it rain"},
+    {"tuulee", "tuuli", "it is windy", "it is windy", "is it windy", "it was windy", "was it windy"},
+    {"ukkostaa", "ukkosti", "it is thundering", "it thunders", "is it thundering", "it thundered", "did it thunder"},
+    {"tihuttaa", "tihutti", "it is drizzling", "it drizzles", "is it drizzling", "it drizzled", "did it drizzle"},
+};
+// "tuulla" with an adverb of how hard is "blow" ("Tuulee kovasti": "it is
+// blowing hard"); "tuuli" is also the noun "wind", and is the past of the
+// verb only before such an adverb ("Tuuli kovasti.").
+constexpr Weather_Verb Wind_Blowing = {"tuulee", "tuuli", "it is blowing", "it blows", "is it blowing", "it blew",
+                                       "did it blow"};
+constexpr const char* Wind_Adverbs = " kovasti kovaa voimakkaasti ";
+// The words after which a weather verb still has no subject: the clause
+// words, and adverbs of time and place.
+constexpr const char* Weather_Clause_Words = " jos kun kunnes ";
+constexpr const char* Weather_Openers =
+    " jos kun kunnes koska ett\xE4 mutta ja vaikka nyt taas jo viel\xE4 yh\xE4 eilen t\xE4n\xE4\xE4n huomenna "
+    "y\xF6ll\xE4 aamulla illalla p\xE4iv\xE4ll\xE4 silloin usein aina t\xE4\xE4ll\xE4 siell\xE4 ulkona ";
+
+// The English of a weather verb at source index `at` that has no subject,
+// or "" when the word is no such verb or something before it can be its
+// subject.
+Text Weather_English(const Engine& E, long at) {
+    Text form = LCase(tok_or(E, at));
+    bool question = false;
+    if (ends_in_list(form, 2, " ko k\xF6 ") && tok_or(E, E.Source_Count) == "?") {
+        form = Left(form, Len(form) - 2);
+        question = true;
+    }
+    const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
+    const bool opening = at == 1 || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
+    if (!opening || (question && at != 1)) return "";
+    const bool hard = in_list(LCase(tok_or(E, at + 2)), Wind_Adverbs);
+    for (const Weather_Verb& row : Weather_Verbs) {
+        const Weather_Verb& v = hard && Text(row.present) == "tuulee" ? Wind_Blowing : row;
+        if (form == v.present)
+            return question ? v.question : in_list(before, Weather_Clause_Words) ? v.clause : v.statement;
+        if (form != v.past) continue;
+        if (form == "tuuli" && !question && !hard) return "";
+        return question ? v.past_question : v.past_statement;
+    }
+    return "";
+}
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -172,6 +229,33 @@ Flow Stage_1::First_Rules() {
             DO(slot = Mid(form, blank + 1) + " " + pronoun);
             return finish(E, "03");
         }
+    }
+    // A weather verb with no subject before it takes "it": "Jos sataa" is
+    // "if it rains", "Satoi eilen" "it rained yesterday".
+    {
+        const Text weather = Weather_English(E, S);
+        if (!weather.empty()) {
+            slot = weather;
+            E.Word_Class = 3;
+            E.Verb_Form_Code = 0;
+            E.Plural_Flag = 0;
+            E.Pending_Word.clear();
+            E.Held_Verb.clear();
+            E.Held_Question_Verb.clear();
+            return finish(E, "03");
+        }
+    }
+    // "monta" is "many" with the partitive singular of a countable noun:
+    // "monta puistoa" is "many parks". "monta kertaa" ("many times") counts
+    // how often, and is no subject of a verb after it.
+    if (O > 2 && E.Word_Class < 3 && LCase(prev()) == "many" && LCase(tok_or(E, S - 2)) == "monta" &&
+        LCase(word) != "kertaa" &&
+        tok_or(E, S - 1) == " " && E.Plural_Flag == 0) {
+        const Text singular = slot;
+        DO(Make_English_Plural(E));
+        // A word the plural leaves as it is ("kertaa": "times") keeps its
+        // number, so that a later verb agrees with its own subject.
+        if (E.slot(O) != singular) E.Plural_Flag = 1;
     }
     // Rule 1.
     if (slot == "not worth") {
