@@ -137,6 +137,8 @@ bool Existential_Clause(Engine& E, long closing) {
     // A singular subject in the nominative (its last word as the dictionary
     // has it) is one of its kind: "a"; a partitive ("vett\xE4") is a mass.
     Text counted = subject;
+    // "paljon" before a plural is "many", not "much".
+    if (plural && begins_with(LCase(subject), "much ")) counted = "many " + Mid(subject, 6);
     const Text opener = LCase(shared::first_word(subject));
     if (!plural && !shared::contains(subject, " and ") && LCase(E.token(n - 1)) == LCase(E.Headword) &&
         subject_token <= n - 1 && !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
@@ -148,7 +150,8 @@ bool Existential_Clause(Engine& E, long closing) {
 }
 
 // "ei saa" and an infinitive with no subject before it: "you must not" and
-// the verb, a place or time opening the sentence moved after it.
+// the verb ("there must not be" for "olla"), a place or time opening the
+// sentence moved after it.
 bool Generic_Must_Not(Engine& E, long closing) {
     long at = 0;
     for (long k = 1; k < closing; k += 2)
@@ -166,8 +169,10 @@ bool Generic_Must_Not(Engine& E, long closing) {
     if (E.code_at(at + 2) != "03") return false;
     const Text rest = Joined(E, at + 2, closing - 1);
     if (rest.empty()) return false;
+    // "ei saa olla" is about what is there: "there must not be".
+    const Text who = begins_with(rest, "be ") ? "there" : "you";
     if (at == 1) {
-        Rebuild(E, "you must not " + rest, closing);
+        Rebuild(E, who + " must not " + rest, closing);
         return true;
     }
     const Text opening = LCase(E.token(1));
@@ -176,7 +181,7 @@ bool Generic_Must_Not(Engine& E, long closing) {
                            E.code_at(1) == "05";
     if (!adverbial || E.mark_at(1) == "g1") return false;
     const Text first = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2);
-    Rebuild(E, "you must not " + rest + " " + first, closing);
+    Rebuild(E, who + " must not " + rest + " " + first, closing);
     return true;
 }
 

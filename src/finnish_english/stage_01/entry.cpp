@@ -103,7 +103,12 @@ Text Weather_English(const Engine& E, long at) {
         question = true;
     }
     const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
-    const bool opening = at == 1 || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
+    // A place in a local case opening the sentence is no subject either
+    // ("Tampereella sataa": "in Tampere it is raining").
+    const bool place = at == 3 && ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+                       !in_list(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
+    const bool opening =
+        at == 1 || place || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
     if (!opening || (question && at != 1)) return "";
     const bool hard = in_list(LCase(tok_or(E, at + 2)), Wind_Adverbs);
     for (const Weather_Verb& row : Weather_Verbs) {
