@@ -92,6 +92,18 @@ constexpr const char* Weather_Openers =
     " jos kun kunnes koska ett\xE4 mutta ja vaikka nyt taas jo viel\xE4 yh\xE4 eilen t\xE4n\xE4\xE4n huomenna "
     "y\xF6ll\xE4 aamulla illalla p\xE4iv\xE4ll\xE4 silloin usein aina t\xE4\xE4ll\xE4 siell\xE4 ulkona ";
 
+// Nothing before source index `at` can be the subject of a weather verb
+// there: it opens the sentence or a clause, or follows an adverb of time or
+// place.
+bool No_Subject_Before(const Engine& E, long at) {
+    const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
+    // A place in a local case opening the sentence is no subject either
+    // ("Tampereella sataa": "in Tampere it is raining").
+    const bool place = at == 3 && ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+                       !in_list(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
+    return at == 1 || place || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
+}
+
 // The English of a weather verb at source index `at` that has no subject,
 // or "" when the word is no such verb or something before it can be its
 // subject.
@@ -103,13 +115,7 @@ Text Weather_English(const Engine& E, long at) {
         question = true;
     }
     const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
-    // A place in a local case opening the sentence is no subject either
-    // ("Tampereella sataa": "in Tampere it is raining").
-    const bool place = at == 3 && ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") &&
-                       !in_list(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
-    const bool opening =
-        at == 1 || place || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
-    if (!opening || (question && at != 1)) return "";
+    if (!No_Subject_Before(E, at) || (question && at != 1)) return "";
     const bool hard = in_list(LCase(tok_or(E, at + 2)), Wind_Adverbs);
     for (const Weather_Verb& row : Weather_Verbs) {
         const Weather_Verb& v = hard && Text(row.present) == "tuulee" ? Wind_Blowing : row;
@@ -118,6 +124,37 @@ Text Weather_English(const Engine& E, long at) {
         if (form != v.past) continue;
         if (form == "tuuli" && !question && !hard) return "";
         return question ? v.past_question : v.past_statement;
+    }
+    return "";
+}
+
+// The negated weather verbs: the form after "ei" and the past participle,
+// with their English as a statement, in a clause after "jos", "kun" or
+// "kunnes", and in the past.
+struct Weather_Negation {
+    const char* connegative;
+    const char* participle;
+    const char* statement;
+    const char* clause;
+    const char* past;
+};
+constexpr Weather_Negation Weather_Negations[] = {
+    {"sada", "satanut", "it is not raining", "it does not rain", "it did not rain"},
+    {"tuule", "tuullut", "it is not windy", "it is not windy", "it was not windy"},
+    {"ukkosta", "ukkostanut", "it is not thundering", "it does not thunder", "it did not thunder"},
+    {"tihuta", "tihuttanut", "it is not drizzling", "it does not drizzle", "it did not drizzle"},
+};
+
+// The English of a weather verb at `at` after an "ei" with no subject before
+// it ("Ei sada": "it is not raining"), or "".
+Text Negated_Weather_English(const Engine& E, long at) {
+    if (at < 3 || LCase(tok_or(E, at - 2)) != "ei" || tok_or(E, at - 1) != " " || !No_Subject_Before(E, at - 2))
+        return "";
+    const Text form = LCase(tok_or(E, at));
+    const Text before = at > 4 ? LCase(tok_or(E, at - 4)) : Text();
+    for (const Weather_Negation& v : Weather_Negations) {
+        if (form == v.connegative) return in_list(before, Weather_Clause_Words) ? v.clause : v.statement;
+        if (form == v.participle) return v.past;
     }
     return "";
 }
@@ -248,6 +285,22 @@ Flow Stage_1::First_Rules() {
             E.Held_Verb.clear();
             E.Held_Question_Verb.clear();
             return finish(E, "03");
+        }
+    }
+    // The same after "ei": the verb joins the negation's slot.
+    if (O > 2) {
+        const Text weather = Negated_Weather_English(E, S);
+        if (!weather.empty()) {
+            O -= 2;
+            DO(E.slot(O) = weather);
+            DO(E.set_code_at(O, "03"));
+            E.Word_Class = 3;
+            E.Verb_Form_Code = 0;
+            E.Plural_Flag = 0;
+            E.Pending_Word.clear();
+            E.Held_Verb.clear();
+            E.Held_Question_Verb.clear();
+            return Flow::Finished;
         }
     }
     // "monta" is "many" with the partitive singular of a countable noun:
