@@ -29,7 +29,8 @@ void Finnish_English_Rules_14(Engine& E);
 Text Chain_End_Code(long word_class);
 
 // The patterns of a whole finished sentence that its slots show: a place,
-// "on" or "oli" and an indefinite subject made "there is ..."; "ei saa" and
+// "on", "oli" or "ei ole" and an indefinite subject made "there is ...",
+// "there is no ..." ("is there ...?" after "onko"); "ei saa" and
 // an infinitive with no subject made "you must not ...". The driver calls it
 // before the slots are joined.
 void Finnish_English_Sentence_End(Engine& E);

@@ -1,6 +1,8 @@
 // Patterns of the whole Finnish sentence that only its finished slots show:
-// the place first, "on" or "oli" and an indefinite subject ("Huoneessa on
-// viisi tuolia": "there are five chairs in the room"), and "ei saa" with an
+// the place first, "on" or "oli" (or "ei ole", or "onko" before the place)
+// and an indefinite subject ("Huoneessa on viisi tuolia": "there are five
+// chairs in the room"; "Onko huoneessa tuoleja?": "are there chairs in the
+// room?"), and "ei saa" with an
 // infinitive and no subject ("T\xE4\xE4ll\xE4 ei saa tupakoida": "you must
 // not smoke here"). The driver runs them on a finished sentence, before its
 // slots are joined.
@@ -35,6 +37,13 @@ constexpr Place_Row Adessive_Places[] = {
 constexpr const char* Place_Predicates =
     " kylm\xE4 kylm\xE4\xE4 kuuma kuumaa l\xE4mmin l\xE4mmint\xE4 viile\xE4 viile\xE4\xE4 pime\xE4 pime\xE4\xE4 valoisa "
     "valoisaa hiljaista meluisaa ahdasta kosteaa kuivaa ";
+
+// Adverbs of time that may stand between "on" and the subject.
+constexpr const char* Time_Adverbs =
+    " huomenna eilen t\xE4n\xE4\xE4n nyt ennen aina usein joskus nyky\xE4\xE4n viel\xE4 taas jo en\xE4\xE4 ";
+
+constexpr const char* English_Time_Adverbs =
+    " tomorrow yesterday today now before always often sometimes nowadays still again already anymore ";
 
 // The words that begin a plural subject.
 constexpr const char* Plural_Openers = " many several few some both ";
@@ -76,12 +85,10 @@ constexpr const char* Determiners =
     " a an the this that these those my your his her its our their some any no much many several few both every "
     "each one ";
 
-// A plural subject: the last word's number, or the word that begins it; of
-// two joined by "and", the first ("there is a kitchen and two bedrooms").
+// A plural subject: the last word's number, or the word that begins it.
 bool Plural_Subject(const Engine& E, const Text& subject) {
     const Text first = LCase(shared::first_word(subject));
-    const bool joined = shared::contains(subject, " and ");
-    return (E.Plural_Flag > 0 && !joined) || begins_with(LCase(subject), "a few ") || Val(first) > 1 || in_list(first, E.Number_Words) || in_list(first, Plural_Openers);
+    return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || in_list(first, E.Number_Words) || in_list(first, Plural_Openers);
 }
 
 // The place, "on" or "oli" and an indefinite subject: "there is/are/was/were"
@@ -95,31 +102,44 @@ bool Existential_Clause(Engine& E, long closing) {
     long subject_slot = 0;
     long subject_token = 0;
     bool past = false;
+    bool negated = false;
     const Text first_token = LCase(E.token(1));
     for (const Place_Row& row : Adessive_Places)
         if (first_token == row.adessive) place = row.english;
     if (!place.empty()) {
-        // A listed adessive, which the possession rules made "X has" or
-        // "X had" in slot 1, the verb taken in.
+        // A listed adessive, which the possession rules made "X has", "X
+        // had", "X hasn't" or "X did not have" in slot 1, the verb taken in.
         const Text owner = LCase(E.slot(1));
-        past = ends_with(owner, " had");
-        if (!past && !ends_with(owner, " has") && !ends_with(owner, " have")) return false;
+        static constexpr const char* Owners[][3] = {
+            {" has", "", ""}, {" have", "", ""}, {" had", "past", ""}, {" hasn't", "", "not"}, {" did not have", "past", "not"}};
+        bool found = false;
+        for (const auto& row : Owners)
+            if (ends_with(owner, row[0])) {
+                found = true;
+                past = *row[1] != 0;
+                negated = *row[2] != 0;
+            }
+        if (!found) return false;
         subject_slot = 3;
         subject_token = 5;
     } else {
         // An inessive, the verb and the subject: "in the room", "is" or
-        // "was", then the subject; no other "on" or "oli".
+        // "was" (or "is not", "was not"), then the subject; no other verb
+        // of being.
         long verb_token = 0;
         for (long j = 1; j < n; j += 2)
-            if (in_list(LCase(E.token(j)), " on oli ")) {
+            if (in_list(LCase(E.token(j)), " on oli ") || LCase(E.token(j)) == "ei ole" || LCase(E.token(j)) == "ei ollut") {
                 if (verb_token > 0) return false;
                 verb_token = j;
             }
         if (verb_token < 3 || !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 ")) return false;
-        past = LCase(E.token(verb_token)) == "oli";
+        const Text finnish_verb = LCase(E.token(verb_token));
+        past = finnish_verb == "oli" || finnish_verb == "ei ollut";
+        negated = begins_with(finnish_verb, "ei ");
+        const Text english_verb = Text(past ? "was" : "is") + (negated ? " not" : "");
         long verb_slot = 0;
         for (long k = 3; k < closing; k += 2)
-            if (LCase(E.slot(k)) == (past ? "was" : "is")) {
+            if (LCase(E.slot(k)) == english_verb) {
                 verb_slot = k;
                 break;
             }
@@ -129,23 +149,54 @@ bool Existential_Clause(Engine& E, long closing) {
         subject_slot = verb_slot + 2;
         subject_token = verb_token + 2;
     }
+    // An adverb of time before the subject closes the sentence ("Kaupungissa
+    // on huomenna konsertti": "... in the city tomorrow").
+    Text time;
+    bool time_in_subject = false;
+    if (subject_token < n - 2 && in_list(LCase(E.token(subject_token)), Time_Adverbs)) {
+        const Text first = shared::first_word(E.slot(subject_slot));
+        if (!shared::contains(E.slot(subject_slot), " ")) {
+            time = E.slot(subject_slot);
+            subject_slot += 2;
+        } else if (in_list(LCase(first), English_Time_Adverbs)) {
+            // The adverb joined the noun's slot ("tomorrow concert").
+            time = first;
+            time_in_subject = true;
+        } else {
+            return false;
+        }
+        subject_token += 2;
+    }
     if (subject_token >= n || in_list(LCase(E.token(subject_token)), Place_Predicates)) return false;
-    const Text subject = Subject(E, subject_slot, closing);
+    Text subject = Subject(E, subject_slot, closing);
+    if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
     const bool plural = Plural_Subject(E, subject);
     const Text verb = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
-    // A singular subject in the nominative (its last word as the dictionary
-    // has it) is one of its kind: "a"; a partitive ("vett\xE4") is a mass.
     Text counted = subject;
-    // "paljon" before a plural is "many", not "much".
-    if (plural && begins_with(LCase(subject), "much ")) counted = "many " + Mid(subject, 6);
     const Text opener = LCase(shared::first_word(subject));
-    if (!plural && !shared::contains(subject, " and ") && LCase(E.token(n - 1)) == LCase(E.Headword) &&
-        subject_token <= n - 1 && !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
-        !capitalised(subject))
+    if (negated) {
+        // "ei ole" with the partitive: "there is no water", "there are no
+        // chairs"; a quantity word before the noun goes. "no" is written
+        // "nx", which the post-editing gives back as "no" (a plain "no" it
+        // reads as the negation).
+        if (in_list(opener, " much many any ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
+        counted = "nx " + counted;
+    } else if (plural && begins_with(LCase(subject), "much ")) {
+        // "paljon" before a plural is "many", not "much".
+        counted = "many " + Mid(subject, 6);
+    } else if (!plural && !shared::contains(subject, " and ") && LCase(E.token(n - 1)) == LCase(E.Headword) &&
+               !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
+               !capitalised(subject)) {
+        // A singular subject in the nominative (its last word as the
+        // dictionary has it) is one of its kind: "a"; a partitive ("vett\xE4")
+        // is a mass.
         counted = (in_list(Left(opener, 1), " a e i o u ") ? "an " : "a ") + subject;
+    }
     // The place keeps the capital of a name ("in Finland").
-    Rebuild(E, "there " + verb + " " + counted + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
+    Text text = "there " + verb + " " + counted + " " + LCase(Left(place, 1)) + Mid(place, 2);
+    if (!time.empty()) text += " " + time;
+    Rebuild(E, text, closing);
     return true;
 }
 
@@ -185,11 +236,35 @@ bool Generic_Must_Not(Engine& E, long closing) {
     return true;
 }
 
+// "Onko" + a place in the inessive + the subject: "is there" or "are
+// there", the subject, the place. The question rules leave the place after
+// the subject in one slot ("chairs in the room").
+bool Existential_Question(Engine& E, long closing) {
+    if (closing != 4 || E.Source_Count != 6 || LCase(E.token(1)) != "onko" || LCase(E.slot(1)) != "is") return false;
+    if (E.token(2) != " " || E.token(4) != " " || !ends_in_list(LCase(E.token(3)), 3, " ssa ss\xE4 ")) return false;
+    const Text words = E.slot(3);
+    const long in = InStr(words, " in ");
+    if (in <= 1 || E.code_at(3) == "03") return false;
+    const Text subject = Left(words, in - 1);
+    const Text place = Mid(words, in + 1);
+    if (shared::contains(subject, " ")) return false;
+    const bool plural = E.Plural_Flag > 0;
+    Text counted = subject;
+    if (!plural && LCase(E.token(5)) == LCase(E.Headword))
+        counted = (in_list(Left(subject, 1), " a e i o u ") ? "an " : "a ") + subject;
+    Rebuild(E, Text(plural ? "are" : "is") + " there " + counted + " " + place, closing);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (closing < 4) return;
+    if (Trim(E.slot(closing)) == "?") {
+        Existential_Question(E, closing);
+        return;
+    }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Existential_Clause(E, closing)) return;
     Generic_Must_Not(E, closing);
