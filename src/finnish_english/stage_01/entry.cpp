@@ -110,7 +110,9 @@ bool No_Subject_Before(const Engine& E, long at) {
 Text Weather_English(const Engine& E, long at) {
     Text form = LCase(tok_or(E, at));
     bool question = false;
-    if (ends_in_list(form, 2, " ko k\xF6 ") && tok_or(E, E.Source_Count) == "?") {
+    // A one-word sentence has lost its closing mark by now; a -ko form
+    // alone is a question all the same.
+    if (ends_in_list(form, 2, " ko k\xF6 ") && (tok_or(E, E.Source_Count) == "?" || (at == 1 && E.Source_Count <= 3))) {
         form = Left(form, Len(form) - 2);
         question = true;
     }
@@ -286,6 +288,27 @@ Flow Stage_1::First_Rules() {
             E.Held_Question_Verb.clear();
             return finish(E, "03");
         }
+    }
+    // What falls before "sataa" ("Lunta sataa": "it is snowing") is no
+    // subject: the verb and the word make one slot.
+    if (O > 2 && tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev(), " ")) {
+        const Text what = LCase(tok_or(E, S - 2));
+        const Text form = LCase(tok_or(E, S));
+        static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
+                                                     {"vett\xE4", "it is raining", "it rained"},
+                                                     {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
+        for (const auto& row : Falling)
+            if (what == row[0] && (form == "sataa" || form == "satoi")) {
+                O -= 2;
+                DO(E.slot(O) = form == "sataa" ? row[1] : row[2]);
+                DO(E.set_code_at(O, "03"));
+                E.Word_Class = 3;
+                E.Verb_Form_Code = 0;
+                E.Plural_Flag = 0;
+                E.Pending_Word.clear();
+                E.Held_Verb.clear();
+                return Flow::Finished;
+            }
     }
     // The same after "ei": the verb joins the negation's slot.
     if (O > 2) {
