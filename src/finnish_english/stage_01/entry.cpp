@@ -275,54 +275,41 @@ Flow Stage_1::First_Rules() {
         }
     }
     // A weather verb with no subject before it takes "it": "Jos sataa" is
-    // "if it rains", "Satoi eilen" "it rained yesterday".
+    // "if it rains", "Satoi eilen" "it rained yesterday". What falls, before
+    // "sataa" ("Lunta sataa": "it is snowing"), and "ei" before the verb
+    // ("Ei sada": "it is not raining") join the verb's slot.
     {
-        const Text weather = Weather_English(E, S);
+        Text weather = Weather_English(E, S);
+        bool joins = false;
+        if (weather.empty() && O > 2 && tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) &&
+            !shared::contains(prev(), " ")) {
+            static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
+                                                         {"vett\xE4", "it is raining", "it rained"},
+                                                         {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
+            const Text what = LCase(tok_or(E, S - 2));
+            const Text form = LCase(word);
+            for (const auto& row : Falling)
+                if (what == row[0] && (form == "sataa" || form == "satoi")) weather = form == "sataa" ? row[1] : row[2];
+            joins = !weather.empty();
+        }
+        if (weather.empty() && O > 2) {
+            weather = Negated_Weather_English(E, S);
+            joins = !weather.empty();
+        }
         if (!weather.empty()) {
-            slot = weather;
             E.Word_Class = 3;
             E.Verb_Form_Code = 0;
             E.Plural_Flag = 0;
             E.Pending_Word.clear();
             E.Held_Verb.clear();
             E.Held_Question_Verb.clear();
-            return finish(E, "03");
-        }
-    }
-    // What falls before "sataa" ("Lunta sataa": "it is snowing") is no
-    // subject: the verb and the word make one slot.
-    if (O > 2 && tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev(), " ")) {
-        const Text what = LCase(tok_or(E, S - 2));
-        const Text form = LCase(tok_or(E, S));
-        static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
-                                                     {"vett\xE4", "it is raining", "it rained"},
-                                                     {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
-        for (const auto& row : Falling)
-            if (what == row[0] && (form == "sataa" || form == "satoi")) {
-                O -= 2;
-                DO(E.slot(O) = form == "sataa" ? row[1] : row[2]);
-                DO(E.set_code_at(O, "03"));
-                E.Word_Class = 3;
-                E.Verb_Form_Code = 0;
-                E.Plural_Flag = 0;
-                E.Pending_Word.clear();
-                E.Held_Verb.clear();
-                return Flow::Finished;
+            if (!joins) {
+                slot = weather;
+                return finish(E, "03");
             }
-    }
-    // The same after "ei": the verb joins the negation's slot.
-    if (O > 2) {
-        const Text weather = Negated_Weather_English(E, S);
-        if (!weather.empty()) {
             O -= 2;
             DO(E.slot(O) = weather);
             DO(E.set_code_at(O, "03"));
-            E.Word_Class = 3;
-            E.Verb_Form_Code = 0;
-            E.Plural_Flag = 0;
-            E.Pending_Word.clear();
-            E.Held_Verb.clear();
-            E.Held_Question_Verb.clear();
             return Flow::Finished;
         }
     }
@@ -334,8 +321,8 @@ Flow Stage_1::First_Rules() {
         tok_or(E, S - 1) == " " && E.Plural_Flag == 0) {
         const Text singular = slot;
         DO(Make_English_Plural(E));
-        // A word the plural leaves as it is ("kertaa": "times") keeps its
-        // number, so that a later verb agrees with its own subject.
+        // A word whose plural is its singular ("fish") is left singular
+        // for the agreement of a later verb.
         if (E.slot(O) != singular) E.Plural_Flag = 1;
     }
     // Rule 1.
