@@ -377,6 +377,7 @@ Word_End Translate_Word(Engine& E) {
 // F1 to F12: join, correct, post-edit and store the finished sentence.
 void Finish_Sentence(Engine& E) {
     DO(if (E.slot(1) == "," && E.slot(2) == " ") E.slot(1) = "-");
+    if (Right(E.Direction_Marker, 2) == "SE") Run_Strict([&]() { Finnish_English_Sentence_End(E); });
     E.Yield();
     Join_Output_Words(E);
     E.Yield();

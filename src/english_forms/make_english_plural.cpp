@@ -40,6 +40,10 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
         const Text before = LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, ""));
         after_numeral = !before.empty() && ((before[0] >= '0' && before[0] <= '9') || in_list(before, E.Number_Words));
     }
+    // "monta" counts as a numeral does: "monta puistoa" is "many parks".
+    if (E.Output_Index > 2 && LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, "")) == "many" &&
+        LCase(E.Source_Tokens.Get_Or(E.Source_Index - 2, "")) == "monta")
+        after_numeral = true;
     // Step 4: partitive and abessive source forms.
     if (!after_numeral && WHEN(any(E.Current_Word_As_Written == E.Headword + "maata", E.Current_Word_As_Written == E.Headword + "ta",
                  E.Current_Word_As_Written == E.Headword + "t\xE4")))
@@ -61,7 +65,7 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     // Step 9: a Finnish partitive singular, unless a numeral or modifier comes
     // first, or the word is the plural that has the singular's look
     // ("lapsia", "vuosia").
-    if (WHEN(!E.code_tail("05")) && !Partitive_Plural_Of_I_Word(E, E.Current_Word_As_Written, E.Headword)) {
+    if (!after_numeral && WHEN(!E.code_tail("05")) && !Partitive_Plural_Of_I_Word(E, E.Current_Word_As_Written, E.Headword)) {
         if (WHEN(any(LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "a",
                      LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "\xE4",
                      LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "ta",

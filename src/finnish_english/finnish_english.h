@@ -28,6 +28,13 @@ void Finnish_English_Rules_14(Engine& E);
 // `word_class`: two digits, "02" written "01".
 Text Chain_End_Code(long word_class);
 
+// The patterns of a whole finished sentence that its slots show: a place,
+// "on", "oli" or "ei ole" and an indefinite subject made "there is ...",
+// "there is no ..." ("is there ...?" after "onko"); "ei saa" and
+// an infinitive with no subject made "you must not ...". The driver calls it
+// before the slots are joined.
+void Finnish_English_Sentence_End(Engine& E);
+
 // The sub-stage that stage 6 runs once in the middle of its rules for every
 // word that reaches that point. A rule of it that finishes the word appends
 // the word's code (or drops the word), so that the codes reach the current

@@ -50,7 +50,7 @@ TEST_F(Everyday_Faults, ANumberWordBeforeAPartitiveNoun) {
         // Partitives in -ta, -tä, -tta, -ttä after a numeral, in words and
         // in figures.
         {"H\xE4n kirjoitti 3 kirjett\xE4.", "He wrote 3 letters."},
-        {"Pihalla on viisi puuta.", "Yard has five trees."},
+        {"Pihalla on viisi puuta.", "There are five trees in the yard."},
         // "lippu" after a numeral is a ticket.
         {"Ostin kaksi lippua.", "I bought two tickets."},
         {"H\xE4n osti kolme lippua.", "He bought three tickets."},
@@ -130,11 +130,22 @@ TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {
     // At the start of a sentence as well (the rest of these sentences is
     // not yet right).
     const Case starts[] = {
-        {"Helsingiss\xE4 on paljon ihmisi\xE4.", "In Helsinki "},
         {"Tampereella sataa.", "In Tampere "},
-        {"Kaupungissa on monta puistoa.", "In the city "},
     };
     for (const Case& c : starts) EXPECT_EQ(En(c.finnish).rfind(c.english, 0), 0u) << c.finnish << " -> " << En(c.finnish);
+    // After "there is" the place closes the sentence, with the same article
+    // or none.
+    const Case ends[] = {
+        {"Helsingiss\xE4 on paljon ihmisi\xE4.", " in Helsinki."},
+        {"Kaupungissa on monta puistoa.", " in the city."},
+    };
+    for (const Case& c : ends) {
+        const std::string english = En(c.finnish);
+        const std::string place = c.english;
+        EXPECT_TRUE(english.size() >= place.size() &&
+                    english.compare(english.size() - place.size(), place.size(), place) == 0)
+            << c.finnish << " -> " << english;
+    }
 }
 
 // "joka" before a word of time in its base form is "every"; before a verb,

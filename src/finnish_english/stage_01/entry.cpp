@@ -86,6 +86,107 @@ std::vector<Text> Participle_Verbs(const Text& p) {
 constexpr const char* Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
 constexpr const char* Possessives = " my your our their his her its ";
 
+// Verbs of the weather, which take no subject in Finnish ("sataa": "it is
+// raining"). The English of each form by where the verb stands: a
+// statement, a clause after "jos", "kun" or "kunnes", a -ko question; and
+// the past, as a statement and as a question.
+struct Weather_Verb {
+    const char* present;
+    const char* past;
+    const char* statement;
+    const char* clause;
+    const char* question;
+    const char* past_statement;
+    const char* past_question;
+};
+constexpr Weather_Verb Weather_Verbs[] = {
+    {"sataa", "satoi", "it is raining", "it rains", "is it raining", "it rained", "did it rain"},
+    {"tuulee", "tuuli", "it is windy", "it is windy", "is it windy", "it was windy", "was it windy"},
+    {"ukkostaa", "ukkosti", "it is thundering", "it thunders", "is it thundering", "it thundered", "did it thunder"},
+    {"tihuttaa", "tihutti", "it is drizzling", "it drizzles", "is it drizzling", "it drizzled", "did it drizzle"},
+};
+// "tuulla" with an adverb of how hard is "blow" ("Tuulee kovasti": "it is
+// blowing hard"); "tuuli" is also the noun "wind", and is the past of the
+// verb only before such an adverb ("Tuuli kovasti.").
+constexpr Weather_Verb Wind_Blowing = {"tuulee", "tuuli", "it is blowing", "it blows", "is it blowing", "it blew",
+                                       "did it blow"};
+constexpr const char* Wind_Adverbs = " kovasti kovaa voimakkaasti ";
+// The words after which a weather verb still has no subject: the clause
+// words, and adverbs of time and place.
+constexpr const char* Weather_Clause_Words = " jos kun kunnes ";
+constexpr const char* Weather_Openers =
+    " jos kun kunnes koska ett\xE4 mutta ja vaikka nyt taas jo viel\xE4 yh\xE4 eilen t\xE4n\xE4\xE4n huomenna "
+    "y\xF6ll\xE4 aamulla illalla p\xE4iv\xE4ll\xE4 silloin usein aina t\xE4\xE4ll\xE4 siell\xE4 ulkona ";
+
+// Nothing before source index `at` can be the subject of a weather verb
+// there: it opens the sentence or a clause, or follows an adverb of time or
+// place.
+bool No_Subject_Before(const Engine& E, long at) {
+    const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
+    // A place in a local case opening the sentence is no subject either
+    // ("Tampereella sataa": "in Tampere it is raining").
+    const bool place = at == 3 && ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+                       !in_list(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
+    return at == 1 || place || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
+}
+
+// The English of a weather verb at source index `at` that has no subject,
+// or "" when the word is no such verb or something before it can be its
+// subject.
+Text Weather_English(const Engine& E, long at) {
+    Text form = LCase(tok_or(E, at));
+    bool question = false;
+    // A one-word sentence has lost its closing mark by now; a -ko form
+    // alone is a question all the same.
+    if (ends_in_list(form, 2, " ko k\xF6 ") && (tok_or(E, E.Source_Count) == "?" || (at == 1 && E.Source_Count <= 3))) {
+        form = Left(form, Len(form) - 2);
+        question = true;
+    }
+    const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
+    if (!No_Subject_Before(E, at) || (question && at != 1)) return "";
+    const bool hard = in_list(LCase(tok_or(E, at + 2)), Wind_Adverbs);
+    for (const Weather_Verb& row : Weather_Verbs) {
+        const Weather_Verb& v = hard && Text(row.present) == "tuulee" ? Wind_Blowing : row;
+        if (form == v.present)
+            return question ? v.question : in_list(before, Weather_Clause_Words) ? v.clause : v.statement;
+        if (form != v.past) continue;
+        if (form == "tuuli" && !question && !hard) return "";
+        return question ? v.past_question : v.past_statement;
+    }
+    return "";
+}
+
+// The negated weather verbs: the form after "ei" and the past participle,
+// with their English as a statement, in a clause after "jos", "kun" or
+// "kunnes", and in the past.
+struct Weather_Negation {
+    const char* connegative;
+    const char* participle;
+    const char* statement;
+    const char* clause;
+    const char* past;
+};
+constexpr Weather_Negation Weather_Negations[] = {
+    {"sada", "satanut", "it is not raining", "it does not rain", "it did not rain"},
+    {"tuule", "tuullut", "it is not windy", "it is not windy", "it was not windy"},
+    {"ukkosta", "ukkostanut", "it is not thundering", "it does not thunder", "it did not thunder"},
+    {"tihuta", "tihuttanut", "it is not drizzling", "it does not drizzle", "it did not drizzle"},
+};
+
+// The English of a weather verb at `at` after an "ei" with no subject before
+// it ("Ei sada": "it is not raining"), or "".
+Text Negated_Weather_English(const Engine& E, long at) {
+    if (at < 3 || LCase(tok_or(E, at - 2)) != "ei" || tok_or(E, at - 1) != " " || !No_Subject_Before(E, at - 2))
+        return "";
+    const Text form = LCase(tok_or(E, at));
+    const Text before = at > 4 ? LCase(tok_or(E, at - 4)) : Text();
+    for (const Weather_Negation& v : Weather_Negations) {
+        if (form == v.connegative) return in_list(before, Weather_Clause_Words) ? v.clause : v.statement;
+        if (form == v.participle) return v.past;
+    }
+    return "";
+}
+
 struct Pronoun_Row {
     const char* pronoun;
     const char* replacement;
@@ -294,6 +395,57 @@ Flow Stage_1::First_Rules() {
             const Text pronoun = Left(form, blank - 1) == "i" ? Text("I") : Left(form, blank - 1);
             DO(E.slot(3) = Mid(form, blank + 1) + " " + pronoun);
         }
+    }
+    // A weather verb with no subject before it takes "it": "Jos sataa" is
+    // "if it rains", "Satoi eilen" "it rained yesterday". What falls, before
+    // "sataa" ("Lunta sataa": "it is snowing"), and "ei" before the verb
+    // ("Ei sada": "it is not raining") join the verb's slot.
+    {
+        Text weather = Weather_English(E, S);
+        bool joins = false;
+        if (weather.empty() && O > 2 && tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) &&
+            !shared::contains(prev(), " ")) {
+            static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
+                                                         {"vett\xE4", "it is raining", "it rained"},
+                                                         {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
+            const Text what = LCase(tok_or(E, S - 2));
+            const Text form = LCase(word);
+            for (const auto& row : Falling)
+                if (what == row[0] && (form == "sataa" || form == "satoi")) weather = form == "sataa" ? row[1] : row[2];
+            joins = !weather.empty();
+        }
+        if (weather.empty() && O > 2) {
+            weather = Negated_Weather_English(E, S);
+            joins = !weather.empty();
+        }
+        if (!weather.empty()) {
+            E.Word_Class = 3;
+            E.Verb_Form_Code = 0;
+            E.Plural_Flag = 0;
+            E.Pending_Word.clear();
+            E.Held_Verb.clear();
+            E.Held_Question_Verb.clear();
+            if (!joins) {
+                slot = weather;
+                return finish(E, "03");
+            }
+            O -= 2;
+            DO(E.slot(O) = weather);
+            DO(E.set_code_at(O, "03"));
+            return Flow::Finished;
+        }
+    }
+    // "monta" is "many" with the partitive singular of a countable noun:
+    // "monta puistoa" is "many parks". "monta kertaa" ("many times") counts
+    // how often, and is no subject of a verb after it.
+    if (O > 2 && E.Word_Class < 3 && LCase(prev()) == "many" && LCase(tok_or(E, S - 2)) == "monta" &&
+        LCase(word) != "kertaa" &&
+        tok_or(E, S - 1) == " " && E.Plural_Flag == 0) {
+        const Text singular = slot;
+        DO(Make_English_Plural(E));
+        // A word whose plural is its singular ("fish") is left singular
+        // for the agreement of a later verb.
+        if (E.slot(O) != singular) E.Plural_Flag = 1;
     }
     // Rule 1.
     if (slot == "not worth") {

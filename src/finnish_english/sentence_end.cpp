@@ -1,0 +1,273 @@
+// Patterns of the whole Finnish sentence that only its finished slots show:
+// the place first, "on" or "oli" (or "ei ole", or "onko" before the place)
+// and an indefinite subject ("Huoneessa on viisi tuolia": "there are five
+// chairs in the room"; "Onko huoneessa tuoleja?": "are there chairs in the
+// room?"), and "ei saa" with an
+// infinitive and no subject ("T\xE4\xE4ll\xE4 ei saa tupakoida": "you must
+// not smoke here"). The driver runs them on a finished sentence, before its
+// slots are joined.
+#include "finnish_english/finnish_english.h"
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+namespace {
+
+// Adessives of places and surfaces that are where something is, not who
+// has it ("P\xF6yd\xE4ll\xE4 on kirja": "there is a book on the table"),
+// with their English. The possession rules read every other adessive.
+struct Place_Row {
+    const char* adessive;
+    const char* english;
+};
+constexpr Place_Row Adessive_Places[] = {
+    {"p\xF6yd\xE4ll\xE4", "on the table"},   {"lattialla", "on the floor"},    {"hyllyll\xE4", "on the shelf"},
+    {"sein\xE4ll\xE4", "on the wall"},       {"katolla", "on the roof"},       {"kadulla", "in the street"},
+    {"pihalla", "in the yard"},             {"torilla", "in the square"},     {"asemalla", "at the station"},
+    {"rannalla", "on the beach"},           {"tiell\xE4", "on the road"},      {"s\xE4ngyll\xE4", "on the bed"},
+    {"sohvalla", "on the sofa"},            {"tuolilla", "on the chair"},     {"parvekkeella", "on the balcony"},
+    {"kent\xE4ll\xE4", "on the field"},      {"pellolla", "in the field"},     {"laiturilla", "on the platform"},
+    {"ikkunalaudalla", "on the windowsill"}, {"taivaalla", "in the sky"},      {"j\xE4\xE4ll\xE4", "on the ice"},
+};
+
+// Words after "on" that say what the place is like, not what is in it
+// ("Huoneessa on kylm\xE4": the room is cold); the sentence is left alone.
+constexpr const char* Place_Predicates =
+    " kylm\xE4 kylm\xE4\xE4 kuuma kuumaa l\xE4mmin l\xE4mmint\xE4 viile\xE4 viile\xE4\xE4 pime\xE4 pime\xE4\xE4 valoisa "
+    "valoisaa hiljaista meluisaa ahdasta kosteaa kuivaa ";
+
+// Adverbs of time that may stand between "on" and the subject.
+constexpr const char* Time_Adverbs =
+    " huomenna eilen t\xE4n\xE4\xE4n nyt ennen aina usein joskus nyky\xE4\xE4n viel\xE4 taas jo en\xE4\xE4 ";
+
+constexpr const char* English_Time_Adverbs =
+    " tomorrow yesterday today now before always often sometimes nowadays still again already anymore ";
+
+// The words that begin a plural subject.
+constexpr const char* Plural_Openers = " many several few some both ";
+
+// The English of the sentence's slots first .. last joined.
+Text Joined(Engine& E, long first, long last) {
+    Text out;
+    for (long k = first; k <= last; ++k) out += E.slot(k);
+    return Trim(out);
+}
+
+// Every separator among the slots first .. last is a plain blank.
+bool Plain_Blanks(Engine& E, long first, long last) {
+    for (long k = first; k <= last; ++k)
+        if (k % 2 == 0 && E.slot(k) != " ") return false;
+    return true;
+}
+
+// The sentence's slots become `text` in slot 1 and its closing mark.
+void Rebuild(Engine& E, const Text& text, long closing) {
+    E.slot(1) = text;
+    for (long k = 2; k < closing; ++k) E.slot(k).clear();
+}
+
+// The subject after "on" in slots first .. closing - 1: a noun phrase with
+// no verb in it; "" when there is none.
+Text Subject(Engine& E, long first, long closing) {
+    if (first >= closing || !Plain_Blanks(E, first, closing - 1)) return "";
+    for (long k = first; k < closing; k += 2) {
+        const Text code = E.code_at(k);
+        if (code == "03" || code == "95" || in_list(LCase(Trim(E.slot(k))), " is was are were has had ")) return "";
+    }
+    if (E.code_at(closing - 1) != "01") return "";
+    return Joined(E, first, closing - 1);
+}
+
+// The words that begin a subject which takes no article of its own.
+constexpr const char* Determiners =
+    " a an the this that these those my your his her its our their some any no much many several few both every "
+    "each one ";
+
+// A plural subject: the last word's number, or the word that begins it.
+bool Plural_Subject(const Engine& E, const Text& subject) {
+    const Text first = LCase(shared::first_word(subject));
+    return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || in_list(first, E.Number_Words) || in_list(first, Plural_Openers);
+}
+
+// The place, "on" or "oli" and an indefinite subject: "there is/are/was/were"
+// + subject + place. True when the sentence was rebuilt.
+bool Existential_Clause(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    // One clause: every separator of the source a blank.
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    Text place;
+    long subject_slot = 0;
+    long subject_token = 0;
+    bool past = false;
+    bool negated = false;
+    const Text first_token = LCase(E.token(1));
+    for (const Place_Row& row : Adessive_Places)
+        if (first_token == row.adessive) place = row.english;
+    if (!place.empty()) {
+        // A listed adessive, which the possession rules made "X has", "X
+        // had", "X hasn't" or "X did not have" in slot 1, the verb taken in.
+        const Text owner = LCase(E.slot(1));
+        static constexpr const char* Owners[][3] = {
+            {" has", "", ""}, {" have", "", ""}, {" had", "past", ""}, {" hasn't", "", "not"}, {" did not have", "past", "not"}};
+        bool found = false;
+        for (const auto& row : Owners)
+            if (ends_with(owner, row[0])) {
+                found = true;
+                past = *row[1] != 0;
+                negated = *row[2] != 0;
+            }
+        if (!found) return false;
+        subject_slot = 3;
+        subject_token = 5;
+    } else {
+        // An inessive, the verb and the subject: "in the room", "is" or
+        // "was" (or "is not", "was not"), then the subject; no other verb
+        // of being.
+        long verb_token = 0;
+        for (long j = 1; j < n; j += 2)
+            if (in_list(LCase(E.token(j)), " on oli ") || LCase(E.token(j)) == "ei ole" || LCase(E.token(j)) == "ei ollut") {
+                if (verb_token > 0) return false;
+                verb_token = j;
+            }
+        if (verb_token < 3 || !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 ")) return false;
+        const Text finnish_verb = LCase(E.token(verb_token));
+        past = finnish_verb == "oli" || finnish_verb == "ei ollut";
+        negated = begins_with(finnish_verb, "ei ");
+        const Text english_verb = Text(past ? "was" : "is") + (negated ? " not" : "");
+        long verb_slot = 0;
+        for (long k = 3; k < closing; k += 2)
+            if (LCase(E.slot(k)) == english_verb) {
+                verb_slot = k;
+                break;
+            }
+        if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot)) return false;
+        place = Joined(E, 1, verb_slot - 2);
+        if (!begins_with(LCase(place), "in ")) return false;
+        subject_slot = verb_slot + 2;
+        subject_token = verb_token + 2;
+    }
+    // An adverb of time before the subject closes the sentence ("Kaupungissa
+    // on huomenna konsertti": "... in the city tomorrow").
+    Text time;
+    bool time_in_subject = false;
+    if (subject_token < n - 2 && in_list(LCase(E.token(subject_token)), Time_Adverbs)) {
+        const Text first = shared::first_word(E.slot(subject_slot));
+        if (!shared::contains(E.slot(subject_slot), " ")) {
+            time = E.slot(subject_slot);
+            subject_slot += 2;
+        } else if (in_list(LCase(first), English_Time_Adverbs)) {
+            // The adverb joined the noun's slot ("tomorrow concert").
+            time = first;
+            time_in_subject = true;
+        } else {
+            return false;
+        }
+        subject_token += 2;
+    }
+    if (subject_token >= n || in_list(LCase(E.token(subject_token)), Place_Predicates)) return false;
+    Text subject = Subject(E, subject_slot, closing);
+    if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
+    if (subject.empty()) return false;
+    const bool plural = Plural_Subject(E, subject);
+    const Text verb = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+    Text counted = subject;
+    const Text opener = LCase(shared::first_word(subject));
+    if (negated) {
+        // "ei ole" with the partitive: "there is no water", "there are no
+        // chairs"; a quantity word before the noun goes. "no" is written
+        // "nx", which the post-editing gives back as "no" (a plain "no" it
+        // reads as the negation).
+        if (in_list(opener, " much many any ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
+        counted = "nx " + counted;
+    } else if (plural && begins_with(LCase(subject), "much ")) {
+        // "paljon" before a plural is "many", not "much".
+        counted = "many " + Mid(subject, 6);
+    } else if (!plural && !shared::contains(subject, " and ") && LCase(E.token(n - 1)) == LCase(E.Headword) &&
+               !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
+               !capitalised(subject)) {
+        // A singular subject in the nominative (its last word as the
+        // dictionary has it) is one of its kind: "a"; a partitive ("vett\xE4")
+        // is a mass.
+        counted = (in_list(Left(opener, 1), " a e i o u ") ? "an " : "a ") + subject;
+    }
+    // The place keeps the capital of a name ("in Finland").
+    Text text = "there " + verb + " " + counted + " " + LCase(Left(place, 1)) + Mid(place, 2);
+    if (!time.empty()) text += " " + time;
+    Rebuild(E, text, closing);
+    return true;
+}
+
+// "ei saa" and an infinitive with no subject before it: "you must not" and
+// the verb ("there must not be" for "olla"), a place or time opening the
+// sentence moved after it.
+bool Generic_Must_Not(Engine& E, long closing) {
+    long at = 0;
+    for (long k = 1; k < closing; k += 2)
+        if (E.slot(k) == "must not") {
+            at = k;
+            break;
+        }
+    if (at == 0 || at + 2 >= closing || !Plain_Blanks(E, 1, closing - 1)) return false;
+    // The source: "ei saa" as one token, the opening (if any) one word in a
+    // local case or an adverb of place or time.
+    long token = 0;
+    for (long j = 1; j <= E.Source_Count; j += 2)
+        if (LCase(E.token(j)) == "ei saa") token = j;
+    if (token == 0 || token > 3 || at != token) return false;
+    if (E.code_at(at + 2) != "03") return false;
+    const Text rest = Joined(E, at + 2, closing - 1);
+    if (rest.empty()) return false;
+    // "ei saa olla" is about what is there: "there must not be".
+    const Text who = begins_with(rest, "be ") ? "there" : "you";
+    if (at == 1) {
+        Rebuild(E, who + " must not " + rest, closing);
+        return true;
+    }
+    const Text opening = LCase(E.token(1));
+    const bool adverbial = ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") ||
+                           in_list(opening, " t\xE4\xE4ll\xE4 siell\xE4 t\xE4ss\xE4 siin\xE4 nyt en\xE4\xE4 koskaan ") ||
+                           E.code_at(1) == "05";
+    if (!adverbial || E.mark_at(1) == "g1") return false;
+    const Text first = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2);
+    Rebuild(E, who + " must not " + rest + " " + first, closing);
+    return true;
+}
+
+// "Onko" + a place in the inessive + the subject: "is there" or "are
+// there", the subject, the place. The question rules leave the place after
+// the subject in one slot ("chairs in the room").
+bool Existential_Question(Engine& E, long closing) {
+    if (closing != 4 || E.Source_Count != 6 || LCase(E.token(1)) != "onko" || LCase(E.slot(1)) != "is") return false;
+    if (E.token(2) != " " || E.token(4) != " " || !ends_in_list(LCase(E.token(3)), 3, " ssa ss\xE4 ")) return false;
+    const Text words = E.slot(3);
+    const long in = InStr(words, " in ");
+    if (in <= 1 || E.code_at(3) == "03") return false;
+    const Text subject = Left(words, in - 1);
+    const Text place = Mid(words, in + 1);
+    if (shared::contains(subject, " ")) return false;
+    const bool plural = E.Plural_Flag > 0;
+    Text counted = subject;
+    if (!plural && LCase(E.token(5)) == LCase(E.Headword))
+        counted = (in_list(Left(subject, 1), " a e i o u ") ? "an " : "a ") + subject;
+    Rebuild(E, Text(plural ? "are" : "is") + " there " + counted + " " + place, closing);
+    return true;
+}
+
+}  // namespace
+
+void Finnish_English_Sentence_End(Engine& E) {
+    const long closing = E.Output_Index;
+    if (closing < 4) return;
+    if (Trim(E.slot(closing)) == "?") {
+        Existential_Question(E, closing);
+        return;
+    }
+    if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
+    if (Existential_Clause(E, closing)) return;
+    Generic_Must_Not(E, closing);
+}
+
+}  // namespace kv
