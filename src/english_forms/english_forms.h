@@ -24,6 +24,10 @@ void Make_English_Verb_Form(Engine& E);
 // third-person singular present, when its own rules find that it should.
 void Make_English_Plural(Engine& E);
 
+// A slot that holds a number word, or a compound numeral made only of number
+// words ("two hundred", "thirty-two", "three thousand five hundred").
+bool Is_Number_Word_Slot(const Engine& E, std::string_view slot);
+
 // The blocks of the verb-form rule list, in the order they run; each returns
 // Flow::Finished when the procedure ends in it.
 Flow Verb_Form_Early_Agreement(Engine& E);   // rules 1 to 14

@@ -38,7 +38,7 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     bool after_numeral = false;
     if (E.Output_Index > 2 && E.code_tail("05")) {
         const Text before = LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, ""));
-        after_numeral = !before.empty() && ((before[0] >= '0' && before[0] <= '9') || in_list(before, E.Number_Words));
+        after_numeral = !before.empty() && ((before[0] >= '0' && before[0] <= '9') || Is_Number_Word_Slot(E, before));
     }
     // "monta" counts as a numeral does: "monta puistoa" is "many parks".
     if (E.Output_Index > 2 && LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, "")) == "many" &&
@@ -73,6 +73,22 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
             return Flow::Finished;
     }
     return Flow::Go_On;
+}
+
+bool Is_Number_Word_Slot(const Engine& E, std::string_view slot) {
+    const Text words = LCase(Text(slot));
+    bool any_word = false;
+    size_t start = 0;
+    while (start <= words.size()) {
+        size_t end = words.find_first_of(" -", start);
+        if (end == Text::npos) end = words.size();
+        if (end > start) {
+            if (!in_list(words.substr(start, end - start), E.Number_Words)) return false;
+            any_word = true;
+        }
+        start = end + 1;
+    }
+    return any_word;
 }
 
 }  // namespace kv

@@ -506,6 +506,12 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
             if (previous_code < 3) marker = ":1";
             if (i + 1 >= E.Source_Count) marker = ":1";
         }
+        // A Finnish word last in its clause right after a form of olla is the
+        // predicate: its adjective sense stands ("Kädet ovat kylm\xE4t." cold,
+        // not colds; "Poika on nuori." young, not young person).
+        if (all(source_finnish, i > 2, E.token(i + 1) != " ") &&
+            WHEN(all(E.token(i - 1) == " ", in_list(LCase(E.token(i - 2)), " on ovat oli olivat olen olet olemme olette olin olit olimme olitte "))))
+            marker = ":5";
     }
     // 51.
     if (WHEN(all(InStr(E.token(i), " ") == 0, InStr(E.token(i), "-") == 0))) {

@@ -39,11 +39,24 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
     // Rule 8. "Mitä kello on?" reads "Mitä on kello ?"; the other third
     // persons of "olla" move the same way ("Missä kirjat ovat?" reads
     // "Missä ovat kirjat ?", as English asks "Where are the books?").
+    // After "kuinka" or "miten" the word that the question asks about comes
+    // first ("Kuinka vanha h\xE4n on?" reads "Kuinka vanha on h\xE4n ?", How
+    // old is he?); a count ("kuinka monta", "kuinka paljon") stays as it is.
     {
         Text form;
         DO(form = E.Sentence_Words.back());
+        const size_t words = E.Sentence_Words.size();
+        const auto how_with_word = [&](const Text& how, const Text& second) {
+            return all(in_list(how, " kuinka miten "), words >= 4, !in_list(second, " monta paljon moni "));
+        };
         if (WHEN(all(in_list(form, " on? ovat? oli? olivat? "), E.Source_Count == 1,
-                     in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ")))) {
+                     in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka "))) &&
+            !how_with_word(newest_lower(E), LCase(E.Sentence_Words[1]))) {
+            E.Sentence_Words.back() = "?";
+            insert_tokens(E, " ", Left(form, Len(form) - 1));
+        }
+        if (WHEN(all(in_list(form, " on? ovat? oli? olivat? "), E.Source_Count == 3)) &&
+            how_with_word(LCase(E.token(1)), newest_lower(E))) {
             E.Sentence_Words.back() = "?";
             insert_tokens(E, " ", Left(form, Len(form) - 1));
         }

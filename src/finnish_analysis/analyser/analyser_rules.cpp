@@ -2,6 +2,8 @@
 // the rule files.
 #include "finnish_analysis/analyser/analyser_rules.h"
 
+#include "english_finnish/finnish_word_forms.h"
+
 #include "english_forms/english_forms.h"
 
 namespace kv::analysis {
@@ -148,6 +150,10 @@ Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
             DO(Look_Up_Finnish_Verb(E, r.verb_row, p.cut, p.ending));
         }
         if (E.Found_Flag <= 0) return Flow::Go_On;
+        if (all(r.verb_form == 1, E.Word_Class == 3) && Possessive_Noun_Before_Past(E)) {
+            Withdraw(E);
+            return Flow::Go_On;
+        }
         if (!Guard_Holds(E, r.guard, r.guard_class)) {
             if (r.other) {
                 Flow flow = Flow::Finished;
@@ -251,6 +257,47 @@ void Ing_Form(Engine& E) {
     E.Ing_Form_Flag = 1;
     DO(Make_Ing_Form(E));
     E.Ing_Form_Flag = 0;
+}
+
+bool Possessive_Noun_Before_Past(Engine& E, Text* headword) {
+    const Text w = LCase(E.Current_Word);
+    if (any(Len(w) < 5, ends_with(w, "ksi"), E.In_Compound_Analysis)) return false;
+    const bool second = ends_with(w, "si");
+    if (!second && !ends_with(w, "ni")) return false;
+    // The place: the suffix's own genitive pronoun before, or olla beside.
+    const Text before = LCase(word_at(E, -2));
+    const Text after = LCase(word_at(E, 2));
+    constexpr const char* Olla = " on ovat oli olivat onko ovatko oliko olivatko ";
+    // (A finite verb before it makes it the object: "Otin kirjasi.")
+    const bool place = any(before == (second ? "sinun" : "minun"), all(word_at(E, 1) == " ", in_list(after, Olla)),
+                           all(word_at(E, -1) == " ", any(in_list(before, Olla), all(E.Output_Index > 1, E.Previous_Word_Class == 3))));
+    if (!place) return false;
+    // The noun: the stem before the suffix, or the headword it comes from
+    // (nime- nimi, k\xE4te- k\xE4si, avaime- avain, vastaukse- vastaus).
+    const Text stem = Left(w, Len(w) - 2);
+    Text candidates[5] = {stem};
+    if (ends_with(stem, "e")) candidates[1] = Left(stem, Len(stem) - 1) + "i";
+    if (ends_with(stem, "te")) candidates[2] = Left(stem, Len(stem) - 2) + "si";
+    if (ends_with(stem, "me")) candidates[3] = Left(stem, Len(stem) - 2) + "n";
+    if (ends_with(stem, "kse")) candidates[4] = Left(stem, Len(stem) - 3) + "s";
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    bool noun = false;
+    for (const Text& c : candidates) {
+        if (noun || Len(c) < 3) continue;
+        Select_Dictionary_Bucket(E, c);
+        Text line;
+        const long at = Find_Headword_Line(E, c);
+        if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
+        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
+        Text base = c;
+        Make_Finnish_Case_Forms(E, Nominal_Word, base);
+        noun = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) == stem + "n";
+        if (noun && headword) *headword = c;
+    }
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return noun;
 }
 
 Text word_at(const Engine& E, long k) {

@@ -342,6 +342,15 @@ void Withdraw(Engine& E);
 // "sanoita", "voita"), while the past of a verb in -ita ("hävisivät") still
 // has no conditional reading. The probes leave the word's state as it was.
 bool Conditional_Plural(Engine& E);
+// A word in -ni or -si that is a noun with its possessive suffix where a
+// verb rule reads a past ("nimesi" your name, not nimet\xE4 "named";
+// "kirjasi" your book, not kirjata): a noun of the dictionary whose genitive
+// is the word with "n" for the suffix, in a place a noun holds: after the
+// genitive pronoun of the suffix (minun, sinun), next to a form of olla
+// ("Kirjasi on ...", "Mik\xE4 on nimesi?"), after a verb ("Otin kirjasi."). "H\xE4n nimesi koiran" stays a
+// past. The probe leaves the word's state as it was; `headword`, when given,
+// receives the noun.
+bool Possessive_Noun_Before_Past(Engine& E, Text* headword = nullptr);
 // A hit made without a look-up: a new slot holding `text`, of class n.
 void Made(Engine& E, const Text& text, long n);
 // The slot of the hit.

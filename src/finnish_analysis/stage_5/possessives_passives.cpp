@@ -297,6 +297,26 @@ Flow Conditional(Engine& E, Stage5_Run& S) {
     return Flow::Go_On;
 }
 
+// A noun whose stem changes before the suffix (nimi nime-ni, k\xE4si
+// k\xE4te-si), where the place shows it is no past: the noun, with the
+// suffix's possessive pending.
+bool Possessive_Noun(Engine& E) {
+    Text noun;
+    if (!Possessive_Noun_Before_Past(E, &noun)) return false;
+    const Text w = LCase(E.Current_Word);
+    long same = 0;
+    while (same < Len(noun) && same < Len(w) && noun[static_cast<size_t>(same)] == w[static_cast<size_t>(same)])
+        ++same;
+    const Text ending = Mid(noun, same + 1);
+    if (!Look(E, Len(w) - same, ending.c_str())) return false;
+    if (E.Word_Class >= 3) {
+        Withdraw(E);
+        return false;
+    }
+    E.Pending_Word = ends_with(E.Current_Word, "ni") ? "my" : "your";
+    return true;
+}
+
 // Rule 33: -si as "your", or as the past of a verb.
 Flow Si_Your_Or_Past(Engine& E) {
     if (!ends_one_of(E.Current_Word, " si ") || Right(E.Current_Word, 3) == "ksi") return Flow::Go_On;
@@ -304,6 +324,7 @@ Flow Si_Your_Or_Past(Engine& E) {
         E.Pending_Word = "your";
         return Flow::Finished;
     }
+    if (Possessive_Noun(E)) return Flow::Finished;
     if (last_code(E) != "01" && Look(E, 0, "a")) return Flow::Finished;
     if (Look_Series(E, {{0, "a"}, {2, "ta"}, {1, "ta"}, {2, "a"}, {2, "taa"}, {4, "vuta"}, {4, "rata"}, {4, "data"},
                         {2, "tea"}})) {
@@ -325,6 +346,7 @@ Flow Ni_Si_Possessive_Or_Past(Engine& E) {
         E.Pending_Word = ends_with(E.Current_Word, "ni") ? "my" : "your";
         return Flow::Finished;
     }
+    if (Possessive_Noun(E)) return Flow::Finished;
     if (Look(E, 0, "a")) return Flow::Finished;
     if (Look_Series(E, {{2, "ta"}, {2, "taa"}, {4, "ata"}, {2, "a"}, {1, "ta"}, {1, "n\xE4"}, {2, "taa"},
                         {4, "data"}, {4, "dota"}})) {

@@ -70,8 +70,9 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
                  !ends_with(Sp(E), "ly")))
             article = true;
         // A number stops it, written in digits or as a word ("osti kaksi
-        // lippua": "two" stays a modifier of the noun after it).
-        if (WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || in_list(Sp(E), E.Number_Words))) article = false;
+        // lippua": "two" stays a modifier of the noun after it; so does a
+        // compound numeral, "kaksisataa" two hundred).
+        if (WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || Is_Number_Word_Slot(E, Sp(E)))) article = false;
         if (!E.Pending_Word.empty()) article = false;
         if (WHEN(p > 4 && article && mark(E, p - 4, 4) == "prpp")) article = false;
         if (WHEN(article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5))) {

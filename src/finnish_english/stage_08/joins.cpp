@@ -238,7 +238,9 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         in_list(E.Previous_Pending_Word, E.Preposition_Columns))
         DO(set_C(P - 2, "05"));
     // Rule 171.
-    if (WHEN(all(E.Word_Class == 5, in_list(S(P), E.Number_Words), pending.empty(), G(P) == 0))) {
+    // (A compound numeral, one slot of several number words, counts too:
+    // "kaksisataa metri\xE4" two hundred meters.)
+    if (WHEN(all(E.Word_Class == 5, Is_Number_Word_Slot(E, S(P)), pending.empty(), G(P) == 0))) {
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
