@@ -28,6 +28,29 @@ void absorb(Engine& E, long q) {
     DO(E.set_code_at(q, "88"));
 }
 
+bool Takes_No_Endings(std::string_view word) {
+    // Adverbs, conjunctions and particles that the lexicon gives for English
+    // modifiers and that the rules of the noun group would inflect.
+    static constexpr std::string_view Words =
+        " eniten enemm\xE4n v\xE4hiten v\xE4hemm\xE4n miten kuinka kun kuin ett\xE4 jos sitten nyt jo viel\xE4 "
+        "my\xF6s vain jopa aina joskus usein pian liian hyvin eritt\xE4in melko aivan kovin noin l\xE4hes melkein "
+        "oikeastaan yhdess\xE4 erikseen erill\xE4\xE4n kokonaan yksin\xE4\xE4n paikallaan helposti selv\xE4sti tarkasti "
+        "varmasti vahvasti kovasti ";
+    const Text w = LCase(word);
+    const long n = Len(w);
+    if (n < 2 || InStr(w, " ") > 0) return false;
+    if (in_list(w, Words)) return true;
+    // Adverbs built from other words: -iten (eniten, miten), -villa/-vill\xE4
+    // (saatavilla, n\xE4ht\xE4vill\xE4), -sesti (automaattisesti) and -sti after
+    // two vowels (nopeasti, hitaasti, kevyesti); not the nouns in -sti
+    // after a consonant and one vowel (kontrasti, teksti, turisti).
+    for (std::string_view e : {std::string_view("iten"), std::string_view("villa"), std::string_view("vill\xE4")})
+        if (n > Len(e) + 2 && ends_with(w, e)) return true;
+    const auto vowel = [&](long i) { return std::string_view("aeiouy\xE4\xF6").find(w[static_cast<size_t>(i)]) != std::string_view::npos; };
+    if (n >= 7 && ends_with(w, "sti") && (ends_with(w, "sesti") || (vowel(n - 4) && vowel(n - 5)))) return true;
+    return false;
+}
+
 void build(Engine& E, long kind, long q) { Make_Finnish_Case_Forms(E, kind, E.slot(q)); }
 
 Text form(Engine& E, long q, long row) {
@@ -35,7 +58,12 @@ Text form(Engine& E, long q, long row) {
     return Left(s, Len(s) - E.Case_Form_Cut) + E.Case_Form_Table[row];
 }
 
-void take_form(Engine& E, long q, long row, const Text& ending) { DO(E.slot(q) = form(E, q, row) + ending); }
+void take_form(Engine& E, long q, long row, const Text& ending) {
+    bool plain = false;
+    DO(plain = Takes_No_Endings(E.slot(q)));
+    if (plain) return;
+    DO(E.slot(q) = form(E, q, row) + ending);
+}
 
 void take_form_with_tail(Engine& E, long q, long row, const Text& ending) {
     bool built = false;

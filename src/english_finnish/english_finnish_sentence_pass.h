@@ -53,13 +53,19 @@ void replace_codes(Text& codes, std::string_view from, std::string_view to);
 
 // Slot q is empty and its code "88".
 void absorb(Engine& E, long q);
+// Whether the Finnish word takes no case or number ending: an adverb
+// ("eniten", "miten", "nopeasti", "oikeastaan", "saatavilla", "erill\xE4\xE4n"),
+// a conjunction or a particle ("kun", "sitten"). Such a word keeps its form
+// wherever a rule gives its slot the case of a noun.
+bool Takes_No_Endings(std::string_view word);
 // Builds the forms of slot q (kind Nominal_Word or Verb_Word).
 void build(Engine& E, long kind, long q);
 // Form `row` of slot q: the slot less its last Case_Form_Cut characters and
 // the row; faults when the cut is longer than the slot.
 Text form(Engine& E, long q, long row);
 // Slot q becomes form `row` followed by `ending`; when the form cannot be
-// built the slot keeps its text.
+// built, or the slot holds a word that takes no endings, the slot keeps its
+// text.
 void take_form(Engine& E, long q, long row, const Text& ending = Text());
 // The same followed by Slot_Tail; when the form cannot be built the slot
 // keeps its text and gets Slot_Tail back, so the words split off stay.

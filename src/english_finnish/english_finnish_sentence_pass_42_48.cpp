@@ -99,6 +99,25 @@ bool Ends_In_Kuu_Or_Tai(Engine& E, long q) { return in_list(Right(E.slot(q), 3),
 void Pass_46(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // A cardinal above one before its plural noun, with an adjective
+        // between or none: the numeral stays and the words after it take
+        // the partitive singular ("kaksi komponenttia"), not the partitive
+        // plural of rule 2.
+        if (WHEN(all(in_list(E.code_at(p), " 01 05 "), Cardinal_Word(E.slot(p)), E.code_at(p + 2) == "01",
+                     E.slot(p + 1) == " "))) {
+            long noun = p + 2;
+            if (WHEN(all(E.code_at(p + 4) == "01", E.slot(p + 3) == " ", E.mark_at(p + 4) == "pl"))) noun = p + 4;
+            if (WHEN(E.mark_at(noun) == "pl")) {
+                for (long q = p + 2; q <= noun; q += 2) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, 7);
+                    DO(E.set_code_at(q, "88"));
+                    DO(E.set_mark_at(q, "  "));
+                }
+                DO(E.set_code_at(p, "88"));
+                DO(E.set_mark_at(p, "  "));
+            }
+        }
         // Rule 1. A numeral, an adjective and a plural noun.
         if (WHEN(all(codes_at(E, p, "010501"), E.mark_at(p) == "Nu", E.mark_at(p + 4) == "pl")) &&
             !WHEN(Ends_In_Kuu_Or_Tai(E, p + 2))) {
@@ -295,6 +314,18 @@ void Pass_48(Engine& E) {
             });
             split_first_blank(E, p);
             build(E, Verb_Word, p);
+            // The -ma form is built on the strong grade. The present stem of
+            // the verbs in a vowel and "a" or "\xE4" is in the weak grade
+            // (pienenn\xE4-, ota-, luke-): theirs is the dictionary form less its
+            // last letter (pienent\xE4m\xE4ss\xE4, ottamassa).
+            DO({
+                const Text& verb = E.slot(p);
+                const long n = Len(verb);
+                if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+                    E.Case_Form_Table[1] = Left(verb, n - 1);
+                    E.Case_Form_Cut = n;
+                }
+            });
             DO(E.Case_Form_Table[1] += "m" + vowel + "ss" + vowel);
             take_form_with_tail(E, p, 1);
             DO(E.set_code_at(p, "88"));

@@ -34,9 +34,59 @@ bool Has_Digit_At_Both_Ends(const Text& w) {
     return InStr("0123456789", Left(w, 1)) > 0 && InStr("0123456789", Right(w, 1)) > 0;
 }
 
+// The cardinals, whose stems the endings of the noun tables do not give
+// (kaksi: kahden, kahta; kolme: kolmea, kolmen; tuhat: tuhannen): rows 1 to 9,
+// each written out; every form begins with the word's first letter.
+struct Cardinal_Rows {
+    const char* word;
+    const char* rows[9];
+};
+
+constexpr Cardinal_Rows Cardinals[] = {
+    {"kaksi", {"kahden", "kaksien", "kahdet", "kaksia", "kahde", "kaksi", "kahta", "kahteen", "kaksiin"}},
+    {"kolme", {"kolmen", "kolmien", "kolmet", "kolmia", "kolme", "kolmi", "kolmea", "kolmeen", "kolmiin"}},
+    {"nelj\xE4", {"nelj\xE4n", "neljien", "nelj\xE4t", "nelji\xE4", "nelj\xE4", "nelji", "nelj\xE4\xE4", "nelj\xE4\xE4n", "neljiin"}},
+    {"viisi", {"viiden", "viisien", "viidet", "viisi\xE4", "viide", "viisi", "viitt\xE4", "viiteen", "viisiin"}},
+    {"kuusi", {"kuuden", "kuusien", "kuudet", "kuusia", "kuude", "kuusi", "kuutta", "kuuteen", "kuusiin"}},
+    {"seitsem\xE4n", {"seitsem\xE4n", "seitsemien", "seitsem\xE4t", "seitsemi\xE4", "seitsem\xE4", "seitsemi",
+                      "seitsem\xE4\xE4", "seitsem\xE4\xE4n", "seitsemiin"}},
+    {"kahdeksan", {"kahdeksan", "kahdeksien", "kahdeksat", "kahdeksia", "kahdeksa", "kahdeksi", "kahdeksaa",
+                   "kahdeksaan", "kahdeksiin"}},
+    {"yhdeks\xE4n", {"yhdeks\xE4n", "yhdeksien", "yhdeks\xE4t", "yhdeksi\xE4", "yhdeks\xE4", "yhdeksi", "yhdeks\xE4\xE4",
+                     "yhdeks\xE4\xE4n", "yhdeksiin"}},
+    {"kymmenen", {"kymmenen", "kymmenien", "kymmenet", "kymmeni\xE4", "kymmene", "kymmeni", "kymment\xE4",
+                  "kymmeneen", "kymmeniin"}},
+    {"sata", {"sadan", "satojen", "sadat", "satoja", "sada", "sadoi", "sataa", "sataan", "satoihin"}},
+    {"tuhat", {"tuhannen", "tuhansien", "tuhannet", "tuhansia", "tuhanne", "tuhansi", "tuhatta", "tuhanteen",
+               "tuhansiin"}},
+};
+
+}  // namespace
+
+bool Cardinal_Word(std::string_view word) {
+    const Text lw = LCase(word);
+    for (const Cardinal_Rows& c : Cardinals)
+        if (lw == c.word) return true;
+    return false;
+}
+
+namespace {
+
+bool Cardinal_Forms(Engine& E, const Text& w) {
+    const Text lw = LCase(w);
+    for (const Cardinal_Rows& c : Cardinals) {
+        if (lw != c.word) continue;
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = Mid(c.rows[r], 2, Len(c.rows[r]) - 1);
+        E.Case_Form_Cut = Len(w) - 1;
+        return true;
+    }
+    return false;
+}
+
 // Step 7: the special words up to "uma". True when one answered the word.
 bool First_Special_Words(Engine& E, long kind, const Text& w) {
     const Text lw = LCase(w);
+    if (kind == Nominal_Word && Cardinal_Forms(E, w)) return true;
     const bool k1 = kind == Nominal_Word;
     const bool k2 = kind == Verb_Word;
     if (lw == "min\xE4" || lw == "sin\xE4") {

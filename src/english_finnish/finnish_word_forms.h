@@ -22,6 +22,10 @@ constexpr long Verb_Word = 2;
 // read.
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word);
 
+// Whether `word` is a cardinal from "kaksi" to "tuhat" (any capitals), which
+// the builder inflects from its own rows.
+bool Cardinal_Word(std::string_view word);
+
 // Gives the affix (the caller passes "mainen") the vowel harmony of the word
 // in Output_Slots(slot_index): "mäinen" after a front-vowel word. Rows 1 to 9
 // of Case_Form_Table are the same after the call as before.
