@@ -20,6 +20,9 @@ inline Text tok_or(const Engine& E, long k) { return E.Source_Tokens.Get_Or(k, "
 inline long flag_or(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(k, 0); }
 inline Text mark_or(const Engine& E, long k) { return k >= 1 ? Mid(E.Word_Marks, k, 2) : Text(); }
 
+// The English possessive determiners, as a list for in_list.
+inline constexpr const char* English_Possessives = " my your our their his her its ";
+
 // --- Tests of a text -------------------------------------------------------
 
 // x ends in a digit; an empty x passes ("0123456789" contains Right(x, 1)).

@@ -6,7 +6,7 @@
 namespace kv {
 
 namespace {
-constexpr const char* Possessives[] = {" their ", " his ", " her ", " its "};
+constexpr const char* Third_Person_Possessives[] = {" their ", " his ", " her ", " its "};
 }  // namespace
 
 void Strip_Article(Engine& E, long n) {
@@ -23,7 +23,7 @@ void Fix_Possessive(Engine& E) {
     Text& s = E.slot(E.Output_Index);
     if (!in_list(E.Possessor_Pronoun, " his her its their ")) return;
     const Text wanted = " " + E.Possessor_Pronoun + " ";
-    for (const char* found : Possessives) {
+    for (const char* found : Third_Person_Possessives) {
         if (!shared::contains(s, found)) continue;
         if (wanted != found) s = stage::replace_whole_words(s, found, wanted);
         return;

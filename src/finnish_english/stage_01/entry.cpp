@@ -82,9 +82,8 @@ std::vector<Text> Participle_Verbs(const Text& p) {
     return verbs;
 }
 
-// The genitives of the personal pronouns, and the English possessives.
+// The genitives of the personal pronouns.
 constexpr const char* Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
-constexpr const char* Possessives = " my your our their his her its ";
 
 // Verbs of the weather, which take no subject in Finnish ("sataa": "it is
 // raining"). The English of each form by where the verb stands: a
@@ -290,7 +289,7 @@ Flow Stage_1::First_Rules() {
     // A possessive suffix hides the number of its noun ("lapsensa" is "his
     // child" or "his children"); the third person plural of the verb next to
     // it makes it plural ("heidän lapsensa käyvät", "missä ovat avaimesi").
-    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_list(E.Pending_Word, Possessives) &&
+    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_list(E.Pending_Word, English_Possessives) &&
              (in_list(Right(LCase(word), 2), " ni si ") || in_list(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
         const bool after_genitive = in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns);
         const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
@@ -301,9 +300,9 @@ Flow Stage_1::First_Rules() {
     // person ("minun isäni", "hänen veljensä"): the pronoun is the one
     // possessive, so the suffix places none of its own (no "my my father",
     // no "his the brother").
-    if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
+    if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, English_Possessives) &&
              in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
-             in_list(LCase(prev()), Possessives)))
+             in_list(LCase(prev()), English_Possessives)))
         E.Pending_Word.clear();
     // "joka" and "jotka" after a noun of a person are "who", not "which"
     // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot

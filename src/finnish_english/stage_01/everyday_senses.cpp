@@ -16,8 +16,6 @@ namespace {
 constexpr const char* Partitive_Pronouns =
     " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 sit\xE4 t\xE4t\xE4 tuota niit\xE4 n\xE4it\xE4 noita ";
 
-// The possessives that a noun may bring from its suffix.
-constexpr const char* Possessives = " my your our his her its their ";
 
 // Subjects that are things: "t\xE4m\xE4 maksaa" costs.
 constexpr const char* Thing_Subjects = " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ";
@@ -181,7 +179,7 @@ Flow Stage_1::Everyday_Senses() {
     // "H\xE4n on minua pidempi" is "He is taller than me", "Auto on bussia
     // nopeampi" "The car is faster than the bus".
     if (joined && E.Word_Class == 5 && Right(source, 3) == "mpi" && E.Pending_Word.empty() &&
-        (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, Possessives))) {
+        (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, English_Possessives))) {
         const bool pronoun = in_list(before, Partitive_Pronouns);
         const bool noun = !pronoun && E.code_tail("01") && in_list(Right(before, 1), " a \xE4 ") &&
                           LCase(E.Previous_Headword) != before;
@@ -189,7 +187,7 @@ Flow Stage_1::Everyday_Senses() {
             DO(Strip_Article(E, O - 2));
             Text other = prev();
             const long blank = InStr(other, " ");
-            const bool owned = blank > 0 && in_list(Left(other, blank - 1), Possessives);
+            const bool owned = blank > 0 && in_list(Left(other, blank - 1), English_Possessives);
             if (noun && !owned && Left(other, 1) == LCase(Left(other, 1)))
                 other = (in_list(E.Previous_Pending_Word, " my your our his her their ") ? E.Previous_Pending_Word
                                                                                          : Text("the")) +

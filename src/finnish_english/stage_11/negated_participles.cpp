@@ -11,13 +11,9 @@ namespace kv::stage_11 {
 using shared::contains;
 using word_forms::Replace_Words;
 
-namespace {
-constexpr const char* Possessives = " my your our their his her its ";
-}  // namespace
-
 Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rules 282 and 283: a possessive pronoun, with a held verb or without.
-    if (WHEN(in_list(LCase(S(P)), Possessives))) {
+    if (WHEN(in_list(LCase(S(P)), English_Possessives))) {
         if (all(!E.Held_Verb.empty(), E.Held_Verb != "not")) {
             if (WHEN(all(P > 2, in_list(S(P), " his her its "), LCase(S(P - 2)) == "do"))) DO(S(P - 2) = "does");
         } else {
@@ -26,7 +22,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         return finish("98");
     }
     // Rule 284: a possessive doubled after a possessive pronoun.
-    if (WHEN(all(contains(S(P), " "), right("98"), in_list(shared::first_word(S(P)), Possessives))))
+    if (WHEN(all(contains(S(P), " "), right("98"), in_list(shared::first_word(S(P)), English_Possessives))))
         DO(S(P) = Mid(S(P), InStr(S(P), " ") + 1));
     // Rule 285.
     if (WHEN(all(P > 3, right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&

@@ -20,7 +20,6 @@ void Drop_Indefinite_Article(Rule_Stage& R, long k) {
     DO(if (begins_with(R.S(k), "a ")) R.S(k) = Mid(R.S(k), 3));
     DO(if (begins_with(R.S(k), "an ")) R.S(k) = Mid(R.S(k), 4));
 }
-constexpr const char* Possessives = " my your our their his her its ";
 }  // namespace
 
 Flow Stage_12::Merges_Moves_Perfects() {
@@ -187,7 +186,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
     // Rule 165: "former" as "even".
     if (all(right("05"), E.Word_Class == 5) && WHEN(S(P - 2) == "former")) DO(S(P - 2) = "even");
     // Rule 166: a modifier after a noun with a possessive.
-    if (all(right("01"), E.Word_Class == 5, pending.empty(), in_list(E.Previous_Pending_Word, Possessives)))
+    if (all(right("01"), E.Word_Class == 5, pending.empty(), in_list(E.Previous_Pending_Word, English_Possessives)))
         DO(set_M(P - 2, "xx"));
     // Rule 167: a modifier opening the sentence.
     if (WHEN(all(P == 1, E.Word_Class == 5, G(P) == 0, pending.empty()))) {

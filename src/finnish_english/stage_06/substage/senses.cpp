@@ -16,7 +16,6 @@ namespace {
 // stands alone as a listed personal name.
 constexpr const char* Public_Person = "kekkonen";
 constexpr const char* Public_Persons = " kekkonen niinist\xF6 stubb ";
-constexpr const char* Possessives = " my your our their his her its ";
 
 }  // namespace
 
@@ -59,14 +58,14 @@ Flow Substage_6::Senses_Names_Pronouns() {
         WHEN(O(i - 2) == "was"))
         DO(O(i - 2) = "had");
     // Rule 9.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, Possessives))) &&
+    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, English_Possessives))) &&
         WHEN(in_list(Right(S(j - 2), 5), " aisen \xE4isen "))) {
         // (The flag of the merged slot, which is the current word again.)
         if (merge_back(*this)) DO(G(i) = 0);
     }
     // Rule 10.
     if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, !E.Previous_Pending_Word.empty())) &&
-        WHEN(in_list(E.Previous_Pending_Word, Possessives))) {
+        WHEN(in_list(E.Previous_Pending_Word, English_Possessives))) {
         DO(set_M(i - 2, "  "));
         E.Previous_Pending_Word.clear();
     }
@@ -288,7 +287,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 70.
     {
         const long b = InStr(O(i), " ");
-        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(Possessives, " " + Left(O(i), b)))) {
+        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(English_Possessives, " " + Left(O(i), b)))) {
             DO(pending = Left(O(i), b - 1));
             DO(O(i) = Mid(O(i), b + 1));
             E.Word_Class = 1;
