@@ -116,7 +116,8 @@ def aligned_pairs():
             if (prose(f) and prose(e) and encodable(f) and encodable(e) and not untranslated(f, e)
                     and 0.5 <= len(f) / len(e) <= 2.0):
                 pairs.append((f, e))
-    return pairs
+    # A paragraph repeated on many pages (a note, a caption) counts once.
+    return list(dict.fromkeys(pairs))
 
 
 def ngrams(s, n):
@@ -174,9 +175,14 @@ def main():
                 f.write("\t".join(row) + "\n")
     if args.compare:
         with open(args.compare, encoding="utf-8") as f:
-            old = {s: h for s, _, h in (l.rstrip("\n").split("\t") for l in f)}
-        changed = [(s, old[s], h, r) for s, r, h in zip(sources, refs, hyps) if s in old and old[s] != h]
-        print(f"{len(changed)} of {sum(s in old for s in sources)} outputs changed")
+            old = [l.rstrip("\n").split("\t") for l in f]
+        if [row[0] for row in old] != sources:
+            sys.exit("gimp_chrf: the saved file holds another sample")
+        changed = [(s, o[2], h, r) for s, r, h, o in zip(sources, refs, hyps, old) if o[2] != h]
+        closer = sum(chrf([h], [r]) > chrf([o], [r]) for _, o, h, r in changed)
+        further = sum(chrf([h], [r]) < chrf([o], [r]) for _, o, h, r in changed)
+        print(f"{len(changed)} of {len(sources)} outputs changed: {closer} closer to the reference, "
+              f"{further} further (paragraph chrF2)")
         for s, o, h, r in random.Random(args.seed).sample(changed, min(args.show, len(changed))):
             print(f"{s}\n  old {o}\n  new {h}\n  ref {r}")
     print(f"{args.dir}: chrF2 {chrf(hyps, refs):.1f} over {len(sample)} paragraphs "
