@@ -7,8 +7,10 @@ are as many in both languages is aligned paragraph by paragraph; a pair is
 kept when both sides are prose of 4 to 60 words, of similar length, and the
 Finnish side is not the English text left untranslated. A fixed sample of
 the pairs (the same for a seed, whichever the direction) is translated by
-the harness in one run and scored against the other side: character n-grams
-1 to 6, beta 2, over the whole sample.
+the harness in one run (Windows-1252, paragraphs apart by an empty line) and
+scored against the other side: character n-grams 1 to 6, beta 2, over the
+whole sample. A paragraph's output may depend on the text before it in the
+run, so the sample keeps its order.
 
     tools/corpus/gimp_chrf.py HARNESS DATA_DIR --dir fi-en|en-fi [--limit N] [--seed S]
         [--save FILE] [--compare FILE [--show K]]
