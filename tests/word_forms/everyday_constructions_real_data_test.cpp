@@ -403,6 +403,21 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
     EXPECT_CASES(cases);
 }
 
+// After "have to", "had to" and "would like to" a word that is a noun as
+// well as a verb ("drink", "walk", "rest", "help") is the verb, in the
+// first infinitive, also last in the sentence.
+TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
+    const Case cases[] = {
+        {"He has to drink.", "H\xE4nen t\xE4ytyy juoda."},
+        {"We had to walk.", "Meid\xE4n piti k\xE4vell\xE4."},
+        {"They have to answer.", "Heid\xE4n t\xE4ytyy vastata."},
+        {"We would like to rest.", "Haluaisimme lev\xE4t\xE4."},
+        {"I would like to help.", "Haluaisin auttaa."},
+        {"I would like to cook.", "Haluaisin keitt\xE4\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // After a form of "be" (also with a degree word between) an adjective that
 // has a noun sense as well is the adjective, in the nominative, also one in
 // -va or -v\xE4; between an article and its noun it is the adjective too.
