@@ -628,5 +628,20 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
     EXPECT_CASES(cases);
 }
 
+// A word in -s after a singular subject that opens the sentence (a noun
+// with its determiner, or "she") is that subject's verb, last in the
+// sentence or before a preposition, also when the word is a noun as well
+// ("barks", "flows"); the subject stays in the nominative.
+TEST_F(Everyday_Constructions, AVerbInSAfterASingularSubject) {
+    const Case cases[] = {
+        {"The dog barks.", "Koira haukkuu."},
+        {"The cat sleeps.", "Kissa nukkuu."},
+        {"She sleeps.", "H\xE4n nukkuu."},
+        {"The water flows into the lake.", "Vesi virtaa j\xE4rveen."},
+        {"The bird flies over the house.", "Lintu lent\xE4\xE4 talon yli."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv
