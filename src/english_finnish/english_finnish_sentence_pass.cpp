@@ -332,6 +332,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Plural_Subject_Of_Olla_Rule(E);
     Copula_Person_Rule(E);
     Copula_Question_Rule(E);
+    Question_Phrase_Verb_Rule(E);
+    Where_Of_Motion_Rule(E);
     Negative_Subject_Rule(E);
     Plural_Predicate_Rule(E);
     Pass_5(E);

@@ -30,6 +30,9 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
 bool Surface_Noun(const Text& noun);
 
 namespace sentence_pass {
+// A verb of motion, in its dictionary form or with its person ending ("menn\xE4",
+// "tulevat", "l\xE4hdet").
+bool Motion_Verb(const Text& verb);
 
 // The code pattern `codes` stands at p (shorter near the end: no match).
 inline bool codes_at(const Engine& E, long p, std::string_view codes) {
@@ -163,6 +166,11 @@ void Copula_Person_Rule(Engine& E);
 // A yes/no question that opens with a form of "be": "olla" in the person
 // and tense of the subject with "ko" ("Oletko", "Ovatko he", "Oliko").
 void Copula_Question_Rule(Engine& E);
+// A question phrase ending in the copula before an -ing verb: the verb in
+// the present, in the copula's person.
+void Question_Phrase_Verb_Rule(Engine& E);
+// "where" before a verb of motion is "minne".
+void Where_Of_Motion_Rule(Engine& E);
 // An adverb between a subject pronoun and its verb follows the verb.
 void Adverb_After_Verb_Rule(Engine& E);
 // "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the

@@ -685,6 +685,84 @@ void Copula_Question_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The copula that a question phrase of the look-up ends in ("where are you"
+// miss\xE4 olet) and the ending its person gives a verb in the present.
+struct Phrase_Person {
+    const char* copula;
+    const char* ending;  // empty: the third person
+    bool plural;
+};
+constexpr Phrase_Person Phrase_Persons[] = {
+    {"olen", "n", false},    {"olet", "t", false},     {"olemme", "mme", false},
+    {"olette", "tte", false}, {"on", "", false},       {"ovat", "", true},
+};
+
+}  // namespace
+
+void Question_Phrase_Verb_Rule(Engine& E) {
+    // A question phrase that ends in the copula with its person ("where are
+    // you" miss\xE4 olet) before an -ing verb ("Where are you going?") is
+    // the question word and the verb in the present, in that person
+    // ("Miss\xE4 menet?"): the Finnish present is the progressive.
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    if (!WHEN(all(in_list(E.code_at(1), " 08 88 "), E.code_at(3) == "03", E.slot(2) == " "))) return;
+    Text phrase;
+    DO(phrase = E.slot(1));
+    const long blank = InStrRev(phrase, " ");
+    if (blank == 0) return;
+    const Text copula = LCase(Mid(phrase, blank + 1));
+    for (const Phrase_Person& row : Phrase_Persons) {
+        if (copula != row.copula) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, 3);
+        build(E, Verb_Word, 3);
+        bool built = false;
+        if (*row.ending != 0) {
+            DO(E.slot(3) = Person_Stem(E.slot(3), form(E, 3, 1)) + row.ending + E.Slot_Tail; built = true);
+        } else if (row.plural) {
+            Text stem;
+            DO(stem = form(E, 3, 1));
+            Text ending = "vat";
+            Front_Vowel_Ending(stem, ending);
+            if (!stem.empty()) DO(E.slot(3) = stem + ending + E.Slot_Tail; built = true);
+        } else {
+            DO(E.slot(3) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            split_first_blank(E, 3);
+            take_third_person(E, 3);
+            built = true;
+        }
+        if (!built) DO(E.slot(3) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.slot(1) = Left(phrase, blank - 1));
+        DO(E.set_code_at(3, "88"));
+        DO(E.set_mark_at(3, "  "));
+        return;
+    }
+}
+
+void Where_Of_Motion_Rule(Engine& E) {
+    // "where" with a verb of motion asks for the goal: "minne" ("Where are
+    // you going?" Minne menet?, "Where did she go?"); with "from" it is
+    // the source, left to the preposition.
+    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.token(1)) == "where", LCase(E.slot(1)) == "miss\xE4")))
+        return;
+    for (long k = 3; k <= E.Source_Count; k += 2)
+        if (WHEN(LCase(E.token(k)) == "from")) return;
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(in_list(E.code_at(p), " 03 88 "))) continue;
+        if (!WHEN(all(E.code_at(p) == "03", Motion_Verb(LCase(E.slot(p)))))) {
+            if (!WHEN(all(E.code_at(p) == "88", E.mark_at(p) == "  ", Motion_Verb(LCase(E.slot(p))), p == 3)))
+                continue;
+        }
+        DO(E.slot(1) = E.slot(1) == "Miss\xE4" ? "Minne" : "minne");
+        return;
+    }
+}
+
 void Adverb_After_Verb_Rule(Engine& E) {
     // An adverb between a subject pronoun and its verb ("We also built a
     // house") follows the verb in Finnish, which then takes the person of

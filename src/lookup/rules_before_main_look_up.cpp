@@ -267,7 +267,21 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
     // "Were they sleeping?"); not "going to", the intention.
     const bool going_to = E.Current_Word == "going" && has_word(E) && WHEN(LCase(tok(E, 2)) == "to");
-    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Source_Index == 5, E.code_tail("29"), !going_to)) {
+    // After a question word too ("Where are you going?", "What is she
+    // doing?"), where "where are you" may be one phrase of the look-up.
+    bool after_question_word = false;
+    if (all(english_source(E), E.Source_Index == 7, Right(E.Current_Word, 3) == "ing")) {
+        if (WHEN(in_list(LCase(tok(E, -6)), " where what when why how who "))) {
+            if (E.code_tail("29")) {
+                after_question_word = WHEN(in_list(LCase(tok(E, -2)), " i you he she it we they "));
+            } else if (E.code_tail("08")) {
+                const Text phrase = LCase(out_before(E));
+                after_question_word = in_list(Mid(phrase, InStrRev(phrase, " ") + 1), " olen olet on olemme olette ovat ");
+            }
+        }
+    }
+    if (all(english_source(E), Right(E.Current_Word, 3) == "ing",
+            any(all(E.Source_Index == 5, E.code_tail("29")), after_question_word), !going_to)) {
         if (WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(tok(E, -4)), " is are am was were ")))) {
             E.Noun_Sense_Request = 0;
             E.Verb_Sense_Request = 0;

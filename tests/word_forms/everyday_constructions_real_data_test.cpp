@@ -643,5 +643,24 @@ TEST_F(Everyday_Constructions, AVerbInSAfterASingularSubject) {
     EXPECT_CASES(cases);
 }
 
+// The progressive in a question is the Finnish present: after a question
+// word (also one the look-up gives with the copula, "where are you"), the
+// verb in the subject's person; "where" before a verb of motion asks
+// "minne". A third-person pronoun, whose person the ending does not show,
+// follows the verb of a yes/no question.
+TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
+    const Case cases[] = {
+        {"Where are you sleeping?", "Miss\xE4 nukut?"},
+        {"Where is she going?", "Minne h\xE4n menee?"},
+        {"Where did they go?", "Minne he meniv\xE4t?"},
+        {"Why are you crying?", "Miksi itket?"},
+        {"Where is the station?", "Miss\xE4 on asema?"},
+        {"Is she cooking?", "Keitt\xE4\xE4k\xF6 h\xE4n?"},
+        {"Are they swimming?", "Uivatko he?"},
+        {"Is it raining?", "Sataako?"},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv
