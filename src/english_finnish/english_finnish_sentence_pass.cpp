@@ -424,6 +424,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_48(E);
     Negated_Object_Pronoun_Rule(E);
     Question_Choice_With_Vai(E);
+    Passive_Subject_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

@@ -171,6 +171,8 @@ void Copula_Question_Rule(Engine& E);
 void Question_Phrase_Verb_Rule(Engine& E);
 // "where" before a verb of motion is "minne".
 void Where_Of_Motion_Rule(Engine& E);
+// A bare mass noun or language as the subject of a passive: the partitive.
+void Passive_Subject_Rule(Engine& E);
 // An adverb between a subject pronoun and its verb follows the verb.
 void Adverb_After_Verb_Rule(Engine& E);
 // "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the

@@ -259,6 +259,27 @@ void Pass_47(Engine& E) {
     }
 }
 
+void Passive_Subject_Rule(Engine& E) {
+    // The English subject of a passive is the Finnish passive's object: a
+    // mass noun or a language without a determiner is partial ("Suomea
+    // puhutaan t\xE4\xE4ll\xE4", "Leip\xE4\xE4 myyd\xE4\xE4n"); with one it is
+    // whole and stays ("Talo rakennettiin").
+    // The copula's slot is emptied when the passive is made: the verb is
+    // the first word after the subject.
+    if (!WHEN(all(E.Source_Count >= 5, in_list(LCase(E.token(3)), " is are was were "), E.slot(2) == " "))) return;
+    Text verb;
+    const long end = pass_end(E);
+    for (long q = 3; q <= end && verb.empty(); q += 2) DO(verb = LCase(Trim(E.slot(q))));
+    verb = Left(verb, InStr(verb + " ", " ") - 1);
+    if (!in_list(Right(verb, 4), " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n naan n\xE4\xE4n raan r\xE4\xE4n ") &&
+        !ends_with(verb, "tiin"))
+        return;
+    if (!WHEN(all(InStr(E.slot(1), " ") == 0, Bare_Mass_Noun(E, 1)))) return;
+    build(E, Nominal_Word, 1);
+    take_form(E, 1, 7);
+    DO(E.set_code_at(1, "88"));
+}
+
 void Own_Possessor_Rule(Engine& E) {
     // A possessive pronoun of the subject's own person is left out before
     // the noun with its suffix, which tells the person ("I washed my hands"

@@ -150,6 +150,42 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     return Next::Go_On;
 }
 
+// Participles that after "be" name a state rather than a passive ("he is
+// gone", "the window is broken", "I am lost", "it is known as"), and "been"
+// of the perfect.
+constexpr const char* Stative_Participles =
+    " been born gone done lost left drunk broken frozen hidden worn shut got gotten fed known ";
+
+// An irregular participle after a form of "be" is the passive of its verb
+// ("Finnish is spoken", "The house was built"), as the form analysis makes
+// it of a participle the dictionary has no entry for ("is sold"), before
+// an entry of the form itself can take it ("spoken" puhe).
+Next Passive_After_Be(Engine& E) {
+    if (!all(E.Output_Index > 1, E.code_tail("95"), E.Source_Index > 2)) return Next::Go_On;
+    if (!WHEN(all(in_list(LCase(tok(E, -2)), " is are was were "),
+                  in_list(LCase(out_before(E)), " on ovat oli olivat is are was were ")))) return Next::Go_On;
+    const Text word = E.Current_Word;
+    if (in_list(word, Stative_Participles)) return Next::Go_On;
+    long irregular = 0;
+    const long code_before = E.Verb_Form_Code;
+    Find_Irregular_Verb(E, irregular);
+    const Text base = E.Current_Word;
+    const long code = E.Verb_Form_Code;
+    E.Current_Word = word;
+    E.Verb_Form_Code = code_before;
+    if (any(irregular == 0, base == word)) return Next::Go_On;
+    Verb_Request(E);
+    E.Current_Word = base;
+    if (Look_Only(E, 3, 0)) {
+        E.Verb_Form_Code = code;
+        E.Headword = Trim(E.Headword);
+        return Next::Found_Tail;
+    }
+    E.Current_Word = word;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
 }  // namespace
 
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
@@ -303,6 +339,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     if (english_source(E)) {
         Next next = Next::Go_On;
         DO(next = Past_After_Subject(E, S));
+        if (next != Next::Go_On) return next;
+        DO(next = Passive_After_Be(E));
         if (next != Next::Go_On) return next;
     }
     // The irregular past of a verb right after its subject (a pronoun, a

@@ -662,5 +662,22 @@ TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
     EXPECT_CASES(cases);
 }
 
+// "be" and a past participle is the Finnish passive, also of a participle
+// the dictionary holds as a word of its own ("written", "stolen"); its
+// subject is the passive's object, partial when it is a bare mass noun or
+// a language. A participle that names a state stays the predicate.
+TEST_F(Everyday_Constructions, ThePassiveWithBe) {
+    const Case cases[] = {
+        {"The letter was written yesterday.", "Kirje kirjoitettiin eilen."},
+        {"The car was stolen.", "Auto varastettiin."},
+        {"The song was sung.", "Laulu laulettiin."},
+        {"English is spoken everywhere.", "Englantia puhutaan kaikkialla."},
+        {"Milk is sold here.", "Maitoa myyd\xE4\xE4n t\xE4\xE4ll\xE4."},
+        {"The window was broken.", "Ikkuna oli rikki."},
+        {"He was born in Oulu.", "H\xE4n on syntynyt Oulussa."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv
