@@ -136,6 +136,9 @@ Text Past_Person_Stem(const Text& verb, const Text& stem);
 Text Possessive_Stem(Engine& E, long q);
 
 // The passes and the rules that stand between them, in their order.
+// "before" or "after" with an -ing verb: the verbal noun in -minen,
+// partitive after "ennen", genitive before "j\xE4lkeen".
+void Action_Before_After_Rule(Engine& E);
 void Rule_Before_Pass_1(Engine& E);
 // A noun with "of" and a possessive pronoun standing alone ("a friend of
 // mine"): the pronoun's genitive before the noun, which then takes the

@@ -2,6 +2,8 @@
 // do/did questions, the perfect after possession, the adessive possessor of
 // have and had, temporal -essa forms, and the agreement and genitives of
 // short noun groups.
+#include <vector>
+
 #include "english_finnish/english_finnish_sentence_pass.h"
 
 namespace kv::sentence_pass {
@@ -760,6 +762,91 @@ void Where_Of_Motion_Rule(Engine& E) {
         }
         DO(E.slot(1) = E.slot(1) == "Miss\xE4" ? "Minne" : "minne");
         return;
+    }
+}
+
+void Action_Before_After_Rule(Engine& E) {
+    // "before" or "after" and an -ing verb (the look-up gives the verb) is
+    // the verbal noun in -minen: after "ennen" in the partitive ("ennen
+    // l\xE4htemist\xE4"), before "j\xE4lkeen" in the genitive ("sy\xF6misen
+    // j\xE4lkeen"); the verb's object goes before it in the genitive ("ennen
+    // ohjelman sulkemista", "kirjan lukemisen j\xE4lkeen").
+    bool english = false;
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+        if (WHEN(all(in_list(LCase(E.token(i)), " before after "), ends_with(LCase(E.token(i + 2)), "ing"))))
+            english = true;
+    }
+    if (!english) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (!in_list(word, " ennen j\xE4lkeen ")) continue;
+        if (!WHEN(all(in_list(E.code_at(p), " 08 61 88 90 "), E.code_at(p + 2) == "03", E.slot(p + 1) == " ")))
+            continue;
+        const bool before = word == "ennen";
+        const long v = p + 2;
+        E.Slot_Tail.clear();
+        split_first_blank(E, v);
+        Text verb;
+        DO(verb = E.slot(v));
+        Text vowel = Right(verb, 1);
+        if (vowel != "a" && vowel != "\xE4") {
+            vowel = "a";
+            Front_Vowel_Ending(verb, vowel);
+        }
+        // The stem of the -ma forms: the strong grade, for the verbs in a
+        // vowel and "a" or "\xE4" the dictionary form less its last letter.
+        Text stem;
+        const long n = Len(verb);
+        if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+            stem = Left(verb, n - 1);
+        } else {
+            build(E, Verb_Word, v);
+            DO(stem = form(E, v, 1));
+        }
+        if (stem.empty()) {
+            DO(E.slot(v) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        const Text noun = stem + (before ? "mist" + vowel : Text("misen")) + E.Slot_Tail;
+        E.Slot_Tail.clear();
+        // The object's group: its modifiers and nouns up to the head noun;
+        // the modifiers and the head take the genitive.
+        std::vector<Text> group;
+        long head = v;
+        for (long q = v + 2; q <= end; q += 2) {
+            if (!WHEN(all(in_list(E.code_at(q), " 01 05 "), E.slot(q - 1) == " "))) break;
+            head = q;
+            if (WHEN(E.code_at(q) == "01")) {
+                if (q + 2 > end || !WHEN(all(E.code_at(q + 2) == "01", E.slot(q + 1) == " "))) break;
+            }
+        }
+        if (head > v && !WHEN(E.code_at(head) == "01")) head = v;
+        for (long q = v + 2; q <= head; q += 2) {
+            if (WHEN(any(E.code_at(q) == "05", q == head))) {
+                const bool plural = WHEN(E.mark_at(head) == "pl");
+                build(E, Nominal_Word, q);
+                take_form(E, q, plural ? 2 : 1);
+            }
+            Text word_q;
+            DO(word_q = E.slot(q));
+            group.push_back(word_q);
+        }
+        // The order: "ennen", the group, the noun; or the group, the noun,
+        // "j\xE4lkeen".
+        std::vector<Text> order;
+        if (before) order.push_back("ennen");
+        for (const Text& w : group) order.push_back(w);
+        order.push_back(noun);
+        if (!before) order.push_back("j\xE4lkeen");
+        for (size_t k = 0; k < order.size(); ++k) {
+            const long q = p + 2 * static_cast<long>(k);
+            DO(E.slot(q) = order[k]);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
     }
 }
 

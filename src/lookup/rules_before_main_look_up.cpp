@@ -299,6 +299,18 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             }
         }
     }
+    // An -ing form after "before" or "after" is the verb's action ("before
+    // closing the program"), which the sentence pass makes the verbal noun
+    // in -minen, before the dictionary's own -ing nouns take it ("eating"
+    // ruoka).
+    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Source_Index > 2, E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(tok(E, -2)), " before after "))) {
+            E.Noun_Sense_Request = 0;
+            Verb_Request(E);
+            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) return Next::Ends;
+            E.Verb_Sense_Request = 0;
+        }
+    }
     // In a question that opens with a form of "be", an -ing form after the
     // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
     // "Were they sleeping?"); not "going to", the intention.

@@ -6,8 +6,10 @@
 // questions, "going to",
 // prepositions of place, "home" and expressions of time, predicate and
 // attributive adjectives, languages, "here" and "there" of direction,
-// everyday senses and phrases, the simple past, questions with "be", and
-// "nobody" and "nothing" as subjects.
+// everyday senses and phrases, the simple past, questions with "be",
+// "nobody" and "nothing" as subjects, the infinitive after necessity and
+// wishes, verbs in -s after a singular subject, progressive questions, the
+// passive with "be", and "before" and "after" with an -ing verb.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -675,6 +677,23 @@ TEST_F(Everyday_Constructions, ThePassiveWithBe) {
         {"Milk is sold here.", "Maitoa myyd\xE4\xE4n t\xE4\xE4ll\xE4."},
         {"The window was broken.", "Ikkuna oli rikki."},
         {"He was born in Oulu.", "H\xE4n on syntynyt Oulussa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "before" and "after" with an -ing verb: the verbal noun in -minen, in
+// the partitive after "ennen" and in the genitive before "j\xE4lkeen", also
+// where the dictionary has a noun for the -ing form ("eating" ruoka); the
+// verb's object (with its modifiers) goes before it in the genitive.
+TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
+    const Case cases[] = {
+        {"Close the door before leaving.", "Sulje ovi ennen l\xE4htemist\xE4."},
+        {"Wash your hands before eating.", "Pese sinun k\xE4tesi ennen sy\xF6mist\xE4."},
+        {"Think before speaking.", "Ajattele ennen puhumista."},
+        {"Read the text before signing the new contract.",
+         "Lue teksti ennen uuden sopimuksen allekirjoittamista."},
+        {"Brush your teeth after eating.", "Harjaa sinun teesi sy\xF6misen j\xE4lkeen."},
+        {"After reading the book, I slept.", "Kirjan lukemisen j\xE4lkeen, nukuin."},
     };
     EXPECT_CASES(cases);
 }
