@@ -765,6 +765,16 @@ void Where_Of_Motion_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The genitive of the object pronouns of things; a personal pronoun's
+// genitive would need the possessive suffix on the verbal noun.
+constexpr Text_Pair Pronoun_Genitives[] = {
+    {"se", "sen"}, {"it", "sen"}, {"ne", "niiden"}, {"them", "niiden"},
+};
+
+}  // namespace
+
 void Action_Before_After_Rule(Engine& E) {
     // "before" or "after" and an -ing verb (the look-up gives the verb) is
     // the verbal noun in -minen: after "ennen" in the partitive ("ennen
@@ -824,8 +834,19 @@ void Action_Before_After_Rule(Engine& E) {
             }
         }
         if (head > v && !WHEN(E.code_at(head) == "01")) head = v;
+        // An object pronoun takes its genitive ("ennen sen tallentamista").
+        if (head == v && v + 2 <= end && WHEN(E.slot(v + 1) == " ")) {
+            Text pronoun;
+            DO(pronoun = LCase(E.slot(v + 2)));
+            for (const Text_Pair& row : Pronoun_Genitives) {
+                if (pronoun != row.from) continue;
+                DO(E.slot(v + 2) = row.to);
+                head = v + 2;
+                break;
+            }
+        }
         for (long q = v + 2; q <= head; q += 2) {
-            if (WHEN(any(E.code_at(q) == "05", q == head))) {
+            if (WHEN(all(in_list(E.code_at(q), " 01 05 "), any(E.code_at(q) == "05", q == head)))) {
                 const bool plural = WHEN(E.mark_at(head) == "pl");
                 build(E, Nominal_Word, q);
                 take_form(E, q, plural ? 2 : 1);

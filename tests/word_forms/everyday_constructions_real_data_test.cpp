@@ -684,7 +684,8 @@ TEST_F(Everyday_Constructions, ThePassiveWithBe) {
 // "before" and "after" with an -ing verb: the verbal noun in -minen, in
 // the partitive after "ennen" and in the genitive before "j\xE4lkeen", also
 // where the dictionary has a noun for the -ing form ("eating" ruoka); the
-// verb's object (with its modifiers) goes before it in the genitive.
+// verb's object (with its modifiers, or "it") goes before it in the
+// genitive.
 TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
     const Case cases[] = {
         {"Close the door before leaving.", "Sulje ovi ennen l\xE4htemist\xE4."},
@@ -692,6 +693,7 @@ TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
         {"Think before speaking.", "Ajattele ennen puhumista."},
         {"Read the text before signing the new contract.",
          "Lue teksti ennen uuden sopimuksen allekirjoittamista."},
+        {"Check the letter before sending it.", "Tarkista kirje ennen sen l\xE4hett\xE4mist\xE4."},
         {"Brush your teeth after eating.", "Harjaa sinun teesi sy\xF6misen j\xE4lkeen."},
         {"After reading the book, I slept.", "Kirjan lukemisen j\xE4lkeen, nukuin."},
     };
