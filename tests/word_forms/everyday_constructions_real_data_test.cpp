@@ -416,6 +416,9 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
         {"We would like to rest.", "Haluaisimme lev\xE4t\xE4."},
         {"I would like to help.", "Haluaisin auttaa."},
         {"I would like to cook.", "Haluaisin keitt\xE4\xE4."},
+        // "they" of a phrase keeps its Finnish "he".
+        {"They would like to swim.", "He haluaisivat uida."},
+        {"They could not come.", "He eiv\xE4t voineet tulla."},
     };
     EXPECT_CASES(cases);
 }
