@@ -316,6 +316,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
 
     Action_Before_After_Rule(E);
+    Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);
     Of_Mine_Rule(E);
     Thanks_For_Rule(E);

@@ -139,6 +139,9 @@ Text Possessive_Stem(Engine& E, long q);
 // "before" or "after" with an -ing verb: the verbal noun in -minen,
 // partitive after "ennen", genitive before "j\xE4lkeen".
 void Action_Before_After_Rule(Engine& E);
+// A thing that opens the sentence and a present verb with no object: the
+// verb's intransitive ("The door opens" Ovi aukeaa).
+void Intransitive_Present_Rule(Engine& E);
 void Rule_Before_Pass_1(Engine& E);
 // A noun with "of" and a possessive pronoun standing alone ("a friend of
 // mine"): the pronoun's genitive before the noun, which then takes the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "english_finnish/english_finnish_sentence_pass.h"
+#include "english_finnish/intransitive_verbs.h"
 
 namespace kv::sentence_pass {
 
@@ -868,6 +869,27 @@ void Action_Before_After_Rule(Engine& E) {
             DO(E.set_code_at(q, "88"));
             DO(E.set_mark_at(q, "  "));
         }
+    }
+}
+
+void Intransitive_Present_Rule(Engine& E) {
+    // The subject does the verb to itself when no object follows: a noun
+    // after its determiner, opening the sentence, and a present in -s.
+    if (!WHEN(all(E.Source_Count >= 5, codes_at(E, 1, "0103"), E.slot(2) == " "))) return;
+    if (!WHEN(all(in_list(LCase(E.token(1)), " the a an my your his her our its their this that "),
+                  ends_with(LCase(E.token(5)), "s"))))
+        return;
+    const long end = pass_end(E);
+    // An adverb in -ly may follow ("opens slowly").
+    const bool adverb = E.Source_Count >= 7 && WHEN(all(E.code_at(5) == "05", ends_with(LCase(E.token(7)), "ly")));
+    if (!(end <= 3 || adverb || WHEN(any(E.slot(4) != " ", !in_list(E.code_at(5), " 01 02 05 09 29 88 98 ")))))
+        return;
+    Text verb;
+    DO(verb = LCase(E.slot(3)));
+    for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
+        if (verb != pair.transitive) continue;
+        DO(E.slot(3) = pair.intransitive);
+        return;
     }
 }
 

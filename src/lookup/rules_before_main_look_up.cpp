@@ -2,6 +2,7 @@
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
 #include "english_finnish/english_source_analysis.h"
+#include "english_finnish/intransitive_verbs.h"
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
@@ -41,18 +42,6 @@ constexpr const char* Object_Openers =
     " a an the this that these those my your his her its our their some any all every no me him us them it you "
     " nothing nobody something somebody someone anything everything everybody everyone ";
 constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
-
-// Verbs that a thing as the subject, with no object, does to itself: the
-// Finnish intransitive ("The door closed" Ovi sulkeutui, "The window broke"
-// Ikkuna rikkoutui).
-struct Verb_Pair {
-    const char* transitive;
-    const char* intransitive;
-};
-constexpr Verb_Pair Intransitive_Verbs[] = {
-    {"sulkea", "sulkeutua"}, {"avata", "aueta"},       {"rikkoa", "rikkoutua"},
-    {"muuttaa", "muuttua"},  {"t\xE4ytt\xE4\xE4", "t\xE4ytty\xE4"},
-};
 
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
@@ -137,7 +126,7 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     if (found) {
         E.Verb_Form_Code = perfect ? 2 : 1;
         if (all(follower == 2, in_list(E.code_at(Len(E.Class_Codes) - 1), " 01 "))) {
-            for (const Verb_Pair& pair : Intransitive_Verbs) {
+            for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
                 if (LCase(out_before(E, 0)) != pair.transitive) continue;
                 DO(out_before(E, 0) = pair.intransitive);
                 break;

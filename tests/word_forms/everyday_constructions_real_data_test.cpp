@@ -644,6 +644,11 @@ TEST_F(Everyday_Constructions, AVerbInSAfterASingularSubject) {
         {"She sleeps.", "H\xE4n nukkuu."},
         {"The water flows into the lake.", "Vesi virtaa j\xE4rveen."},
         {"The bird flies over the house.", "Lintu lent\xE4\xE4 talon yli."},
+        // With no object a thing does the verb to itself: the intransitive.
+        {"The glass breaks.", "Lasi rikkoutuu."},
+        {"The door opens slowly.", "Ovi aukenee hitaasti."},
+        {"The boy breaks the window.", "Poika rikkoo ikkunan."},
+        {"The girl changes her clothes.", "Tytt\xF6 muuttaa h\xE4nen vaatteensa."},
     };
     EXPECT_CASES(cases);
 }
