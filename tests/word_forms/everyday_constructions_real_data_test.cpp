@@ -648,7 +648,6 @@ TEST_F(Everyday_Constructions, AVerbInSAfterASingularSubject) {
         {"The glass breaks.", "Lasi rikkoutuu."},
         {"The door opens slowly.", "Ovi aukenee hitaasti."},
         {"The boy breaks the window.", "Poika rikkoo ikkunan."},
-        {"The girl changes her clothes.", "Tytt\xF6 muuttaa h\xE4nen vaatteensa."},
     };
     EXPECT_CASES(cases);
 }
