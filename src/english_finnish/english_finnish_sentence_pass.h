@@ -129,6 +129,10 @@ void take_third_person(Engine& E, long q);
 Text Person_Stem(const Text& verb, const Text& stem);
 // The past stem before the first and second persons, in the weak grade.
 Text Past_Person_Stem(const Text& verb, const Text& stem);
+// The stem of the -ma and -minen forms of the verb in slot v (its dictionary
+// form, the other words split off), in the strong grade ("sulke", "l\xE4hte",
+// "sy\xF6"), and the vowel of its endings; empty when no stem is found.
+Text Ma_Form_Stem(Engine& E, long v, Text& vowel);
 // The stem of slot q's noun, its forms built, before a possessive suffix in
 // the nominative: the strong grade, the illative less its ending ("laukku",
 // "k\xE4te", "huonee", "maa"); empty for a noun used in the plural only or

@@ -766,6 +766,28 @@ void Where_Of_Motion_Rule(Engine& E) {
     }
 }
 
+Text Ma_Form_Stem(Engine& E, long v, Text& vowel) {
+    Text verb;
+    DO(verb = E.slot(v));
+    vowel = Right(verb, 1);
+    if (vowel != "a" && vowel != "\xE4") {
+        vowel = "a";
+        Front_Vowel_Ending(verb, vowel);
+    }
+    // The strong grade: for the verbs in a vowel and "a" or "\xE4" the
+    // dictionary form less its last letter (otta-, luke-), for the others
+    // the present stem (tule-, juokse-, sy\xF6-).
+    Text stem;
+    const long n = Len(verb);
+    if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+        stem = Left(verb, n - 1);
+    } else if (n > 0) {
+        build(E, Verb_Word, v);
+        DO(stem = form(E, v, 1));
+    }
+    return stem;
+}
+
 namespace {
 
 // The genitive of the object pronouns of things; a personal pronoun's
@@ -799,23 +821,8 @@ void Action_Before_After_Rule(Engine& E) {
         const long v = p + 2;
         E.Slot_Tail.clear();
         split_first_blank(E, v);
-        Text verb;
-        DO(verb = E.slot(v));
-        Text vowel = Right(verb, 1);
-        if (vowel != "a" && vowel != "\xE4") {
-            vowel = "a";
-            Front_Vowel_Ending(verb, vowel);
-        }
-        // The stem of the -ma forms: the strong grade, for the verbs in a
-        // vowel and "a" or "\xE4" the dictionary form less its last letter.
-        Text stem;
-        const long n = Len(verb);
-        if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
-            stem = Left(verb, n - 1);
-        } else {
-            build(E, Verb_Word, v);
-            DO(stem = form(E, v, 1));
-        }
+        Text vowel;
+        const Text stem = Ma_Form_Stem(E, v, vowel);
         if (stem.empty()) {
             DO(E.slot(v) += E.Slot_Tail);
             E.Slot_Tail.clear();

@@ -27,15 +27,21 @@ namespace {
 // p\xE4\xE4tti, unohdin, muista, tarvitsee).
 constexpr const char* First_Infinitive_Verbs[] = {
     "halu", "aio", "aiko", "yrit", "tahdo", "tahto", "alka", "alko", "p\xE4\xE4t", "unoh", "muist", "tarvi",
+    "rakast", "viha",
 };
 
-// The last word before slot p, lower-cased, is a form of such a verb.
-bool After_First_Infinitive_Verb(Engine& E, long p) {
+// The forms of "pit\xE4\xE4" (like), whose complement is the elative of the
+// verbal noun ("pid\xE4n uimisesta").
+constexpr const char* Liking_Verb_Stems[] = {"pid\xE4", "pit\xE4", "piti", "pid"};
+
+// The last word before slot p, lower-cased, is a form of one of the verbs.
+template <size_t N>
+bool After_Verb_Of(Engine& E, long p, const char* const (&stems)[N]) {
     for (long q = p - 2; q >= 1; q -= 2) {
         const Text slot = LCase(Trim(E.slot(q)));
         if (slot.empty()) continue;
         const Text last = Mid(slot, InStrRev(slot, " ") + 1);
-        for (const char* stem : First_Infinitive_Verbs)
+        for (const char* stem : stems)
             if (Left(last, Len(stem)) == stem) return true;
         return false;
     }
@@ -49,11 +55,22 @@ void Pass_43(Engine& E) {
     for (long p = 1; p <= end; p += 2) {
         // "to" and an unmarked verb: the illative of the third infinitive;
         // after a verb that takes the first infinitive ("haluan oppia",
-        // "aion ostaa") the verb keeps its dictionary form.
+        // "aion ostaa") the verb keeps its dictionary form; after "pit\xE4\xE4"
+        // it is the elative of the verbal noun ("pid\xE4n uimisesta").
         if (WHEN(all(codes_at(E, p, "9003"), E.slot(p) == "to", E.mark_at(p + 2) == "  "))) {
             bool first = false;
-            DO(first = After_First_Infinitive_Verb(E, p));
-            if (!first) {
+            bool liking = false;
+            DO(first = After_Verb_Of(E, p, First_Infinitive_Verbs));
+            DO(liking = After_Verb_Of(E, p, Liking_Verb_Stems));
+            if (liking) {
+                E.Slot_Tail.clear();
+                split_first_blank(E, p + 2);
+                Text vowel;
+                const Text stem = Ma_Form_Stem(E, p + 2, vowel);
+                if (!stem.empty()) DO(E.slot(p + 2) = stem + "misest" + vowel + E.Slot_Tail);
+                else DO(E.slot(p + 2) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+            } else if (!first) {
                 E.Slot_Tail.clear();
                 split_first_blank(E, p + 2);
                 build(E, Verb_Word, p + 2);

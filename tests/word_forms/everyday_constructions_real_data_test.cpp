@@ -257,6 +257,12 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
         {"She was going to leave.", "H\xE4n aikoi l\xE4hte\xE4."},
         {"We want to swim.", "Haluamme uida."},
         {"I tried to sleep.", "Yritin nukkua."},
+        // "love" and "hate" take the first infinitive too; "like" is
+        // "pit\xE4\xE4" with the elative of the verbal noun.
+        {"I love to sing.", "Rakastan laulaa."},
+        {"He hates to wait.", "H\xE4n vihaa odottaa."},
+        {"She likes to read.", "H\xE4n pit\xE4\xE4 lukemisesta."},
+        {"They liked to dance.", "He pitiv\xE4t tanssimisesta."},
     };
     EXPECT_CASES(cases);
 }
