@@ -629,6 +629,17 @@ void Copula_Person_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// "what" before the copula, its subject and an -ing verb is the verb's
+// object: "mit\xE4" ("What are you doing?" Mit\xE4 teet?).
+void What_As_Object(Engine& E) {
+    if (!WHEN(all(LCase(E.token(1)) == "what", LCase(E.slot(1)) == "mik\xE4"))) return;
+    DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
+}
+
+}  // namespace
+
 void Copula_Question_Rule(Engine& E) {
     // The look-up gives the opening "are", "was" and "were" as "ovat",
     // "oli" and "olivat", and the per-word rules "is" and "am" as "onko";
@@ -660,6 +671,7 @@ void Copula_Question_Rule(Engine& E) {
     if (WHEN(all(E.code_at(s) == "29", any(E.code_at(s + 2) == "03", intention)))) {
         DO(E.slot(c).clear());
         DO(E.set_code_at(c, "88"));
+        if (c == 3) What_As_Object(E);
         if (intention) DO(E.set_code_at(s + 2, "03"));
         return;
     }
@@ -677,6 +689,17 @@ void Copula_Question_Rule(Engine& E) {
         return;
     }
     if (!WHEN(E.code_at(s) == "01")) return;
+    // A noun subject before a verb ("Where is the bus going?"): the copula
+    // goes, and the verb takes the person of the noun.
+    // A plural noun has given the verb its person already ("tekev\xE4t").
+    const bool progressive = WHEN(all(E.Source_Count > 2, ends_with(LCase(E.token(E.Source_Count - 1)), "ing")));
+    if (WHEN(all(c == 3, E.slot(s + 1) == " ",
+                 any(E.code_at(s + 2) == "03", all(progressive, E.code_at(s + 2) == "88", !E.slot(s + 2).empty()))))) {
+        DO(E.slot(c).clear());
+        DO(E.set_code_at(c, "88"));
+        What_As_Object(E);
+        return;
+    }
     const bool plural = WHEN(E.mark_at(s) == "pl");
     if (c == 1) DO(E.slot(c) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
     if (plural) {

@@ -307,6 +307,13 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // After a question word too ("Where are you going?", "What is she
     // doing?"), where "where are you" may be one phrase of the look-up.
     bool after_question_word = false;
+    // A noun subject with its determiner ("Where is the bus going?").
+    if (all(english_source(E), E.Source_Index == 9, Right(E.Current_Word, 3) == "ing", E.code_tail("01"))) {
+        if (WHEN(all(in_list(LCase(tok(E, -8)), " where what when why how who "),
+                     in_list(LCase(tok(E, -6)), " is are was were "),
+                     in_list(LCase(tok(E, -4)), " the a an my your his her our their this that "))))
+            after_question_word = true;
+    }
     if (all(english_source(E), E.Source_Index == 7, Right(E.Current_Word, 3) == "ing")) {
         if (WHEN(in_list(LCase(tok(E, -6)), " where what when why how who "))) {
             if (E.code_tail("29")) {
@@ -319,7 +326,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     }
     if (all(english_source(E), Right(E.Current_Word, 3) == "ing",
             any(all(E.Source_Index == 5, E.code_tail("29")), after_question_word), !going_to)) {
-        if (WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(tok(E, -4)), " is are am was were ")))) {
+        if (WHEN(all(E.token(E.Source_Count) == "?",
+                     any(in_list(LCase(tok(E, -4)), " is are am was were "), E.Source_Index == 9)))) {
             E.Noun_Sense_Request = 0;
             E.Verb_Sense_Request = 0;
             const bool adjective = Look(E, 0) && E.Word_Class == 5;

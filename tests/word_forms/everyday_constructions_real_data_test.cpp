@@ -669,6 +669,12 @@ TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
         {"Where is she going?", "Minne h\xE4n menee?"},
         {"Where did they go?", "Minne he meniv\xE4t?"},
         {"Why are you crying?", "Miksi itket?"},
+        {"Why is the baby crying?", "Miksi vauva itkee?"},
+        {"Where is the bus going?", "Minne bussi menee?"},
+        // "what" is then the verb's object.
+        {"What is the dog eating?", "Mit\xE4 koira sy\xF6?"},
+        {"What are you reading?", "Mit\xE4 luet?"},
+        {"What is happening?", "Mik\xE4 tapahtuu?"},
         {"Where is the station?", "Miss\xE4 on asema?"},
         {"Is she cooking?", "Keitt\xE4\xE4k\xF6 h\xE4n?"},
         {"Are they swimming?", "Uivatko he?"},
