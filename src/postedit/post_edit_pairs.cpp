@@ -1779,6 +1779,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 145;
+extern const long Finnish_Pairs_Count = 148;
 
 }  // namespace kv
