@@ -916,8 +916,10 @@ void Intransitive_Present_Rule(Engine& E) {
         return;
     Text verb;
     DO(verb = LCase(E.slot(3)));
+    Text english;
+    DO(english = LCase(E.token(5)));
     for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
-        if (verb != pair.transitive) continue;
+        if (any(verb != pair.transitive, !Intransitive_Pair_For(pair, english))) continue;
         DO(E.slot(3) = pair.intransitive);
         return;
     }

@@ -23,11 +23,11 @@ void Pass_42(Engine& E) {
 namespace {
 
 // The verbs whose infinitive complement is the first infinitive, by the
-// beginning of their forms (haluan, aion, aikoo, yritti, tahdon, alkoi,
+// beginning of their forms (haluan, aion, aikoo, yritti, tahdon, alkoi, aloin,
 // p\xE4\xE4tti, unohdin, muista, tarvitsee).
 constexpr const char* First_Infinitive_Verbs[] = {
     "halu", "aio", "aiko", "yrit", "tahdo", "tahto", "alka", "alko", "p\xE4\xE4t", "unoh", "muist", "tarvi",
-    "rakast", "viha",
+    "rakast", "viha", "alo",
 };
 
 // The forms of "pit\xE4\xE4" (like), whose complement is the elative of the

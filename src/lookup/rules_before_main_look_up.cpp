@@ -127,7 +127,7 @@ Next Past_After_Subject(Engine& E, Stage& S) {
         E.Verb_Form_Code = perfect ? 2 : 1;
         if (all(follower == 2, in_list(E.code_at(Len(E.Class_Codes) - 1), " 01 "))) {
             for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
-                if (LCase(out_before(E, 0)) != pair.transitive) continue;
+                if (any(LCase(out_before(E, 0)) != pair.transitive, !Intransitive_Pair_For(pair, word))) continue;
                 DO(out_before(E, 0) = pair.intransitive);
                 break;
             }

@@ -257,8 +257,9 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
         {"She was going to leave.", "H\xE4n aikoi l\xE4hte\xE4."},
         {"We want to swim.", "Haluamme uida."},
         {"I tried to sleep.", "Yritin nukkua."},
-        // "love" and "hate" take the first infinitive too; "like" is
+        // "begin", "love" and "hate" take the first infinitive too; "like" is
         // "pit\xE4\xE4" with the elative of the verbal noun.
+        {"We began to walk.", "Aloimme k\xE4vell\xE4."},
         {"I love to sing.", "Rakastan laulaa."},
         {"He hates to wait.", "H\xE4n vihaa odottaa."},
         {"She likes to read.", "H\xE4n pit\xE4\xE4 lukemisesta."},
@@ -652,6 +653,8 @@ TEST_F(Everyday_Constructions, AVerbInSAfterASingularSubject) {
         {"The bird flies over the house.", "Lintu lent\xE4\xE4 talon yli."},
         // With no object a thing does the verb to itself: the intransitive.
         {"The glass breaks.", "Lasi rikkoutuu."},
+        {"The water boils.", "Vesi kiehuu."},
+        {"The water boiled.", "Vesi kiehui."},
         {"The door opens slowly.", "Ovi aukenee hitaasti."},
         {"The boy breaks the window.", "Poika rikkoo ikkunan."},
     };
