@@ -688,11 +688,14 @@ void Copula_Question_Rule(Engine& E) {
         }
         return;
     }
-    if (!WHEN(E.code_at(s) == "01")) return;
     // A noun subject before a verb ("Where is the bus going?"): the copula
-    // goes, and the verb takes the person of the noun.
-    // A plural noun has given the verb its person already ("tekev\xE4t").
+    // goes, and the verb takes the person of the noun. A plural noun has
+    // taken its nominative and given the verb its person already ("What are
+    // the boys doing?" pojat tekev\xE4t).
     const bool progressive = WHEN(all(E.Source_Count > 2, ends_with(LCase(E.token(E.Source_Count - 1)), "ing")));
+    const bool done_plural = WHEN(all(progressive, E.code_at(s) == "88", E.code_at(s + 2) == "88", !E.slot(s).empty(),
+                                      !E.slot(s + 2).empty(), lower_in(E, c, " ovat olivat ")));
+    if (!WHEN(any(E.code_at(s) == "01", done_plural))) return;
     if (WHEN(all(c == 3, E.slot(s + 1) == " ",
                  any(E.code_at(s + 2) == "03", all(progressive, E.code_at(s + 2) == "88", !E.slot(s + 2).empty()))))) {
         DO(E.slot(c).clear());
@@ -700,6 +703,7 @@ void Copula_Question_Rule(Engine& E) {
         What_As_Object(E);
         return;
     }
+    if (done_plural) return;
     const bool plural = WHEN(E.mark_at(s) == "pl");
     if (c == 1) DO(E.slot(c) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
     if (plural) {
@@ -779,6 +783,13 @@ void Where_Of_Motion_Rule(Engine& E) {
         if (WHEN(LCase(E.token(k)) == "from")) return;
     const long end = pass_end(E);
     for (long p = 3; p <= end; p += 2) {
+        // "menossa", "tulossa" ("Where are they going?" with the copula).
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (all(Motion_Verb(word), any(ends_with(word, "ossa"), ends_with(word, "\xF6ss\xE4")))) {
+            DO(E.slot(1) = E.slot(1) == "Miss\xE4" ? "Minne" : "minne");
+            return;
+        }
         if (!WHEN(in_list(E.code_at(p), " 03 88 "))) continue;
         if (!WHEN(all(E.code_at(p) == "03", Motion_Verb(LCase(E.slot(p)))))) {
             if (!WHEN(all(E.code_at(p) == "88", E.mark_at(p) == "  ", Motion_Verb(LCase(E.slot(p))), p == 3)))
@@ -1136,8 +1147,12 @@ void Plural_Predicate_Rule(Engine& E) {
             const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
             const bool ends_clause = participle || WHEN(any(last + 2 > end, E.slot(last + 1) != " ",
                                                             E.slot(last + 2) == "ja", begins_with(E.slot(last + 2), "ja ")));
-            if (ends_clause && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
-                                    ends_with(word, "nsa"), in_list(word, Degree_Words))) {
+            // A predicate in a local case ("menossa", "hereill\xE4") keeps
+            // its form too.
+            const bool local = any(ends_with(word, "ssa"), ends_with(word, "ss\xE4"), ends_with(word, "lla"),
+                                   ends_with(word, "ll\xE4"));
+            if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
+                                              ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
                 take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
                 DO(E.set_code_at(last, "88"));

@@ -678,6 +678,9 @@ TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
         {"What is the dog eating?", "Mit\xE4 koira sy\xF6?"},
         {"What are you reading?", "Mit\xE4 luet?"},
         {"What is happening?", "Mik\xE4 tapahtuu?"},
+        {"What are the boys doing?", "Mit\xE4 pojat tekev\xE4t?"},
+        // "menossa" after a plural copula keeps its form.
+        {"Where are the children going?", "Minne ovat lapset menossa?"},
         {"Where is the station?", "Miss\xE4 on asema?"},
         {"Is she cooking?", "Keitt\xE4\xE4k\xF6 h\xE4n?"},
         {"Are they swimming?", "Uivatko he?"},
