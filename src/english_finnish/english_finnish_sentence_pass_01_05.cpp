@@ -777,8 +777,14 @@ void Where_Of_Motion_Rule(Engine& E) {
     // "where" with a verb of motion asks for the goal: "minne" ("Where are
     // you going?" Minne menet?, "Where did she go?"); with "from" it is
     // the source, left to the preposition.
-    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.token(1)) == "where", LCase(E.slot(1)) == "miss\xE4")))
+    // The question word may share its slot with a phrase's subject ("miss\xE4
+    // vanhempasi").
+    Text opening;
+    DO(opening = LCase(E.slot(1)));
+    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.token(1)) == "where",
+                  any(opening == "miss\xE4", begins_with(opening, "miss\xE4 ")))))
         return;
+    const auto to_minne = [&E] { DO(E.slot(1) = (Left(E.slot(1), 1) == "M" ? "Minne" : "minne") + Mid(E.slot(1), 6)); };
     for (long k = 3; k <= E.Source_Count; k += 2)
         if (WHEN(LCase(E.token(k)) == "from")) return;
     const long end = pass_end(E);
@@ -787,7 +793,7 @@ void Where_Of_Motion_Rule(Engine& E) {
         Text word;
         DO(word = LCase(E.slot(p)));
         if (all(Motion_Verb(word), any(ends_with(word, "ossa"), ends_with(word, "\xF6ss\xE4")))) {
-            DO(E.slot(1) = E.slot(1) == "Miss\xE4" ? "Minne" : "minne");
+            to_minne();
             return;
         }
         if (!WHEN(in_list(E.code_at(p), " 03 88 "))) continue;
@@ -795,7 +801,7 @@ void Where_Of_Motion_Rule(Engine& E) {
             if (!WHEN(all(E.code_at(p) == "88", E.mark_at(p) == "  ", Motion_Verb(LCase(E.slot(p))), p == 3)))
                 continue;
         }
-        DO(E.slot(1) = E.slot(1) == "Miss\xE4" ? "Minne" : "minne");
+        to_minne();
         return;
     }
 }

@@ -315,13 +315,17 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             after_question_word = true;
     }
     if (all(english_source(E), E.Source_Index == 7, Right(E.Current_Word, 3) == "ing")) {
-        if (WHEN(in_list(LCase(tok(E, -6)), " where what when why how who "))) {
-            if (E.code_tail("29")) {
-                after_question_word = WHEN(in_list(LCase(tok(E, -2)), " i you he she it we they "));
-            } else if (E.code_tail("08")) {
-                const Text phrase = LCase(out_before(E));
-                after_question_word = in_list(Mid(phrase, InStrRev(phrase, " ") + 1), " olen olet on olemme olette ovat ");
-            }
+        if (WHEN(all(E.code_tail("29"), in_list(LCase(tok(E, -6)), " where what when why how who "))))
+            after_question_word = WHEN(in_list(LCase(tok(E, -2)), " i you he she it we they "));
+    }
+    // A question phrase of the look-up that ends in the copula ("where are
+    // you" miss\xE4 olet, "where are your parents" miss\xE4 vanhempasi ovat).
+    if (all(english_source(E), any(E.Source_Index == 7, E.Source_Index == 9), Right(E.Current_Word, 3) == "ing",
+            E.code_tail("08"), E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(E.token(1)), " where what when why how who "))) {
+            const Text phrase = LCase(out_before(E));
+            if (in_list(Mid(phrase, InStrRev(phrase, " ") + 1), " olen olet on olemme olette ovat "))
+                after_question_word = true;
         }
     }
     if (all(english_source(E), Right(E.Current_Word, 3) == "ing",

@@ -669,6 +669,7 @@ TEST_F(Everyday_Constructions, AVerbInSAfterASingularSubject) {
 TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
     const Case cases[] = {
         {"Where are you sleeping?", "Miss\xE4 nukut?"},
+        {"Where are your parents going?", "Minne vanhempasi menev\xE4t?"},
         {"Where is she going?", "Minne h\xE4n menee?"},
         {"Where did they go?", "Minne he meniv\xE4t?"},
         {"Why are you crying?", "Miksi itket?"},
