@@ -155,6 +155,8 @@ Next Passive_After_Be(Engine& E) {
                   in_list(LCase(out_before(E)), " on ovat oli olivat is are was were ")))) return Next::Go_On;
     const Text word = E.Current_Word;
     if (in_list(word, Stative_Participles)) return Next::Go_On;
+    // "made of", "built of": what the thing is, a state.
+    if (has_word(E) && WHEN(LCase(tok(E, 2)) == "of")) return Next::Go_On;
     long irregular = 0;
     const long code_before = E.Verb_Form_Code;
     Find_Irregular_Verb(E, irregular);
