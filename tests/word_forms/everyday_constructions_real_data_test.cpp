@@ -613,5 +613,71 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
     EXPECT_CASES(cases);
 }
 
+// Each case: the Finnish word that the output must hold as a word of its
+// own (the rest of the sentence is not judged here).
+bool Has_Word(const std::string& finnish, const std::string& word) {
+    std::string w;
+    for (size_t i = 0; i <= finnish.size(); ++i) {
+        const char c = i < finnish.size() ? finnish[i] : ' ';
+        if (c == ' ' || c == '.' || c == ',' || c == ';' || c == ':' || c == '?' || c == '!') {
+            if (w == word) return true;
+            w.clear();
+        } else {
+            w += c;
+        }
+    }
+    return false;
+}
+
+void Expect_Words(const Case* cases, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const std::string fi = Everyday_Constructions::Fi(cases[i].english);
+        EXPECT_TRUE(Has_Word(fi, cases[i].finnish)) << cases[i].english << " -> " << fi << " (wants "
+                                                     << cases[i].finnish << ")";
+    }
+}
+
+#define EXPECT_WORDS(cases) Expect_Words(cases, sizeof(cases) / sizeof(cases[0]))
+
+// An adverb or a particle that the lexicon gives for an English modifier
+// keeps its form where the noun group's rules give the group a case or the
+// plural; a noun that only looks like such an adverb (in -villa, -isti)
+// still takes its case.
+TEST_F(Everyday_Constructions, AdverbsAndParticlesTakeNoEndings) {
+    const Case cases[] = {
+        {"The available colors are shown in the list.", "Saatavilla"},
+        {"The available brushes are listed here.", "Saatavilla"},
+        {"You need more memory for large images.", "enemm\xE4n"},
+        {"He bought cotton and wool.", "puuvillan"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// The -ma form of a verb ("for decreasing") is built on the strong grade
+// of the stem, also where the present stem is weak (v\xE4henn\xE4-,
+// pienenn\xE4-); a verb without grade alternation keeps its stem.
+TEST_F(Everyday_Constructions, TheMaFormOnTheStrongGrade) {
+    const Case cases[] = {
+        {"This tool is used for decreasing the size.", "v\xE4hent\xE4m\xE4ss\xE4"},
+        {"The button is used for minimizing the window.", "pienent\xE4m\xE4ss\xE4"},
+        {"This tool is used for sending a circle.", "l\xE4hett\xE4m\xE4ss\xE4"},
+        {"This filter is used for removing the layer.", "poistamassa"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// A cardinal that the earlier rules left before its plural noun (after a
+// verb with "of") keeps its nominative and the noun takes the partitive
+// singular: no partitive plural of the numeral ("kakseja", "kolmeit\xE4").
+TEST_F(Everyday_Constructions, ACardinalLeftBeforeItsPluralNoun) {
+    const Case cases[] = {
+        {"The brush is comprised of two shapes.", "muotoa"},
+        {"The image consists of three layers.", "kerrosta"},
+        {"The brush is comprised of two shapes.", "kaksi"},
+        {"The image consists of three layers.", "kolme"},
+    };
+    EXPECT_WORDS(cases);
+}
+
 }  // namespace
 }  // namespace kv

@@ -58,6 +58,14 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                       "pilviseen", "pilvisiin"}},
         // "uusi": the partitive plural and the partitive singular in their rows.
         {"uusi", {"uuden", "uusien", "uudet", "uusia", "uude", "uusi", "uutta", "uuteen", "uusiin"}},
+        // The cardinals take their own stems (kahde-, kahta, tuhanne-,
+        // tuhansi-), also with a capital.
+        {"kaksi", {"kahden", "kaksien", "kahdet", "kaksia", "kahde", "kaksi", "kahta", "kahteen", "kaksiin"}},
+        {"Viisi", {"Viiden", "Viisien", "Viidet", "Viisi\xE4", "Viide", "Viisi", "Viitt\xE4", "Viiteen", "Viisiin"}},
+        {"seitsem\xE4n", {"seitsem\xE4n", "seitsemien", "seitsem\xE4t", "seitsemi\xE4", "seitsem\xE4", "seitsemi",
+                          "seitsem\xE4\xE4", "seitsem\xE4\xE4n", "seitsemiin"}},
+        {"tuhat", {"tuhannen", "tuhansien", "tuhannet", "tuhansia", "tuhanne", "tuhansi", "tuhatta", "tuhanteen",
+                   "tuhansiin"}},
         {"lentokonesuihkuturbiinimoottoriapumekaanikko",
          {"lentokonesuihkuturbiinimoottoriapumekaanikon", "lentokonesuihkuturbiinimoottoriapumekaanikkojen",
           "lentokonesuihkuturbiinimoottoriapumekaanikot", "lentokonesuihkuturbiinimoottoriapumekaanikkoja",
