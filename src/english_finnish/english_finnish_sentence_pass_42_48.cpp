@@ -298,10 +298,42 @@ void Own_Possessor_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Slot "kun" + a verb (and the words after it) becomes the verb's form in
+// -essa/-ess\xE4 and those words; false, the slot unchanged, for any other
+// slot.
+bool Temporal_Form_After_Kun(Text& slot) {
+    const long b = InStr(slot, " ");
+    if (b != 4 || LCase(Left(slot, 3)) != "kun") return false;
+    const Text rest = Mid(slot, b + 1);
+    const long e = InStr(rest, " ");
+    const Text verb = e > 0 ? Left(rest, e - 1) : rest;
+    const Text tail = e > 0 ? Mid(rest, e) : Text();
+    const long n = Len(verb);
+    if (n < 3) return false;
+    const Text vowel = Right(verb, 1);
+    if (vowel != "a" && vowel != "\xE4") return false;
+    // lukea: lukiessa; ottaa, tulla, luoda: ottaessa, tullessa, luodessa.
+    Text stem = Left(verb, n - 1);
+    if (Right(stem, 1) == "e") stem = Left(stem, n - 2) + "i";
+    Text form = stem + "ess" + vowel;
+    if (Left(slot, 1) == "K") form = UCase(Left(form, 1)) + Mid(form, 2);
+    slot = form + tail;
+    return true;
+}
+
+}  // namespace
+
 void Pass_48(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // Rule 1. A continuous verb: "massa" or "mässä".
+        // Before rule 1: "kun" and a continuous verb ("when exporting") are
+        // the verb's temporal form in -essa/-ess\xE4, "kun" dropped
+        // (viedess\xE4, luodessa, lukiessa); the particle takes no ending.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct")) && WHEN(Temporal_Form_After_Kun(E.slot(p))))
+            DO(E.set_code_at(p, "88"));
+        // Rule 1. A continuous verb: "massa" or "m\xE4ss\xE4".
         if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct"))) {
             E.Slot_Tail.clear();
             Text vowel;

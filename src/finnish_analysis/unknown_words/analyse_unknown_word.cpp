@@ -156,6 +156,7 @@ bool Ends(Engine& /*E*/, F&& phase) {
 
 void Analyse_Unknown_Word(Engine& E) {
     // Entry.
+    const long start = E.Output_Index;
     E.Yield();
     E.Found_Flag = 0;
     if (Len(E.Current_Word) < 8) {
@@ -190,8 +191,23 @@ void Analyse_Unknown_Word(Engine& E) {
     if (Ends(E, [&] { return Unknown_Names(E); })) return;
     if (Ends(E, [&] { return Unknown_Case_Endings(E); })) return;
     if (Ends(E, [&] { return Compound_Split_Set_Up(E); })) return;
-    if (Ends(E, [&] { return Compound_Second_Try(E); })) return;
-    if (Ends(E, [&] { return Multi_Part_Split(E); })) return;
+    // An English word written together that the splits below read as a verb
+    // phrase ("grayscale": harmaa + pienent\xE4\xE4, "colormap") is no compound
+    // of ours: the word is copied whole.
+    const auto english_verb_split = [&] {
+        if (any(Finnish_Source(E), E.Found_Flag == 0, E.Word_Class != 3)) return false;
+        E.Found_Flag = 0;
+        E.Output_Index = start;
+        return true;
+    };
+    if (Ends(E, [&] { return Compound_Second_Try(E); })) {
+        english_verb_split();
+        return;
+    }
+    if (Ends(E, [&] { return Multi_Part_Split(E); })) {
+        english_verb_split();
+        return;
+    }
     DO(Unknown_Last_Resort(E));
 }
 
