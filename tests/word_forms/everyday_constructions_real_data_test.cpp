@@ -679,5 +679,36 @@ TEST_F(Everyday_Constructions, ACardinalLeftBeforeItsPluralNoun) {
     EXPECT_WORDS(cases);
 }
 
+// An English word that the dictionary lacks is copied whole, not cut into a
+// word and an English ending ("result" + "ing", "pixel" + "lated"); two
+// words written together are still read part by part, in their noun senses
+// also after "to". A name with the possessive "'s" is the name's genitive.
+TEST_F(Everyday_Constructions, UnknownWordsAndNamesWithThePossessive) {
+    const Case cases[] = {
+        {"The resulting layer is hidden.", "Resulting"},
+        {"The photo is pixellated.", "pixellated"},
+        {"The filtering is slow.", "Filtering"},
+        {"The colormap is shown.", "kartta"},
+        {"Change the image to colormap.", "kartalle"},
+        {"Open GIMP's menu.", "GIMPin"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// "on" after "than" is the English preposition and gives its noun the case
+// ("kuin n\xE4yt\xF6ll\xE4"); "when" with a continuous verb is the verb's form in
+// -essa/-ess\xE4; the verbs of software manuals are common Finnish verbs.
+TEST_F(Everyday_Constructions, ThanOnWhenDoingAndSoftwareVerbs) {
+    const Case cases[] = {
+        {"The text is bigger than on the screen.", "n\xE4yt\xF6ll\xE4"},
+        {"The colors look better than on the old monitor.", "vanhalla"},
+        {"Be careful when creating the selection.", "luodessa"},
+        {"When exporting the file, the program shows a message.", "Viedess\xE4"},
+        {"This tool is used for rendering a circle.", "piirt\xE4m\xE4ss\xE4"},
+        {"The light brightens the room.", "kirkastaa"},
+    };
+    EXPECT_WORDS(cases);
+}
+
 }  // namespace
 }  // namespace kv

@@ -38,6 +38,11 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                          "sananvapauksi", "sananvapautta", "sananvapauteen", "sananvapauksiin"}},
         {"rikkaus", {"rikkauden", "rikkauksien", "rikkaudet", "rikkauksia", "rikkaude", "rikkauksi", "rikkautta",
                      "rikkauteen", "rikkauksiin"}},
+        // The nouns of the adjectives in -as (puhdas, kirkas): -ude-.
+        {"puhtaus", {"puhtauden", "puhtauksien", "puhtaudet", "puhtauksia", "puhtaude", "puhtauksi", "puhtautta",
+                     "puhtauteen", "puhtauksiin"}},
+        {"kirkkaus", {"kirkkauden", "kirkkauksien", "kirkkaudet", "kirkkauksia", "kirkkaude", "kirkkauksi",
+                      "kirkkautta", "kirkkauteen", "kirkkauksiin"}},
         {"tapaus", {"tapauksen", "tapausten", "tapaukset", "tapauksia", "tapaukse", "tapauksi", "tapausta",
                     "tapaukseen", "tapauksiin"}},
         {"veli", {"veljen", "veljien", "veljet", "velji\xE4", "velje", "velji", "velje\xE4", "veljeen", "veljiin"}},

@@ -807,6 +807,11 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
         // and a/\xE4 (the strong grade), whatever its present stem.
         {{"v\xE4hent\xE4\xE4"}, "03", "ct", "v\xE4hent\xE4m\xE4ss\xE4", "88"},
         {{"lukea kirjaa"}, "03", "ct", "lukemassa kirjaa", "88"},
+        // "kun" and a continuous verb: the verb's form in -essa, without
+        // the particle, which takes no ending ("kunmassa").
+        {{"kun lukea kirjaa"}, "03", "ct", "lukiessa kirjaa", "88"},
+        {{"Kun tulla"}, "03", "ct", "Tullessa", "88"},
+        {{"kun v\xE4hent\xE4\xE4"}, "03", "ct", "v\xE4hent\xE4" "ess\xE4", "88"},
         {{"tulla paljon"}, "03", "ct", "tulemassa paljon", "88"},
         {{"puhua paljon"}, "03", "pt", "puhui paljon", "88"},
         {{"koira", "puhua"}, "0103", "", "koira|puhuu", "0188"},

@@ -29,8 +29,10 @@ Step Try_Rest(Engine& E, long k, bool finnish) {
     Look(E, 0, "");
     if (all(finnish, Hit(E), E.Word_Class == 3)) Withdraw(E);
     // An English word written together is a noun ("grayscale"): a rest
-    // found as a verb (after "to") is taken in its noun sense, or not at all.
-    if (all(!finnish, Hit(E), E.Word_Class == 3)) {
+    // found as a verb (after "to") is taken in its noun sense, or not at all
+    // (not in a word with hyphens, which join verb phrases too:
+    // "click-and-drag").
+    if (all(!finnish, Hit(E), E.Word_Class == 3, InStr(Token(E), "-") == 0)) {
         Withdraw(E);
         const long verb_request = E.Verb_Sense_Request;
         E.Verb_Sense_Request = 0;
