@@ -53,6 +53,11 @@ bool Takes_No_Endings(std::string_view word) {
         std::string_view("ae\xE4y\xF6").find(w[static_cast<size_t>(n - 6)]) != std::string_view::npos)
         return true;
     if (n >= 7 && ends_with(w, "sesti")) return true;
+    // An adessive or elative with the possessive suffix: parhaillaan,
+    // paikallaan, oikeastaan.
+    for (std::string_view e : {std::string_view("llaan"), std::string_view("ll\xE4\xE4n"), std::string_view("staan"),
+                               std::string_view("st\xE4\xE4n")})
+        if (n > Len(e) + 2 && ends_with(w, e)) return true;
     if (n >= 7 && ends_with(w, "sti") && vowel(n - 4) && vowel(n - 5) && (w[static_cast<size_t>(n - 4)] != 'i' || w[static_cast<size_t>(n - 5)] == 'i'))
         return true;
     return false;

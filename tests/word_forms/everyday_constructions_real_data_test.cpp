@@ -649,6 +649,7 @@ TEST_F(Everyday_Constructions, AdverbsAndParticlesTakeNoEndings) {
         {"The available brushes are listed here.", "Saatavilla"},
         {"You need more memory for large images.", "enemm\xE4n"},
         {"He bought cotton and wool.", "puuvillan"},
+        {"Changes the color of the currently selected layer.", "parhaillaan"},
     };
     EXPECT_WORDS(cases);
 }
@@ -706,6 +707,9 @@ TEST_F(Everyday_Constructions, ThanOnWhenDoingAndSoftwareVerbs) {
         {"When exporting the file, the program shows a message.", "Viedess\xE4"},
         {"This tool is used for rendering a circle.", "piirt\xE4m\xE4ss\xE4"},
         {"The light brightens the room.", "kirkastaa"},
+        // "from" and a noun in -ko: the ablative in the back vowel.
+        {"Choose a color from the menu.", "valikolta"},
+        {"The cat jumped from the roof.", "katolta"},
     };
     EXPECT_WORDS(cases);
 }
