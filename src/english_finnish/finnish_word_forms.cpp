@@ -64,7 +64,8 @@ constexpr Cardinal_Rows Cardinals[] = {
 }  // namespace
 
 bool Cardinal_Word(std::string_view word) {
-    const Text lw = LCase(word);
+    const long blank = InStrRev(word, " ");
+    const Text lw = LCase(blank > 0 ? Mid(Text(word), blank + 1) : Text(word));
     for (const Cardinal_Rows& c : Cardinals)
         if (lw == c.word) return true;
     return false;
@@ -72,7 +73,11 @@ bool Cardinal_Word(std::string_view word) {
 
 namespace {
 
-bool Cardinal_Forms(Engine& E, const Text& w) {
+bool Cardinal_Forms(Engine& E, const Text& whole) {
+    // The last word of a phrase ("kun kaksi"): the rows replace its letters
+    // from the end, as they do for the word alone.
+    const long blank = InStrRev(whole, " ");
+    const Text w = blank > 0 ? Mid(whole, blank + 1) : whole;
     const Text lw = LCase(w);
     for (const Cardinal_Rows& c : Cardinals) {
         if (lw != c.word) continue;

@@ -66,6 +66,8 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
         // The cardinals take their own stems (kahde-, kahta, tuhanne-,
         // tuhansi-), also with a capital.
         {"kaksi", {"kahden", "kaksien", "kahdet", "kaksia", "kahde", "kaksi", "kahta", "kahteen", "kaksiin"}},
+        {"kun kaksi", {"kun kahden", "kun kaksien", "kun kahdet", "kun kaksia", "kun kahde", "kun kaksi", "kun kahta",
+                       "kun kahteen", "kun kaksiin"}},
         {"Viisi", {"Viiden", "Viisien", "Viidet", "Viisi\xE4", "Viide", "Viisi", "Viitt\xE4", "Viiteen", "Viisiin"}},
         {"seitsem\xE4n", {"seitsem\xE4n", "seitsemien", "seitsem\xE4t", "seitsemi\xE4", "seitsem\xE4", "seitsemi",
                           "seitsem\xE4\xE4", "seitsem\xE4\xE4n", "seitsemiin"}},

@@ -780,6 +780,7 @@ TEST_F(Sentence_Pass, InfinitivesNumeralsAndPluralGroups) {
         {{"kaksi", "talo"}, "0101", "..pl", "kaksi|taloa", "8888"},
         {{"Kolme", "vanha", "talo"}, "050101", "....pl", "Kolme|vanhaa|taloa", "888888"},
         {{"kaksi", "talo"}, "0101", "", "kaksi|talo", "0101"},
+        {{"Kun kaksi", "talo"}, "0501", "..pl", "Kun kaksi|taloa", "8888"},
     };
     RUN_CASES(pass_46, Pass_46(E));
 }
