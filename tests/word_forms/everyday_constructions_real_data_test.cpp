@@ -698,8 +698,9 @@ TEST_F(Everyday_Constructions, UnknownWordsAndNamesWithThePossessive) {
 
 // "on" after "than" is the English preposition and gives its noun the case
 // ("kuin n\xE4yt\xF6ll\xE4"); "when" with a continuous verb is the verb's form in
-// -essa/-ess\xE4; the verbs of software manuals are common Finnish verbs.
-TEST_F(Everyday_Constructions, ThanOnWhenDoingAndSoftwareVerbs) {
+// -essa/-ess\xE4; the words of software manuals are common Finnish words
+// ("%" is "prosentti").
+TEST_F(Everyday_Constructions, ThanOnWhenDoingAndSoftwareWords) {
     const Case cases[] = {
         {"The text is bigger than on the screen.", "n\xE4yt\xF6ll\xE4"},
         {"The colors look better than on the old monitor.", "vanhalla"},
@@ -707,6 +708,7 @@ TEST_F(Everyday_Constructions, ThanOnWhenDoingAndSoftwareVerbs) {
         {"When exporting the file, the program shows a message.", "Viedess\xE4"},
         {"This tool is used for rendering a circle.", "piirt\xE4m\xE4ss\xE4"},
         {"The light brightens the room.", "kirkastaa"},
+        {"The opacity is 26%.", "prosenttia"},
         // "from" and a noun in -ko: the ablative in the back vowel.
         {"Choose a color from the menu.", "valikolta"},
         {"The cat jumped from the roof.", "katolta"},
