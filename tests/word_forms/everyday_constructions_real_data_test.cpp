@@ -681,7 +681,8 @@ TEST_F(Everyday_Constructions, ACardinalLeftBeforeItsPluralNoun) {
 }
 
 // An English word that the dictionary lacks is copied whole, not cut into a
-// word and an English ending ("result" + "ing", "pixel" + "lated"); two
+// word and an English ending ("result" + "ing", "pixel" + "lated") nor into
+// hyphenated parts some of which stay English ("click-and-" + "vet\xE4\xE4"); two
 // words written together are still read part by part, in their noun senses
 // also after "to". A name with the possessive "'s" is the name's genitive.
 TEST_F(Everyday_Constructions, UnknownWordsAndNamesWithThePossessive) {
@@ -692,6 +693,10 @@ TEST_F(Everyday_Constructions, UnknownWordsAndNamesWithThePossessive) {
         {"The colormap is shown.", "kartta"},
         {"Change the image to colormap.", "kartalle"},
         {"Open GIMP's menu.", "GIMPin"},
+        // Hyphenated parts that the dictionary cannot render all: copied
+        // whole, no part left with its hyphen ("click-and-").
+        {"You can click-and-drag the color.", "click-and-drag"},
+        {"The tool is easy-to-use.", "easy-to-use"},
     };
     EXPECT_WORDS(cases);
 }

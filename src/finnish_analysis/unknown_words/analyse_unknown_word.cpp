@@ -156,6 +156,7 @@ bool Ends(Engine& /*E*/, F&& phase) {
 
 void Analyse_Unknown_Word(Engine& E) {
     // Entry.
+    const long start = E.Output_Index;
     E.Yield();
     E.Found_Flag = 0;
     if (Len(E.Current_Word) < 8) {
@@ -209,7 +210,15 @@ void Analyse_Unknown_Word(Engine& E) {
     if (Ends(E, [&] { return Unknown_Case_Endings(E); })) return;
     if (Ends(E, [&] { return Compound_Split_Set_Up(E); })) return;
     if (Ends(E, [&] { return Compound_Second_Try(E); })) return;
-    if (Ends(E, [&] { return Multi_Part_Split(E); })) return;
+    if (Ends(E, [&] { return Multi_Part_Split(E); })) {
+        // An English word of hyphenated parts that leaves a part as written
+        // ("click-and-" + "drag", "counter-clock-" + "wise") is copied whole.
+        if (all(!Finnish_Source(E), Hit(E), InStr(Slot(E), "- ") > 0)) {
+            E.Found_Flag = 0;
+            E.Output_Index = start;
+        }
+        return;
+    }
     DO(Unknown_Last_Resort(E));
 }
 
