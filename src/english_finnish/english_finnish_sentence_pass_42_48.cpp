@@ -44,6 +44,24 @@ bool After_First_Infinitive_Verb(Engine& E, long p) {
 
 }  // namespace
 
+namespace {
+
+// The -ma forms (-massa, -maan) are built on the strong grade. The present
+// stem of the verbs in a vowel and "a" or "\xE4" is in the weak grade for some
+// of them (pienenn\xE4-, tied\xE4-, t\xE4ydenn\xE4-): theirs is the dictionary form
+// less its last letter (pienent\xE4m\xE4ss\xE4, tiet\xE4m\xE4\xE4n), which row 1 of
+// the forms of slot q becomes.
+void Strong_Grade_Row(Engine& E, long q) {
+    const Text& verb = E.slot(q);
+    const long n = Len(verb);
+    if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+        E.Case_Form_Table[1] = Left(verb, n - 1);
+        E.Case_Form_Cut = n;
+    }
+}
+
+}  // namespace
+
 void Pass_43(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -58,6 +76,7 @@ void Pass_43(Engine& E) {
                 split_first_blank(E, p + 2);
                 build(E, Verb_Word, p + 2);
                 DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) == "u" ? "maan" : "m\xE4\xE4n");
+                DO(Strong_Grade_Row(E, p + 2));
                 take_form_with_tail(E, p + 2, 1, E.Pending_Suffix);
             }
             DO(E.set_code_at(p, "88"));
@@ -346,18 +365,8 @@ void Pass_48(Engine& E) {
             });
             split_first_blank(E, p);
             build(E, Verb_Word, p);
-            // The -ma form is built on the strong grade. The present stem of
-            // the verbs in a vowel and "a" or "\xE4" is in the weak grade
-            // (pienenn\xE4-, ota-, luke-): theirs is the dictionary form less its
-            // last letter (pienent\xE4m\xE4ss\xE4, ottamassa).
-            DO({
-                const Text& verb = E.slot(p);
-                const long n = Len(verb);
-                if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
-                    E.Case_Form_Table[1] = Left(verb, n - 1);
-                    E.Case_Form_Cut = n;
-                }
-            });
+            // The -ma form is built on the strong grade.
+            DO(Strong_Grade_Row(E, p));
             DO(E.Case_Form_Table[1] += "m" + vowel + "ss" + vowel);
             take_form_with_tail(E, p, 1);
             DO(E.set_code_at(p, "88"));

@@ -654,15 +654,19 @@ TEST_F(Everyday_Constructions, AdverbsAndParticlesTakeNoEndings) {
     EXPECT_WORDS(cases);
 }
 
-// The -ma form of a verb ("for decreasing") is built on the strong grade
-// of the stem, also where the present stem is weak (v\xE4henn\xE4-,
-// pienenn\xE4-); a verb without grade alternation keeps its stem.
+// The -ma forms of a verb ("for decreasing", "to know") are built on the
+// strong grade of the stem, also where the present stem is weak
+// (v\xE4henn\xE4-, tied\xE4-); a verb without grade alternation keeps its stem.
 TEST_F(Everyday_Constructions, TheMaFormOnTheStrongGrade) {
     const Case cases[] = {
         {"This tool is used for decreasing the size.", "v\xE4hent\xE4m\xE4ss\xE4"},
         {"The button is used for minimizing the window.", "pienent\xE4m\xE4ss\xE4"},
         {"This tool is used for sending a circle.", "l\xE4hett\xE4m\xE4ss\xE4"},
         {"This filter is used for removing the layer.", "poistamassa"},
+        // The same for -maan after "to".
+        {"It is good to know that.", "tiet\xE4m\xE4\xE4n"},
+        {"Press Enter to complete cropping.", "t\xE4ydent\xE4m\xE4\xE4n"},
+        {"We went there to take pictures.", "ottamaan"},
     };
     EXPECT_WORDS(cases);
 }

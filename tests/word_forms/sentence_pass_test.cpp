@@ -751,6 +751,8 @@ TEST_F(Sentence_Pass, InfinitivesNumeralsAndPluralGroups) {
     const Case pass_43[] = {
         {{"to", "voida"}, "9003", "", "|voimaan", "8803"},
         {{"to", "puhua paljon"}, "9003", "", "|puhumaan paljon", "8803"},
+        // On the strong grade, whatever the present stem (tied\xE4-).
+        {{"to", "tiet\xE4\xE4"}, "9003", "", "|tiet\xE4m\xE4\xE4n", "8803"},
         {{"to", "voida"}, "9003", "..pt", "to|voida", "9003"},
         {{"To", "voida"}, "9003", "", "To|voida", "9003"},
     };
