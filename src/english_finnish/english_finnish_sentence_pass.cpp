@@ -35,7 +35,7 @@ bool Takes_No_Endings(std::string_view word) {
         " eniten enemm\xE4n v\xE4hiten v\xE4hemm\xE4n miten kuinka kun kuin ett\xE4 jos sitten nyt jo viel\xE4 "
         "my\xF6s vain jopa aina joskus usein pian liian hyvin eritt\xE4in melko aivan kovin noin l\xE4hes melkein "
         "oikeastaan yhdess\xE4 erikseen erill\xE4\xE4n kokonaan yksin\xE4\xE4n paikallaan helposti selv\xE4sti tarkasti "
-        "varmasti vahvasti kovasti ";
+        "varmasti vahvasti kovasti tarpeeksi \xE4skett\xE4in ";
     const Text w = LCase(word);
     const long n = Len(w);
     if (n < 2 || InStr(w, " ") > 0) return false;
@@ -53,6 +53,11 @@ bool Takes_No_Endings(std::string_view word) {
         std::string_view("ae\xE4y\xF6").find(w[static_cast<size_t>(n - 6)]) != std::string_view::npos)
         return true;
     if (n >= 7 && ends_with(w, "sesti")) return true;
+    // The adverbs in -ttain/-tt\xE4in (paikoittain, viikoittain) and the
+    // comparatives in the essive (kauempana, l\xE4hemp\xE4n\xE4).
+    for (std::string_view e : {std::string_view("ttain"), std::string_view("tt\xE4in"), std::string_view("mpana"),
+                               std::string_view("mp\xE4n\xE4")})
+        if (n > Len(e) + 2 && ends_with(w, e)) return true;
     // An adessive or elative with the possessive suffix: parhaillaan,
     // paikallaan, oikeastaan.
     for (std::string_view e : {std::string_view("llaan"), std::string_view("ll\xE4\xE4n"), std::string_view("staan"),

@@ -95,8 +95,18 @@ constexpr std::string_view Superlatives_In =
     " t\xE4rkein nopein uusin pienin l\xE4hin alin ylin huonoin korkein vanhin pahin pisin lyhin helpoin vaikein "
     "yleisin kaunein viimeisin ";
 
-bool Superlative_Forms(Engine& E, const Text& w) {
-    const Text lw = LCase(w);
+bool Superlative_Forms(Engine& E, const Text& whole) {
+    // As for the cardinals, the last word of a phrase ("aika moni").
+    const long blank = InStrRev(whole, " ");
+    const Text lw = LCase(blank > 0 ? Mid(whole, blank + 1) : whole);
+    // "moni" (many) inflects as the nouns in -i with a stem in -e (monen,
+    // monta), not as those with a stem in -i.
+    if (lw == "moni") {
+        const char* rows[9] = {"nen", "nien", "net", "nia", "ne", "ni", "nta", "neen", "niin"};
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+        E.Case_Form_Cut = 2;
+        return true;
+    }
     if (lw == "paras") {
         const char* rows[9] = {"rhaan", "rhaiden", "rhaat", "rhaita", "rhaa", "rhai", "rasta", "rhaaseen", "rhaisiin"};
         for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];

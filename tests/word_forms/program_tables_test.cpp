@@ -79,6 +79,8 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                         "t\xE4rkeimm\xE4", "t\xE4rkeimmi", "t\xE4rkeint\xE4", "t\xE4rkeimp\xE4\xE4n",
                         "t\xE4rkeimpiin"}},
         {"alin", {"alimman", "alimpien", "alimmat", "alimpia", "alimma", "alimmi", "alinta", "alimpaan", "alimpiin"}},
+        {"aika moni", {"aika monen", "aika monien", "aika monet", "aika monia", "aika mone", "aika moni", "aika monta",
+                       "aika moneen", "aika moniin"}},
         {"paras", {"parhaan", "parhaiden", "parhaat", "parhaita", "parhaa", "parhai", "parasta", "parhaaseen",
                    "parhaisiin"}},
         {"lentokonesuihkuturbiinimoottoriapumekaanikko",

@@ -877,7 +877,8 @@ TEST(Sentence_Pass_Helpers, WordsThatTakeNoEndings) {
         const char* word;
         bool plain;
     } cases[] = {
-        {"parhaillaan", true},   {"yksin\xE4\xE4n", true},   {"kirjastaan", true},
+        {"parhaillaan", true},   {"yksin\xE4\xE4n", true},   {"kirjastaan", true},     {"tarpeeksi", true},
+        {"\xE4skett\xE4in", true}, {"viikoittain", true},   {"kauempana", true},      {"l\xE4hemp\xE4n\xE4", true},
         {"kun", true},           {"Miten", true},          {"eniten", true},         {"enemm\xE4n", true},
         {"oikeastaan", true},    {"erill\xE4\xE4n", true}, {"parhaiten", true},      {"saatavilla", true},
         {"n\xE4kyvill\xE4", true}, {"nopeasti", true},      {"kauniisti", true},      {"automaattisesti", true},
