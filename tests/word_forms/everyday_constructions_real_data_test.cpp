@@ -725,5 +725,21 @@ TEST_F(Everyday_Constructions, ThanOnWhenDoingAndSoftwareWords) {
     EXPECT_WORDS(cases);
 }
 
+// After a preposition a cardinal and its noun both take the case, in the
+// singular ("kolmesta kirjasta", "kahteen osaan"); a number in digits keeps
+// its form and its noun is singular too ("25 prosentilla").
+TEST_F(Everyday_Constructions, ACardinalAfterAPreposition) {
+    const Case cases[] = {
+        {"We talked about three books.", "kolmesta"},
+        {"We talked about three books.", "kirjasta"},
+        {"The window is divided into two parts.", "kahteen"},
+        {"The window is divided into two parts.", "osaan"},
+        {"She gave it to two friends.", "kahdelle"},
+        {"She gave it to two friends.", "yst\xE4v\xE4lle"},
+        {"Reduce the size by 25%.", "prosentilla"},
+    };
+    EXPECT_WORDS(cases);
+}
+
 }  // namespace
 }  // namespace kv
