@@ -70,7 +70,9 @@ void Reset_Word_State(Engine& E) {
     // The rule chain, which clears the compound guard at every word, never
     // runs for a single word (the dictionary window's search): cleared here,
     // a second word at the same token is analysed as the first was.
-    if (E.Single_Word_Mode != 0) E.Compound_Analysed_Token = 0;
+    // So is the English-to-Finnish chain: an English word at the place of
+    // the last word analysed in an earlier sentence is analysed too.
+    if (E.Single_Word_Mode != 0 || E.Source_Letter() == 'E') E.Compound_Analysed_Token = 0;
 }
 
 }  // namespace kv

@@ -35,19 +35,36 @@ bool Takes_No_Endings(std::string_view word) {
         " eniten enemm\xE4n v\xE4hiten v\xE4hemm\xE4n miten kuinka kun kuin ett\xE4 jos sitten nyt jo viel\xE4 "
         "my\xF6s vain jopa aina joskus usein pian liian hyvin eritt\xE4in melko aivan kovin noin l\xE4hes melkein "
         "oikeastaan yhdess\xE4 erikseen erill\xE4\xE4n kokonaan yksin\xE4\xE4n paikallaan helposti selv\xE4sti tarkasti "
-        "varmasti vahvasti kovasti ";
+        "varmasti vahvasti kovasti tarpeeksi \xE4skett\xE4in ";
     const Text w = LCase(word);
     const long n = Len(w);
     if (n < 2 || InStr(w, " ") > 0) return false;
     if (in_list(w, Words)) return true;
-    // Adverbs built from other words: -iten (eniten, miten), -villa/-vill\xE4
-    // (saatavilla, n\xE4ht\xE4vill\xE4), -sesti (automaattisesti) and -sti after
-    // two vowels (nopeasti, hitaasti, kevyesti); not the nouns in -sti
-    // after a consonant and one vowel (kontrasti, teksti, turisti).
-    for (std::string_view e : {std::string_view("iten"), std::string_view("villa"), std::string_view("vill\xE4")})
-        if (n > Len(e) + 2 && ends_with(w, e)) return true;
+    // Adverbs built from other words: -iten (eniten, miten), the adessive
+    // plural of a participle or adjective in -va/-v\xE4 (saatavilla,
+    // n\xE4ht\xE4vill\xE4, n\xE4kyvill\xE4; not the nouns in -villa such as
+    // puuvilla and lasivilla), -sesti (automaattisesti) and -sti after two
+    // vowels (nopeasti, hitaasti, kauniisti); not the nouns in -sti after a
+    // consonant and one vowel (kontrasti, teksti) nor those in -isti after
+    // another vowel (muisti, paisti, kuisti, ateisti).
     const auto vowel = [&](long i) { return std::string_view("aeiouy\xE4\xF6").find(w[static_cast<size_t>(i)]) != std::string_view::npos; };
-    if (n >= 7 && ends_with(w, "sti") && (ends_with(w, "sesti") || (vowel(n - 4) && vowel(n - 5)))) return true;
+    if (n > 6 && ends_with(w, "iten")) return true;
+    if (n > 7 && (ends_with(w, "villa") || ends_with(w, "vill\xE4")) &&
+        std::string_view("ae\xE4y\xF6").find(w[static_cast<size_t>(n - 6)]) != std::string_view::npos)
+        return true;
+    if (n >= 7 && ends_with(w, "sesti")) return true;
+    // The adverbs in -ttain/-tt\xE4in (paikoittain, viikoittain) and the
+    // comparatives in the essive (kauempana, l\xE4hemp\xE4n\xE4).
+    for (std::string_view e : {std::string_view("ttain"), std::string_view("tt\xE4in"), std::string_view("mpana"),
+                               std::string_view("mp\xE4n\xE4")})
+        if (n > Len(e) + 2 && ends_with(w, e)) return true;
+    // An adessive or elative with the possessive suffix: parhaillaan,
+    // paikallaan, oikeastaan.
+    for (std::string_view e : {std::string_view("llaan"), std::string_view("ll\xE4\xE4n"), std::string_view("staan"),
+                               std::string_view("st\xE4\xE4n")})
+        if (n > Len(e) + 2 && ends_with(w, e)) return true;
+    if (n >= 7 && ends_with(w, "sti") && vowel(n - 4) && vowel(n - 5) && (w[static_cast<size_t>(n - 4)] != 'i' || w[static_cast<size_t>(n - 5)] == 'i'))
+        return true;
     return false;
 }
 

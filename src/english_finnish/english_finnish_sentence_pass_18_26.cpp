@@ -3,6 +3,7 @@
 // "to have" with a verb, the perfect after a possessive clause, and the
 // adessive possessor of has, have or had.
 #include "english_finnish/english_finnish_sentence_pass.h"
+#include "english_finnish/finnish_word_forms.h"
 
 namespace kv::sentence_pass {
 
@@ -165,6 +166,8 @@ void Modifier_Of_Head(Engine& E, long m, long h, const Text& ending) {
     Text word;
     DO(word = LCase(E.slot(m)));
     if (any(ends_with(word, "sti"), in_list(word, Invariable_Modifiers), InStr(word, " ") > 0)) return;
+    // Nor does a number in digits.
+    if (all(!word.empty(), InStr("0123456789", Left(word, 1)) > 0)) return;
     build(E, Nominal_Word, m);
     if (illative) {
         if (!E.Case_Form_Table[plural ? 9 : 8].empty()) take_form(E, m, plural ? 9 : 8);
@@ -219,6 +222,15 @@ void Pass_19(Engine& E) {
             if (WHEN(all(E.mark_at(p + 2) != "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ",
                          !all(E.code_at(p + 6) == "01", E.slot(p + 5) == " "))))
                 modifier = p + 2;
+            // A cardinal above one (in letters or digits) and its noun: the
+            // noun in the singular of the case, and the cardinal in the same
+            // case ("kahdessa talossa", "kolmesta kirjasta", "25
+            // prosentilla"), not the genitive and the plural.
+            if (WHEN(all(E.mark_at(p + 2) == "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ",
+                         any(Cardinal_Word(E.slot(p + 2)), Val(E.slot(p + 2)) > 1)))) {
+                modifier = p + 2;
+                if (WHEN(E.mark_at(p + 4) == "pl")) DO(E.set_mark_at(p + 4, "  "));
+            }
             DO(E.set_code_at(p + 2, "01"));
         }
         p += 2;

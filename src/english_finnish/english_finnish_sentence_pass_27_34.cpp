@@ -68,7 +68,8 @@ void Pass_28(Engine& E) {
                 E.Plural_Flag = 1;
                 DO(E.set_mark_at(k, "  "));
             }
-            DO(E.Pending_Suffix += form(E, k, 1 + E.Plural_Flag) + " ");
+            // (An adverb among them keeps its form: "parhaillaan".)
+            DO(E.Pending_Suffix += (Takes_No_Endings(E.slot(k)) ? E.slot(k) : form(E, k, 1 + E.Plural_Flag)) + " ");
             absorb(E, k);
             if (WHEN(any(E.slot(k + 1) != " ", E.code_at(k + 2) != "01"))) break;
         }

@@ -50,6 +50,24 @@ bool After_Verb_Of(Engine& E, long p, const char* const (&stems)[N]) {
 
 }  // namespace
 
+namespace {
+
+// The -ma forms (-massa, -maan) are built on the strong grade. The present
+// stem of the verbs in a vowel and "a" or "\xE4" is in the weak grade for some
+// of them (pienenn\xE4-, tied\xE4-, t\xE4ydenn\xE4-): theirs is the dictionary form
+// less its last letter (pienent\xE4m\xE4ss\xE4, tiet\xE4m\xE4\xE4n), which row 1 of
+// the forms of slot q becomes.
+void Strong_Grade_Row(Engine& E, long q) {
+    const Text& verb = E.slot(q);
+    const long n = Len(verb);
+    if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+        E.Case_Form_Table[1] = Left(verb, n - 1);
+        E.Case_Form_Cut = n;
+    }
+}
+
+}  // namespace
+
 void Pass_43(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -75,6 +93,7 @@ void Pass_43(Engine& E) {
                 split_first_blank(E, p + 2);
                 build(E, Verb_Word, p + 2);
                 DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) == "u" ? "maan" : "m\xE4\xE4n");
+                DO(Strong_Grade_Row(E, p + 2));
                 take_form_with_tail(E, p + 2, 1, E.Pending_Suffix);
             }
             DO(E.set_code_at(p, "88"));
@@ -336,10 +355,42 @@ void Own_Possessor_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Slot "kun" + a verb (and the words after it) becomes the verb's form in
+// -essa/-ess\xE4 and those words; false, the slot unchanged, for any other
+// slot.
+bool Temporal_Form_After_Kun(Text& slot) {
+    const long b = InStr(slot, " ");
+    if (b != 4 || LCase(Left(slot, 3)) != "kun") return false;
+    const Text rest = Mid(slot, b + 1);
+    const long e = InStr(rest, " ");
+    const Text verb = e > 0 ? Left(rest, e - 1) : rest;
+    const Text tail = e > 0 ? Mid(rest, e) : Text();
+    const long n = Len(verb);
+    if (n < 3) return false;
+    const Text vowel = Right(verb, 1);
+    if (vowel != "a" && vowel != "\xE4") return false;
+    // lukea: lukiessa; ottaa, tulla, luoda: ottaessa, tullessa, luodessa.
+    Text stem = Left(verb, n - 1);
+    if (Right(stem, 1) == "e") stem = Left(stem, n - 2) + "i";
+    Text form = stem + "ess" + vowel;
+    if (Left(slot, 1) == "K") form = UCase(Left(form, 1)) + Mid(form, 2);
+    slot = form + tail;
+    return true;
+}
+
+}  // namespace
+
 void Pass_48(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // Rule 1. A continuous verb: "massa" or "mässä".
+        // Before rule 1: "kun" and a continuous verb ("when exporting") are
+        // the verb's temporal form in -essa/-ess\xE4, "kun" dropped
+        // (viedess\xE4, luodessa, lukiessa); the particle takes no ending.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct")) && WHEN(Temporal_Form_After_Kun(E.slot(p))))
+            DO(E.set_code_at(p, "88"));
+        // Rule 1. A continuous verb: "massa" or "m\xE4ss\xE4".
         if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct"))) {
             E.Slot_Tail.clear();
             Text vowel;
@@ -352,18 +403,8 @@ void Pass_48(Engine& E) {
             });
             split_first_blank(E, p);
             build(E, Verb_Word, p);
-            // The -ma form is built on the strong grade. The present stem of
-            // the verbs in a vowel and "a" or "\xE4" is in the weak grade
-            // (pienenn\xE4-, ota-, luke-): theirs is the dictionary form less its
-            // last letter (pienent\xE4m\xE4ss\xE4, ottamassa).
-            DO({
-                const Text& verb = E.slot(p);
-                const long n = Len(verb);
-                if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
-                    E.Case_Form_Table[1] = Left(verb, n - 1);
-                    E.Case_Form_Cut = n;
-                }
-            });
+            // The -ma form is built on the strong grade.
+            DO(Strong_Grade_Row(E, p));
             DO(E.Case_Form_Table[1] += "m" + vowel + "ss" + vowel);
             take_form_with_tail(E, p, 1);
             DO(E.set_code_at(p, "88"));

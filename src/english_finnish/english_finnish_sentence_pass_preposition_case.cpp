@@ -34,7 +34,8 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
     Make_Finnish_Case_Forms(E, Nominal_Word, noun);
     // Step 4.
     if (WHEN(all(ends_with(noun, "tie"), ending == "sta"))) ending = "lt\xE4";
-    if (WHEN(all(ends_with(noun, "ko"), ending == "sta"))) ending = "lt\xE4";
+    // (A word in "ko" takes the back vowel: valikolta, not "valikolt\xE4".)
+    if (WHEN(all(ends_with(noun, "ko"), ending == "sta"))) ending = "lta";
     // What lies on a surface or an open place comes off it: the ablative
     // (p\xF6yd\xE4lt\xE4, lattialta, asemalta).
     if (WHEN(all(Surface_Noun(noun), ending == "sta"))) ending = "lta";

@@ -158,7 +158,10 @@ Flow Phrase_And_Verb_Form_Rules(Engine& E) {
     if (all(E.Output_Index > 2, sl(E, E.Output_Index - 1) == " ",
             in_list(LCase(sl(E, E.Output_Index - 2)), " kun kuin viel\xE4 yh\xE4 kesken eri n\xE4m\xE4 n\xE4it\xE4 niit\xE4 noita "),
             !all(LCase(sl(E, E.Output_Index - 2)) == "kun",
-                 in_list(LCase(cur(E)), " min\xE4 sin\xE4 h\xE4n me te he they "))))
+                 in_list(LCase(cur(E)), " min\xE4 sin\xE4 h\xE4n me te he they ")),
+            // The English preposition "on", which the driver wrote as "is",
+            // stays a word of its own ("than on the bar").
+            !all(cur(E) == "is", E.Current_Source_Token == "on")))
     {
         // A pronoun after "kuin" (than) is compared with the subject and
         // stands in its case ("vanhempi kuin min\xE4").

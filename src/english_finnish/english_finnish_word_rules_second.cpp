@@ -79,10 +79,12 @@ Flow Word_Fix_Rules(Engine& E) {
     }
     // Rule B10.
     if (all(E.Word_Class == 3, E.Plural_Flag > 0)) Set_Mark(E, O, "pl");
-    // Rule B11.
+    // Rule B11. (A name that the look-up copied keeps no English "'s": the
+    // genitive ending takes its place, "GIMP's" GIMPin.)
     if (ends_with(src(E, 0), "'s")) {
         DO(E.flag(O) = 1);
         Set_Mark(E, O, "g1");
+        if (all(ends_with(sl(E, O), "'s"), Len(sl(E, O)) > 2)) DO(E.slot(O) = Left(sl(E, O), Len(sl(E, O)) - 2));
     }
     // Rule B12.
     if (all(E.Word_Class == 5, in_list(LCase(written), E.Number_Words))) Set_Mark(E, O, "Nu");

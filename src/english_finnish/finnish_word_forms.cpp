@@ -64,7 +64,8 @@ constexpr Cardinal_Rows Cardinals[] = {
 }  // namespace
 
 bool Cardinal_Word(std::string_view word) {
-    const Text lw = LCase(word);
+    const long blank = InStrRev(word, " ");
+    const Text lw = LCase(blank > 0 ? Mid(Text(word), blank + 1) : Text(word));
     for (const Cardinal_Rows& c : Cardinals)
         if (lw == c.word) return true;
     return false;
@@ -72,7 +73,11 @@ bool Cardinal_Word(std::string_view word) {
 
 namespace {
 
-bool Cardinal_Forms(Engine& E, const Text& w) {
+bool Cardinal_Forms(Engine& E, const Text& whole) {
+    // The last word of a phrase ("kun kaksi"): the rows replace its letters
+    // from the end, as they do for the word alone.
+    const long blank = InStrRev(whole, " ");
+    const Text w = blank > 0 ? Mid(whole, blank + 1) : whole;
     const Text lw = LCase(w);
     for (const Cardinal_Rows& c : Cardinals) {
         if (lw != c.word) continue;
@@ -83,10 +88,46 @@ bool Cardinal_Forms(Engine& E, const Text& w) {
     return false;
 }
 
+// The superlatives in -in (t\xE4rkein, uusin, pienin), whose forms are built on
+// -imma-/-impa- (t\xE4rkeimm\xE4n, uusinta), and "paras" (parhaan, parasta);
+// the noun tables read them as nouns in -in (puhelin: puhelimen).
+constexpr std::string_view Superlatives_In =
+    " t\xE4rkein nopein uusin pienin l\xE4hin alin ylin huonoin korkein vanhin pahin pisin lyhin helpoin vaikein "
+    "yleisin kaunein viimeisin ";
+
+bool Superlative_Forms(Engine& E, const Text& whole) {
+    // As for the cardinals, the last word of a phrase ("aika moni").
+    const long blank = InStrRev(whole, " ");
+    const Text lw = LCase(blank > 0 ? Mid(whole, blank + 1) : whole);
+    // "moni" (many) inflects as the nouns in -i with a stem in -e (monen,
+    // monta), not as those with a stem in -i.
+    if (lw == "moni") {
+        const char* rows[9] = {"nen", "nien", "net", "nia", "ne", "ni", "nta", "neen", "niin"};
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+        E.Case_Form_Cut = 2;
+        return true;
+    }
+    if (lw == "paras") {
+        const char* rows[9] = {"rhaan", "rhaiden", "rhaat", "rhaita", "rhaa", "rhai", "rasta", "rhaaseen", "rhaisiin"};
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+        E.Case_Form_Cut = 3;
+        return true;
+    }
+    if (!in_list(lw, Superlatives_In)) return false;
+    const bool back = lw.find_first_of("aou") != Text::npos;
+    const Text a = back ? "a" : "\xE4";
+    const Text rows[9] = {"imm" + a + "n", "impien", "imm" + a + "t", "impi" + a, "imm" + a,
+                          "immi",          "int" + a, "imp" + a + a + "n", "impiin"};
+    for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+    E.Case_Form_Cut = 2;
+    return true;
+}
+
 // Step 7: the special words up to "uma". True when one answered the word.
 bool First_Special_Words(Engine& E, long kind, const Text& w) {
     const Text lw = LCase(w);
     if (kind == Nominal_Word && Cardinal_Forms(E, w)) return true;
+    if (kind == Nominal_Word && Superlative_Forms(E, w)) return true;
     const bool k1 = kind == Nominal_Word;
     const bool k2 = kind == Verb_Word;
     if (lw == "min\xE4" || lw == "sin\xE4") {

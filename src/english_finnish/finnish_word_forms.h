@@ -22,8 +22,9 @@ constexpr long Verb_Word = 2;
 // read.
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word);
 
-// Whether `word` is a cardinal from "kaksi" to "tuhat" (any capitals), which
-// the builder inflects from its own rows.
+// Whether `word`, or the last word of a slot of several ("kun kaksi"), is a
+// cardinal from "kaksi" to "tuhat" (any capitals), which the builder
+// inflects from its own rows.
 bool Cardinal_Word(std::string_view word);
 
 // Gives the affix (the caller passes "mainen") the vowel harmony of the word

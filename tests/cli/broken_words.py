@@ -10,7 +10,7 @@ it (one letter alone is no Finnish word, though voikko takes it for an
 abbreviation), when it stands unchanged among the words of its source
 sentence (a name, a number, a word the dictionary lacks), or when it is
 such a word with a Finnish case ending, after a colon or not ("GIMPin",
-"RGB:n"); every other word is broken.
+"RGB:n", also for "GIMP's"); every other word is broken.
 KNOWN_TSV lists broken words that are known, one a line: the word, a tab and
 its cause. The script prints each file's share of generated words (those not
 copied from the source) that voikko accepts, every broken word with its
@@ -78,6 +78,8 @@ def main():
         generated = good = 0
         for source, output in zip(sentences, translate(harness, sentences)):
             copied = {w.lower() for w in words(source)}
+            # A name with the English possessive stands as the name.
+            copied |= {w[:-2] for w in copied if w.endswith("'s") and len(w) > 3}
             for w in words(output):
                 if w.lower() in copied:
                     continue

@@ -34,7 +34,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Presidentti tapasi Ruotsin Kuninkaan maanantaina. Kokouksen j\xE4lkeen, he kertoivat toimittajille ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri ei osallistunut kokouksessa, koska h\xE4n matkusti ulkomailla.\r\n"
     "\r\n"
-    "2020 yrityksen liikevaihdossa kasvoi 15:n prosenteilla. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarpeellisia, ja palkkoja nousta ensi vuonna. Hinta oli kymmenen euroa halvempi kuin viime vuonna.\r\n"
+    "2020 yrityksen liikevaihdossa kasvoi 15 prosentilla. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarpeellisia, ja palkkoja nousta ensi vuonna. Hinta oli kymmenen euroa halvempi kuin viime vuonna.\r\n"
     "\r\n"
     "Koira touhusi talon ja haukkui naapurin kissalla. Lapset pelasivat puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4itins\xE4 soitti heit\xE4 sy\xF6m\xE4\xE4n. Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylmi\xE4 poikia ei kuullut mit\xE4\xE4n.\r\n"
     "\r\n"

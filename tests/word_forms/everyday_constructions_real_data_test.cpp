@@ -726,5 +726,133 @@ TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
     EXPECT_CASES(cases);
 }
 
+// Each case: the Finnish word that the output must hold as a word of its
+// own (the rest of the sentence is not judged here).
+bool Has_Word(const std::string& finnish, const std::string& word) {
+    std::string w;
+    for (size_t i = 0; i <= finnish.size(); ++i) {
+        const char c = i < finnish.size() ? finnish[i] : ' ';
+        if (c == ' ' || c == '.' || c == ',' || c == ';' || c == ':' || c == '?' || c == '!') {
+            if (w == word) return true;
+            w.clear();
+        } else {
+            w += c;
+        }
+    }
+    return false;
+}
+
+void Expect_Words(const Case* cases, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const std::string fi = Everyday_Constructions::Fi(cases[i].english);
+        EXPECT_TRUE(Has_Word(fi, cases[i].finnish)) << cases[i].english << " -> " << fi << " (wants "
+                                                     << cases[i].finnish << ")";
+    }
+}
+
+#define EXPECT_WORDS(cases) Expect_Words(cases, sizeof(cases) / sizeof(cases[0]))
+
+// An adverb or a particle that the lexicon gives for an English modifier
+// keeps its form where the noun group's rules give the group a case or the
+// plural; a noun that only looks like such an adverb (in -villa, -isti)
+// still takes its case.
+TEST_F(Everyday_Constructions, AdverbsAndParticlesTakeNoEndings) {
+    const Case cases[] = {
+        {"The available colors are shown in the list.", "Saatavilla"},
+        {"The available brushes are listed here.", "Saatavilla"},
+        {"You need more memory for large images.", "enemm\xE4n"},
+        {"He bought cotton and wool.", "puuvillan"},
+        {"Changes the color of the currently selected layer.", "parhaillaan"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// The -ma forms of a verb ("for decreasing", "to know") are built on the
+// strong grade of the stem, also where the present stem is weak
+// (v\xE4henn\xE4-, tied\xE4-); a verb without grade alternation keeps its stem.
+TEST_F(Everyday_Constructions, TheMaFormOnTheStrongGrade) {
+    const Case cases[] = {
+        {"This tool is used for decreasing the size.", "v\xE4hent\xE4m\xE4ss\xE4"},
+        {"The button is used for minimizing the window.", "pienent\xE4m\xE4ss\xE4"},
+        {"This tool is used for sending a circle.", "l\xE4hett\xE4m\xE4ss\xE4"},
+        {"This filter is used for removing the layer.", "poistamassa"},
+        // The same for -maan after "to".
+        {"It is good to know that.", "tiet\xE4m\xE4\xE4n"},
+        {"Press Enter to complete cropping.", "t\xE4ydent\xE4m\xE4\xE4n"},
+        {"We went there to take pictures.", "ottamaan"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// A cardinal that the earlier rules left before its plural noun (after a
+// verb with "of") keeps its nominative and the noun takes the partitive
+// singular: no partitive plural of the numeral ("kakseja", "kolmeit\xE4").
+TEST_F(Everyday_Constructions, ACardinalLeftBeforeItsPluralNoun) {
+    const Case cases[] = {
+        {"The brush is comprised of two shapes.", "muotoa"},
+        {"The image consists of three layers.", "kerrosta"},
+        {"The brush is comprised of two shapes.", "kaksi"},
+        {"The image consists of three layers.", "kolme"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// An English word that the dictionary lacks is copied whole, not cut into a
+// word and an English ending ("result" + "ing", "pixel" + "lated") nor into
+// hyphenated parts some of which stay English ("click-and-" + "vet\xE4\xE4"); two
+// words written together are still read part by part, in their noun senses
+// also after "to". A name with the possessive "'s" is the name's genitive.
+TEST_F(Everyday_Constructions, UnknownWordsAndNamesWithThePossessive) {
+    const Case cases[] = {
+        {"The resulting layer is hidden.", "Resulting"},
+        {"The photo is pixellated.", "pixellated"},
+        {"The filtering is slow.", "Filtering"},
+        {"The colormap is shown.", "kartta"},
+        {"Change the image to colormap.", "kartalle"},
+        {"Open GIMP's menu.", "GIMPin"},
+        // Hyphenated parts that the dictionary cannot render all: copied
+        // whole, no part left with its hyphen ("click-and-").
+        {"You can click-and-drag the color.", "click-and-drag"},
+        {"The tool is easy-to-use.", "easy-to-use"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// "on" after "than" is the English preposition and gives its noun the case
+// ("kuin n\xE4yt\xF6ll\xE4"); "when" with a continuous verb is the verb's form in
+// -essa/-ess\xE4; the words of software manuals are common Finnish words
+// ("%" is "prosentti").
+TEST_F(Everyday_Constructions, ThanOnWhenDoingAndSoftwareWords) {
+    const Case cases[] = {
+        {"The text is bigger than on the screen.", "n\xE4yt\xF6ll\xE4"},
+        {"The colors look better than on the old monitor.", "vanhalla"},
+        {"Be careful when creating the selection.", "luodessa"},
+        {"When exporting the file, the program shows a message.", "Viedess\xE4"},
+        {"This tool is used for rendering a circle.", "piirt\xE4m\xE4ss\xE4"},
+        {"The light brightens the room.", "kirkastaa"},
+        {"The opacity is 26%.", "prosenttia"},
+        // "from" and a noun in -ko: the ablative in the back vowel.
+        {"Choose a color from the menu.", "valikolta"},
+        {"The cat jumped from the roof.", "katolta"},
+    };
+    EXPECT_WORDS(cases);
+}
+
+// After a preposition a cardinal and its noun both take the case, in the
+// singular ("kolmesta kirjasta", "kahteen osaan"); a number in digits keeps
+// its form and its noun is singular too ("25 prosentilla").
+TEST_F(Everyday_Constructions, ACardinalAfterAPreposition) {
+    const Case cases[] = {
+        {"We talked about three books.", "kolmesta"},
+        {"We talked about three books.", "kirjasta"},
+        {"The window is divided into two parts.", "kahteen"},
+        {"The window is divided into two parts.", "osaan"},
+        {"She gave it to two friends.", "kahdelle"},
+        {"She gave it to two friends.", "yst\xE4v\xE4lle"},
+        {"Reduce the size by 25%.", "prosentilla"},
+    };
+    EXPECT_WORDS(cases);
+}
+
 }  // namespace
 }  // namespace kv

@@ -752,6 +752,8 @@ TEST_F(Sentence_Pass, InfinitivesNumeralsAndPluralGroups) {
     const Case pass_43[] = {
         {{"to", "voida"}, "9003", "", "|voimaan", "8803"},
         {{"to", "puhua paljon"}, "9003", "", "|puhumaan paljon", "8803"},
+        // On the strong grade, whatever the present stem (tied\xE4-).
+        {{"to", "tiet\xE4\xE4"}, "9003", "", "|tiet\xE4m\xE4\xE4n", "8803"},
         {{"to", "voida"}, "9003", "..pt", "to|voida", "9003"},
         {{"To", "voida"}, "9003", "", "To|voida", "9003"},
     };
@@ -775,6 +777,13 @@ TEST_F(Sentence_Pass, InfinitivesNumeralsAndPluralGroups) {
         {{"suomalainen", "talo"}, "0501", "..pl", "suomalaista|taloja", "xxxx"},
         {{"auto", "talo"}, "0101", "..pl", "autoja|taloja", "8888"},
         {{"auto", "talo"}, "0101", "g1pl", "auton|taloja", "8888"},
+        // A cardinal that no earlier rule took, coded as a noun or a
+        // modifier: its plural noun (and a word coded as a noun between)
+        // takes the partitive singular; the numeral stays.
+        {{"kaksi", "talo"}, "0101", "..pl", "kaksi|taloa", "8888"},
+        {{"Kolme", "vanha", "talo"}, "050101", "....pl", "Kolme|vanhaa|taloa", "888888"},
+        {{"kaksi", "talo"}, "0101", "", "kaksi|talo", "0101"},
+        {{"Kun kaksi", "talo"}, "0501", "..pl", "Kun kaksi|taloa", "8888"},
     };
     RUN_CASES(pass_46, Pass_46(E));
 }
@@ -798,6 +807,15 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
 
     const Case pass_48[] = {
         {{"puhua"}, "03", "ct", "puhumassa", "88"},
+        // The -ma form is built on the dictionary form of a verb in a vowel
+        // and a/\xE4 (the strong grade), whatever its present stem.
+        {{"v\xE4hent\xE4\xE4"}, "03", "ct", "v\xE4hent\xE4m\xE4ss\xE4", "88"},
+        {{"lukea kirjaa"}, "03", "ct", "lukemassa kirjaa", "88"},
+        // "kun" and a continuous verb: the verb's form in -essa, without
+        // the particle, which takes no ending ("kunmassa").
+        {{"kun lukea kirjaa"}, "03", "ct", "lukiessa kirjaa", "88"},
+        {{"Kun tulla"}, "03", "ct", "Tullessa", "88"},
+        {{"kun v\xE4hent\xE4\xE4"}, "03", "ct", "v\xE4hent\xE4" "ess\xE4", "88"},
         {{"tulla paljon"}, "03", "ct", "tulemassa paljon", "88"},
         {{"puhua paljon"}, "03", "pt", "puhui paljon", "88"},
         {{"koira", "puhua"}, "0103", "", "koira|puhuu", "0188"},
@@ -849,6 +867,27 @@ TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
         if (s.present) EXPECT_EQ(Person_Stem(s.verb, s.stem), s.present) << s.verb;
         if (s.past) EXPECT_EQ(Past_Person_Stem(s.verb, s.stem), s.past) << s.verb;
     }
+}
+
+// Which Finnish words keep their form where a rule gives their slot the case
+// or the number of a noun: the adverbs, conjunctions and particles, and the
+// adverbs built with -iten, -sti and the adessive plural in -villa/-vill\xE4;
+// not the nouns that end like them.
+TEST(Sentence_Pass_Helpers, WordsThatTakeNoEndings) {
+    const struct {
+        const char* word;
+        bool plain;
+    } cases[] = {
+        {"parhaillaan", true},   {"yksin\xE4\xE4n", true},   {"kirjastaan", true},     {"tarpeeksi", true},
+        {"\xE4skett\xE4in", true}, {"viikoittain", true},   {"kauempana", true},      {"l\xE4hemp\xE4n\xE4", true},
+        {"kun", true},           {"Miten", true},          {"eniten", true},         {"enemm\xE4n", true},
+        {"oikeastaan", true},    {"erill\xE4\xE4n", true}, {"parhaiten", true},      {"saatavilla", true},
+        {"n\xE4kyvill\xE4", true}, {"nopeasti", true},      {"kauniisti", true},      {"automaattisesti", true},
+        {"puuvilla", false},     {"lasivilla", false},     {"v\xE4limuisti", false}, {"lihapaisti", false},
+        {"takakuisti", false},   {"kontrasti", false},     {"teksti", false},        {"muisti", false},
+        {"talo", false},         {"k", false},             {"", false},              {"jonkin verran", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Takes_No_Endings(c.word), c.plain) << c.word;
 }
 
 TEST_F(Sentence_Pass, WholePassOnShortAndEmptySentences) {

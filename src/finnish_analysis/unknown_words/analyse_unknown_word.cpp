@@ -156,6 +156,7 @@ bool Ends(Engine& /*E*/, F&& phase) {
 
 void Analyse_Unknown_Word(Engine& E) {
     // Entry.
+    const long start = E.Output_Index;
     E.Yield();
     E.Found_Flag = 0;
     if (Len(E.Current_Word) < 8) {
@@ -174,6 +175,24 @@ void Analyse_Unknown_Word(Engine& E) {
     if (all(Finnish_Source(E), Is_English_Headword(E, E.Current_Word))) return;
     E.In_Compound_Analysis = true;
     if (E.Current_Word == "degette") return;
+    // An English word written together (without hyphens, which join verb
+    // phrases too: "click-and-drag") is read as a noun ("grayscale" after
+    // "to" is no verb): its parts are looked up in their noun senses.
+    struct Noun_Senses {
+        Engine& E;
+        long noun, verb;
+        bool on;
+        ~Noun_Senses() {
+            if (!on) return;
+            E.Noun_Sense_Request = noun;
+            E.Verb_Sense_Request = verb;
+        }
+    } senses{E, E.Noun_Sense_Request, E.Verb_Sense_Request,
+             all(!Finnish_Source(E), InStr(E.Current_Word, "-") == 0)};
+    if (senses.on) {
+        E.Noun_Sense_Request = 1;
+        E.Verb_Sense_Request = 0;
+    }
 
     if (Ends(E, [&] { return Unknown_First_Rules(E); })) return;
     if (Ends(E, [&] { return Unknown_Two_Part_Splits(E); })) return;
@@ -191,7 +210,15 @@ void Analyse_Unknown_Word(Engine& E) {
     if (Ends(E, [&] { return Unknown_Case_Endings(E); })) return;
     if (Ends(E, [&] { return Compound_Split_Set_Up(E); })) return;
     if (Ends(E, [&] { return Compound_Second_Try(E); })) return;
-    if (Ends(E, [&] { return Multi_Part_Split(E); })) return;
+    if (Ends(E, [&] { return Multi_Part_Split(E); })) {
+        // An English word of hyphenated parts that leaves a part as written
+        // ("click-and-" + "drag", "counter-clock-" + "wise") is copied whole.
+        if (all(!Finnish_Source(E), Hit(E), InStr(Slot(E), "- ") > 0)) {
+            E.Found_Flag = 0;
+            E.Output_Index = start;
+        }
+        return;
+    }
     DO(Unknown_Last_Resort(E));
 }
 

@@ -119,7 +119,14 @@ Pass_End Multi_Part_Pass_End(Engine& E) {
         const Pass_End end = No_Further_Part(E, finnish);
         if (end != Pass_End::Next_Pass) return end;
     }
-    // Step 2.
+    // Step 2. (Also an English word whose rest is only an ending: it is
+    // copied whole.)
+    if (all(!finnish, !E.Part_Word.empty(), E.Part_Translation.empty(),
+            English_Ending_Part(Left(E.Unknown_Word_Copy, E.Last_Hit_Position),
+                                Mid(E.Unknown_Word_Copy, E.Last_Hit_Position + 1)))) {
+        E.Found_Flag = 0;
+        return Pass_End::Analysis_Ends;
+    }
     if (all(!E.Part_Word.empty(), E.Part_Translation.empty(), E.Last_Hit_Position + 3 > E.Unknown_Word_Length)) {
         E.Found_Flag = 0;
         return Pass_End::Analysis_Ends;

@@ -22,8 +22,26 @@ Step Try_Rest(Engine& E, long k, bool finnish) {
     E.Output_Index -= 1;
     E.Current_Word = Mid(E.Unknown_Word_Copy, k + 1);
     E.Unknown_Saved_Word = E.Current_Word;
+    if (all(!finnish, English_Ending_Part(Left(E.Unknown_Word_Copy, k), E.Current_Word))) {
+        E.Found_Flag = 0;
+        return Step::Next;
+    }
     Look(E, 0, "");
     if (all(finnish, Hit(E), E.Word_Class == 3)) Withdraw(E);
+    // An English word written together is a noun ("grayscale"): a rest
+    // found as a verb (after "to") is taken in its noun sense, or not at all
+    // (not in a word with hyphens, which join verb phrases too:
+    // "click-and-drag").
+    if (all(!finnish, Hit(E), E.Word_Class == 3, InStr(Token(E), "-") == 0)) {
+        Withdraw(E);
+        const long verb_request = E.Verb_Sense_Request;
+        E.Verb_Sense_Request = 0;
+        E.Noun_Sense_Request = 1;
+        Look(E, 0, "");
+        E.Noun_Sense_Request = 0;
+        E.Verb_Sense_Request = verb_request;
+        if (all(Hit(E), E.Word_Class == 3)) Withdraw(E);
+    }
     if (all(finnish, Hit(E), E.Word_Class == 9)) {
         Text s = Slot(E);
         E.Column_Position = InStr(s, " ");

@@ -34,6 +34,14 @@ bool Is_English_Headword(Engine& E, const Text& word) {
     return ends_with(word, "s") && in_dictionary(Left(word, Len(word) - 1));
 }
 
+bool English_Ending_Part(const Text& first, const Text& rest) {
+    const Text r = LCase(rest);
+    if (in_list(r, " s es d ed ing ings en ens ened ening er ers est ly ")) return true;
+    if (Len(r) < 2 || first.empty()) return false;
+    const bool inflected = any(ends_with(r, "ed"), ends_with(r, "ing"), ends_with(r, "er"), ends_with(r, "ers"));
+    return all(inflected, Left(r, 1) == LCase(Right(first, 1)), Len(r) <= 6);
+}
+
 }  // namespace unknown
 
 }  // namespace kv

@@ -29,6 +29,10 @@ Flow Split_At(Engine& E, long i) {
     if (!Hit(E)) return Flow::Go_On;
 
     E.Current_Word = Mid(w, i + 1);
+    if (all(!Finnish_Source(E), English_Ending_Part(Left(w, i), E.Current_Word))) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
     for (const Street_Row& r : Street_Rows) {
         if (E.Current_Word != r.second_part) continue;
         if (r.genitive) DO(E.flag(E.Output_Index) = 1);

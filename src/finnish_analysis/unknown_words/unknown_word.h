@@ -50,6 +50,12 @@ bool First_Part_Rendering(const Engine& E, const Text& part, long& position, Tex
 // The word is an English dictionary headword (an English word inside Finnish
 // text).
 bool Is_English_Headword(Engine& E, const Text& word);
+// An English word split after `first` leaves `rest`, an inflectional ending
+// and no word of its own: "ing", "ed", "ens" ("resulting", "exported",
+// "brightens"), or an ending after the doubled last letter of the first
+// part ("pixel" + "lated"). Such a split is no compound: the word is copied
+// whole.
+bool English_Ending_Part(const Text& first, const Text& rest);
 
 }  // namespace unknown
 

@@ -197,6 +197,21 @@ TEST_F(Unknown_Word_Test, EnglishWordsAreNeverCutAsFinnish) {
     EXPECT_EQ(r.genitive, 0);
 }
 
+// The rests of an English word that are an ending, not a word of their own:
+// such a split is refused.
+TEST(Unknown_Word_Splits, EnglishEndingsAreNoPartOfACompound) {
+    const struct {
+        const char* first;
+        const char* rest;
+        bool ending;
+    } cases[] = {
+        {"result", "ing", true},  {"export", "ed", true},   {"bright", "ens", true},  {"pixel", "lated", true},
+        {"layer", "s", true},     {"color", "map", false},  {"file", "size", false},  {"font", "name", false},
+        {"gray", "scale", false}, {"tool", "tip", false},   {"pixel", "", false},     {"brush", "stroke", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(unknown::English_Ending_Part(c.first, c.rest), c.ending) << c.first << "+" << c.rest;
+}
+
 TEST_F(Unknown_Word_Test, EntryGuards) {
     // A word with a colon, and a second call for the same token.
     Unknown_Result r = Analyse("n\xE4in abc:ssa-talo", 2);
