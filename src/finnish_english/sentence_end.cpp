@@ -4,8 +4,10 @@
 // chairs in the room"; "Onko huoneessa tuoleja?": "are there chairs in the
 // room?"), and "ei saa" with an
 // infinitive and no subject ("T\xE4\xE4ll\xE4 ei saa tupakoida": "you must
-// not smoke here"). The driver runs them on a finished sentence, before its
-// slots are joined.
+// not smoke here"); a passive with its object after it, which becomes the
+// English subject ("T\xE4\xE4ll\xE4 puhutaan suomea": "Finnish is spoken
+// here"). The driver runs them on a finished sentence, before its slots are
+// joined.
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -256,6 +258,113 @@ bool Existential_Question(Engine& E, long closing) {
     return true;
 }
 
+// Adverbs of place and time that may open a passive clause ("T\xE4\xE4ll\xE4
+// puhutaan suomea": "Finnish is spoken here").
+constexpr const char* Passive_Openers =
+    " t\xE4\xE4ll\xE4 siell\xE4 tuolla t\xE4ss\xE4 siin\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus "
+    "nyky\xE4\xE4n ennen silloin kotona ulkona sis\xE4ll\xE4 ";
+
+// The auxiliaries that the passive rules put before the participle.
+constexpr const char* Passive_Auxiliaries[] = {"is being ", "are being ", "is ", "are ", "was ", "were "};
+
+// A Finnish passive form: the present in -aan/-\xE4\xE4n, the past in -iin, or
+// after the negation verb the form in -ta/-t\xE4/-da/-d\xE4 ("ei puhuta").
+bool Passive_Token(const Text& w, bool negated) {
+    if (negated) return ends_in_list(w, 2, " ta t\xE4 da d\xE4 ") && Len(w) > 4;
+    return (ends_in_list(w, 3, " aan \xE4\xE4n ") && ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ")) ||
+           ends_in_list(w, 4, " tiin ");
+}
+
+// A passive verb with its object after it, and before it nothing or one
+// adverbial (an adverb of place or time, or a placed preposition with its
+// noun): the object becomes the English subject and the adverbial closes
+// the sentence: "Eilen rakennettiin talo" is "A house was built yesterday",
+// "T\xE4\xE4ll\xE4 ei puhuta suomea" "Finnish is not spoken here". True when
+// the sentence was rebuilt.
+bool Passive_Clause(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    if (!Plain_Blanks(E, 1, closing - 1)) return false;
+    // The passive verb's token and slot: the first or the second word, or
+    // the second or third after "ei".
+    long verb_token = 0;
+    bool negated = false;
+    for (long j = 1; j <= 5 && j < n; j += 2) {
+        const Text w = LCase(E.token(j));
+        const bool after_ei = j > 1 && LCase(E.token(j - 2)) == "ei";
+        if (!in_list(w, Passive_Openers) && Passive_Token(w, after_ei)) {
+            verb_token = j;
+            negated = after_ei;
+            break;
+        }
+    }
+    if (verb_token == 0) return false;
+    const long opening_tokens = (verb_token - 1) / 2 - (negated ? 1 : 0);
+    if (opening_tokens > 1) return false;
+    // The slots line up with the tokens up to the verb.
+    const long verb_slot = verb_token;
+    if (E.code_at(verb_slot) != "03" || E.mark_at(verb_slot) != "pp") return false;
+    Text verb = E.slot(verb_slot);
+    Text auxiliary;
+    for (const char* a : Passive_Auxiliaries)
+        if (begins_with(verb, a)) {
+            auxiliary = a;
+            break;
+        }
+    if (auxiliary.empty()) return false;
+    Text participle = Mid(verb, Len(auxiliary) + 1);
+    if (participle.empty() || shared::contains(participle, " ")) return false;
+    const bool past = begins_with(auxiliary, "was") || begins_with(auxiliary, "were");
+    // The adverbial that opens the clause.
+    Text adverbial;
+    if (opening_tokens == 1) {
+        const Text first = LCase(E.token(1));
+        const Text english = E.slot(1);
+        const bool adverb = in_list(first, Passive_Openers) && !english.empty();
+        const bool phrase = E.mark_at(1) == "pr" && E.code_at(1) == "01" &&
+                            in_list(LCase(shared::first_word(english)), " in on at from to into ");
+        if (!adverb && !phrase) return false;
+        adverbial = LCase(Left(english, 1)) + Mid(english, 2);
+    }
+    // The object: a noun phrase after the verb, a language name ("suomea":
+    // Finnish) or nouns joined by "and" or "or".
+    if (verb_slot + 2 >= closing) return false;
+    Text object;
+    for (long k = verb_slot + 2; k < closing; k += 2) {
+        const Text code = E.code_at(k);
+        const Text w = Trim(E.slot(k));
+        if (w.empty()) continue;
+        const bool joiner = in_list(LCase(w), " and or ");
+        const bool name = code == "88" && !shared::contains(w, " ") && capitalised(w);
+        if (!(code == "01" || code == "05" || joiner || name)) return false;
+        object += (object.empty() ? "" : " ") + w;
+    }
+    for (long j = verb_token + 2; j < n; j += 2)
+        if (in_list(LCase(E.token(j)), Passive_Openers) || in_list(LCase(E.token(j)), Time_Adverbs)) return false;
+    if (object.empty()) return false;
+    // A partitive object is a mass or an indefinite plural: no article
+    // ("T\xE4\xE4ll\xE4 myyd\xE4\xE4n lippuja": "Tickets are sold here"); a singular
+    // one in the nominative is one of its kind ("a house").
+    const Text last_token = LCase(E.token(n - 1));
+    const bool nominative = last_token == LCase(E.Headword);
+    const bool partitive = !nominative && ends_in_list(last_token, 1, " a \xE4 ");
+    if (partitive && begins_with(object, "the ")) object = Mid(object, 5);
+    const bool plural = E.Plural_Flag > 0 || shared::contains(object, " and ");
+    const Text opener = LCase(shared::first_word(object));
+    if (nominative && !plural && !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
+        !capitalised(object))
+        object = (in_list(Left(opener, 1), " a e i o u ") ? "an " : "a ") + object;
+    const bool being = shared::contains(auxiliary, "being");
+    Text be = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+    if (negated) be += " not";
+    if (being) be += " being";
+    Text text = object + " " + be + " " + participle;
+    if (!adverbial.empty()) text += " " + adverbial;
+    Rebuild(E, text, closing);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -267,6 +376,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Existential_Clause(E, closing)) return;
+    if (Passive_Clause(E, closing)) return;
     Generic_Must_Not(E, closing);
 }
 

@@ -96,6 +96,22 @@ bool Put_Into(const Text& w) {
            (w[n - 3] == 'h' && w[n - 2] != 'i');
 }
 
+// The forms of "k\xE4yd\xE4" (go, visit); not those of "k\xE4ytt\xE4\xE4" (use).
+constexpr const char* Kayda_Forms =
+    " k\xE4yd\xE4 k\xE4yn k\xE4yt k\xE4y k\xE4ymme k\xE4ytte k\xE4yv\xE4t k\xE4vin k\xE4vit k\xE4vi k\xE4vimme "
+    "k\xE4vitte k\xE4viv\xE4t k\xE4ynyt k\xE4yneet k\xE4ykk\xE4\xE4 k\xE4ydess\xE4\xE4n k\xE4yd\xE4\xE4n k\xE4ytiin ";
+
+// What one goes to with "k\xE4yd\xE4" and no article: "k\xE4yd\xE4 koulua" is
+// "go to school", "k\xE4yd\xE4 t\xF6iss\xE4" "go to work".
+struct Visit_Row {
+    const char* finnish;
+    const char* english;
+};
+constexpr Visit_Row Visits[] = {
+    {"koulua", "to school"},     {"yliopistoa", "to university"}, {"lukiota", "to high school"},
+    {"t\xF6iss\xE4", "to work"}, {"kirkossa", "to church"},        {"kouluissa", "to school"},
+};
+
 }  // namespace
 
 Flow Stage_1::Everyday_Senses() {
@@ -111,6 +127,22 @@ Flow Stage_1::Everyday_Senses() {
         DO(slot = "do");
         E.Word_Class = 3;
         E.Plural_Flag = 0;
+    }
+    // "k\xE4yd\xE4" with a place in a local case goes there ("K\xE4yn kaupassa":
+    // "I go to the shop", "H\xE4n k\xE4vi Tampereella": "He went to
+    // Tampere"); with "koulua", "t\xF6iss\xE4" and the like it goes to school,
+    // to work.
+    if (joined && in_list(before, Kayda_Forms)) {
+        for (const Visit_Row& visit : Visits)
+            if (source == visit.finnish) {
+                DO(prev() = prev() + " " + visit.english);
+                E.Pending_Word.clear();
+                E.Plural_Flag = 0;
+                O -= 2;
+                return Flow::Finished;
+            }
+        if (E.Word_Class < 3 && in_list(E.Pending_Word, " in on at ") && ends_in_list(source, 3, " ssa ss\xE4 lla ll\xE4 "))
+            E.Pending_Word = "to";
     }
     // "maksaa" with a thing as its subject, or asked of with "paljonko",
     // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko
