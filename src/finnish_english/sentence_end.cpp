@@ -365,6 +365,41 @@ bool Passive_Clause(Engine& E, long closing) {
     return true;
 }
 
+// More words after "on" that say what a place or a time is like: "T\xE4\xE4ll\xE4
+// on mukavaa" (it is nice here), "Ulkona on liukasta" (it is slippery
+// outside).
+constexpr const char* Place_Moods =
+    " mukavaa kivaa hauskaa tyls\xE4\xE4 rauhallista kaunista sumuista tuulista aurinkoista pilvist\xE4 liukasta "
+    "lumista sateista m\xE4rk\xE4\xE4 ";
+
+// A place or a time, "on" or "oli", and what it is like, and nothing else:
+// "it is" or "it was", the word, then the place or time ("Ulkona on kylm\xE4":
+// "It is cold outside"; "Huoneessa oli kuuma": "It was hot in the room").
+// True when the sentence was rebuilt.
+bool Place_State(Engine& E, long closing) {
+    if (E.Source_Count != 6 || closing != 6 || !Plain_Blanks(E, 1, 5)) return false;
+    if (!is_blank(E.token(2)) || !is_blank(E.token(4))) return false;
+    const Text opening = LCase(E.token(1));
+    const Text verb = LCase(E.token(3));
+    const Text state = LCase(E.token(5));
+    if (!in_list(verb, " on oli ") || !(in_list(state, Place_Predicates) || in_list(state, Place_Moods))) return false;
+    if (in_list(opening, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ")) return false;
+    const Text english_verb = verb == "on" ? "is" : "was";
+    if (E.slot(3) != english_verb || E.code_at(5) != "05") return false;
+    // The opening: an adverb (class 8: "outside", "in the winter") or a
+    // place with its preposition placed ("in the room").
+    const Text place = Trim(E.slot(1));
+    const bool adverb = E.code_at(1) == "88" && (in_list(opening, Passive_Openers) || in_list(opening, Time_Adverbs) ||
+                                                 ends_in_list(opening, 3, " lla ll\xE4 ssa ss\xE4 "));
+    const bool phrase = E.code_at(1) == "01" && E.mark_at(1) == "pr" &&
+                        in_list(LCase(shared::first_word(place)), " in on at ");
+    if (place.empty() || !(adverb || phrase)) return false;
+    const Text word = LCase(Trim(E.slot(5)));
+    if (word.empty() || shared::contains(word, " ")) return false;
+    Rebuild(E, "it " + english_verb + " " + word + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -377,6 +412,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;
+    if (Place_State(E, closing)) return;
     Generic_Must_Not(E, closing);
 }
 

@@ -6,7 +6,9 @@
 // "eräs" with a possessive noun and questions with a person form of "olla";
 // verbs whose sense their subject or object decides, comparatives after a
 // partitive and the possessive of a third-person suffix; a passive with its
-// object after it, "käydä" with a place, and the local cases of "työ".
+// object after it, "käydä" with a place, and the local cases of "työ";
+// what a place or a time is like ("it is cold outside"), the seasons and
+// "viime", "ensi" with a period, and an owner with a possessive suffix.
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>

@@ -526,6 +526,19 @@ Flow Stage_1::First_Rules() {
             break;
         }
     }
+    // An adessive with a possessive suffix before "on" or "oli", which the
+    // analysis made "X has" with the possessive pending ("Veljell\xE4ni on
+    // auto": "my brother has a car"): the possessive goes before the noun and
+    // the phrase is the owner with its verb, as for a plain adessive, not a
+    // placed preposition that the object would go before.
+    if (E.Word_Class < 3 && in_list(E.Pending_Word, English_Possessives) &&
+        ends_in_list(LCase(word), 5, " llani ll\xE4ni llasi ll\xE4si llaan ll\xE4\xE4n llamme ll\xE4mme llanne ll\xE4nne ") &&
+        (ends_with(E.slot(O), " has") || ends_with(E.slot(O), " had") || ends_with(E.slot(O), " have") ||
+         ends_with(E.slot(O), " hasn't"))) {
+        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
+        E.Pending_Word.clear();
+        return finish(E, "88");
+    }
     // "kiitos" with an elative thanks for it: "kiitos lahjasta" is "thank
     // you for the gift", not "from the gift".
     if (O > 2 && E.Word_Class < 3 && begins_with(E.Pending_Word + " ", "from ") &&
