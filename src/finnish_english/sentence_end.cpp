@@ -8,6 +8,9 @@
 // English subject ("T\xE4\xE4ll\xE4 puhutaan suomea": "Finnish is spoken
 // here"). The driver runs them on a finished sentence, before its slots are
 // joined.
+#include <string>
+#include <vector>
+
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -265,7 +268,7 @@ constexpr const char* Passive_Openers =
     "nyky\xE4\xE4n ennen silloin kotona ulkona sis\xE4ll\xE4 ";
 
 // The auxiliaries that the passive rules put before the participle.
-constexpr const char* Passive_Auxiliaries[] = {"is being ", "are being ", "is ", "are ", "was ", "were "};
+constexpr const char* Passive_Auxiliaries[] = {"is not ", "are not ", "is being ", "are being ", "is ", "are ", "was ", "were "};
 
 // A Finnish passive form: the present in -aan/-\xE4\xE4n, the past in -iin, or
 // after the negation verb the form in -ta/-t\xE4/-da/-d\xE4 ("ei puhuta").
@@ -316,6 +319,7 @@ bool Passive_Clause(Engine& E, long closing) {
     Text participle = Mid(verb, Len(auxiliary) + 1);
     if (participle.empty() || shared::contains(participle, " ")) return false;
     const bool past = begins_with(auxiliary, "was") || begins_with(auxiliary, "were");
+    if (shared::contains(auxiliary, " not")) negated = true;
     // The adverbial that opens the clause.
     Text adverbial;
     if (opening_tokens == 1) {
@@ -350,7 +354,13 @@ bool Passive_Clause(Engine& E, long closing) {
     const bool nominative = last_token == LCase(E.Headword);
     const bool partitive = !nominative && ends_in_list(last_token, 1, " a \xE4 ");
     if (partitive && begins_with(object, "the ")) object = Mid(object, 5);
-    const bool plural = E.Plural_Flag > 0 || shared::contains(object, " and ");
+    // Plural: nouns joined by "and", or a plural last noun (the flag alone
+    // also stays set after a partitive singular such as "olutta").
+    const long last_blank = InStrRev(object, " ");
+    const Text last_word = LCase(last_blank > 0 ? Mid(object, last_blank + 1) : object);
+    const bool plural = shared::contains(object, " and ") ||
+                        (E.Plural_Flag > 0 && (Right(last_word, 1) == "s" ||
+                                               in_list(last_word, " children people men women feet teeth mice ")));
     const Text opener = LCase(shared::first_word(object));
     if (nominative && !plural && !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
         !capitalised(object))
@@ -400,11 +410,70 @@ bool Place_State(Engine& E, long closing) {
     return true;
 }
 
+// The hours of the clock in words, Finnish and English, one to twelve.
+constexpr const char* Clock_Hours[][2] = {
+    {"yksi", "one"},   {"kaksi", "two"},   {"kolme", "three"},          {"nelj\xE4", "four"},
+    {"viisi", "five"}, {"kuusi", "six"},   {"seitsem\xE4n", "seven"},   {"kahdeksan", "eight"},
+    {"yhdeks\xE4n", "nine"}, {"kymmenen", "ten"}, {"yksitoista", "eleven"}, {"kaksitoista", "twelve"},
+};
+
+// The hour 1 to 12 of a Finnish hour word or a number in figures; 0 for none.
+long Clock_Hour(const Text& w) {
+    for (long h = 0; h < 12; ++h)
+        if (w == Clock_Hours[h][0]) return h + 1;
+    const long n = Val(w);
+    return n >= 1 && n <= 12 && w == std::to_string(n) ? n : 0;
+}
+
+// "Kello on viisi" (it is five o'clock), "kello oli puoli kuusi" (it was
+// half past five: "puoli" counts to the next hour), "kello on vartin yli
+// kolme" (a quarter past three), "kello on varttia vaille nelj\xE4" (a
+// quarter to four): the time from the source words. True when the sentence
+// was rebuilt.
+bool Clock_Sentence(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n < 6 || LCase(E.token(1)) != "kello" || !in_list(LCase(E.token(3)), " on oli ")) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    std::vector<Text> words;
+    for (long j = 5; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    const long hour = Clock_Hour(words.back());
+    if (hour == 0) return false;
+    const Text english_hour = Clock_Hours[hour - 1][1];
+    const Text before_hour = Clock_Hours[(hour + 10) % 12][1];
+    Text time;
+    if (words.size() == 1) time = english_hour + " o'clock";
+    else if (words.size() == 2 && words[0] == "puoli") time = "half past " + before_hour;
+    else if (words.size() == 3 && words[0] == "vartin" && words[1] == "yli") time = "a quarter past " + english_hour;
+    else if (words.size() == 3 && words[0] == "varttia" && words[1] == "vaille") time = "a quarter to " + english_hour;
+    else return false;
+    Rebuild(E, Text(LCase(E.token(3)) == "on" ? "it is " : "it was ") + time, closing);
+    return true;
+}
+
+// "Paljonko kello on?", "Mit\xE4 kello on?": what time it is (the token
+// split may have put "on" before "kello", and an empty slot after it).
+bool Time_Question(Engine& E, long closing) {
+    long mark = closing;
+    while (mark > 1 && Trim(E.slot(mark)).empty()) --mark;
+    if (Trim(E.slot(mark)) != "?" || E.Source_Count < 6 || !in_list(LCase(E.token(1)), " paljonko mit\xE4 ")) return false;
+    Text words;
+    for (long j = 3; j < E.Source_Count; j += 2)
+        if (!E.token(j).empty()) words += " " + LCase(E.token(j));
+    const Text verb = words == " kello on" || words == " on kello"     ? "is"
+                      : words == " kello oli" || words == " oli kello" ? "was"
+                                                                       : "";
+    if (verb.empty()) return false;
+    Rebuild(E, "what time " + verb + " it", mark);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (closing < 4) return;
+    if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
         Existential_Question(E, closing);
         return;
@@ -413,6 +482,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;
+    if (Clock_Sentence(E, closing)) return;
     Generic_Must_Not(E, closing);
 }
 

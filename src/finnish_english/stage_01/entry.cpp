@@ -526,6 +526,21 @@ Flow Stage_1::First_Rules() {
             break;
         }
     }
+    // "ei" right before an infinitive: the passive, whose negated form is
+    // the infinitive for verbs in -da/-d\xE4 and in -ta/-t\xE4 ("T\xE4\xE4ll\xE4
+    // ei myyd\xE4 olutta": "beer is not sold here"); the active form after
+    // "ei" is the bare stem ("ei myy": "does not sell").
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && tok_or(E, S - 1) == " " &&
+        LCase(tok_or(E, S - 2)) == "ei" && LCase(word) == LCase(E.Headword) &&
+        ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && E.code_at(O - 2) == "78") {
+        E.Verb_Form_Code = 2;
+        Make_English_Verb_Form(E);
+        E.Verb_Form_Code = 0;
+        DO(E.slot(O) = (E.Previous_Plural_Flag > 0 ? "are not " : "is not ") + Trim(E.slot(O)));
+        DO(prev().clear());
+        DO(E.set_code_at(O - 2, "88"));
+        return finish(E, "03", "pp");
+    }
     // An adessive with a possessive suffix before "on" or "oli", which the
     // analysis made "X has" with the possessive pending ("Veljell\xE4ni on
     // auto": "my brother has a car"): the possessive goes before the noun and
