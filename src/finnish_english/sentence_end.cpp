@@ -346,7 +346,12 @@ bool Passive_Clause(Engine& E, long closing) {
     }
     for (long j = verb_token + 2; j < n; j += 2)
         if (in_list(LCase(E.token(j)), Passive_Openers) || in_list(LCase(E.token(j)), Time_Adverbs)) return false;
-    if (object.empty()) return false;
+    // The object ends in a noun or a name: a modifier or an adverb alone
+    // ("Siell\xE4 sy\xF6d\xE4\xE4n hyvin": "well") is none.
+    long last = closing - 1;
+    while (last > verb_slot && Trim(E.slot(last)).empty()) last -= 2;
+    if (object.empty() || !(E.code_at(last) == "01" || (E.code_at(last) == "88" && capitalised(Trim(E.slot(last))))))
+        return false;
     // A partitive object is a mass or an indefinite plural: no article
     // ("T\xE4\xE4ll\xE4 myyd\xE4\xE4n lippuja": "Tickets are sold here"); a singular
     // one in the nominative is one of its kind ("a house").
@@ -468,6 +473,20 @@ bool Time_Question(Engine& E, long closing) {
     return true;
 }
 
+// An adverb of place before what people do closes the sentence: "T\xE4\xE4ll\xE4
+// tanssitaan" is "People dance here", not "Here people dance". True when
+// the sentence was rebuilt.
+bool People_Clause(Engine& E, long closing) {
+    if (closing < 4 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    if (!in_list(LCase(E.token(1)), " t\xE4\xE4ll\xE4 siell\xE4 tuolla kotona ulkona sis\xE4ll\xE4 ") || E.code_at(1) != "88") return false;
+    if (!begins_with(E.slot(3), "people ")) return false;
+    const Text place = Trim(E.slot(1));
+    const Text rest = Joined(E, 3, closing - 1);
+    if (place.empty() || rest.empty()) return false;
+    Rebuild(E, rest + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -483,6 +502,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;
     if (Clock_Sentence(E, closing)) return;
+    if (People_Clause(E, closing)) return;
     Generic_Must_Not(E, closing);
 }
 

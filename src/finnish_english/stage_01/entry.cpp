@@ -541,6 +541,40 @@ Flow Stage_1::First_Rules() {
         DO(E.set_code_at(O - 2, "88"));
         return finish(E, "03", "pp");
     }
+    // A passive after an adverb or a place, with no object after it, only
+    // an adverb, a place or the end of the sentence: what people do ("T\xE4\xE4ll\xE4 tanssitaan": "here
+    // people dance", "Kes\xE4ll\xE4 uitiin j\xE4rvess\xE4": "in the summer people
+    // swam in the lake").
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && tok_or(E, S - 1) == " " &&
+        in_list(E.Pending_Word, " is are was were ") && LCase(tok_or(E, S - 2)) != "ei" &&
+        !in_list(LCase(prev()), " i we you they he she it ")) {
+        const Text w = LCase(word);
+        const bool present = ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
+        const bool past = ends_in_list(w, 4, " tiin ");
+        const Text next = LCase(tok_or(E, S + 2));
+        const bool no_object =
+            tok_or(E, S + 1) != " " || ends_in_list(next, 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 ") ||
+            ends_with(next, "sti") ||
+            in_list(next, " t\xE4\xE4ll\xE4 siell\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus hyvin "
+                          "kotona ulkona my\xF6h\xE4\xE4n aikaisin ");
+        // Before it an adverb or a place, not the noun that is its object
+        // ("Ovi avattiin": the door was opened).
+        const Text before = LCase(tok_or(E, S - 2));
+        const bool adverbial =
+            (E.code_tail("88") || (E.code_tail("01") && E.mark_at(O - 2) == "pr")) &&
+            (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
+             in_list(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
+        if ((present || past) && no_object && adverbial && !shared::contains(Trim(E.slot(O)), " ")) {
+            if (past) {
+                E.Verb_Form_Code = 1;
+                Make_English_Verb_Form(E);
+            }
+            E.Verb_Form_Code = 0;
+            E.Pending_Word.clear();
+            DO(E.slot(O) = "people " + Trim(E.slot(O)));
+            return finish(E, "03");
+        }
+    }
     // An adessive with a possessive suffix before "on" or "oli", which the
     // analysis made "X has" with the possessive pending ("Veljell\xE4ni on
     // auto": "my brother has a car"): the possessive goes before the noun and
