@@ -93,6 +93,10 @@ constexpr const char* Determiners =
 // A plural subject: the last word's number, or the word that begins it.
 bool Plural_Subject(const Engine& E, const Text& subject) {
     const Text first = LCase(shared::first_word(subject));
+    // A noun that is plural by itself ("ihmisi\xE4": people), found as a
+    // headword of its own, so no flag tells its number.
+    const long blank = InStrRev(subject, " ");
+    if (in_list(LCase(blank > 0 ? Mid(subject, blank + 1) : subject), " people children men women ")) return true;
     return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || in_list(first, E.Number_Words) || in_list(first, Plural_Openers);
 }
 

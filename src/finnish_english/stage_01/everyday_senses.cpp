@@ -144,6 +144,18 @@ Flow Stage_1::Everyday_Senses() {
         if (E.Word_Class < 3 && in_list(E.Pending_Word, " in on at ") && ends_in_list(source, 3, " ssa ss\xE4 lla ll\xE4 "))
             E.Pending_Word = "to";
     }
+    // "soittaa" with an allative calls the person, with no "to" ("Soitin
+    // \xE4idilleni": "I called my mother", "Soita minulle": "Call me").
+    const bool allative = ends_with(source, "lle") || ends_in_list(source, 5, " lleni llesi lleen ") ||
+                          ends_in_list(source, 6, " llemme llenne ");
+    if (joined && (E.Word_Class < 3 || E.Word_Class == 9) && allative && begins_with(before, "soit")) {
+        const Text last = LCase(Mid(prev(), InStrRev(prev(), " ") + 1));
+        if (in_list(last, " call calls called calling ")) {
+            if (E.Pending_Word == "to") E.Pending_Word.clear();
+            else if (begins_with(E.Pending_Word, "to ")) E.Pending_Word = Mid(E.Pending_Word, 4);
+            else if (begins_with(slot, "to ")) DO(slot = Mid(slot, 4));
+        }
+    }
     // "maksaa" with a thing as its subject, or asked of with "paljonko",
     // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko
     // t\xE4m\xE4 maksaa?", "Lippu maksoi kymmenen euroa". A person pays.
