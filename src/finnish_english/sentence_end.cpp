@@ -491,6 +491,77 @@ bool People_Clause(Engine& E, long closing) {
     return true;
 }
 
+// Verbs of being somewhere or moving about, which often come before their
+// subject after a place ("Talossa asuu perhe": a family lives in the house):
+// the present third person, its plural, and the -ing form.
+struct Place_Verb {
+    const char* third;
+    const char* plural;
+    const char* ing;
+};
+constexpr Place_Verb Place_Verbs[] = {
+    {"lives", "live", "living"},       {"plays", "play", "playing"},     {"walks", "walk", "walking"},
+    {"sits", "sit", "sitting"},        {"stands", "stand", "standing"},  {"runs", "run", "running"},
+    {"swims", "swim", "swimming"},     {"flies", "fly", "flying"},       {"grows", "grow", "growing"},
+    {"sleeps", "sleep", "sleeping"},   {"works", "work", "working"},     {"sings", "sing", "singing"},
+    {"lies", "lie", "lying"},          {"shines", "shine", "shining"},   {"burns", "burn", "burning"},
+    {"hangs", "hang", "hanging"},      {"stays", "stay", "staying"},     {"waits", "wait", "waiting"},
+};
+
+// A place or an adverb of place, one of these verbs in the third person and
+// its subject after it: the subject first, then the verb, then the place
+// ("Pihalla leikkii lapsia": "Children are playing in the yard"). True when
+// the sentence was rebuilt.
+bool Subject_After_Place(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n < 6 || closing < 6) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    const Text opening = LCase(E.token(1));
+    const Text english_place = Trim(E.slot(1));
+    const bool adverb = E.code_at(1) == "88" && in_list(opening, Passive_Openers);
+    const bool place = E.code_at(1) == "01" && E.mark_at(1) == "pr" && ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+                       in_list(LCase(shared::first_word(english_place)), " in on at ");
+    if (!(adverb || place) || english_place.empty()) return false;
+    if (in_list(LCase(E.token(3)), " on oli ei ") || E.code_at(3) != "03" || E.mark_at(3) == "pp") return false;
+    // The verb: "is living" or "lives".
+    const Text verb = Trim(E.slot(3));
+    const Place_Verb* found = nullptr;
+    bool progressive = false;
+    for (const Place_Verb& v : Place_Verbs) {
+        if (verb == v.third) found = &v;
+        if (verb == Text("is ") + v.ing) {
+            found = &v;
+            progressive = true;
+        }
+    }
+    if (found == nullptr) return false;
+    Text subject = Subject(E, 5, closing);
+    if (subject.empty()) return false;
+    // A partitive subject is some of a kind, with no article; a singular
+    // one in the nominative is one of its kind.
+    const Text last_token = LCase(E.token(n - 1));
+    const bool nominative = last_token == LCase(E.Headword);
+    if (!nominative && begins_with(subject, "the ")) subject = Mid(subject, 5);
+    if (begins_with(subject, "a much ")) subject = Mid(subject, 3);
+    if (begins_with(subject, "the much ")) subject = Mid(subject, 5);
+    const bool plural = Plural_Subject(E, subject);
+    // "asua" is where one lives, not what one is doing now.
+    if (Text(found->third) == "lives") progressive = false;
+    const Text opener = LCase(shared::first_word(subject));
+    if (nominative && !plural) {
+        if (begins_with(subject, "the ")) subject = Mid(subject, 5);
+        const Text first = LCase(shared::first_word(subject));
+        if (!in_list(first, Determiners) && Val(first) == 0 && !capitalised(subject))
+            subject = (in_list(Left(first, 1), " a e i o u ") ? "an " : "a ") + subject;
+    } else if (plural && opener == "much") {
+        subject = "many " + Mid(subject, 6);
+    }
+    const Text english_verb = progressive ? Text(plural ? "are " : "is ") + found->ing : Text(plural ? found->plural : found->third);
+    Rebuild(E, subject + " " + english_verb + " " + LCase(Left(english_place, 1)) + Mid(english_place, 2), closing);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -507,6 +578,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Place_State(E, closing)) return;
     if (Clock_Sentence(E, closing)) return;
     if (People_Clause(E, closing)) return;
+    if (Subject_After_Place(E, closing)) return;
     Generic_Must_Not(E, closing);
 }
 

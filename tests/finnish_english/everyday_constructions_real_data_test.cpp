@@ -10,8 +10,8 @@
 // what a place or a time is like ("it is cold outside"), the seasons and
 // "viime", "ensi" with a period, and an owner with a possessive suffix; the
 // time of the clock, "ei" with a passive infinitive, plural partitives in
-// -oja, a passive with no object (what people do), and "soittaa" with an
-// allative.
+// -oja, a passive with no object (what people do), "soittaa" with an
+// allative, and a place before a verb and its subject.
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>
