@@ -562,6 +562,37 @@ bool Subject_After_Place(Engine& E, long closing) {
     return true;
 }
 
+// "Paljonko" (or "kuinka paljon"), a noun phrase and a form of "maksaa":
+// "how much does the milk cost?", "how much do the tickets cost?", "how
+// much did it cost?". True when the question was rebuilt.
+bool Price_Question(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (Trim(E.slot(closing)) != "?" || n < 6 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    long first_noun = 3;
+    if (LCase(E.token(1)) == "kuinka" && LCase(E.token(3)) == "paljon") first_noun = 5;
+    else if (LCase(E.token(1)) != "paljonko") return false;
+    const Text verb = LCase(E.token(n - 1));
+    const Text auxiliary = verb == "maksaa" ? "does" : verb == "maksavat" ? "do" : in_list(verb, " maksoi maksoivat ") ? "did" : "";
+    if (auxiliary.empty() || first_noun >= n - 1) return false;
+    // The slots: "how much" (perhaps with the noun joined to it), the noun
+    // phrase, the verb last.
+    Text phrase;
+    long verb_slot = closing - 1;
+    if (E.code_at(verb_slot) != "03") return false;
+    for (long k = 1; k < verb_slot; k += 2) phrase += (phrase.empty() ? "" : " ") + Trim(E.slot(k));
+    if (!begins_with(LCase(phrase), "how much")) return false;
+    phrase = Trim(Mid(phrase, 9));
+    if (phrase.empty() || shared::contains(phrase, " is ")) return false;
+    const Text opener = LCase(shared::first_word(phrase));
+    // The question rules made it already ("how much does this cost").
+    if (in_list(opener, " does do did ")) return false;
+    if (!in_list(opener, Determiners) && !capitalised(phrase)) phrase = "the " + phrase;
+    Rebuild(E, "how much " + auxiliary + " " + phrase + " cost", closing);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -569,6 +600,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (closing < 4) return;
     if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
+        if (Price_Question(E, closing)) return;
         Existential_Question(E, closing);
         return;
     }

@@ -11,8 +11,8 @@
 // "viime", "ensi" with a period, and an owner with a possessive suffix; the
 // time of the clock, "ei" with a passive infinitive, plural partitives in
 // -oja, a passive with no object (what people do), "soittaa" with an
-// allative, a place before a verb and its subject, and the partitive
-// singular of a noun in -i.
+// allative, a place before a verb and its subject, the partitive singular
+// of a noun in -i, and what a thing costs.
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>

@@ -53,6 +53,12 @@ inline bool numeral_slot(const Engine& E, long k) {
     return !w.empty() && ((w[0] >= '0' && w[0] <= '9') || w == "one" || listed(w, E.Number_Words));
 }
 
+// Slot k counts what follows: a numeral, "many" or "how much" ("Paljonko
+// liput maksavat?": the tickets).
+inline bool counting_slot(const Engine& E, long k) {
+    return numeral_slot(E, k) || in_list(LCase(slot_or(E, k)), " many how much how many ");
+}
+
 // --- Texts made from a text ------------------------------------------------
 
 // x with its first character in lower case.
