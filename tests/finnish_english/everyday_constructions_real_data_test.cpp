@@ -12,7 +12,7 @@
 // time of the clock, "ei" with a passive infinitive, plural partitives in
 // -oja, a passive with no object (what people do), "soittaa" with an
 // allative, a place before a verb and its subject, the partitive singular
-// of a noun in -i, and what a thing costs.
+// of a noun in -i, what a thing costs, and feelings asked of the possessor.
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>
