@@ -12,7 +12,8 @@
 // time of the clock, "ei" with a passive infinitive, plural partitives in
 // -oja, a passive with no object (what people do), "soittaa" with an
 // allative, a place before a verb and its subject, the partitive singular
-// of a noun in -i, what a thing costs, and feelings asked of the possessor.
+// of a noun in -i, what a thing costs, feelings asked of the possessor, and
+// "lähteä" that leaves or goes.
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>

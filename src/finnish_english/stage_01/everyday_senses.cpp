@@ -57,6 +57,18 @@ constexpr Verb_Forms Do_Forms = {"do", "does", "did", "doing", "done"};
 constexpr Verb_Forms Put = {"put", "puts", "put", "putting", "put"};
 constexpr Verb_Forms Work = {"work", "works", "worked", "working", "worked"};
 constexpr Verb_Forms Cook = {"cook", "cooks", "cooked", "cooking", "cooked"};
+constexpr Verb_Forms Go = {"go", "goes", "went", "going", "gone"};
+constexpr Verb_Forms Leave = {"leave", "leaves", "left", "leaving", "left"};
+
+// Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
+// direction ("l\xE4hti kotiin": went home); with none of them it leaves.
+bool Destination(const Text& w) {
+    if (in_list(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne ylös alas takaisin matkaan ")) return true;
+    const long n = Len(w);
+    if (n < 4) return false;
+    if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin") || ends_with(w, "hin")) return true;
+    return w[n - 1] == 'n' && w[n - 2] == w[n - 3] && in_list(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ");
+}
 
 // The last word of `slot` as a form of `from`: that word replaced by the same
 // form of `to`; `past` picks the past where the plain form and the past are
@@ -155,6 +167,15 @@ Flow Stage_1::Everyday_Senses() {
             else if (begins_with(E.Pending_Word, "to ")) E.Pending_Word = Mid(E.Pending_Word, 4);
             else if (begins_with(slot, "to ")) DO(slot = Mid(slot, 4));
         }
+    }
+    // "l\xE4hte\xE4" with nowhere to go to leaves ("Juna l\xE4htee asemalta": the
+    // train leaves from the station, "Miksi l\xE4hdit?": why did you leave);
+    // with a destination it goes ("H\xE4n l\xE4hti kotiin": he went home).
+    if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
+        !Destination(LCase(tok_or(E, S + 2)))) {
+        const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
+        const Text leave = Last_Verb_As(slot, Go, Leave, past);
+        if (!leave.empty()) DO(slot = leave);
     }
     // "maksaa" with a thing as its subject, or asked of with "paljonko",
     // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko
