@@ -593,6 +593,32 @@ bool Price_Question(Engine& E, long closing) {
     return true;
 }
 
+// "olla", a day ("t\xE4n\xE4\xE4n", "huomenna", "eilen") and what the subject is
+// last: the day closes the sentence ("Olen t\xE4n\xE4\xE4n v\xE4synyt": "I am
+// tired today", "Kauppa on huomenna auki": "The shop is open tomorrow").
+// True when the slots were moved.
+bool Day_After_Predicate(Engine& E, long closing) {
+    if (closing < 6 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    const long last = closing - 1;
+    const long day = last - 2;
+    const long verb = day - 2;
+    if (verb < 1 || !in_list(LCase(Trim(E.slot(day))), " today tomorrow yesterday ")) return false;
+    const Text be = LCase(Trim(E.slot(verb)));
+    const long blank = InStrRev(be, " ");
+    if (!in_list(blank > 0 ? Mid(be, blank + 1) : be, " is am are was were ")) return false;
+    // The Finnish: the verb of being, the day, one word after it.
+    const long n = E.Source_Count;
+    if (!in_list(LCase(E.token(n - 3)), " t\xE4n\xE4\xE4n huomenna eilen ") ||
+        !in_list(LCase(E.token(n - 5)), " on oli olen olet olemme olette ovat olin olit olimme olitte olivat "))
+        return false;
+    const Text predicate = Trim(E.slot(last));
+    if (predicate.empty() || !in_list(E.code_at(last), " 05 88 ")) return false;
+    const Text when = Trim(E.slot(day));
+    E.slot(day) = predicate;
+    E.slot(last) = when;
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -611,6 +637,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Clock_Sentence(E, closing)) return;
     if (People_Clause(E, closing)) return;
     if (Subject_After_Place(E, closing)) return;
+    if (Day_After_Predicate(E, closing)) return;
     Generic_Must_Not(E, closing);
 }
 

@@ -13,7 +13,7 @@
 // -oja, a passive with no object (what people do), "soittaa" with an
 // allative, a place before a verb and its subject, the partitive singular
 // of a noun in -i, what a thing costs, feelings asked of the possessor, and
-// "lähteä" that leaves or goes.
+// "lähteä" that leaves or goes, and a day after "olla".
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>
