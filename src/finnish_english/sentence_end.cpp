@@ -483,9 +483,13 @@ bool Time_Question(Engine& E, long closing) {
 bool People_Clause(Engine& E, long closing) {
     if (closing < 4 || !Plain_Blanks(E, 1, closing - 1)) return false;
     if (!in_list(LCase(E.token(1)), " t\xE4\xE4ll\xE4 siell\xE4 tuolla kotona ulkona sis\xE4ll\xE4 ") || E.code_at(1) != "88") return false;
-    if (!begins_with(E.slot(3), "people ")) return false;
+    long first = 3;
+    while (first < closing && Trim(E.slot(first)).empty()) first += 2;
+    if (first >= closing || !begins_with(E.slot(first), "people ")) return false;
     const Text place = Trim(E.slot(1));
-    const Text rest = Joined(E, 3, closing - 1);
+    Text rest;
+    for (long k = 3; k < closing; k += 2)
+        if (!Trim(E.slot(k)).empty()) rest += (rest.empty() ? "" : " ") + Trim(E.slot(k));
     if (place.empty() || rest.empty()) return false;
     Rebuild(E, rest + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
     return true;

@@ -533,6 +533,14 @@ Flow Stage_1::First_Rules() {
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && tok_or(E, S - 1) == " " &&
         LCase(tok_or(E, S - 2)) == "ei" && LCase(word) == LCase(E.Headword) &&
         ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && E.code_at(O - 2) == "78") {
+        // With nothing after it, what people do not do ("T\xE4\xE4ll\xE4 ei
+        // tupakoida": people do not smoke here).
+        if (tok_or(E, S + 1) != " " && Trim(E.slot(O)) != "be" && !shared::contains(Trim(E.slot(O)), " ")) {
+            DO(E.slot(O) = "people do not " + Trim(E.slot(O)));
+            DO(prev().clear());
+            DO(E.set_code_at(O - 2, "88"));
+            return finish(E, "03");
+        }
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
@@ -564,7 +572,8 @@ Flow Stage_1::First_Rules() {
             (E.code_tail("88") || (E.code_tail("01") && E.mark_at(O - 2) == "pr")) &&
             (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
              in_list(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
-        if ((present || past) && no_object && adverbial && !shared::contains(Trim(E.slot(O)), " ")) {
+        if ((present || past) && no_object && adverbial && !shared::contains(Trim(E.slot(O)), " ") &&
+            Trim(E.slot(O)) != "be") {
             if (past) {
                 E.Verb_Form_Code = 1;
                 Make_English_Verb_Form(E);
