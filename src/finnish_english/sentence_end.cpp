@@ -612,6 +612,7 @@ bool Day_After_Predicate(Engine& E, long closing) {
     if (!in_list(blank > 0 ? Mid(be, blank + 1) : be, " is am are was were ")) return false;
     // The Finnish: the verb of being, the day, one word after it.
     const long n = E.Source_Count;
+    if (n < 6) return false;
     if (!in_list(LCase(E.token(n - 3)), " t\xE4n\xE4\xE4n huomenna eilen ") ||
         !in_list(LCase(E.token(n - 5)), " on oli olen olet olemme olette ovat olin olit olimme olitte olivat "))
         return false;
