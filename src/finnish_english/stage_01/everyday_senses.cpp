@@ -170,9 +170,11 @@ Flow Stage_1::Everyday_Senses() {
     }
     // "l\xE4hte\xE4" with nowhere to go to leaves ("Juna l\xE4htee asemalta": the
     // train leaves from the station, "Miksi l\xE4hdit?": why did you leave);
-    // with a destination it goes ("H\xE4n l\xE4hti kotiin": he went home).
+    // with a destination, or asked where to, it goes ("H\xE4n l\xE4hti
+    // kotiin": he went home; "Minne l\xE4hdit?": where did you go).
     if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
-        !Destination(LCase(tok_or(E, S + 2)))) {
+        !Destination(LCase(tok_or(E, S + 2))) && !in_list(LCase(tok_or(E, 1)), " mihin minne ") &&
+        !in_list(before, " mihin minne ")) {
         const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
         const Text leave = Last_Verb_As(slot, Go, Leave, past);
         if (!leave.empty()) DO(slot = leave);
