@@ -4,8 +4,13 @@
 // chairs in the room"; "Onko huoneessa tuoleja?": "are there chairs in the
 // room?"), and "ei saa" with an
 // infinitive and no subject ("T\xE4\xE4ll\xE4 ei saa tupakoida": "you must
-// not smoke here"). The driver runs them on a finished sentence, before its
-// slots are joined.
+// not smoke here"); a passive with its object after it, which becomes the
+// English subject ("T\xE4\xE4ll\xE4 puhutaan suomea": "Finnish is spoken
+// here"). The driver runs them on a finished sentence, before its slots are
+// joined.
+#include <string>
+#include <vector>
+
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -88,6 +93,10 @@ constexpr const char* Determiners =
 // A plural subject: the last word's number, or the word that begins it.
 bool Plural_Subject(const Engine& E, const Text& subject) {
     const Text first = LCase(shared::first_word(subject));
+    // A noun that is plural by itself ("ihmisi\xE4": people), found as a
+    // headword of its own, so no flag tells its number.
+    const long blank = InStrRev(subject, " ");
+    if (in_list(LCase(blank > 0 ? Mid(subject, blank + 1) : subject), " people children men women ")) return true;
     return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || in_list(first, E.Number_Words) || in_list(first, Plural_Openers);
 }
 
@@ -256,17 +265,384 @@ bool Existential_Question(Engine& E, long closing) {
     return true;
 }
 
+// Adverbs of place and time that may open a passive clause ("T\xE4\xE4ll\xE4
+// puhutaan suomea": "Finnish is spoken here").
+constexpr const char* Passive_Openers =
+    " t\xE4\xE4ll\xE4 siell\xE4 tuolla t\xE4ss\xE4 siin\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus "
+    "nyky\xE4\xE4n ennen silloin kotona ulkona sis\xE4ll\xE4 ";
+
+// The auxiliaries that the passive rules put before the participle.
+constexpr const char* Passive_Auxiliaries[] = {"is not ", "are not ", "is being ", "are being ", "is ", "are ", "was ", "were "};
+
+// A Finnish passive form: the present in -aan/-\xE4\xE4n, the past in -iin, or
+// after the negation verb the form in -ta/-t\xE4/-da/-d\xE4 ("ei puhuta").
+bool Passive_Token(const Text& w, bool negated) {
+    if (negated) return ends_in_list(w, 2, " ta t\xE4 da d\xE4 ") && Len(w) > 4;
+    return (ends_in_list(w, 3, " aan \xE4\xE4n ") && ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ")) ||
+           ends_in_list(w, 4, " tiin ");
+}
+
+// A passive verb with its object after it, and before it nothing or one
+// adverbial (an adverb of place or time, or a placed preposition with its
+// noun): the object becomes the English subject and the adverbial closes
+// the sentence: "Eilen rakennettiin talo" is "A house was built yesterday",
+// "T\xE4\xE4ll\xE4 ei puhuta suomea" "Finnish is not spoken here". True when
+// the sentence was rebuilt.
+bool Passive_Clause(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    if (!Plain_Blanks(E, 1, closing - 1)) return false;
+    // The passive verb's token and slot: the first or the second word, or
+    // the second or third after "ei".
+    long verb_token = 0;
+    bool negated = false;
+    for (long j = 1; j <= 5 && j < n; j += 2) {
+        const Text w = LCase(E.token(j));
+        const bool after_ei = j > 1 && LCase(E.token(j - 2)) == "ei";
+        if (!in_list(w, Passive_Openers) && Passive_Token(w, after_ei)) {
+            verb_token = j;
+            negated = after_ei;
+            break;
+        }
+    }
+    if (verb_token == 0) return false;
+    const long opening_tokens = (verb_token - 1) / 2 - (negated ? 1 : 0);
+    if (opening_tokens > 1) return false;
+    // The slots line up with the tokens up to the verb.
+    const long verb_slot = verb_token;
+    if (E.code_at(verb_slot) != "03" || E.mark_at(verb_slot) != "pp") return false;
+    Text verb = E.slot(verb_slot);
+    Text auxiliary;
+    for (const char* a : Passive_Auxiliaries)
+        if (begins_with(verb, a)) {
+            auxiliary = a;
+            break;
+        }
+    if (auxiliary.empty()) return false;
+    Text participle = Mid(verb, Len(auxiliary) + 1);
+    if (participle.empty() || shared::contains(participle, " ")) return false;
+    const bool past = begins_with(auxiliary, "was") || begins_with(auxiliary, "were");
+    if (shared::contains(auxiliary, " not")) negated = true;
+    // The adverbial that opens the clause.
+    Text adverbial;
+    if (opening_tokens == 1) {
+        const Text first = LCase(E.token(1));
+        const Text english = E.slot(1);
+        const bool adverb = in_list(first, Passive_Openers) && !english.empty();
+        const bool phrase = E.mark_at(1) == "pr" && E.code_at(1) == "01" &&
+                            in_list(LCase(shared::first_word(english)), " in on at from to into ");
+        if (!adverb && !phrase) return false;
+        adverbial = LCase(Left(english, 1)) + Mid(english, 2);
+    }
+    // The object: a noun phrase after the verb, a language name ("suomea":
+    // Finnish) or nouns joined by "and" or "or".
+    if (verb_slot + 2 >= closing) return false;
+    Text object;
+    for (long k = verb_slot + 2; k < closing; k += 2) {
+        const Text code = E.code_at(k);
+        const Text w = Trim(E.slot(k));
+        if (w.empty()) continue;
+        const bool joiner = in_list(LCase(w), " and or ");
+        const bool name = code == "88" && !shared::contains(w, " ") && capitalised(w);
+        if (!(code == "01" || code == "05" || joiner || name)) return false;
+        object += (object.empty() ? "" : " ") + w;
+    }
+    for (long j = verb_token + 2; j < n; j += 2)
+        if (in_list(LCase(E.token(j)), Passive_Openers) || in_list(LCase(E.token(j)), Time_Adverbs)) return false;
+    // The object ends in a noun or a name: a modifier or an adverb alone
+    // ("Siell\xE4 sy\xF6d\xE4\xE4n hyvin": "well") is none.
+    long last = closing - 1;
+    while (last > verb_slot && Trim(E.slot(last)).empty()) last -= 2;
+    if (object.empty() || !(E.code_at(last) == "01" || (E.code_at(last) == "88" && capitalised(Trim(E.slot(last))))))
+        return false;
+    // A partitive object is a mass or an indefinite plural: no article
+    // ("T\xE4\xE4ll\xE4 myyd\xE4\xE4n lippuja": "Tickets are sold here"); a singular
+    // one in the nominative is one of its kind ("a house").
+    const Text last_token = LCase(E.token(n - 1));
+    const bool nominative = last_token == LCase(E.Headword);
+    const bool partitive = !nominative && ends_in_list(last_token, 1, " a \xE4 ");
+    if (partitive && begins_with(object, "the ")) object = Mid(object, 5);
+    // Plural: nouns joined by "and", or a plural last noun (the flag alone
+    // also stays set after a partitive singular such as "olutta").
+    const long last_blank = InStrRev(object, " ");
+    const Text last_word = LCase(last_blank > 0 ? Mid(object, last_blank + 1) : object);
+    const bool plural = shared::contains(object, " and ") ||
+                        (E.Plural_Flag > 0 && (Right(last_word, 1) == "s" ||
+                                               in_list(last_word, " children people men women feet teeth mice ")));
+    const Text opener = LCase(shared::first_word(object));
+    if (nominative && !plural && !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
+        !capitalised(object))
+        object = (in_list(Left(opener, 1), " a e i o u ") ? "an " : "a ") + object;
+    const bool being = shared::contains(auxiliary, "being");
+    Text be = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+    if (negated) be += " not";
+    if (being) be += " being";
+    Text text = object + " " + be + " " + participle;
+    if (!adverbial.empty()) text += " " + adverbial;
+    Rebuild(E, text, closing);
+    return true;
+}
+
+// More words after "on" that say what a place or a time is like: "T\xE4\xE4ll\xE4
+// on mukavaa" (it is nice here), "Ulkona on liukasta" (it is slippery
+// outside).
+constexpr const char* Place_Moods =
+    " mukavaa kivaa hauskaa tyls\xE4\xE4 rauhallista kaunista sumuista tuulista aurinkoista pilvist\xE4 liukasta "
+    "lumista sateista m\xE4rk\xE4\xE4 ";
+
+// A place or a time, "on" or "oli", and what it is like, and nothing else:
+// "it is" or "it was", the word, then the place or time ("Ulkona on kylm\xE4":
+// "It is cold outside"; "Huoneessa oli kuuma": "It was hot in the room").
+// True when the sentence was rebuilt.
+bool Place_State(Engine& E, long closing) {
+    if (E.Source_Count != 6 || closing != 6 || !Plain_Blanks(E, 1, 5)) return false;
+    if (!is_blank(E.token(2)) || !is_blank(E.token(4))) return false;
+    const Text opening = LCase(E.token(1));
+    const Text verb = LCase(E.token(3));
+    const Text state = LCase(E.token(5));
+    if (!in_list(verb, " on oli ") || !(in_list(state, Place_Predicates) || in_list(state, Place_Moods))) return false;
+    if (in_list(opening, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ")) return false;
+    const Text english_verb = verb == "on" ? "is" : "was";
+    if (E.slot(3) != english_verb || E.code_at(5) != "05") return false;
+    // The opening: an adverb (class 8: "outside", "in the winter") or a
+    // place with its preposition placed ("in the room").
+    const Text place = Trim(E.slot(1));
+    const bool adverb = E.code_at(1) == "88" && (in_list(opening, Passive_Openers) || in_list(opening, Time_Adverbs) ||
+                                                 ends_in_list(opening, 3, " lla ll\xE4 ssa ss\xE4 "));
+    const bool phrase = E.code_at(1) == "01" && E.mark_at(1) == "pr" &&
+                        in_list(LCase(shared::first_word(place)), " in on at ");
+    if (place.empty() || !(adverb || phrase)) return false;
+    const Text word = LCase(Trim(E.slot(5)));
+    if (word.empty() || shared::contains(word, " ")) return false;
+    Rebuild(E, "it " + english_verb + " " + word + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
+    return true;
+}
+
+// The hours of the clock in words, Finnish and English, one to twelve.
+constexpr const char* Clock_Hours[][2] = {
+    {"yksi", "one"},   {"kaksi", "two"},   {"kolme", "three"},          {"nelj\xE4", "four"},
+    {"viisi", "five"}, {"kuusi", "six"},   {"seitsem\xE4n", "seven"},   {"kahdeksan", "eight"},
+    {"yhdeks\xE4n", "nine"}, {"kymmenen", "ten"}, {"yksitoista", "eleven"}, {"kaksitoista", "twelve"},
+};
+
+// The hour 1 to 12 of a Finnish hour word or a number in figures; 0 for none.
+long Clock_Hour(const Text& w) {
+    for (long h = 0; h < 12; ++h)
+        if (w == Clock_Hours[h][0]) return h + 1;
+    const long n = Val(w);
+    return n >= 1 && n <= 12 && w == std::to_string(n) ? n : 0;
+}
+
+// "Kello on viisi" (it is five o'clock), "kello oli puoli kuusi" (it was
+// half past five: "puoli" counts to the next hour), "kello on vartin yli
+// kolme" (a quarter past three), "kello on varttia vaille nelj\xE4" (a
+// quarter to four): the time from the source words. True when the sentence
+// was rebuilt.
+bool Clock_Sentence(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n < 6 || LCase(E.token(1)) != "kello" || !in_list(LCase(E.token(3)), " on oli ")) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    std::vector<Text> words;
+    for (long j = 5; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    const long hour = Clock_Hour(words.back());
+    if (hour == 0) return false;
+    const Text english_hour = Clock_Hours[hour - 1][1];
+    const Text before_hour = Clock_Hours[(hour + 10) % 12][1];
+    Text time;
+    if (words.size() == 1) time = english_hour + " o'clock";
+    else if (words.size() == 2 && words[0] == "puoli") time = "half past " + before_hour;
+    else if (words.size() == 3 && words[0] == "vartin" && words[1] == "yli") time = "a quarter past " + english_hour;
+    else if (words.size() == 3 && words[0] == "varttia" && words[1] == "vaille") time = "a quarter to " + english_hour;
+    else return false;
+    Rebuild(E, Text(LCase(E.token(3)) == "on" ? "it is " : "it was ") + time, closing);
+    return true;
+}
+
+// "Paljonko kello on?", "Mit\xE4 kello on?": what time it is (the token
+// split may have put "on" before "kello", and an empty slot after it).
+bool Time_Question(Engine& E, long closing) {
+    long mark = closing;
+    while (mark > 1 && Trim(E.slot(mark)).empty()) --mark;
+    if (Trim(E.slot(mark)) != "?" || E.Source_Count < 6 || !in_list(LCase(E.token(1)), " paljonko mit\xE4 ")) return false;
+    Text words;
+    for (long j = 3; j < E.Source_Count; j += 2)
+        if (!E.token(j).empty()) words += " " + LCase(E.token(j));
+    const Text verb = words == " kello on" || words == " on kello"     ? "is"
+                      : words == " kello oli" || words == " oli kello" ? "was"
+                                                                       : "";
+    if (verb.empty()) return false;
+    Rebuild(E, "what time " + verb + " it", mark);
+    return true;
+}
+
+// An adverb of place before what people do closes the sentence: "T\xE4\xE4ll\xE4
+// tanssitaan" is "People dance here", not "Here people dance". True when
+// the sentence was rebuilt.
+bool People_Clause(Engine& E, long closing) {
+    if (closing < 4 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    if (!in_list(LCase(E.token(1)), " t\xE4\xE4ll\xE4 siell\xE4 tuolla kotona ulkona sis\xE4ll\xE4 ") || E.code_at(1) != "88") return false;
+    long first = 3;
+    while (first < closing && Trim(E.slot(first)).empty()) first += 2;
+    if (first >= closing || !begins_with(E.slot(first), "people ")) return false;
+    const Text place = Trim(E.slot(1));
+    Text rest;
+    for (long k = 3; k < closing; k += 2)
+        if (!Trim(E.slot(k)).empty()) rest += (rest.empty() ? "" : " ") + Trim(E.slot(k));
+    if (place.empty() || rest.empty()) return false;
+    Rebuild(E, rest + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
+    return true;
+}
+
+// Verbs of being somewhere or moving about, which often come before their
+// subject after a place ("Talossa asuu perhe": a family lives in the house):
+// the present third person, its plural, and the -ing form.
+struct Place_Verb {
+    const char* third;
+    const char* plural;
+    const char* ing;
+};
+constexpr Place_Verb Place_Verbs[] = {
+    {"lives", "live", "living"},       {"plays", "play", "playing"},     {"walks", "walk", "walking"},
+    {"sits", "sit", "sitting"},        {"stands", "stand", "standing"},  {"runs", "run", "running"},
+    {"swims", "swim", "swimming"},     {"flies", "fly", "flying"},       {"grows", "grow", "growing"},
+    {"sleeps", "sleep", "sleeping"},   {"works", "work", "working"},     {"sings", "sing", "singing"},
+    {"lies", "lie", "lying"},          {"shines", "shine", "shining"},   {"burns", "burn", "burning"},
+    {"hangs", "hang", "hanging"},      {"stays", "stay", "staying"},     {"waits", "wait", "waiting"},
+};
+
+// A place or an adverb of place, one of these verbs in the third person and
+// its subject after it: the subject first, then the verb, then the place
+// ("Pihalla leikkii lapsia": "Children are playing in the yard"). True when
+// the sentence was rebuilt.
+bool Subject_After_Place(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n < 6 || closing < 6) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    const Text opening = LCase(E.token(1));
+    const Text english_place = Trim(E.slot(1));
+    const bool adverb = E.code_at(1) == "88" && in_list(opening, Passive_Openers);
+    const bool place = E.code_at(1) == "01" && E.mark_at(1) == "pr" && ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+                       in_list(LCase(shared::first_word(english_place)), " in on at ");
+    if (!(adverb || place) || english_place.empty()) return false;
+    if (in_list(LCase(E.token(3)), " on oli ei ") || E.code_at(3) != "03" || E.mark_at(3) == "pp") return false;
+    // The verb: "is living" or "lives".
+    const Text verb = Trim(E.slot(3));
+    const Place_Verb* found = nullptr;
+    bool progressive = false;
+    for (const Place_Verb& v : Place_Verbs) {
+        if (verb == v.third) found = &v;
+        if (verb == Text("is ") + v.ing) {
+            found = &v;
+            progressive = true;
+        }
+    }
+    if (found == nullptr) return false;
+    Text subject = Subject(E, 5, closing);
+    if (subject.empty()) return false;
+    // A partitive subject is some of a kind, with no article; a singular
+    // one in the nominative is one of its kind.
+    const Text last_token = LCase(E.token(n - 1));
+    const bool nominative = last_token == LCase(E.Headword);
+    if (!nominative && begins_with(subject, "the ")) subject = Mid(subject, 5);
+    if (begins_with(subject, "a much ")) subject = Mid(subject, 3);
+    if (begins_with(subject, "the much ")) subject = Mid(subject, 5);
+    const bool plural = Plural_Subject(E, subject);
+    // "asua" is where one lives, not what one is doing now.
+    if (Text(found->third) == "lives") progressive = false;
+    const Text opener = LCase(shared::first_word(subject));
+    if (nominative && !plural) {
+        if (begins_with(subject, "the ")) subject = Mid(subject, 5);
+        const Text first = LCase(shared::first_word(subject));
+        if (!in_list(first, Determiners) && Val(first) == 0 && !capitalised(subject))
+            subject = (in_list(Left(first, 1), " a e i o u ") ? "an " : "a ") + subject;
+    } else if (plural && opener == "much") {
+        subject = "many " + Mid(subject, 6);
+    }
+    const Text english_verb = progressive ? Text(plural ? "are " : "is ") + found->ing : Text(plural ? found->plural : found->third);
+    Rebuild(E, subject + " " + english_verb + " " + LCase(Left(english_place, 1)) + Mid(english_place, 2), closing);
+    return true;
+}
+
+// "Paljonko" (or "kuinka paljon"), a noun phrase and a form of "maksaa":
+// "how much does the milk cost?", "how much do the tickets cost?", "how
+// much did it cost?". True when the question was rebuilt.
+bool Price_Question(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (Trim(E.slot(closing)) != "?" || n < 6 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    long first_noun = 3;
+    if (LCase(E.token(1)) == "kuinka" && LCase(E.token(3)) == "paljon") first_noun = 5;
+    else if (LCase(E.token(1)) != "paljonko") return false;
+    const Text verb = LCase(E.token(n - 1));
+    const Text auxiliary = verb == "maksaa" ? "does" : verb == "maksavat" ? "do" : in_list(verb, " maksoi maksoivat ") ? "did" : "";
+    if (auxiliary.empty() || first_noun >= n - 1) return false;
+    // The slots: "how much" (perhaps with the noun joined to it), the noun
+    // phrase, the verb last.
+    Text phrase;
+    long verb_slot = closing - 1;
+    if (E.code_at(verb_slot) != "03") return false;
+    for (long k = 1; k < verb_slot; k += 2) phrase += (phrase.empty() ? "" : " ") + Trim(E.slot(k));
+    if (!begins_with(LCase(phrase), "how much")) return false;
+    phrase = Trim(Mid(phrase, 9));
+    if (phrase.empty() || shared::contains(phrase, " is ")) return false;
+    const Text opener = LCase(shared::first_word(phrase));
+    // The question rules made it already ("how much does this cost").
+    if (in_list(opener, " does do did ")) return false;
+    if (!in_list(opener, Determiners) && !capitalised(phrase)) phrase = "the " + phrase;
+    Rebuild(E, "how much " + auxiliary + " " + phrase + " cost", closing);
+    return true;
+}
+
+// "olla", a day ("t\xE4n\xE4\xE4n", "huomenna", "eilen") and what the subject is
+// last: the day closes the sentence ("Olen t\xE4n\xE4\xE4n v\xE4synyt": "I am
+// tired today", "Kauppa on huomenna auki": "The shop is open tomorrow").
+// True when the slots were moved.
+bool Day_After_Predicate(Engine& E, long closing) {
+    if (closing < 6 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    const long last = closing - 1;
+    const long day = last - 2;
+    const long verb = day - 2;
+    if (verb < 1 || !in_list(LCase(Trim(E.slot(day))), " today tomorrow yesterday ")) return false;
+    const Text be = LCase(Trim(E.slot(verb)));
+    const long blank = InStrRev(be, " ");
+    if (!in_list(blank > 0 ? Mid(be, blank + 1) : be, " is am are was were ")) return false;
+    // The Finnish: the verb of being, the day, one word after it.
+    const long n = E.Source_Count;
+    if (n < 6) return false;
+    if (!in_list(LCase(E.token(n - 3)), " t\xE4n\xE4\xE4n huomenna eilen ") ||
+        !in_list(LCase(E.token(n - 5)), " on oli olen olet olemme olette ovat olin olit olimme olitte olivat "))
+        return false;
+    const Text predicate = Trim(E.slot(last));
+    if (predicate.empty() || !in_list(E.code_at(last), " 05 88 ")) return false;
+    const Text when = Trim(E.slot(day));
+    E.slot(day) = predicate;
+    E.slot(last) = when;
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (closing < 4) return;
+    if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
+        if (Price_Question(E, closing)) return;
         Existential_Question(E, closing);
         return;
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Existential_Clause(E, closing)) return;
+    if (Passive_Clause(E, closing)) return;
+    if (Place_State(E, closing)) return;
+    if (Clock_Sentence(E, closing)) return;
+    if (People_Clause(E, closing)) return;
+    if (Subject_After_Place(E, closing)) return;
+    if (Day_After_Predicate(E, closing)) return;
     Generic_Must_Not(E, closing);
 }
 

@@ -61,7 +61,7 @@ TEST_F(Questions, AQuestionWordBeforeAPersonFormTakesDoOrDid) {
         {"Miksi itket?", "Why do you cry?"},
         {"Mit\xE4 luet?", "What do you read?"},
         {"Miss\xE4 asutte?", "Where do you live?"},
-        {"Miksi l\xE4hdit?", "Why did you go?"},
+        {"Miksi l\xE4hdit?", "Why did you leave?"},
         {"Mihin menit?", "Where did you go?"},
         {"Miksi nauroit?", "Why did you laugh?"},
         {"Mit\xE4 ostitte?", "What did you buy?"},
@@ -73,7 +73,7 @@ TEST_F(Questions, AQuestionWordBeforeAPersonFormTakesDoOrDid) {
 // the subject's number, "did" for a past verb, the article before the noun.
 TEST_F(Questions, AQuestionWordBeforeASubjectAndItsVerb) {
     const Case cases[] = {
-        {"Milloin juna l\xE4htee?", "When does the train go?"},
+        {"Milloin juna l\xE4htee?", "When does the train leave?"},
         {"Milloin bussi tulee?", "When does the bus come?"},
         {"Miss\xE4 kissa nukkuu?", "Where does the cat sleep?"},
         {"Mit\xE4 \xE4iti sanoo?", "What does the mother say?"},
@@ -83,7 +83,7 @@ TEST_F(Questions, AQuestionWordBeforeASubjectAndItsVerb) {
         {"Miksi poika itki?", "Why did the boy cry?"},
         {"Mit\xE4 h\xE4n sanoi?", "What did he say?"},
         {"Miss\xE4 h\xE4n asuu?", "Where does he live?"},
-        {"Milloin juna l\xE4hti?", "When did the train go?"},
+        {"Milloin juna l\xE4hti?", "When did the train leave?"},
     };
     Expect_All(cases);
 }

@@ -5,7 +5,7 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is a country in Northern Europe, and its capital city is Helsinki. Winter has cold and dark, but sun on summer is shining an almost whole night. Many Finnish to spend their summer on cottage lake shore.\r\n"
+    "Finland is a country in Northern Europe, and its capital city is Helsinki. In the winter is cold and dark, but in the summer sun is shining an almost whole night. Many Finnish to spend their summer on cottage lake shore.\r\n"
     "\r\n"
     "I read book at home, when it rains. You do not read anything, because you are tired. He wrote yesterday three long letter to their friends. We did not know, that they have already gone to the city.\r\n"
     "\r\n"
@@ -13,7 +13,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "President Sauli Niinist\xF6 did away with an on Monday Sweden king. After the Meeting, they told to the journalists, that the conversation had been useful. Prime minister did not participate in the meeting, because he was on the trips.\r\n"
     "\r\n"
-    "During the year 2020 company's turnover grew 15 percents. New factory to the is being built already arm to the outside of the city. Employees are needed more, and salaries rise during the next year. Price was by 10 euros cheaper than during last year.\r\n"
+    "During the year 2020 company's turnover grew 15 percents. New factory to the is being built already arm to the outside of the city. Employees are needed more, and salaries rise next year. Price was by 10 euros cheaper than last year.\r\n"
     "\r\n"
     "Dog ran around the house, and barked neighbor's cat. Children played on the yard whole day, although mother called them to enter. Come in, said the father \"food is cooling\" Boy did not hear anything.\r\n"
     "\r\n"
@@ -21,7 +21,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, where from to be found history and geography's works. Library is open also on Sundays.\r\n"
     "\r\n"
-    "Weather changed out of the blue on the afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
+    "Weather changed out of the blue in the afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
     "\r\n"
     "[not found]\r\n";
 

@@ -48,7 +48,9 @@ const Row Rows_3_To_12[] = {
     {.n = 9, .list = " kadulla ", .then = [](Engine& E) { return Street(E, 7, false, "on"); }},
     {.n = 10, .list = " joita j\xF6it\xE4 ", .look = {{{4, "a"}}}, .plural = 1},
     {.n = 10, .list = " joita j\xF6it\xE4 ", .look = {{{1, "taa"}}}},
-    {.n = 11, .list = " oja \xF6j\xE4 ", .look = {{{3, "a"}}}, .plural = 1},
+    // A plural partitive of a noun in -a ("kaloja": kala); a verb's present
+    // stem that the cut meets ("autoja": "auta", of "auttaa") is no reading.
+    {.n = 11, .list = " oja \xF6j\xE4 ", .look = {{{3, "a"}}}, .guard = Guard::Below_3, .plural = 1},
     {.n = 12, .list = " a \xE4 ", .match = Match::Part, .look = {{{1, ""}}}, .guard = Guard::Below_3,
      .then = [](Engine& E) {
          if (E.Word_Class < 3 && Partitive_Plural_Of_I_Word(E, E.Current_Word, E.Headword)) E.Plural_Flag = 1;

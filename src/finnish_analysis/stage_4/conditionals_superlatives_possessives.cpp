@@ -125,7 +125,9 @@ const Row Rows[] = {
      },
      .look = {{{2, "ta"}, {2, "da"}}}, .guard = Guard::Verb, .verb_form = 1},
 
-    {.n = 40, .list = " ea e\xE4 ", .look = {{{2, "i"}}}, .plural = 1},
+    // The partitive singular of a noun in -i ("j\xE4rve\xE4", "lehte\xE4",
+    // "ovea"): one lake, newspaper, door; the plural is "j\xE4rvi\xE4".
+    {.n = 40, .list = " ea e\xE4 ", .look = {{{2, "i"}}}},
     {.n = 41, .list = " nsa ns\xE4 ", .look = {{{4, "s"}}}, .guard = Guard::Below_3, .pending = Possessor},
     {.n = 41, .list = " nsa ns\xE4 ", .look = {{{2, ""}}}},
     {.n = 41, .list = " nsa ns\xE4 ", .look = {{{3, ""}}}, .guard = Guard::Below_3, .pending = Possessor},

@@ -55,6 +55,12 @@ inline bool numeral_slot(const Engine& E, long k) {
                           Is_Number_Word_Slot(E, w));
 }
 
+// Slot k counts what follows: a numeral, "many" or "how much" ("Paljonko
+// liput maksavat?": the tickets).
+inline bool counting_slot(const Engine& E, long k) {
+    return numeral_slot(E, k) || in_list(LCase(slot_or(E, k)), " many how much how many ");
+}
+
 // --- Texts made from a text ------------------------------------------------
 
 // x with its first character in lower case.

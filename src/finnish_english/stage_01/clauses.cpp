@@ -164,8 +164,9 @@ Flow Stage_1::Participles_And_Numbers() {
         DO(E.set_mark_at(O, "pt"));
         return Flow::Finished;
     }
-    // Rule 25. After a numeral it stays a ticket ("kaksi lippua").
-    if (WHEN(O > 2 && E.slot(O) == "ticket" && !numeral_slot(E, O - 2))) {
+    // Rule 25. After a numeral, "many" or "how much" it stays a ticket
+    // ("kaksi lippua", "paljonko liput").
+    if (WHEN(O > 2 && E.slot(O) == "ticket" && !counting_slot(E, O - 2))) {
         if (E.Previous_Word_Class == 5) DO(E.slot(O) = "flag");
         if (WHEN(capitalised(E.token(s - 2)))) DO(E.slot(O) = "flag");
     }

@@ -526,6 +526,77 @@ Flow Stage_1::First_Rules() {
             break;
         }
     }
+    // "ei" right before an infinitive: the passive, whose negated form is
+    // the infinitive for verbs in -da/-d\xE4 and in -ta/-t\xE4 ("T\xE4\xE4ll\xE4
+    // ei myyd\xE4 olutta": "beer is not sold here"); the active form after
+    // "ei" is the bare stem ("ei myy": "does not sell").
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && tok_or(E, S - 1) == " " &&
+        LCase(tok_or(E, S - 2)) == "ei" && LCase(word) == LCase(E.Headword) &&
+        ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && E.code_at(O - 2) == "78") {
+        // With nothing after it, what people do not do ("T\xE4\xE4ll\xE4 ei
+        // tupakoida": people do not smoke here).
+        if (tok_or(E, S + 1) != " " && Trim(E.slot(O)) != "be" && !shared::contains(Trim(E.slot(O)), " ")) {
+            DO(E.slot(O) = "people do not " + Trim(E.slot(O)));
+            DO(prev().clear());
+            DO(E.set_code_at(O - 2, "88"));
+            return finish(E, "03");
+        }
+        E.Verb_Form_Code = 2;
+        Make_English_Verb_Form(E);
+        E.Verb_Form_Code = 0;
+        DO(E.slot(O) = (E.Previous_Plural_Flag > 0 ? "are not " : "is not ") + Trim(E.slot(O)));
+        DO(prev().clear());
+        DO(E.set_code_at(O - 2, "88"));
+        return finish(E, "03", "pp");
+    }
+    // A passive after an adverb or a place, with no object after it, only
+    // an adverb, a place or the end of the sentence: what people do ("T\xE4\xE4ll\xE4 tanssitaan": "here
+    // people dance", "Kes\xE4ll\xE4 uitiin j\xE4rvess\xE4": "in the summer people
+    // swam in the lake").
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && tok_or(E, S - 1) == " " &&
+        in_list(E.Pending_Word, " is are was were ") && LCase(tok_or(E, S - 2)) != "ei" &&
+        !in_list(LCase(prev()), " i we you they he she it ")) {
+        const Text w = LCase(word);
+        const bool present = ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
+        const bool past = ends_in_list(w, 4, " tiin ");
+        const Text next = LCase(tok_or(E, S + 2));
+        const bool no_object =
+            tok_or(E, S + 1) != " " || ends_in_list(next, 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 ") ||
+            ends_with(next, "sti") ||
+            in_list(next, " t\xE4\xE4ll\xE4 siell\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus hyvin "
+                          "kotona ulkona my\xF6h\xE4\xE4n aikaisin ");
+        // Before it an adverb or a place, not the noun that is its object
+        // ("Ovi avattiin": the door was opened).
+        const Text before = LCase(tok_or(E, S - 2));
+        const bool adverbial =
+            (E.code_tail("88") || (E.code_tail("01") && E.mark_at(O - 2) == "pr")) &&
+            (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
+             in_list(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
+        if ((present || past) && no_object && adverbial && !shared::contains(Trim(E.slot(O)), " ") &&
+            Trim(E.slot(O)) != "be") {
+            if (past) {
+                E.Verb_Form_Code = 1;
+                Make_English_Verb_Form(E);
+            }
+            E.Verb_Form_Code = 0;
+            E.Pending_Word.clear();
+            DO(E.slot(O) = "people " + Trim(E.slot(O)));
+            return finish(E, "03");
+        }
+    }
+    // An adessive with a possessive suffix before "on" or "oli", which the
+    // analysis made "X has" with the possessive pending ("Veljell\xE4ni on
+    // auto": "my brother has a car"): the possessive goes before the noun and
+    // the phrase is the owner with its verb, as for a plain adessive, not a
+    // placed preposition that the object would go before.
+    if (E.Word_Class < 3 && in_list(E.Pending_Word, English_Possessives) &&
+        ends_in_list(LCase(word), 5, " llani ll\xE4ni llasi ll\xE4si llaan ll\xE4\xE4n llamme ll\xE4mme llanne ll\xE4nne ") &&
+        (ends_with(E.slot(O), " has") || ends_with(E.slot(O), " had") || ends_with(E.slot(O), " have") ||
+         ends_with(E.slot(O), " hasn't"))) {
+        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
+        E.Pending_Word.clear();
+        return finish(E, "88");
+    }
     // "kiitos" with an elative thanks for it: "kiitos lahjasta" is "thank
     // you for the gift", not "from the gift".
     if (O > 2 && E.Word_Class < 3 && begins_with(E.Pending_Word + " ", "from ") &&

@@ -57,6 +57,18 @@ constexpr Verb_Forms Do_Forms = {"do", "does", "did", "doing", "done"};
 constexpr Verb_Forms Put = {"put", "puts", "put", "putting", "put"};
 constexpr Verb_Forms Work = {"work", "works", "worked", "working", "worked"};
 constexpr Verb_Forms Cook = {"cook", "cooks", "cooked", "cooking", "cooked"};
+constexpr Verb_Forms Go = {"go", "goes", "went", "going", "gone"};
+constexpr Verb_Forms Leave = {"leave", "leaves", "left", "leaving", "left"};
+
+// Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
+// direction ("l\xE4hti kotiin": went home); with none of them it leaves.
+bool Destination(const Text& w) {
+    if (in_list(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne ylös alas takaisin matkaan ")) return true;
+    const long n = Len(w);
+    if (n < 4) return false;
+    if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin") || ends_with(w, "hin")) return true;
+    return w[n - 1] == 'n' && w[n - 2] == w[n - 3] && in_list(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ");
+}
 
 // The last word of `slot` as a form of `from`: that word replaced by the same
 // form of `to`; `past` picks the past where the plain form and the past are
@@ -96,6 +108,22 @@ bool Put_Into(const Text& w) {
            (w[n - 3] == 'h' && w[n - 2] != 'i');
 }
 
+// The forms of "k\xE4yd\xE4" (go, visit); not those of "k\xE4ytt\xE4\xE4" (use).
+constexpr const char* Kayda_Forms =
+    " k\xE4yd\xE4 k\xE4yn k\xE4yt k\xE4y k\xE4ymme k\xE4ytte k\xE4yv\xE4t k\xE4vin k\xE4vit k\xE4vi k\xE4vimme "
+    "k\xE4vitte k\xE4viv\xE4t k\xE4ynyt k\xE4yneet k\xE4ykk\xE4\xE4 k\xE4ydess\xE4\xE4n k\xE4yd\xE4\xE4n k\xE4ytiin ";
+
+// What one goes to with "k\xE4yd\xE4" and no article: "k\xE4yd\xE4 koulua" is
+// "go to school", "k\xE4yd\xE4 t\xF6iss\xE4" "go to work".
+struct Visit_Row {
+    const char* finnish;
+    const char* english;
+};
+constexpr Visit_Row Visits[] = {
+    {"koulua", "to school"},     {"yliopistoa", "to university"}, {"lukiota", "to high school"},
+    {"t\xF6iss\xE4", "to work"}, {"kirkossa", "to church"},        {"kouluissa", "to school"},
+};
+
 }  // namespace
 
 Flow Stage_1::Everyday_Senses() {
@@ -111,6 +139,45 @@ Flow Stage_1::Everyday_Senses() {
         DO(slot = "do");
         E.Word_Class = 3;
         E.Plural_Flag = 0;
+    }
+    // "k\xE4yd\xE4" with a place in a local case goes there ("K\xE4yn kaupassa":
+    // "I go to the shop", "H\xE4n k\xE4vi Tampereella": "He went to
+    // Tampere"); with "koulua", "t\xF6iss\xE4" and the like it goes to school,
+    // to work.
+    if (joined && in_list(before, Kayda_Forms)) {
+        for (const Visit_Row& visit : Visits)
+            if (source == visit.finnish) {
+                DO(prev() = prev() + " " + visit.english);
+                E.Pending_Word.clear();
+                E.Plural_Flag = 0;
+                O -= 2;
+                return Flow::Finished;
+            }
+        if (E.Word_Class < 3 && in_list(E.Pending_Word, " in on at ") && ends_in_list(source, 3, " ssa ss\xE4 lla ll\xE4 "))
+            E.Pending_Word = "to";
+    }
+    // "soittaa" with an allative calls the person, with no "to" ("Soitin
+    // \xE4idilleni": "I called my mother", "Soita minulle": "Call me").
+    const bool allative = ends_with(source, "lle") || ends_in_list(source, 5, " lleni llesi lleen ") ||
+                          ends_in_list(source, 6, " llemme llenne ");
+    if (joined && (E.Word_Class < 3 || E.Word_Class == 9) && allative && begins_with(before, "soit")) {
+        const Text last = LCase(Mid(prev(), InStrRev(prev(), " ") + 1));
+        if (in_list(last, " call calls called calling ")) {
+            if (E.Pending_Word == "to") E.Pending_Word.clear();
+            else if (begins_with(E.Pending_Word, "to ")) E.Pending_Word = Mid(E.Pending_Word, 4);
+            else if (begins_with(slot, "to ")) DO(slot = Mid(slot, 4));
+        }
+    }
+    // "l\xE4hte\xE4" with nowhere to go to leaves ("Juna l\xE4htee asemalta": the
+    // train leaves from the station, "Miksi l\xE4hdit?": why did you leave);
+    // with a destination, or asked where to, it goes ("H\xE4n l\xE4hti
+    // kotiin": he went home; "Minne l\xE4hdit?": where did you go).
+    if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
+        !Destination(LCase(tok_or(E, S + 2))) && !in_list(LCase(tok_or(E, 1)), " mihin minne ") &&
+        !in_list(before, " mihin minne ")) {
+        const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
+        const Text leave = Last_Verb_As(slot, Go, Leave, past);
+        if (!leave.empty()) DO(slot = leave);
     }
     // "maksaa" with a thing as its subject, or asked of with "paljonko",
     // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko

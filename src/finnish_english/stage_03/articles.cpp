@@ -153,8 +153,8 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
-    // Rule 102. After a numeral it stays a ticket.
-    if (p > 2 && Sp(E) == "ticket" && !numeral_slot(E, p - 2)) {
+    // Rule 102. After a numeral, "many" or "how much" it stays a ticket.
+    if (p > 2 && Sp(E) == "ticket" && !counting_slot(E, p - 2)) {
         if (E.code_tail("05")) Sp(E) = "flag";
         if (WHEN(not_lower_first(S(E, p - 2)))) Sp(E) = "flag";
     }
