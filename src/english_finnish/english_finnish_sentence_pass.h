@@ -28,6 +28,10 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
 // A noun of a surface or an open place (p\xF6yt\xE4, lattia, asema, tori), whose
 // "from" and "to" are the external cases.
 bool Surface_Noun(const Text& noun);
+// A noun of a place, a building, a vehicle, a container, a machine or a text
+// (kaupunki, talo, auto, pullo, tiedosto), whose "has" is the inessive:
+// "Kaupungissa on puisto".
+bool Inessive_Possessor_Noun(const Text& noun);
 
 namespace sentence_pass {
 
@@ -133,6 +137,15 @@ Text Past_Person_Stem(const Text& verb, const Text& stem);
 Text Possessive_Stem(Engine& E, long q);
 
 // The passes and the rules that stand between them, in their order.
+// An opening "there is" (are, was, were): "on" or "oli" in the singular,
+// "ei ole" or "ei ollut" for "there is no"; a plural subject without a
+// numeral, a mass noun and a negated subject take the partitive ("on
+// tuoleja", "ei ole maitoa"). The slot where its place phrase begins is kept
+// for Existential_Place_First.
+void Existential_There_Rule(Engine& E);
+// At the end of the pass the place phrase of an opening "there is" comes
+// first ("Huoneessa on viisi tuolia.").
+void Existential_Place_First(Engine& E);
 void Rule_Before_Pass_1(Engine& E);
 // A noun with "of" and a possessive pronoun standing alone ("a friend of
 // mine"): the pronoun's genitive before the noun, which then takes the
@@ -148,6 +161,13 @@ void Working_Thing_Rule(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);
+// "many", "several", "a few", "few" and a plural noun group: "monta" with
+// the partitive singular, "useita", "muutamia", "v\xE4h\xE4n" with the
+// partitive plural ("monta puistoa", "useita kirjoja").
+void Quantity_Word_Rule(Engine& E);
+// A measure or a container, "of" and what it holds: the measure in its own
+// case, what it holds in the partitive after it ("lasin vett\xE4").
+void Measure_Of_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.

@@ -373,14 +373,17 @@ void Pass_25(Engine& E) {
 void Pass_26(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // A noun that has something: the adessive possessor.
+        // A noun that has something: the adessive possessor; a place or a
+        // thing has it in it, in the inessive ("Talossa on kolme huonetta").
         if (!WHEN(all(any(codes_at(E, p, "019505"), codes_at(E, p, "019501"), codes_at(E, p, "019588")),
                       in_list(E.slot(p + 2), " has have had "))))
             continue;
         E.Plural_Flag = 0;
         if (WHEN(E.mark_at(p) == "pl")) E.Plural_Flag = 1;
+        bool inside = false;
+        DO(inside = Inessive_Possessor_Noun(E.slot(p)));
         build(E, Nominal_Word, p);
-        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? "lla" : "ll\xE4");
+        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4"));
         take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
         DO(E.set_code_at(p, "88"));
         DO(E.set_code_at(p + 2, "88"));

@@ -164,7 +164,7 @@ TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
 TEST_F(Everyday_Constructions, TheComparative) {
     const Case cases[] = {
         {"The box is smaller.", "Laatikko on pienempi."},
-        {"The night is darker.", "Y\xF6 on tummempi."},
+        {"The night is darker.", "Y\xF6 on pime\xE4mpi."},
         {"The tea is hotter.", "Tee on kuumempi."},
         {"The bag is heavier.", "Laukku on painavampi."},
         {"The sea is deeper than the lake.", "Meri on syvempi kuin j\xE4rvi."},
@@ -609,6 +609,69 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
         {"We have not bought a car.", "Emme ole ostaneet autoa."},
         {"I did not see him, but she saw him.", "En n\xE4hnyt h\xE4nt\xE4, mutta h\xE4n n\xE4ki h\xE4net."},
         {"I saw him.", "N\xE4in h\xE4net."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// Noun groups and clauses. "there is" is "on" (or "oli") in the singular with
+// its place or time first; a plural subject without a numeral, a mass noun
+// and "no" take the partitive.
+TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
+    const Case cases[] = {
+        {"There were two cars on the street.", "Kadulla oli kaksi autoa."},
+        {"There is no milk in the fridge.", "J\xE4\xE4kaapissa ei ole maitoa."},
+        {"There are big houses in the town.", "Kaupungissa on isoja taloja."},
+        {"There is a dog under the table.", "P\xF6yd\xE4n alla on koira."},
+        {"There is water in the glass.", "Lasissa on vett\xE4."},
+        {"There was a storm yesterday.", "Eilen oli myrsky."},
+        {"There are many people here.", "T\xE4\xE4ll\xE4 on monta ihmist\xE4."},
+        {"There was a problem.", "Oli ongelma."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "many", "several", "a few" and "few" before a plural noun: "monta" with the
+// partitive singular, "useita", "muutamia" and "v\xE4h\xE4n" with the partitive
+// plural; as a subject the group takes the verb of one. A place or a thing
+// that has something has it in it (the inessive), a person or an animal on
+// it (the adessive).
+TEST_F(Everyday_Constructions, QuantityWordsAndWhatAPlaceHas) {
+    const Case cases[] = {
+        {"I have several books.", "Minulla on useita kirjoja."},
+        {"We saw a few birds.", "N\xE4imme muutamia lintuja."},
+        {"She bought many apples.", "H\xE4n osti monta omenaa."},
+        {"Many people live here.", "Monta ihmist\xE4 asuu t\xE4\xE4ll\xE4."},
+        {"He has few friends.", "H\xE4nell\xE4 on v\xE4h\xE4n yst\xE4vi\xE4."},
+        {"The house has three rooms.", "Talossa on kolme huonetta."},
+        {"The car has four doors.", "Autossa on nelj\xE4 ovea."},
+        {"The book has many pages.", "Kirjassa on monta sivua."},
+        {"The teacher has a car.", "Opettajalla on auto."},
+        {"The dog has a ball.", "Koiralla on pallo."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A measure or a container with "of": the measure in the case of its place
+// in the clause, what it holds in the partitive after it; other nouns with
+// "of" keep the genitive before their head.
+TEST_F(Everyday_Constructions, AMeasureOfWhatItHolds) {
+    const Case cases[] = {
+        {"I want a cup of coffee.", "Haluan kupin kahvia."},
+        {"I drank two cups of tea.", "Join kaksi kuppia teet\xE4."},
+        {"He bought a pair of shoes.", "H\xE4n osti parin kenki\xE4."},
+        {"The bottle of milk is empty.", "Pullo maitoa on tyhj\xE4."},
+        {"There is a bottle of milk in the fridge.", "J\xE4\xE4kaapissa on pullo maitoa."},
+        {"The color of the car is red.", "Auton v\xE4ri on punainen."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "dark" of a room or a night is "pime\xE4"; of a colour "tumma", in the
+// colour's compound.
+TEST_F(Everyday_Constructions, DarkAndItsColours) {
+    const Case cases[] = {
+        {"The room was dark and cold.", "Huone oli pime\xE4 ja kylm\xE4."},
+        {"He wore a dark blue coat.", "H\xE4n k\xE4ytti tummansinisen takin."},
     };
     EXPECT_CASES(cases);
 }

@@ -1,0 +1,215 @@
+// Sentence pass, rules of noun groups and clause structure: quantity words
+// with the partitive, the opening "there is" with its place phrase first.
+#include <vector>
+
+#include "english_finnish/english_finnish_sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+namespace {
+
+// The English prepositions of place that begin the place phrase of "there is".
+constexpr std::string_view Existential_Place_Prepositions =
+    " in on at under behind near inside outside above below between beside by ";
+// Finnish adverbs of place and time that stand first as the place phrase does
+// ("T\xE4\xE4ll\xE4 on", "Eilen oli").
+constexpr std::string_view Existential_Adverbs =
+    " t\xE4\xE4ll\xE4 siell\xE4 tuolla t\xE4ss\xE4 siin\xE4 kotona ulkona sis\xE4ll\xE4 eilen t\xE4n\xE4\xE4n huomenna ";
+
+bool Local_Case_Word(const Text& word) {
+    const Text w = LCase(word);
+    if (InStr(w, " ") > 0 || Len(w) < 5) return false;
+    for (std::string_view e : {"ssa", "ss\xE4", "lla", "ll\xE4", "sta", "st\xE4", "lta", "lt\xE4"})
+        if (ends_with(w, e)) return true;
+    return false;
+}
+
+// The form of "be" after an opening "There" of the source sentence ("" when
+// none); the look-up of the phrase "there is" writes over its token.
+Text Existential_Be(Engine& E) {
+    Text sentence;
+    DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
+    if (LCase(E.token(1)) != "there" || Left(sentence, 6) != "there ") return Text();
+    Text be = Mid(sentence, 7);
+    const long blank = InStr(be, " ");
+    if (blank > 0) be = Left(be, blank - 1);
+    return in_list(be, " is are was were ") ? be : Text();
+}
+
+// An English plural noun that the lexicon gives in the Finnish plural
+// ("people" ihmiset, "papers" paperit), its slot unmarked: its last word
+// becomes the singular that the forms are built from (ihminen, paperi).
+void Singular_For_Plural_Forms(Engine& E, long q) {
+    if (!WHEN(all(E.code_at(q) == "01", E.mark_at(q) != "pl"))) return;
+    DO({
+        Text& s = E.slot(q);
+        const long n = Len(s);
+        const long word = InStrRev(s, " ") + 1;
+        if (n - word + 1 > 4 && ends_with(s, "set")) s = Left(s, n - 3) + "nen";
+        else if (n - word + 1 > 3 && ends_with(s, "t") && InStr("aeiouy\xE4\xF6", Mid(s, n - 1, 1)) > 0)
+            s = Left(s, n - 1);
+    });
+}
+
+}  // namespace
+
+void Existential_There_Rule(Engine& E) {
+    Text be;
+    DO(be = Existential_Be(E));
+    if (be.empty()) return;
+    const bool past = be == "was" || be == "were";
+    const bool plural = be == "are" || be == "were";
+    long verb = 0;
+    if (WHEN(LCase(E.slot(1)) == "on olemassa")) {
+        verb = 1;
+    } else if (WHEN(all(LCase(E.slot(1)) == "siell\xE4", in_list(LCase(E.slot(3)), " on ovat oli olivat ")))) {
+        absorb(E, 1);
+        verb = 3;
+    }
+    if (verb == 0) return;
+    const long end = pass_end(E);
+    long first = verb + 2;
+    bool negated = false;
+    // "there is no": the negation verb with "ole" or "ollut".
+    if (WHEN(all(E.code_at(first) == "78", LCase(E.slot(first)) == "ei"))) {
+        negated = true;
+        absorb(E, first);
+        first += 2;
+    }
+    DO(E.slot(verb) = negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
+    DO(E.set_code_at(verb, "88"));
+    // The place phrase begins at a preposition of place, a postposition or
+    // an adverb of place or time.
+    long place = 0;
+    for (long q = first + 2; q <= end && place == 0; q += 2) {
+        if (WHEN(any(all(E.code_at(q) == "90", in_list(LCase(E.slot(q)), Existential_Place_Prepositions)),
+                     E.code_at(q) == "61", in_list(LCase(E.slot(q)), Existential_Adverbs),
+                     all(E.code_at(q) == "08", Local_Case_Word(E.slot(q))))))
+            place = q;
+    }
+    E.Existential_Place = place;
+    const long last = place > 0 ? place - 2 : end;
+    // A numeral or a quantity word takes its own group (viisi tuolia, monta
+    // ihmist\xE4), and so does a group with "of" ("thousands of books").
+    for (long q = first; q <= last; q += 2)
+        if (WHEN(any(E.mark_at(q) == "Nu", E.code_at(q) == "91",
+                     all(E.code_at(q) == "88", lower_in(E, q, " monet useat harvat ")))))
+            return;
+    bool mass = false;
+    for (long q = first; q <= last; q += 2)
+        if (WHEN(E.code_at(q) == "01")) DO(mass = mass || Mass_Noun_Slot(E, q));
+    const long row = plural ? 4 : ((negated || mass) ? 7 : 0);
+    for (long q = first; q <= last; q += 2) {
+        if (!WHEN(in_list(E.code_at(q), " 01 05 "))) continue;
+        if (row > 0) {
+            if (plural) Singular_For_Plural_Forms(E, q);
+            build(E, Nominal_Word, q);
+            take_form(E, q, row);
+        }
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+void Existential_Place_First(Engine& E) {
+    const long place = E.Existential_Place;
+    if (place < 3) return;
+    long last = E.Output_Index;
+    if (last % 2 == 0) --last;
+    if (place > last) return;
+    // The phrase (its words and the separators between them), the separator
+    // before it, then the words before it with theirs.
+    std::vector<Text> items;
+    for (long q = place; q <= last; ++q) items.push_back(E.slot(q));
+    items.push_back(E.slot(place - 1));
+    for (long q = 1; q <= place - 2; ++q) items.push_back(E.slot(q));
+    // The phrase loses the comma that a postposition left after it.
+    for (long i = last - place; i >= 0; i -= 2) {
+        Text& w = items[static_cast<size_t>(i)];
+        if (Trim(w).empty()) continue;
+        if (ends_with(w, ",")) w = Left(w, Len(w) - 1);
+        break;
+    }
+    bool first_word = true;
+    for (long q = 1; q <= last; ++q) {
+        Text w = items[static_cast<size_t>(q - 1)];
+        if (q % 2 == 1 && !Trim(w).empty()) {
+            if (first_word) w = UCase(Left(w, 1)) + Mid(w, 2);
+            else if (in_list(Left(w, InStr(w + " ", " ") - 1), " On Oli Ei ")) w = LCase(Left(w, 1)) + Mid(w, 2);
+            first_word = false;
+        }
+        DO(E.slot(q) = w);
+    }
+}
+
+void Quantity_Word_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "many", "several", "a few" and "few" before a plural noun group
+        // (an adjective between or none): "monta" with the partitive
+        // singular, "useita", "muutamia" and "v\xE4h\xE4n" with the partitive
+        // plural. After a preposition the group takes its case instead.
+        if (!WHEN(E.code_at(p) == "88")) continue;
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (!in_list(word, " monet useat harvat ")) continue;
+        long noun = 0;
+        if (WHEN(E.code_at(p + 2) == "01")) noun = p + 2;
+        else if (WHEN(codes_at(E, p + 2, "0501"))) noun = p + 4;
+        if (noun == 0) continue;
+        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
+        Text quantity;
+        long row = 4;
+        if (word == "monet") {
+            quantity = "monta";
+            row = 7;
+        } else if (word == "useat") {
+            quantity = "useita";
+        } else {
+            // The article before "few" is gone from the slots; the source has it.
+            bool a_few = false;
+            for (long i = 3; i <= E.Source_Count; i += 2)
+                if (WHEN(all(LCase(E.token(i)) == "few", LCase(E.token(i - 2)) == "a"))) a_few = true;
+            quantity = a_few ? "muutamia" : "v\xE4h\xE4n";
+        }
+        DO(E.slot(p) = (Left(E.slot(p), 1) == UCase(Left(E.slot(p), 1)) ? UCase(Left(quantity, 1)) + Mid(quantity, 2) : quantity));
+        for (long q = p + 2; q <= noun; q += 2) {
+            Singular_For_Plural_Forms(E, q);
+            build(E, Nominal_Word, q);
+            take_form(E, q, row);
+            DO(E.set_mark_at(q, "  "));
+            DO(E.set_code_at(q, "88"));
+        }
+        // As a subject the group takes the verb of one ("monta ihmist\xE4 asuu").
+        if (WHEN(all(E.code_at(noun + 2) == "03", E.mark_at(noun + 2) == "  "))) DO(E.set_mark_at(noun + 2, "pl"));
+    }
+}
+
+namespace {
+
+// Nouns of measure and of containers that "of" joins to what they hold.
+constexpr std::string_view Measure_Nouns =
+    " lasi kuppi muki pullo t\xF6lkki purkki kannu kulho lautanen lusikallinen kourallinen pala palanen viipale"
+    " siivu pussi laatikko paketti rasia kori \xE4mp\xE4ri kattila kilo gramma litra desilitri metri pari annos"
+    " pino kasa nippu ";
+
+}  // namespace
+
+void Measure_Of_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A measure, "of" and what is measured: the measure takes the case
+        // of its place in the clause, what it holds the partitive after it
+        // ("lasin vett\xE4", "kilo omenoita"), "of" no word.
+        if (!WHEN(all(codes_at(E, p, "019101"), lower_in(E, p, Measure_Nouns)))) continue;
+        Singular_For_Plural_Forms(E, p + 4);
+        const bool plural = WHEN(E.mark_at(p + 4) == "pl");
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, plural ? 4 : 7);
+        DO(E.set_code_at(p + 4, "88"));
+        DO(E.set_mark_at(p + 4, "  "));
+        absorb(E, p + 2);
+    }
+}
+
+}  // namespace kv::sentence_pass
