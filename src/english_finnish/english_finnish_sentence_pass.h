@@ -168,6 +168,12 @@ void Quantity_Word_Rule(Engine& E);
 // A measure or a container, "of" and what it holds: the measure in its own
 // case, what it holds in the partitive after it ("lasin vett\xE4").
 void Measure_Of_Rule(Engine& E);
+// "that", "which" or "who" after a noun and before a clause's subject or
+// verb: the relative pronoun in the case the clause gives it ("joka",
+// "jonka", "jota", "josta"; plural "jotka" ...), with commas around the
+// clause; a verb whose past is its present form takes the main clause's
+// tense ("Kirja, jonka luin, oli hyv\xE4.").
+void Relative_Clause_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.

@@ -212,4 +212,82 @@ void Measure_Of_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Verbs after which "that" after their object opens what is said ("He told
+// the teacher that ..."), not a relative clause.
+constexpr std::string_view Verbs_Of_Saying =
+    " kertoa sanoa tiet\xE4\xE4 ilmoittaa luvata muistuttaa vakuuttaa kirjoittaa vastata kysy\xE4 opettaa n\xE4ytt\xE4\xE4 ";
+
+}  // namespace
+
+void Relative_Clause_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        // "that", "which" or "who" right after a noun and before the subject
+        // or the verb of a clause is the relative pronoun, set off by commas.
+        if (!WHEN(all(E.code_at(p) == "88", lower_in(E, p, " ett\xE4 joka kuka "), E.code_at(p - 2) == "01"))) continue;
+        bool said = false;
+        for (long q = p - 4; q >= 1 && q >= p - 8 && !said; q -= 2)
+            if (WHEN(in_list(LCase(E.slot(q)), Verbs_Of_Saying))) said = true;
+        if (said) continue;
+        // A subject, or a negation verb of the first or second person, which
+        // holds its subject ("jota emme n\xE4hneet").
+        const bool subject_follows = WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
+                                              all(E.code_at(p + 2) == "78", lower_in(E, p + 2, " en et emme ette "))));
+        if (!subject_follows && !WHEN(in_list(E.code_at(p + 2), " 03 78 "))) continue;
+        // The clause's verb, and the verb of the main clause after it.
+        long verb = 0;
+        for (long q = p + 2; q <= end && verb == 0; q += 2)
+            if (WHEN(in_list(E.code_at(q), " 03 95 "))) verb = q;
+        if (verb == 0) continue;
+        long main = 0;
+        for (long q = verb + 2; q <= end && main == 0; q += 2)
+            if (WHEN(any(E.code_at(q) == "95", all(E.code_at(q) == "03", in_list(E.mark_at(q), " pl pt "))))) main = q;
+        // (A noun that the lexicon gives in the plural has no mark: "ihmiset".)
+        const bool plural = WHEN(any(E.mark_at(p - 2) == "pl", all(ends_with(E.slot(p - 2), "t"), Len(E.slot(p - 2)) > 4)));
+        bool negated = false;
+        for (long q = p + 2; q <= verb; q += 2)
+            if (WHEN(E.code_at(q) == "78")) negated = true;
+        Text relative = plural ? "jotka" : "joka";
+        if (subject_follows) {
+            if (WHEN(LCase(E.slot(verb)) == "pit\xE4\xE4")) relative = plural ? "joista" : "josta";
+            else if (negated) relative = plural ? "joita" : "jota";
+            else relative = plural ? "jotka" : "jonka";
+        }
+        DO(E.slot(p) = relative);
+        DO(E.slot(p - 1) = ", ");
+        // "jotka" as the subject of a present verb: the third person plural
+        // ("jotka asuvat").
+        if (plural && !subject_follows && verb == p + 2 && WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  "))) {
+            build(E, Verb_Word, verb);
+            DO({
+                const Text stem = form(E, verb, 1);
+                if (!E.Case_Form_Table[1].empty()) {
+                    Text ending = "vat";
+                    Front_Vowel_Ending(stem, ending);
+                    E.slot(verb) = stem + ending;
+                    E.set_code_at(verb, "88");
+                }
+            });
+        }
+        // A plural subject that the clause follows is in the nominative
+        // plural ("Kirjat, jotka luin, olivat hyvi\xE4").
+        if (plural && p == 3 && main > 0) {
+            build(E, Nominal_Word, 1);
+            take_form(E, 1, 3);
+            DO(E.set_code_at(1, "88"));
+            DO(E.set_mark_at(1, "  "));
+        }
+        if (main > 0) {
+            DO(E.slot(main - 1) = ", ");
+            // A verb whose past is its present ("read", "put") takes the
+            // tense of the main clause.
+            if (WHEN(all(E.mark_at(verb) == "  ", E.code_at(verb) == "03",
+                         any(E.mark_at(main) == "pt", lower_in(E, main, " oli olivat was were ")))))
+                DO(E.set_mark_at(verb, "pt"));
+        }
+    }
+}
+
 }  // namespace kv::sentence_pass

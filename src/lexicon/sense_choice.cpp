@@ -132,6 +132,24 @@ Flow First_Group_Rules(Engine& E) {
     if (WHEN(contains(w, ".com"))) return Flow::Finished;
     // Rule 14.
     if (WHEN(ends_with(w, "gest"))) return Flow::Finished;
+    // In a question, the word after do, does or did and its subject (a
+    // pronoun, "this" or "that", a name, or a noun after an article or a
+    // possessive) is the verb that the do-word carries ("How much does this
+    // cost?", "What does your brother work?").
+    if (WHEN(all(E.Source_Index > 4, E.token(E.Source_Count) == "?"))) {
+        const Text subject = LCase(previous_word(E));
+        bool carried = false;
+        if (WHEN(all(in_list(LCase(word_two_back(E)), " do does did "),
+                     any(in_list(subject, " i you he she it we they this that "), capitalised(previous_word(E))))))
+            carried = true;
+        else if (WHEN(all(E.Source_Index > 6, in_list(LCase(tok(E, -6)), " do does did "),
+                          in_list(LCase(word_two_back(E)), " the a an this that my your his her its our their "))))
+            carried = true;
+        if (carried) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+    }
     // Rule 15.
     if (WHEN(next_word(E) == "will")) {
         noun_request(E);

@@ -676,5 +676,40 @@ TEST_F(Everyday_Constructions, DarkAndItsColours) {
     EXPECT_CASES(cases);
 }
 
+// "that", "which" and "who" after a noun open a relative clause: "joka" as
+// its subject, "jonka" as its object ("jota" when negated, "josta" after
+// "pit\xE4\xE4"), "jotka" in the plural, with commas around it; a verb whose
+// past is its present form takes the main clause's tense. "that" after a verb
+// of saying or knowing stays "ett\xE4".
+TEST_F(Everyday_Constructions, RelativeClauses) {
+    const Case cases[] = {
+        {"The girl that I saw was happy.", "Tytt\xF6, jonka n\xE4in, oli onnellinen."},
+        {"The letter that you wrote was long.", "Kirje, jonka kirjoitit, oli pitk\xE4."},
+        {"The car which he bought is red.", "Auto, jonka h\xE4n osti, on punainen."},
+        {"The film that we did not see was long.", "Elokuva, jota emme n\xE4hneet, oli pitk\xE4."},
+        {"The woman who works here is my aunt.", "Nainen, joka ty\xF6skentelee t\xE4\xE4ll\xE4, on minun t\xE4tini."},
+        {"The people who live here are nice.", "Ihmiset, jotka asuvat t\xE4\xE4ll\xE4, ovat mukavia."},
+        {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
+        {"I know that he is here.", "Tied\xE4n ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
+        {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle ett\xE4 h\xE4n oli sairas."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A question word (of one or two words) with do, does or did: the do-word
+// has no Finnish, the word after its subject is the verb, in the subject's
+// person ("does" the third, "did" the past); "what" is the object "mit\xE4".
+TEST_F(Everyday_Constructions, QuestionWordsWithDo) {
+    const Case cases[] = {
+        {"How much does the bread cost?", "Paljonko leip\xE4 maksaa?"},
+        {"What does she want?", "Mit\xE4 h\xE4n haluaa?"},
+        {"What did they buy?", "Mit\xE4 he ostivat?"},
+        {"Where does your sister live?", "Miss\xE4 sinun siskosi asuu?"},
+        {"When does the film start?", "Milloin elokuva alkaa?"},
+        {"Where do they live?", "Miss\xE4 he asuvat?"},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv
