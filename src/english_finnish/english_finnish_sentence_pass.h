@@ -181,6 +181,10 @@ void Negated_Possession_Rule(Engine& E);
 // The object of a verb that governs its own case (the elative of "pit\xE4\xE4",
 // the partitive of "napsauttaa") and the receiver of a verb of giving.
 void Verb_Government_Rule(Engine& E);
+// The case that the verb (its dictionary form) gives its object of its own:
+// 1 the partitive ("rakastaa", "seurata"), 2 the elative ("pit\xE4\xE4"), 0
+// the ordinary object case.
+long Governed_Object_Case(const Text& verb);
 // A plural noun before "ovat" or "olivat": the nominative plural.
 void Plural_Subject_Of_Olla_Rule(Engine& E);
 // "olla" in the person of its pronoun, before "ei" the negation verb with

@@ -56,7 +56,16 @@ void Singular_For_Plural_Forms(Engine& E, long q) {
 void Existential_There_Rule(Engine& E) {
     Text be;
     DO(be = Existential_Be(E));
-    if (be.empty()) return;
+    if (be.empty()) {
+        // "there is" inside the sentence: "on" ("Vasemmalla on nappi").
+        Text sentence;
+        DO(sentence = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+        if (InStr(sentence, " there is ") == 0 && InStr(sentence, " there are ") == 0) return;
+        const long end = pass_end(E);
+        for (long q = 3; q <= end; q += 2)
+            if (WHEN(all(E.code_at(q) == "88", LCase(E.slot(q)) == "on olemassa"))) DO(E.slot(q) = "on");
+        return;
+    }
     const bool past = be == "was" || be == "were";
     const bool plural = be == "are" || be == "were";
     long verb = 0;
@@ -77,37 +86,45 @@ void Existential_There_Rule(Engine& E) {
         first += 2;
     }
     DO(E.slot(verb) = negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
-    DO(E.set_code_at(verb, "88"));
-    // The place phrase begins at a preposition of place, a postposition or
-    // an adverb of place or time.
-    long place = 0;
-    for (long q = first + 2; q <= end && place == 0; q += 2) {
-        if (WHEN(any(all(E.code_at(q) == "90", in_list(LCase(E.slot(q)), Existential_Place_Prepositions)),
-                     E.code_at(q) == "61", in_list(LCase(E.slot(q)), Existential_Adverbs),
-                     all(E.code_at(q) == "08", Local_Case_Word(E.slot(q))))))
-            place = q;
-    }
-    E.Existential_Place = place;
-    const long last = place > 0 ? place - 2 : end;
+    // (Not "88": an absorbed "on" would be taken for the preposition.)
+    DO(E.set_code_at(verb, "xx"));
+    // The subject: nouns, modifiers, numerals and quantity words, with "of"
+    // and "and" between them.
+    long q = first;
+    while (q <= end && WHEN(all(any(in_list(E.code_at(q), " 01 05 91 "), E.mark_at(q) == "Nu",
+                                    all(E.code_at(q) == "88", lower_in(E, q, " monet useat harvat jotkut "))),
+                                !lower_in(E, q, Existential_Adverbs), !Local_Case_Word(E.slot(q)))))
+        q += 2;
+    const long last = q - 2;
+    if (last < first) return;
+    // The place phrase right after it begins at a preposition of place, a
+    // postposition or an adverb of place or time.
+    if (q <= end && WHEN(any(all(E.code_at(q) == "90", in_list(LCase(E.slot(q)), Existential_Place_Prepositions)),
+                             E.code_at(q) == "61", in_list(LCase(E.slot(q)), Existential_Adverbs),
+                             all(in_list(E.code_at(q), " 05 08 "), Local_Case_Word(E.slot(q))))))
+        E.Existential_Place = q;
     // A numeral or a quantity word takes its own group (viisi tuolia, monta
     // ihmist\xE4), and so does a group with "of" ("thousands of books").
-    for (long q = first; q <= last; q += 2)
-        if (WHEN(any(E.mark_at(q) == "Nu", E.code_at(q) == "91",
-                     all(E.code_at(q) == "88", lower_in(E, q, " monet useat harvat ")))))
+    for (long k = first; k <= last; k += 2)
+        if (WHEN(any(E.mark_at(k) == "Nu", E.code_at(k) == "91",
+                     all(E.code_at(k) == "88", lower_in(E, k, " monet useat harvat ")))))
             return;
     bool mass = false;
-    for (long q = first; q <= last; q += 2)
-        if (WHEN(E.code_at(q) == "01")) DO(mass = mass || Mass_Noun_Slot(E, q));
+    for (long k = first; k <= last; k += 2)
+        if (WHEN(E.code_at(k) == "01")) DO(mass = mass || Mass_Noun_Slot(E, k));
     const long row = plural ? 4 : ((negated || mass) ? 7 : 0);
-    for (long q = first; q <= last; q += 2) {
-        if (!WHEN(in_list(E.code_at(q), " 01 05 "))) continue;
+    for (long k = first; k <= last; k += 2) {
+        // "some" before a plural: "joitakin syit\xE4"; before a mass noun the
+        // partitive says it alone ("P\xF6yd\xE4ll\xE4 on leip\xE4\xE4").
+        if (WHEN(all(E.code_at(k) == "88", lower_in(E, k, " jotkut ")))) DO(E.slot(k) = plural ? "joitakin" : "");
+        if (!WHEN(in_list(E.code_at(k), " 01 05 "))) continue;
         if (row > 0) {
-            if (plural) Singular_For_Plural_Forms(E, q);
-            build(E, Nominal_Word, q);
-            take_form(E, q, row);
+            if (plural) Singular_For_Plural_Forms(E, k);
+            build(E, Nominal_Word, k);
+            take_form(E, k, row);
         }
-        DO(E.set_code_at(q, "88"));
-        DO(E.set_mark_at(q, "  "));
+        DO(E.set_code_at(k, "88"));
+        DO(E.set_mark_at(k, "  "));
     }
 }
 
@@ -251,8 +268,10 @@ void Relative_Clause_Rule(Engine& E) {
             if (WHEN(E.code_at(q) == "78")) negated = true;
         Text relative = plural ? "jotka" : "joka";
         if (subject_follows) {
-            if (WHEN(LCase(E.slot(verb)) == "pit\xE4\xE4")) relative = plural ? "joista" : "josta";
-            else if (negated) relative = plural ? "joita" : "jota";
+            long governed = 0;
+            DO(governed = Governed_Object_Case(E.slot(verb)));
+            if (governed == 2) relative = plural ? "joista" : "josta";
+            else if (negated || governed == 1) relative = plural ? "joita" : "jota";
             else relative = plural ? "jotka" : "jonka";
         }
         DO(E.slot(p) = relative);

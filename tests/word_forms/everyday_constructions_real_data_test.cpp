@@ -626,6 +626,11 @@ TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
         {"There was a storm yesterday.", "Eilen oli myrsky."},
         {"There are many people here.", "T\xE4\xE4ll\xE4 on monta ihmist\xE4."},
         {"There was a problem.", "Oli ongelma."},
+        {"There is a problem.", "On ongelma."},
+        {"There is some bread on the table.", "P\xF6yd\xE4ll\xE4 on leip\xE4\xE4."},
+        {"There are some apples in the bag.", "Laukussa on joitakin omenoja."},
+        {"There are no cars here.", "T\xE4\xE4ll\xE4 ei ole autoja."},
+        {"I think that there is a problem.", "Ajattelen ett\xE4 on ongelma."},
     };
     EXPECT_CASES(cases);
 }
@@ -690,6 +695,8 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"The woman who works here is my aunt.", "Nainen, joka ty\xF6skentelee t\xE4\xE4ll\xE4, on minun t\xE4tini."},
         {"The people who live here are nice.", "Ihmiset, jotka asuvat t\xE4\xE4ll\xE4, ovat mukavia."},
         {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
+        {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
+        {"These are the rules that they follow.", "N\xE4m\xE4 ovat s\xE4\xE4nt\xF6j\xE4, joita he seuraavat."},
         {"I know that he is here.", "Tied\xE4n ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
         {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle ett\xE4 h\xE4n oli sairas."},
     };
