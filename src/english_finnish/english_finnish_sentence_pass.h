@@ -174,6 +174,9 @@ void Measure_Of_Rule(Engine& E);
 // clause; a verb whose past is its present form takes the main clause's
 // tense ("Kirja, jonka luin, oli hyv\xE4.").
 void Relative_Clause_Rule(Engine& E);
+// "dark" (pime\xE4) before the noun of a thing is "tumma" ("tummat alueet");
+// before a noun of time or place it stays ("pime\xE4 y\xF6").
+void Attributive_Dark_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.

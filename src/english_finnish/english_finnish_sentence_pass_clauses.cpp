@@ -309,4 +309,27 @@ void Relative_Clause_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Nouns of time and place that are "pime\xE4" when dark; other things are
+// "tumma" (colours, hair, clothes, the areas of a picture).
+constexpr std::string_view Unlit_Nouns =
+    " y\xF6 ilta aamu p\xE4iv\xE4 talvi syksy huone talo katu tie mets\xE4 nurkka k\xE4yt\xE4v\xE4 kellari paikka taivas ";
+
+}  // namespace
+
+void Attributive_Dark_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "dark" before a noun: of a time or a place "pime\xE4", of a thing
+        // "tumma" ("tummat alueet", "tummat silm\xE4t"); the comparative too.
+        if (!WHEN(all(E.code_at(p) == "05", E.code_at(p + 2) == "01", E.slot(p + 1) == " "))) continue;
+        const Text word = LCase(E.slot(p));
+        if (word != "pime\xE4" && word != "pime\xE4mpi") continue;
+        if (WHEN(lower_in(E, p + 2, Unlit_Nouns))) continue;
+        const Text dark = word == "pime\xE4" ? "tumma" : "tummempi";
+        DO(E.slot(p) = Left(E.slot(p), 1) == "P" ? UCase(Left(dark, 1)) + Mid(dark, 2) : dark);
+    }
+}
+
 }  // namespace kv::sentence_pass

@@ -671,11 +671,14 @@ TEST_F(Everyday_Constructions, AMeasureOfWhatItHolds) {
     EXPECT_CASES(cases);
 }
 
-// "dark" of a room or a night is "pime\xE4"; of a colour "tumma", in the
-// colour's compound.
+// "dark" of a room, a night or a wood is "pime\xE4"; of a thing or a colour
+// "tumma", the colour in its compound.
 TEST_F(Everyday_Constructions, DarkAndItsColours) {
     const Case cases[] = {
         {"The room was dark and cold.", "Huone oli pime\xE4 ja kylm\xE4."},
+        {"He walked in the dark forest.", "H\xE4n k\xE4veli pime\xE4ss\xE4 mets\xE4ss\xE4."},
+        {"He bought a dark car.", "H\xE4n osti tumman auton."},
+        {"We saw dark clouds.", "N\xE4imme tummia pilvi\xE4."},
         {"He wore a dark blue coat.", "H\xE4n k\xE4ytti tummansinisen takin."},
     };
     EXPECT_CASES(cases);
