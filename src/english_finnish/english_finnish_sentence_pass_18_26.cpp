@@ -385,6 +385,20 @@ void Pass_26(Engine& E) {
         build(E, Nominal_Word, p);
         DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4"));
         take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
+        // After a possessive pronoun the noun takes its suffix ("Minun
+        // talossani on", "H\xE4nen yst\xE4v\xE4ll\xE4\xE4n on").
+        if (p > 2 && WHEN(E.code_at(p - 2) == "98")) {
+            Text suffix;
+            DO({
+                const Text owner = LCase(E.slot(p - 2));
+                if (owner == "minun") suffix = "ni";
+                else if (owner == "sinun") suffix = "si";
+                else if (owner == "meid\xE4n") suffix = "mme";
+                else if (owner == "teid\xE4n") suffix = "nne";
+                else if (owner == "h\xE4nen" || owner == "heid\xE4n") suffix = last_char(E.Pending_Suffix) + "n";
+            });
+            if (!suffix.empty()) DO(E.slot(p) += suffix);
+        }
         DO(E.set_code_at(p, "88"));
         DO(E.set_code_at(p + 2, "88"));
         E.Pending_Suffix.clear();

@@ -652,6 +652,10 @@ TEST_F(Everyday_Constructions, QuantityWordsAndWhatAPlaceHas) {
         {"The book has many pages.", "Kirjassa on monta sivua."},
         {"The teacher has a car.", "Opettajalla on auto."},
         {"The dog has a ball.", "Koiralla on pallo."},
+        // After a possessive pronoun the possessor takes its suffix.
+        {"My house has a garden.", "Minun talossani on puutarha."},
+        {"His sister has two children.", "H\xE4nen siskollaan on kaksi lasta."},
+        {"Our city has a big park.", "Meid\xE4n kaupungissamme on iso puisto."},
     };
     EXPECT_CASES(cases);
 }
@@ -697,6 +701,8 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"The film that we did not see was long.", "Elokuva, jota emme n\xE4hneet, oli pitk\xE4."},
         {"The woman who works here is my aunt.", "Nainen, joka ty\xF6skentelee t\xE4\xE4ll\xE4, on minun t\xE4tini."},
         {"The people who live here are nice.", "Ihmiset, jotka asuvat t\xE4\xE4ll\xE4, ovat mukavia."},
+        // After "who" a word that is also a noun is the verb.
+        {"The children who play outside are happy.", "Lapset, jotka pelaavat ulkona, ovat onnellisia."},
         {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
         {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
         {"These are the rules that they follow.", "N\xE4m\xE4 ovat s\xE4\xE4nt\xF6j\xE4, joita he seuraavat."},
