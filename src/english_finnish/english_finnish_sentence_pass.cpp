@@ -320,6 +320,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);
     Attributive_Dark_Rule(E);
+    How_Many_Question_Rule(E);
     Rule_Before_Pass_1(E);
     Of_Mine_Rule(E);
     Thanks_For_Rule(E);

@@ -177,6 +177,10 @@ void Relative_Clause_Rule(Engine& E);
 // "dark" (pime\xE4) before the noun of a thing is "tumma" ("tummat alueet");
 // before a noun of time or place it stays ("pime\xE4 y\xF6").
 void Attributive_Dark_Rule(Engine& E);
+// "How many" + noun + do/does/did + subject + verb: "Montako" and the
+// partitive singular, no do-word; with "have" the possessor ("Montako lasta
+// sinulla on?").
+void How_Many_Question_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.

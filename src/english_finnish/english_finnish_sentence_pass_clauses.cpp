@@ -332,4 +332,43 @@ void Attributive_Dark_Rule(Engine& E) {
     }
 }
 
+void How_Many_Question_Rule(Engine& E) {
+    // "How many" and a noun, do, does or did, the subject and the verb: the
+    // noun in the partitive singular, the do-word no word ("Montako kirjaa
+    // luit?"); with "have" the subject is the possessor ("Montako lasta
+    // sinulla on?").
+    if (!WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " montako "), E.code_at(3) == "01"))) return;
+    Text do_word;
+    for (long i = 5; i <= 7 && do_word.empty(); i += 2)
+        if (WHEN(in_list(LCase(E.token(i)), " do does did "))) DO(do_word = LCase(E.token(i)));
+    if (do_word.empty() || !WHEN(lower_in(E, 5, " tehd\xE4 tekee teki did "))) return;
+    Singular_For_Plural_Forms(E, 3);
+    build(E, Nominal_Word, 3);
+    take_form(E, 3, 7);
+    DO(E.set_code_at(3, "88"));
+    DO(E.set_mark_at(3, "  "));
+    absorb(E, 5);
+    struct Possessor {
+        const char* pronoun;
+        const char* adessive;
+    };
+    static constexpr Possessor Possessors[] = {
+        {"min\xE4", "minulla"}, {"sin\xE4", "sinulla"}, {"h\xE4n", "h\xE4nell\xE4"}, {"se", "sill\xE4"},
+        {"me", "meill\xE4"},    {"te", "teill\xE4"},    {"he", "heill\xE4"},
+    };
+    if (WHEN(all(E.code_at(7) == "29", E.code_at(9) == "03", E.slot(9) == "olla"))) {
+        for (const Possessor& row : Possessors)
+            if (WHEN(LCase(E.slot(7)) == row.pronoun)) DO(E.slot(7) = row.adessive);
+        DO(E.slot(9) = do_word == "did" ? "oli" : "on");
+        DO(E.set_code_at(7, "88"));
+        DO(E.set_code_at(9, "xx"));
+    } else if (WHEN(all(E.code_at(7) == "95", ends_with(LCase(E.slot(7)), " on")))) {
+        // "you have" is one slot already ("sinulla on").
+        if (do_word == "did") DO(E.slot(7) = Left(E.slot(7), Len(E.slot(7)) - 2) + "oli");
+        DO(E.set_code_at(7, "xx"));
+    } else if (do_word == "did") {
+        DO(E.set_mark_at(9, "pt"));
+    }
+}
+
 }  // namespace kv::sentence_pass

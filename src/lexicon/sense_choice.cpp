@@ -153,6 +153,12 @@ Flow First_Group_Rules(Engine& E) {
             return Flow::Finished;
         }
     }
+    // After "how many" (one slot, "Montako", whose look-up wrote over the
+    // token "many") the word is the noun counted.
+    if (E.Output_Index > 1 && WHEN(LCase(previous_slot(E)) == "montako")) {
+        noun_request(E);
+        return Flow::Finished;
+    }
     // The word after "who" inside a sentence ("the children who play") is
     // the verb of its clause.
     if (E.Source_Index > 4 && WHEN(all(LCase(previous_word(E)) == "who", E.token(E.Source_Count) != "?"))) {

@@ -206,6 +206,7 @@ TEST(SenseChoice, FirstGroup) {
         {"a question: after does, an article and a noun", {"when does the dog walk?", 5}, "Vv"},
         {"not in a statement", {"we do this walk today", 4}, "Nv"},
         {"after 'who' inside the sentence", {"the men who walk today now", 4}, "Vv"},
+        {"after 'how many', one slot", {.s = "how how walk today now", .at = 3, .codes = "08", .slots = "Montako"}, "Nv"},
         {"27: the last word", {"we saw walk", 3}, "Nv"},
         {"28", {.s = "we saw walk today now", .at = 3, .codes = "0801"}, "Nv"},
     });

@@ -723,6 +723,12 @@ TEST_F(Everyday_Constructions, QuestionWordsWithDo) {
         {"Where does your sister live?", "Miss\xE4 sinun siskosi asuu?"},
         {"When does the film start?", "Milloin elokuva alkaa?"},
         {"Where do they live?", "Miss\xE4 he asuvat?"},
+        // "How many": the noun counted in the partitive singular; with
+        // "have" the subject is the possessor.
+        {"How many brothers do you have?", "Montako velje\xE4 sinulla on?"},
+        {"How many cats do they have?", "Montako kissaa heill\xE4 on?"},
+        {"How many books did you read?", "Montako kirjaa luit?"},
+        {"How many people did you see?", "Montako ihmist\xE4 n\xE4it?"},
     };
     EXPECT_CASES(cases);
 }
