@@ -170,7 +170,7 @@ void Quantity_Word_Rule(Engine& E);
 void Measure_Of_Rule(Engine& E);
 // "that", "which" or "who" after a noun and before a clause's subject or
 // verb: the relative pronoun in the case the clause gives it ("joka",
-// "jonka", "jota", "josta"; plural "jotka" ...), with commas around the
+// "jonka", "jota", "josta"; plural "jotka" ...), "where" "jossa", with commas around the
 // clause; a verb whose past is its present form takes the main clause's
 // tense ("Kirja, jonka luin, oli hyv\xE4.").
 void Relative_Clause_Rule(Engine& E);

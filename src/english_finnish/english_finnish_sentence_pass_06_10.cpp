@@ -161,6 +161,10 @@ void Question_Rules_Before_Pass_9(Engine& E) {
         if (WHEN(all(E.code_at(5) == "88", lower_in(E, 5, " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo "), E.code_at(7) == "03"))) v = 7;
         else if (WHEN(codes_at(E, 5, "9801")) && WHEN(E.code_at(9) == "03")) v = 9;
         else if (WHEN(all(codes_at(E, 5, "0103"), E.slot(3) != ""))) v = 7;
+        // A plural noun subject that an earlier pass has finished
+        // ("Paljonko omenat maksavat?").
+        else if (WHEN(all(E.code_at(5) == "88", E.code_at(7) == "88", lower_in(E, 3, " tehd\xE4 tekee teki "))))
+            v = 7;
         if (v > 0) {
             DO(E.slot(3).clear());
             DO(E.set_code_at(3, "88"));

@@ -399,6 +399,27 @@ void Pass_26(Engine& E) {
             });
             if (!suffix.empty()) DO(E.slot(p) += suffix);
         }
+        // A demonstrative before it takes the same case ("T\xE4ss\xE4
+        // huoneessa on", "T\xE4ll\xE4 miehell\xE4 on").
+        if (p > 2) {
+            struct Demonstrative_Case {
+                const char* word;
+                const char* adessive;
+                const char* inessive;
+            };
+            static constexpr Demonstrative_Case Demonstratives[] = {
+                {"t\xE4m\xE4", "t\xE4ll\xE4", "t\xE4ss\xE4"}, {"tuo", "tuolla", "tuossa"}, {"se", "sill\xE4", "siin\xE4"},
+                {"n\xE4m\xE4", "n\xE4ill\xE4", "n\xE4iss\xE4"}, {"nuo", "noilla", "noissa"},
+            };
+            DO({
+                const Text word = LCase(E.slot(p - 2));
+                for (const Demonstrative_Case& row : Demonstratives) {
+                    if (word != row.word) continue;
+                    const Text form = inside ? row.inessive : row.adessive;
+                    E.slot(p - 2) = Left(E.slot(p - 2), 1) == UCase(Left(E.slot(p - 2), 1)) ? UCase(Left(form, 1)) + Mid(form, 2) : form;
+                }
+            });
+        }
         DO(E.set_code_at(p, "88"));
         DO(E.set_code_at(p + 2, "88"));
         E.Pending_Suffix.clear();

@@ -79,11 +79,22 @@ void Existential_There_Rule(Engine& E) {
     const long end = pass_end(E);
     long first = verb + 2;
     bool negated = false;
+    bool joined = false;
     // "there is no": the negation verb with "ole" or "ollut".
     if (WHEN(all(E.code_at(first) == "78", LCase(E.slot(first)) == "ei"))) {
         negated = true;
         absorb(E, first);
         first += 2;
+    } else if (WHEN(Left(LCase(E.slot(first)), 3) == "ei ")) {
+        // "no" joined to its noun ("ei ongelmaa"), "nobody", "nothing".
+        negated = true;
+        joined = true;
+        DO({
+            Text rest = Mid(E.slot(first), 4);
+            if (LCase(rest) == "kukaan") rest = "ket\xE4\xE4n";
+            else if (LCase(rest) == "mik\xE4\xE4n") rest = "mit\xE4\xE4n";
+            E.slot(first) = rest;
+        });
     }
     DO(E.slot(verb) = negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
     // (Not "88": an absorbed "on" would be taken for the preposition.)
@@ -95,8 +106,13 @@ void Existential_There_Rule(Engine& E) {
                                     all(E.code_at(q) == "88", lower_in(E, q, " monet useat harvat jotkut "))),
                                 !lower_in(E, q, Existential_Adverbs), !Local_Case_Word(E.slot(q)))))
         q += 2;
-    const long last = q - 2;
-    if (last < first) return;
+    long last = q - 2;
+    // (A negated noun group that the look-up joined into one slot stands
+    // alone.)
+    if (last < first && joined) {
+        q += 2;
+        last = first - 2;
+    }
     // The place phrase right after it begins at a preposition of place, a
     // postposition or an adverb of place or time.
     if (q <= end && WHEN(any(all(E.code_at(q) == "90", in_list(LCase(E.slot(q)), Existential_Place_Prepositions)),
@@ -207,7 +223,7 @@ namespace {
 // Nouns of measure and of containers that "of" joins to what they hold.
 constexpr std::string_view Measure_Nouns =
     " lasi kuppi muki pullo t\xF6lkki purkki kannu kulho lautanen lusikallinen kourallinen pala palanen viipale"
-    " siivu pussi laatikko paketti rasia kori \xE4mp\xE4ri kattila kilo gramma litra desilitri metri pari annos"
+    " siivu pussi laukku laatikko paketti rasia kori \xE4mp\xE4ri kattila kilo gramma litra desilitri metri pari annos"
     " pino kasa nippu ";
 
 }  // namespace
@@ -243,7 +259,8 @@ void Relative_Clause_Rule(Engine& E) {
     for (long p = 3; p <= end; p += 2) {
         // "that", "which" or "who" right after a noun and before the subject
         // or the verb of a clause is the relative pronoun, set off by commas.
-        if (!WHEN(all(E.code_at(p) == "88", lower_in(E, p, " ett\xE4 joka kuka "), E.code_at(p - 2) == "01"))) continue;
+        if (!WHEN(all(E.code_at(p) == "88", lower_in(E, p, " ett\xE4 joka kuka miss\xE4 "), E.code_at(p - 2) == "01"))) continue;
+        const bool where = WHEN(lower_in(E, p, " miss\xE4 "));
         bool said = false;
         for (long q = p - 4; q >= 1 && q >= p - 8 && !said; q -= 2)
             if (WHEN(in_list(LCase(E.slot(q)), Verbs_Of_Saying))) said = true;
@@ -267,7 +284,10 @@ void Relative_Clause_Rule(Engine& E) {
         for (long q = p + 2; q <= verb; q += 2)
             if (WHEN(E.code_at(q) == "78")) negated = true;
         Text relative = plural ? "jotka" : "joka";
-        if (subject_follows) {
+        if (where) {
+            if (!subject_follows) continue;
+            relative = plural ? "joissa" : "jossa";
+        } else if (subject_follows) {
             long governed = 0;
             DO(governed = Governed_Object_Case(E.slot(verb)));
             if (governed == 2) relative = plural ? "joista" : "josta";

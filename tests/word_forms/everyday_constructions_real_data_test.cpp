@@ -631,6 +631,9 @@ TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
         {"There are some apples in the bag.", "Laukussa on joitakin omenoja."},
         {"There are no cars here.", "T\xE4\xE4ll\xE4 ei ole autoja."},
         {"I think that there is a problem.", "Ajattelen ett\xE4 on ongelma."},
+        // "nobody", "nothing" and "no" joined to their noun.
+        {"There was nobody at home.", "Kotona ei ollut ket\xE4\xE4n."},
+        {"There is nothing in the box.", "Laatikossa ei ole mit\xE4\xE4n."},
     };
     EXPECT_CASES(cases);
 }
@@ -656,6 +659,9 @@ TEST_F(Everyday_Constructions, QuantityWordsAndWhatAPlaceHas) {
         {"My house has a garden.", "Minun talossani on puutarha."},
         {"His sister has two children.", "H\xE4nen siskollaan on kaksi lasta."},
         {"Our city has a big park.", "Meid\xE4n kaupungissamme on iso puisto."},
+        // A demonstrative before the possessor takes its case.
+        {"This room has two beds.", "T\xE4ss\xE4 huoneessa on kaksi s\xE4nky\xE4."},
+        {"This man has a dog.", "T\xE4ll\xE4 miehell\xE4 on koira."},
     };
     EXPECT_CASES(cases);
 }
@@ -668,6 +674,7 @@ TEST_F(Everyday_Constructions, AMeasureOfWhatItHolds) {
         {"I want a cup of coffee.", "Haluan kupin kahvia."},
         {"I drank two cups of tea.", "Join kaksi kuppia teet\xE4."},
         {"He bought a pair of shoes.", "H\xE4n osti parin kenki\xE4."},
+        {"We bought a bag of apples.", "Ostimme laukun omenoja."},
         {"The bottle of milk is empty.", "Pullo maitoa on tyhj\xE4."},
         {"There is a bottle of milk in the fridge.", "J\xE4\xE4kaapissa on pullo maitoa."},
         {"The color of the car is red.", "Auton v\xE4ri on punainen."},
@@ -707,6 +714,9 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
         {"These are the rules that they follow.", "N\xE4m\xE4 ovat s\xE4\xE4nt\xF6j\xE4, joita he seuraavat."},
         {"I know that he is here.", "Tied\xE4n ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
+        // "where" after a noun is "jossa", in a question too.
+        {"The city where we lived was small.", "Kaupunki, jossa asuimme, oli pieni."},
+        {"Where is the house where you live?", "Miss\xE4 on talo, jossa asut?"},
         {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle ett\xE4 h\xE4n oli sairas."},
     };
     EXPECT_CASES(cases);
@@ -723,6 +733,7 @@ TEST_F(Everyday_Constructions, QuestionWordsWithDo) {
         {"Where does your sister live?", "Miss\xE4 sinun siskosi asuu?"},
         {"When does the film start?", "Milloin elokuva alkaa?"},
         {"Where do they live?", "Miss\xE4 he asuvat?"},
+        {"How much do the apples cost?", "Paljonko omenat maksavat?"},
         // "How many": the noun counted in the partitive singular; with
         // "have" the subject is the possessor.
         {"How many brothers do you have?", "Montako velje\xE4 sinulla on?"},
