@@ -672,6 +672,7 @@ TEST_F(Everyday_Constructions, QuantityWordsAndWhatAPlaceHas) {
 TEST_F(Everyday_Constructions, AMeasureOfWhatItHolds) {
     const Case cases[] = {
         {"I want a cup of coffee.", "Haluan kupin kahvia."},
+        {"She drinks a cup of tea every morning.", "H\xE4n juo kupin teet\xE4 joka aamu."},
         {"I drank two cups of tea.", "Join kaksi kuppia teet\xE4."},
         {"He bought a pair of shoes.", "H\xE4n osti parin kenki\xE4."},
         {"We bought a bag of apples.", "Ostimme laukun omenoja."},
