@@ -314,6 +314,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Rule_Flag = 0;
     E.Word_Position = 0;
     E.Existential_Place = 0;
+    E.Existential_Front = 1;
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
 
     Existential_There_Rule(E);

@@ -140,11 +140,13 @@ Text Possessive_Stem(Engine& E, long q);
 // An opening "there is" (are, was, were): "on" or "oli" in the singular,
 // "ei ole" or "ei ollut" for "there is no"; a plural subject without a
 // numeral, a mass noun and a negated subject take the partitive ("on
-// tuoleja", "ei ole maitoa"). The slot where its place phrase begins is kept
-// for Existential_Place_First.
+// tuoleja", "ei ole maitoa"). "Is there" (are, was, were) in a question:
+// "onko" or "oliko" with the subject in the partitive. The slot where its
+// place phrase begins is kept for Existential_Place_First.
 void Existential_There_Rule(Engine& E);
 // At the end of the pass the place phrase of an opening "there is" comes
-// first ("Huoneessa on viisi tuolia.").
+// first ("Huoneessa on viisi tuolia."), in a question after the verb ("Onko
+// j\xE4\xE4kaapissa maitoa?").
 void Existential_Place_First(Engine& E);
 void Rule_Before_Pass_1(Engine& E);
 // A noun with "of" and a possessive pronoun standing alone ("a friend of

@@ -56,6 +56,13 @@ void Singular_For_Plural_Forms(Engine& E, long q) {
 void Existential_There_Rule(Engine& E) {
     Text be;
     DO(be = Existential_Be(E));
+    // "Is there", "Are there", "Was there", "Were there" in a question.
+    bool question = false;
+    if (be.empty() && WHEN(all(LCase(E.token(3)) == "there", in_list(LCase(E.token(1)), " is are was were "),
+                               E.token(E.Source_Count) == "?", lower_in(E, 3, " siell\xE4 ")))) {
+        DO(be = LCase(E.token(1)));
+        question = true;
+    }
     if (be.empty()) {
         // "there is" inside the sentence: "on" ("Vasemmalla on nappi").
         Text sentence;
@@ -69,7 +76,11 @@ void Existential_There_Rule(Engine& E) {
     const bool past = be == "was" || be == "were";
     const bool plural = be == "are" || be == "were";
     long verb = 0;
-    if (WHEN(LCase(E.slot(1)) == "on olemassa")) {
+    if (question) {
+        absorb(E, 3);
+        verb = 1;
+        E.Existential_Front = 3;
+    } else if (WHEN(LCase(E.slot(1)) == "on olemassa")) {
         verb = 1;
     } else if (WHEN(all(LCase(E.slot(1)) == "siell\xE4", in_list(LCase(E.slot(3)), " on ovat oli olivat ")))) {
         absorb(E, 1);
@@ -77,7 +88,7 @@ void Existential_There_Rule(Engine& E) {
     }
     if (verb == 0) return;
     const long end = pass_end(E);
-    long first = verb + 2;
+    long first = question ? 5 : verb + 2;
     bool negated = false;
     bool joined = false;
     // "there is no": the negation verb with "ole" or "ollut".
@@ -96,15 +107,18 @@ void Existential_There_Rule(Engine& E) {
             E.slot(first) = rest;
         });
     }
-    DO(E.slot(verb) = negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
+    if (question) DO(E.slot(verb) = past ? "Oliko" : "Onko");
+    else DO(E.slot(verb) = negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
     // (Not "88": an absorbed "on" would be taken for the preposition.)
     DO(E.set_code_at(verb, "xx"));
     // The subject: nouns, modifiers, numerals and quantity words, with "of"
     // and "and" between them.
     long q = first;
     while (q <= end && WHEN(all(any(in_list(E.code_at(q), " 01 05 91 "), E.mark_at(q) == "Nu",
-                                    all(E.code_at(q) == "88", lower_in(E, q, " monet useat harvat jotkut "))),
-                                !lower_in(E, q, Existential_Adverbs), !Local_Case_Word(E.slot(q)))))
+                                    all(E.code_at(q) == "88", lower_in(E, q, " monet useat harvat jotkut mit\xE4\xE4n ket\xE4\xE4n "))),
+                                !lower_in(E, q, Existential_Adverbs),
+                                // (an adverb in a local case; a noun such as "kissa" only looks like one)
+                                !all(E.code_at(q) == "05", Local_Case_Word(E.slot(q))))))
         q += 2;
     long last = q - 2;
     // (A negated noun group that the look-up joined into one slot stands
@@ -128,8 +142,11 @@ void Existential_There_Rule(Engine& E) {
     bool mass = false;
     for (long k = first; k <= last; k += 2)
         if (WHEN(E.code_at(k) == "01")) DO(mass = mass || Mass_Noun_Slot(E, k));
-    const long row = plural ? 4 : ((negated || mass) ? 7 : 0);
+    // A question asks for the partial subject ("Onko t\xE4\xE4ll\xE4 pankkia?").
+    const long row = plural ? 4 : ((negated || mass || question) ? 7 : 0);
     for (long k = first; k <= last; k += 2) {
+        // "any" of a question: the partitive says it alone ("Onko kysymyksi\xE4?").
+        if (WHEN(all(question, E.code_at(k) == "88", lower_in(E, k, " mit\xE4\xE4n ket\xE4\xE4n yht\xE4\xE4n ")))) DO(E.slot(k).clear());
         // "some" before a plural: "joitakin syit\xE4"; before a mass noun the
         // partitive says it alone ("P\xF6yd\xE4ll\xE4 on leip\xE4\xE4").
         if (WHEN(all(E.code_at(k) == "88", lower_in(E, k, " jotkut ")))) DO(E.slot(k) = plural ? "joitakin" : "");
@@ -152,12 +169,16 @@ void Existential_Place_First(Engine& E) {
     if (place > last) return;
     // The phrase (its words and the separators between them), the separator
     // before it, then the words before it with theirs.
+    // In a question the verb stays first.
+    const long front = E.Existential_Front;
+    if (place <= front) return;
     std::vector<Text> items;
+    for (long q = 1; q < front; ++q) items.push_back(E.slot(q));
     for (long q = place; q <= last; ++q) items.push_back(E.slot(q));
     items.push_back(E.slot(place - 1));
-    for (long q = 1; q <= place - 2; ++q) items.push_back(E.slot(q));
+    for (long q = front; q <= place - 2; ++q) items.push_back(E.slot(q));
     // The phrase loses the comma that a postposition left after it.
-    for (long i = last - place; i >= 0; i -= 2) {
+    for (long i = front - 1 + last - place; i >= front - 1; i -= 2) {
         Text& w = items[static_cast<size_t>(i)];
         if (Trim(w).empty()) continue;
         if (ends_with(w, ",")) w = Left(w, Len(w) - 1);

@@ -615,7 +615,7 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
 
 // Noun groups and clauses. "there is" is "on" (or "oli") in the singular with
 // its place or time first; a plural subject without a numeral, a mass noun
-// and "no" take the partitive.
+// and "no" take the partitive; "is there" asks "onko".
 TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
     const Case cases[] = {
         {"There were two cars on the street.", "Kadulla oli kaksi autoa."},
@@ -634,6 +634,13 @@ TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
         // "nobody", "nothing" and "no" joined to their noun.
         {"There was nobody at home.", "Kotona ei ollut ket\xE4\xE4n."},
         {"There is nothing in the box.", "Laatikossa ei ole mit\xE4\xE4n."},
+        // A question: "onko" or "oliko", the place after it, the subject in
+        // the partitive.
+        {"Is there milk in the fridge?", "Onko j\xE4\xE4kaapissa maitoa?"},
+        {"Are there cats in the garden?", "Onko puutarhassa kissoja?"},
+        {"Was there a bank in the village?", "Oliko kyl\xE4ss\xE4 pankkia?"},
+        {"Are there any questions?", "Onko kysymyksi\xE4?"},
+        {"There is a cat.", "On kissa."},
     };
     EXPECT_CASES(cases);
 }
