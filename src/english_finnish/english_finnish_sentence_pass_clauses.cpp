@@ -273,6 +273,12 @@ namespace {
 constexpr std::string_view Verbs_Of_Saying =
     " kertoa sanoa tiet\xE4\xE4 ilmoittaa luvata muistuttaa vakuuttaa kirjoittaa vastata kysy\xE4 opettaa n\xE4ytt\xE4\xE4 ";
 
+// Nouns whose "that" opens what they hold ("the fact that he came"), not a
+// relative clause.
+constexpr std::string_view Content_Clause_Nouns =
+    " tosiasia fakta ajatus idea uutinen uutiset toivo mahdollisuus tunne usko pelko v\xE4ite huhu tieto merkki"
+    " todiste lupaus ehdotus vaikutelma ";
+
 }  // namespace
 
 void Relative_Clause_Rule(Engine& E) {
@@ -282,6 +288,7 @@ void Relative_Clause_Rule(Engine& E) {
         // or the verb of a clause is the relative pronoun, set off by commas.
         if (!WHEN(all(E.code_at(p) == "88", lower_in(E, p, " ett\xE4 joka kuka miss\xE4 "), E.code_at(p - 2) == "01"))) continue;
         const bool where = WHEN(lower_in(E, p, " miss\xE4 "));
+        if (WHEN(all(lower_in(E, p, " ett\xE4 "), lower_in(E, p - 2, Content_Clause_Nouns)))) continue;
         bool said = false;
         for (long q = p - 4; q >= 1 && q >= p - 8 && !said; q -= 2)
             if (WHEN(in_list(LCase(E.slot(q)), Verbs_Of_Saying))) said = true;

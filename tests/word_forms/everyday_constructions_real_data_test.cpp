@@ -707,7 +707,7 @@ TEST_F(Everyday_Constructions, DarkAndItsColours) {
 // its subject, "jonka" as its object ("jota" when negated, "josta" after
 // "pit\xE4\xE4"), "jotka" in the plural, with commas around it; a verb whose
 // past is its present form takes the main clause's tense. "that" after a verb
-// of saying or knowing stays "ett\xE4".
+// of saying or knowing, or after a noun such as "news", stays "ett\xE4".
 TEST_F(Everyday_Constructions, RelativeClauses) {
     const Case cases[] = {
         {"The girl that I saw was happy.", "Tytt\xF6, jonka n\xE4in, oli onnellinen."},
@@ -726,6 +726,7 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"The city where we lived was small.", "Kaupunki, jossa asuimme, oli pieni."},
         {"Where is the house where you live?", "Miss\xE4 on talo, jossa asut?"},
         {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle ett\xE4 h\xE4n oli sairas."},
+        {"We heard the news that she won.", "Kuulimme uutisen ett\xE4 h\xE4n voitti."},
     };
     EXPECT_CASES(cases);
 }
