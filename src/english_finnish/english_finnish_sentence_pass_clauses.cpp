@@ -211,7 +211,21 @@ void Quantity_Word_Rule(Engine& E) {
         if (WHEN(E.code_at(p + 2) == "01")) noun = p + 2;
         else if (WHEN(codes_at(E, p + 2, "0501"))) noun = p + 4;
         if (noun == 0) continue;
-        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
+        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) {
+            // After a preposition "several" is a plural modifier of its
+            // noun, and both take the preposition's case ("useissa
+            // kaupoissa"). ("moni" is left: the tables give it the plural
+            // stem "monei".)
+            if (word != "useat") continue;
+            DO(E.slot(p) = "usea");
+            DO(E.set_code_at(p, "05"));
+            DO(E.set_mark_at(p, "pl"));
+            if (!WHEN(E.mark_at(noun) == "pl")) {
+                Singular_For_Plural_Forms(E, noun);
+                DO(E.set_mark_at(noun, "pl"));
+            }
+            continue;
+        }
         Text quantity;
         long row = 4;
         if (word == "monet") {

@@ -657,6 +657,8 @@ TEST_F(Everyday_Constructions, QuantityWordsAndWhatAPlaceHas) {
         {"She bought many apples.", "H\xE4n osti monta omenaa."},
         {"Many people live here.", "Monta ihmist\xE4 asuu t\xE4\xE4ll\xE4."},
         {"He has few friends.", "H\xE4nell\xE4 on v\xE4h\xE4n yst\xE4vi\xE4."},
+        // After a preposition the group takes its case.
+        {"She works in several shops.", "H\xE4n ty\xF6skentelee useissa kaupoissa."},
         {"The house has three rooms.", "Talossa on kolme huonetta."},
         {"The car has four doors.", "Autossa on nelj\xE4 ovea."},
         {"The book has many pages.", "Kirjassa on monta sivua."},
