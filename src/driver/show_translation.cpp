@@ -47,6 +47,40 @@ void Copy_Wordless_Lines(std::string_view source, Text& out) {
     }
 }
 
+// h:mm, the hour up to 24 and the minutes in two digits up to 59.
+bool Time_Of_Day(std::string_view n) {
+    const size_t colon = n.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || n.size() != colon + 3) return false;
+    const int hour = std::stoi(std::string(n.substr(0, colon)));
+    const int minutes = std::stoi(std::string(n.substr(colon + 1)));
+    return n.find(':', colon + 1) == std::string_view::npos && hour <= 24 && minutes <= 59;
+}
+
+// The numbers whose points the run turned into colons get their points back:
+// a version, a section number or a decimal ("2.3.2", "16.69", "3.5") is no
+// time. From Finnish a time of day keeps the English colon ("klo 10.30":
+// "10:30"); Finnish writes times with the point, so from English every
+// number gets it back. Only a whole number stands: not one inside a longer
+// run of digits and colons.
+void Restore_Number_Points(const Engine& E, Text& work) {
+    const bool from_finnish = E.Source_Letter() == 'S';
+    const auto part_of_number = [&](size_t i) { return (work[i] >= '0' && work[i] <= '9') || work[i] == ':'; };
+    for (const Text& n : E.Pointed_Numbers) {
+        if (from_finnish && Time_Of_Day(n)) continue;
+        Text point = n;
+        for (char& c : point)
+            if (c == ':') c = '.';
+        for (size_t at = work.find(n); at != Text::npos; at = work.find(n, at + 1)) {
+            const size_t end = at + n.size();
+            if ((at > 0 && part_of_number(at - 1)) ||
+                (end < work.size() && (work[end] >= '0' && work[end] <= '9')) ||
+                (end + 1 < work.size() && work[end] == ':' && work[end + 1] >= '0' && work[end + 1] <= '9'))
+                continue;
+            work.replace(at, n.size(), point);
+        }
+    }
+}
+
 }  // namespace
 
 void Show_Translation(Engine& E) {
@@ -121,6 +155,7 @@ void Show_Translation(Engine& E) {
         for (const auto& t : Turns) work = Replace(work, t[0], t[1]);
     }
 
+    Restore_Number_Points(E, work);
     work = Restore_User_Marks(work);
     Copy_Wordless_Lines(E.Input_Text, work);
     E.host->Set_Box_Text(static_cast<int>(E.Target_Box_Index), work);

@@ -1,5 +1,7 @@
 // The translate operation: the run's set-up, the sentence loop, the word loop
 // and the finishing of each sentence.
+#include <algorithm>
+
 #include "driver/driver.h"
 #include "english_finnish/english_finnish.h"
 #include "finnish_english/finnish_english.h"
@@ -62,11 +64,29 @@ void Set_Up_Run(Engine& E) {
     text = Protect_User_Marks(E.Input_Text);
 
     // A point before a digit becomes a colon (3.5 and 10.30 keep together).
+    // The numbers it falls in are noted for the output.
     {
+        E.Pointed_Numbers.clear();
+        std::vector<size_t> points;
         long p = InStr(text, ".");
         while (p > 0) {
-            if (p < Len(text) && InStr("0123456789", Mid(text, p + 1, 1)) > 0) Mid_Set(text, p, 1, ":");
+            if (p < Len(text) && InStr("0123456789", Mid(text, p + 1, 1)) > 0) {
+                Mid_Set(text, p, 1, ":");
+                points.push_back(static_cast<size_t>(p - 1));
+            }
             p = p + 1 <= Len(text) ? InStr(p + 1, text, ".") : 0;
+        }
+        const auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+        for (size_t at : points) {
+            size_t a = at, b = at + 1;
+            while (a > 0 && (digit(a - 1) || text[a - 1] == ':')) --a;
+            while (b < text.size() && (digit(b) || text[b] == ':')) ++b;
+            while (a < at && text[a] == ':') ++a;
+            while (b > at + 1 && text[b - 1] == ':') --b;
+            if (a == at) continue;  // ".5": no digit before the point
+            const Text number = text.substr(a, b - a);
+            if (std::find(E.Pointed_Numbers.begin(), E.Pointed_Numbers.end(), number) == E.Pointed_Numbers.end())
+                E.Pointed_Numbers.push_back(number);
         }
     }
     text = Replace(text, "p\xE4ivitetty", " p\xE4ivitetty");

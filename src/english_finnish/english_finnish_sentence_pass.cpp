@@ -322,6 +322,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Relative_Clause_Rule(E);
     Attributive_Dark_Rule(E);
     How_Many_Question_Rule(E);
+    Action_Before_After_Rule(E);
+    Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);
     Of_Mine_Rule(E);
     Thanks_For_Rule(E);
@@ -340,6 +342,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Plural_Subject_Of_Olla_Rule(E);
     Copula_Person_Rule(E);
     Copula_Question_Rule(E);
+    Question_Phrase_Verb_Rule(E);
+    Where_Of_Motion_Rule(E);
     Negative_Subject_Rule(E);
     Plural_Predicate_Rule(E);
     Pass_5(E);
@@ -430,6 +434,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_48(E);
     Negated_Object_Pronoun_Rule(E);
     Question_Choice_With_Vai(E);
+    Passive_Subject_Rule(E);
     Existential_Place_First(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }

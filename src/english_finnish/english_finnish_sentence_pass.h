@@ -34,6 +34,9 @@ bool Surface_Noun(const Text& noun);
 bool Inessive_Possessor_Noun(const Text& noun);
 
 namespace sentence_pass {
+// A verb of motion, in its dictionary form or with its person ending ("menn\xE4",
+// "tulevat", "l\xE4hdet").
+bool Motion_Verb(const Text& verb);
 
 // The code pattern `codes` stands at p (shorter near the end: no match).
 inline bool codes_at(const Engine& E, long p, std::string_view codes) {
@@ -130,6 +133,10 @@ void take_third_person(Engine& E, long q);
 Text Person_Stem(const Text& verb, const Text& stem);
 // The past stem before the first and second persons, in the weak grade.
 Text Past_Person_Stem(const Text& verb, const Text& stem);
+// The stem of the -ma and -minen forms of the verb in slot v (its dictionary
+// form, the other words split off), in the strong grade ("sulke", "l\xE4hte",
+// "sy\xF6"), and the vowel of its endings; empty when no stem is found.
+Text Ma_Form_Stem(Engine& E, long v, Text& vowel);
 // The stem of slot q's noun, its forms built, before a possessive suffix in
 // the nominative: the strong grade, the illative less its ending ("laukku",
 // "k\xE4te", "huonee", "maa"); empty for a noun used in the plural only or
@@ -148,6 +155,12 @@ void Existential_There_Rule(Engine& E);
 // first ("Huoneessa on viisi tuolia."), in a question after the verb ("Onko
 // j\xE4\xE4kaapissa maitoa?").
 void Existential_Place_First(Engine& E);
+// "before" or "after" with an -ing verb: the verbal noun in -minen,
+// partitive after "ennen", genitive before "j\xE4lkeen".
+void Action_Before_After_Rule(Engine& E);
+// A thing that opens the sentence and a present verb with no object: the
+// verb's intransitive ("The door opens" Ovi aukeaa).
+void Intransitive_Present_Rule(Engine& E);
 void Rule_Before_Pass_1(Engine& E);
 // A noun with "of" and a possessive pronoun standing alone ("a friend of
 // mine"): the pronoun's genitive before the noun, which then takes the
@@ -202,6 +215,13 @@ void Copula_Person_Rule(Engine& E);
 // A yes/no question that opens with a form of "be": "olla" in the person
 // and tense of the subject with "ko" ("Oletko", "Ovatko he", "Oliko").
 void Copula_Question_Rule(Engine& E);
+// A question phrase ending in the copula before an -ing verb: the verb in
+// the present, in the copula's person.
+void Question_Phrase_Verb_Rule(Engine& E);
+// "where" before a verb of motion is "minne".
+void Where_Of_Motion_Rule(Engine& E);
+// A bare mass noun or language as the subject of a passive: the partitive.
+void Passive_Subject_Rule(Engine& E);
 // An adverb between a subject pronoun and its verb follows the verb.
 void Adverb_After_Verb_Rule(Engine& E);
 // "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the

@@ -2,7 +2,10 @@
 // do/did questions, the perfect after possession, the adessive possessor of
 // have and had, temporal -essa forms, and the agreement and genitives of
 // short noun groups.
+#include <vector>
+
 #include "english_finnish/english_finnish_sentence_pass.h"
+#include "english_finnish/intransitive_verbs.h"
 
 namespace kv::sentence_pass {
 
@@ -633,6 +636,17 @@ void Copula_Person_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// "what" before the copula, its subject and an -ing verb is the verb's
+// object: "mit\xE4" ("What are you doing?" Mit\xE4 teet?).
+void What_As_Object(Engine& E) {
+    if (!WHEN(all(LCase(E.token(1)) == "what", LCase(E.slot(1)) == "mik\xE4"))) return;
+    DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
+}
+
+}  // namespace
+
 void Copula_Question_Rule(Engine& E) {
     // The look-up gives the opening "are", "was" and "were" as "ovat",
     // "oli" and "olivat", and the per-word rules "is" and "am" as "onko";
@@ -664,6 +678,7 @@ void Copula_Question_Rule(Engine& E) {
     if (WHEN(all(E.code_at(s) == "29", any(E.code_at(s + 2) == "03", intention)))) {
         DO(E.slot(c).clear());
         DO(E.set_code_at(c, "88"));
+        if (c == 3) What_As_Object(E);
         if (intention) DO(E.set_code_at(s + 2, "03"));
         return;
     }
@@ -680,7 +695,22 @@ void Copula_Question_Rule(Engine& E) {
         }
         return;
     }
-    if (!WHEN(E.code_at(s) == "01")) return;
+    // A noun subject before a verb ("Where is the bus going?"): the copula
+    // goes, and the verb takes the person of the noun. A plural noun has
+    // taken its nominative and given the verb its person already ("What are
+    // the boys doing?" pojat tekev\xE4t).
+    const bool progressive = WHEN(all(E.Source_Count > 2, ends_with(LCase(E.token(E.Source_Count - 1)), "ing")));
+    const bool done_plural = WHEN(all(progressive, E.code_at(s) == "88", E.code_at(s + 2) == "88", !E.slot(s).empty(),
+                                      !E.slot(s + 2).empty(), lower_in(E, c, " ovat olivat ")));
+    if (!WHEN(any(E.code_at(s) == "01", done_plural))) return;
+    if (WHEN(all(c == 3, E.slot(s + 1) == " ",
+                 any(E.code_at(s + 2) == "03", all(progressive, E.code_at(s + 2) == "88", !E.slot(s + 2).empty()))))) {
+        DO(E.slot(c).clear());
+        DO(E.set_code_at(c, "88"));
+        What_As_Object(E);
+        return;
+    }
+    if (done_plural) return;
     const bool plural = WHEN(E.mark_at(s) == "pl");
     if (c == 1) DO(E.slot(c) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
     if (plural) {
@@ -689,6 +719,233 @@ void Copula_Question_Rule(Engine& E) {
         take_form(E, s, 3);
         DO(E.set_code_at(s, "88"));
         DO(E.set_mark_at(s, "  "));
+    }
+}
+
+namespace {
+
+// The copula that a question phrase of the look-up ends in ("where are you"
+// miss\xE4 olet) and the ending its person gives a verb in the present.
+struct Phrase_Person {
+    const char* copula;
+    const char* ending;  // empty: the third person
+    bool plural;
+};
+constexpr Phrase_Person Phrase_Persons[] = {
+    {"olen", "n", false},    {"olet", "t", false},     {"olemme", "mme", false},
+    {"olette", "tte", false}, {"on", "", false},       {"ovat", "", true},
+};
+
+}  // namespace
+
+void Question_Phrase_Verb_Rule(Engine& E) {
+    // A question phrase that ends in the copula with its person ("where are
+    // you" miss\xE4 olet) before an -ing verb ("Where are you going?") is
+    // the question word and the verb in the present, in that person
+    // ("Miss\xE4 menet?"): the Finnish present is the progressive.
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    if (!WHEN(all(in_list(E.code_at(1), " 08 88 "), E.code_at(3) == "03", E.slot(2) == " "))) return;
+    Text phrase;
+    DO(phrase = E.slot(1));
+    const long blank = InStrRev(phrase, " ");
+    if (blank == 0) return;
+    const Text copula = LCase(Mid(phrase, blank + 1));
+    for (const Phrase_Person& row : Phrase_Persons) {
+        if (copula != row.copula) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, 3);
+        build(E, Verb_Word, 3);
+        bool built = false;
+        if (*row.ending != 0) {
+            DO(E.slot(3) = Person_Stem(E.slot(3), form(E, 3, 1)) + row.ending + E.Slot_Tail; built = true);
+        } else if (row.plural) {
+            Text stem;
+            DO(stem = form(E, 3, 1));
+            Text ending = "vat";
+            Front_Vowel_Ending(stem, ending);
+            if (!stem.empty()) DO(E.slot(3) = stem + ending + E.Slot_Tail; built = true);
+        } else {
+            DO(E.slot(3) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            split_first_blank(E, 3);
+            take_third_person(E, 3);
+            built = true;
+        }
+        if (!built) DO(E.slot(3) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.slot(1) = Left(phrase, blank - 1));
+        DO(E.set_code_at(3, "88"));
+        DO(E.set_mark_at(3, "  "));
+        return;
+    }
+}
+
+void Where_Of_Motion_Rule(Engine& E) {
+    // "where" with a verb of motion asks for the goal: "minne" ("Where are
+    // you going?" Minne menet?, "Where did she go?"); with "from" it is
+    // the source, left to the preposition.
+    // The question word may share its slot with a phrase's subject ("miss\xE4
+    // vanhempasi").
+    Text opening;
+    DO(opening = LCase(E.slot(1)));
+    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.token(1)) == "where",
+                  any(opening == "miss\xE4", begins_with(opening, "miss\xE4 ")))))
+        return;
+    const auto to_minne = [&E] { DO(E.slot(1) = (Left(E.slot(1), 1) == "M" ? "Minne" : "minne") + Mid(E.slot(1), 6)); };
+    for (long k = 3; k <= E.Source_Count; k += 2)
+        if (WHEN(LCase(E.token(k)) == "from")) return;
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        // "menossa", "tulossa" ("Where are they going?" with the copula).
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (all(Motion_Verb(word), any(ends_with(word, "ossa"), ends_with(word, "\xF6ss\xE4")))) {
+            to_minne();
+            return;
+        }
+        if (!WHEN(in_list(E.code_at(p), " 03 88 "))) continue;
+        if (!WHEN(all(E.code_at(p) == "03", Motion_Verb(LCase(E.slot(p)))))) {
+            if (!WHEN(all(E.code_at(p) == "88", E.mark_at(p) == "  ", Motion_Verb(LCase(E.slot(p))), p == 3)))
+                continue;
+        }
+        to_minne();
+        return;
+    }
+}
+
+Text Ma_Form_Stem(Engine& E, long v, Text& vowel) {
+    Text verb;
+    DO(verb = E.slot(v));
+    vowel = Right(verb, 1);
+    if (vowel != "a" && vowel != "\xE4") {
+        vowel = "a";
+        Front_Vowel_Ending(verb, vowel);
+    }
+    // The strong grade: for the verbs in a vowel and "a" or "\xE4" the
+    // dictionary form less its last letter (otta-, luke-), for the others
+    // the present stem (tule-, juokse-, sy\xF6-).
+    Text stem;
+    const long n = Len(verb);
+    if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+        stem = Left(verb, n - 1);
+    } else if (n > 0) {
+        build(E, Verb_Word, v);
+        DO(stem = form(E, v, 1));
+    }
+    return stem;
+}
+
+namespace {
+
+// The genitive of the object pronouns of things; a personal pronoun's
+// genitive would need the possessive suffix on the verbal noun.
+constexpr Text_Pair Pronoun_Genitives[] = {
+    {"se", "sen"}, {"it", "sen"}, {"ne", "niiden"}, {"them", "niiden"},
+};
+
+}  // namespace
+
+void Action_Before_After_Rule(Engine& E) {
+    // "before" or "after" and an -ing verb (the look-up gives the verb) is
+    // the verbal noun in -minen: after "ennen" in the partitive ("ennen
+    // l\xE4htemist\xE4"), before "j\xE4lkeen" in the genitive ("sy\xF6misen
+    // j\xE4lkeen"); the verb's object goes before it in the genitive ("ennen
+    // ohjelman sulkemista", "kirjan lukemisen j\xE4lkeen").
+    bool english = false;
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+        if (WHEN(all(in_list(LCase(E.token(i)), " before after "), ends_with(LCase(E.token(i + 2)), "ing"))))
+            english = true;
+    }
+    if (!english) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (!in_list(word, " ennen j\xE4lkeen ")) continue;
+        if (!WHEN(all(in_list(E.code_at(p), " 08 61 88 90 "), E.code_at(p + 2) == "03", E.slot(p + 1) == " ")))
+            continue;
+        const bool before = word == "ennen";
+        const long v = p + 2;
+        E.Slot_Tail.clear();
+        split_first_blank(E, v);
+        Text vowel;
+        const Text stem = Ma_Form_Stem(E, v, vowel);
+        if (stem.empty()) {
+            DO(E.slot(v) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        const Text noun = stem + (before ? "mist" + vowel : Text("misen")) + E.Slot_Tail;
+        E.Slot_Tail.clear();
+        // The object's group: its modifiers and nouns up to the head noun;
+        // the modifiers and the head take the genitive.
+        std::vector<Text> group;
+        long head = v;
+        for (long q = v + 2; q <= end; q += 2) {
+            if (!WHEN(all(in_list(E.code_at(q), " 01 05 "), E.slot(q - 1) == " "))) break;
+            head = q;
+            if (WHEN(E.code_at(q) == "01")) {
+                if (q + 2 > end || !WHEN(all(E.code_at(q + 2) == "01", E.slot(q + 1) == " "))) break;
+            }
+        }
+        if (head > v && !WHEN(E.code_at(head) == "01")) head = v;
+        // An object pronoun takes its genitive ("ennen sen tallentamista").
+        if (head == v && v + 2 <= end && WHEN(E.slot(v + 1) == " ")) {
+            Text pronoun;
+            DO(pronoun = LCase(E.slot(v + 2)));
+            for (const Text_Pair& row : Pronoun_Genitives) {
+                if (pronoun != row.from) continue;
+                DO(E.slot(v + 2) = row.to);
+                head = v + 2;
+                break;
+            }
+        }
+        for (long q = v + 2; q <= head; q += 2) {
+            if (WHEN(all(in_list(E.code_at(q), " 01 05 "), any(E.code_at(q) == "05", q == head)))) {
+                const bool plural = WHEN(E.mark_at(head) == "pl");
+                build(E, Nominal_Word, q);
+                take_form(E, q, plural ? 2 : 1);
+            }
+            Text word_q;
+            DO(word_q = E.slot(q));
+            group.push_back(word_q);
+        }
+        // The order: "ennen", the group, the noun; or the group, the noun,
+        // "j\xE4lkeen".
+        std::vector<Text> order;
+        if (before) order.push_back("ennen");
+        for (const Text& w : group) order.push_back(w);
+        order.push_back(noun);
+        if (!before) order.push_back("j\xE4lkeen");
+        for (size_t k = 0; k < order.size(); ++k) {
+            const long q = p + 2 * static_cast<long>(k);
+            DO(E.slot(q) = order[k]);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+    }
+}
+
+void Intransitive_Present_Rule(Engine& E) {
+    // The subject does the verb to itself when no object follows: a noun
+    // after its determiner, opening the sentence, and a present in -s.
+    if (!WHEN(all(E.Source_Count >= 5, codes_at(E, 1, "0103"), E.slot(2) == " "))) return;
+    if (!WHEN(all(in_list(LCase(E.token(1)), " the a an my your his her our its their this that "),
+                  ends_with(LCase(E.token(5)), "s"))))
+        return;
+    const long end = pass_end(E);
+    // An adverb in -ly may follow ("opens slowly").
+    const bool adverb = E.Source_Count >= 7 && WHEN(all(E.code_at(5) == "05", ends_with(LCase(E.token(7)), "ly")));
+    if (!(end <= 3 || adverb || WHEN(any(E.slot(4) != " ", !in_list(E.code_at(5), " 01 02 05 09 29 88 98 ")))))
+        return;
+    Text verb;
+    DO(verb = LCase(E.slot(3)));
+    Text english;
+    DO(english = LCase(E.token(5)));
+    for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
+        if (any(verb != pair.transitive, !Intransitive_Pair_For(pair, english))) continue;
+        DO(E.slot(3) = pair.intransitive);
+        return;
     }
 }
 
@@ -903,8 +1160,12 @@ void Plural_Predicate_Rule(Engine& E) {
             const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
             const bool ends_clause = participle || WHEN(any(last + 2 > end, E.slot(last + 1) != " ",
                                                             E.slot(last + 2) == "ja", begins_with(E.slot(last + 2), "ja ")));
-            if (ends_clause && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
-                                    ends_with(word, "nsa"), in_list(word, Degree_Words))) {
+            // A predicate in a local case ("menossa", "hereill\xE4") keeps
+            // its form too.
+            const bool local = any(ends_with(word, "ssa"), ends_with(word, "ss\xE4"), ends_with(word, "lla"),
+                                   ends_with(word, "ll\xE4"));
+            if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
+                                              ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
                 take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
                 DO(E.set_code_at(last, "88"));

@@ -42,23 +42,27 @@ void Pass_18(Engine& E) {
     }
 }
 
-namespace {
-
 // Verbs of motion, by the part that all their forms begin with: "to" after
 // one of them is the illative ("meni kouluun", "tulevat kotiin"), elsewhere
 // the allative ("antoi pojalle", "tie kyl\xE4lle"). By pass 19 the verb may
 // already carry its person ending.
+namespace {
+
 constexpr std::string_view Motion_Verb_Stems[] = {
     "men", "tul", "pala", "saapu", "l\xE4hte", "l\xE4hd", "k\xE4vel", "juoks", "juos", "lent", "matkust",
     "muutt", "muut", "virra", "virta", "puto", "pudo", "kaatu", "astu", "siirty", "kiirehti", "p\xE4\xE4s",
     "kulke", "kulj", "tuo", "vie", "vei",
 };
 
+}  // namespace
+
 bool Motion_Verb(const Text& verb) {
     for (std::string_view stem : Motion_Verb_Stems)
         if (Len(verb) >= Len(stem) && Left(verb, Len(stem)) == stem) return true;
     return false;
 }
+
+namespace {
 
 // The preposition at a governs the illative: "into", or "to" after a verb of
 // motion (the slot before it, coded as a verb, or "88" once the plural

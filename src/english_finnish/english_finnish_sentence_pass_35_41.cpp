@@ -89,11 +89,19 @@ void Pass_35(Engine& E) {
             DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, p + 2, 2)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
         // In a yes/no question the clitic follows the verb itself, before the
         // words after it.
+        // A pronoun of the third person, whose person the ending does not
+        // tell, follows the verb ("Tuleeko h\xE4n?", "Nukkuvatko he?").
         Text clitic;
         if (WHEN(all(E.token(E.Source_Count) == "?",
                      !in_list(LCase(E.token(1)), " what where when why how which who ")))) {
             E.Pending_Suffix = Question_Clitic(E);
             clitic = E.Pending_Suffix;
+            Text pronoun;
+            DO(pronoun = LCase(E.slot(p)));
+            if (pronoun == "they") pronoun = "he";
+            // The "it" of the weather has no Finnish word ("Sataako?").
+            const bool weather = all(pronoun == "se", in_list(LCase(E.slot(p + 2)), " sataa tuulla "));
+            if (all(in_list(pronoun, " h\xE4n se he "), !weather)) clitic += " " + pronoun;
             DO(E.slot(p).clear());
             if (p > 2 && WHEN(LCase(E.slot(p - 2)) == "tulla")) DO(E.slot(p - 2).clear());
         }

@@ -23,19 +23,25 @@ void Pass_42(Engine& E) {
 namespace {
 
 // The verbs whose infinitive complement is the first infinitive, by the
-// beginning of their forms (haluan, aion, aikoo, yritti, tahdon, alkoi,
+// beginning of their forms (haluan, aion, aikoo, yritti, tahdon, alkoi, aloin,
 // p\xE4\xE4tti, unohdin, muista, tarvitsee).
 constexpr const char* First_Infinitive_Verbs[] = {
     "halu", "aio", "aiko", "yrit", "tahdo", "tahto", "alka", "alko", "p\xE4\xE4t", "unoh", "muist", "tarvi",
+    "rakast", "viha", "alo",
 };
 
-// The last word before slot p, lower-cased, is a form of such a verb.
-bool After_First_Infinitive_Verb(Engine& E, long p) {
+// The forms of "pit\xE4\xE4" (like), whose complement is the elative of the
+// verbal noun ("pid\xE4n uimisesta").
+constexpr const char* Liking_Verb_Stems[] = {"pid\xE4", "pit\xE4", "piti", "pid"};
+
+// The last word before slot p, lower-cased, is a form of one of the verbs.
+template <size_t N>
+bool After_Verb_Of(Engine& E, long p, const char* const (&stems)[N]) {
     for (long q = p - 2; q >= 1; q -= 2) {
         const Text slot = LCase(Trim(E.slot(q)));
         if (slot.empty()) continue;
         const Text last = Mid(slot, InStrRev(slot, " ") + 1);
-        for (const char* stem : First_Infinitive_Verbs)
+        for (const char* stem : stems)
             if (Left(last, Len(stem)) == stem) return true;
         return false;
     }
@@ -49,11 +55,22 @@ void Pass_43(Engine& E) {
     for (long p = 1; p <= end; p += 2) {
         // "to" and an unmarked verb: the illative of the third infinitive;
         // after a verb that takes the first infinitive ("haluan oppia",
-        // "aion ostaa") the verb keeps its dictionary form.
+        // "aion ostaa") the verb keeps its dictionary form; after "pit\xE4\xE4"
+        // it is the elative of the verbal noun ("pid\xE4n uimisesta").
         if (WHEN(all(codes_at(E, p, "9003"), E.slot(p) == "to", E.mark_at(p + 2) == "  "))) {
             bool first = false;
-            DO(first = After_First_Infinitive_Verb(E, p));
-            if (!first) {
+            bool liking = false;
+            DO(first = After_Verb_Of(E, p, First_Infinitive_Verbs));
+            DO(liking = After_Verb_Of(E, p, Liking_Verb_Stems));
+            if (liking) {
+                E.Slot_Tail.clear();
+                split_first_blank(E, p + 2);
+                Text vowel;
+                const Text stem = Ma_Form_Stem(E, p + 2, vowel);
+                if (!stem.empty()) DO(E.slot(p + 2) = stem + "misest" + vowel + E.Slot_Tail);
+                else DO(E.slot(p + 2) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+            } else if (!first) {
                 E.Slot_Tail.clear();
                 split_first_blank(E, p + 2);
                 build(E, Verb_Word, p + 2);
@@ -257,6 +274,27 @@ void Pass_47(Engine& E) {
         DO(write_codes(E, p, "8888"));
         E.Pending_Suffix.clear();
     }
+}
+
+void Passive_Subject_Rule(Engine& E) {
+    // The English subject of a passive is the Finnish passive's object: a
+    // mass noun or a language without a determiner is partial ("Suomea
+    // puhutaan t\xE4\xE4ll\xE4", "Leip\xE4\xE4 myyd\xE4\xE4n"); with one it is
+    // whole and stays ("Talo rakennettiin").
+    // The copula's slot is emptied when the passive is made: the verb is
+    // the first word after the subject.
+    if (!WHEN(all(E.Source_Count >= 5, in_list(LCase(E.token(3)), " is are was were "), E.slot(2) == " "))) return;
+    Text verb;
+    const long end = pass_end(E);
+    for (long q = 3; q <= end && verb.empty(); q += 2) DO(verb = LCase(Trim(E.slot(q))));
+    verb = Left(verb, InStr(verb + " ", " ") - 1);
+    if (!in_list(Right(verb, 4), " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n naan n\xE4\xE4n raan r\xE4\xE4n ") &&
+        !ends_with(verb, "tiin"))
+        return;
+    if (!WHEN(all(InStr(E.slot(1), " ") == 0, Bare_Mass_Noun(E, 1)))) return;
+    build(E, Nominal_Word, 1);
+    take_form(E, 1, 7);
+    DO(E.set_code_at(1, "88"));
 }
 
 void Own_Possessor_Rule(Engine& E) {

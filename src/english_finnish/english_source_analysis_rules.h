@@ -129,6 +129,11 @@ bool Irregular_Base(const Irregular_Verb_Table& table, const Text& word, Text& b
 // separate "pm" consumed; false when the number is no clock time.
 bool Translate_Number_Time(Engine& E);
 
+// The word follows a singular noun that opens the sentence after a
+// determiner ("The river ...", "My head ..."), or an opening "he", "she" or
+// "it": a word in -s there is the verb of that subject.
+bool Singular_Subject_Opens_Sentence(Engine& E);
+
 // Moves the hit into the previous word's slot (Output_Index - 2).
 void Merge_Into_Previous(Engine& E);
 

@@ -22,6 +22,13 @@ void Analyse_English_Word(Engine& E, long& flag) {
 
 namespace english_analysis {
 
+bool Singular_Subject_Opens_Sentence(Engine& E) {
+    if (E.Source_Index == 3) return WHEN(in_list(LCase(tk(E, -2)), " he she it "));
+    if (E.Source_Index != 5) return false;
+    return WHEN(all(E.code_tail("01"), E.Previous_Plural_Flag == 0,
+                    in_list(LCase(tk(E, -4)), " the a an my your his her our its their this that ")));
+}
+
 namespace {
 
 // Rule 50: the case ending of a Finnish verbal noun by the English

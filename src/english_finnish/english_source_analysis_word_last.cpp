@@ -74,8 +74,12 @@ Flow Last_Word_Rules(Engine& E, Word_Analysis& A) {
             }
         }
     }
-    // Rule 104.
-    if (all(E.code_tail("01"), in_list(tk(E, 4), " an an the "), ends_with(w, "s")) && Look_Class(E, ":1"))
+    // Rule 104. Not after a singular noun that opens the sentence with its
+    // determiner, before a preposition: there the word is the verb of that
+    // subject ("The river flows to the sea", "The cat sleeps on the bed").
+    if (all(E.code_tail("01"), in_list(tk(E, 4), " an an the "), ends_with(w, "s"),
+            !all(Singular_Subject_Opens_Sentence(E), WHEN(in_list(LCase(tk(E, 2)), E.Preposition_Columns)))) &&
+        Look_Class(E, ":1"))
         return Finish(A, 1);
     // Rule 105.
     if (E.code_tail("98") && Look_Class(E, ":1")) return Finish(A, 1);

@@ -112,8 +112,9 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
     }
     // Rule 74.
     if (Right(E.Class_Codes, 4) == "0590" && Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
-    // Rule 75.
-    if (E.Source_Index + 2 > E.Source_Count) {
+    // Rule 75. Not a word in -s after a singular subject that opens the
+    // sentence ("The baby sleeps."): that is its verb.
+    if (all(E.Source_Index + 2 > E.Source_Count, !all(ends_with(w, "s"), Singular_Subject_Opens_Sentence(E)))) {
         if (Class_Probe(E, ":1", Accept::Below_3)) return Finish(A, 1);
         if (ends_with(w, "s")) {
             Cut_Final_S(E);

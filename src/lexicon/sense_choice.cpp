@@ -56,6 +56,26 @@ long Own_Line_Single_Class(Engine& E) {
     return digit;
 }
 
+// A slot of necessity before an infinitive: "on pakko", "t\xE4ytyy", or a
+// genitive subject with "piti" in one slot ("minun piti"; "piti" alone is
+// also the past of "pit\xE4\xE4").
+bool Necessity_Before_Infinitive(const Text& slot) {
+    const Text s = LCase(slot);
+    if (any(Right(s, 5) == "pakko", Right(s, 6) == "t\xE4ytyy")) return true;
+    return all(InStr(s, " ") > 0, Right(s, 5) == " piti");
+}
+
+// The slot ends in a verb in the conditional with a person ending
+// ("haluaisin", "he haluaisivat", "rakastaisi").
+bool Conditional_Verb_Slot(const Text& slot) {
+    const Text whole = LCase(slot);
+    const Text s = Mid(whole, InStrRev(whole, " ") + 1);
+    for (const char* ending : {"aisin", "aisit", "aisi", "aisimme", "aisitte", "aisivat", "\xE4isin", "\xE4isit",
+                               "\xE4isi", "\xE4isimme", "\xE4isitte", "\xE4isiv\xE4t"})
+        if (ends_with(s, ending)) return true;
+    return false;
+}
+
 // Rules 1 to 7, before the word is remembered as the last one chosen for.
 // A request set before the call may stand beside the one a rule sets.
 Flow Opening_Rules(Engine& E) {
@@ -64,7 +84,14 @@ Flow Opening_Rules(Engine& E) {
         verb_request(E);
         return Flow::Finished;
     }
-    // Rule 2.
+    // Rule 2. Not "to" after a conditional verb ("would like to" haluaisin):
+    // the word is its infinitive, last in the sentence too.
+    if (WHEN(all(last_codes(E, "90"), E.Output_Index > 3))) {
+        if (WHEN(all(previous_slot(E) == "to", Conditional_Verb_Slot(slot_two_back(E))))) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+    }
     if (WHEN(last_codes(E, "90"))) {
         noun_request(E);
         return Flow::Finished;
@@ -149,6 +176,14 @@ Flow First_Group_Rules(Engine& E) {
                           in_list(LCase(word_two_back(E)), " the a an this that my your his her its our their "))))
             carried = true;
         if (carried) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+    }
+    // After necessity ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the
+    // word is the infinitive it governs, last in the sentence too.
+    if (WHEN(E.Output_Index > 1)) {
+        if (WHEN(Necessity_Before_Infinitive(previous_slot(E)))) {
             verb_request(E);
             return Flow::Finished;
         }

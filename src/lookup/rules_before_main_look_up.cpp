@@ -2,6 +2,7 @@
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
 #include "english_finnish/english_source_analysis.h"
+#include "english_finnish/intransitive_verbs.h"
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
@@ -41,18 +42,6 @@ constexpr const char* Object_Openers =
     " a an the this that these those my your his her its our their some any all every no me him us them it you "
     " nothing nobody something somebody someone anything everything everybody everyone ";
 constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
-
-// Verbs that a thing as the subject, with no object, does to itself: the
-// Finnish intransitive ("The door closed" Ovi sulkeutui, "The window broke"
-// Ikkuna rikkoutui).
-struct Verb_Pair {
-    const char* transitive;
-    const char* intransitive;
-};
-constexpr Verb_Pair Intransitive_Verbs[] = {
-    {"sulkea", "sulkeutua"}, {"avata", "aueta"},       {"rikkoa", "rikkoutua"},
-    {"muuttaa", "muuttua"},  {"t\xE4ytt\xE4\xE4", "t\xE4ytty\xE4"},
-};
 
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
@@ -137,8 +126,8 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     if (found) {
         E.Verb_Form_Code = perfect ? 2 : 1;
         if (all(follower == 2, in_list(E.code_at(Len(E.Class_Codes) - 1), " 01 "))) {
-            for (const Verb_Pair& pair : Intransitive_Verbs) {
-                if (LCase(out_before(E, 0)) != pair.transitive) continue;
+            for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
+                if (any(LCase(out_before(E, 0)) != pair.transitive, !Intransitive_Pair_For(pair, word))) continue;
                 DO(out_before(E, 0) = pair.intransitive);
                 break;
             }
@@ -147,6 +136,44 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     }
     E.Verb_Sense_Request = 0;
     Re_Read(E, S);
+    return Next::Go_On;
+}
+
+// Participles that after "be" name a state rather than a passive ("he is
+// gone", "the window is broken", "I am lost", "it is known as"), and "been"
+// of the perfect.
+constexpr const char* Stative_Participles =
+    " been born gone done lost left drunk broken frozen hidden worn shut got gotten fed known ";
+
+// An irregular participle after a form of "be" is the passive of its verb
+// ("Finnish is spoken", "The house was built"), as the form analysis makes
+// it of a participle the dictionary has no entry for ("is sold"), before
+// an entry of the form itself can take it ("spoken" puhe).
+Next Passive_After_Be(Engine& E) {
+    if (!all(E.Output_Index > 1, E.code_tail("95"), E.Source_Index > 2)) return Next::Go_On;
+    if (!WHEN(all(in_list(LCase(tok(E, -2)), " is are was were "),
+                  in_list(LCase(out_before(E)), " on ovat oli olivat is are was were ")))) return Next::Go_On;
+    const Text word = E.Current_Word;
+    if (in_list(word, Stative_Participles)) return Next::Go_On;
+    // "made of", "built of": what the thing is, a state.
+    if (has_word(E) && WHEN(LCase(tok(E, 2)) == "of")) return Next::Go_On;
+    long irregular = 0;
+    const long code_before = E.Verb_Form_Code;
+    Find_Irregular_Verb(E, irregular);
+    const Text base = E.Current_Word;
+    const long code = E.Verb_Form_Code;
+    E.Current_Word = word;
+    E.Verb_Form_Code = code_before;
+    if (any(irregular == 0, base == word)) return Next::Go_On;
+    Verb_Request(E);
+    E.Current_Word = base;
+    if (Look_Only(E, 3, 0)) {
+        E.Verb_Form_Code = code;
+        E.Headword = Trim(E.Headword);
+        return Next::Found_Tail;
+    }
+    E.Current_Word = word;
+    E.Verb_Sense_Request = 0;
     return Next::Go_On;
 }
 
@@ -263,12 +290,50 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             }
         }
     }
+    // An -ing form after "before" or "after" is the verb's action ("before
+    // closing the program"), which the sentence pass makes the verbal noun
+    // in -minen, before the dictionary's own -ing nouns take it ("eating"
+    // ruoka).
+    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Source_Index > 2, E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(tok(E, -2)), " before after "))) {
+            E.Noun_Sense_Request = 0;
+            Verb_Request(E);
+            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) return Next::Ends;
+            E.Verb_Sense_Request = 0;
+        }
+    }
     // In a question that opens with a form of "be", an -ing form after the
     // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
     // "Were they sleeping?"); not "going to", the intention.
     const bool going_to = E.Current_Word == "going" && has_word(E) && WHEN(LCase(tok(E, 2)) == "to");
-    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Source_Index == 5, E.code_tail("29"), !going_to)) {
-        if (WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(tok(E, -4)), " is are am was were ")))) {
+    // After a question word too ("Where are you going?", "What is she
+    // doing?"), where "where are you" may be one phrase of the look-up.
+    bool after_question_word = false;
+    // A noun subject with its determiner ("Where is the bus going?").
+    if (all(english_source(E), E.Source_Index == 9, Right(E.Current_Word, 3) == "ing", E.code_tail("01"))) {
+        if (WHEN(all(in_list(LCase(tok(E, -8)), " where what when why how who "),
+                     in_list(LCase(tok(E, -6)), " is are was were "),
+                     in_list(LCase(tok(E, -4)), " the a an my your his her our their this that "))))
+            after_question_word = true;
+    }
+    if (all(english_source(E), E.Source_Index == 7, Right(E.Current_Word, 3) == "ing")) {
+        if (WHEN(all(E.code_tail("29"), in_list(LCase(tok(E, -6)), " where what when why how who "))))
+            after_question_word = WHEN(in_list(LCase(tok(E, -2)), " i you he she it we they "));
+    }
+    // A question phrase of the look-up that ends in the copula ("where are
+    // you" miss\xE4 olet, "where are your parents" miss\xE4 vanhempasi ovat).
+    if (all(english_source(E), any(E.Source_Index == 7, E.Source_Index == 9), Right(E.Current_Word, 3) == "ing",
+            E.code_tail("08"), E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(E.token(1)), " where what when why how who "))) {
+            const Text phrase = LCase(out_before(E));
+            if (in_list(Mid(phrase, InStrRev(phrase, " ") + 1), " olen olet on olemme olette ovat "))
+                after_question_word = true;
+        }
+    }
+    if (all(english_source(E), Right(E.Current_Word, 3) == "ing",
+            any(all(E.Source_Index == 5, E.code_tail("29")), after_question_word), !going_to)) {
+        if (WHEN(all(E.token(E.Source_Count) == "?",
+                     any(in_list(LCase(tok(E, -4)), " is are am was were "), E.Source_Index == 9)))) {
             E.Noun_Sense_Request = 0;
             E.Verb_Sense_Request = 0;
             const bool adjective = Look(E, 0) && E.Word_Class == 5;
@@ -289,6 +354,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     if (english_source(E)) {
         Next next = Next::Go_On;
         DO(next = Past_After_Subject(E, S));
+        if (next != Next::Go_On) return next;
+        DO(next = Passive_After_Be(E));
         if (next != Next::Go_On) return next;
     }
     // The irregular past of a verb right after its subject (a pronoun, a

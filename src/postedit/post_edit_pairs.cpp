@@ -1691,6 +1691,11 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"Your ", "Sinun ", Match::Anywhere},
     {" your ", " sinun ", Match::Anywhere},
     {"H\xE4n ovat", "He ovat", Match::Anywhere},
+    // The Finnish "he" (they) of a phrase before its plural verb, which the
+    // pair for an English "He" above has made "H\xE4n".
+    {"H\xE4n olivat ", "He olivat ", Match::Anywhere},
+    {"H\xE4n eiv\xE4t ", "He eiv\xE4t ", Match::Anywhere},
+    {"H\xE4n haluaisivat ", "He haluaisivat ", Match::Anywhere},
     {"Hamaan", "Hamasin", Match::Anywhere},
     {"hamaan", "Hamasin", Match::Anywhere},
     {"h\xE4n ovat", "he ovat", Match::Anywhere},
@@ -1774,6 +1779,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 145;
+extern const long Finnish_Pairs_Count = 148;
 
 }  // namespace kv

@@ -43,7 +43,12 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"Otsikko\r\nTalo oli suuri.", "Otsikko:\r\nTalo oli suuri."},
         {"Sama lause. Sama lause.", "Sama lause. Sama lause."},
         {"Kello oli 5-6.", "Kello oli 5-6."},
-        {"Hinta oli 3.5 euroa.", "Hinta oli 3:5 euroa."},
+        // A point between digits: a time of day takes the colon from
+        // Finnish; a decimal, a section or version number keeps its point.
+        {"Hinta oli 3.5 euroa.", "Hinta oli 3.5 euroa."},
+        {"Kello oli 10.30.", "Kello oli 10:30."},
+        {"Katso kohta 2.3.2, kuva 16.69.", "Katso kohta 2.3.2, kuva 16.69."},
+        {"Kello oli 10:30 tai 12.30.5.", "Kello oli 10:30 tai 12.30.5."},
         {"", ""},
         {"...", "..."},  // a line that holds no word stands as it was written
         {"Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi.", "Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi."},
@@ -51,6 +56,8 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"?!", "?!"},
     };
     for (const auto& c : cases) EXPECT_EQ(Go(c.in), c.out) << c.in;
+    // From English a time of day keeps its point too: Finnish writes it so.
+    EXPECT_EQ(Go("Now 10.30 or 3.5", true), "Now 10.30 tai 3.5.");
 }
 
 TEST_F(Run, UsersOwnMarkCharactersSurvive) {

@@ -6,8 +6,12 @@
 // questions, "going to",
 // prepositions of place, "home" and expressions of time, predicate and
 // attributive adjectives, languages, "here" and "there" of direction,
-// everyday senses and phrases, the simple past, questions with "be", and
-// "nobody" and "nothing" as subjects.
+// everyday senses and phrases, the simple past, questions with "be",
+// "nobody" and "nothing" as subjects, the infinitive after necessity and
+// wishes, verbs in -s after a singular subject, progressive questions, the
+// passive with "be", and "before" and "after" with an -ing verb; "there is",
+// quantity words, what a place has, measures with "of", "dark", relative
+// clauses and question words with "do".
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -255,6 +259,13 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
         {"She was going to leave.", "H\xE4n aikoi l\xE4hte\xE4."},
         {"We want to swim.", "Haluamme uida."},
         {"I tried to sleep.", "Yritin nukkua."},
+        // "begin", "love" and "hate" take the first infinitive too; "like" is
+        // "pit\xE4\xE4" with the elative of the verbal noun.
+        {"We began to walk.", "Aloimme k\xE4vell\xE4."},
+        {"I love to sing.", "Rakastan laulaa."},
+        {"He hates to wait.", "H\xE4n vihaa odottaa."},
+        {"She likes to read.", "H\xE4n pit\xE4\xE4 lukemisesta."},
+        {"They liked to dance.", "He pitiv\xE4t tanssimisesta."},
     };
     EXPECT_CASES(cases);
 }
@@ -399,6 +410,24 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
         {"When did the bus leave?", "Milloin bussi l\xE4hti?"},
         {"When will you come?", "Milloin tulet?"},
         {"I sleep when it rains.", "Nukun kun se sataa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// After "have to", "had to" and "would like to" a word that is a noun as
+// well as a verb ("drink", "walk", "rest", "help") is the verb, in the
+// first infinitive, also last in the sentence.
+TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
+    const Case cases[] = {
+        {"He has to drink.", "H\xE4nen t\xE4ytyy juoda."},
+        {"We had to walk.", "Meid\xE4n piti k\xE4vell\xE4."},
+        {"They have to answer.", "Heid\xE4n t\xE4ytyy vastata."},
+        {"We would like to rest.", "Haluaisimme lev\xE4t\xE4."},
+        {"I would like to help.", "Haluaisin auttaa."},
+        {"I would like to cook.", "Haluaisin keitt\xE4\xE4."},
+        // "they" of a phrase keeps its Finnish "he".
+        {"They would like to swim.", "He haluaisivat uida."},
+        {"They could not come.", "He eiv\xE4t voineet tulla."},
     };
     EXPECT_CASES(cases);
 }
@@ -609,6 +638,92 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
         {"We have not bought a car.", "Emme ole ostaneet autoa."},
         {"I did not see him, but she saw him.", "En n\xE4hnyt h\xE4nt\xE4, mutta h\xE4n n\xE4ki h\xE4net."},
         {"I saw him.", "N\xE4in h\xE4net."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A word in -s after a singular subject that opens the sentence (a noun
+// with its determiner, or "she") is that subject's verb, last in the
+// sentence or before a preposition, also when the word is a noun as well
+// ("barks", "flows"); the subject stays in the nominative.
+TEST_F(Everyday_Constructions, AVerbInSAfterASingularSubject) {
+    const Case cases[] = {
+        {"The dog barks.", "Koira haukkuu."},
+        {"The cat sleeps.", "Kissa nukkuu."},
+        {"She sleeps.", "H\xE4n nukkuu."},
+        {"The water flows into the lake.", "Vesi virtaa j\xE4rveen."},
+        {"The bird flies over the house.", "Lintu lent\xE4\xE4 talon yli."},
+        // With no object a thing does the verb to itself: the intransitive.
+        {"The glass breaks.", "Lasi rikkoutuu."},
+        {"The water boils.", "Vesi kiehuu."},
+        {"The water boiled.", "Vesi kiehui."},
+        {"The door opens slowly.", "Ovi aukenee hitaasti."},
+        {"The boy breaks the window.", "Poika rikkoo ikkunan."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The progressive in a question is the Finnish present: after a question
+// word (also one the look-up gives with the copula, "where are you"), the
+// verb in the subject's person; "where" before a verb of motion asks
+// "minne". A third-person pronoun, whose person the ending does not show,
+// follows the verb of a yes/no question.
+TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
+    const Case cases[] = {
+        {"Where are you sleeping?", "Miss\xE4 nukut?"},
+        {"Where are your parents going?", "Minne vanhempasi menev\xE4t?"},
+        {"Where is she going?", "Minne h\xE4n menee?"},
+        {"Where did they go?", "Minne he meniv\xE4t?"},
+        {"Why are you crying?", "Miksi itket?"},
+        {"Why is the baby crying?", "Miksi vauva itkee?"},
+        {"Where is the bus going?", "Minne bussi menee?"},
+        // "what" is then the verb's object.
+        {"What is the dog eating?", "Mit\xE4 koira sy\xF6?"},
+        {"What are you reading?", "Mit\xE4 luet?"},
+        {"What is happening?", "Mik\xE4 tapahtuu?"},
+        {"What are the boys doing?", "Mit\xE4 pojat tekev\xE4t?"},
+        // "menossa" after a plural copula keeps its form.
+        {"Where are the children going?", "Minne ovat lapset menossa?"},
+        {"Where is the station?", "Miss\xE4 on asema?"},
+        {"Is she cooking?", "Keitt\xE4\xE4k\xF6 h\xE4n?"},
+        {"Are they swimming?", "Uivatko he?"},
+        {"Is it raining?", "Sataako?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "be" and a past participle is the Finnish passive, also of a participle
+// the dictionary holds as a word of its own ("written", "stolen"); its
+// subject is the passive's object, partial when it is a bare mass noun or
+// a language. A participle that names a state stays the predicate.
+TEST_F(Everyday_Constructions, ThePassiveWithBe) {
+    const Case cases[] = {
+        {"The letter was written yesterday.", "Kirje kirjoitettiin eilen."},
+        {"The car was stolen.", "Auto varastettiin."},
+        {"The song was sung.", "Laulu laulettiin."},
+        {"English is spoken everywhere.", "Englantia puhutaan kaikkialla."},
+        {"Milk is sold here.", "Maitoa myyd\xE4\xE4n t\xE4\xE4ll\xE4."},
+        {"The window was broken.", "Ikkuna oli rikki."},
+        {"He was born in Oulu.", "H\xE4n on syntynyt Oulussa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "before" and "after" with an -ing verb: the verbal noun in -minen, in
+// the partitive after "ennen" and in the genitive before "j\xE4lkeen", also
+// where the dictionary has a noun for the -ing form ("eating" ruoka); the
+// verb's object (with its modifiers, or "it") goes before it in the
+// genitive.
+TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
+    const Case cases[] = {
+        {"Close the door before leaving.", "Sulje ovi ennen l\xE4htemist\xE4."},
+        {"Wash your hands before eating.", "Pese sinun k\xE4tesi ennen sy\xF6mist\xE4."},
+        {"Think before speaking.", "Ajattele ennen puhumista."},
+        {"Read the text before signing the new contract.",
+         "Lue teksti ennen uuden sopimuksen allekirjoittamista."},
+        {"Check the letter before sending it.", "Tarkista kirje ennen sen l\xE4hett\xE4mist\xE4."},
+        {"Brush your teeth after eating.", "Harjaa sinun teesi sy\xF6misen j\xE4lkeen."},
+        {"After reading the book, I slept.", "Kirjan lukemisen j\xE4lkeen, nukuin."},
     };
     EXPECT_CASES(cases);
 }

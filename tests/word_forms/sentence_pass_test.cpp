@@ -646,7 +646,8 @@ TEST_F(Sentence_Pass, PersonEndingsConditionalsAndQuestions) {
         {{"h\xE4n", "voi"}, "29av", "", "h\xE4n|voi", "29av"},
         // The third person singular, not the bare stem.
         {{"h\xE4n", "puhua"}, "2903", "", "h\xE4n|puhuu", "8888"},
-        {{"h\xE4n", "puhua paljon"}, "2903", "", "|puhuuko paljon", "8888", "?"},
+        // In a question the third-person pronoun follows the verb.
+        {{"h\xE4n", "puhua paljon"}, "2903", "", "|puhuuko h\xE4n paljon", "8888", "?"},
         // The first person in the weak grade, present and past.
         {{"min\xE4", "n\xE4hd\xE4"}, "2903", "", "|n\xE4" "en", "8888"},
         {{"min\xE4", "n\xE4hd\xE4"}, "2903", "..pt", "|n\xE4in", "8888"},

@@ -50,7 +50,9 @@ inline bool listed(std::string_view w, const Word_List& L) {
 // "one").
 inline bool numeral_slot(const Engine& E, long k) {
     const Text w = LCase(slot_or(E, k));
-    return !w.empty() && ((w[0] >= '0' && w[0] <= '9') || w == "one" || listed(w, E.Number_Words));
+    // A compound numeral ("twenty-five", "two hundred") counts as well.
+    return !w.empty() && ((w[0] >= '0' && w[0] <= '9') || w == "one" || listed(w, E.Number_Words) ||
+                          Is_Number_Word_Slot(E, w));
 }
 
 // --- Texts made from a text ------------------------------------------------
