@@ -20,6 +20,12 @@ struct English_Finnish_Sentence_State {
     Text Saved_Text;
     long Rule_Flag = 0;
     long Word_Position = 0;
+    // The slot where the place phrase of an opening "there is" begins (0:
+    // none); the end of the pass puts the phrase first.
+    long Existential_Place = 0;
+    // The slot that the place phrase goes before: 1, or 3 after the verb of
+    // a question ("Onko j\xE4\xE4kaapissa maitoa?").
+    long Existential_Front = 1;
     // When set, the pass keeps the slots of each sentence (0 to
     // Output_Index) as it found them and as it left them, so that the words
     // it wrote can be checked.

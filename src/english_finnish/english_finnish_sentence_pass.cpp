@@ -330,8 +330,15 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Saved_Text.clear();
     E.Rule_Flag = 0;
     E.Word_Position = 0;
+    E.Existential_Place = 0;
+    E.Existential_Front = 1;
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
 
+    Existential_There_Rule(E);
+    Measure_Of_Rule(E);
+    Relative_Clause_Rule(E);
+    Attributive_Dark_Rule(E);
+    How_Many_Question_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);
@@ -341,6 +348,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Pass_1(E);
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);
+    Quantity_Word_Rule(E);
     Numeral_Group_Rule(E);
     Negated_Possession_Rule(E);
     Verb_Government_Rule(E);
@@ -444,6 +452,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Object_Pronoun_Rule(E);
     Question_Choice_With_Vai(E);
     Passive_Subject_Rule(E);
+    Existential_Place_First(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

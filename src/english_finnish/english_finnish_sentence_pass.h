@@ -28,6 +28,10 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
 // A noun of a surface or an open place (p\xF6yt\xE4, lattia, asema, tori), whose
 // "from" and "to" are the external cases.
 bool Surface_Noun(const Text& noun);
+// A noun of a place, a building, a vehicle, a container, a machine or a text
+// (kaupunki, talo, auto, pullo, tiedosto), whose "has" is the inessive:
+// "Kaupungissa on puisto".
+bool Inessive_Possessor_Noun(const Text& noun);
 
 namespace sentence_pass {
 // A verb of motion, in its dictionary form or with its person ending ("menn\xE4",
@@ -140,6 +144,17 @@ Text Ma_Form_Stem(Engine& E, long v, Text& vowel);
 Text Possessive_Stem(Engine& E, long q);
 
 // The passes and the rules that stand between them, in their order.
+// An opening "there is" (are, was, were): "on" or "oli" in the singular,
+// "ei ole" or "ei ollut" for "there is no"; a plural subject without a
+// numeral, a mass noun and a negated subject take the partitive ("on
+// tuoleja", "ei ole maitoa"). "Is there" (are, was, were) in a question:
+// "onko" or "oliko" with the subject in the partitive. The slot where its
+// place phrase begins is kept for Existential_Place_First.
+void Existential_There_Rule(Engine& E);
+// At the end of the pass the place phrase of an opening "there is" comes
+// first ("Huoneessa on viisi tuolia."), in a question after the verb ("Onko
+// j\xE4\xE4kaapissa maitoa?").
+void Existential_Place_First(Engine& E);
 // "before" or "after" with an -ing verb: the verbal noun in -minen,
 // partitive after "ennen", genitive before "j\xE4lkeen".
 void Action_Before_After_Rule(Engine& E);
@@ -161,6 +176,26 @@ void Working_Thing_Rule(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);
+// "many", "several", "a few", "few" and a plural noun group: "monta" with
+// the partitive singular, "useita", "muutamia", "v\xE4h\xE4n" with the
+// partitive plural ("monta puistoa", "useita kirjoja").
+void Quantity_Word_Rule(Engine& E);
+// A measure or a container, "of" and what it holds: the measure in its own
+// case, what it holds in the partitive after it ("lasin vett\xE4").
+void Measure_Of_Rule(Engine& E);
+// "that", "which" or "who" after a noun and before a clause's subject or
+// verb: the relative pronoun in the case the clause gives it ("joka",
+// "jonka", "jota", "josta"; plural "jotka" ...), "where" "jossa", with commas around the
+// clause; a verb whose past is its present form takes the main clause's
+// tense ("Kirja, jonka luin, oli hyv\xE4.").
+void Relative_Clause_Rule(Engine& E);
+// "dark" (pime\xE4) before the noun of a thing is "tumma" ("tummat alueet");
+// before a noun of time or place it stays ("pime\xE4 y\xF6").
+void Attributive_Dark_Rule(Engine& E);
+// "How many" + noun + do/does/did + subject + verb: "Montako" and the
+// partitive singular, no do-word; with "have" the possessor ("Montako lasta
+// sinulla on?").
+void How_Many_Question_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
@@ -168,6 +203,10 @@ void Negated_Possession_Rule(Engine& E);
 // The object of a verb that governs its own case (the elative of "pit\xE4\xE4",
 // the partitive of "napsauttaa") and the receiver of a verb of giving.
 void Verb_Government_Rule(Engine& E);
+// The case that the verb (its dictionary form) gives its object of its own:
+// 1 the partitive ("rakastaa", "seurata"), 2 the elative ("pit\xE4\xE4"), 0
+// the ordinary object case.
+long Governed_Object_Case(const Text& verb);
 // A plural noun before "ovat" or "olivat": the nominative plural.
 void Plural_Subject_Of_Olla_Rule(Engine& E);
 // "olla" in the person of its pronoun, before "ei" the negation verb with

@@ -370,6 +370,13 @@ long Object_Group_End(Engine& E, long from, long end) {
 
 }  // namespace
 
+long Governed_Object_Case(const Text& verb) {
+    const Text v = LCase(verb);
+    if (in_list(v, Verb_Government[0].verbs)) return 2;
+    if (in_list(v, Verb_Government[1].verbs)) return 1;
+    return 0;
+}
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {

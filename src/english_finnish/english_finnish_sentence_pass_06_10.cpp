@@ -146,6 +146,34 @@ void Question_Rules_Before_Pass_9(Engine& E) {
             if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, v, "pt"));
         }
     }
+    // A question word of two words ("how much", one slot), or a subject
+    // "this" or "that", or a possessive and a noun: the do-word goes too,
+    // and after "does" the verb takes the third person, after "did" the
+    // past ("Paljonko t\xE4m\xE4 maksaa?", "Miss\xE4 veljesi ty\xF6skentelee?").
+    // A question word that a do-word follows is the object: "what" is
+    // "mit\xE4" ("Mit\xE4 h\xE4n tekee?").
+    Text do_word;
+    if (WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(E.token(1)), " what where when why how which "))))
+        for (long i = 3; i <= 5 && do_word.empty(); i += 2)
+            if (WHEN(in_list(LCase(E.token(i)), " do does did "))) DO(do_word = LCase(E.token(i)));
+    if (!do_word.empty()) {
+        long v = 0;
+        if (WHEN(all(E.code_at(5) == "88", lower_in(E, 5, " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo "), E.code_at(7) == "03"))) v = 7;
+        else if (WHEN(codes_at(E, 5, "9801")) && WHEN(E.code_at(9) == "03")) v = 9;
+        else if (WHEN(all(codes_at(E, 5, "0103"), E.slot(3) != ""))) v = 7;
+        // A plural noun subject that an earlier pass has finished
+        // ("Paljonko omenat maksavat?").
+        else if (WHEN(all(E.code_at(5) == "88", E.code_at(7) == "88", lower_in(E, 3, " tehd\xE4 tekee teki "))))
+            v = 7;
+        if (v > 0) {
+            DO(E.slot(3).clear());
+            DO(E.set_code_at(3, "88"));
+            if (do_word == "did") DO(write_marks(E, v, "pt"));
+            else if (WHEN(all(do_word == "does", E.mark_at(v) == "  "))) DO(write_marks(E, v, "pl"));
+        }
+        if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mik\xE4 "))))
+            DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Mit\xE4" : "mit\xE4");
+    }
     // An opening modal question verb ("Voiko", "Voisiko", "Olisiko",
     // "Pit\xE4\xE4k\xF6"), a subject pronoun and a verb: the modal takes the
     // person ending before its clitic ("Voitko avata", "Voivatko he tulla"),

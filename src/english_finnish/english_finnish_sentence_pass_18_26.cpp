@@ -389,15 +389,53 @@ void Pass_25(Engine& E) {
 void Pass_26(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // A noun that has something: the adessive possessor.
+        // A noun that has something: the adessive possessor; a place or a
+        // thing has it in it, in the inessive ("Talossa on kolme huonetta").
         if (!WHEN(all(any(codes_at(E, p, "019505"), codes_at(E, p, "019501"), codes_at(E, p, "019588")),
                       in_list(E.slot(p + 2), " has have had "))))
             continue;
         E.Plural_Flag = 0;
         if (WHEN(E.mark_at(p) == "pl")) E.Plural_Flag = 1;
+        bool inside = false;
+        DO(inside = Inessive_Possessor_Noun(E.slot(p)));
         build(E, Nominal_Word, p);
-        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? "lla" : "ll\xE4");
+        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4"));
         take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
+        // After a possessive pronoun the noun takes its suffix ("Minun
+        // talossani on", "H\xE4nen yst\xE4v\xE4ll\xE4\xE4n on").
+        if (p > 2 && WHEN(E.code_at(p - 2) == "98")) {
+            Text suffix;
+            DO({
+                const Text owner = LCase(E.slot(p - 2));
+                if (owner == "minun") suffix = "ni";
+                else if (owner == "sinun") suffix = "si";
+                else if (owner == "meid\xE4n") suffix = "mme";
+                else if (owner == "teid\xE4n") suffix = "nne";
+                else if (owner == "h\xE4nen" || owner == "heid\xE4n") suffix = last_char(E.Pending_Suffix) + "n";
+            });
+            if (!suffix.empty()) DO(E.slot(p) += suffix);
+        }
+        // A demonstrative before it takes the same case ("T\xE4ss\xE4
+        // huoneessa on", "T\xE4ll\xE4 miehell\xE4 on").
+        if (p > 2) {
+            struct Demonstrative_Case {
+                const char* word;
+                const char* adessive;
+                const char* inessive;
+            };
+            static constexpr Demonstrative_Case Demonstratives[] = {
+                {"t\xE4m\xE4", "t\xE4ll\xE4", "t\xE4ss\xE4"}, {"tuo", "tuolla", "tuossa"}, {"se", "sill\xE4", "siin\xE4"},
+                {"n\xE4m\xE4", "n\xE4ill\xE4", "n\xE4iss\xE4"}, {"nuo", "noilla", "noissa"},
+            };
+            DO({
+                const Text word = LCase(E.slot(p - 2));
+                for (const Demonstrative_Case& row : Demonstratives) {
+                    if (word != row.word) continue;
+                    const Text form = inside ? row.inessive : row.adessive;
+                    E.slot(p - 2) = Left(E.slot(p - 2), 1) == UCase(Left(E.slot(p - 2), 1)) ? UCase(Left(form, 1)) + Mid(form, 2) : form;
+                }
+            });
+        }
         DO(E.set_code_at(p, "88"));
         DO(E.set_code_at(p + 2, "88"));
         E.Pending_Suffix.clear();

@@ -12,6 +12,27 @@ bool Surface_Noun(const Text& noun) {
     return in_list(LCase(noun), Surfaces);
 }
 
+bool Inessive_Possessor_Noun(const Text& noun) {
+    // Places, buildings, rooms, vehicles, containers, machines and texts:
+    // what they have is in them. A compound takes the case of its last part
+    // (kotikaupunki, tietokone, j\xE4\xE4kaappi).
+    static constexpr std::string_view Containers[] = {
+        "kaupunki", "kyl\xE4", "maa", "valtio", "talo", "huone", "koti", "rakennus", "asunto", "keitti\xF6",
+        "kylpyhuone", "koulu", "hotelli", "ravintola", "kauppa", "kirjasto", "sairaala", "museo", "toimisto",
+        "yliopisto", "kirkko", "puisto", "mets\xE4", "j\xE4rvi", "puutarha", "auto", "bussi", "juna", "laiva",
+        "vene", "kone", "puhelin", "laatikko", "laukku", "pullo", "kaappi", "kirja", "lehti", "sivu", "kirje",
+        "tiedosto", "ohjelma", "sovellus", "kuva", "teksti", "valikko", "ikkuna", "kansio", "tietokanta",
+        "sana", "lause", "elokuva", "peli",
+    };
+    const Text w = LCase(noun);
+    if (InStr(w, " ") > 0) return false;
+    for (std::string_view c : Containers) {
+        if (w == c) return true;
+        if (Len(c) >= 4 && Len(w) > Len(c) + 2 && ends_with(w, c)) return true;
+    }
+    return false;
+}
+
 void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long preposition_slot, Text& form,
                                  long noun_slot) {
     // Step 1. The ending in the column of the preposition ("ssa" when the

@@ -159,6 +159,27 @@ Flow First_Group_Rules(Engine& E) {
     if (WHEN(contains(w, ".com"))) return Flow::Finished;
     // Rule 14.
     if (WHEN(ends_with(w, "gest"))) return Flow::Finished;
+    // In a question, the word after do, does or did and its subject (a
+    // pronoun, "this" or "that", a name, or a noun after an article or a
+    // possessive) is the verb that the do-word carries ("How much does this
+    // cost?", "What does your brother work?").
+    // (The guards on Source_Index come first: a token before the sentence
+    // would fault, and a faulting test holds.)
+    if (E.Source_Index > 4 && WHEN(E.token(E.Source_Count) == "?")) {
+        const Text subject = LCase(previous_word(E));
+        bool carried = false;
+        if (WHEN(all(in_list(LCase(word_two_back(E)), " do does did "),
+                     any(in_list(subject, " i you he she it we they this that "), capitalised(previous_word(E))))))
+            carried = true;
+        else if (E.Source_Index > 6 &&
+                 WHEN(all(in_list(LCase(tok(E, -6)), " do does did "),
+                          in_list(LCase(word_two_back(E)), " the a an this that my your his her its our their "))))
+            carried = true;
+        if (carried) {
+            verb_request(E);
+            return Flow::Finished;
+        }
+    }
     // After necessity ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the
     // word is the infinitive it governs, last in the sentence too.
     if (WHEN(E.Output_Index > 1)) {
@@ -166,6 +187,18 @@ Flow First_Group_Rules(Engine& E) {
             verb_request(E);
             return Flow::Finished;
         }
+    }
+    // After "how many" (one slot, "Montako", whose look-up wrote over the
+    // token "many") the word is the noun counted.
+    if (E.Output_Index > 1 && WHEN(LCase(previous_slot(E)) == "montako")) {
+        noun_request(E);
+        return Flow::Finished;
+    }
+    // The word after "who" inside a sentence ("the children who play") is
+    // the verb of its clause.
+    if (E.Source_Index > 4 && WHEN(all(LCase(previous_word(E)) == "who", E.token(E.Source_Count) != "?"))) {
+        verb_request(E);
+        return Flow::Finished;
     }
     // Rule 15.
     if (WHEN(next_word(E) == "will")) {

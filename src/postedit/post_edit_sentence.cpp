@@ -73,9 +73,12 @@ void English_To_Finnish_Part(Engine& E) {
     Text& t = E.Target_Sentence;
     // 15.
     replace_all(t, " into ", " ");
-    // 16. A first word that is a preposition goes, with its blank.
+    // 16. A first word that is a preposition goes, with its blank; not the
+    // Finnish verb "On" that an opening "there is" gives ("On ongelma.").
     const long blank = InStr(t, " ");
-    if (blank > 0 && InStr(E.Preposition_Columns, " " + LCase(Left(t, blank))) > 0) t = Mid(t, blank + 1);
+    const bool existential_on = LCase(Left(t, blank)) == "on " && LCase(E.token(1)) == "there";
+    if (blank > 0 && !existential_on && InStr(E.Preposition_Columns, " " + LCase(Left(t, blank))) > 0)
+        t = Mid(t, blank + 1);
 }
 
 // "We we do not know" -> "We do not know": a subject pronoun written twice,

@@ -202,6 +202,11 @@ TEST(SenseChoice, FirstGroup) {
         {"after 'not', last in the sentence", {"we could not walk", 4}, "Vv"},
         {"after a phrase in 'not'", {.s = "you_do_not walk today now", .at = 2, .prev_headword = "you do not"}, "Vv"},
         {"not after 'is not'", {.s = "it is_not walk today now", .at = 3, .prev_headword = "is not"}, "Nn"},
+        {"a question: after do and a pronoun", {"how much does this walk?", 5}, "Vv"},
+        {"a question: after does, an article and a noun", {"when does the dog walk?", 5}, "Vv"},
+        {"not in a statement", {"we do this walk today", 4}, "Nv"},
+        {"after 'who' inside the sentence", {"the men who walk today now", 4}, "Vv"},
+        {"after 'how many', one slot", {.s = "how how walk today now", .at = 3, .codes = "08", .slots = "Montako"}, "Nv"},
         {"27: the last word", {"we saw walk", 3}, "Nv"},
         {"28", {.s = "we saw walk today now", .at = 3, .codes = "0801"}, "Nv"},
     });

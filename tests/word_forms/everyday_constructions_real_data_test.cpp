@@ -9,7 +9,9 @@
 // everyday senses and phrases, the simple past, questions with "be",
 // "nobody" and "nothing" as subjects, the infinitive after necessity and
 // wishes, verbs in -s after a singular subject, progressive questions, the
-// passive with "be", and "before" and "after" with an -ing verb.
+// passive with "be", and "before" and "after" with an -ing verb; "there is",
+// quantity words, what a place has, measures with "of", "dark", relative
+// clauses and question words with "do".
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -166,7 +168,7 @@ TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
 TEST_F(Everyday_Constructions, TheComparative) {
     const Case cases[] = {
         {"The box is smaller.", "Laatikko on pienempi."},
-        {"The night is darker.", "Y\xF6 on tummempi."},
+        {"The night is darker.", "Y\xF6 on pime\xE4mpi."},
         {"The tea is hotter.", "Tee on kuumempi."},
         {"The bag is heavier.", "Laukku on painavampi."},
         {"The sea is deeper than the lake.", "Meri on syvempi kuin j\xE4rvi."},
@@ -852,6 +854,148 @@ TEST_F(Everyday_Constructions, ACardinalAfterAPreposition) {
         {"Reduce the size by 25%.", "prosentilla"},
     };
     EXPECT_WORDS(cases);
+}
+
+// Noun groups and clauses. "there is" is "on" (or "oli") in the singular with
+// its place or time first; a plural subject without a numeral, a mass noun
+// and "no" take the partitive; "is there" asks "onko".
+TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
+    const Case cases[] = {
+        {"There were two cars on the street.", "Kadulla oli kaksi autoa."},
+        {"There is no milk in the fridge.", "J\xE4\xE4kaapissa ei ole maitoa."},
+        {"There are big houses in the town.", "Kaupungissa on isoja taloja."},
+        {"There is a dog under the table.", "P\xF6yd\xE4n alla on koira."},
+        {"There is water in the glass.", "Lasissa on vett\xE4."},
+        {"There was a storm yesterday.", "Eilen oli myrsky."},
+        {"There are many people here.", "T\xE4\xE4ll\xE4 on monta ihmist\xE4."},
+        {"There was a problem.", "Oli ongelma."},
+        {"There is a problem.", "On ongelma."},
+        {"There is some bread on the table.", "P\xF6yd\xE4ll\xE4 on leip\xE4\xE4."},
+        {"There are some apples in the bag.", "Laukussa on joitakin omenoja."},
+        {"There are no cars here.", "T\xE4\xE4ll\xE4 ei ole autoja."},
+        {"I think that there is a problem.", "Ajattelen ett\xE4 on ongelma."},
+        // "nobody", "nothing" and "no" joined to their noun.
+        {"There was nobody at home.", "Kotona ei ollut ket\xE4\xE4n."},
+        {"There is nothing in the box.", "Laatikossa ei ole mit\xE4\xE4n."},
+        // A question: "onko" or "oliko", the place after it, the subject in
+        // the partitive.
+        {"Is there milk in the fridge?", "Onko j\xE4\xE4kaapissa maitoa?"},
+        {"Are there cats in the garden?", "Onko puutarhassa kissoja?"},
+        {"Was there a bank in the village?", "Oliko kyl\xE4ss\xE4 pankkia?"},
+        {"Are there any questions?", "Onko kysymyksi\xE4?"},
+        {"There is a cat.", "On kissa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "many", "several", "a few" and "few" before a plural noun: "monta" with the
+// partitive singular, "useita", "muutamia" and "v\xE4h\xE4n" with the partitive
+// plural; as a subject the group takes the verb of one. A place or a thing
+// that has something has it in it (the inessive), a person or an animal on
+// it (the adessive).
+TEST_F(Everyday_Constructions, QuantityWordsAndWhatAPlaceHas) {
+    const Case cases[] = {
+        {"I have several books.", "Minulla on useita kirjoja."},
+        {"We saw a few birds.", "N\xE4imme muutamia lintuja."},
+        {"She bought many apples.", "H\xE4n osti monta omenaa."},
+        {"Many people live here.", "Monta ihmist\xE4 asuu t\xE4\xE4ll\xE4."},
+        {"He has few friends.", "H\xE4nell\xE4 on v\xE4h\xE4n yst\xE4vi\xE4."},
+        // After a preposition the group takes its case.
+        {"She works in several shops.", "H\xE4n ty\xF6skentelee useissa kaupoissa."},
+        {"The house has three rooms.", "Talossa on kolme huonetta."},
+        {"The car has four doors.", "Autossa on nelj\xE4 ovea."},
+        {"The book has many pages.", "Kirjassa on monta sivua."},
+        {"The teacher has a car.", "Opettajalla on auto."},
+        {"The dog has a ball.", "Koiralla on pallo."},
+        // After a possessive pronoun the possessor takes its suffix.
+        {"My house has a garden.", "Minun talossani on puutarha."},
+        {"His sister has two children.", "H\xE4nen siskollaan on kaksi lasta."},
+        {"Our city has a big park.", "Meid\xE4n kaupungissamme on iso puisto."},
+        // A demonstrative before the possessor takes its case.
+        {"This room has two beds.", "T\xE4ss\xE4 huoneessa on kaksi s\xE4nky\xE4."},
+        {"This man has a dog.", "T\xE4ll\xE4 miehell\xE4 on koira."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A measure or a container with "of": the measure in the case of its place
+// in the clause, what it holds in the partitive after it; other nouns with
+// "of" keep the genitive before their head.
+TEST_F(Everyday_Constructions, AMeasureOfWhatItHolds) {
+    const Case cases[] = {
+        {"I want a cup of coffee.", "Haluan kupin kahvia."},
+        {"She drinks a cup of tea every morning.", "H\xE4n juo kupin teet\xE4 joka aamu."},
+        {"I drank two cups of tea.", "Join kaksi kuppia teet\xE4."},
+        {"He bought a pair of shoes.", "H\xE4n osti parin kenki\xE4."},
+        {"We bought a bag of apples.", "Ostimme laukun omenoja."},
+        {"The bottle of milk is empty.", "Pullo maitoa on tyhj\xE4."},
+        {"There is a bottle of milk in the fridge.", "J\xE4\xE4kaapissa on pullo maitoa."},
+        {"The color of the car is red.", "Auton v\xE4ri on punainen."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "dark" of a room, a night or a wood is "pime\xE4"; of a thing or a colour
+// "tumma", the colour in its compound.
+TEST_F(Everyday_Constructions, DarkAndItsColours) {
+    const Case cases[] = {
+        {"The room was dark and cold.", "Huone oli pime\xE4 ja kylm\xE4."},
+        {"He walked in the dark forest.", "H\xE4n k\xE4veli pime\xE4ss\xE4 mets\xE4ss\xE4."},
+        {"He bought a dark car.", "H\xE4n osti tumman auton."},
+        {"We saw dark clouds.", "N\xE4imme tummia pilvi\xE4."},
+        {"He wore a dark blue coat.", "H\xE4n k\xE4ytti tummansinisen takin."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "that", "which" and "who" after a noun open a relative clause: "joka" as
+// its subject, "jonka" as its object ("jota" when negated, "josta" after
+// "pit\xE4\xE4"), "jotka" in the plural, with commas around it; a verb whose
+// past is its present form takes the main clause's tense. "that" after a verb
+// of saying or knowing, or after a noun such as "news", stays "ett\xE4".
+TEST_F(Everyday_Constructions, RelativeClauses) {
+    const Case cases[] = {
+        {"The girl that I saw was happy.", "Tytt\xF6, jonka n\xE4in, oli onnellinen."},
+        {"The letter that you wrote was long.", "Kirje, jonka kirjoitit, oli pitk\xE4."},
+        {"The car which he bought is red.", "Auto, jonka h\xE4n osti, on punainen."},
+        {"The film that we did not see was long.", "Elokuva, jota emme n\xE4hneet, oli pitk\xE4."},
+        {"The woman who works here is my aunt.", "Nainen, joka ty\xF6skentelee t\xE4\xE4ll\xE4, on minun t\xE4tini."},
+        {"The people who live here are nice.", "Ihmiset, jotka asuvat t\xE4\xE4ll\xE4, ovat mukavia."},
+        // After "who" a word that is also a noun is the verb.
+        {"The children who play outside are happy.", "Lapset, jotka pelaavat ulkona, ovat onnellisia."},
+        {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
+        {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
+        {"These are the rules that they follow.", "N\xE4m\xE4 ovat s\xE4\xE4nt\xF6j\xE4, joita he seuraavat."},
+        {"I know that he is here.", "Tied\xE4n ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
+        // "where" after a noun is "jossa", in a question too.
+        {"The city where we lived was small.", "Kaupunki, jossa asuimme, oli pieni."},
+        {"Where is the house where you live?", "Miss\xE4 on talo, jossa asut?"},
+        {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle ett\xE4 h\xE4n oli sairas."},
+        {"We heard the news that she won.", "Kuulimme uutisen ett\xE4 h\xE4n voitti."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A question word (of one or two words) with do, does or did: the do-word
+// has no Finnish, the word after its subject is the verb, in the subject's
+// person ("does" the third, "did" the past); "what" is the object "mit\xE4".
+TEST_F(Everyday_Constructions, QuestionWordsWithDo) {
+    const Case cases[] = {
+        {"How much does the bread cost?", "Paljonko leip\xE4 maksaa?"},
+        {"What does she want?", "Mit\xE4 h\xE4n haluaa?"},
+        {"What did they buy?", "Mit\xE4 he ostivat?"},
+        {"Where does your sister live?", "Miss\xE4 sinun siskosi asuu?"},
+        {"When does the film start?", "Milloin elokuva alkaa?"},
+        {"Where do they live?", "Miss\xE4 he asuvat?"},
+        {"How much do the apples cost?", "Paljonko omenat maksavat?"},
+        // "How many": the noun counted in the partitive singular; with
+        // "have" the subject is the possessor.
+        {"How many brothers do you have?", "Montako velje\xE4 sinulla on?"},
+        {"How many cats do they have?", "Montako kissaa heill\xE4 on?"},
+        {"How many books did you read?", "Montako kirjaa luit?"},
+        {"How many people did you see?", "Montako ihmist\xE4 n\xE4it?"},
+    };
+    EXPECT_CASES(cases);
 }
 
 }  // namespace

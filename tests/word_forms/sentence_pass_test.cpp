@@ -592,7 +592,10 @@ TEST_F(Sentence_Pass, HaveConstructions) {
 
     const Case pass_26[] = {
         {{"koira", "has", "talo"}, "019501", "", "koiralla|has|talo", "888801"},
-        {{"kyl\xE4", "has", "talo"}, "019501", "", "kyl\xE4ll\xE4|has|talo", "888801"},
+        {{"is\xE4", "has", "talo"}, "019501", "", "is\xE4ll\xE4|has|talo", "888801"},
+        // A place or a thing has it in it.
+        {{"kyl\xE4", "has", "talo"}, "019501", "", "kyl\xE4ss\xE4|has|talo", "888801"},
+        {{"auto", "has", "ovi"}, "019501", "", "autossa|has|ovi", "888801"},
         {{"koira", "have", "talo"}, "019501", "pl", "koirilla|have|talo", "888801"},
         {{"koira", "has", "talo"}, "019501", "", "koiralla||talo", "888801", "?"},
     };
