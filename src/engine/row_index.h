@@ -6,6 +6,8 @@
 // its index never goes stale.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -20,8 +22,27 @@ struct Row_Masks {
 };
 
 struct Row_Indexes {
+    Row_Indexes() = default;
+    // (A copy finds its tables in its own map.)
+    Row_Indexes(const Row_Indexes& other) : tables(other.tables) {}
+    Row_Indexes& operator=(const Row_Indexes& other) {
+        tables = other.tables;
+        recent = {};
+        return *this;
+    }
     // By the address of the table's first row.
     std::unordered_map<const void*, Row_Masks> tables;
+    // The tables found last, by a few bits of their addresses (a table found
+    // here is the one of `tables`, whose elements never move).
+    struct Recent {
+        const void* rows = nullptr;
+        const Row_Masks* masks = nullptr;
+    };
+    std::array<Recent, 128> recent{};
+    static size_t Place(const void* rows) {
+        const auto a = reinterpret_cast<std::uintptr_t>(rows);
+        return static_cast<size_t>((a >> 4 ^ a >> 11) & 127u);
+    }
 };
 
 }  // namespace kv

@@ -254,6 +254,32 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
 
 }  // namespace
 
+bool Phrase_May_Be_Found(Engine& E, const Text& key) {
+    // Only a key that no fixed word and no rule of the look-up takes: words
+    // with blanks between, no English target (its prepositions are taken as
+    // fixed words), no user database, a key that the bucket's index searches.
+    if (E.Source_Letter() != 'S' || E.Target_Letter() == 'S') return true;
+    if (key.find(' ') == Text::npos || key.find_first_of(";\r\n") != Text::npos) return true;
+    if (!User_Database_Text(E).empty()) return true;
+    // Every longer key has the same first characters, so the look-up selects
+    // the same bucket for it: the headwords of that bucket tell.
+    Select_Dictionary_Bucket(E, key);
+    const bool finnish = Upper_Case_Is(E.Direction_Marker, "KAVREL_SE");
+    const Bucket_Array& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
+    const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
+    // (A selection with a text of its own is searched as it stands; that of
+    // a key without a bucket holds no headword.)
+    if (selected.Buckets() != nullptr) {
+        if (selected.Buckets() != &buckets || buckets.Has_Headword_Beginning(selected.Number(), key)) return true;
+    } else if (selected.str() != "xxx") {
+        return true;
+    }
+    E.Found_Flag = 0;
+    E.Look_Up_Record.clear();
+    E.Look_Up_Key = key;
+    return false;
+}
+
 void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 1.
     E.Yield();

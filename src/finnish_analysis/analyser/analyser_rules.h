@@ -271,11 +271,17 @@ void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f);
 // first run.
 template <class R>
 const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
-    auto& tables = E.Analyser_Row_Indexes.tables;
-    if (const auto found = tables.find(rows); found != tables.end()) return found->second;
-    Row_Masks m;
-    for (size_t k = 0; k < n && k < 64; ++k) Add_To_Masks(m, k, rows[k].filter);
-    return tables.emplace(rows, m).first->second;
+    Row_Indexes& indexes = E.Analyser_Row_Indexes;
+    Row_Indexes::Recent& recent = indexes.recent[Row_Indexes::Place(rows)];
+    if (recent.rows == rows) return *recent.masks;
+    auto found = indexes.tables.find(rows);
+    if (found == indexes.tables.end()) {
+        Row_Masks m;
+        for (size_t k = 0; k < n && k < 64; ++k) Add_To_Masks(m, k, rows[k].filter);
+        found = indexes.tables.emplace(rows, m).first;
+    }
+    recent = {rows, &found->second};
+    return found->second;
 }
 
 // The rows of a table with filters in their order, each that its filter lets
