@@ -657,7 +657,11 @@ TEST_F(Dictionary_Index, APhraseKeyIsPassedOverOnlyWhereTheLookUpMissesItAndAllL
         E.Text_Buffers[2] = database ? "\naab{1}x\r" : "";
         for (int k = 0; k < 40; ++k) {
             const std::string key = Random_Text(random, "ab", 3) + " " + Random_Text(random, "ab ", 3);
-            if (k % 10 == 9) E.Current_Dictionary_Bucket = "\nab a;1:1\r";  // a text of its own
+            if (k % 10 == 9) {
+                // A text of its own in place of the key's bucket, selected.
+                Select_Dictionary_Bucket(E, key);
+                E.Current_Dictionary_Bucket = "\nab a;1:1\r";
+            }
             E.Found_Flag = 5;
             const bool may = Phrase_May_Be_Found(E, key);
             if (database || k % 10 == 9) {
@@ -673,7 +677,8 @@ TEST_F(Dictionary_Index, APhraseKeyIsPassedOverOnlyWhereTheLookUpMissesItAndAllL
             ASSERT_FALSE(plain(key)) << key << " round " << round;
             EXPECT_EQ(E.Found_Flag, 0);
             EXPECT_EQ(E.Look_Up_Record, "");
-            EXPECT_EQ(E.Look_Up_Key, key);
+            const Text padded = Len(key) < 3 ? key + Space(3 - Len(key)) : key;
+            EXPECT_EQ(E.Look_Up_Key, padded);
             // The look-up itself misses it, and the key of every longer phrase
             // (the same bucket) is passed over too.
             E.Current_Word = key;
@@ -681,7 +686,7 @@ TEST_F(Dictionary_Index, APhraseKeyIsPassedOverOnlyWhereTheLookUpMissesItAndAllL
             Text ending;
             Look_Up_Word(E, cut, ending);
             EXPECT_EQ(E.Found_Flag, 0) << key;
-            EXPECT_EQ(E.Look_Up_Key, key);
+            EXPECT_EQ(E.Look_Up_Key, padded);
             const Text longer = key + " " + Random_Text(random, "ab", 2);
             EXPECT_FALSE(Phrase_May_Be_Found(E, longer)) << longer;
         }
