@@ -121,8 +121,12 @@ void Bucket_Array::Build_Index(long n) const {
     for (auto at = headwords_.begin() + span.first; at != headwords_.end(); ++at) {
         const std::string_view w = word(*at);
         uint64_t prefix = 0;
-        for (size_t k = 0; k < 8; ++k)
-            prefix = prefix << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
+        if (w.size() >= 8) {
+            for (size_t k = 0; k < 8; ++k) prefix = prefix << 8 | static_cast<unsigned char>(w[k]);
+        } else {
+            for (size_t k = 0; k < 8; ++k)
+                prefix = prefix << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
+        }
         keyed.push_back({prefix, *at});
     }
     const auto before = [&](const Keyed& x, const Keyed& y) {

@@ -1,7 +1,8 @@
 // The index of each table of analyser rows (of at most 64 rows) by the last
 // characters of a word: for each value of what a row's filter asks about (the
 // last two characters, the last one after a blank, the last one), the rows
-// whose filter lets it through, as bits in the rows' order. Built at the
+// whose filter lets it through, as bits in the rows' order; and the same by
+// the word's last three characters. Built at the
 // first run of each table; a table is fixed when the program is compiled, so
 // its index never goes stale.
 #pragma once
@@ -18,6 +19,10 @@ struct Row_Masks {
     uint64_t by_alone[64] = {};
     uint64_t by_letter[64] = {};
     uint64_t always = 0;  // rows that every word of two or more characters passes
+    // By the place of a word's last three characters among 256 (a word of
+    // three or more): the rows whose sets of three characters let it through,
+    // with every row whose test on such a word asks no set of three.
+    uint64_t by_triple[256] = {};
     uint64_t all = 0;     // every row (a word of less than two characters)
 };
 

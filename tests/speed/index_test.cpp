@@ -312,7 +312,9 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
 }
 
 // The index of a table of rows lets through, for every word, the rows whose
-// filters let it through one by one: tables of 8 to 64 rows of every way of
+// filters let it through one by one, and of a word of three characters or
+// more only those whose sets of three characters hold its last three, never
+// one whose ending test holds: tables of 8 to 64 rows of every way of
 // matching, lists and words drawn at random.
 TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
     using analysis::Match;
@@ -339,10 +341,30 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
         for (int w = 0; w < 40; ++w) {
             const std::string word = Random_Text(random, "abcd ", 4);
             const Word_End end(word);
+            // A word of three characters or more also meets the row's sets
+            // of three characters where its ending test asks them: of the
+            // entries' last three (a whole word, or a tested end of three or
+            // more) or of the list's text (a tested part of three or more).
+            auto three_hold = [&](const Row& r) {
+                if (word.size() < 3) return true;
+                const size_t tested = r.k > 0 ? static_cast<size_t>(r.k) : r.list.longest;
+                switch (r.match) {
+                    case Match::Word: return analysis::Ending_List::Has_3(r.list.entry_ends_3, word);
+                    case Match::End: return tested < 3 || analysis::Ending_List::Has_3(r.list.entry_ends_3, word);
+                    case Match::Part:
+                    case Match::Tail: return tested < 3 || analysis::Ending_List::Has_3(r.list.triples, word);
+                    default: return true;
+                }
+            };
             uint64_t one_by_one = 0;
             for (size_t k = 0; k < n; ++k)
-                if (end.May_Hold(rows[k])) one_by_one |= uint64_t{1} << k;
-            ASSERT_EQ(end.Rows_Let_Through(masks), one_by_one) << "[" << word << "] table " << t;
+                if (end.May_Hold(rows[k]) && three_hold(rows[k])) one_by_one |= uint64_t{1} << k;
+            const uint64_t let_through = end.Rows_Let_Through(masks);
+            ASSERT_EQ(let_through, one_by_one) << "[" << word << "] table " << t;
+            // Never a row whose ending test holds turned away.
+            for (size_t k = 0; k < n; ++k)
+                if (analysis::Ending_Holds(word, rows[k].list, rows[k].match, rows[k].k))
+                    ASSERT_NE(let_through >> k & 1, 0u) << "[" << word << "] row " << k << " of table " << t;
         }
     }
     // Asked again in another order, each table gets its own index (the
@@ -486,6 +508,26 @@ TEST(Text_Search, ATextIsFoundWhereTheStandardSearchFindsIt) {
             replaced += s.substr(from, hit - from) + "X";
         replaced += s.substr(std::min(from, s.size()));
         ASSERT_EQ(Replace(s, t, "X"), s.size() < t.size() ? s : replaced) << "[" << s << "] [" << t << "]";
+    }
+}
+
+// A code is found in a text of codes at the first code position (odd, from
+// 1) where it stands, as the walk over the code positions finds it: codes of
+// one to four characters, every place to start from.
+TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
+    std::mt19937 random(37);
+    for (int round = 0; round < 20000; ++round) {
+        const Text codes = Random_Text(random, "0178", 14);
+        const Text c = Random_Text(random, "0178", 1 + random() % 4);
+        const long from = 1 + static_cast<long>(random() % (codes.size() + 2));
+        long plain = 0;
+        if (!c.empty())
+            for (size_t i = static_cast<size_t>(from - 1 + (from - 1) % 2); i + c.size() <= codes.size(); i += 2)
+                if (codes.compare(i, c.size(), c) == 0) {
+                    plain = static_cast<long>(i) + 1;
+                    break;
+                }
+        ASSERT_EQ(find_code(codes, c, from), plain) << "[" << codes << "] [" << c << "] from " << from;
     }
 }
 
