@@ -121,15 +121,21 @@ void Bucket_Array::Build_Index(long n) const {
     for (auto at = headwords_.begin() + span.first; at != headwords_.end(); ++at) {
         const std::string_view w = word(*at);
         uint64_t prefix = 0;
-        for (size_t k = 0; k < 8; ++k)
-            prefix = prefix << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
+        if (w.size() >= 8) {
+            for (size_t k = 0; k < 8; ++k) prefix = prefix << 8 | static_cast<unsigned char>(w[k]);
+        } else {
+            for (size_t k = 0; k < 8; ++k)
+                prefix = prefix << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
+        }
         keyed.push_back({prefix, *at});
     }
-    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
+    const auto before = [&](const Keyed& x, const Keyed& y) {
         if (x.prefix != y.prefix) return x.prefix < y.prefix;
         const int c = word(x.h).compare(word(y.h));
         return c != 0 ? c < 0 : x.h.line_feed < y.h.line_feed;
-    });
+    };
+    // (The lines of a dictionary bucket mostly stand in order already.)
+    if (!std::is_sorted(keyed.begin(), keyed.end(), before)) std::sort(keyed.begin(), keyed.end(), before);
     for (size_t k = 0; k < keyed.size(); ++k) headwords_[span.first + k] = keyed[k].h;
     span.count = static_cast<uint32_t>(headwords_.size() - span.first);
 }
@@ -147,6 +153,22 @@ long Bucket_Array::Find_Headword(long n, std::string_view headword) const {
     });
     if (at == last || b.substr(at->line_feed, at->length) != headword) return -1;
     return static_cast<long>(at->line_feed);
+}
+
+bool Bucket_Array::Has_Headword_Beginning(long n, std::string_view beginning) const {
+    if (!Has(n)) return false;
+    if (spans_.size() != static_cast<size_t>(Hi() + 1)) const_cast<Bucket_Array*>(this)->Drop_Index(-1);
+    if (spans_[static_cast<size_t>(n)].count == Not_Built) Build_Index(n);
+    const Span& span = spans_[static_cast<size_t>(n)];
+    const std::string_view b(Arr<Text>::operator[](n));
+    const auto first = headwords_.begin() + span.first;
+    const auto last = first + span.count;
+    // (The headwords that begin so stand together from the first that is
+    // not less than the beginning.)
+    const auto at = std::lower_bound(first, last, beginning, [&](const Headword& h, std::string_view w) {
+        return b.substr(h.line_feed, h.length) < w;
+    });
+    return at != last && b.substr(at->line_feed, at->length).starts_with(beginning);
 }
 
 // The selection.

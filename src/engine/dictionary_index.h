@@ -55,6 +55,10 @@ public:
     // holds no ";", CR or line feed.
     long Find_Headword(long n, std::string_view headword) const;
 
+    // Whether a headword of bucket n is `headword` or begins with it (found
+    // through the bucket's index, as Find_Headword finds a headword).
+    bool Has_Headword_Beginning(long n, std::string_view beginning) const;
+
     // The selection to keep apart from the buckets' writes.
     void Watch(Selected_Bucket* selection) { selection_ = selection; }
 

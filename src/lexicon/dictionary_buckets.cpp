@@ -147,6 +147,12 @@ void Load_Dictionaries(Engine& E) {
 
 void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     E.Yield();
+    // The commonest case first: the bucket of the same first characters is
+    // selected already (as the test below finds it, without the texts).
+    const bool same_language =
+        E.Current_Bucket_Language == (Upper_Case_Is(E.Direction_Marker, "KAVREL_SE") ? 'S' : 'E');
+    if (E.Single_Word_Mode <= 0 && same_language && std::string_view(word).substr(0, 3) == E.Current_Bucket_Key)
+        return;
     const Text first = Left(word, 3);
     Text key = first;
     if (Len(key) == 2) key += ";";

@@ -27,6 +27,14 @@ bool Bucket_Line_At(Engine& E, long position, Text& line);
 // On success appends a new output slot with the translation and sets
 // Found_Flag above 0, Word_Class and Headword.
 void Look_Up_Word(Engine& E, long& cut, Text& ending);
+// Before Look_Up_Word of a key of several words (Current_Word, cut 0, no
+// ending) in Finnish source text: false when the look-up is sure to miss the
+// key and every longer key that begins with it and a blank (no user database
+// and no dictionary headword begins so); then the look-up is not needed and
+// what its miss leaves is set as it sets it (Found_Flag 0, Look_Up_Record,
+// Look_Up_Key, the bucket of the key selected). True when the look-up must
+// be made.
+bool Phrase_May_Be_Found(Engine& E, const Text& key);
 // Reads the translation of the sense named by `marker` (":1", ":3" ... or
 // "" for the first) of `list` into a new output slot.
 void Fetch_Sense(Engine& E, Text& marker, Text& list);

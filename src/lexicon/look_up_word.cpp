@@ -15,6 +15,7 @@ namespace {
 // capital.
 constexpr const char* Listed_Surnames = " niinist\xF6 ";
 constexpr const char* Verb_Surname = "Marin";
+constexpr const char* Verb_Surname_Lower = "marin";  // LCase(Verb_Surname)
 // Words after "the X" or "a X" that show X to be a noun itself: a verb, a
 // preposition, a conjunction or a relative word follows it.
 constexpr const char* Not_A_Qualified_Word =
@@ -86,7 +87,7 @@ bool Fixed_Word(Engine& E) {
         return true;
     }
     // 3.
-    if (WHEN(all(E.Current_Word == LCase(Verb_Surname), E.token(E.Source_Index) == Verb_Surname))) {
+    if (WHEN(all(E.Current_Word == Verb_Surname_Lower, E.token(E.Source_Index) == Verb_Surname))) {
         Append_Slot(E, Verb_Surname);
         E.Word_Class = 2;
         E.Found_Flag = 1;
@@ -99,8 +100,9 @@ bool Fixed_Word(Engine& E) {
         E.Found_Flag = 1;
         return true;
     }
-    // 5.
-    if (all(E.Target_Letter() == 'S', in_list(E.Current_Word, E.Preposition_Columns))) {
+    // 5. (The search of the list, which cannot fault, only for a Finnish
+    // target.)
+    if (E.Target_Letter() == 'S' && in_list(E.Current_Word, E.Preposition_Columns)) {
         Append_Slot(E, E.Current_Word);
         E.Word_Class = 90;
         E.Found_Flag = 1;
@@ -254,6 +256,38 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
 
 }  // namespace
 
+bool Phrase_May_Be_Found(Engine& E, const Text& key) {
+    // Only a key that no fixed word and no rule of the look-up takes: words
+    // with blanks between, no English target (its prepositions are taken as
+    // fixed words), no user database, a key that the bucket's index searches.
+    if (E.Source_Letter() != 'S' || E.Target_Letter() == 'S') return true;
+    bool blank = false;
+    for (const char c : key) {
+        if (c == ';' || c == '\r' || c == '\n') return true;
+        blank = blank || c == ' ';
+    }
+    if (!blank || is_blank(key)) return true;
+    if (!User_Database_Text(E).empty()) return true;
+    // Every longer key has the same first characters, so the look-up selects
+    // the same bucket for it: the headwords of that bucket tell.
+    Select_Dictionary_Bucket(E, key);
+    const bool finnish = Upper_Case_Is(E.Direction_Marker, "KAVREL_SE");
+    const Bucket_Array& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
+    const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
+    // (A selection with a text of its own is searched as it stands; that of
+    // a key without a bucket holds no headword.)
+    if (selected.Buckets() != nullptr) {
+        if (selected.Buckets() != &buckets || buckets.Has_Headword_Beginning(selected.Number(), key)) return true;
+    } else if (selected.str() != "xxx") {
+        return true;
+    }
+    E.Found_Flag = 0;
+    E.Look_Up_Record.clear();
+    E.Look_Up_Key = key;
+    while (Len(E.Look_Up_Key) < 3) E.Look_Up_Key += " ";
+    return false;
+}
+
 void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 1.
     E.Yield();
@@ -326,9 +360,10 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 15. The user database takes precedence over the dictionary.
     {
         const Text& database = User_Database_Text(E);
-        long found = InStr(database, "\n" + E.Look_Up_Key + "{");
+        // (An empty database holds no key: the searches are not made.)
+        long found = database.empty() ? 0 : InStr(database, "\n" + E.Look_Up_Key + "{");
         Text key = E.Look_Up_Key;
-        if (found == 0 && !alternative.empty()) {
+        if (found == 0 && !alternative.empty() && !database.empty()) {
             found = InStr(database, "\n" + alternative + "{");
             key = alternative;
         }

@@ -48,7 +48,7 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
         hit.last = key;
         E.Current_Word = key;
         long cut = 0;
-        bool found = Look(E, 0);
+        bool found = Phrase_May_Be_Found(E, key) && Look(E, 0);
         if (!found && plural_retry && ends_with(key, "s")) {
             cut = 1;
             found = Look(E, 1);
@@ -166,7 +166,7 @@ void Look_Up_Phrase(Engine& E, long& flag) {
             continue;
         }
         E.Current_Word = key;
-        if (Look(E, 0)) {
+        if (Phrase_May_Be_Found(E, key) && Look(E, 0)) {
             E.Source_Index += 2 * n;
             flag = 2;
             return;

@@ -1,3 +1,4 @@
+#include <bit>
 #include <bitset>
 #include <cstring>
 
@@ -101,6 +102,97 @@ void Apply_Pairs(Text& sentence, Pair_List list) {
         const Post_Edit_Pair& pair = list.rows[i];
         if (!pieces.May_Hold(pair.find)) continue;
         if (Apply_Pair(sentence, pair)) pieces.Add(sentence);
+    }
+}
+
+namespace {
+
+size_t Find_Key_Of(char a, char b) {
+    return (static_cast<size_t>(static_cast<unsigned char>(a)) << 8) | static_cast<unsigned char>(b);
+}
+
+// The pieces of Pieces in a smaller set (some pairs of characters share a
+// bit: a superset again), quicker to make for each sentence.
+class Hashed_Pieces {
+public:
+    void Add(const Text& s) {
+        for (size_t i = 0; i + 1 < s.size(); ++i) bits_.set(Place(s[i], s[i + 1]));
+        for (unsigned char c : s) single_.set(c);
+    }
+    bool May_Hold(const char* find) const {
+        if (find[0] == '\0') return true;
+        if (find[1] == '\0') return single_.test(static_cast<unsigned char>(find[0]));
+        for (size_t i = 0; find[i + 1] != '\0'; ++i)
+            if (!bits_.test(Place(find[i], find[i + 1]))) return false;
+        return true;
+    }
+
+private:
+    static size_t Place(char a, char b) { return (Find_Key_Of(a, b) * 40503u >> 5) & 4095u; }
+    std::bitset<4096> bits_;
+    std::bitset<256> single_;
+};
+
+const Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
+    for (const Pair_Index& x : indexes)
+        if (x.rows == list.rows && x.count == list.count) return x;
+    Pair_Index& x = indexes.emplace_back();
+    x.rows = list.rows;
+    x.count = list.count;
+    x.words = static_cast<size_t>(list.count + 63) / 64;
+    x.set_of_pair.assign(65536, 0);
+    x.set_of_character.assign(256, 0);
+    for (long i = 0; i < list.count; ++i) {
+        const char* find = list.rows[i].find;
+        // (A pair without a find text changes nothing.)
+        if (find[0] == '\0') continue;
+        uint16_t& set = find[1] != '\0' ? x.set_of_pair[Find_Key_Of(find[0], find[1])]
+                                         : x.set_of_character[static_cast<unsigned char>(find[0])];
+        if (set == 0) {
+            x.sets.resize(x.sets.size() + x.words, 0);
+            set = static_cast<uint16_t>(++x.set_count);
+        }
+        x.sets[(set - 1u) * x.words + static_cast<size_t>(i) / 64] |= uint64_t{1} << (i % 64);
+    }
+    return x;
+}
+
+}  // namespace
+
+void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes) {
+    const Pair_Index& x = Pair_Index_Of(indexes, list);
+    Hashed_Pieces pieces;
+    pieces.Add(sentence);
+    // The pairs still to visit whose find text begins as the sentence has
+    // had two characters (or one) side by side; each set is taken once.
+    std::vector<uint64_t> todo(x.words, 0);
+    std::vector<uint64_t> taken((x.set_count + 63) / 64, 0);
+    auto take = [&](uint16_t set) {
+        if (set == 0) return;
+        const size_t n = set - 1u;
+        if ((taken[n / 64] >> (n % 64) & 1) != 0) return;
+        taken[n / 64] |= uint64_t{1} << (n % 64);
+        const uint64_t* bits = x.sets.data() + n * x.words;
+        for (size_t w = 0; w < x.words; ++w) todo[w] |= bits[w];
+    };
+    auto take_all = [&](const Text& s) {
+        for (size_t i = 0; i + 1 < s.size(); ++i) take(x.set_of_pair[Find_Key_Of(s[i], s[i + 1])]);
+        for (unsigned char c : s) take(x.set_of_character[c]);
+    };
+    take_all(sentence);
+    for (size_t w = 0; w < x.words; ++w) {
+        while (todo[w] != 0) {
+            const int b = std::countr_zero(todo[w]);
+            todo[w] &= todo[w] - 1;
+            const Post_Edit_Pair& pair = list.rows[w * 64 + static_cast<size_t>(b)];
+            if (!pieces.May_Hold(pair.find)) continue;
+            if (!Apply_Pair(sentence, pair)) continue;
+            pieces.Add(sentence);
+            // The pairs after this one that the changed sentence lets through.
+            take_all(sentence);
+            for (size_t v = 0; v < w; ++v) todo[v] = 0;
+            todo[w] &= b == 63 ? 0 : ~uint64_t{0} << (b + 1);
+        }
     }
 }
 

@@ -12,6 +12,9 @@
 // one of the list's texts ("*s*t*": behind an "s" or a "t").
 #pragma once
 
+#include <vector>
+
+#include "engine/postedit_state.h"
 #include "runtime/text.h"
 
 namespace kv {
@@ -51,6 +54,12 @@ bool Apply_Pair(Text& sentence, const Post_Edit_Pair& pair);
 // ones left it. Pairs whose find text cannot occur (one of its two-letter
 // pieces is nowhere in the sentence) are passed over without a search.
 void Apply_Pairs(Text& sentence, Pair_List list);
+
+// The same, the pairs whose find text begins with two characters (or the one
+// character) nowhere in the sentence as it was and became passed over
+// through the list's index, kept in `indexes` (built at the list's first
+// use). Gives exactly what Apply_Pairs gives.
+void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes);
 
 // The same without the pass-over: every pair searches the sentence. Gives
 // exactly what Apply_Pairs gives (the tests compare them).

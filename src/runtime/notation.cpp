@@ -123,6 +123,13 @@ long find_code(std::string_view codes, std::string_view c, long from) {
     // separator position is passed over.
     size_t i = static_cast<size_t>(from - 1);
     if (i % 2 != 0) ++i;
+    // A code of two characters (the commonest) compared at each code
+    // position in turn.
+    if (c.size() == 2) {
+        for (; i + 2 <= codes.size(); i += 2)
+            if (codes[i] == c[0] && codes[i + 1] == c[1]) return static_cast<long>(i) + 1;
+        return 0;
+    }
     while (i + c.size() <= codes.size()) {
         const size_t at = codes.find(c, i);
         if (at == std::string_view::npos) return 0;
@@ -135,7 +142,7 @@ long find_code(std::string_view codes, std::string_view c, long from) {
 bool column_value(std::string_view key, std::string_view key_columns, std::string_view value_columns,
                   Text& value) {
     Text needle = " " + Text(key) + " ";
-    size_t p = key_columns.find(needle);
+    size_t p = Find_Text(key_columns, needle, 0);
     if (p == std::string_view::npos) return false;
     size_t start = p + 1;
     if (start >= value_columns.size()) {

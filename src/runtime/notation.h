@@ -151,7 +151,7 @@ bool in_star_list(std::string_view w, std::string_view L);
 // The first character equals its upper-case form (true for digits, signs and "").
 bool capitalised(std::string_view t);
 // The string is empty or only blanks.
-inline bool is_blank(std::string_view s) { return Trim(s).empty(); }
+inline bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 inline bool begins_with(std::string_view w, std::string_view b) {
     return w.size() >= b.size() && w.compare(0, b.size(), b) == 0;

@@ -12,7 +12,7 @@ Text Replace(std::string_view s, std::string_view find, std::string_view with) {
     out.reserve(s.size());
     size_t pos = 0;
     for (;;) {
-        size_t hit = s.find(find, pos);
+        size_t hit = Find_Text(s, find, pos);
         if (hit == std::string_view::npos) break;
         out.append(s.substr(pos, hit - pos));
         out.append(with);

@@ -67,12 +67,26 @@ inline Text Right(std::string_view s, long n) {
     return Text(s.substr(s.size() - static_cast<size_t>(n)));
 }
 
+// s.find(t, from) for a t that is not empty. A t that begins with a blank
+// and goes on with another character (" word ", the commonest search of a
+// list) is found by its rest, whose first character is rarer than the blank,
+// each place tested for the blank before it.
+inline size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
+    if (t.size() >= 2 && t[0] == ' ' && t[1] != ' ') {
+        const std::string_view rest = t.substr(1);
+        for (size_t at = s.find(rest, from + 1); at != std::string_view::npos; at = s.find(rest, at + 1))
+            if (s[at - 1] == ' ') return at - 1;
+        return std::string_view::npos;
+    }
+    return s.find(t, from);
+}
+
 inline long InStr(long start, std::string_view s, std::string_view t) {
     if (start < 1) fault("InStr: start below 1");
     if (s.empty()) return 0;
     if (start > Len(s)) return 0;
     if (t.empty()) return start;
-    size_t p = s.find(t, static_cast<size_t>(start - 1));
+    size_t p = Find_Text(s, t, static_cast<size_t>(start - 1));
     return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
 }
 

@@ -237,8 +237,9 @@ TEST(Lists, PersonalNames) {
     EXPECT_EQ(Finnish("N\xE4in Matti'sin auton."), "N\xE4in Matin auton.");
 }
 
-// The pass-over of pairs that cannot occur gives exactly the plain loop's
-// result: over the spelling fixtures and over sentences made of find texts.
+// The pass-over of pairs that cannot occur, and the index of the pairs by
+// their first characters, give exactly the plain loop's result: over the
+// spelling fixtures and over sentences made of find texts.
 TEST(Lists, PassOverGivesThePlainResult) {
     std::vector<std::string> sentences;
     for (const char* name : {"english_sentences.txt", "finnish_sentences.txt"}) {
@@ -258,12 +259,15 @@ TEST(Lists, PassOverGivesThePlainResult) {
         }
     }
     ASSERT_GT(sentences.size(), 5000u);
+    std::vector<Pair_Index> indexes;
     for (const auto& original : sentences) {
         for (const auto& list : {English_First_Run(), English_Second_Run(), Finnish_List()}) {
-            std::string fast = original, plain = original;
+            std::string fast = original, plain = original, indexed = original;
             Apply_Pairs(fast, list);
             Apply_Pairs_Plain(plain, list);
+            Apply_Pairs(indexed, list, indexes);
             ASSERT_EQ(fast, plain) << original;
+            ASSERT_EQ(indexed, plain) << original;
         }
     }
 }

@@ -4,7 +4,10 @@
 // the search of the section, the irregular verbs' indexes against InStr, the
 // counting pass of the data checks against the plain test, the literal lists'
 // sets against the search of the list, the text comparisons against the
-// standard ones, the kept lower case of the newest token against LCase. Texts are drawn
+// standard ones, the searches of texts that begin with a blank against the
+// standard search, the kept lower case of the newest token against LCase, the
+// phrase keys passed over and the selection kept for a word's first
+// characters against the look-up and the selection made anew. Texts are drawn
 // at random from a few characters (those that frame words and lines among
 // them), so every edge is met often.
 #include <gtest/gtest.h>
@@ -309,7 +312,9 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
 }
 
 // The index of a table of rows lets through, for every word, the rows whose
-// filters let it through one by one: tables of 8 to 64 rows of every way of
+// filters let it through one by one, and of a word of three characters or
+// more only those whose sets of three characters hold its last three, never
+// one whose ending test holds: tables of 8 to 64 rows of every way of
 // matching, lists and words drawn at random.
 TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
     using analysis::Match;
@@ -336,11 +341,39 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
         for (int w = 0; w < 40; ++w) {
             const std::string word = Random_Text(random, "abcd ", 4);
             const Word_End end(word);
+            // A word of three characters or more also meets the row's sets
+            // of three characters where its ending test asks them: of the
+            // entries' last three (a whole word, or a tested end of three or
+            // more) or of the list's text (a tested part of three or more).
+            auto three_hold = [&](const Row& r) {
+                if (word.size() < 3) return true;
+                const size_t tested = r.k > 0 ? static_cast<size_t>(r.k) : r.list.longest;
+                switch (r.match) {
+                    case Match::Word: return analysis::Ending_List::Has_3(r.list.entry_ends_3, word);
+                    case Match::End: return tested < 3 || analysis::Ending_List::Has_3(r.list.entry_ends_3, word);
+                    case Match::Part:
+                    case Match::Tail: return tested < 3 || analysis::Ending_List::Has_3(r.list.triples, word);
+                    default: return true;
+                }
+            };
             uint64_t one_by_one = 0;
             for (size_t k = 0; k < n; ++k)
-                if (end.May_Hold(rows[k])) one_by_one |= uint64_t{1} << k;
-            ASSERT_EQ(end.Rows_Let_Through(masks), one_by_one) << "[" << word << "] table " << t;
+                if (end.May_Hold(rows[k]) && three_hold(rows[k])) one_by_one |= uint64_t{1} << k;
+            const uint64_t let_through = end.Rows_Let_Through(masks);
+            ASSERT_EQ(let_through, one_by_one) << "[" << word << "] table " << t;
+            // Never a row whose ending test holds turned away.
+            for (size_t k = 0; k < n; ++k)
+                if (analysis::Ending_Holds(word, rows[k].list, rows[k].match, rows[k].k))
+                    ASSERT_NE(let_through >> k & 1, 0u) << "[" << word << "] row " << k << " of table " << t;
         }
+    }
+    // Asked again in another order, each table gets its own index (the
+    // tables found last are kept by a few bits of their places).
+    std::vector<const Row_Masks*> first(tables.size());
+    for (size_t t = 0; t < tables.size(); ++t) first[t] = &analysis::Masks_Of(E, tables[t].data(), tables[t].size());
+    for (int k = 0; k < 3000; ++k) {
+        const size_t t = random() % tables.size();
+        ASSERT_EQ(&analysis::Masks_Of(E, tables[t].data(), tables[t].size()), first[t]) << "table " << t;
     }
 }
 
@@ -450,6 +483,52 @@ TEST(Text_Equality, TextsAreEqualAsTheirStandardComparisonSays) {
     EXPECT_TRUE(Text() == "");
     EXPECT_FALSE(Text("on") == "o");
     EXPECT_FALSE(Text("o") == "on");
+}
+
+// InStr and Replace find a text where the standard search finds it, the
+// texts that begin with a blank (searched by their rest) among them: blanks
+// at the start, the end and side by side, a text longer than the one
+// searched, every place to start from.
+TEST(Text_Search, ATextIsFoundWhereTheStandardSearchFindsIt) {
+    std::mt19937 random(29);
+    for (int round = 0; round < 20000; ++round) {
+        const Text s = Random_Text(random, "ab  ", 12);
+        const Text t = (random() % 3 ? Text(" ") : Text()) + Random_Text(random, "ab ", 3);
+        const long start = 1 + static_cast<long>(random() % (s.size() + 2));
+        long plain = 0;
+        if (!s.empty() && start <= Len(s)) {
+            const size_t p = s.find(t, static_cast<size_t>(start - 1));
+            plain = t.empty() ? start : p == Text::npos ? 0 : static_cast<long>(p) + 1;
+        }
+        ASSERT_EQ(InStr(start, s, t), plain) << "[" << s << "] [" << t << "] from " << start;
+        if (t.empty()) continue;
+        Text replaced;
+        size_t from = 0;
+        for (size_t hit = s.find(t); hit != Text::npos; from = hit + t.size(), hit = s.find(t, from))
+            replaced += s.substr(from, hit - from) + "X";
+        replaced += s.substr(std::min(from, s.size()));
+        ASSERT_EQ(Replace(s, t, "X"), s.size() < t.size() ? s : replaced) << "[" << s << "] [" << t << "]";
+    }
+}
+
+// A code is found in a text of codes at the first code position (odd, from
+// 1) where it stands, as the walk over the code positions finds it: codes of
+// one to four characters, every place to start from.
+TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
+    std::mt19937 random(37);
+    for (int round = 0; round < 20000; ++round) {
+        const Text codes = Random_Text(random, "0178", 14);
+        const Text c = Random_Text(random, "0178", 1 + random() % 4);
+        const long from = 1 + static_cast<long>(random() % (codes.size() + 2));
+        long plain = 0;
+        if (!c.empty())
+            for (size_t i = static_cast<size_t>(from - 1 + (from - 1) % 2); i + c.size() <= codes.size(); i += 2)
+                if (codes.compare(i, c.size(), c) == 0) {
+                    plain = static_cast<long>(i) + 1;
+                    break;
+                }
+        ASSERT_EQ(find_code(codes, c, from), plain) << "[" << codes << "] [" << c << "] from " << from;
+    }
 }
 
 // The lower-cased newest token that the rewrites keep is LCase of the token
@@ -584,6 +663,105 @@ TEST_F(Dictionary_Index, ABucketWrittenAfterItsSelectionIsSearchedAnew) {
     EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "\n\r\ndog;3:1\r");
     Select_Dictionary_Bucket(E, "cat");
     EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "xxx");
+}
+
+// A key of several words that the look-up is told it need not make is one
+// that no headword of the bucket it selects is, or begins with and a blank,
+// nor any longer key; the miss leaves what the look-up's miss leaves. Keys
+// that the look-up may find are always let through. Headwords of phrases,
+// repeated, at a bucket's first line; user databases and selections of a
+// text of its own let every key through.
+TEST_F(Dictionary_Index, APhraseKeyIsPassedOverOnlyWhereTheLookUpMissesItAndAllLongerKeys) {
+    std::mt19937 random(91);
+    // Whether a line of the bucket that `key` selects has a headword (its
+    // text up to the first ";") that is `key` or begins with it and a blank.
+    auto plain = [&](const Text& key) {
+        const Text bucket = E.Current_Dictionary_Bucket;
+        for (size_t at = bucket.find('\n'); at != Text::npos; at = bucket.find('\n', at + 1)) {
+            const size_t semicolon = bucket.find(';', at + 1);
+            if (semicolon == Text::npos) break;
+            const Text headword = bucket.substr(at + 1, semicolon - at - 1);
+            if (headword.find_first_of("\r\n") != Text::npos) continue;
+            if (headword == key || headword.rfind(key + " ", 0) == 0) return true;
+        }
+        return false;
+    };
+    int passed_over = 0, let_through = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < 80; ++k)
+            lines.push_back(Random_Text(random, "aab  ", 7) + ";" + std::to_string(k) + ":1");
+        std::sort(lines.begin(), lines.end());
+        Write("Finnish.db", Crlf_Lines(lines));
+        Load_Dictionaries(E);
+        E.Direction_Marker = "KAVREL_SE";
+        const bool database = round % 8 == 7;
+        E.Text_Buffers[2] = database ? "\naab{1}x\r" : "";
+        for (int k = 0; k < 40; ++k) {
+            const std::string key = Random_Text(random, "ab", 3) + " " + Random_Text(random, "ab ", 3);
+            if (k % 10 == 9) {
+                // A text of its own in place of the key's bucket, selected.
+                Select_Dictionary_Bucket(E, key);
+                E.Current_Dictionary_Bucket = "\nab a;1:1\r";
+            }
+            E.Found_Flag = 5;
+            const bool may = Phrase_May_Be_Found(E, key);
+            if (database || k % 10 == 9) {
+                ASSERT_TRUE(may) << key;
+                E.Current_Bucket_Key = "";
+                continue;
+            }
+            if (may) {
+                ++let_through;
+                continue;
+            }
+            ++passed_over;
+            ASSERT_FALSE(plain(key)) << key << " round " << round;
+            EXPECT_EQ(E.Found_Flag, 0);
+            EXPECT_EQ(E.Look_Up_Record, "");
+            const Text padded = Len(key) < 3 ? key + Space(3 - Len(key)) : key;
+            EXPECT_EQ(E.Look_Up_Key, padded);
+            // The look-up itself misses it, and the key of every longer phrase
+            // (the same bucket) is passed over too.
+            E.Current_Word = key;
+            long cut = 0;
+            Text ending;
+            Look_Up_Word(E, cut, ending);
+            EXPECT_EQ(E.Found_Flag, 0) << key;
+            EXPECT_EQ(E.Look_Up_Key, padded);
+            const Text longer = key + " " + Random_Text(random, "ab", 2);
+            EXPECT_FALSE(Phrase_May_Be_Found(E, longer)) << longer;
+        }
+        // Not in Finnish source text: every key is let through.
+        E.Direction_Marker = "KAVREL_ES";
+        EXPECT_TRUE(Phrase_May_Be_Found(E, "b a"));
+    }
+    EXPECT_GT(passed_over, 100);
+    EXPECT_GT(let_through, 100);
+}
+
+// The selection of a bucket by a word's first characters, made again for
+// each word, is the selection made once per new first characters: the same
+// bucket text for every word, in both languages and in the single-word mode.
+TEST_F(Dictionary_Index, ASelectionKeptForTheSameFirstCharactersIsTheOneMadeAnew) {
+    std::mt19937 random(17);
+    std::vector<std::string> lines;
+    for (int k = 0; k < 80; ++k) lines.push_back(Random_Text(random, "abc", 5) + ";" + std::to_string(k) + ":1");
+    std::sort(lines.begin(), lines.end());
+    Write("Finnish.db", Crlf_Lines(lines));
+    Write("English.db", Crlf_Lines(lines));
+    Load_Dictionaries(E);
+    for (int k = 0; k < 400; ++k) {
+        E.Direction_Marker = k % 7 < 4 ? "KAVREL_SE" : "KAVREL_ES";
+        E.Single_Word_Mode = k % 13 == 0 ? 1 : 0;
+        const std::string word = Random_Text(random, k % 2 ? "ab" : "abc;", 4);
+        Select_Dictionary_Bucket(E, word);
+        const Text kept = E.Current_Dictionary_Bucket;
+        E.Current_Bucket_Key = "";
+        Select_Dictionary_Bucket(E, word);
+        if (Trim(Left(word, 3)).empty()) continue;  // (no selection is made for it)
+        ASSERT_EQ(kept, static_cast<const Text&>(E.Current_Dictionary_Bucket)) << word;
+    }
 }
 
 TEST_F(Dictionary_Index, AWordListIsReadFromMemoryAsFromTheFile) {

@@ -133,6 +133,42 @@ void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f) {
         if ((f.set >> b & 1) != 0) by[b] |= row;
 }
 
+namespace {
+
+// A row added to the places of three characters that a set holds.
+void Add_To_Masks_By_Triple(Row_Masks& m, uint64_t row, const uint64_t (&set)[4]) {
+    for (unsigned w = 0; w < 4; ++w)
+        for (uint64_t bits = set[w]; bits != 0; bits &= bits - 1)
+            m.by_triple[w * 64 + static_cast<unsigned>(std::countr_zero(bits))] |= row;
+}
+
+}  // namespace
+
+void Add_Triples_To_Masks(Row_Masks& m, size_t k, const Ending_List& list, Match match, long k_asked) {
+    const uint64_t row = uint64_t{1} << k;
+    // The characters tested of a word of three or more: the whole word, or
+    // its last n (all three when n is three or more).
+    const unsigned n = k_asked > 0 ? static_cast<unsigned>(k_asked) : list.longest;
+    switch (match) {
+        case Match::Word: Add_To_Masks_By_Triple(m, row, list.entry_ends_3); return;
+        case Match::End:
+            if (n >= 3) {
+                Add_To_Masks_By_Triple(m, row, list.entry_ends_3);
+                return;
+            }
+            break;
+        case Match::Part:
+        case Match::Tail:
+            if (n >= 3) {
+                Add_To_Masks_By_Triple(m, row, list.triples);
+                return;
+            }
+            break;
+        default: break;
+    }
+    for (uint64_t& each : m.by_triple) each |= row;
+}
+
 Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
     if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
     // The ending first: it costs no look-up.
@@ -190,7 +226,7 @@ bool Look(Engine& E, long cut, const char* ending) {
     long c = cut;
     Text e = ending;
     DO(Look_Up_Word(E, c, e));
-    if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(key);
+    if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(std::move(key));
     return E.Found_Flag > 0;
 }
 

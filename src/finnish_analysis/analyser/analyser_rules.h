@@ -223,8 +223,12 @@ struct Word_End {
     // What a row's filter asks about, by Row_Filter::Asks (a word of less
     // than two characters is never turned away by a filter).
     uint64_t asked[4] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+    unsigned triple = 0;  // the place of the last three characters (a word of three or more)
     explicit Word_End(std::string_view w) : size(w.size()) {
         if (w.empty()) return;
+        if (w.size() >= 3)
+            triple = Ending_List::Place_3(static_cast<unsigned char>(w[w.size() - 3]),
+                                          static_cast<unsigned char>(w[w.size() - 2]), static_cast<unsigned char>(w.back()));
         const auto c = static_cast<unsigned char>(w.back());
         alone = Ending_List::Bit(' ', c);
         pair = w.size() > 1 ? Ending_List::Bit(static_cast<unsigned char>(w[w.size() - 2]), c) : alone;
@@ -258,24 +262,46 @@ struct Word_End {
     bool May_Hold(const Row& r) const { return May_Hold(r.filter); }
     // The rows of a table (of at most 64) whose filters let the word through,
     // as bits in the rows' order: what May_Hold gives row by row.
+    // (Of those, a word of three characters or more lets through only the
+    // rows whose sets of three characters hold its last three, where the
+    // row's test asks them.)
     uint64_t Rows_Let_Through(const Row_Masks& m) const {
         if (size < 2) return m.all;
-        return m.by_pair[std::countr_zero(pair)] | m.by_alone[std::countr_zero(alone)] |
-               m.by_letter[std::countr_zero(letter)] | m.always;
+        const uint64_t by_two = m.by_pair[std::countr_zero(pair)] | m.by_alone[std::countr_zero(alone)] |
+                                m.by_letter[std::countr_zero(letter)] | m.always;
+        return size >= 3 ? by_two & m.by_triple[triple] : by_two;
     }
 };
 
 // Row k's filter added to an index being built.
 void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f);
+// Row k's sets of three characters added to it, for its ending test on
+// `list` (match, the number of characters tested).
+void Add_Triples_To_Masks(Row_Masks& m, size_t k, const Ending_List& list, Match match, long k_asked);
+// The number of characters a row's ending test asks (0: the longest entry).
+template <class R>
+long Asked_Length(const R& r) {
+    if constexpr (requires { r.k; }) return r.k;
+    else return 0;
+}
 // The index of a table of rows with filters (at most 64), built at its
 // first run.
 template <class R>
 const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
-    auto& tables = E.Analyser_Row_Indexes.tables;
-    if (const auto found = tables.find(rows); found != tables.end()) return found->second;
-    Row_Masks m;
-    for (size_t k = 0; k < n && k < 64; ++k) Add_To_Masks(m, k, rows[k].filter);
-    return tables.emplace(rows, m).first->second;
+    Row_Indexes& indexes = E.Analyser_Row_Indexes;
+    Row_Indexes::Recent& recent = indexes.recent[Row_Indexes::Place(rows)];
+    if (recent.rows == rows) return *recent.masks;
+    auto found = indexes.tables.find(rows);
+    if (found == indexes.tables.end()) {
+        Row_Masks m;
+        for (size_t k = 0; k < n && k < 64; ++k) {
+            Add_To_Masks(m, k, rows[k].filter);
+            Add_Triples_To_Masks(m, k, rows[k].list, rows[k].match, Asked_Length(rows[k]));
+        }
+        found = indexes.tables.emplace(rows, m).first;
+    }
+    recent = {rows, &found->second};
+    return found->second;
 }
 
 // The rows of a table with filters in their order, each that its filter lets

@@ -42,6 +42,13 @@ Range Noun_Range(long row) {
     }
 }
 
+// Row `row` of a table of stem rules, "" outside it (read in place: the
+// look-ups of a search never write the tables).
+const Text& Stem_Rules_Row(const Arr<Text>& table, long row) {
+    static const Text none;
+    return table.Has(row) ? table[row] : none;
+}
+
 // The candidate is a key of the user database or of its dictionary bucket:
 // only then is the full look-up made.
 bool Key_Held(Engine& E, const Text& candidate) {
@@ -198,7 +205,7 @@ void Look_Up_Finnish_Verb(Engine& E, long row, long cut, const Text& ending) {
         E.Current_Word = start;
         return;
     }
-    const Text rules = E.Verb_Stem_Rules.Get_Or(row, Text());
+    const Text& rules = Stem_Rules_Row(E.Verb_Stem_Rules, row);
     Stem_Rule_Index* index = row >= 1 && row <= 10 ? &E.Verb_Stem_Index[static_cast<size_t>(row)] : nullptr;
     if (Stem_Rule_Search(E, rules, index, range, form, start, false)) Verb_Row_Effects(E, row);
     E.Current_Word = start;
@@ -252,7 +259,7 @@ void Look_Up_Finnish_Stem(Engine& E, long row, long cut, const Text& ending) {
     }
     if (Look(E, 0, "")) return;
     // 13. The candidate found stays in Current_Word.
-    const Text rules = E.Noun_Stem_Rules.Get_Or(row, Text());
+    const Text& rules = Stem_Rules_Row(E.Noun_Stem_Rules, row);
     Stem_Rule_Index* index = row >= 1 && row <= 10 ? &E.Noun_Stem_Index[static_cast<size_t>(row)] : nullptr;
     if (Stem_Rule_Search(E, rules, index, range, form, start, true)) {
         if (all(E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) E.Possessor_Pronoun = "their";
