@@ -80,7 +80,10 @@ void Working_Thing_Rule(Engine& E) {
         if (WHEN(all(E.code_at(q) == "78", q > 2))) q -= 2;
         Text subject;
         DO(subject = LCase(E.slot(q)));
-        if (!WHEN(in_list(E.code_at(q), " 01 29 "))) continue;
+        // An opening "this" or "that" carries the code of a fixed word.
+        if (!WHEN(any(in_list(E.code_at(q), " 01 29 "),
+                      all(in_list(E.code_at(q), " 08 88 "), in_list(subject, " se t\xE4m\xE4 tuo ")))))
+            continue;
         if (!Working_Thing(Mid(subject, InStrRev(subject, " ") + 1))) continue;
         DO(E.slot(p) = "toimia" + Mid(E.slot(p), 13));
     }
@@ -457,6 +460,20 @@ void Pass_3(Engine& E) {
     }
 }
 
+namespace {
+
+// The modifier at slot q before a plural subject in the nominative plural
+// takes that form too; "kaikki" is the same in both numbers.
+void Agree_With_Plural_Subject(Engine& E, long q) {
+    if (!WHEN(lower_in(E, q, " kaikki "))) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, 3);
+    }
+    DO(E.set_code_at(q, "88"));
+}
+
+}  // namespace
+
 void Pass_4(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -472,6 +489,8 @@ void Pass_4(Engine& E) {
             if (!possessed) {
                 build(E, Nominal_Word, p);
                 take_form(E, p, 3);
+                // An adjective before the noun agrees with it ("isot koirat").
+                if (p > 2 && WHEN(all(E.code_at(p - 2) == "05", E.slot(p - 1) == " "))) Agree_With_Plural_Subject(E, p - 2);
             }
             Text ending = "v\xE4t";
             DO({
@@ -516,13 +535,15 @@ void Plural_Subject_Of_Olla_Rule(Engine& E) {
                       any(all(E.code_at(p + 2) == "95", in_list(E.slot(p + 2), " ovat olivat ")),
                           Is_Negated_Plural_Copula(LCase(E.slot(p + 2)))))))
             continue;
-        if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "),
-                              E.code_at(p - 2) == "05")))
+        if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen enemm\xE4n v\xE4hemm\xE4n "),
+                              all(E.code_at(p - 2) == "05", E.slot(p - 1) != " "))))
             continue;
         build(E, Nominal_Word, p);
         take_form(E, p, 3);
         DO(E.set_code_at(p, "88"));
         DO(E.set_mark_at(p, "  "));
+        // An adjective before the noun agrees with it ("Isot koirat ovat").
+        if (p > 2 && WHEN(E.code_at(p - 2) == "05")) Agree_With_Plural_Subject(E, p - 2);
     }
 }
 
