@@ -348,6 +348,73 @@ constexpr Pronoun_Row Receiver_Pronouns[] = {
     {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
 };
 
+// Verbs whose object, when it is a personal pronoun, takes a case of its
+// own ("soittaa minulle", "kysy\xE4 h\xE4nelt\xE4", "luottaa sinuun", "odottaa
+// meit\xE4"). Their noun objects are left alone: "soittaa" is also "play"
+// (soittaa pianoa), "vastata" a question takes the illative.
+constexpr Government Pronoun_Government[] = {
+    {" soittaa vastata ", "lle"},
+    {" kysy\xE4 ", "lta"},
+    {" luottaa ", "un"},
+    {" odottaa kaivata uskoa katsoa ", ""},
+};
+
+// A personal pronoun, by the forms the look-up may give it (the nominative,
+// the accusative, the partitive, the genitive of "her", an English subject
+// pronoun left in its slot; "he" is the Finnish "they"), and its governed
+// cases: partitive, elative, allative, ablative, illative, accusative.
+struct Pronoun_Cases {
+    const char* forms;
+    const char* cases[6];
+};
+
+constexpr const char* Governed_Endings[] = {"", "sta", "lle", "lta", "un", "t"};
+
+long Governed_Column(const char* ending) {
+    for (long c = 0; c < 6; ++c)
+        if (Text(Governed_Endings[c]) == ending) return c;
+    return -1;
+}
+
+constexpr Pronoun_Cases Object_Pronouns[] = {
+    {" minua minut min\xE4 i ", {"minua", "minusta", "minulle", "minulta", "minuun", "minut"}},
+    {" sinua sinut sin\xE4 you ", {"sinua", "sinusta", "sinulle", "sinulta", "sinuun", "sinut"}},
+    {" heit\xE4 heid\xE4t he they ", {"heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin", "heid\xE4t"}},
+    {" h\xE4nt\xE4 h\xE4net h\xE4n h\xE4nen she ", {"h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen", "h\xE4net"}},
+    {" meit\xE4 meid\xE4t me we ", {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meid\xE4t"}},
+};
+
+// The pronoun object right after the verb at slot p takes the case that
+// `ending` names ("" partitive, "sta" elative, "lle" allative, "lta"
+// ablative, "un" illative); true when it did. Not a possessive before its
+// noun ("kysyi h\xE4nen nimens\xE4"), nor the subject of a question.
+bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
+    const long column = Governed_Column(ending);
+    // "wait for me": the preposition goes.
+    long q = p + 2;
+    if (WHEN(all(LCase(E.slot(q)) == "for", E.slot(q + 1) == " "))) q += 2;
+    if (column < 0 || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
+    const Text form = LCase(E.slot(q));
+    if (form == "h\xE4nen" && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+                                                                 all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
+        return false;
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    if (in_list(form, " i you we they she ")) return false;
+    if (question && in_list(form, " min\xE4 sin\xE4 h\xE4n me he ")) return false;
+    for (const Pronoun_Cases& row : Object_Pronouns) {
+        if (!in_list(form, row.forms)) continue;
+        if (q > p + 2) {
+            DO(E.slot(p + 2).clear());
+            DO(E.set_code_at(p + 2, "88"));
+        }
+        DO(E.slot(q) = row.cases[column]);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+        return true;
+    }
+    return false;
+}
+
 // The verb's first word, as the dictionary gives it.
 Text Verb_Word_Of(Engine& E, long q) {
     Text verb;
@@ -410,6 +477,12 @@ void Verb_Government_Rule(Engine& E) {
         for (const Government& row : Verb_Government) {
             if (in_list(verb, row.verbs)) government = &row;
         }
+        bool pronoun_only = false;
+        for (const Government& row : Pronoun_Government) {
+            if (!in_list(verb, row.verbs)) continue;
+            government = &row;
+            pronoun_only = true;
+        }
         if (government == nullptr) continue;
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
         // ovi kiinni"): the elative only for "like".
@@ -421,6 +494,8 @@ void Verb_Government_Rule(Engine& E) {
                 if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
             if (!like) continue;
         }
+        // A personal pronoun object takes the verb's case as well.
+        if (Pronoun_Object_Case(E, p, government->ending) || pronoun_only) continue;
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun.
         const long noun = Object_Group_End(E, p + 2, end);
@@ -578,6 +653,36 @@ constexpr Text_Pair Negated_Copula[] = {
     {"olivat", "eiv\xE4t olleet"}, {"oli", "ei ollut"},      {"on", "ei ole"},
 };
 
+namespace {
+
+// Verbs of telling and giving whose receiver, the subject of their passive,
+// is in the allative ("Minulle kerrottiin", "Meille n\xE4ytettiin").
+constexpr const char* Passive_Receiving_Verbs = " antaa n\xE4ytt\xE4\xE4 kertoa tarjota sanoa opettaa ";
+
+// The personal pronoun at slot p, the subject of the passive of the verb at
+// slot v, is its object: the case the verb governs ("Minua autettiin",
+// "H\xE4nelt\xE4 kysyttiin", "H\xE4nest\xE4 pidettiin"), else the accusative
+// ("Minut n\xE4htiin").
+void Passive_Subject_Case(Engine& E, long p, long v) {
+    const Text verb = Verb_Word_Of(E, v);
+    const char* ending = "t";
+    if (in_list(verb, Passive_Receiving_Verbs)) ending = "lle";
+    for (const Government& row : Verb_Government)
+        if (in_list(verb, row.verbs)) ending = row.ending;
+    for (const Government& row : Pronoun_Government)
+        if (in_list(verb, row.verbs)) ending = row.ending;
+    const long column = Governed_Column(ending);
+    if (column < 0) return;
+    for (const Pronoun_Cases& row : Object_Pronouns) {
+        if (!WHEN(lower_in(E, p, row.forms))) continue;
+        DO(E.slot(p) = row.cases[column]);
+        DO(E.set_code_at(p, "88"));
+        return;
+    }
+}
+
+}  // namespace
+
 void Copula_Person_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -608,6 +713,12 @@ void Copula_Person_Rule(Engine& E) {
         // "was born" is the Finnish perfect ("olen syntynyt"): the past of
         // "olla" with "syntynyt" would be the pluperfect.
         const bool past = WHEN(all(lower_in(E, p + 2, " oli olivat "), E.slot(p + 4) != "syntynyt"));
+        // "was" or "were" with a participle is the passive past, which a
+        // later pass makes without a person ("Minut n\xE4htiin").
+        if (past && WHEN(all(E.code_at(p + 4) == "03", E.slot(p + 3) == " ", in_list(E.mark_at(p + 4), " pp pt ")))) {
+            Passive_Subject_Case(E, p, p + 4);
+            continue;
+        }
         for (const Copula_Person& row : Copula_Persons) {
             if (!WHEN(lower_in(E, p, row.pronouns))) continue;
             DO(E.slot(p + 2) = past ? row.past : row.present);
