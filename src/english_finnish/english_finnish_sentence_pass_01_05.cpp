@@ -89,6 +89,73 @@ void Working_Thing_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// A year: four digits from 1000 to 2099.
+bool Year_Slot(Engine& E, long q) {
+    Text t;
+    DO(t = E.slot(q));
+    if (Len(t) != 4) return false;
+    for (long i = 1; i <= 4; ++i)
+        if (InStr("0123456789", Mid(t, i, 1)) == 0) return false;
+    const double year = Val(t);
+    return year >= 1000 && year <= 2099;
+}
+
+// A preposition of time before a year, as English or as the look-up gives
+// it, and the Finnish: "vuosi" in its case before the number, and a word
+// after it.
+struct Year_Phrase {
+    const char* prepositions;
+    const char* before;
+    const char* after;
+};
+
+constexpr Year_Phrase Year_Phrases[] = {
+    {" in during ", "vuonna", ""},
+    {" since l\xE4htien ", "vuodesta", " l\xE4htien"},
+    {" from ", "vuodesta", ""},
+    {" until till asti ", "vuoteen", " asti"},
+    {" by ", "vuoteen", " menness\xE4"},
+    {" before ennen ", "ennen vuotta", ""},
+    {" after j\xE4lkeen ", "vuoden", " j\xE4lkeen"},
+};
+constexpr Year_Phrase To_Year = {" to ", "vuoteen", ""};
+
+}  // namespace
+
+void Year_Rule(Engine& E) {
+    const long end = pass_end(E);
+    bool from = false;
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // A year after a preposition of time is "vuosi" in the case of the
+        // preposition before the number, which takes no ending ("vuonna
+        // 1990", "vuodesta 2005 l\xE4htien", "ennen vuotta 1950"); "to" after
+        // "from" and a year is "vuoteen". A year before a noun is a count
+        // ("in 1000 steps").
+        const bool after_from = from;
+        from = false;
+        if (!WHEN(all(E.slot(p + 1) == " ", Year_Slot(E, p + 2)))) continue;
+        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01"))) continue;
+        Text preposition;
+        DO(preposition = LCase(E.slot(p)));
+        const Year_Phrase* phrase = nullptr;
+        for (const Year_Phrase& row : Year_Phrases)
+            if (in_list(preposition, row.prepositions)) phrase = &row;
+        if (phrase == nullptr && after_from && preposition == "to") phrase = &To_Year;
+        if (phrase == nullptr) continue;
+        Text before = phrase->before;
+        if (WHEN(capitalised(E.slot(p)))) before = UCase(Left(before, 1)) + Mid(before, 2);
+        DO(E.slot(p) = before);
+        DO(E.slot(p + 2) += phrase->after);
+        DO(write_codes(E, p, "8888"));
+        DO(E.set_mark_at(p + 2, "  "));
+        from = preposition == "from";
+        p += 2;
+        from = from && WHEN(E.slot(p + 1) == " ");
+    }
+}
+
 void Pass_1(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
