@@ -131,12 +131,12 @@ void Year_Rule(Engine& E) {
         // A year after a preposition of time is "vuosi" in the case of the
         // preposition before the number, which takes no ending ("vuonna
         // 1990", "vuodesta 2005 l\xE4htien", "ennen vuotta 1950"); "to" after
-        // "from" and a year is "vuoteen". A year before a noun is a count
-        // ("in 1000 steps").
+        // "from" and a year is "vuoteen". A year before a plural noun is a
+        // count ("in 1000 steps").
         const bool after_from = from;
         from = false;
         if (!WHEN(all(E.slot(p + 1) == " ", Year_Slot(E, p + 2)))) continue;
-        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01"))) continue;
+        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01", E.mark_at(p + 4) == "pl"))) continue;
         Text preposition;
         DO(preposition = LCase(E.slot(p)));
         const Year_Phrase* phrase = nullptr;
@@ -417,8 +417,9 @@ constexpr Pronoun_Row Receiver_Pronouns[] = {
 
 // Verbs whose object, when it is a personal pronoun, takes a case of its
 // own ("soittaa minulle", "kysy\xE4 h\xE4nelt\xE4", "luottaa sinuun", "odottaa
-// meit\xE4"). Their noun objects are left alone: "soittaa" is also "play"
-// (soittaa pianoa), "vastata" a question takes the illative.
+// meit\xE4"). Their noun objects are left alone ("soittaa" is also "play",
+// soittaa pianoa; "vastata" a question takes the illative; "odota hetki"),
+// but for "wait for" with a noun (odottaa bussia).
 constexpr Government Pronoun_Government[] = {
     {" soittaa vastata ", "lle"},
     {" kysy\xE4 ", "lta"},
@@ -562,13 +563,21 @@ void Verb_Government_Rule(Engine& E) {
             if (!like) continue;
         }
         // A personal pronoun object takes the verb's case as well.
-        if (Pronoun_Object_Case(E, p, government->ending) || pronoun_only) continue;
+        if (Pronoun_Object_Case(E, p, government->ending)) continue;
         // The object group right after the verb: its words take the verb's
-        // case in the number of its last noun.
-        const long noun = Object_Group_End(E, p + 2, end);
+        // case in the number of its last noun. "wait for the bus": the
+        // preposition goes (odottaa bussia).
+        long from = p + 2;
+        if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) from += 2;
+        else if (pronoun_only) continue;
+        const long noun = Object_Group_End(E, from, end);
         if (noun == 0) continue;
+        if (from > p + 2) {
+            DO(E.slot(p + 2).clear());
+            DO(E.set_code_at(p + 2, "88"));
+        }
         const bool plural = WHEN(E.mark_at(noun) == "pl");
-        for (long q = p + 2; q <= noun; q += 2) {
+        for (long q = from; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
             if (*government->ending == 0) {
                 take_form(E, q, plural ? 4 : 7);
@@ -605,9 +614,15 @@ void Pass_3(Engine& E) {
 namespace {
 
 // The modifier at slot q before a plural subject in the nominative plural
-// takes that form too; "kaikki" is the same in both numbers.
+// takes that form too; "kaikki" is the same in both numbers. An adverb
+// before the subject ("T\xE4\xE4ll\xE4 n\xE4m\xE4 koirat", "yleens\xE4") or a word
+// already in a case keeps its form.
 void Agree_With_Plural_Subject(Engine& E, long q) {
-    if (!WHEN(lower_in(E, q, " kaikki "))) {
+    Text modifier;
+    DO(modifier = LCase(E.slot(q)));
+    for (const char* ending : {"ll\xE4", "lla", "ss\xE4", "ssa", "st\xE4", "sta", "sti", "ns\xE4", "nsa"})
+        if (ends_with(modifier, ending)) return;
+    if (!in_list(modifier, " kaikki ")) {
         build(E, Nominal_Word, q);
         take_form(E, q, 3);
     }
@@ -631,8 +646,11 @@ void Pass_4(Engine& E) {
             if (!possessed) {
                 build(E, Nominal_Word, p);
                 take_form(E, p, 3);
-                // An adjective before the noun agrees with it ("isot koirat").
-                if (p > 2 && WHEN(all(E.code_at(p - 2) == "05", E.slot(p - 1) == " "))) Agree_With_Plural_Subject(E, p - 2);
+                // An adjective before the noun agrees with it ("isot koirat"),
+                // unless a preposition governs the two ("to small ripples").
+                if (p > 2 && WHEN(all(E.code_at(p - 2) == "05", E.slot(p - 1) == " ",
+                                      any(p < 5, E.code_at(p - 4) != "90"))))
+                    Agree_With_Plural_Subject(E, p - 2);
             }
             Text ending = "v\xE4t";
             DO({

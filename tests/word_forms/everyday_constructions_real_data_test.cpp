@@ -747,6 +747,8 @@ TEST_F(Everyday_Constructions, APresentVerbAfterAPluralOrPronounSubject) {
         {"That works.", "Se toimii."},
         {"This helps.", "T\xE4m\xE4 auttaa."},
         {"The woman sleeps.", "Nainen nukkuu."},
+        // An adverb before the subject keeps its form.
+        {"Here these dogs bark.", "T\xE4\xE4ll\xE4 n\xE4m\xE4 koirat haukkuvat."},
         // A number before a noun is a count, not the subject's verb's.
         {"The road is 2000 metres long.", "Tie on 2000 metri\xE4 pitk\xE4."},
     };
@@ -775,8 +777,8 @@ TEST_F(Everyday_Constructions, APronounSubjectOfThePassive) {
 
 // A personal pronoun after a verb takes the case the verb governs: the
 // allative after soittaa and vastata, the ablative after kysy\xE4, the
-// illative after luottaa, the partitive after odottaa (its "for" goes) and
-// kiitt\xE4\xE4, the elative after "like"; "her" before a noun stays the
+// illative after luottaa, the partitive after odottaa (its "for" goes, also
+// before a noun) and kiitt\xE4\xE4, the elative after "like"; "her" before a noun stays the
 // possessive, and in a question too the object takes the case.
 TEST_F(Everyday_Constructions, APronounObjectTakesTheCaseOfItsVerb) {
     const Case cases[] = {
@@ -788,6 +790,7 @@ TEST_F(Everyday_Constructions, APronounObjectTakesTheCaseOfItsVerb) {
         {"I asked her name.", "Kysyin h\xE4nen nimens\xE4."},
         {"Trust me.", "Luota minuun."},
         {"I waited for you.", "Odotin sinua."},
+        {"We waited for the train.", "Odotimme junaa."},
         {"I thanked him.", "Kiitin h\xE4nt\xE4."},
         {"I like him.", "Pid\xE4n h\xE4nest\xE4."},
     };
