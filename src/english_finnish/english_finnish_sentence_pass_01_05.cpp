@@ -615,13 +615,15 @@ namespace {
 
 // The modifier at slot q before a plural subject in the nominative plural
 // takes that form too; "kaikki" is the same in both numbers. An adverb
-// before the subject ("T\xE4\xE4ll\xE4 n\xE4m\xE4 koirat", "yleens\xE4") or a word
-// already in a case keeps its form.
+// before the subject ("T\xE4\xE4ll\xE4 n\xE4m\xE4 koirat", "yleens\xE4"), a word
+// already in a case or a question word in -ko keeps its form.
 void Agree_With_Plural_Subject(Engine& E, long q) {
     Text modifier;
     DO(modifier = LCase(E.slot(q)));
-    for (const char* ending : {"ll\xE4", "lla", "ss\xE4", "ssa", "st\xE4", "sta", "sti", "ns\xE4", "nsa"})
+    for (const char* ending : {"ll\xE4", "lla", "ss\xE4", "ssa", "st\xE4", "sta", "sti", "ns\xE4", "nsa", "ko", "k\xF6"})
         if (ends_with(modifier, ending)) return;
+    // Words of quantity ("montako", "monta") take their noun in the partitive.
+    if (in_list(modifier, " monta paljon useita enemm\xE4n v\xE4hemm\xE4n muutama ")) return;
     if (!in_list(modifier, " kaikki ")) {
         build(E, Nominal_Word, q);
         take_form(E, q, 3);
