@@ -664,6 +664,16 @@ void Pass_4(Engine& E) {
             build(E, Verb_Word, p + 2);
             take_form_with_tail(E, p + 2, row, ending);
             DO(write_codes(E, p, possessed ? "0188" : "8888"));
+            E.Slot_Tail.clear();
+            // A second verb after "ja" has the same subject ("Tyt\xF6t
+            // tanssivat ja laulavat").
+            if (WHEN(all(E.slot(p + 3) == " ", lower_in(E, p + 4, " ja "), E.slot(p + 5) == " ",
+                         E.code_at(p + 6) == "03", InStr(E.slot(p + 6), " ") == 0))) {
+                const Text second = ends_with(E.slot(p + 6), "a") ? "vat" : "v\xE4t";
+                build(E, Verb_Word, p + 6);
+                take_form_with_tail(E, p + 6, row, second);
+                DO(E.set_code_at(p + 6, "88"));
+            }
             // The noun after them is the verb's object, which the codes now
             // hide from the object pass: the genitive singular, the
             // partitive plural ("koirat n\xE4kev\xE4t kissan").

@@ -731,7 +731,8 @@ TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
 // A plural subject that opens the sentence (bare, or after a determiner and
 // an adjective) takes the next word in its base form as its verb, also where
 // the word is a noun as well ("bark", "run", "laugh"); the subject and its
-// adjective are in the nominative plural, before "olla" too. An opening
+// adjective are in the nominative plural, before "olla" too, and a second
+// verb after "and" takes the person of the first. An opening
 // "this" or "that" is the subject of a verb in -s, and "works" of a thing is
 // "toimia"; an -ainen noun subject ("nainen") keeps its verb.
 TEST_F(Everyday_Constructions, APresentVerbAfterAPluralOrPronounSubject) {
@@ -742,6 +743,9 @@ TEST_F(Everyday_Constructions, APresentVerbAfterAPluralOrPronounSubject) {
         {"The students study.", "Opiskelijat opiskelevat."},
         {"The small children sleep.", "Pienet lapset nukkuvat."},
         {"All children sleep.", "Kaikki lapset nukkuvat."},
+        // A second verb after "and" takes the same person.
+        {"The students dance and sing.", "Opiskelijat tanssivat ja laulavat."},
+        {"The boys ate and drank.", "Pojat s\xF6iv\xE4t ja joivat."},
         {"The big dogs are hungry.", "Isot koirat ovat n\xE4lk\xE4isi\xE4."},
         {"This works.", "T\xE4m\xE4 toimii."},
         {"That works.", "Se toimii."},
