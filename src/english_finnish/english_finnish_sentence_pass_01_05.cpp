@@ -105,13 +105,13 @@ bool Year_Slot(Engine& E, long q) {
 // A preposition of time before a year, as English or as the look-up gives
 // it, and the Finnish: "vuosi" in its case before the number, and a word
 // after it.
-struct Year_Phrase {
+struct Year_Preposition_Row {
     const char* prepositions;
     const char* before;
     const char* after;
 };
 
-constexpr Year_Phrase Year_Phrases[] = {
+constexpr Year_Preposition_Row Year_Phrases[] = {
     {" in during ", "vuonna", ""},
     {" since l\xE4htien ", "vuodesta", " l\xE4htien"},
     {" from ", "vuodesta", ""},
@@ -120,7 +120,7 @@ constexpr Year_Phrase Year_Phrases[] = {
     {" before ennen ", "ennen vuotta", ""},
     {" after j\xE4lkeen ", "vuoden", " j\xE4lkeen"},
 };
-constexpr Year_Phrase To_Year = {" to ", "vuoteen", ""};
+constexpr Year_Preposition_Row To_Year = {" to ", "vuoteen", ""};
 
 }  // namespace
 
@@ -139,8 +139,8 @@ void Year_Rule(Engine& E) {
         if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01", E.mark_at(p + 4) == "pl"))) continue;
         Text preposition;
         DO(preposition = LCase(E.slot(p)));
-        const Year_Phrase* phrase = nullptr;
-        for (const Year_Phrase& row : Year_Phrases)
+        const Year_Preposition_Row* phrase = nullptr;
+        for (const Year_Preposition_Row& row : Year_Phrases)
             if (in_list(preposition, row.prepositions)) phrase = &row;
         if (phrase == nullptr && after_from && preposition == "to") phrase = &To_Year;
         if (phrase == nullptr) continue;
