@@ -345,6 +345,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Of_Mine_Rule(E);
     Thanks_For_Rule(E);
     Working_Thing_Rule(E);
+    Year_Rule(E);
     Pass_1(E);
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);

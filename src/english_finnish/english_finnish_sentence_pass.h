@@ -173,6 +173,8 @@ void Thanks_For_Rule(Engine& E);
 // A machine, a program or "it" that works functions: "toimia", not
 // "ty\xF6skennell\xE4" ("Tulostin ei toimi").
 void Working_Thing_Rule(Engine& E);
+// A year after a preposition of time: "vuonna 1990", "vuodesta 2005".
+void Year_Rule(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);

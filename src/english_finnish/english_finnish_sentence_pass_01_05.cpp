@@ -80,9 +80,79 @@ void Working_Thing_Rule(Engine& E) {
         if (WHEN(all(E.code_at(q) == "78", q > 2))) q -= 2;
         Text subject;
         DO(subject = LCase(E.slot(q)));
-        if (!WHEN(in_list(E.code_at(q), " 01 29 "))) continue;
+        // An opening "this" or "that" carries the code of a fixed word.
+        if (!WHEN(any(in_list(E.code_at(q), " 01 29 "),
+                      all(in_list(E.code_at(q), " 08 88 "), in_list(subject, " se t\xE4m\xE4 tuo ")))))
+            continue;
         if (!Working_Thing(Mid(subject, InStrRev(subject, " ") + 1))) continue;
         DO(E.slot(p) = "toimia" + Mid(E.slot(p), 13));
+    }
+}
+
+namespace {
+
+// A year: four digits from 1000 to 2099.
+bool Year_Slot(Engine& E, long q) {
+    Text t;
+    DO(t = E.slot(q));
+    if (Len(t) != 4) return false;
+    for (long i = 1; i <= 4; ++i)
+        if (InStr("0123456789", Mid(t, i, 1)) == 0) return false;
+    const double year = Val(t);
+    return year >= 1000 && year <= 2099;
+}
+
+// A preposition of time before a year, as English or as the look-up gives
+// it, and the Finnish: "vuosi" in its case before the number, and a word
+// after it.
+struct Year_Preposition_Row {
+    const char* prepositions;
+    const char* before;
+    const char* after;
+};
+
+constexpr Year_Preposition_Row Year_Phrases[] = {
+    {" in during ", "vuonna", ""},
+    {" since l\xE4htien ", "vuodesta", " l\xE4htien"},
+    {" from ", "vuodesta", ""},
+    {" until till asti ", "vuoteen", " asti"},
+    {" by ", "vuoteen", " menness\xE4"},
+    {" before ennen ", "ennen vuotta", ""},
+    {" after j\xE4lkeen ", "vuoden", " j\xE4lkeen"},
+};
+constexpr Year_Preposition_Row To_Year = {" to ", "vuoteen", ""};
+
+}  // namespace
+
+void Year_Rule(Engine& E) {
+    const long end = pass_end(E);
+    bool from = false;
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // A year after a preposition of time is "vuosi" in the case of the
+        // preposition before the number, which takes no ending ("vuonna
+        // 1990", "vuodesta 2005 l\xE4htien", "ennen vuotta 1950"); "to" after
+        // "from" and a year is "vuoteen". A year before a plural noun is a
+        // count ("in 1000 steps").
+        const bool after_from = from;
+        from = false;
+        if (!WHEN(all(E.slot(p + 1) == " ", Year_Slot(E, p + 2)))) continue;
+        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01", E.mark_at(p + 4) == "pl"))) continue;
+        Text preposition;
+        DO(preposition = LCase(E.slot(p)));
+        const Year_Preposition_Row* phrase = nullptr;
+        for (const Year_Preposition_Row& row : Year_Phrases)
+            if (in_list(preposition, row.prepositions)) phrase = &row;
+        if (phrase == nullptr && after_from && preposition == "to") phrase = &To_Year;
+        if (phrase == nullptr) continue;
+        Text before = phrase->before;
+        if (WHEN(capitalised(E.slot(p)))) before = UCase(Left(before, 1)) + Mid(before, 2);
+        DO(E.slot(p) = before);
+        DO(E.slot(p + 2) += phrase->after);
+        DO(write_codes(E, p, "8888"));
+        DO(E.set_mark_at(p + 2, "  "));
+        from = preposition == "from";
+        p += 2;
+        from = from && WHEN(E.slot(p + 1) == " ");
     }
 }
 
@@ -345,6 +415,74 @@ constexpr Pronoun_Row Receiver_Pronouns[] = {
     {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
 };
 
+// Verbs whose object, when it is a personal pronoun, takes a case of its
+// own ("soittaa minulle", "kysy\xE4 h\xE4nelt\xE4", "luottaa sinuun", "odottaa
+// meit\xE4"). Their noun objects are left alone ("soittaa" is also "play",
+// soittaa pianoa; "vastata" a question takes the illative; "odota hetki"),
+// but for "wait for" with a noun (odottaa bussia).
+constexpr Government Pronoun_Government[] = {
+    {" soittaa vastata ", "lle"},
+    {" kysy\xE4 ", "lta"},
+    {" luottaa ", "un"},
+    {" odottaa kaivata uskoa katsoa ", ""},
+};
+
+// A personal pronoun, by the forms the look-up may give it (the nominative,
+// the accusative, the partitive, the genitive of "her", an English subject
+// pronoun left in its slot; "he" is the Finnish "they"), and its governed
+// cases: partitive, elative, allative, ablative, illative, accusative.
+struct Pronoun_Cases {
+    const char* forms;
+    const char* cases[6];
+};
+
+constexpr const char* Governed_Endings[] = {"", "sta", "lle", "lta", "un", "t"};
+
+long Governed_Column(const char* ending) {
+    for (long c = 0; c < 6; ++c)
+        if (Text(Governed_Endings[c]) == ending) return c;
+    return -1;
+}
+
+constexpr Pronoun_Cases Object_Pronouns[] = {
+    {" minua minut min\xE4 i ", {"minua", "minusta", "minulle", "minulta", "minuun", "minut"}},
+    {" sinua sinut sin\xE4 you ", {"sinua", "sinusta", "sinulle", "sinulta", "sinuun", "sinut"}},
+    {" heit\xE4 heid\xE4t he they ", {"heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin", "heid\xE4t"}},
+    {" h\xE4nt\xE4 h\xE4net h\xE4n h\xE4nen she ", {"h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen", "h\xE4net"}},
+    {" meit\xE4 meid\xE4t me we ", {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meid\xE4t"}},
+};
+
+// The pronoun object right after the verb at slot p takes the case that
+// `ending` names ("" partitive, "sta" elative, "lle" allative, "lta"
+// ablative, "un" illative); true when it did. Not a possessive before its
+// noun ("kysyi h\xE4nen nimens\xE4"), nor the subject of a question.
+bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
+    const long column = Governed_Column(ending);
+    // "wait for me": the preposition goes.
+    long q = p + 2;
+    if (WHEN(all(LCase(E.slot(q)) == "for", E.slot(q + 1) == " "))) q += 2;
+    if (column < 0 || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
+    const Text form = LCase(E.slot(q));
+    if (form == "h\xE4nen" && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+                                                                 all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
+        return false;
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    if (in_list(form, " i you we they she ")) return false;
+    if (question && in_list(form, " min\xE4 sin\xE4 h\xE4n me he ")) return false;
+    for (const Pronoun_Cases& row : Object_Pronouns) {
+        if (!in_list(form, row.forms)) continue;
+        if (q > p + 2) {
+            DO(E.slot(p + 2).clear());
+            DO(E.set_code_at(p + 2, "88"));
+        }
+        DO(E.slot(q) = row.cases[column]);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+        return true;
+    }
+    return false;
+}
+
 // The verb's first word, as the dictionary gives it.
 Text Verb_Word_Of(Engine& E, long q) {
     Text verb;
@@ -414,6 +552,12 @@ void Verb_Government_Rule(Engine& E) {
         for (const Government& row : Verb_Government) {
             if (in_list(verb, row.verbs)) government = &row;
         }
+        bool pronoun_only = false;
+        for (const Government& row : Pronoun_Government) {
+            if (!in_list(verb, row.verbs)) continue;
+            government = &row;
+            pronoun_only = true;
+        }
         if (government == nullptr) continue;
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
         // ovi kiinni"): the elative only for "like".
@@ -425,12 +569,22 @@ void Verb_Government_Rule(Engine& E) {
                 if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
             if (!like) continue;
         }
+        // A personal pronoun object takes the verb's case as well.
+        if (Pronoun_Object_Case(E, p, government->ending)) continue;
         // The object group right after the verb: its words take the verb's
-        // case in the number of its last noun.
-        const long noun = Object_Group_End(E, p + 2, end);
+        // case in the number of its last noun. "wait for the bus": the
+        // preposition goes (odottaa bussia).
+        long from = p + 2;
+        if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) from += 2;
+        else if (pronoun_only) continue;
+        const long noun = Object_Group_End(E, from, end);
         if (noun == 0) continue;
+        if (from > p + 2) {
+            DO(E.slot(p + 2).clear());
+            DO(E.set_code_at(p + 2, "88"));
+        }
         const bool plural = WHEN(E.mark_at(noun) == "pl");
-        for (long q = p + 2; q <= noun; q += 2) {
+        for (long q = from; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
             if (*government->ending == 0) {
                 take_form(E, q, plural ? 4 : 7);
@@ -464,6 +618,28 @@ void Pass_3(Engine& E) {
     }
 }
 
+namespace {
+
+// The modifier at slot q before a plural subject in the nominative plural
+// takes that form too; "kaikki" is the same in both numbers. An adverb
+// before the subject ("T\xE4\xE4ll\xE4 n\xE4m\xE4 koirat", "yleens\xE4"), a word
+// already in a case or a question word in -ko keeps its form.
+void Agree_With_Plural_Subject(Engine& E, long q) {
+    Text modifier;
+    DO(modifier = LCase(E.slot(q)));
+    for (const char* ending : {"ll\xE4", "lla", "ss\xE4", "ssa", "st\xE4", "sta", "sti", "ns\xE4", "nsa", "ko", "k\xF6"})
+        if (ends_with(modifier, ending)) return;
+    // Words of quantity ("montako", "monta") take their noun in the partitive.
+    if (in_list(modifier, " monta paljon useita enemm\xE4n v\xE4hemm\xE4n muutama ")) return;
+    if (!in_list(modifier, " kaikki ")) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, 3);
+    }
+    DO(E.set_code_at(q, "88"));
+}
+
+}  // namespace
+
 void Pass_4(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -479,6 +655,11 @@ void Pass_4(Engine& E) {
             if (!possessed) {
                 build(E, Nominal_Word, p);
                 take_form(E, p, 3);
+                // An adjective before the noun agrees with it ("isot koirat"),
+                // unless a preposition governs the two ("to small ripples").
+                if (p > 2 && WHEN(all(E.code_at(p - 2) == "05", E.slot(p - 1) == " ",
+                                      any(p < 5, E.code_at(p - 4) != "90"))))
+                    Agree_With_Plural_Subject(E, p - 2);
             }
             Text ending = "v\xE4t";
             DO({
@@ -490,6 +671,16 @@ void Pass_4(Engine& E) {
             build(E, Verb_Word, p + 2);
             take_form_with_tail(E, p + 2, row, ending);
             DO(write_codes(E, p, possessed ? "0188" : "8888"));
+            E.Slot_Tail.clear();
+            // A second verb after "ja" has the same subject ("Tyt\xF6t
+            // tanssivat ja laulavat").
+            if (WHEN(all(E.slot(p + 3) == " ", lower_in(E, p + 4, " ja "), E.slot(p + 5) == " ",
+                         E.code_at(p + 6) == "03", InStr(E.slot(p + 6), " ") == 0))) {
+                const Text second = ends_with(E.slot(p + 6), "a") ? "vat" : "v\xE4t";
+                build(E, Verb_Word, p + 6);
+                take_form_with_tail(E, p + 6, row, second);
+                DO(E.set_code_at(p + 6, "88"));
+            }
             // The noun after them is the verb's object, which the codes now
             // hide from the object pass: the genitive singular, the
             // partitive plural ("koirat n\xE4kev\xE4t kissan").
@@ -523,13 +714,15 @@ void Plural_Subject_Of_Olla_Rule(Engine& E) {
                       any(all(E.code_at(p + 2) == "95", in_list(E.slot(p + 2), " ovat olivat ")),
                           Is_Negated_Plural_Copula(LCase(E.slot(p + 2)))))))
             continue;
-        if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "),
-                              E.code_at(p - 2) == "05")))
+        if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen enemm\xE4n v\xE4hemm\xE4n "),
+                              all(E.code_at(p - 2) == "05", E.slot(p - 1) != " "))))
             continue;
         build(E, Nominal_Word, p);
         take_form(E, p, 3);
         DO(E.set_code_at(p, "88"));
         DO(E.set_mark_at(p, "  "));
+        // An adjective before the noun agrees with it ("Isot koirat ovat").
+        if (p > 2 && WHEN(E.code_at(p - 2) == "05")) Agree_With_Plural_Subject(E, p - 2);
     }
 }
 
@@ -564,6 +757,36 @@ constexpr Text_Pair Negated_Copula[] = {
     {"olivat", "eiv\xE4t olleet"}, {"oli", "ei ollut"},      {"on", "ei ole"},
 };
 
+namespace {
+
+// Verbs of telling and giving whose receiver, the subject of their passive,
+// is in the allative ("Minulle kerrottiin", "Meille n\xE4ytettiin").
+constexpr const char* Passive_Receiving_Verbs = " antaa n\xE4ytt\xE4\xE4 kertoa tarjota sanoa opettaa ";
+
+// The personal pronoun at slot p, the subject of the passive of the verb at
+// slot v, is its object: the case the verb governs ("Minua autettiin",
+// "H\xE4nelt\xE4 kysyttiin", "H\xE4nest\xE4 pidettiin"), else the accusative
+// ("Minut n\xE4htiin").
+void Passive_Subject_Case(Engine& E, long p, long v) {
+    const Text verb = Verb_Word_Of(E, v);
+    const char* ending = "t";
+    if (in_list(verb, Passive_Receiving_Verbs)) ending = "lle";
+    for (const Government& row : Verb_Government)
+        if (in_list(verb, row.verbs)) ending = row.ending;
+    for (const Government& row : Pronoun_Government)
+        if (in_list(verb, row.verbs)) ending = row.ending;
+    const long column = Governed_Column(ending);
+    if (column < 0) return;
+    for (const Pronoun_Cases& row : Object_Pronouns) {
+        if (!WHEN(lower_in(E, p, row.forms))) continue;
+        DO(E.slot(p) = row.cases[column]);
+        DO(E.set_code_at(p, "88"));
+        return;
+    }
+}
+
+}  // namespace
+
 void Copula_Person_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -594,6 +817,12 @@ void Copula_Person_Rule(Engine& E) {
         // "was born" is the Finnish perfect ("olen syntynyt"): the past of
         // "olla" with "syntynyt" would be the pluperfect.
         const bool past = WHEN(all(lower_in(E, p + 2, " oli olivat "), E.slot(p + 4) != "syntynyt"));
+        // "was" or "were" with a participle is the passive past, which a
+        // later pass makes without a person ("Minut n\xE4htiin").
+        if (past && WHEN(all(E.code_at(p + 4) == "03", E.slot(p + 3) == " ", in_list(E.mark_at(p + 4), " pp pt ")))) {
+            Passive_Subject_Case(E, p, p + 4);
+            continue;
+        }
         for (const Copula_Person& row : Copula_Persons) {
             if (!WHEN(lower_in(E, p, row.pronouns))) continue;
             DO(E.slot(p + 2) = past ? row.past : row.present);

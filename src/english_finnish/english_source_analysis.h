@@ -42,4 +42,13 @@ void Look_Up_With_Class(Engine& E, Text& marker);
 // A word in "ed" reduced to its base verb and looked up as a verb.
 void Reduce_English_Word(Engine& E);
 
+namespace english_analysis {
+
+// The word follows a plural noun that opens the sentence, bare ("Dogs
+// ...") or after a determiner and at most one adjective ("The big dogs
+// ..."): a word in its base form there is the verb of that subject.
+bool Plural_Subject_Opens_Sentence(Engine& E);
+
+}  // namespace english_analysis
+
 }  // namespace kv

@@ -23,10 +23,20 @@ void Analyse_English_Word(Engine& E, long& flag) {
 namespace english_analysis {
 
 bool Singular_Subject_Opens_Sentence(Engine& E) {
-    if (E.Source_Index == 3) return WHEN(in_list(LCase(tk(E, -2)), " he she it "));
+    if (E.Source_Index == 3) return WHEN(in_list(LCase(tk(E, -2)), " he she it this that "));
     if (E.Source_Index != 5) return false;
     return WHEN(all(E.code_tail("01"), E.Previous_Plural_Flag == 0,
                     in_list(LCase(tk(E, -4)), " the a an my your his her our its their this that ")));
+}
+
+bool Plural_Subject_Opens_Sentence(Engine& E) {
+    if (!all(E.code_tail("01"), E.Previous_Plural_Flag > 0)) return false;
+    if (E.Source_Index == 3) return true;
+    const char* determiners = " the my your his her our its their these those some many all both ";
+    if (E.Source_Index == 5) return WHEN(in_list(LCase(tk(E, -4)), determiners));
+    // One adjective between ("The big dogs").
+    if (E.Source_Index != 7 || E.Output_Index < 4) return false;
+    return WHEN(all(in_list(LCase(tk(E, -6)), determiners), E.code_at(E.Output_Index - 4) == "05"));
 }
 
 namespace {

@@ -87,9 +87,11 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
         }
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 1);
     }
-    // Rule 72.
+    // Rule 72. Not after a singular subject that opens the sentence: an
+    // -ainen noun there ("nainen") is the subject of the verb in -s ("The
+    // woman cooks.").
     if (all(E.code_tail("01"), tk(E, 1) != " ", ends_with(w, "s"),
-            in_list(Right(previous_slot, 5), " ainen \xE4inen "))) {
+            in_list(Right(previous_slot, 5), " ainen \xE4inen "), !Singular_Subject_Opens_Sentence(E))) {
         Ask(E, Request::Noun);
         if (!Look(E, 1)) Look(E, 2);
         if (all(E.Found_Flag > 0, E.Word_Class < 3)) {
@@ -113,8 +115,10 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
     // Rule 74.
     if (Right(E.Class_Codes, 4) == "0590" && Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
     // Rule 75. Not a word in -s after a singular subject that opens the
-    // sentence ("The baby sleeps."): that is its verb.
-    if (all(E.Source_Index + 2 > E.Source_Count, !all(ends_with(w, "s"), Singular_Subject_Opens_Sentence(E)))) {
+    // sentence ("The baby sleeps."), nor a word in its base form after a
+    // plural one ("The dogs bark."): that is its verb.
+    if (all(E.Source_Index + 2 > E.Source_Count, !all(ends_with(w, "s"), Singular_Subject_Opens_Sentence(E)),
+            !all(!ends_with(w, "s"), Plural_Subject_Opens_Sentence(E)))) {
         if (Class_Probe(E, ":1", Accept::Below_3)) return Finish(A, 1);
         if (ends_with(w, "s")) {
             Cut_Final_S(E);
@@ -242,7 +246,9 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
     // Rules 97 and 98.
     if (oi > 1) {
         const Text slot_lower = LCase(previous_slot);
-        if (in_list(slot_lower, " min\xE4 sin\xE4 me he h\xE4n se en et ette emme olen olet olemme ")) {
+        // An opening "this" or "that" is a subject as "it" is ("This works.").
+        if (any(in_list(slot_lower, " min\xE4 sin\xE4 me he h\xE4n se en et ette emme olen olet olemme "),
+                all(E.Source_Index == 3, in_list(slot_lower, " t\xE4m\xE4 tuo "), ends_with(w, "s")))) {
             Look_Class(E, ":3");
             if (E.Verb_Form_Code == 1) E.Verb_Form_Code = 2;
             if (all(E.Found_Flag > 0, E.Word_Class == 3)) return Finish(A, 1);

@@ -139,6 +139,28 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     return Next::Go_On;
 }
 
+// A word in its base form after a plural subject that opens the sentence,
+// last in its clause or before a preposition, an adverb or an object, is
+// the verb of that subject ("The dogs bark.", "Birds sing in the trees"),
+// before the dictionary's noun of the same spelling can take it ("bark"
+// kuori, "run" juoksu).
+Next Present_After_Plural_Subject(Engine& E) {
+    const Text word = E.Current_Word;
+    if (any(Len(word) < 2, ends_with(word, "s"), ends_with(word, "ed"), ends_with(word, "ing"))) return Next::Go_On;
+    if (!WHEN(english_analysis::Plural_Subject_Opens_Sentence(E))) return Next::Go_On;
+    if (has_word(E)) {
+        Text separator;
+        Text next;
+        DO(separator = tok(E, 1));
+        DO(next = LCase(tok(E, 2)));
+        if (all(separator == " ", Past_Follower(E) == 0, !in_list(next, E.Preposition_Columns))) return Next::Go_On;
+    }
+    Verb_Request(E);
+    if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
 // Participles that after "be" name a state rather than a passive ("he is
 // gone", "the window is broken", "I am lost", "it is known as"), and "been"
 // of the perfect.
@@ -356,6 +378,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         DO(next = Past_After_Subject(E, S));
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Be(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Present_After_Plural_Subject(E));
         if (next != Next::Go_On) return next;
     }
     // The irregular past of a verb right after its subject (a pronoun, a

@@ -75,7 +75,7 @@ TEST_F(Frequent_Words, HarnessExamplesFindTheirWords) {
         {"He walked home.", "k\xE4vel"},
         {"She went there.", "meni"},
         {"It is gone.", "poissa"},
-        {"The children play.", "apsi"},
+        {"The children play.", "Lapset"},
         {"The wolves ran.", "Sude"},
         {"She is the happiest girl.", "onnellinen"},
         {"They stopped.", "pys\xE4hty"},

@@ -11,7 +11,9 @@
 // wishes, verbs in -s after a singular subject, progressive questions, the
 // passive with "be", and "before" and "after" with an -ing verb; "there is",
 // quantity words, what a place has, measures with "of", "dark", relative
-// clauses and question words with "do".
+// clauses and question words with "do"; present verbs after a plural or
+// pronoun subject, pronoun subjects of the passive and pronoun objects in
+// their verb's case, and years after prepositions.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -994,6 +996,95 @@ TEST_F(Everyday_Constructions, QuestionWordsWithDo) {
         {"How many cats do they have?", "Montako kissaa heill\xE4 on?"},
         {"How many books did you read?", "Montako kirjaa luit?"},
         {"How many people did you see?", "Montako ihmist\xE4 n\xE4it?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A plural subject that opens the sentence (bare, or after a determiner and
+// an adjective) takes the next word in its base form as its verb, also where
+// the word is a noun as well ("bark", "run", "laugh"); the subject and its
+// adjective are in the nominative plural, before "olla" too, and a second
+// verb after "and" takes the person of the first. An opening
+// "this" or "that" is the subject of a verb in -s, and "works" of a thing is
+// "toimia"; an -ainen noun subject ("nainen") keeps its verb.
+TEST_F(Everyday_Constructions, APresentVerbAfterAPluralOrPronounSubject) {
+    const Case cases[] = {
+        {"The boys run.", "Pojat juoksevat."},
+        {"Dogs bark.", "Koirat haukkuvat."},
+        {"The kids laugh.", "Lapset nauravat."},
+        {"The students study.", "Opiskelijat opiskelevat."},
+        {"The small children sleep.", "Pienet lapset nukkuvat."},
+        {"All children sleep.", "Kaikki lapset nukkuvat."},
+        // A second verb after "and" takes the same person.
+        {"The students dance and sing.", "Opiskelijat tanssivat ja laulavat."},
+        {"The boys ate and drank.", "Pojat s\xF6iv\xE4t ja joivat."},
+        {"The big dogs are hungry.", "Isot koirat ovat n\xE4lk\xE4isi\xE4."},
+        {"This works.", "T\xE4m\xE4 toimii."},
+        {"That works.", "Se toimii."},
+        {"This helps.", "T\xE4m\xE4 auttaa."},
+        {"The woman sleeps.", "Nainen nukkuu."},
+        // An adverb before the subject keeps its form.
+        {"Here these dogs bark.", "T\xE4\xE4ll\xE4 n\xE4m\xE4 koirat haukkuvat."},
+        // A number before a noun is a count, not the subject's verb's.
+        {"The road is 2000 metres long.", "Tie on 2000 metri\xE4 pitk\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The pronoun subject of a passive past is the Finnish passive's object: the
+// accusative, or the case the verb governs (the allative of telling and
+// giving, the ablative of asking, the partitive of helping, the elative of
+// liking). "it" and a predicate adjective stay as they are.
+TEST_F(Everyday_Constructions, APronounSubjectOfThePassive) {
+    const Case cases[] = {
+        {"I was seen.", "Minut n\xE4htiin."},
+        {"We were invited.", "Meid\xE4t kutsuttiin."},
+        {"They were found in the forest.", "Heid\xE4t l\xF6ydettiin mets\xE4ss\xE4."},
+        {"I was told.", "Minulle kerrottiin."},
+        {"I was asked.", "Minulta kysyttiin."},
+        {"He was helped.", "H\xE4nt\xE4 autettiin."},
+        {"They were liked.", "Heist\xE4 pidettiin."},
+        {"I was given a book.", "Minulle annettiin kirja."},
+        {"It was found.", "Se l\xF6ydettiin."},
+        {"I was tired.", "Olin v\xE4synyt."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A personal pronoun after a verb takes the case the verb governs: the
+// allative after soittaa and vastata, the ablative after kysy\xE4, the
+// illative after luottaa, the partitive after odottaa (its "for" goes, also
+// before a noun) and kiitt\xE4\xE4, the elative after "like"; "her" before a noun stays the
+// possessive, and in a question too the object takes the case.
+TEST_F(Everyday_Constructions, APronounObjectTakesTheCaseOfItsVerb) {
+    const Case cases[] = {
+        {"She called him.", "H\xE4n soitti h\xE4nelle."},
+        {"Call me tomorrow.", "Soita minulle huomenna."},
+        {"Can you call me?", "Voitko soittaa minulle?"},
+        {"She answered me.", "H\xE4n vastasi minulle."},
+        {"Ask her today.", "Kysy h\xE4nelt\xE4 t\xE4n\xE4\xE4n."},
+        {"I asked her name.", "Kysyin h\xE4nen nimens\xE4."},
+        {"Trust me.", "Luota minuun."},
+        {"I waited for you.", "Odotin sinua."},
+        {"We waited for the train.", "Odotimme junaa."},
+        {"I thanked him.", "Kiitin h\xE4nt\xE4."},
+        {"I like him.", "Pid\xE4n h\xE4nest\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A year after a preposition of time: "vuosi" in the preposition's case
+// before the number, which takes no ending, and the postposition after it.
+TEST_F(Everyday_Constructions, YearsAfterPrepositionsOfTime) {
+    const Case cases[] = {
+        {"In 2015 they bought a house.", "Vuonna 2015 he ostivat talon."},
+        {"The film was made in 1960.", "Elokuva tehtiin vuonna 1960."},
+        {"She has worked here since 2012.", "H\xE4n on ty\xF6skennellyt t\xE4\xE4ll\xE4 vuodesta 2012 l\xE4htien."},
+        {"We stayed until 2010.", "Pysyimme vuoteen 2010 asti."},
+        {"He worked there from 1990 to 2000.", "H\xE4n ty\xF6skenteli siell\xE4 vuodesta 1990 vuoteen 2000."},
+        {"The house was built before 1950.", "Talo rakennettiin ennen vuotta 1950."},
+        {"It happened after 2001.", "Se tapahtui vuoden 2001 j\xE4lkeen."},
+        {"We will finish by 2030.", "Lopetamme vuoteen 2030 menness\xE4."},
     };
     EXPECT_CASES(cases);
 }
