@@ -142,15 +142,16 @@ void Reduce_Er_Est_Form(Engine& E) {
         Row(E, C1);
         // "bigger", "hotter": the doubled consonant of the comparative.
         const long n = Len(w);
-        const bool doubled = all(n > 5, w[static_cast<size_t>(n - 3)] == w[static_cast<size_t>(n - 4)],
-                                 !Is_Vowel(w[static_cast<size_t>(n - 3)]));
+        // (Tested in order: the letters are read only in a word that long.)
+        const bool doubled = n > 5 && w[static_cast<size_t>(n - 3)] == w[static_cast<size_t>(n - 4)] &&
+                             !Is_Vowel(w[static_cast<size_t>(n - 3)]);
         if (all(E.Found_Flag == 0, doubled)) Look(E, 3);
         if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
         // A base whose first sense is a noun or a verb ("short", "slow",
         // "safe") is a comparative all the same when it has a modifier sense.
         if (E.Found_Flag == 0) {
             const Text word = E.Current_Word;
-            Text bases[] = {Left(word, n - 1), Left(word, n - 2), Left(word, n - 3) + "y",
+            Text bases[] = {Left(word, n - 1), Left(word, n - 2), n > 3 ? Left(word, n - 3) + "y" : Text(),
                             doubled ? Left(word, n - 3) : Text()};
             for (Text& base : bases) {
                 if (E.Found_Flag > 0 || Len(base) < 3) continue;

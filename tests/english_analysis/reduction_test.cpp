@@ -170,6 +170,13 @@ TEST_F(Reduction, EndingReducerRows) {
     Reduce_Er_Est_Form(E);
     EXPECT_EQ(E.Found_Flag, 0);
     EXPECT_EQ(E.Output_Index, oi);
+    // A word that is hardly more than the ending: nothing is read before
+    // its first letter (the doubled-consonant test needs six letters).
+    for (const char* short_word : {"er", "ier", "tter"}) {
+        At(W(short_word));
+        Reduce_Er_Est_Form(E);
+        EXPECT_EQ(E.Found_Flag, 0) << short_word;
+    }
     // No ending: only the plural flag and the word's blanks change.
     At(W("dog"));
     E.Current_Word = " dog ";
