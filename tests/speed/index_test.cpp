@@ -26,6 +26,8 @@
 #include "runtime/files.h"
 #include "segmentation/token_rewrites.h"
 #include "lexicon/lexicon_fixture.h"
+#include "finnish_english/postpositions/postposition_rows.h"
+#include "finnish_english/scene.h"
 
 namespace kv {
 namespace {
@@ -812,6 +814,64 @@ TEST_F(Dictionary_Index, SynonymsAreFoundByHeadwordAndInAChangedFileBySearch) {
     Write("Kavrel.mph", file.Bytes());
     EXPECT_EQ(Find_Synonym_Line(E, "big"), "big (changed)");
     EXPECT_EQ(Find_Synonym_Line(E, "house"), "");
+}
+
+struct Postposition_Rows : test::Scene {};
+
+// Every postposition rule, run over all rows and over the rows that the
+// slot's, the token's and the source token's first characters let through,
+// leaves the same sentence: words whose slots are those the rules test for,
+// changed by earlier rows into those of later ones, with the codes, marks,
+// flags and pending words that the rules read.
+TEST_F(Postposition_Rows, EveryWordLeavesWhatTheWalkOverAllRowsLeaves) {
+    const std::vector<std::string> tokens = {
+        "takan", "ohitse", "kanssa", "edess\xE4", "p\xE4\xE4ll\xE4", "vastaan", "suhteen", "m\xE4\xE4r\xE4",
+        "m\xE4\xE4r\xE4\xE4", "kohden", "alun", "hengen", "tilalle", "varalle", "tekemisell\xE4", "tekemiseksi",
+        "suojelemaan", "v\xE4li\xE4", "poikki", "kissa"};
+    const std::vector<std::string> slots = {
+        "", "back", "inside", "to inside", "broke", "amount", "beginning", "from the value", "person",
+        "ahead", "against", "reserve", "with", "over", "Over", "under", "is ordering", "to the place",
+        "importance", "doing", "for doing", "in order to go", "by hand", "going by", "behind", "cat",
+        "in front of", "while starting", "in connection to", "to the relationship", "past", "on the ride"};
+    const char* codes[] = {"01", "05"};
+    const char* pendings[] = {"", "for", "on", "to"};
+    const char* marks[] = {"", "g1", "Nu"};
+    struct Result {
+        std::string slot, pending, codes, marks;
+        long word_class, source_index;
+        bool operator==(const Result& o) const {
+            return slot == o.slot && pending == o.pending && codes == o.codes && marks == o.marks &&
+                   word_class == o.word_class && source_index == o.source_index;
+        }
+    };
+    auto run = [&](const std::string& token, const std::string& slot, const char* code, const char* pending,
+                   const char* mark, long genitive, bool indexed) {
+        At("talon " + token + " j\xE4lkeen on", 2, code, {}, slot, mark);
+        E.flag(1) = genitive;
+        E.flag(3) = 1;
+        E.Pending_Word = pending;
+        E.Previous_Pending_Word = pending;
+        E.Word_Class = 1;
+        DO(Translate_Postposition_Rows(E, indexed));
+        return Result{E.slot(p()), E.Pending_Word, E.Class_Codes, E.Word_Marks, E.Word_Class, E.Source_Index};
+    };
+    int changed = 0;
+    for (const auto& token : tokens)
+        for (const auto& slot : slots)
+            for (const char* code : codes)
+                for (const char* pending : pendings)
+                    for (const char* mark : marks)
+                        for (long genitive : {0L, 1L}) {
+                            const Result plain = run(token, slot, code, pending, mark, genitive, false);
+                            const Result indexed = run(token, slot, code, pending, mark, genitive, true);
+                            EXPECT_TRUE(plain == indexed) << token << " / " << slot << " / " << code << " / "
+                                                          << pending << " / " << mark << " / " << genitive
+                                                          << ": \"" << plain.slot << "\" against \""
+                                                          << indexed.slot << "\"";
+                            if (plain.slot != slot || plain.word_class != 1) ++changed;
+                        }
+    // The words reach the rules' results, not only the word left alone.
+    EXPECT_GT(changed, 1000);
 }
 
 }  // namespace

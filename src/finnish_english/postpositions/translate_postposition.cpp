@@ -1,6 +1,10 @@
 // Postposition phrases: a Finnish postposition after a genitive recognised
 // (class 81) and its English phrase completed or replaced; a pending
 // preposition placed before the -ing form of a verbal noun in -minen.
+#include "finnish_english/postpositions/postposition_rows.h"
+
+#include <cstdint>
+
 #include "finnish_english/shared/shared_procedures.h"
 #include "runtime/rules.h"
 
@@ -263,6 +267,58 @@ constexpr Row Rows[] = {
     R(149).codes_end("01").is("on him").source_is("p\xE4\xE4ll\xE4\xE4n").to("wearing"),
 };
 
+constexpr int Postposition_Row_Count = int(sizeof Rows / sizeof Rows[0]);
+
+// A set of rows, by their places in Rows.
+struct Postposition_Row_Set {
+    uint64_t w[(Postposition_Row_Count + 63) / 64] = {};
+    constexpr void add(int i) { w[i / 64] |= uint64_t{1} << (i % 64); }
+    constexpr void join(const Postposition_Row_Set& o) {
+        for (int k = 0; k < int(sizeof w / sizeof w[0]); ++k) w[k] |= o.w[k];
+    }
+    // The first row of the set at place i or after it (Postposition_Row_Count if none).
+    int next(int i) const {
+        for (int k = i / 64; k < int(sizeof w / sizeof w[0]); ++k) {
+            uint64_t bits = w[k];
+            if (k == i / 64) bits &= ~uint64_t{0} << (i % 64);
+            if (bits) return k * 64 + __builtin_ctzll(bits);
+        }
+        return Postposition_Row_Count;
+    }
+};
+
+// Each row's first equality test (slot, else token, else source token) needs
+// a text of its first character and length: the rows kept under a key of the
+// two, and the rows with none of the three tests, which every word lets
+// through.
+struct Postposition_Row_Keys {
+    Postposition_Row_Set free;
+    Postposition_Row_Set slot[256], token[256], source[256];
+};
+
+constexpr unsigned Postposition_Text_Key(unsigned char first, size_t length) {
+    return (first + 37u * static_cast<unsigned>(length)) & 255u;
+}
+constexpr unsigned Postposition_Text_Key(const char* t) {
+    size_t n = 0;
+    while (t[n]) ++n;
+    return Postposition_Text_Key(static_cast<unsigned char>(t[0]), n);
+}
+
+constexpr Postposition_Row_Keys Make_Postposition_Row_Keys() {
+    Postposition_Row_Keys k;
+    for (int i = 0; i < Postposition_Row_Count; ++i) {
+        const Row& r = Rows[i];
+        if (r.slot && r.slot[0]) k.slot[Postposition_Text_Key(r.slot)].add(i);
+        else if (r.tok && r.tok[0]) k.token[Postposition_Text_Key(r.tok)].add(i);
+        else if (r.source && r.source[0]) k.source[Postposition_Text_Key(r.source)].add(i);
+        else k.free.add(i);
+    }
+    return k;
+}
+
+constexpr Postposition_Row_Keys Postposition_Keys = Make_Postposition_Row_Keys();
+
 struct Word_View {
     Text slot, token, separator, next;
     long p = 0;
@@ -388,7 +444,7 @@ Then Special_Result(Engine& E, const Row& r, const Word_View& v) {
 
 }  // namespace
 
-static void Translate_Postposition_Rule_List(Engine& E) {
+void Translate_Postposition_Rows(Engine& E, bool through_index) {
     const long p = E.Output_Index;
     if (!E.Output_Slots.Has(p)) return;
     // Entry rules.
@@ -406,22 +462,49 @@ static void Translate_Postposition_Rule_List(Engine& E) {
         v = Word_View{E.slot(p), E.Source_Tokens.Get_Or(k, ""), E.Source_Tokens.Get_Or(k + 1, ""),
                       E.Source_Tokens.Get_Or(k + 2, ""), p};
     };
-    view();
-    for (const Row& r : Rows) {
+    // The rows that the word's texts now let through: all of them, or those
+    // of the index (a row left out has an equality test that fails, as its
+    // text differs in its first character or its length).
+    Postposition_Row_Set let_through;
+    auto rows_now = [&] {
+        if (!through_index) {
+            for (int i = 0; i < Postposition_Row_Count; ++i) let_through.add(i);
+            return;
+        }
+        // An empty text has no key of a row (every row's text has a character).
+        const auto key = [](const Text& t) {
+            return t.empty() ? 256u : Postposition_Text_Key(static_cast<unsigned char>(t[0]), t.size());
+        };
+        const Postposition_Row_Set none;
+        const auto rows_of = [&](const Postposition_Row_Set* keys, unsigned k) -> const Postposition_Row_Set& {
+            return k < 256 ? keys[k] : none;
+        };
+        let_through = Postposition_Keys.free;
+        let_through.join(rows_of(Postposition_Keys.slot, key(v.slot)));
+        let_through.join(rows_of(Postposition_Keys.token, key(v.token)));
+        let_through.join(rows_of(Postposition_Keys.source, key(E.Current_Source_Token)));
+    };
+    auto look_again = [&] {
+        view();
+        rows_now();
+    };
+    look_again();
+    for (int i = let_through.next(0); i < Postposition_Row_Count; i = let_through.next(i + 1)) {
+        const Row& r = Rows[i];
         if (!Tests_Hold(E, r, v)) continue;
         // Rule 22: the mark and the slot are its second test.
         if (r.no == 22) {
             if (WHEN(all(E.mark_at(p - 2) == "g1", E.slot(p) == "to inside"))) {
                 E.slot(p) = "inside";
                 E.Word_Class = 81;
-                view();
+                look_again();
             }
             continue;
         }
         if (!Second_Holds(E, r, p)) continue;
         if (r.special != Special::None) {
             if (Special_Result(E, r, v) == Then::Return) return;
-            view();
+            look_again();
             continue;
         }
         if (r.becomes) E.slot(p) = r.becomes;
@@ -429,11 +512,11 @@ static void Translate_Postposition_Rule_List(Engine& E) {
         if (r.pending_prefix) E.slot(p) = E.Pending_Word + " " + E.slot(p);
         if (r.clear_pending) E.Pending_Word.clear();
         if (!r.keep_class) E.Word_Class = 81;
-        view();
+        look_again();
     }
 }
 
 // A fault that no statement of the rules takes ends the procedure.
-void Translate_Postposition(Engine& E) { DO(Translate_Postposition_Rule_List(E)); }
+void Translate_Postposition(Engine& E) { DO(Translate_Postposition_Rows(E, true)); }
 
 }  // namespace kv
