@@ -312,7 +312,10 @@ bool Passive_Clause(Engine& E, long closing) {
     // The slots line up with the tokens up to the verb.
     const long verb_slot = verb_token;
     if (E.code_at(verb_slot) != "03" || E.mark_at(verb_slot) != "pp") return false;
+    // At the first word the auxiliary was written with a capital ("Was
+    // built").
     Text verb = E.slot(verb_slot);
+    if (verb_slot == 1) verb = LCase(Left(verb, 1)) + Mid(verb, 2);
     Text auxiliary;
     for (const char* a : Passive_Auxiliaries)
         if (begins_with(verb, a)) {
@@ -381,6 +384,36 @@ bool Passive_Clause(Engine& E, long closing) {
     Text text = object + " " + be + " " + participle;
     if (!adverbial.empty()) text += " " + adverbial;
     Rebuild(E, text, closing);
+    return true;
+}
+
+// A passive that opens the sentence, with its object after it, which the
+// rules wrote into the one slot of the verb ("Rakennettiin talo": "was built
+// house"): the object becomes the subject, "A house was built". True when
+// the sentence was rebuilt.
+bool Joined_Passive(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (closing != 2 || n != 4 || !is_blank(E.token(2)) || !Passive_Token(LCase(E.token(1)), false)) return false;
+    const Text joined = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2);
+    Text auxiliary;
+    for (const char* a : {"was ", "were ", "is ", "are "})
+        if (begins_with(joined, a)) auxiliary = a;
+    if (auxiliary.empty()) return false;
+    const Text rest = Mid(joined, Len(auxiliary) + 1);
+    const long blank = InStr(rest, " ");
+    if (blank <= 1) return false;
+    const Text participle = Left(rest, blank - 1);
+    Text object = Mid(rest, blank + 1);
+    if (object.empty()) return false;
+    for (char c : object)
+        if (c < 'a' || c > 'z') return false;
+    const bool past = begins_with(auxiliary, "w");
+    const Text last_token = LCase(E.token(3));
+    const bool partitive = ends_in_list(last_token, 1, " a \xE4 ") && last_token != LCase(E.Headword);
+    const bool plural = Right(object, 1) == "s" && E.Plural_Flag > 0;
+    if (!partitive && !plural) object = (in_list(Left(object, 1), " a e i o u ") ? "an " : "a ") + object;
+    const Text be = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+    Rebuild(E, object + " " + be + " " + participle, closing);
     return true;
 }
 
@@ -628,6 +661,7 @@ bool Day_After_Predicate(Engine& E, long closing) {
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
+    if (in_list(Trim(E.slot(closing)), " . ! ") && Joined_Passive(E, closing)) return;
     if (closing < 4) return;
     if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {

@@ -170,6 +170,29 @@ Flow Present_After_Subject(Engine& E) {
     return Flow::Finished;
 }
 
+// The infinitive in -aa/-\xE4\xE4 of a present stem in the weak grade
+// ("kanna" to "kantaa", "lenn\xE4" to "lent\xE4\xE4"), looked up as a verb: true
+// when one is found (the look-up's result stays).
+bool Strong_Grade_Infinitive(Engine& E, const Text& stem, bool back, const Text& word) {
+    static constexpr const char* Strong_Grades[][2] = {
+        {"nn", "nt"}, {"mm", "mp"}, {"ll", "lt"}, {"rr", "rt"}, {"ng", "nk"}, {"hd", "ht"},
+    };
+    const long n = Len(stem);
+    if (n < 4 || !Vowel(stem[n - 1])) return false;
+    const Text head = Left(stem, n - 1);
+    const Text a = back ? "a" : "\xE4";
+    for (const auto& g : Strong_Grades) {
+        if (!ends_with(head, g[0])) continue;
+        E.Current_Word = Left(head, Len(head) - 2) + g[1] + Right(stem, 1) + a;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        if (E.Found_Flag > 0 && E.Word_Class == 3) return true;
+        if (E.Found_Flag > 0) Withdraw(E);
+        return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -195,7 +218,10 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
         Look(E, 0, "");
         E.Current_Word = word;
         if (E.Found_Flag > 0) {
-            const bool present = E.Word_Class == 3;
+            // The form with "i" may itself be a past that the look-up finds
+            // as its verb ("ajoi" of "ajaa"): only a verb whose infinitive
+            // begins with it ("voi" of "voida") has that present stem.
+            const bool present = E.Word_Class == 3 && begins_with(LCase(E.Headword), past + "i");
             Withdraw(E);
             if (present) return Flow::Go_On;
         }
@@ -204,19 +230,28 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
             E.Current_Word = stem;
             Look(E, 0, "");
             E.Current_Word = word;
-            if (E.Found_Flag <= 0) continue;
-            if (E.Word_Class != 3) {
-                Withdraw(E);
+            // A present stem in -a that the past's "o" stands for and that is
+            // no headword of its own ("aja" of "ajoin") is found through the
+            // infinitive as well; other unknown stems are none ("purka" of
+            // the plural "purkit").
+            const bool unknown = E.Found_Flag <= 0;
+            const bool of_o = Len(past) > 2 && (past.back() == 'o' || past.back() == '\xF6') &&
+                              stem == Left(past, Len(past) - 1) + (back ? "a" : "\xE4");
+            if (unknown && !of_o) continue;
+            if (E.Found_Flag <= 0 || E.Word_Class != 3) {
+                if (!unknown) Withdraw(E);
                 // A present stem that is also a noun ("maksa" liver of
                 // "maksoin") is found through the infinitive ("maksaa").
                 if (!Vowel(stem.back())) continue;
                 E.Current_Word = stem + (back ? "a" : "\xE4");
                 Look(E, 0, "");
                 E.Current_Word = word;
-                if (E.Found_Flag <= 0) continue;
-                if (E.Word_Class != 3) {
-                    Withdraw(E);
-                    continue;
+                if (E.Found_Flag <= 0 || E.Word_Class != 3) {
+                    if (E.Found_Flag > 0) Withdraw(E);
+                    // A past stem in -o of a verb whose present stem has the
+                    // weak grade ("kanno-i" of "kantaa"): the infinitive in
+                    // the strong grade.
+                    if (!Strong_Grade_Infinitive(E, stem, back, word)) continue;
                 }
             }
             E.Verb_Form_Code = 1;

@@ -42,7 +42,7 @@ Flow Plural_Verb_After_Noun(Engine& E) {
 }
 
 // Rule 37: a possessive suffix of the first or second person after a case
-// ending; before "on" or "ei ole" (used up) "has" or "hasn't".
+// ending; before "on", "oli" or "ei ole" (used up) "has", "had" or "hasn't".
 Flow Possessive_After_Case(Engine& E, Stage_Run& S) {
     DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 2));
     if (InStr(E.Case_Ending_Columns, " " + Right(E.Current_Word, 3) + " ") == 0) return Flow::Go_On;
@@ -50,8 +50,9 @@ Flow Possessive_After_Case(Engine& E, Stage_Run& S) {
     if (E.Found_Flag <= 0) return Flow::Go_On;
     const Text possessive = ends_with(S.Saved_Word, "ni") ? "my" : "your";
     const Text next = word_at(E, 2);
-    if (E.Pending_Word == "on" && (next == "ei ole" || next == "on")) {
-        DO(slot(E) += next == "on" ? " has" : " hasn't");
+    // The past "oli" is the owner's "had" as well ("Yst\xE4v\xE4ll\xE4ni oli auto").
+    if (E.Pending_Word == "on" && (next == "ei ole" || next == "on" || next == "oli")) {
+        DO(slot(E) += next == "on" ? " has" : next == "oli" ? " had" : " hasn't");
         E.Pending_Word = possessive;
         E.Source_Index += 2;
         return Flow::Finished;

@@ -115,7 +115,11 @@ constexpr const char* Wind_Adverbs = " kovasti kovaa voimakkaasti ";
 constexpr const char* Weather_Clause_Words = " jos kun kunnes ";
 constexpr const char* Weather_Openers =
     " jos kun kunnes koska ett\xE4 mutta ja vaikka nyt taas jo viel\xE4 yh\xE4 eilen t\xE4n\xE4\xE4n huomenna "
-    "y\xF6ll\xE4 aamulla illalla p\xE4iv\xE4ll\xE4 silloin usein aina t\xE4\xE4ll\xE4 siell\xE4 ulkona ";
+    "y\xF6ll\xE4 aamulla illalla p\xE4iv\xE4ll\xE4 silloin usein aina t\xE4\xE4ll\xE4 siell\xE4 ulkona "
+    "maanantaina tiistaina keskiviikkona torstaina perjantaina lauantaina sunnuntaina viikonloppuna ";
+// The words that open a time phrase of two words before a weather verb
+// ("Viime viikolla satoi": "last week it rained").
+constexpr const char* Weather_Period_Openers = " viime ensi t\xE4ll\xE4 t\xE4n\xE4 koko joka ";
 
 // Nothing before source index `at` can be the subject of a weather verb
 // there: it opens the sentence or a clause, or follows an adverb of time or
@@ -126,7 +130,11 @@ bool No_Subject_Before(const Engine& E, long at) {
     // ("Tampereella sataa": "in Tampere it is raining").
     const bool place = at == 3 && ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") &&
                        !in_list(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
-    return at == 1 || place || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
+    // Nor is a time phrase of two words opening it ("viime viikolla",
+    // "koko p\xE4iv\xE4n").
+    const bool period = at == 5 && in_list(LCase(tok_or(E, 1)), Weather_Period_Openers) && tok_or(E, 2) == " " &&
+                        tok_or(E, 4) == " ";
+    return at == 1 || place || period || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
 }
 
 // The English of a weather verb at source index `at` that has no subject,
@@ -272,6 +280,29 @@ Flow Stage_1::Entry() {
 
 Flow Stage_1::First_Rules() {
     Text& slot = E.slot(O);
+
+    // An hour word in the ablative closing the sentence after its verb is
+    // the time something happens, not where it comes from: "Juna l\xE4htee
+    // kymmenelt\xE4" (at ten), "Tulen kotiin viidelt\xE4".
+    {
+        static constexpr const char* Hour_Ablatives[][2] = {
+            {"yhdelt\xE4", "one"},       {"kahdelta", "two"},        {"kolmelta", "three"},
+            {"nelj\xE4lt\xE4", "four"},    {"viidelt\xE4", "five"},     {"kuudelta", "six"},
+            {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
+            {"kymmenelt\xE4", "ten"},     {"yhdelt\xE4toista", "eleven"}, {"kahdeltatoista", "twelve"},
+        };
+        const Text closing = tok_or(E, S + 1);
+        if (O > 2 && (closing.empty() || in_list(closing, " . ! ? "))) {
+            const Text form = LCase(word);
+            for (const auto& row : Hour_Ablatives)
+                if (form == row[0]) {
+                    slot = Text("at ") + row[1];
+                    E.Pending_Word.clear();
+                    E.Word_Class = 8;
+                    return finish(E, "88");
+                }
+        }
+    }
 
     // "joka" before a word of time in its base form is "every", not the
     // relative pronoun ("joka aamu": "every morning"); the word joins the
