@@ -397,6 +397,8 @@ constexpr Government Verb_Government[] = {
     {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla ", "sta"},
     {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
      "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella ", ""},
+    // The one called, a person or a place, is in the allative ("soitin is\xE4lleni").
+    {" soittaa ", "lle"},
 };
 
 // Verbs whose person object, a pronoun, is the receiver, in the allative
@@ -421,7 +423,7 @@ constexpr Pronoun_Row Receiver_Pronouns[] = {
 // soittaa pianoa; "vastata" a question takes the illative; "odota hetki"),
 // but for "wait for" with a noun (odottaa bussia).
 constexpr Government Pronoun_Government[] = {
-    {" soittaa vastata ", "lle"},
+    {" vastata ", "lle"},
     {" kysy\xE4 ", "lta"},
     {" luottaa ", "un"},
     {" odottaa kaivata uskoa katsoa ", ""},
