@@ -1166,7 +1166,13 @@ void Intransitive_Present_Rule(Engine& E) {
         return;
     const long end = pass_end(E);
     // An adverb in -ly may follow ("opens slowly").
-    const bool adverb = E.Source_Count >= 7 && WHEN(all(E.code_at(5) == "05", ends_with(LCase(E.token(7)), "ly")));
+    // So may a time or a place ("opens tomorrow", "closes at six", "opens
+    // every morning"): a preposition or a word of time opens no object.
+    const bool adverb =
+        E.Source_Count >= 7 &&
+        WHEN(all(E.code_at(5) == "05",
+                 any(ends_with(LCase(E.token(7)), "ly"),
+                     in_list(LCase(E.token(7)), " at on in every tomorrow today tonight now soon again early late "))));
     if (!(end <= 3 || adverb || WHEN(any(E.slot(4) != " ", !in_list(E.code_at(5), " 01 02 05 09 29 88 98 ")))))
         return;
     Text verb;

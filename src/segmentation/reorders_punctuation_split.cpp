@@ -67,13 +67,12 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
     }
     // Rule 9a. An adverb of frequency between a subject pronoun whose verb
     // shows no person in English and its present verb goes before the
-    // pronoun, so that the verb follows its subject: "I often drink coffee"
-    // reads "Often I drink coffee" (usein juon kahvia). Not before an
-    // auxiliary or an -ed past, nor after a word of the pronoun's clause
-    // ("Do you often drink tea?"). The capital of the first word goes with it.
+    // pronoun at the start of a clause, so that the verb follows its
+    // subject: "I often drink coffee" reads "Often I drink coffee" (usein
+    // juon kahvia). Not before an auxiliary or an -ed past. The capital of
+    // the first word goes with the adverb.
     if (E.Source_Count > 4) {
         if (WHEN(all(separator_before(E) == " ", E.token(E.Source_Count - 3) == " ",
-                     any(E.Source_Count == 5, InStr(E.token(E.Source_Count - 5), ",") > 0),
                      in_list(LCase(word_before_previous(E)), " i you we they "),
                      in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom "),
                      Len(newest(E)) > 1, !ends_with(LCase(newest(E)), "ed"),
@@ -82,12 +81,14 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
             Text adverb;
             DO(pronoun = word_before_previous(E));
             DO(adverb = previous_word(E));
-            if (all(pronoun != "I", Left(pronoun, 1) != LCase(Left(pronoun, 1)))) {
-                adverb = UCase(Left(adverb, 1)) + Mid(adverb, 2);
-                pronoun = LCase(pronoun);
+            if (WHEN(any(E.Source_Count == 5, InStr(E.token(E.Source_Count - 5), ",") > 0))) {
+                if (all(pronoun != "I", Left(pronoun, 1) != LCase(Left(pronoun, 1)))) {
+                    adverb = UCase(Left(adverb, 1)) + Mid(adverb, 2);
+                    pronoun = LCase(pronoun);
+                }
+                DO(word_before_previous(E) = adverb);
+                DO(previous_word(E) = pronoun);
             }
-            DO(word_before_previous(E) = adverb);
-            DO(previous_word(E) = pronoun);
         }
     }
     // Rule 10. "can do" and the like: the modal joins the "do".
