@@ -15,7 +15,7 @@
 // pronoun subject, pronoun subjects of the passive and pronoun objects in
 // their verb's case, and years after prepositions; "next", "last" and
 // "this" with a unit of time, the weather, adverbs of frequency, "should",
-// calling, clock times and everyday compounds.
+// calling, clock times, everyday compounds and "to work".
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -1162,6 +1162,17 @@ TEST_F(Everyday_Constructions, ClockTimesAndEverydayCompounds) {
         {"Where is the train station?", "Miss\xE4 on rautatieasema?"},
         {"We met at the train station.", "Tapasimme rautatieasemalla."},
         {"I forgot my phone number.", "Unohdin puhelinnumeroni."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "to work" after a verb of motion is the place, "t\xF6ihin", in every tense.
+TEST_F(Everyday_Constructions, ToWorkAfterAVerbOfMotion) {
+    const Case cases[] = {
+        {"We drive to work.", "Ajamme t\xF6ihin."},
+        {"I walk to work every day.", "K\xE4velen t\xF6ihin joka p\xE4iv\xE4."},
+        {"He returned to work on Monday.", "H\xE4n palasi t\xF6ihin maanantaina."},
+        {"I will come to work tomorrow.", "Tulen t\xF6ihin huomenna."},
     };
     EXPECT_CASES(cases);
 }
