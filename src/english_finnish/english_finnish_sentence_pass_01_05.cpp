@@ -397,6 +397,8 @@ constexpr Government Verb_Government[] = {
     {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla ", "sta"},
     {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
      "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella ", ""},
+    // The one called, a person or a place, is in the allative ("soitin is\xE4lleni").
+    {" soittaa ", "lle"},
 };
 
 // Verbs whose person object, a pronoun, is the receiver, in the allative
@@ -421,7 +423,7 @@ constexpr Pronoun_Row Receiver_Pronouns[] = {
 // soittaa pianoa; "vastata" a question takes the illative; "odota hetki"),
 // but for "wait for" with a noun (odottaa bussia).
 constexpr Government Pronoun_Government[] = {
-    {" soittaa vastata ", "lle"},
+    {" vastata ", "lle"},
     {" kysy\xE4 ", "lta"},
     {" luottaa ", "un"},
     {" odottaa kaivata uskoa katsoa ", ""},
@@ -1164,7 +1166,13 @@ void Intransitive_Present_Rule(Engine& E) {
         return;
     const long end = pass_end(E);
     // An adverb in -ly may follow ("opens slowly").
-    const bool adverb = E.Source_Count >= 7 && WHEN(all(E.code_at(5) == "05", ends_with(LCase(E.token(7)), "ly")));
+    // So may a time or a place ("opens tomorrow", "closes at six", "opens
+    // every morning"): a preposition or a word of time opens no object.
+    const bool adverb =
+        E.Source_Count >= 7 &&
+        WHEN(all(E.code_at(5) == "05",
+                 any(ends_with(LCase(E.token(7)), "ly"),
+                     in_list(LCase(E.token(7)), " at on in every tomorrow today tonight now soon again early late "))));
     if (!(end <= 3 || adverb || WHEN(any(E.slot(4) != " ", !in_list(E.code_at(5), " 01 02 05 09 29 88 98 ")))))
         return;
     Text verb;

@@ -57,12 +57,12 @@ long Own_Line_Single_Class(Engine& E) {
 }
 
 // A slot of necessity before an infinitive: "on pakko", "t\xE4ytyy", or a
-// genitive subject with "piti" in one slot ("minun piti"; "piti" alone is
-// also the past of "pit\xE4\xE4").
+// genitive subject with "piti" or "pit\xE4isi" in one slot ("minun piti",
+// "sinun pit\xE4isi"; "piti" alone is also the past of "pit\xE4\xE4").
 bool Necessity_Before_Infinitive(const Text& slot) {
     const Text s = LCase(slot);
     if (any(Right(s, 5) == "pakko", Right(s, 6) == "t\xE4ytyy")) return true;
-    return all(InStr(s, " ") > 0, Right(s, 5) == " piti");
+    return all(InStr(s, " ") > 0, any(Right(s, 5) == " piti", Right(s, 8) == " pit\xE4isi"));
 }
 
 // The slot ends in a verb in the conditional with a person ending

@@ -1709,6 +1709,14 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" upon ", " kun ", Match::Anywhere},
     {" it.", " sit\xE4.", Match::Anywhere},
     {" it ", " se ", Match::Anywhere},
+    // The "it" of the weather has no Finnish word ("Sataa taas", "kun satoi").
+    {"Se sataa", "Sataa", Match::Whole_Word},
+    {"Se satoi", "Satoi", Match::Whole_Word},
+    {"Se tuulee", "Tuulee", Match::Whole_Word},
+    {"Se on satanut", "On satanut", Match::Whole_Word},
+    {" se sataa", " sataa", Match::Word_End},
+    {" se satoi", " satoi", Match::Word_End},
+    {" se tuulee", " tuulee", Match::Word_End},
     {"mmen ", "mman ", Match::Anywhere, "*ra*su*"},  // gramma, summa (lammen, tammen stay)
     {"mmenia ", "mmin ", Match::Anywhere},
     {" Ei ", " Numero ", Match::Anywhere},
@@ -1771,7 +1779,7 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"varastoitaan", "varastoidaan", Match::Anywhere},
     {"ihmisi\xE4\xE4", "ihmisi\xE4", Match::Anywhere},
     {" to home", " at home", Match::Anywhere},
-    {"Yleen", "Ylen", Match::Anywhere},
+    {"Yleen", "Ylen", Match::Whole_Word},  // the word only (Yleens\xE4 stays)
     {"pid\xE4v\xE4t", "pit\xE4v\xE4t", Match::Anywhere},
     {"ptta ", "sta ", Match::Anywhere},
     {"nnn", "n", Match::Anywhere},
@@ -1779,6 +1787,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 148;
+extern const long Finnish_Pairs_Count = 155;
 
 }  // namespace kv

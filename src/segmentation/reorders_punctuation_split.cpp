@@ -5,6 +5,12 @@
 
 namespace kv {
 
+// Words before which an adverb after a subject pronoun keeps its place: the
+// auxiliaries, "not", and words that are no present verb.
+constexpr const char* Reordered_Adverb_Stops =
+    " am are was were do did does have has had can could will would should must may might shall not "
+    "a an the to in on at and or but that ";
+
 Flow Reorders_And_Punctuation_Split(Engine& E) {
     // Rule 1.
     if (WHEN(newest(E) == "oli")) E.Oli_Token = E.Source_Count;
@@ -58,6 +64,32 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
         DO(mark = newest(E).back());
         keep_closing_mark(E, mark);
         DO(newest(E).pop_back());
+    }
+    // Rule 9a. An adverb of frequency between a subject pronoun whose verb
+    // shows no person in English and its present verb goes before the
+    // pronoun at the start of a clause, so that the verb follows its
+    // subject: "I often drink coffee" reads "Often I drink coffee" (usein
+    // juon kahvia). Not before an auxiliary or an -ed past. The capital of
+    // the first word goes with the adverb.
+    if (E.Source_Count > 4) {
+        if (WHEN(all(separator_before(E) == " ", E.token(E.Source_Count - 3) == " ",
+                     in_list(LCase(word_before_previous(E)), " i you we they "),
+                     in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom "),
+                     Len(newest(E)) > 1, !ends_with(LCase(newest(E)), "ed"),
+                     !in_list(LCase(newest(E)), Reordered_Adverb_Stops)))) {
+            Text pronoun;
+            Text adverb;
+            DO(pronoun = word_before_previous(E));
+            DO(adverb = previous_word(E));
+            if (WHEN(any(E.Source_Count == 5, InStr(E.token(E.Source_Count - 5), ",") > 0))) {
+                if (all(pronoun != "I", Left(pronoun, 1) != LCase(Left(pronoun, 1)))) {
+                    adverb = UCase(Left(adverb, 1)) + Mid(adverb, 2);
+                    pronoun = LCase(pronoun);
+                }
+                DO(word_before_previous(E) = adverb);
+                DO(previous_word(E) = pronoun);
+            }
+        }
     }
     // Rule 10. "can do" and the like: the modal joins the "do".
     if (WHEN(all(newest(E) == "do", E.Modal_Token > 0))) {

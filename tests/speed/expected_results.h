@@ -26,9 +26,9 @@ constexpr const char* Finnish_Text_Result =
     "[not found]\r\n";
 
 constexpr const char* English_Text_Result =
-    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunkinsa on Helsinki. Talvessa se on kylm\xE4 ja pime\xE4, mutta kes\xE4ss\xE4, aurinko paistaa melkein koko. Monta ihmist\xE4 viett\xE4\xE4 heid\xE4n lomansa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
+    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunkinsa on Helsinki. Talvella se on kylm\xE4 ja pime\xE4, mutta kes\xE4ll\xE4 aurinko paistaa melkein koko. Monta ihmist\xE4 viett\xE4\xE4 heid\xE4n lomansa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
     "\r\n"
-    "Luen kirjaa kotona koska se sataa. Et lue mit\xE4\xE4n, koska olet v\xE4synyt. H\xE4n kirjoitti kolme pitk\xE4\xE4 kirjett\xE4 yst\xE4villeen eilen. Emme tienneet ett\xE4 heill\xE4 oli jo poissa kaupunkiin.\r\n"
+    "Luen kirjaa kotona koska sataa. Et lue mit\xE4\xE4n, koska olet v\xE4synyt. H\xE4n kirjoitti kolme pitk\xE4\xE4 kirjett\xE4 yst\xE4villeen eilen. Emme tienneet ett\xE4 heill\xE4 oli jo poissa kaupunkiin.\r\n"
     "\r\n"
     "Huomenna menemme kauppaan ostamaan leip\xE4\xE4, maitoa ja juusto. Kauppa aukenee 8.30ll\xE4 ja sulkee kello 21. Tehd\xE4 sinulla on aika keskustelulle hetkest\xE4? Voisitko auttaa minua n\xE4m\xE4 laatikoilla?\r\n"
     "\r\n"
@@ -42,7 +42,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Kirjastossa on tuhansia kirjoja, aikakauslehti\xE4 ja elokuva. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella heid\xE4n kokeikseen. Kirjastonhoitaja kertoo heille miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin sunnuntaina.\r\n"
     "\r\n"
-    "S\xE4\xE4 muuttui yht\xE4kki\xE4 iltap\xE4iv\xE4ss\xE4. Taivas kasvoi pime\xE4, ja se alkoi kutsua. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli tuore ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun peili.\r\n"
+    "S\xE4\xE4 muuttui yht\xE4kki\xE4 iltap\xE4iv\xE4ll\xE4. Taivas kasvoi pime\xE4, ja se alkoi kutsua. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli tuore ja puhdas. Seuraava aamu, j\xE4rvi oli kun tyyneys, kun peili.\r\n"
     "\r\n"
     "[not found]\r\n";
 

@@ -13,7 +13,9 @@
 // quantity words, what a place has, measures with "of", "dark", relative
 // clauses and question words with "do"; present verbs after a plural or
 // pronoun subject, pronoun subjects of the passive and pronoun objects in
-// their verb's case, and years after prepositions.
+// their verb's case, and years after prepositions; "next", "last" and
+// "this" with a unit of time, the weather, adverbs of frequency, "should",
+// calling, clock times, everyday compounds and "to work".
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -411,7 +413,7 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
         {"When does the film start?", "Milloin elokuva alkaa?"},
         {"When did the bus leave?", "Milloin bussi l\xE4hti?"},
         {"When will you come?", "Milloin tulet?"},
-        {"I sleep when it rains.", "Nukun kun se sataa."},
+        {"I sleep when it rains.", "Nukun kun sataa."},
     };
     EXPECT_CASES(cases);
 }
@@ -1085,6 +1087,92 @@ TEST_F(Everyday_Constructions, YearsAfterPrepositionsOfTime) {
         {"The house was built before 1950.", "Talo rakennettiin ennen vuotta 1950."},
         {"It happened after 2001.", "Se tapahtui vuoden 2001 j\xE4lkeen."},
         {"We will finish by 2030.", "Lopetamme vuoteen 2030 menness\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "next", "last" and "this" with a unit of time, a part of the day after
+// "in" or "at" and a season: "ensi", "viime", "t\xE4n\xE4" with the essive or
+// the adessive, never "seuraava" or the inessive.
+TEST_F(Everyday_Constructions, TimeOfTheNextAndLastUnit) {
+    const Case cases[] = {
+        {"We will travel to Sweden next summer.", "Matkustamme Ruotsiin ensi kes\xE4n\xE4."},
+        {"We will buy a house next year.", "Ostamme talon ensi vuonna."},
+        {"I saw him last week.", "N\xE4in h\xE4net viime viikolla."},
+        {"We ate pizza last night.", "S\xF6imme pizzan eilen illalla."},
+        {"They came home yesterday evening.", "He tulivat kotiin eilen illalla."},
+        {"I will call you this evening.", "Soitan sinulle t\xE4n\xE4 iltana."},
+        {"The library is closed this week.", "Kirjasto on suljettu t\xE4ll\xE4 viikolla."},
+        {"She works at night.", "H\xE4n ty\xF6skentelee y\xF6ll\xE4."},
+        {"It snows in winter.", "Sataa lunta talvella."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// The "it" of the weather has no Finnish word, in a statement as in a
+// question, also inside the sentence.
+TEST_F(Everyday_Constructions, TheWeatherHasNoSubject) {
+    const Case cases[] = {
+        {"It is raining again.", "Sataa taas."},
+        {"It rained all day.", "Satoi koko p\xE4iv\xE4n."},
+        {"I stay at home when it rains.", "Pysyn kotona kun sataa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// An adverb of frequency between a subject pronoun and its verb opens the
+// clause, so that the verb takes the pronoun's person and the object its
+// case ("usein juon kahvia", not "min\xE4 usein juoma kahvi").
+TEST_F(Everyday_Constructions, AnAdverbOfFrequencyBeforeTheVerb) {
+    const Case cases[] = {
+        {"I often drink coffee in the morning.", "Usein juon kahvia aamulla."},
+        {"We usually eat at home.", "Yleens\xE4 sy\xF6mme kotona."},
+        {"I always forget my keys.", "Aina unohdan avaimeni."},
+        {"We sometimes play football.", "Joskus pelaamme jalkapalloa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "should" after a subject pronoun is "pit\xE4isi" with the pronoun in the
+// genitive and the first infinitive after it; "soittaa" takes the one
+// called in the allative, a noun as a pronoun.
+TEST_F(Everyday_Constructions, ShouldAndCalling) {
+    const Case cases[] = {
+        {"You should rest.", "Sinun pit\xE4isi lev\xE4t\xE4."},
+        {"She should sleep.", "H\xE4nen pit\xE4isi nukkua."},
+        {"We should go home.", "Meid\xE4n pit\xE4isi menn\xE4 kotiin."},
+        {"I called the doctor.", "Soitin l\xE4\xE4k\xE4rille."},
+        {"I will call you tomorrow.", "Soitan sinulle huomenna."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A bare hour after "at" is the "kello" phrase; a time after a verb in -s
+// that has an intransitive leaves no object ("Kauppa aukenee huomenna"),
+// an object keeps the transitive; everyday compounds of two nouns are one
+// Finnish word.
+TEST_F(Everyday_Constructions, ClockTimesAndEverydayCompounds) {
+    const Case cases[] = {
+        {"I woke up at six.", "Her\xE4sin kello kuusi."},
+        {"The meeting starts at ten.", "Kokous alkaa kello kymmenen."},
+        {"What time is it?", "Paljonko kello on?"},
+        {"The shop opens tomorrow.", "Kauppa aukenee huomenna."},
+        {"The shop closes at six.", "Kauppa sulkeutuu kello kuusi."},
+        {"The girl opens a new box.", "Tytt\xF6 avaa uuden laatikon."},
+        {"Where is the train station?", "Miss\xE4 on rautatieasema?"},
+        {"We met at the train station.", "Tapasimme rautatieasemalla."},
+        {"I forgot my phone number.", "Unohdin puhelinnumeroni."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "to work" after a verb of motion is the place, "t\xF6ihin", in every tense.
+TEST_F(Everyday_Constructions, ToWorkAfterAVerbOfMotion) {
+    const Case cases[] = {
+        {"We drive to work.", "Ajamme t\xF6ihin."},
+        {"I walk to work every day.", "K\xE4velen t\xF6ihin joka p\xE4iv\xE4."},
+        {"He returned to work on Monday.", "H\xE4n palasi t\xF6ihin maanantaina."},
+        {"I will come to work tomorrow.", "Tulen t\xF6ihin huomenna."},
     };
     EXPECT_CASES(cases);
 }
