@@ -140,35 +140,35 @@ void Bucket_Array::Build_Index(long n) const {
     span.count = static_cast<uint32_t>(headwords_.size() - span.first);
 }
 
-long Bucket_Array::Find_Headword(long n, std::string_view headword) const {
-    if (!Has(n)) return -1;
+const Bucket_Array::Headword* Bucket_Array::Lower_Headword(long n, std::string_view text,
+                                                           std::string_view& bucket) const {
+    if (!Has(n)) return nullptr;
     if (spans_.size() != static_cast<size_t>(Hi() + 1)) const_cast<Bucket_Array*>(this)->Drop_Index(-1);
     if (spans_[static_cast<size_t>(n)].count == Not_Built) Build_Index(n);
     const Span& span = spans_[static_cast<size_t>(n)];
-    const std::string_view b(Arr<Text>::operator[](n));
+    bucket = std::string_view(Arr<Text>::operator[](n));
+    const std::string_view b = bucket;
     const auto first = headwords_.begin() + span.first;
     const auto last = first + span.count;
-    const auto at = std::lower_bound(first, last, headword, [&](const Headword& h, std::string_view w) {
+    const auto at = std::lower_bound(first, last, text, [&](const Headword& h, std::string_view w) {
         return b.substr(h.line_feed, h.length) < w;
     });
-    if (at == last || b.substr(at->line_feed, at->length) != headword) return -1;
+    return at == last ? nullptr : &*at;
+}
+
+long Bucket_Array::Find_Headword(long n, std::string_view headword) const {
+    std::string_view b;
+    const Headword* at = Lower_Headword(n, headword, b);
+    if (at == nullptr || b.substr(at->line_feed, at->length) != headword) return -1;
     return static_cast<long>(at->line_feed);
 }
 
 bool Bucket_Array::Has_Headword_Beginning(long n, std::string_view beginning) const {
-    if (!Has(n)) return false;
-    if (spans_.size() != static_cast<size_t>(Hi() + 1)) const_cast<Bucket_Array*>(this)->Drop_Index(-1);
-    if (spans_[static_cast<size_t>(n)].count == Not_Built) Build_Index(n);
-    const Span& span = spans_[static_cast<size_t>(n)];
-    const std::string_view b(Arr<Text>::operator[](n));
-    const auto first = headwords_.begin() + span.first;
-    const auto last = first + span.count;
     // (The headwords that begin so stand together from the first that is
     // not less than the beginning.)
-    const auto at = std::lower_bound(first, last, beginning, [&](const Headword& h, std::string_view w) {
-        return b.substr(h.line_feed, h.length) < w;
-    });
-    return at != last && b.substr(at->line_feed, at->length).starts_with(beginning);
+    std::string_view b;
+    const Headword* at = Lower_Headword(n, beginning, b);
+    return at != nullptr && b.substr(at->line_feed, at->length).starts_with(beginning);
 }
 
 // The selection.

@@ -76,6 +76,10 @@ private:
     void Before_Write(long i);
     void Drop_Index(long i);
     void Build_Index(long n) const;
+    // The first headword of bucket n, by the bucket's index (built when it is
+    // not), that is not less than `text`; nullptr when there is none. `bucket`
+    // receives the bucket's text, which the headword's position refers to.
+    const Headword* Lower_Headword(long n, std::string_view text, std::string_view& bucket) const;
 
     mutable std::vector<Span> spans_;
     mutable std::vector<Headword> headwords_;

@@ -84,17 +84,33 @@ long Past_Follower(Engine& E) {
     return (in_list(next, Past_Adverbs) || (Len(next) > 4 && ends_with(next, "ly"))) ? 2 : 0;
 }
 
-Next Past_After_Subject(Engine& E, Stage& S) {
-    const Text word = E.Current_Word;
-    // The irregular-verb table gives the base form and the form's code (1
-    // the simple past, 2 a participle alone); the word itself stays.
+// The irregular-verb table's reading of the current word: its base form and
+// the form's code (1 the simple past, 2 a participle alone), `irregular` 0
+// when the table has no row of it. The word and its code stay as they were.
+struct Irregular_Reading {
     long irregular = 0;
+    Text base;
+    long code = 0;
+};
+
+Irregular_Reading Read_Irregular(Engine& E) {
+    const Text word = E.Current_Word;
     const long code_before = E.Verb_Form_Code;
-    Find_Irregular_Verb(E, irregular);
-    const Text base = E.Current_Word;
-    const long code = E.Verb_Form_Code;
+    Irregular_Reading r;
+    Find_Irregular_Verb(E, r.irregular);
+    r.base = E.Current_Word;
+    r.code = E.Verb_Form_Code;
     E.Current_Word = word;
     E.Verb_Form_Code = code_before;
+    return r;
+}
+
+Next Past_After_Subject(Engine& E, Stage& S) {
+    const Text word = E.Current_Word;
+    const Irregular_Reading reading = Read_Irregular(E);
+    const long irregular = reading.irregular;
+    const Text& base = reading.base;
+    const long code = reading.code;
     if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
     const long follower = Past_Follower(E);
     if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
@@ -179,13 +195,10 @@ Next Passive_After_Be(Engine& E) {
     if (in_list(word, Stative_Participles)) return Next::Go_On;
     // "made of", "built of": what the thing is, a state.
     if (has_word(E) && WHEN(LCase(tok(E, 2)) == "of")) return Next::Go_On;
-    long irregular = 0;
-    const long code_before = E.Verb_Form_Code;
-    Find_Irregular_Verb(E, irregular);
-    const Text base = E.Current_Word;
-    const long code = E.Verb_Form_Code;
-    E.Current_Word = word;
-    E.Verb_Form_Code = code_before;
+    const Irregular_Reading reading = Read_Irregular(E);
+    const long irregular = reading.irregular;
+    const Text& base = reading.base;
+    const long code = reading.code;
     if (any(irregular == 0, base == word)) return Next::Go_On;
     Verb_Request(E);
     E.Current_Word = base;
