@@ -1,5 +1,7 @@
 #include "engine/dictionary_index.h"
 
+#include "engine/byte_search.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -49,6 +51,18 @@ size_t Line_Feeds(std::string_view s) {
 #endif
 }
 
+// A headword's first eight bytes as a number, big-endian, with zeros after a
+// shorter word.
+uint64_t Headword_Prefix(std::string_view w) {
+    uint64_t prefix = 0;
+    if (w.size() >= 8) {
+        for (size_t k = 0; k < 8; ++k) prefix = prefix << 8 | static_cast<unsigned char>(w[k]);
+        return prefix;
+    }
+    for (size_t k = 0; k < w.size(); ++k) prefix = prefix << 8 | static_cast<unsigned char>(w[k]);
+    return prefix << (8 * (8 - w.size()));
+}
+
 }  // namespace
 
 // The buckets' headword indexes.
@@ -59,6 +73,7 @@ void Bucket_Array::Before_Write(long i) {
 }
 
 void Bucket_Array::Drop_Index(long i) {
+    if (i < 0 || i == absent_bucket_) absent_bucket_ = -1;
     // (The array may have grown through its elements' vector.)
     if (i < 0 || static_cast<size_t>(i) >= spans_.size() || spans_.size() != static_cast<size_t>(Hi() + 1)) {
         spans_.assign(static_cast<size_t>(Hi() + 1), Span());
@@ -94,49 +109,51 @@ void Bucket_Array::Build_Index(long n) const {
     }
     const Text& bucket = Arr<Text>::operator[](n);
     const std::string_view b(bucket);
+    const char* const data = b.data();
+    const size_t size = b.size();
     Span& span = spans_[static_cast<size_t>(n)];
     span.first = static_cast<uint32_t>(headwords_.size());
     // A line begins after every line feed, and at the selection's own line
     // feed before the bucket; its headword ends at its first ";", and a line
     // end before the ";" (or none at all) leaves it without one.
-    auto add = [&](size_t line_feed) {
-        const size_t start = line_feed;  // the headword's position in the bucket
-        size_t end = start;
-        while (end < b.size() && b[end] != ';' && b[end] != '\r' && b[end] != '\n') ++end;
-        if (end == b.size() || b[end] != ';') return;
-        headwords_.push_back({static_cast<uint32_t>(line_feed), static_cast<uint32_t>(end - start)});
-    };
-    add(0);
-    for (size_t p = b.find('\n'); p != std::string_view::npos; p = b.find('\n', p + 1)) add(p + 1);
-    auto word = [&](const Headword& h) { return b.substr(h.line_feed, h.length); };
-    // Sorted by headword, then by place: each with its first eight bytes as a
-    // number (big-endian, zeros after a shorter word), which orders two
-    // headwords as their texts do wherever the numbers differ.
-    struct Keyed {
-        uint64_t prefix;
-        Headword h;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(headwords_.size() - span.first);
-    for (auto at = headwords_.begin() + span.first; at != headwords_.end(); ++at) {
-        const std::string_view w = word(*at);
-        uint64_t prefix = 0;
-        if (w.size() >= 8) {
-            for (size_t k = 0; k < 8; ++k) prefix = prefix << 8 | static_cast<unsigned char>(w[k]);
-        } else {
-            for (size_t k = 0; k < 8; ++k)
-                prefix = prefix << 8 | (k < w.size() ? static_cast<unsigned char>(w[k]) : 0u);
-        }
-        keyed.push_back({prefix, *at});
+    size_t start = 0;
+    for (;;) {
+        const size_t end = First_Of_Bytes(b, start, ';', '\r', '\n');
+        if (end < size && data[end] == ';')
+            headwords_.push_back({Headword_Prefix(b.substr(start, end - start)), static_cast<uint32_t>(start),
+                                  static_cast<uint32_t>(end - start)});
+        const void* line_feed = end < size ? std::memchr(data + end, '\n', size - end) : nullptr;
+        if (line_feed == nullptr) break;
+        start = static_cast<size_t>(static_cast<const char*>(line_feed) - data) + 1;
     }
-    const auto before = [&](const Keyed& x, const Keyed& y) {
+    // Sorted by headword, then by place.
+    const auto before = [b](const Headword& x, const Headword& y) {
         if (x.prefix != y.prefix) return x.prefix < y.prefix;
-        const int c = word(x.h).compare(word(y.h));
-        return c != 0 ? c < 0 : x.h.line_feed < y.h.line_feed;
+        const int c = b.substr(x.line_feed, x.length).compare(b.substr(y.line_feed, y.length));
+        return c != 0 ? c < 0 : x.line_feed < y.line_feed;
     };
-    // (The lines of a dictionary bucket mostly stand in order already.)
-    if (!std::is_sorted(keyed.begin(), keyed.end(), before)) std::sort(keyed.begin(), keyed.end(), before);
-    for (size_t k = 0; k < keyed.size(); ++k) headwords_[span.first + k] = keyed[k].h;
+    // The lines of a dictionary bucket mostly stand in order already, or
+    // near it: each is moved back to its place, unless the moves grow many
+    // (a bucket far from order is sorted as a whole).
+    const auto first = headwords_.begin() + span.first;
+    const auto last = headwords_.end();
+    const size_t most_moves = 8 * static_cast<size_t>(last - first) + 64;
+    size_t moves = 0;
+    for (auto at = first + (first != last ? 1 : 0); at != last; ++at) {
+        if (!before(*at, *(at - 1))) continue;
+        const Headword h = *at;
+        auto to = at;
+        do {
+            *to = *(to - 1);
+            --to;
+            ++moves;
+        } while (to != first && before(h, *(to - 1)));
+        *to = h;
+        if (moves > most_moves) {
+            std::sort(first, last, before);
+            break;
+        }
+    }
     span.count = static_cast<uint32_t>(headwords_.size() - span.first);
 }
 
@@ -148,9 +165,11 @@ const Bucket_Array::Headword* Bucket_Array::Lower_Headword(long n, std::string_v
     const Span& span = spans_[static_cast<size_t>(n)];
     bucket = std::string_view(Arr<Text>::operator[](n));
     const std::string_view b = bucket;
+    const uint64_t prefix = Headword_Prefix(text);
     const auto first = headwords_.begin() + span.first;
     const auto last = first + span.count;
     const auto at = std::lower_bound(first, last, text, [&](const Headword& h, std::string_view w) {
+        if (h.prefix != prefix) return h.prefix < prefix;
         return b.substr(h.line_feed, h.length) < w;
     });
     return at == last ? nullptr : &*at;
@@ -166,9 +185,16 @@ long Bucket_Array::Find_Headword(long n, std::string_view headword) const {
 bool Bucket_Array::Has_Headword_Beginning(long n, std::string_view beginning) const {
     // (The headwords that begin so stand together from the first that is
     // not less than the beginning.)
+    if (n == absent_bucket_ && spans_.size() == static_cast<size_t>(Hi() + 1) && beginning.starts_with(absent_beginning_))
+        return false;
     std::string_view b;
     const Headword* at = Lower_Headword(n, beginning, b);
-    return at != nullptr && b.substr(at->line_feed, at->length).starts_with(beginning);
+    if (at != nullptr && b.substr(at->line_feed, at->length).starts_with(beginning)) return true;
+    if (Has(n)) {
+        absent_bucket_ = n;
+        absent_beginning_.assign(beginning);
+    }
+    return false;
 }
 
 // The selection.

@@ -56,7 +56,9 @@ public:
     long Find_Headword(long n, std::string_view headword) const;
 
     // Whether a headword of bucket n is `headword` or begins with it (found
-    // through the bucket's index, as Find_Headword finds a headword).
+    // through the bucket's index, as Find_Headword finds a headword). The
+    // last beginning that no headword has is kept: a text that begins with
+    // it is none either (a phrase key and its longer keys).
     bool Has_Headword_Beginning(long n, std::string_view beginning) const;
 
     // The selection to keep apart from the buckets' writes.
@@ -64,6 +66,10 @@ public:
 
 private:
     struct Headword {
+        // The headword's first eight bytes as a number (big-endian, zeros
+        // after a shorter word), which orders two headwords as their texts
+        // do wherever the numbers differ.
+        uint64_t prefix;
         uint32_t line_feed;  // position as in Find_Headword
         uint32_t length;     // of the headword, which begins just after it
     };
@@ -85,6 +91,10 @@ private:
     mutable std::vector<Headword> headwords_;
     // Entries of dropped indexes still in headwords_.
     mutable size_t dropped_ = 0;
+    // The last beginning that no headword of bucket absent_bucket_ has
+    // (absent_bucket_ -1: none kept).
+    mutable long absent_bucket_ = -1;
+    mutable Text absent_beginning_;
     Selected_Bucket* selection_ = nullptr;
 };
 

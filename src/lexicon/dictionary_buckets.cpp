@@ -149,9 +149,9 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     E.Yield();
     // The commonest case first: the bucket of the same first characters is
     // selected already (as the test below finds it, without the texts).
-    const bool same_language =
-        E.Current_Bucket_Language == (Upper_Case_Is(E.Direction_Marker, "KAVREL_SE") ? 'S' : 'E');
-    if (E.Single_Word_Mode <= 0 && same_language && std::string_view(word).substr(0, 3) == E.Current_Bucket_Key)
+    if (E.Single_Word_Mode <= 0 && std::string_view(word).substr(0, 3) == E.Current_Bucket_Key &&
+        E.Current_Bucket_Language ==
+            (E.Direction_Marker == "KAVREL_SE" || Upper_Case_Is(E.Direction_Marker, "KAVREL_SE") ? 'S' : 'E'))
         return;
     const Text first = Left(word, 3);
     Text key = first;
@@ -184,7 +184,15 @@ long Find_Headword_Line(Engine& E, std::string_view headword) {
     const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
     const bool plain = std::none_of(headword.begin(), headword.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; });
     if (selected.Buckets() && plain) return selected.Buckets()->Find_Headword(selected.Number(), headword) + 1;
-    return InStr(selected, "\n" + Text(headword) + ";");
+    // The first line feed that the headword and a ";" follow, without the
+    // text searched for made.
+    const std::string_view text = selected;
+    const size_t h = headword.size();
+    for (size_t p = text.find('\n'); p != std::string_view::npos; p = text.find('\n', p + 1)) {
+        if (text.size() - p - 1 > h && text.compare(p + 1, h, headword) == 0 && text[p + 1 + h] == ';')
+            return static_cast<long>(p) + 1;
+    }
+    return 0;
 }
 
 bool Bucket_Line_At(Engine& E, long position, Text& line) {

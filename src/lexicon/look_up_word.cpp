@@ -1,6 +1,7 @@
 // The look-up of one word: fixed words, the user database, then the
 // dictionary bucket of the word, with the choice of one sense of the entry
 // and the fetch of its translation from the target word list.
+#include "engine/byte_search.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/sense_choice.h"
 #include "lexicon/sense_groups.h"
@@ -261,12 +262,8 @@ bool Phrase_May_Be_Found(Engine& E, const Text& key) {
     // with blanks between, no English target (its prepositions are taken as
     // fixed words), no user database, a key that the bucket's index searches.
     if (E.Source_Letter() != 'S' || E.Target_Letter() == 'S') return true;
-    bool blank = false;
-    for (const char c : key) {
-        if (c == ';' || c == '\r' || c == '\n') return true;
-        blank = blank || c == ' ';
-    }
-    if (!blank || is_blank(key)) return true;
+    if (First_Of_Bytes(key, 0, ';', '\r', '\n') != key.size()) return true;
+    if (key.find(' ') == Text::npos || is_blank(key)) return true;
     if (!User_Database_Text(E).empty()) return true;
     // Every longer key has the same first characters, so the look-up selects
     // the same bucket for it: the headwords of that bucket tell.
@@ -277,7 +274,15 @@ bool Phrase_May_Be_Found(Engine& E, const Text& key) {
     // (A selection with a text of its own is searched as it stands; that of
     // a key without a bucket holds no headword.)
     if (selected.Buckets() != nullptr) {
-        if (selected.Buckets() != &buckets || buckets.Has_Headword_Beginning(selected.Number(), key)) return true;
+        if (selected.Buckets() != &buckets) return true;
+        // The key's first two words first: when no headword begins with
+        // them, none begins with this key or with the shorter keys of more
+        // than one word that the phrase windows try next.
+        const long n = selected.Number();
+        const size_t second_blank = key.find(' ', key.find(' ') + 1);
+        const bool two_words_absent =
+            second_blank != Text::npos && !buckets.Has_Headword_Beginning(n, std::string_view(key).substr(0, second_blank));
+        if (!two_words_absent && buckets.Has_Headword_Beginning(n, key)) return true;
     } else if (selected.str() != "xxx") {
         return true;
     }

@@ -150,26 +150,50 @@ void Look_Up_Phrase(Engine& E, long& flag) {
     // Step 1.
     flag = 0;
     Text first = E.Current_Word;
+    // What each word after the current one adds to a window: whether its
+    // separator breaks the window, and its lower-cased text. Each is read
+    // once for all the windows, and anew after a look-up (which may write
+    // the tokens).
+    struct Window_Word {
+        bool breaks = false;
+        bool read = false;
+        Text lower;
+    };
+    Window_Word words[5];
+    long words_read = 0;
     // Steps 2 to 5: windows of five, four, three and two words. Every
     // separator inside a window is a single blank, so that a window never
     // swallows punctuation.
     for (long n = 4; n >= 1; --n) {
         if (!has_word(E, 2 * n)) continue;
+        for (long k = words_read + 1; k <= n; ++k) {
+            Window_Word& w = words[k];
+            w = Window_Word();
+            DO(if (tok(E, 2 * k - 1) != " " || tok(E, 2 * k).empty()) w.breaks = true; w.lower = LCase(tok(E, 2 * k));
+               w.read = true);
+        }
+        if (words_read < n) words_read = n;
         Text key = first;
         bool joined = true;
         for (long k = 1; k <= n; ++k) {
-            DO(if (tok(E, 2 * k - 1) != " " || tok(E, 2 * k).empty()) joined = false;
-               key += " " + LCase(tok(E, 2 * k)));
+            if (words[k].breaks) joined = false;
+            if (words[k].read) {
+                key += ' ';
+                key += words[k].lower;
+            }
         }
         if (!joined) {
             if (n == 1) return;
             continue;
         }
         E.Current_Word = key;
-        if (Phrase_May_Be_Found(E, key) && Look(E, 0)) {
-            E.Source_Index += 2 * n;
-            flag = 2;
-            return;
+        if (Phrase_May_Be_Found(E, key)) {
+            if (Look(E, 0)) {
+                E.Source_Index += 2 * n;
+                flag = 2;
+                return;
+            }
+            words_read = 0;
         }
         DO(E.Current_Word = LCase(tok(E)));
         first = E.Current_Word;

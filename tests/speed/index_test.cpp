@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/byte_search.h"
+#include "engine/dictionary_index.h"
 #include "engine/framed_key_index.h"
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
@@ -665,6 +667,104 @@ TEST_F(Dictionary_Index, ABucketWrittenAfterItsSelectionIsSearchedAnew) {
     EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "\n\r\ndog;3:1\r");
     Select_Dictionary_Bucket(E, "cat");
     EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "xxx");
+}
+
+// The headword index of a bucket against the search of the bucket as a
+// selection shows it: long headwords that share their first eight bytes or
+// more, bytes above 127, a first line without its line feed, buckets in
+// order, near it and far from it; and buckets written between the searches,
+// after which a beginning that no headword had may be found.
+TEST(Bucket_Headwords, AHeadwordOrItsBeginningIsFoundAsTheSearchOfTheBucketFindsIt) {
+    std::mt19937 random(59);
+    Bucket_Array buckets(3);
+    const std::string letters = "ab\xE4 -";
+    auto headword = [&]() {
+        std::string w = random() % 2 ? "abababab" : "";
+        return w + Random_Text(random, letters, 6);
+    };
+    auto fill = [&](long n) {
+        std::vector<std::string> lines;
+        const int count = static_cast<int>(random() % 40);
+        for (int k = 0; k < count; ++k) lines.push_back(headword() + ";" + std::to_string(k) + ":1");
+        const int order = static_cast<int>(random() % 3);
+        if (order == 0) std::sort(lines.begin(), lines.end());
+        if (order == 1) {
+            std::sort(lines.begin(), lines.end());
+            for (size_t k = 1; k < lines.size(); k += 3) std::swap(lines[k], lines[k - 1]);
+        }
+        if (order == 2) std::shuffle(lines.begin(), lines.end(), random);
+        std::string text;
+        for (const std::string& line : lines) text += "\r\n" + line;
+        if (random() % 4 == 0 && text.size() >= 2) text.erase(0, 2);
+        buckets[n] = text;
+    };
+    auto plain_line = [&](long n, const std::string& w) -> long {
+        const Text shown = "\n" + std::as_const(buckets)[n] + "\r";
+        const size_t at = shown.find("\n" + w + ";");
+        return at == Text::npos ? -1 : static_cast<long>(at);
+    };
+    auto plain_beginning = [&](long n, const std::string& w) {
+        const Text shown = "\n" + std::as_const(buckets)[n] + "\r";
+        for (size_t at = shown.find('\n'); at != Text::npos; at = shown.find('\n', at + 1)) {
+            const size_t end = shown.find_first_of(";\r\n", at + 1);
+            if (end != Text::npos && shown[end] == ';' && end - at - 1 >= w.size() &&
+                shown.compare(at + 1, w.size(), w) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (long n = 1; n <= 3; ++n) fill(n);
+    for (int round = 0; round < 20000; ++round) {
+        const long n = 1 + static_cast<long>(random() % 3);
+        if (random() % 50 == 0) fill(n);
+        std::string w = headword();
+        if (random() % 3 == 0) w += " " + Random_Text(random, letters, 3);
+        if (random() % 2) {
+            ASSERT_EQ(buckets.Find_Headword(n, w), plain_line(n, w)) << "[" << w << "] in " << buckets[n];
+        } else {
+            ASSERT_EQ(buckets.Has_Headword_Beginning(n, w), plain_beginning(n, w)) << "[" << w << "] in "
+                                                                                    << std::as_const(buckets)[n];
+        }
+    }
+    // A beginning that no headword has, then the bucket written with one.
+    buckets[1] = "\r\nabc;1:1";
+    EXPECT_FALSE(buckets.Has_Headword_Beginning(1, "abd"));
+    EXPECT_FALSE(buckets.Has_Headword_Beginning(1, "abd e"));
+    buckets[1] = "\r\nabc;1:1\r\nabd e;2:1";
+    EXPECT_TRUE(buckets.Has_Headword_Beginning(1, "abd e"));
+    EXPECT_FALSE(buckets.Has_Headword_Beginning(2, "abd"));
+    buckets.Items()[2] = "\r\nabd;3:1";
+    EXPECT_TRUE(buckets.Has_Headword_Beginning(2, "abd"));
+}
+
+// The search for the first of three bytes against the plain walk over the
+// text, from every place, about the sixteen bytes of a block.
+TEST(Byte_Search, TheFirstOfThreeBytesIsWhereTheWalkOverTheTextFindsIt) {
+    std::mt19937 random(61);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = Random_Text(random, round % 2 ? "abcdefgh;" : "ab;\r\n\xFF", 40);
+        const size_t from = random() % (s.size() + 2);
+        size_t plain = s.size();
+        for (size_t k = from; k < s.size(); ++k)
+            if (s[k] == ';' || s[k] == '\r' || s[k] == '\n') {
+                plain = k;
+                break;
+            }
+        ASSERT_EQ(First_Of_Bytes(s, from, ';', '\r', '\n'), plain) << "[" << s << "] from " << from;
+    }
+}
+
+// A headword in a selection that holds a text of its own, or with a ";" or
+// a line end of its own, is found where the search of the selection finds
+// it.
+TEST_F(Dictionary_Index, AHeadwordInASelectionOfItsOwnTextIsFoundAsTheSearchFindsIt) {
+    std::mt19937 random(67);
+    for (int round = 0; round < 5000; ++round) {
+        const std::string text = Random_Text(random, "ab;\n\r", 24);
+        E.Current_Dictionary_Bucket = text;
+        const std::string w = Random_Text(random, round % 3 ? "ab" : "ab;\n", 3);
+        ASSERT_EQ(Find_Headword_Line(E, w), InStr(text, "\n" + w + ";")) << "[" << w << "] in [" << text << "]";
+    }
 }
 
 // A key of several words that the look-up is told it need not make is one
