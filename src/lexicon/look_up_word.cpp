@@ -3,6 +3,7 @@
 // and the fetch of its translation from the target word list.
 #include "engine/byte_search.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/phrase_keys.h"
 #include "lexicon/sense_choice.h"
 #include "lexicon/sense_groups.h"
 #include "runtime/rules.h"
@@ -268,7 +269,7 @@ bool Phrase_May_Be_Found(Engine& E, const Text& key) {
     // Every longer key has the same first characters, so the look-up selects
     // the same bucket for it: the headwords of that bucket tell.
     Select_Dictionary_Bucket(E, key);
-    const bool finnish = Upper_Case_Is(E.Direction_Marker, "KAVREL_SE");
+    const bool finnish = E.Direction_Marker == "KAVREL_SE" || Upper_Case_Is(E.Direction_Marker, "KAVREL_SE");
     const Bucket_Array& buckets = finnish ? E.Finnish_Buckets : E.English_Buckets;
     const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
     // (A selection with a text of its own is searched as it stands; that of
@@ -290,6 +291,19 @@ bool Phrase_May_Be_Found(Engine& E, const Text& key) {
     E.Look_Up_Record.clear();
     E.Look_Up_Key = key;
     while (Len(E.Look_Up_Key) < 3) E.Look_Up_Key += " ";
+    return false;
+}
+
+bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed) {
+    // (The same source and target, the same user database, the same bucket
+    // selected by the same first characters: the headwords that begin with
+    // the longer key begin with the one missed.)
+    if (missed < 3 || missed > key.size() || First_Of_Bytes(key, missed, ';', '\r', '\n') != key.size())
+        return Phrase_May_Be_Found(E, key);
+    E.Yield();
+    E.Found_Flag = 0;
+    E.Look_Up_Record.clear();
+    E.Look_Up_Key = key;
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "lookup/token_handlers.h"
 
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "lexicon/phrase_keys.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv {
@@ -37,6 +38,8 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
     Phrase_Hit hit;
     Text key = first;
     hit.last = first;
+    // The length of the key missed last (0 after a look-up).
+    size_t missed = 0;
     for (long n = 2; n <= Longest_Phrase_Words; ++n) {
         const long k = 2 * (n - 1);
         if (!has_word(E, k)) break;
@@ -48,8 +51,11 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
         hit.last = key;
         E.Current_Word = key;
         long cut = 0;
-        bool found = Phrase_May_Be_Found(E, key) && Look(E, 0);
+        const bool may = missed > 0 ? Longer_Phrase_May_Be_Found(E, key, missed) : Phrase_May_Be_Found(E, key);
+        missed = may ? 0 : key.size();
+        bool found = may && Look(E, 0);
         if (!found && plural_retry && ends_with(key, "s")) {
+            missed = 0;
             cut = 1;
             found = Look(E, 1);
         }

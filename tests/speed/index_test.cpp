@@ -25,6 +25,7 @@
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/data_file_checks.h"
+#include "lexicon/phrase_keys.h"
 #include "runtime/files.h"
 #include "segmentation/token_rewrites.h"
 #include "lexicon/lexicon_fixture.h"
@@ -840,6 +841,51 @@ TEST_F(Dictionary_Index, APhraseKeyIsPassedOverOnlyWhereTheLookUpMissesItAndAllL
     }
     EXPECT_GT(passed_over, 100);
     EXPECT_GT(let_through, 100);
+}
+
+// A key made longer after a miss is passed over as the test of the whole
+// key passes it over, and leaves what that test leaves: in both languages'
+// buckets, with words that hold a ";" or a line end, with a selection of a
+// text of its own and in the single-word mode.
+TEST_F(Dictionary_Index, ALongerKeyAfterAMissIsTestedAsTheWholeKeyIs) {
+    std::mt19937 random(73);
+    for (int round = 0; round < 30; ++round) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < 80; ++k) lines.push_back(Random_Text(random, "aab  ", 9) + ";" + std::to_string(k) + ":1");
+        std::sort(lines.begin(), lines.end());
+        Write("Finnish.db", Crlf_Lines(lines));
+        Write("English.db", Crlf_Lines(lines));
+        Load_Dictionaries(E);
+        E.Direction_Marker = round % 3 == 2 ? "kavrel_se" : "KAVREL_SE";
+        E.Single_Word_Mode = round % 5 == 4 ? 1 : 0;
+        for (int k = 0; k < 40; ++k) {
+            Text key = Random_Text(random, "ab", 3) + " " + Random_Text(random, "ab", 2);
+            if (k % 9 == 8) {
+                Select_Dictionary_Bucket(E, key);
+                E.Current_Dictionary_Bucket = "xxx";
+            }
+            if (Phrase_May_Be_Found(E, key)) continue;
+            for (int more = 0; more < 4; ++more) {
+                const size_t missed = key.size();
+                key += " " + Random_Text(random, more == 3 ? "ab;\r" : "ab", 3);
+                E.Found_Flag = 5;
+                E.Look_Up_Record = "record";
+                const bool longer = Longer_Phrase_May_Be_Found(E, key, missed);
+                const long flag = E.Found_Flag;
+                const Text record = E.Look_Up_Record, looked = E.Look_Up_Key, bucket_key = E.Current_Bucket_Key;
+                const Text selected = E.Current_Dictionary_Bucket;
+                E.Found_Flag = 5;
+                E.Look_Up_Record = "record";
+                ASSERT_EQ(Phrase_May_Be_Found(E, key), longer) << key;
+                EXPECT_EQ(E.Found_Flag, flag) << key;
+                EXPECT_EQ(E.Look_Up_Record, record) << key;
+                EXPECT_EQ(E.Look_Up_Key, looked) << key;
+                EXPECT_EQ(E.Current_Bucket_Key, bucket_key) << key;
+                EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), selected) << key;
+                if (longer) break;
+            }
+        }
+    }
 }
 
 // The selection of a bucket by a word's first characters, made again for

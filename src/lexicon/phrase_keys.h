@@ -1,0 +1,17 @@
+// The test of a phrase key that makes a key missed last longer.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/engine.h"
+
+namespace kv {
+
+// Phrase_May_Be_Found(E, key) for a key whose first `missed` characters
+// (three or more) are the key that Phrase_May_Be_Found missed last, with
+// nothing run since: the longer key is missed too, with what the miss
+// leaves, unless its added words hold a ";" or a line end (which the look-up
+// itself is left to take).
+bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed);
+
+}  // namespace kv
