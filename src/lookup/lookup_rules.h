@@ -30,8 +30,8 @@ struct Stage {
 };
 
 // The direction, by the target letter of Direction_Marker.
-inline bool finnish_source(const Engine& E) { return Right(E.Direction_Marker, 1) == "E"; }
-inline bool english_source(const Engine& E) { return Right(E.Direction_Marker, 1) == "S"; }
+inline bool finnish_source(const Engine& E) { return !E.Direction_Marker.empty() && E.Direction_Marker.back() == 'E'; }
+inline bool english_source(const Engine& E) { return !E.Direction_Marker.empty() && E.Direction_Marker.back() == 'S'; }
 
 // The source token k places from the current one (fault outside the array).
 inline Text& tok(Engine& E, long k = 0) { return E.token(E.Source_Index + k); }
@@ -142,7 +142,10 @@ Next Fixed_Words(Engine& E, std::string_view key, const Fixed_Word (&rows)[N]) {
     return Next::Go_On;
 }
 // The token as written, "" outside the array.
-inline Text token_text(const Engine& E) { return E.Source_Tokens.Get_Or(E.Source_Index, Text()); }
+inline const Text& token_text(const Engine& E) {
+    static const Text none;
+    return E.Source_Tokens.Has(E.Source_Index) ? E.Source_Tokens[E.Source_Index] : none;
+}
 
 // Re-read: the word is taken afresh from its token.
 void Re_Read(Engine& E, Stage& S);
