@@ -54,13 +54,14 @@ size_t Line_Feeds(std::string_view s) {
 // A headword's first eight bytes as a number, big-endian, with zeros after a
 // shorter word.
 uint64_t Headword_Prefix(std::string_view w) {
-    uint64_t prefix = 0;
-    if (w.size() >= 8) {
-        for (size_t k = 0; k < 8; ++k) prefix = prefix << 8 | static_cast<unsigned char>(w[k]);
-        return prefix;
+    uint64_t x = 0;
+    if (!w.empty()) std::memcpy(&x, w.data(), w.size() < 8 ? w.size() : 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        x = (x & 0x00000000FFFFFFFFull) << 32 | (x & 0xFFFFFFFF00000000ull) >> 32;
+        x = (x & 0x0000FFFF0000FFFFull) << 16 | (x & 0xFFFF0000FFFF0000ull) >> 16;
+        x = (x & 0x00FF00FF00FF00FFull) << 8 | (x & 0xFF00FF00FF00FF00ull) >> 8;
     }
-    for (size_t k = 0; k < w.size(); ++k) prefix = prefix << 8 | static_cast<unsigned char>(w[k]);
-    return prefix << (8 * (8 - w.size()));
+    return x;
 }
 
 }  // namespace

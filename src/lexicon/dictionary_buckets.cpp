@@ -153,11 +153,19 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
         E.Current_Bucket_Language ==
             (E.Direction_Marker == "KAVREL_SE" || Upper_Case_Is(E.Direction_Marker, "KAVREL_SE") ? 'S' : 'E'))
         return;
-    const Text first = Left(word, 3);
-    Text key = first;
-    if (Len(key) == 2) key += ";";
-    else if (Len(key) == 1) key += "; ";
-    key = Trim(key);
+    // The key: the first three characters, a word of two with ";" after it
+    // and a word of one with "; ", less the blanks at either end (made in
+    // place, without texts).
+    const std::string_view first = std::string_view(word).substr(0, 3);
+    char key_bytes[3];
+    size_t key_length = 0;
+    for (const char c : first) key_bytes[key_length++] = c;
+    if (key_length == 2) key_bytes[key_length++] = ';';
+    else if (key_length == 1) {
+        key_bytes[key_length++] = ';';
+        key_bytes[key_length++] = ' ';
+    }
+    const std::string_view key = Trimmed(std::string_view(key_bytes, key_length));
 
     if (E.Single_Word_Mode > 0) {
         E.Current_Bucket_Key = "xxx";
@@ -176,7 +184,7 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     if (n > 0 && buckets.Has(n)) E.Current_Dictionary_Bucket.Select(buckets, n);
     else E.Current_Dictionary_Bucket = "xxx";
     E.Yield();
-    E.Current_Bucket_Key = first;
+    E.Current_Bucket_Key.assign(first);
     E.Current_Bucket_Language = language;
 }
 

@@ -37,7 +37,6 @@ struct Phrase_Hit {
 Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
     Phrase_Hit hit;
     Text key = first;
-    hit.last = first;
     // The length of the key missed last (0 after a look-up).
     size_t missed = 0;
     for (long n = 2; n <= Longest_Phrase_Words; ++n) {
@@ -47,14 +46,16 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
         DO(joined = tok(E, k - 1) == " " && !tok(E, k).empty());
         if (!joined) break;
         E.Yield();
-        DO(key += " " + Phrase_Word(tok(E, k)));
-        hit.last = key;
-        E.Current_Word = key;
+        DO(const Text& word = tok(E, k); key += ' '; key += Phrase_Word(word));
+        // (The key stands in Current_Word for the look-up; a key that is
+        // missed without one is written there when the scan stops.)
         long cut = 0;
         const bool may = missed > 0 ? Longer_Phrase_May_Be_Found(E, key, missed) : Phrase_May_Be_Found(E, key);
         missed = may ? 0 : key.size();
+        if (may) E.Current_Word = key;
         bool found = may && Look(E, 0);
         if (!found && plural_retry && ends_with(key, "s")) {
+            E.Current_Word = key;
             missed = 0;
             cut = 1;
             found = Look(E, 1);
@@ -66,6 +67,9 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
             Undo(E);
         }
     }
+    // The key of the last attempt (the first word when none was made).
+    hit.last = key;
+    if (missed > 0) E.Current_Word = key;
     return hit;
 }
 
@@ -167,6 +171,7 @@ void Look_Up_Phrase(Engine& E, long& flag) {
     };
     Window_Word words[5];
     long words_read = 0;
+    Text key;
     // Steps 2 to 5: windows of five, four, three and two words. Every
     // separator inside a window is a single blank, so that a window never
     // swallows punctuation.
@@ -179,7 +184,7 @@ void Look_Up_Phrase(Engine& E, long& flag) {
                w.read = true);
         }
         if (words_read < n) words_read = n;
-        Text key = first;
+        key.assign(first);
         bool joined = true;
         for (long k = 1; k <= n; ++k) {
             if (words[k].breaks) joined = false;
