@@ -355,7 +355,7 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
         }
     }
     // 13.
-    if (all(E.Direction_Letters() == "ES", i > 2)) {
+    if (all(source_english, target_finnish, i > 2)) {
         if (WHEN(ends_with(E.token(i - 2), "'s"))) E.Noun_Sense_Request = 1;
         if (WHEN(ends_with(E.token(i - 2), "'"))) E.Noun_Sense_Request = 1;
     }
@@ -381,10 +381,10 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
         const Text& database = User_Database_Text(E);
         // (An empty database holds no key: the searches are not made.)
         long found = database.empty() ? 0 : InStr(database, "\n" + E.Look_Up_Key + "{");
-        Text key = E.Look_Up_Key;
+        bool by_alternative = false;
         if (found == 0 && !alternative.empty() && !database.empty()) {
             found = InStr(database, "\n" + alternative + "{");
-            key = alternative;
+            by_alternative = true;
         }
         // 16.
         E.Yield();
@@ -397,7 +397,7 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
             const long b = InStr(record, "}");
             if (b > 0) {
                 E.Found_Flag = found;
-                E.Look_Up_Key = key;
+                if (by_alternative) E.Look_Up_Key = alternative;
                 E.Look_Up_Record = record;
                 DO(E.Headword = Left(record, b - 3));
                 DO(E.Headword_Copy = Left(record, b - 3));
@@ -413,11 +413,12 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
 
     // 18.
     E.Yield();
-    const Text key = E.Look_Up_Key;
-    Select_Dictionary_Bucket(E, key);
+    const size_t key_length = E.Look_Up_Key.size();
+    Select_Dictionary_Bucket(E, E.Look_Up_Key);
     while (Len(E.Look_Up_Key) < 3) E.Look_Up_Key += " ";
-    // 19. (The searches of the bucket go through its index of headwords.)
-    E.Found_Flag = Find_Headword_Line(E, key);
+    // 19. (The searches of the bucket go through its index of headwords;
+    // the key is the one before the padding.)
+    E.Found_Flag = Find_Headword_Line(E, std::string_view(E.Look_Up_Key).substr(0, key_length));
     // 20.
     if (all(source_english, E.Found_Flag == 0, ends_with(E.Look_Up_Key, "ise")))
         E.Found_Flag = Find_Headword_Line(E, Left(E.Look_Up_Key, Len(E.Look_Up_Key) - 2) + "ze");
