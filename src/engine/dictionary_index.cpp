@@ -7,49 +7,9 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace kv {
 
 namespace {
-
-// The number of line feeds in a text, sixteen bytes at a time where the
-// processor has SSE2, else eight.
-size_t Line_Feeds(std::string_view s) {
-#if defined(__SSE2__)
-    const char* p = s.data();
-    const size_t n = s.size();
-    size_t count = 0, k = 0;
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (k + 16 <= n) {
-        // Each lane counts to at most 255 before the counts are added up.
-        __m128i lanes = zero;
-        for (int round = 0; round < 255 && k + 16 <= n; ++round, k += 16)
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)), lf));
-        const __m128i sums = _mm_sad_epu8(lanes, zero);
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
-    }
-    for (; k < n; ++k) count += p[k] == '\n';
-    return count;
-#else
-    constexpr uint64_t Ones = 0x0101010101010101ull;
-    constexpr uint64_t Lows = 0x7F7F7F7F7F7F7F7Full;
-    size_t count = 0;
-    size_t k = 0;
-    for (; k + 8 <= s.size(); k += 8) {
-        uint64_t x;
-        std::memcpy(&x, s.data() + k, 8);
-        const uint64_t y = x ^ (Ones * '\n');
-        // The high bit of each byte of y that is zero, and of no other.
-        count += static_cast<size_t>(std::popcount(~(((y & Lows) + Lows) | y | Lows)));
-    }
-    for (; k < s.size(); ++k) count += s[k] == '\n';
-    return count;
-#endif
-}
 
 // A headword's first eight bytes as a number, big-endian, with zeros after a
 // shorter word.
@@ -100,13 +60,6 @@ void Bucket_Array::Build_Index(long n) const {
         }
         headwords_.swap(kept);
         dropped_ = 0;
-    }
-    // Room for the lines of every bucket at the first index built, so that
-    // the entries are never moved and hold no more memory than they fill.
-    if (headwords_.capacity() == 0) {
-        size_t lines = 0;
-        for (const Text& each : Arr<Text>::Items()) lines += 1 + Line_Feeds(each);
-        headwords_.reserve(lines);
     }
     const Text& bucket = Arr<Text>::operator[](n);
     const std::string_view b(bucket);
@@ -224,6 +177,11 @@ uint32_t Key_Code(std::string_view key) {
     return code;
 }
 
+// The first slot to try for a beginning's code in a table of 2^bits slots.
+size_t Key_Slot(uint32_t code, unsigned bits) {
+    return static_cast<size_t>((code * 0x9E3779B1u) >> (32 - bits));
+}
+
 }  // namespace
 
 void Bucket_Key_Index::Build(std::string_view keys) {
@@ -233,7 +191,8 @@ void Bucket_Key_Index::Build(std::string_view keys) {
 }
 
 void Bucket_Key_Index::Build_Map(std::string_view keys) {
-    first_.clear();
+    slots_.clear();
+    slot_bits_ = 0;
     // The form: "*" and three characters other than "*", over and over, and
     // a closing "*". Then "*" + key can only be found at a key's "*", as a
     // beginning of that key.
@@ -242,10 +201,24 @@ void Bucket_Key_Index::Build_Map(std::string_view keys) {
         if ((keys[k] == '*') != (k % 4 == 0)) well_formed_ = false;
     if (!well_formed_) return;
     const long count = static_cast<long>(keys.size() / 4);
-    first_.reserve(static_cast<size_t>(count) * 2);
+    // (Three beginnings a key.)
+    slot_bits_ = 4;
+    while ((size_t{1} << slot_bits_) < static_cast<size_t>(count) * 6) ++slot_bits_;
+    slots_.assign(size_t{1} << slot_bits_, 0);
+    const size_t mask = slots_.size() - 1;
     for (long n = 1; n <= count; ++n) {
         const std::string_view key = keys.substr(static_cast<size_t>(4 * n - 3), 3);
-        for (size_t length = 1; length <= 3; ++length) first_.emplace(Key_Code(key.substr(0, length)), n);
+        for (size_t length = 1; length <= 3; ++length) {
+            const uint32_t code = Key_Code(key.substr(0, length));
+            // The first bucket whose key begins so is kept.
+            for (size_t at = Key_Slot(code, slot_bits_);; at = (at + 1) & mask) {
+                if (slots_[at] == 0) {
+                    slots_[at] = static_cast<uint64_t>(code) << 32 | static_cast<uint64_t>(n);
+                    break;
+                }
+                if (slots_[at] >> 32 == code) break;
+            }
+        }
     }
 }
 
@@ -262,9 +235,14 @@ long Bucket_Key_Index::Position_Of(std::string_view keys, std::string_view key) 
 long Bucket_Key_Index::Find(std::string_view keys, std::string_view key) const {
     if (well_formed_ && !key.empty() && key.size() <= 3) {
         if (key.find('*') != std::string_view::npos) return 0;
-        const auto found = first_.find(Key_Code(key));
-        // (Key n's "*" stands at 4n - 3.)
-        return found == first_.end() ? 0 : 4 * found->second - 3;
+        if (slots_.empty()) return 0;
+        const uint32_t code = Key_Code(key);
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = Key_Slot(code, slot_bits_); slots_[at] != 0; at = (at + 1) & mask) {
+            // (Key n's "*" stands at 4n - 3.)
+            if (slots_[at] >> 32 == code) return 4 * static_cast<long>(slots_[at] & 0xFFFFFFFFu) - 3;
+        }
+        return 0;
     }
     return InStr(keys, "*" + Text(key));
 }
@@ -283,6 +261,7 @@ long Bucket_Keys::Position_Of(std::string_view key) const {
 
 long Bucket_Keys::Bucket_Of(std::string_view key) const {
     const long p = Position_Of(key);
+    if (p > 0 && (p + 3) % 4 == 0) return (p + 3) / 4;
     return p > 0 ? static_cast<long>(std::nearbyint((p + 3) / 4.0)) : 0;
 }
 

@@ -172,7 +172,11 @@ private:
     Text source_;
     bool built_ = false;
     bool well_formed_ = false;
-    std::unordered_map<uint32_t, long> first_;
+    // An open-addressed table of the beginnings: each slot holds a
+    // beginning's code (Key_Code, never 0) above its bucket number, 0 when
+    // empty; its size a power of two at least twice the beginnings.
+    std::vector<uint64_t> slots_;
+    unsigned slot_bits_ = 0;
 };
 
 // A dictionary's bucket-key index (the text "*" and a key of three
