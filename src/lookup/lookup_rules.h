@@ -43,11 +43,13 @@ inline Text last_code(const Engine& E) { return Right(E.Class_Codes, 2); }
 // a word of one character, or none, can pass).
 inline bool tail_occurs(std::string_view w, long k, std::string_view in) { return InStr(in, Right(w, k)) > 0; }
 // The last character occurs in "0123456789" (an empty word counts).
-inline bool ends_in_digit(std::string_view w) { return InStr("0123456789", Right(w, 1)) > 0; }
+inline bool ends_in_digit(std::string_view w) { return w.empty() || (w.back() >= '0' && w.back() <= '9'); }
 // The first character occurs in "0123456789" (an empty word counts).
-inline bool begins_with_digit(std::string_view w) { return InStr("0123456789", Left(w, 1)) > 0; }
+inline bool begins_with_digit(std::string_view w) { return w.empty() || (w.front() >= '0' && w.front() <= '9'); }
 // The word ends in -vat/-vät (its last three characters are in the list).
-inline bool vat_ending(std::string_view w) { return in_list(Right(w, 3), " vat v\xE4t "); }
+// (A shorter word, and any three characters but these two endings, are no
+// word of that list.)
+inline bool vat_ending(std::string_view w) { return ends_with(w, "vat") || ends_with(w, "v\xE4t"); }
 // The leading number of a text.
 inline double number_of(std::string_view w) { return Val(w); }
 
@@ -134,7 +136,8 @@ void Place_Fixed_Word(Engine& E, const Fixed_Word& row);
 template <size_t N>
 Next Fixed_Words(Engine& E, std::string_view key, const Fixed_Word (&rows)[N]) {
     for (const Fixed_Word& row : rows) {
-        if (key == row.key) {
+        // (The first characters first: most rows differ there.)
+        if (key.empty() ? row.key[0] == '\0' : row.key[0] == key[0] && key == row.key) {
             Place_Fixed_Word(E, row);
             return row.then;
         }

@@ -26,6 +26,7 @@
 #include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/data_file_checks.h"
 #include "lexicon/phrase_keys.h"
+#include "lookup/lookup_rules.h"
 #include "runtime/files.h"
 #include "segmentation/token_rewrites.h"
 #include "lexicon/lexicon_fixture.h"
@@ -668,6 +669,37 @@ TEST_F(Dictionary_Index, ABucketWrittenAfterItsSelectionIsSearchedAnew) {
     EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "\n\r\ndog;3:1\r");
     Select_Dictionary_Bucket(E, "cat");
     EXPECT_EQ(static_cast<const Text&>(E.Current_Dictionary_Bucket), "xxx");
+}
+
+// The look-up rules' tests of a word's ending and first character, and the
+// run of a table of fixed words, against the searches that they stand for:
+// words of none to five characters among those the tests look at.
+TEST(Look_Up_Tests, EndingsDigitsAndFixedWordsAreFoundAsTheSearchesFindThem) {
+    std::mt19937 random(79);
+    const lookup::Fixed_Word rows[] = {
+        {.key = "va", .slot = "a", .word_class = 1, .then = lookup::Next::Go_On},
+        {.key = "vat", .slot = "b", .word_class = 2, .then = lookup::Next::Found_Tail},
+        {.key = "", .slot = "c", .word_class = 3, .then = lookup::Next::Ends},
+        {.key = "t", .slot = "d", .word_class = 4, .then = lookup::Next::Found_Tail},
+        {.key = "vat", .slot = "e", .word_class = 5, .then = lookup::Next::Ends},
+    };
+    Engine E;
+    for (int round = 0; round < 20000; ++round) {
+        const std::string w = Random_Text(random, "va\xE4t 09", 5);
+        ASSERT_EQ(lookup::vat_ending(w), in_list(Right(w, 3), " vat v\xE4t ")) << "[" << w << "]";
+        ASSERT_EQ(lookup::ends_in_digit(w), InStr("0123456789", Right(w, 1)) > 0) << "[" << w << "]";
+        ASSERT_EQ(lookup::begins_with_digit(w), InStr("0123456789", Left(w, 1)) > 0) << "[" << w << "]";
+        lookup::Next plain = lookup::Next::Go_On;
+        for (const lookup::Fixed_Word& row : rows)
+            if (w == row.key) {
+                plain = row.then;
+                break;
+            }
+        E.Output_Index = 0;
+        const lookup::Next next = lookup::Fixed_Words(E, w, rows);
+        ASSERT_EQ(next, plain) << "[" << w << "]";
+        if (w == "vat") EXPECT_EQ(E.slot(E.Output_Index), "b");
+    }
 }
 
 // The headword index of a bucket against the search of the bucket as a
