@@ -172,6 +172,9 @@ void Look_Up_Phrase(Engine& E, long& flag) {
     Window_Word words[5];
     long words_read = 0;
     Text key;
+    // The current word in lower case, read once (and anew after a look-up).
+    Text lower;
+    bool lower_known = false;
     // Steps 2 to 5: windows of five, four, three and two words. Every
     // separator inside a window is a single blank, so that a window never
     // swallows punctuation.
@@ -197,17 +200,32 @@ void Look_Up_Phrase(Engine& E, long& flag) {
             if (n == 1) return;
             continue;
         }
-        E.Current_Word = key;
+        // (The key stands in Current_Word for the look-up; after a miss the
+        // current word in lower case takes its place, unless its token
+        // cannot be read.)
+        bool looked = false;
         if (Phrase_May_Be_Found(E, key)) {
+            E.Current_Word = key;
             if (Look(E, 0)) {
                 E.Source_Index += 2 * n;
                 flag = 2;
                 return;
             }
             words_read = 0;
+            lower_known = false;
+            looked = true;
         }
-        DO(E.Current_Word = LCase(tok(E)));
-        first = E.Current_Word;
+        if (!E.Source_Tokens.Has(E.Source_Index)) {
+            if (!looked) E.Current_Word = key;
+            first = E.Current_Word;
+            continue;
+        }
+        if (!lower_known) {
+            lower = LCase(tok(E));
+            lower_known = true;
+        }
+        E.Current_Word = lower;
+        first = lower;
     }
 }
 
