@@ -12,10 +12,10 @@ namespace kv {
 
 namespace {
 
-// Surnames kept as names: a list of lower-case surnames, and one surname that
-// is also a Finnish verb form, taken as the name only when written with its
-// capital.
-constexpr const char* Listed_Surnames = " niinist\xF6 ";
+// Surnames kept as names: a lower-case surname (the one of its list), and one
+// surname that is also a Finnish verb form, taken as the name only when
+// written with its capital.
+constexpr std::string_view Surname_Kept_As_Name = "niinist\xF6";
 constexpr const char* Verb_Surname = "Marin";
 constexpr const char* Verb_Surname_Lower = "marin";  // LCase(Verb_Surname)
 // Words after "the X" or "a X" that show X to be a noun itself: a verb, a
@@ -82,7 +82,7 @@ void Fetch_Adjective(Engine& E) {
 // Fixed words, tested on Current_Word unchanged (steps 2 to 5).
 bool Fixed_Word(Engine& E) {
     // 2.
-    if (in_list(E.Current_Word, Listed_Surnames)) {
+    if (E.Current_Word == Surname_Kept_As_Name) {
         Append_Slot(E, E.Current_Word);
         E.Word_Class = 2;
         E.Found_Flag = 1;

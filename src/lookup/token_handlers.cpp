@@ -19,7 +19,13 @@ constexpr long Longest_Phrase_Words = 12;
 // A word as a phrase key writes it: lower case, an article as "#" (an
 // article written with a capital is kept as a word).
 Text Phrase_Word(std::string_view token) {
-    return in_list(token, " a an the ") ? Text("#") : LCase(token);
+    // (The texts that the list " a an the " frames: its words and its runs
+    // of words.)
+    static constexpr std::string_view Articles[] = {"a", "an", "the", "a an", "an the", "a an the"};
+    if (!token.empty() && (token[0] == 'a' || token[0] == 't'))
+        for (const std::string_view article : Articles)
+            if (token == article) return Text("#");
+    return LCase(token);
 }
 
 // The longest phrase that begins with `first` and goes on with the source
