@@ -550,6 +550,39 @@ TEST(Token_Rewrites, TheKeptLowerCaseIsThatOfTheNewestTokenNow) {
     }
 }
 
+// A literal compared with the newest token in lower case gives what LCase of
+// the token gives, whether or not the lengths differ and whether or not the
+// kept text was made for this token (a comparison turned away by the length
+// leaves the kept text as it was).
+TEST(Token_Rewrites, ALiteralComparedWithTheNewestInLowerCaseGivesWhatLCaseGives) {
+    Engine E;
+    std::mt19937 random(73);
+    E.Source_Count = 1;
+    for (int round = 0; round < 5000; ++round) {
+        switch (random() % 3) {
+            case 0: E.Source_Count = 1 + static_cast<long>(random() % 4); break;
+            case 1: E.token(E.Source_Count) = Random_Text(random, "aA\xC4\xE4", 4); break;
+            default: E.token(1 + static_cast<long>(random() % 4)) = Random_Text(random, "aA\xC4", 4); break;
+        }
+        const Text lower = LCase(E.token(E.Source_Count));
+        // (Each literal as the rules write it: an array of its own length.)
+        const auto check = [&](const auto& literal) {
+            ASSERT_EQ(newest_lower(E) == literal, lower == literal) << E.token(E.Source_Count) << " " << literal;
+        };
+        check("");
+        check("a");
+        check("aa");
+        check("a\xE4");
+        check("\xE4" "a");
+        check("aaa");
+        check("a\xE4" "a");
+        check("\xE4\xE4\xE4");
+        check("aaaa");
+        const Text& kept = newest_lower(E);
+        ASSERT_EQ(kept, lower);
+    }
+}
+
 // A dictionary written and loaded, its buckets then searched through the
 // indexes and plainly.
 struct Dictionary_Index : Lexicon_Test {
