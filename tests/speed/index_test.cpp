@@ -533,6 +533,23 @@ TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
     }
 }
 
+// The tokeniser, post-editing and the join replace only where the search
+// finds the find text: Replace gives back the text unchanged wherever the
+// search finds nothing.
+TEST(Text_Search, AReplacementWhoseTextIsNotFoundLeavesTheText) {
+    std::mt19937 random(79);
+    int missed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const Text s = Random_Text(random, "ab \xE4", 12);
+        const Text find = Random_Text(random, "ab \xE4", 3);
+        const Text with = Random_Text(random, "ab", 3);
+        if (find.empty() || Find_Text(s, find, 0) != std::string_view::npos) continue;
+        ++missed;
+        ASSERT_EQ(Replace(s, find, with), s) << "[" << s << "] [" << find << "] [" << with << "]";
+    }
+    ASSERT_GT(missed, 1000);
+}
+
 // The lower-cased newest token that the rewrites keep is LCase of the token
 // that is newest now, whatever the rules did to the tokens since.
 TEST(Token_Rewrites, TheKeptLowerCaseIsThatOfTheNewestTokenNow) {
