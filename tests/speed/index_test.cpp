@@ -600,6 +600,43 @@ TEST(Token_Rewrites, ALiteralComparedWithTheNewestInLowerCaseGivesWhatLCaseGives
     }
 }
 
+// The places of a word in the verb and particle columns, through the columns'
+// index of words while they are as built and by the search once they were
+// written, are those the plain search of " word " finds.
+TEST(Token_Rewrites, TheColumnPlacesAreThoseTheSearchOfTheFramedWordFinds) {
+    Engine E;
+    Reset_Remembered_Tokens(E);
+    const auto plain = [](const Text& text, const Text& w) {
+        std::vector<long> places;
+        if (w.empty()) return places;
+        const Text framed = " " + w + " ";
+        for (size_t p = text.find(framed); p != Text::npos; p = text.find(framed, p + 1))
+            places.push_back(static_cast<long>(p) + 1);
+        return places;
+    };
+    std::vector<Text> words = {"", " ", "on", "kiinni", "ottaa", "ottaa huomioon", "vastaan", "x", "pois "};
+    for (const Text& column : {E.Particle_Verb_Columns.str(), E.Particle_Columns.str()})
+        for (const Text& w : Split(Trim(column), " "))
+            if (!w.empty()) words.push_back(w);
+    for (int state = 0; state < 3; ++state) {
+        if (state == 1) {
+            // The same texts written again: no index, the search.
+            E.Particle_Verb_Columns = E.Particle_Verb_Columns.str();
+            E.Particle_Columns = E.Particle_Columns.str();
+        } else if (state == 2) {
+            E.Particle_Verb_Columns += "kiinni ottaa ";
+            E.Particle_Columns += "pois ";
+        }
+        for (const Text& w : words) {
+            ASSERT_EQ(Column_Places(E, Column::Verbs, w), plain(E.Particle_Verb_Columns, w)) << state << " " << w;
+            ASSERT_EQ(Column_Places(E, Column::Particles, w), plain(E.Particle_Columns, w)) << state << " " << w;
+        }
+    }
+    // The next sentence's columns are as built again.
+    Reset_Remembered_Tokens(E);
+    ASSERT_EQ(Column_Places(E, Column::Particles, "pois"), plain(E.Particle_Columns, "pois"));
+}
+
 // A dictionary written and loaded, its buckets then searched through the
 // indexes and plainly.
 struct Dictionary_Index : Lexicon_Test {
