@@ -403,7 +403,7 @@ constexpr Government Verb_Government[] = {
 
 // Verbs whose person object, a pronoun, is the receiver, in the allative
 // ("antoi meille", "n\xE4yt\xE4 minulle").
-constexpr const char* Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
+constexpr Literal_Words Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
 
 struct Pronoun_Row {
     // The English pronoun and the object forms the look-up gives it (not the
@@ -763,7 +763,7 @@ namespace {
 
 // Verbs of telling and giving whose receiver, the subject of their passive,
 // is in the allative ("Minulle kerrottiin", "Meille n\xE4ytettiin").
-constexpr const char* Passive_Receiving_Verbs = " antaa n\xE4ytt\xE4\xE4 kertoa tarjota sanoa opettaa ";
+constexpr Literal_Words Passive_Receiving_Verbs = " antaa n\xE4ytt\xE4\xE4 kertoa tarjota sanoa opettaa ";
 
 // The personal pronoun at slot p, the subject of the passive of the verb at
 // slot v, is its object: the case the verb governs ("Minua autettiin",
