@@ -21,14 +21,14 @@ void Correct_Finnish_Slots(Engine& E, long first, long join_end) {
         return lower;
     };
     for (long j = first; j <= join_end; ++j) {
-        DO(if (in_list(low(E.slot(j)), " has have is ")) E.slot(j) = "on");
-        DO(if (in_list(low(E.slot(j)), " the of to in at ")) E.slot(j) = "");
+        DO(if (Slot_In_Word_List(low(E.slot(j)), " has have is ")) E.slot(j) = "on");
+        DO(if (Slot_In_Word_List(low(E.slot(j)), " the of to in at ")) E.slot(j) = "");
         DO(if (low(E.slot(j)) == "n\xE4m\xE4t") E.slot(j) = "n\xE4it\xE4");
         DO(if (low(E.slot(j)) == "n\xE4\x65\x65") E.slot(j) = "n\xE4kee");
         DO(if (low(E.slot(j)) == "teee") E.slot(j) = "tekee");
         DO(if (Trim(low(E.slot(j))) == "tei") E.slot(j) = "teki");
         DO(if (Trim(low(E.slot(j))) == "lukki") E.slot(j) = "luki");
-        DO(if (in_list(low(E.slot(j)), " min\xE4 sin\xE4 me he h\xE4n se ") && E.slot(j + 2) == "olla") {
+        DO(if (Slot_In_Word_List(low(E.slot(j)), " min\xE4 sin\xE4 me he h\xE4n se ") && E.slot(j + 2) == "olla") {
             static constexpr const char* Persons[][2] = {{"min\xE4", "olen"}, {"sin\xE4", "olet"}, {"me", "olemme"},
                                                          {"he", "ovat"},      {"h\xE4n", "on"},    {"se", "on"}};
             for (const auto& p : Persons)

@@ -1190,7 +1190,7 @@ void Adverb_After_Verb_Rule(Engine& E) {
     // An adverb between a subject pronoun and its verb ("We also built a
     // house") follows the verb in Finnish, which then takes the person of
     // the pronoun ("Rakensimme my\xF6s talon").
-    static constexpr const char* Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 ";
+    static constexpr Literal_Words Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 ";
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
         if (!WHEN(all(codes_at(E, p, "290503"), lower_in(E, p + 2, Adverbs), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
@@ -1354,7 +1354,7 @@ void Negative_Object_Rule(Engine& E) {
 }
 
 // Words before a predicate adjective that modify it and keep their form.
-constexpr const char* Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
+constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
 
 void Plural_Predicate_Rule(Engine& E) {
     const long end = pass_end(E);

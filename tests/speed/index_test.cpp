@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "driver/driver.h"
 #include "engine/framed_key_index.h"
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
@@ -548,6 +549,19 @@ TEST(Text_Search, AReplacementWhoseTextIsNotFoundLeavesTheText) {
         ASSERT_EQ(Replace(s, find, with), s) << "[" << s << "] [" << find << "] [" << with << "]";
     }
     ASSERT_GT(missed, 1000);
+}
+
+// A slot is in a literal list of words one blank apart as in_list finds it,
+// the separator slots turned away without a search among them.
+TEST(Literal_Lists, ASlotIsInAListOfSingleBlanksAsInListFindsIt) {
+    static constexpr Literal_Words Lists[] = {" has have is ", " the of to in at ", " min\xE4 sin\xE4 me he h\xE4n se "};
+    const char* const slots[] = {"", " ", "  ", ", ", " is", "is ", " is ", "is", "has have", "have is", "the of",
+                                 "h\xE4n", "h\xE4n ", "se", "s", "sem", "of to in", "at", " at", "at  ", "\n"};
+    std::mt19937 random(83);
+    std::vector<Text> texts(std::begin(slots), std::end(slots));
+    for (int k = 0; k < 3000; ++k) texts.push_back(Random_Text(random, "ahis ", 5));
+    for (const Literal_Words& list : Lists)
+        for (const Text& w : texts) ASSERT_EQ(Slot_In_Word_List(w, list), in_list(w, list)) << "[" << w << "]";
 }
 
 // The lower-cased newest token that the rewrites keep is LCase of the token
