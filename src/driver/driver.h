@@ -14,6 +14,14 @@ void Translate_Text(Engine& E);
 void Show_Translation(Engine& E);
 // Joins the output slots of a finished sentence into Target_Sentence.
 void Join_Output_Words(Engine& E);
+// in_list(w, L) for a literal list whose words stand one blank apart: a w
+// that is empty or begins or ends with a blank (a separator slot) would
+// stand between two blanks side by side, which such a list never has, and
+// is turned away without a search.
+inline bool Slot_In_Word_List(std::string_view w, const Literal_Words& L) {
+    if (w.empty() || w.front() == ' ' || w.back() == ' ') return false;
+    return in_list(w, L);
+}
 // Handles the token at Source_Index before the look-up stage.
 void Pre_Process_Token(Engine& E);
 // Gives a word that the look-up stage did not find an output slot; returns

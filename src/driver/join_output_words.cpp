@@ -8,15 +8,27 @@ namespace {
 
 // Corrections of single slots for Finnish output of English source.
 void Correct_Finnish_Slots(Engine& E, long first, long join_end) {
+    // The slot in lower case, made again only when the slot is another text
+    // than the one it was made from (a correction changed it, or the next
+    // slot). LCase and Trim take the same blanks away in either order.
+    Text lower_of;
+    Text lower;
+    const auto low = [&](const Text& s) -> const Text& {
+        if (s != lower_of) {
+            lower = LCase(s);
+            lower_of = s;
+        }
+        return lower;
+    };
     for (long j = first; j <= join_end; ++j) {
-        DO(if (in_list(LCase(E.slot(j)), " has have is ")) E.slot(j) = "on");
-        DO(if (in_list(LCase(E.slot(j)), " the of to in at ")) E.slot(j) = "");
-        DO(if (LCase(E.slot(j)) == "n\xE4m\xE4t") E.slot(j) = "n\xE4it\xE4");
-        DO(if (LCase(E.slot(j)) == "n\xE4\x65\x65") E.slot(j) = "n\xE4kee");
-        DO(if (LCase(E.slot(j)) == "teee") E.slot(j) = "tekee");
-        DO(if (LCase(Trim(E.slot(j))) == "tei") E.slot(j) = "teki");
-        DO(if (LCase(Trim(E.slot(j))) == "lukki") E.slot(j) = "luki");
-        DO(if (in_list(LCase(E.slot(j)), " min\xE4 sin\xE4 me he h\xE4n se ") && E.slot(j + 2) == "olla") {
+        DO(if (Slot_In_Word_List(low(E.slot(j)), " has have is ")) E.slot(j) = "on");
+        DO(if (Slot_In_Word_List(low(E.slot(j)), " the of to in at ")) E.slot(j) = "");
+        DO(if (low(E.slot(j)) == "n\xE4m\xE4t") E.slot(j) = "n\xE4it\xE4");
+        DO(if (low(E.slot(j)) == "n\xE4\x65\x65") E.slot(j) = "n\xE4kee");
+        DO(if (low(E.slot(j)) == "teee") E.slot(j) = "tekee");
+        DO(if (Trim(low(E.slot(j))) == "tei") E.slot(j) = "teki");
+        DO(if (Trim(low(E.slot(j))) == "lukki") E.slot(j) = "luki");
+        DO(if (Slot_In_Word_List(low(E.slot(j)), " min\xE4 sin\xE4 me he h\xE4n se ") && E.slot(j + 2) == "olla") {
             static constexpr const char* Persons[][2] = {{"min\xE4", "olen"}, {"sin\xE4", "olet"}, {"me", "olemme"},
                                                          {"he", "ovat"},      {"h\xE4n", "on"},    {"se", "on"}};
             for (const auto& p : Persons)
@@ -80,7 +92,9 @@ void Join_Output_Words(Engine& E) {
         t = " ";
         return;
     }
-    for (const auto& c : Phrase_Corrections) t = Replace(t, c[0], c[1]);
+    // (A correction whose text is not in the sentence makes no copy of it.)
+    for (const auto& c : Phrase_Corrections)
+        if (Find_Text(t, c[0], 0) != std::string_view::npos) t = Replace(t, c[0], c[1]);
     // The closing mark after a last slot that was left empty stands right
     // behind the last word ("Ymm\xE4rr\xE4tk\xF6?", not "Ymm\xE4rr\xE4tk\xF6 ?";
     // "Where is the book?" after "Miss\xE4 kirja on?" moved its "on" forward).

@@ -35,10 +35,19 @@ void Copy_Blank_Token(Engine& E) {
     }
 }
 
+// The text from its first character that is no blank: what Trim leaves, as
+// far as a test of its beginning goes, without a copy.
+std::string_view After_Leading_Blanks(std::string_view t) {
+    size_t b = 0;
+    while (b < t.size() && t[b] == ' ') ++b;
+    return t.substr(b);
+}
+
 // Copies a token beginning with a backslash (but not "\'") into a new slot
 // and moves on by one token.
 void Copy_Backslash_Token(Engine& E) {
-    if (WHEN(all(begins_with(Trim(tok(E, 0)), "\\"), !begins_with(Trim(tok(E, 0)), "\\'")))) {
+    if (WHEN(all(begins_with(After_Leading_Blanks(tok(E, 0)), "\\"),
+                 !begins_with(After_Leading_Blanks(tok(E, 0)), "\\'")))) {
         DO(E.Output_Index += 1; E.slot(E.Output_Index) = tok(E, 0));
         E.Source_Index += 1;
         Take_The_Word(E);

@@ -8,20 +8,24 @@ namespace kv {
 
 struct Post_Edit_Pair;
 
-// The pairs of one post-editing list by the first two characters of their
-// find texts (by the one character of a find text of one), as sets of bits
-// in the list's order; built at the list's first use (a list is fixed when
-// the program is compiled, so its index never goes stale).
+// The pairs of one post-editing list filed by one two-character piece of
+// their find texts (the piece that running text holds least often, as the
+// weights of its characters say), a find text of one character by that
+// character: the pair numbers of each place in the list's order, place after
+// place. A piece is filed by a hashed place (some pieces share one: a
+// superset again). Built at the list's first use (a list is fixed when the
+// program is compiled, so its index never goes stale).
 struct Pair_Index {
+    static constexpr size_t Piece_Places = 4096;
     const Post_Edit_Pair* rows = nullptr;  // the list it is built from
     long count = 0;
-    size_t words = 0;  // the 64-bit words of one set
-    // By two characters (65536 places) and by one (256): 1 + the number of
-    // the set of the pairs whose find text begins so, 0 for none.
-    std::vector<uint16_t> set_of_pair;
-    std::vector<uint16_t> set_of_character;
-    std::vector<uint64_t> sets;  // one after another
-    size_t set_count = 0;
+    size_t words = 0;  // the 64-bit words of a set of the list's pairs
+    // Piece_Places places of pieces, then 256 of single characters: the
+    // pairs of place k are pairs[first_of_place[k] .. first_of_place[k + 1]).
+    std::vector<uint32_t> first_of_place;
+    std::vector<uint32_t> pairs;
+    // The pairs still to visit of the sentence at hand (working space).
+    std::vector<uint64_t> todo;
 };
 
 struct Post_Edit_State {

@@ -3,8 +3,10 @@
 // positions are 0 at the start of every sentence.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "runtime/counted_text.h"
 #include "runtime/text.h"
 
 namespace kv {
@@ -84,9 +86,14 @@ struct Tokeniser_State {
     long Vetaa_Token = 0;
     long Voi_Token = 0;
 
-    // The aligned verb and particle columns of the verb-and-particle rules.
-    Text Particle_Verb_Columns;
-    Text Particle_Columns;
+    // The aligned verb and particle columns of the verb-and-particle rules,
+    // and the counts of their changes at which they were last set to the
+    // columns as built (their index of words holds while the count is the
+    // same; none before the first sentence).
+    Counted_Text Particle_Verb_Columns;
+    Counted_Text Particle_Columns;
+    uint64_t Particle_Verb_Columns_Built_At = UINT64_MAX;
+    uint64_t Particle_Columns_Built_At = UINT64_MAX;
 
     // The word that the join of digit groups made last ("1 000" gives "1000",
     // which a further group "000" may join).

@@ -8,6 +8,7 @@
 // before the first word fires, while its writes there do nothing.
 #pragma once
 
+#include <concepts>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -81,6 +82,13 @@ void take_form_with_tail(Engine& E, long q, long row, const Text& ending = Text(
 void split_first_blank(Engine& E, long q);
 // The text of slot q, lower-cased, stands in the blank-delimited list.
 inline bool lower_in(Engine& E, long q, std::string_view list) { return in_list(LCase(E.slot(q)), list); }
+// The same in a literal word list, whose set turns most words away without a
+// search (a literal written in the call keeps the plain search above).
+template <class L>
+    requires std::same_as<L, Literal_Words>
+inline bool lower_in(Engine& E, long q, const L& list) {
+    return in_list(LCase(E.slot(q)), list);
+}
 // The last character of a text ("" when empty).
 inline Text last_char(std::string_view s) { return Right(s, 1); }
 // Bound of a pass: the length of Class_Codes when the pass starts.

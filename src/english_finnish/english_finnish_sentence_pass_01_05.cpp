@@ -403,7 +403,7 @@ constexpr Government Verb_Government[] = {
 
 // Verbs whose person object, a pronoun, is the receiver, in the allative
 // ("antoi meille", "n\xE4yt\xE4 minulle").
-constexpr const char* Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
+constexpr Literal_Words Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
 
 struct Pronoun_Row {
     // The English pronoun and the object forms the look-up gives it (not the
@@ -763,7 +763,7 @@ namespace {
 
 // Verbs of telling and giving whose receiver, the subject of their passive,
 // is in the allative ("Minulle kerrottiin", "Meille n\xE4ytettiin").
-constexpr const char* Passive_Receiving_Verbs = " antaa n\xE4ytt\xE4\xE4 kertoa tarjota sanoa opettaa ";
+constexpr Literal_Words Passive_Receiving_Verbs = " antaa n\xE4ytt\xE4\xE4 kertoa tarjota sanoa opettaa ";
 
 // The personal pronoun at slot p, the subject of the passive of the verb at
 // slot v, is its object: the case the verb governs ("Minua autettiin",
@@ -1190,7 +1190,7 @@ void Adverb_After_Verb_Rule(Engine& E) {
     // An adverb between a subject pronoun and its verb ("We also built a
     // house") follows the verb in Finnish, which then takes the person of
     // the pronoun ("Rakensimme my\xF6s talon").
-    static constexpr const char* Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 ";
+    static constexpr Literal_Words Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 ";
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
         if (!WHEN(all(codes_at(E, p, "290503"), lower_in(E, p + 2, Adverbs), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
@@ -1354,7 +1354,7 @@ void Negative_Object_Rule(Engine& E) {
 }
 
 // Words before a predicate adjective that modify it and keep their form.
-constexpr const char* Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
+constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
 
 void Plural_Predicate_Rule(Engine& E) {
     const long end = pass_end(E);

@@ -287,7 +287,7 @@ void Do_Question_Rule(Engine& E) {
 }
 
 // The forms of "be" as the per-word stage leaves them, English and Finnish.
-constexpr const char* Be_Forms = " is am are was were be been on oli ovat olivat olen olet olemme olette olin olit ";
+constexpr Literal_Words Be_Forms = " is am are was were be been on oli ovat olivat olen olet olemme olette olin olit ";
 
 void Pass_17(Engine& E) {
     const long end = pass_end(E);

@@ -147,7 +147,7 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
 }
 
 // Modifiers that keep their form before a noun.
-constexpr const char* Invariable_Modifiers =
+constexpr Literal_Words Invariable_Modifiers =
     " enemm\xE4n v\xE4hemm\xE4n eniten v\xE4hiten paljon v\xE4h\xE4n hyvin liian eritt\xE4in melko aivan kovin "
     "yli noin l\xE4hes melkein kohtaa pian joskus aina jo viel\xE4 eri kunnon ";
 

@@ -13,7 +13,7 @@ constexpr std::string_view Existential_Place_Prepositions =
     " in on at under behind near inside outside above below between beside by ";
 // Finnish adverbs of place and time that stand first as the place phrase does
 // ("T\xE4\xE4ll\xE4 on", "Eilen oli").
-constexpr std::string_view Existential_Adverbs =
+constexpr Literal_Words Existential_Adverbs =
     " t\xE4\xE4ll\xE4 siell\xE4 tuolla t\xE4ss\xE4 siin\xE4 kotona ulkona sis\xE4ll\xE4 eilen t\xE4n\xE4\xE4n huomenna ";
 
 bool Local_Case_Word(const Text& word) {
@@ -256,7 +256,7 @@ void Quantity_Word_Rule(Engine& E) {
 namespace {
 
 // Nouns of measure and of containers that "of" joins to what they hold.
-constexpr std::string_view Measure_Nouns =
+constexpr Literal_Words Measure_Nouns =
     " lasi kuppi muki pullo t\xF6lkki purkki kannu kulho lautanen lusikallinen kourallinen pala palanen viipale"
     " siivu pussi laukku laatikko paketti rasia kori \xE4mp\xE4ri kattila kilo gramma litra desilitri metri pari annos"
     " pino kasa nippu ";
@@ -289,7 +289,7 @@ constexpr std::string_view Verbs_Of_Saying =
 
 // Nouns whose "that" opens what they hold ("the fact that he came"), not a
 // relative clause.
-constexpr std::string_view Content_Clause_Nouns =
+constexpr Literal_Words Content_Clause_Nouns =
     " tosiasia fakta ajatus idea uutinen uutiset toivo mahdollisuus tunne usko pelko v\xE4ite huhu tieto merkki"
     " todiste lupaus ehdotus vaikutelma ";
 
@@ -375,7 +375,7 @@ namespace {
 
 // Nouns of time and place that are "pime\xE4" when dark; other things are
 // "tumma" (colours, hair, clothes, the areas of a picture).
-constexpr std::string_view Unlit_Nouns =
+constexpr Literal_Words Unlit_Nouns =
     " y\xF6 ilta aamu p\xE4iv\xE4 talvi syksy huone talo katu tie mets\xE4 nurkka k\xE4yt\xE4v\xE4 kellari paikka taivas ";
 
 }  // namespace

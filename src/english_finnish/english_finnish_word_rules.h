@@ -20,7 +20,7 @@ namespace word_rules {
 
 // The English names of languages and nationalities, which English writes
 // with a capital and Finnish does not ("I speak Finnish" "Puhun suomea").
-constexpr const char* Language_Words =
+constexpr Literal_Words Language_Words =
     " finnish swedish english german french spanish russian estonian italian norwegian danish dutch polish "
     "portuguese greek hungarian chinese japanese arabic turkish latin ";
 

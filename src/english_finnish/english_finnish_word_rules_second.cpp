@@ -37,7 +37,7 @@ constexpr Pair Adessive_Pronouns[] = {
 };
 
 // Rules B15 and B16 (the list as the words are spelt).
-constexpr const char* Concern_Words =
+constexpr Literal_Words Concern_Words =
     " concern concerns concerned concerning worry worries worried worrying ";
 
 // An "as" stands before the current word in the sentence ("as ... as").

@@ -10,7 +10,7 @@ namespace {
 
 // English nouns that take no plural ending: the uncountable ones and those
 // that are plural already ("silmälasit" glasses, "sakset" scissors).
-constexpr const char* Uncountable_Nouns =
+constexpr Literal_Words Uncountable_Nouns =
     " glasses sunglasses trousers pants jeans shorts scissors pliers pyjamas pajamas"
     " homework housework furniture advice luggage baggage equipment knowledge"
     " music feedback software hardware garbage rubbish jewellery jewelry machinery clothing scenery ";

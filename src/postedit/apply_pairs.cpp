@@ -66,7 +66,9 @@ private:
 bool Apply_Pair(Text& s, const Post_Edit_Pair& pair) {
     const std::string_view find(pair.find);
     if (find.empty()) return false;
-    size_t at = s.find(find);
+    // (A find text that opens with a blank is searched for by its rest, whose
+    // first character is rarer.)
+    size_t at = Find_Text(s, find, 0);
     if (at == Text::npos) return false;
     if (pair.match == Match::Anywhere && !pair.after) {
         const Text replaced = Replace(s, find, pair.with);
@@ -84,9 +86,9 @@ bool Apply_Pair(Text& s, const Post_Edit_Pair& pair) {
             out.append(with);
             done = at + find.size();
             changed = true;
-            at = s.find(find, done);
+            at = Find_Text(s, find, done);
         } else {
-            at = s.find(find, at + 1);
+            at = Find_Text(s, find, at + 1);
         }
     }
     if (!changed) return false;
@@ -133,51 +135,98 @@ private:
     std::bitset<256> single_;
 };
 
-const Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
-    for (const Pair_Index& x : indexes)
+size_t Piece_Place(char a, char b) { return (Find_Key_Of(a, b) * 40503u >> 5) & (Pair_Index::Piece_Places - 1); }
+
+// How often running text holds the character, roughly (more: more often), in
+// English and in Finnish.
+constexpr int Weight_Of_Character(unsigned char c) {
+    switch (c) {
+        case ' ': return 12;
+        case 'e': return 11;
+        case 't': case 'a': case 'o': case 'i': case 'n': case 's': return 10;
+        case 'r': case 'h': case 'l': case 'd': case 'k': case 0xE4: return 9;
+        case 'c': case 'u': case 'm': case 'f': case 'p': case 'g': case 'w': case 'y': case 'b': case 'v': return 8;
+        case ',': case '.': case 'j': return 7;
+        case 0xF6: return 6;
+        default: break;
+    }
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return 5;
+    return 4;
+}
+struct Character_Weights {
+    unsigned char of[256];
+};
+constexpr Character_Weights Make_Character_Weights() {
+    Character_Weights w{};
+    for (int c = 0; c < 256; ++c) w.of[c] = static_cast<unsigned char>(Weight_Of_Character(static_cast<unsigned char>(c)));
+    return w;
+}
+constexpr Character_Weights Weights_Of_Characters = Make_Character_Weights();
+int Character_Weight(unsigned char c) { return Weights_Of_Characters.of[c]; }
+
+// The place a find text is filed at: its piece of the lowest weight (the
+// first of equal ones), or its one character.
+size_t Place_Of_Find(const char* find) {
+    if (find[1] == '\0') return Pair_Index::Piece_Places + static_cast<unsigned char>(find[0]);
+    size_t best = 0;
+    int best_weight = 1 << 20;
+    for (size_t i = 0; find[i + 1] != '\0'; ++i) {
+        const int weight = Character_Weight(static_cast<unsigned char>(find[i])) +
+                           Character_Weight(static_cast<unsigned char>(find[i + 1]));
+        if (weight < best_weight) {
+            best_weight = weight;
+            best = i;
+        }
+    }
+    return Piece_Place(find[best], find[best + 1]);
+}
+
+Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
+    for (Pair_Index& x : indexes)
         if (x.rows == list.rows && x.count == list.count) return x;
     Pair_Index& x = indexes.emplace_back();
     x.rows = list.rows;
     x.count = list.count;
     x.words = static_cast<size_t>(list.count + 63) / 64;
-    x.set_of_pair.assign(65536, 0);
-    x.set_of_character.assign(256, 0);
+    const size_t places = Pair_Index::Piece_Places + 256;
+    x.first_of_place.assign(places + 1, 0);
+    // (A pair without a find text changes nothing: it is filed nowhere.)
+    std::vector<size_t> place_of(static_cast<size_t>(list.count), places);
     for (long i = 0; i < list.count; ++i) {
-        const char* find = list.rows[i].find;
-        // (A pair without a find text changes nothing.)
-        if (find[0] == '\0') continue;
-        uint16_t& set = find[1] != '\0' ? x.set_of_pair[Find_Key_Of(find[0], find[1])]
-                                         : x.set_of_character[static_cast<unsigned char>(find[0])];
-        if (set == 0) {
-            x.sets.resize(x.sets.size() + x.words, 0);
-            set = static_cast<uint16_t>(++x.set_count);
-        }
-        x.sets[(set - 1u) * x.words + static_cast<size_t>(i) / 64] |= uint64_t{1} << (i % 64);
+        if (list.rows[i].find[0] == '\0') continue;
+        place_of[static_cast<size_t>(i)] = Place_Of_Find(list.rows[i].find);
+        ++x.first_of_place[place_of[static_cast<size_t>(i)] + 1];
     }
+    for (size_t k = 0; k < places; ++k) x.first_of_place[k + 1] += x.first_of_place[k];
+    x.pairs.assign(x.first_of_place[places], 0);
+    std::vector<uint32_t> next(x.first_of_place.begin(), x.first_of_place.end() - 1);
+    for (long i = 0; i < list.count; ++i)
+        if (place_of[static_cast<size_t>(i)] < places) x.pairs[next[place_of[static_cast<size_t>(i)]]++] = static_cast<uint32_t>(i);
     return x;
 }
 
 }  // namespace
 
 void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes) {
-    const Pair_Index& x = Pair_Index_Of(indexes, list);
+    Pair_Index& x = Pair_Index_Of(indexes, list);
     Hashed_Pieces pieces;
     pieces.Add(sentence);
-    // The pairs still to visit whose find text begins as the sentence has
-    // had two characters (or one) side by side; each set is taken once.
-    std::vector<uint64_t> todo(x.words, 0);
-    std::vector<uint64_t> taken((x.set_count + 63) / 64, 0);
-    auto take = [&](uint16_t set) {
-        if (set == 0) return;
-        const size_t n = set - 1u;
-        if ((taken[n / 64] >> (n % 64) & 1) != 0) return;
-        taken[n / 64] |= uint64_t{1} << (n % 64);
-        const uint64_t* bits = x.sets.data() + n * x.words;
-        for (size_t w = 0; w < x.words; ++w) todo[w] |= bits[w];
+    // The pairs still to visit whose filed piece (or character) the sentence
+    // has had; each place is taken once.
+    std::vector<uint64_t>& todo = x.todo;
+    todo.assign(x.words, 0);
+    std::bitset<Pair_Index::Piece_Places + 256> taken;
+    auto take = [&](size_t place) {
+        if (taken.test(place)) return;
+        taken.set(place);
+        for (uint32_t k = x.first_of_place[place]; k < x.first_of_place[place + 1]; ++k) {
+            const uint32_t n = x.pairs[k];
+            todo[n / 64] |= uint64_t{1} << (n % 64);
+        }
     };
     auto take_all = [&](const Text& s) {
-        for (size_t i = 0; i + 1 < s.size(); ++i) take(x.set_of_pair[Find_Key_Of(s[i], s[i + 1])]);
-        for (unsigned char c : s) take(x.set_of_character[c]);
+        for (size_t i = 0; i + 1 < s.size(); ++i) take(Piece_Place(s[i], s[i + 1]));
+        for (unsigned char c : s) take(Pair_Index::Piece_Places + c);
     };
     take_all(sentence);
     for (size_t w = 0; w < x.words; ++w) {

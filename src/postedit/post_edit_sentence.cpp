@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "postedit/post_edit_pairs.h"
 #include "postedit/postedit.h"
 #include "runtime/rules.h"
@@ -8,7 +10,12 @@ namespace {
 
 bool contains(const Text& s, std::string_view t) { return s.find(t) != Text::npos; }
 
-void replace_all(Text& s, std::string_view find, std::string_view with) { s = Replace(s, find, with); }
+// A text without the find text is left as it is, with no copy made of it
+// (most of the replacements find nothing).
+void replace_all(Text& s, std::string_view find, std::string_view with) {
+    if (find.empty() || Find_Text(s, find, 0) == std::string_view::npos) return;
+    s = Replace(s, find, with);
+}
 
 // The first character in upper case (one without an upper-case form, such as
 // a quote, stays, and the letter behind it is not touched).
@@ -85,7 +92,13 @@ void English_To_Finnish_Part(Engine& E) {
 // the first time with a capital or not, at the start or between blanks.
 void Drop_Doubled_Pronoun(Text& t) {
     static constexpr const char* Pronouns[] = {"i", "you", "we", "he", "she", "it", "they"};
-    for (const char* p : Pronouns) {
+    // Each doubling has the second word between blanks: a sentence without
+    // it has none of the pronoun's doublings, and the texts of them are not
+    // made.
+    static constexpr const char* Second_Between_Blanks[] = {" I ", " you ", " we ", " he ", " she ", " it ", " they "};
+    for (size_t k = 0; k < std::size(Pronouns); ++k) {
+        if (t.find(Second_Between_Blanks[k]) == Text::npos) continue;
+        const char* p = Pronouns[k];
         const Text lower = p;
         Text upper = lower;
         upper[0] = static_cast<char>(Upper_Byte(static_cast<unsigned char>(upper[0])));

@@ -365,9 +365,9 @@ std::vector<long> Column_Places(const Engine& E, Column column, std::string_view
     std::vector<long> places;
     if (w.empty()) return places;
     const Columns& lists = Particle_Column_Lists();
-    const Text& text = column == Column::Verbs ? E.Particle_Verb_Columns : E.Particle_Columns;
-    const Text& built = column == Column::Verbs ? lists.verbs : lists.particles;
-    if (w.find(' ') == std::string_view::npos && text == built) {
+    const Counted_Text& text = column == Column::Verbs ? E.Particle_Verb_Columns : E.Particle_Columns;
+    const uint64_t built_at = column == Column::Verbs ? E.Particle_Verb_Columns_Built_At : E.Particle_Columns_Built_At;
+    if (w.find(' ') == std::string_view::npos && text.Changes() == built_at) {
         // A word without a blank stands framed in the column exactly where it
         // is one of the column's words.
         const auto& index = column == Column::Verbs ? lists.verb_places : lists.particle_places;
@@ -388,6 +388,8 @@ void Reset_Remembered_Tokens(Engine& E) {
     const Columns& columns = Particle_Column_Lists();
     E.Particle_Verb_Columns = columns.verbs;
     E.Particle_Columns = columns.particles;
+    E.Particle_Verb_Columns_Built_At = E.Particle_Verb_Columns.Changes();
+    E.Particle_Columns_Built_At = E.Particle_Columns.Changes();
 }
 
 }  // namespace kv

@@ -7,7 +7,7 @@ namespace kv {
 
 // Words before which an adverb after a subject pronoun keeps its place: the
 // auxiliaries, "not", and words that are no present verb.
-constexpr const char* Reordered_Adverb_Stops =
+constexpr Literal_Words Reordered_Adverb_Stops =
     " am are was were do did does have has had can could will would should must may might shall not "
     "a an the to in on at and or but that ";
 
@@ -75,8 +75,8 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
         if (WHEN(all(separator_before(E) == " ", E.token(E.Source_Count - 3) == " ",
                      in_list(LCase(word_before_previous(E)), " i you we they "),
                      in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom "),
-                     Len(newest(E)) > 1, !ends_with(LCase(newest(E)), "ed"),
-                     !in_list(LCase(newest(E)), Reordered_Adverb_Stops)))) {
+                     Len(newest(E)) > 1, !ends_with(newest_lower(E), "ed"),
+                     !in_list(newest_lower(E), Reordered_Adverb_Stops)))) {
             Text pronoun;
             Text adverb;
             DO(pronoun = word_before_previous(E));

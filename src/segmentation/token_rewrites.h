@@ -11,6 +11,7 @@
 // drop of the sentence's first word); the rest of the list does not run.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
@@ -26,7 +27,7 @@ inline Text& separator_after(Engine& E) { return E.token(E.Source_Count + 1); }
 // The newest token compared in lower case. The lower-cased text is kept with
 // the token it was made from and made again only when the newest token is
 // another text (the rules ask for it many times over for one token).
-inline const Text& newest_lower(Engine& E) {
+inline const Text& Kept_Newest_Lower(Engine& E) {
     const Text& t = E.token(E.Source_Count);
     Newest_Lower_Case& kept = E.Newest_Lower;
     if (t != kept.of) {
@@ -35,6 +36,30 @@ inline const Text& newest_lower(Engine& E) {
     }
     return kept.lower;
 }
+// What newest_lower gives: the kept lower case where a text is needed, and a
+// comparison with a literal that looks at the newest token's length first.
+// LCase keeps the length of a text, so a literal of another length is turned
+// away without the kept text being checked against the token (most of the
+// rules' tests end there).
+class Newest_Lower_Token {
+public:
+    explicit Newest_Lower_Token(Engine& e) : E_(e) {}
+    operator const Text&() const { return Kept_Newest_Lower(E_); }
+    operator std::string_view() const { return Kept_Newest_Lower(E_); }
+    // (The literal's length is its array's, known where the rule is compiled.)
+    template <size_t N>
+    friend bool operator==(const Newest_Lower_Token& a, const char (&b)[N]) {
+        return a.E_.token(a.E_.Source_Count).size() == N - 1 && a.Kept_Is(b, N - 1);
+    }
+
+private:
+    bool Kept_Is(const char* b, size_t n) const {
+        const Text& kept = Kept_Newest_Lower(E_);
+        return std::char_traits<char>::compare(kept.data(), b, n) == 0;
+    }
+    Engine& E_;
+};
+inline Newest_Lower_Token newest_lower(Engine& E) { return Newest_Lower_Token(E); }
 
 // Drop the newest token: the previous word becomes the newest token, and a
 // remembered position of the dropped word is forgotten (it would otherwise

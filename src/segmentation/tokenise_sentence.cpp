@@ -45,6 +45,13 @@ constexpr const char* Replacements_After_Digits[][2] = {
     {" had had ", " had "},
 };
 
+// Replace on the text itself: a text without the find text is left as it is,
+// with no copy made of it (most sentences have few of the texts replaced).
+void Replace_If_Found(Text& s, std::string_view find, std::string_view with) {
+    if (find.empty() || Find_Text(s, find, 0) == std::string_view::npos) return;
+    s = Replace(s, find, with);
+}
+
 bool Is_Lower_Letter(char c) {
     return (c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6';  // ä ö
 }
@@ -96,7 +103,7 @@ void Tokenise_Sentence(Engine& E) {
     DO(E.Source_Sentences[E.Sentence_Index] = sentence);
 
     Text work = sentence;
-    for (const auto& r : Replacements_Before_Digits) work = Replace(work, r[0], r[1]);
+    for (const auto& r : Replacements_Before_Digits) Replace_If_Found(work, r[0], r[1]);
 
     // Step 9: a digit written right after a letter gets a blank before it
     // ("talo3" is "talo 3"). Only a digit at that boundary: a blank before
@@ -115,7 +122,7 @@ void Tokenise_Sentence(Engine& E) {
         if (p != Text::npos && p > 0 && Is_Lower_Letter(work[p - 1])) work = Replace(work, "+", " + ");
     }
 
-    for (const auto& r : Replacements_After_Digits) work = Replace(work, r[0], r[1]);
+    for (const auto& r : Replacements_After_Digits) Replace_If_Found(work, r[0], r[1]);
 
     if (InStr(work, " asettaa ") > 0 && InStr(work, " syytteeseen") > 0) {
         work = Replace(work, "syytteeseen", "");

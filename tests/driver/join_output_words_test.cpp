@@ -44,6 +44,24 @@ TEST_F(Join, FinnishOutput) {
     EXPECT_EQ(Of({"avaa", " ", "", " ", ".xcf", " ", "tiedosto", "."}, en_fi), "Avaa .xcf tiedosto.");
 }
 
+// The corrections of single slots test each slot in lower case as the
+// corrections before them left it, slot after slot.
+TEST_F(Join, FinnishSlotsAreCorrectedInLowerCaseAsTheEarlierCorrectionsLeftThem) {
+    const char* en_fi = "KAVREL_ES";
+    const struct {
+        std::vector<Text> slots;
+        const char* out;
+    } cases[] = {
+        {{"talo", " ", "HAS", " ", "Is", " ", "iso", "."}, "Talo on on iso."},
+        {{"talo", " ", "THE", " ", "Of", " ", "iso", "."}, "Talo  iso."},  // one pass of "  "
+        {{"N\xC4M\xC4T", " ", "n\xC4\x45\x45", " ", "Teee", "."}, "N\xE4it\xE4 n\xE4kee tekee."},
+        {{"se", " ", " Tei ", " ", "LUKKI", "."}, "Se teki luki."},
+        {{"talo", " ", "talo", " ", "Talo", " ", "the", "."}, "Talo talo Talo."},
+        {{"Me", " ", "olla", " ", "me", " ", "olla", "."}, "Me olla me olemme."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Of(c.slots, en_fi), c.out) << c.out;
+}
+
 TEST_F(Join, CommaKeepsTheNextSentenceInLowerCaseWithinARun) {
     EXPECT_EQ(Of({"first", ","}), "First,");
     EXPECT_EQ(Of({"second", "."}), "second.");

@@ -97,6 +97,9 @@ TEST_F(Frame, EnglishOutputSteps) {
         {"we we know", " ", "We know"},
         {"Well we know", " ", "Well we know"},
         {"Itit is", " ", "Itit is"},
+        {"I I know", " ", "I know"},
+        {"So I I know and i I see", " ", "So I know and I see"},
+        {"He he", " ", "He he"},                       // no blank behind the second
     };
     for (const auto& c : cases) EXPECT_EQ(Edit(c.in, "SE", c.last), c.out) << c.in;
 }

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "driver/driver.h"
 #include "engine/byte_search.h"
 #include "engine/dictionary_index.h"
 #include "engine/framed_key_index.h"
@@ -537,6 +538,36 @@ TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
     }
 }
 
+// The tokeniser, post-editing and the join replace only where the search
+// finds the find text: Replace gives back the text unchanged wherever the
+// search finds nothing.
+TEST(Text_Search, AReplacementWhoseTextIsNotFoundLeavesTheText) {
+    std::mt19937 random(79);
+    int missed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const Text s = Random_Text(random, "ab \xE4", 12);
+        const Text find = Random_Text(random, "ab \xE4", 3);
+        const Text with = Random_Text(random, "ab", 3);
+        if (find.empty() || Find_Text(s, find, 0) != std::string_view::npos) continue;
+        ++missed;
+        ASSERT_EQ(Replace(s, find, with), s) << "[" << s << "] [" << find << "] [" << with << "]";
+    }
+    ASSERT_GT(missed, 1000);
+}
+
+// A slot is in a literal list of words one blank apart as in_list finds it,
+// the separator slots turned away without a search among them.
+TEST(Literal_Lists, ASlotIsInAListOfSingleBlanksAsInListFindsIt) {
+    static constexpr Literal_Words Lists[] = {" has have is ", " the of to in at ", " min\xE4 sin\xE4 me he h\xE4n se "};
+    const char* const slots[] = {"", " ", "  ", ", ", " is", "is ", " is ", "is", "has have", "have is", "the of",
+                                 "h\xE4n", "h\xE4n ", "se", "s", "sem", "of to in", "at", " at", "at  ", "\n"};
+    std::mt19937 random(83);
+    std::vector<Text> texts(std::begin(slots), std::end(slots));
+    for (int k = 0; k < 3000; ++k) texts.push_back(Random_Text(random, "ahis ", 5));
+    for (const Literal_Words& list : Lists)
+        for (const Text& w : texts) ASSERT_EQ(Slot_In_Word_List(w, list), in_list(w, list)) << "[" << w << "]";
+}
+
 // The lower-cased newest token that the rewrites keep is LCase of the token
 // that is newest now, whatever the rules did to the tokens since.
 TEST(Token_Rewrites, TheKeptLowerCaseIsThatOfTheNewestTokenNow) {
@@ -552,6 +583,76 @@ TEST(Token_Rewrites, TheKeptLowerCaseIsThatOfTheNewestTokenNow) {
         }
         ASSERT_EQ(newest_lower(E), LCase(E.token(E.Source_Count))) << E.token(E.Source_Count);
     }
+}
+
+// A literal compared with the newest token in lower case gives what LCase of
+// the token gives, whether or not the lengths differ and whether or not the
+// kept text was made for this token (a comparison turned away by the length
+// leaves the kept text as it was).
+TEST(Token_Rewrites, ALiteralComparedWithTheNewestInLowerCaseGivesWhatLCaseGives) {
+    Engine E;
+    std::mt19937 random(73);
+    E.Source_Count = 1;
+    for (int round = 0; round < 5000; ++round) {
+        switch (random() % 3) {
+            case 0: E.Source_Count = 1 + static_cast<long>(random() % 4); break;
+            case 1: E.token(E.Source_Count) = Random_Text(random, "aA\xC4\xE4", 4); break;
+            default: E.token(1 + static_cast<long>(random() % 4)) = Random_Text(random, "aA\xC4", 4); break;
+        }
+        const Text lower = LCase(E.token(E.Source_Count));
+        // (Each literal as the rules write it: an array of its own length.)
+        const auto check = [&](const auto& literal) {
+            ASSERT_EQ(newest_lower(E) == literal, lower == literal) << E.token(E.Source_Count) << " " << literal;
+        };
+        check("");
+        check("a");
+        check("aa");
+        check("a\xE4");
+        check("\xE4" "a");
+        check("aaa");
+        check("a\xE4" "a");
+        check("\xE4\xE4\xE4");
+        check("aaaa");
+        const Text& kept = newest_lower(E);
+        ASSERT_EQ(kept, lower);
+    }
+}
+
+// The places of a word in the verb and particle columns, through the columns'
+// index of words while they are as built and by the search once they were
+// written, are those the plain search of " word " finds.
+TEST(Token_Rewrites, TheColumnPlacesAreThoseTheSearchOfTheFramedWordFinds) {
+    Engine E;
+    Reset_Remembered_Tokens(E);
+    const auto plain = [](const Text& text, const Text& w) {
+        std::vector<long> places;
+        if (w.empty()) return places;
+        const Text framed = " " + w + " ";
+        for (size_t p = text.find(framed); p != Text::npos; p = text.find(framed, p + 1))
+            places.push_back(static_cast<long>(p) + 1);
+        return places;
+    };
+    std::vector<Text> words = {"", " ", "on", "kiinni", "ottaa", "ottaa huomioon", "vastaan", "x", "pois "};
+    for (const Text& column : {E.Particle_Verb_Columns.str(), E.Particle_Columns.str()})
+        for (const Text& w : Split(Trim(column), " "))
+            if (!w.empty()) words.push_back(w);
+    for (int state = 0; state < 3; ++state) {
+        if (state == 1) {
+            // The same texts written again: no index, the search.
+            E.Particle_Verb_Columns = E.Particle_Verb_Columns.str();
+            E.Particle_Columns = E.Particle_Columns.str();
+        } else if (state == 2) {
+            E.Particle_Verb_Columns += "kiinni ottaa ";
+            E.Particle_Columns += "pois ";
+        }
+        for (const Text& w : words) {
+            ASSERT_EQ(Column_Places(E, Column::Verbs, w), plain(E.Particle_Verb_Columns, w)) << state << " " << w;
+            ASSERT_EQ(Column_Places(E, Column::Particles, w), plain(E.Particle_Columns, w)) << state << " " << w;
+        }
+    }
+    // The next sentence's columns are as built again.
+    Reset_Remembered_Tokens(E);
+    ASSERT_EQ(Column_Places(E, Column::Particles, "pois"), plain(E.Particle_Columns, "pois"));
 }
 
 // A dictionary written and loaded, its buckets then searched through the

@@ -49,7 +49,7 @@ TEST(CliticSplitsAndFinnishJoins, ColumnsAreAligned) {
             ++entries;
             const char particle_start = E.Particle_Columns[p];
             EXPECT_EQ(E.Particle_Columns[p - 1], ' ');
-            if (E.Particle_Verb_Columns.compare(p, 3, "on ") == 0) {
+            if (E.Particle_Verb_Columns.str().compare(p, 3, "on ") == 0) {
                 EXPECT_EQ(particle_start, ' ');
             } else {
                 EXPECT_NE(particle_start, ' ') << "no particle at " << p;
@@ -58,7 +58,7 @@ TEST(CliticSplitsAndFinnishJoins, ColumnsAreAligned) {
     }
     EXPECT_EQ(entries, 222);
     EXPECT_EQ(E.Particle_Verb_Columns[0], ' ');
-    EXPECT_EQ(E.Particle_Columns.back(), ' ');
+    EXPECT_EQ(E.Particle_Columns.str().back(), ' ');
 }
 
 }  // namespace
