@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -338,66 +340,99 @@ Text Check_Settings_Bytes(std::string_view bytes) {
     return Text();
 }
 
+// The checks of one start, each on a thread of its own: a word list and the
+// dictionary whose positions point into it (English.wds with Finnish.db,
+// finnish.wds with English.db), and the settings file. Each thread maps its
+// own files and writes only its own results; they are read after the join.
+struct Data_Check_Run {
+    std::filesystem::path folder;
+    bool word_list_found[2] = {false, false};
+    Text word_list_faults[2];
+    Text dictionary_faults[2];
+    Text settings_fault;
+    std::vector<std::thread> threads;
+
+    void Join() {
+        for (std::thread& t : threads)
+            if (t.joinable()) t.join();
+        threads.clear();
+    }
+};
+
+void Data_Check_Run_End::operator()(Data_Check_Run* run) const {
+    run->Join();
+    delete run;
+}
+
+namespace {
+
+// Checks word list k (0 English.wds, 1 finnish.wds), then the dictionary
+// whose positions point into it. The positions are checked against a sound
+// word list only (a damaged one has its own message).
+void Check_Dictionary_Pair(Data_Check_Run& run, int k) {
+    static constexpr const char* Word_Lists[2] = {"English.wds", "finnish.wds"};
+    static constexpr const char* Dictionaries[2] = {"Finnish.db", "English.db"};
+    const Mapped_File words(run.folder / Word_Lists[k]);
+    run.word_list_found[k] = words.Found();
+    if (words.Found()) run.word_list_faults[k] = Check_Word_List_Bytes(words.Bytes());
+    const bool sound = words.Found() && run.word_list_faults[k].empty();
+    const Mapped_File dictionary(run.folder / Dictionaries[k]);
+    if (dictionary.Found())
+        run.dictionary_faults[k] = Check_Dictionary_Bytes(dictionary.Bytes(), words.Bytes(), sound ? Word_Lists[k] : "");
+}
+
+void Check_Settings_File(Data_Check_Run& run) {
+    const Mapped_File settings(run.folder / "Kavrel.mph");
+    if (settings.Found()) run.settings_fault = Check_Settings_Bytes(settings.Bytes());
+}
+
+}  // namespace
+
+void Start_Data_Checks(Engine& E) {
+    if (E.Running_Data_Checks && E.Running_Data_Checks->folder == E.Data_Folder) return;
+    E.Running_Data_Checks.reset();
+    E.Running_Data_Checks.reset(new Data_Check_Run);
+    Data_Check_Run& run = *E.Running_Data_Checks;
+    run.folder = E.Data_Folder;
+    run.threads.reserve(3);
+    for (int k = 0; k < 3; ++k) {
+        auto check = [&run, k] {
+            if (k < 2) Check_Dictionary_Pair(run, k);
+            else Check_Settings_File(run);
+        };
+        try {
+            run.threads.emplace_back(check);
+        } catch (const std::system_error&) {
+            check();  // no thread to be had: checked here
+        }
+    }
+}
+
 void Check_Data_Files(Engine& E) {
     E.Damaged_Data_Files = 0;
-    // A save of the user databases that a kill interrupted is finished first.
+    // A save of the user databases that a kill interrupted is finished first
+    // (the checks read none of its files).
     Complete_User_Database_Save(E.Data_Folder);
+    Start_Data_Checks(E);
+    const std::unique_ptr<Data_Check_Run, Data_Check_Run_End> run = std::move(E.Running_Data_Checks);
+    run->Join();
     auto report = [&](const char* name, const Text& fault, const char* effect) {
         if (fault.empty()) return;
         E.Damaged_Data_Files += 1;
         Warn_Once(E, E.File_Path(name).string() + " is damaged: " + fault + "; " + effect);
     };
-    const Mapped_File english_words(E.File_Path("English.wds"));
-    const Mapped_File finnish_words(E.File_Path("finnish.wds"));
-    bool words_sound[2] = {false, false};
-    for (const char* name : {"English.wds", "finnish.wds"}) {
-        const Mapped_File& f = name[0] == 'E' ? english_words : finnish_words;
-        if (!f.Found()) {
+    // The messages in the files' order.
+    for (int k = 0; k < 2; ++k) {
+        const char* name = k == 0 ? "English.wds" : "finnish.wds";
+        if (!run->word_list_found[k]) {
             Warn_Once(E, "cannot read the word list " + E.File_Path(name).string() + ": the translations it holds are not found");
             continue;
         }
-        const Text fault = Check_Word_List_Bytes(f.Bytes());
-        report(name, fault, "translations read from it may be wrong");
-        words_sound[name[0] == 'E' ? 0 : 1] = fault.empty();
+        report(name, run->word_list_faults[k], "translations read from it may be wrong");
     }
-    // The positions of a dictionary are checked against a sound word list
-    // only (a damaged one has its own message).
-    struct Dictionary {
-        const char* name;
-        const Mapped_File& words;
-        const char* words_name;
-        bool words_sound;
-    };
-    // The two dictionaries are checked on threads of their own while this
-    // one checks the settings file; the messages come in the files' order.
-    const Dictionary dictionaries[2] = {Dictionary{"Finnish.db", english_words, "English.wds", words_sound[0]},
-                                        Dictionary{"English.db", finnish_words, "finnish.wds", words_sound[1]}};
-    const Mapped_File dictionary_files[2] = {Mapped_File(E.File_Path(dictionaries[0].name)),
-                                             Mapped_File(E.File_Path(dictionaries[1].name))};
-    Text dictionary_faults[2];
-    {
-        std::vector<std::thread> checks;
-        for (int k = 0; k < 2; ++k) {
-            if (!dictionary_files[k].Found()) continue;
-            auto check = [&, k] {
-                const Dictionary& d = dictionaries[k];
-                dictionary_faults[k] = Check_Dictionary_Bytes(dictionary_files[k].Bytes(), d.words.Bytes(),
-                                                              d.words_sound ? d.words_name : "");
-            };
-            try {
-                checks.emplace_back(check);
-            } catch (const std::system_error&) {
-                check();  // no thread to be had: checked here
-            }
-        }
-        const Mapped_File settings(E.File_Path("Kavrel.mph"));
-        const Text settings_fault = settings.Found() ? Check_Settings_Bytes(settings.Bytes()) : Text();
-        for (std::thread& t : checks) t.join();
-        for (int k = 0; k < 2; ++k)
-            report(dictionaries[k].name, dictionary_faults[k],
-                   "words from that line on may be missing or wrongly translated");
-        report("Kavrel.mph", settings_fault, "interface texts, help texts and linguistic tables may be missing");
-    }
+    report("Finnish.db", run->dictionary_faults[0], "words from that line on may be missing or wrongly translated");
+    report("English.db", run->dictionary_faults[1], "words from that line on may be missing or wrongly translated");
+    report("Kavrel.mph", run->settings_fault, "interface texts, help texts and linguistic tables may be missing");
 }
 
 void Use_Built_In_Messages(Engine& E, bool english) {

@@ -35,10 +35,16 @@ Text Check_Settings_Bytes(std::string_view bytes);
 // CR or the LF of a CR LF and the bytes end with CR LF.
 bool Line_Ends_Sound(std::string_view bytes);
 
+// Starts the checks of the data files of the program's folder on threads of
+// their own, so that they run while the data are loaded; Check_Data_Files
+// waits for them and reports what they found. (Nothing when they run already.)
+void Start_Data_Checks(Engine& E);
+
 // At start-up: finishes a save of the user databases that was interrupted,
-// then checks every data file of the program's folder; each file that fails
-// gets one warning naming it and what is wrong. A missing dictionary or
-// settings file is left to its loader, which reports it.
+// then checks every data file of the program's folder (or takes the checks
+// Start_Data_Checks began); each file that fails gets one warning naming it
+// and what is wrong. A missing dictionary or settings file is left to its
+// loader, which reports it.
 void Check_Data_Files(Engine& E);
 
 // When the block of messages just read from the settings file is missing or

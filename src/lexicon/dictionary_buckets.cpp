@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -21,32 +25,42 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-// Reads one dictionary into its buckets and key index. The Finnish file
-// compares keys without their blanks and yields at every new bucket; the
-// English file compares them as they are.
+// The lines of a dictionary filed by bucket, as the first pass over its
+// bytes finds them. The lines of one bucket that stand together in the file
+// (each ended by CR LF but the last) make one run: the bucket receives CR LF
+// and the bytes from the first line's start to the last line's end, which are
+// the lines with CR LF before each.
+struct Dictionary_Lines {
+    struct Run {
+        uint32_t bucket;
+        size_t from;
+        size_t to;
+    };
+    std::vector<Run> runs;
+    long keys = 0;     // buckets 1 to this were begun
+    long skipped = 0;  // lines without a key
+    long dropped = 0;  // lines of keys beyond the highest bucket
+};
+
+// The first pass: the bucket of each line, by its key (the first three
+// characters up to and including the first ";", blanks removed at both ends,
+// a blank added to two). The Finnish file compares keys without their blanks
+// and the English one as they are; as a key never begins with a blank, both
+// come to comparing its three bytes. new_key(key) is called for each key that
+// begins a bucket, in the file's order.
 //
 // A line whose key is not three characters long (a line without ";", an
 // empty headword, a headword beginning with blanks) would put every later key
 // off the four-character steps of the index, and no later word would be
 // found: such a line is skipped. A key whose lines come back after other keys
 // adds them to its first bucket, where the selection finds them.
-void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_Keys& keys, bool english) {
-    const File_Bytes file(E.File_Path(name));
-    if (!file.Readable()) {
-        Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
-        return;
-    }
-    const std::string_view bytes = file.View();
-    std::unordered_map<Text, long> bucket_of_key;
-    Text previous_key;
-    long n = 0;
-    long bucket = 0;
-    long skipped = 0;
-    long dropped = 0;
-    // The bucket of each line first, with the room each bucket needs, so that
-    // every bucket is then filled at its size.
-    std::vector<uint32_t> line_buckets;
-    std::vector<size_t> room(static_cast<size_t>(std::max(buckets.Hi(), 0L)) + 1, 0);
+template <typename New_Key>
+Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_bucket, bool english, New_Key new_key) {
+    Dictionary_Lines filed;
+    std::unordered_map<uint32_t, uint32_t> bucket_of_key;
+    bucket_of_key.reserve(8192);
+    uint32_t previous_key = UINT32_MAX;  // (no key packs to this)
+    uint32_t bucket = 0;
     Line_Reader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
@@ -65,60 +79,144 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_
         if (english && key_length == 1)
             for (char c : {';', ' ', ' '}) key_bytes[key_length++] = c;
         if (key_length != 3) {
-            ++skipped;
-            line_buckets.push_back(0);
+            ++filed.skipped;
             continue;
         }
-        const std::string_view key(key_bytes, key_length);
-        const std::string_view compared = english ? key : Trimmed(key);
-        if (compared != previous_key) {
-            previous_key = compared;
-            auto known = bucket_of_key.find(Text(compared));
-            if (known != bucket_of_key.end()) {
-                bucket = known->second;
-            } else {
-                n += 1;
-                bucket = n;
-                bucket_of_key.emplace(compared, n);
+        const uint32_t key = static_cast<uint32_t>(static_cast<unsigned char>(key_bytes[0])) << 16 |
+                             static_cast<uint32_t>(static_cast<unsigned char>(key_bytes[1])) << 8 |
+                             static_cast<uint32_t>(static_cast<unsigned char>(key_bytes[2]));
+        if (key != previous_key) {
+            previous_key = key;
+            const auto known = bucket_of_key.emplace(key, static_cast<uint32_t>(filed.keys + 1));
+            if (known.second) {
+                filed.keys += 1;
+                new_key(std::string_view(key_bytes, 3));
+            }
+            bucket = known.first->second;
+        }
+        if (static_cast<long>(bucket) > highest_bucket) {
+            ++filed.dropped;
+            continue;
+        }
+        const size_t from = static_cast<size_t>(line.data() - bytes.data());
+        Dictionary_Lines::Run* last = filed.runs.empty() ? nullptr : &filed.runs.back();
+        if (last && last->bucket == bucket && from == last->to + 2 && bytes[last->to] == '\r' && bytes[last->to + 1] == '\n')
+            last->to = from + line.size();
+        else
+            filed.runs.push_back({bucket, from, from + line.size()});
+    }
+    return filed;
+}
+
+// The second pass: each bucket (element n of `buckets` for bucket n) made at
+// its size, then filled run by run.
+void Fill_Dictionary_Buckets(std::string_view bytes, const Dictionary_Lines& filed, std::vector<Text>& buckets) {
+    std::vector<size_t> room(buckets.size(), 0);
+    for (const Dictionary_Lines::Run& run : filed.runs) room[run.bucket] += 2 + (run.to - run.from);
+    for (size_t k = 1; k < buckets.size(); ++k)
+        if (room[k] > 0) buckets[k].reserve(buckets[k].size() + room[k]);
+    for (const Dictionary_Lines::Run& run : filed.runs) {
+        Text& b = buckets[run.bucket];
+        b += "\r\n";
+        b.append(bytes.data() + run.from, run.to - run.from);
+    }
+}
+
+void Warn_Dictionary_Lines(Engine& E, const char* name, const Dictionary_Lines& filed, long highest_bucket) {
+    if (filed.skipped > 0)
+        Warn_Once(E, Text(name) + ": " + Str_Of(filed.skipped) + " lines without a headword and \";\" were skipped");
+    if (filed.dropped > 0)
+        Warn_Once(E, Text(name) + ": more than " + Str_Of(highest_bucket) + " keys; the words of " +
+                         Str_Of(filed.dropped) + " lines after them are not found");
+}
+
+void Warn_Dictionary_Unreadable(Engine& E, const char* name) {
+    Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
+}
+
+// Reads the Finnish dictionary into its buckets and key index, yielding at
+// every new bucket.
+void Load_Finnish_Dictionary(Engine& E) {
+    const File_Bytes file(E.File_Path("Finnish.db"));
+    if (!file.Readable()) {
+        Warn_Dictionary_Unreadable(E, "Finnish.db");
+        return;
+    }
+    const long highest = E.Finnish_Buckets.Hi();
+    const Dictionary_Lines filed = File_Dictionary_Lines(file.View(), highest, false, [&E](std::string_view key) {
+        E.Finnish_Bucket_Keys += key;
+        E.Finnish_Bucket_Keys += "*";
+        E.Yield();
+    });
+    // (Taken after the yields, which may have built a bucket's index: taking
+    // the elements drops every index.)
+    Fill_Dictionary_Buckets(file.View(), filed, E.Finnish_Buckets.Items());
+    Warn_Dictionary_Lines(E, "Finnish.db", filed, highest);
+}
+
+// The English dictionary read apart from the engine (on a thread of its
+// own): its keys, and its buckets numbered from 1.
+struct English_Dictionary_Read {
+    std::filesystem::path path;
+    long highest = 0;
+    bool readable = false;
+    Text keys;
+    std::vector<Text> buckets;
+    Dictionary_Lines filed;
+    std::exception_ptr failure;
+
+    void Read() {
+        try {
+            const File_Bytes file(path);
+            readable = file.Readable();
+            if (!readable) return;
+            filed = File_Dictionary_Lines(file.View(), highest, true, [this](std::string_view key) {
                 keys += key;
                 keys += "*";
-                if (!english) E.Yield();
-            }
-        }
-        if (buckets.Has(bucket)) {
-            line_buckets.push_back(static_cast<uint32_t>(bucket));
-            room[static_cast<size_t>(bucket)] += 2 + line.size();
-        } else {
-            line_buckets.push_back(0);
-            ++dropped;
+            });
+            buckets.resize(static_cast<size_t>(std::max(0L, std::min(filed.keys, highest))) + 1);
+            Fill_Dictionary_Buckets(file.View(), filed, buckets);
+        } catch (...) {
+            failure = std::current_exception();
         }
     }
-    for (long k = 1; k <= buckets.Hi(); ++k)
-        if (room[static_cast<size_t>(k)] > 0) {
-            Text& b = buckets[k];
-            b.reserve(b.size() + room[static_cast<size_t>(k)]);
+    // Into the engine, with the warnings of the read (on the engine's thread).
+    void Enter(Engine& E) {
+        if (failure) std::rethrow_exception(failure);
+        if (!readable) {
+            Warn_Dictionary_Unreadable(E, "English.db");
+            return;
         }
-    // A bucket's lines mostly follow one another: the bucket is reached (and
-    // its index dropped) once for each run of them.
-    Line_Reader again(bytes);
-    uint32_t open = 0;
-    Text* b = nullptr;
-    for (const uint32_t to : line_buckets) {
-        again.Next(line);
-        if (to == 0) continue;
-        if (to != open) {
-            b = &buckets[to];
-            open = to;
-        }
-        *b += "\r\n";
-        *b += line;
+        E.English_Bucket_Keys += keys;
+        std::vector<Text>& into = E.English_Buckets.Items();
+        for (size_t k = 1; k < buckets.size() && k < into.size(); ++k) into[k] = std::move(buckets[k]);
+        Warn_Dictionary_Lines(E, "English.db", filed, highest);
     }
-    if (skipped > 0)
-        Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");
-    if (dropped > 0)
-        Warn_Once(E, Text(name) + ": more than " + Str_Of(buckets.Hi()) + " keys; the words of " + Str_Of(dropped) +
-                         " lines after them are not found");
-}
+};
+
+// A thread that is waited for however its scope is left.
+class Joined_Thread {
+public:
+    Joined_Thread() = default;
+    Joined_Thread(const Joined_Thread&) = delete;
+    Joined_Thread& operator=(const Joined_Thread&) = delete;
+    ~Joined_Thread() { Join(); }
+    template <typename Work>
+    bool Start(Work work) {
+        try {
+            thread_ = std::thread(std::move(work));
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -135,11 +233,22 @@ void Load_Dictionaries(Engine& E) {
     E.Current_Bucket_Key = "";
     E.Current_Bucket_Language = ' ';
 
-    Load_Dictionary(E, "Finnish.db", E.Finnish_Buckets, E.Finnish_Bucket_Keys, false);
+    // The English file is read on a thread of its own while this one reads
+    // the Finnish file; it enters the engine after the join, where it was
+    // read before, with its warnings. (Without a thread it is read there.)
+    English_Dictionary_Read english;
+    english.path = E.File_Path("English.db");
+    english.highest = E.English_Buckets.Hi();
+    Joined_Thread reader;
+    const bool threaded = reader.Start([&english] { english.Read(); });
+
+    Load_Finnish_Dictionary(E);
     E.host->Set_Loading_Notice_Visible(1, true);
     E.Yield();
 
-    Load_Dictionary(E, "English.db", E.English_Buckets, E.English_Bucket_Keys, true);
+    if (threaded) reader.Join();
+    else english.Read();
+    english.Enter(E);
     E.Yield();
     E.host->Set_Loading_Notice_Visible(0, false);
     E.host->Set_Loading_Notice_Visible(1, false);

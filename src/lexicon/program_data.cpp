@@ -8,6 +8,8 @@ void Warn_Once(Engine& E, const Text& message) {
 }
 
 void Load_Program_Data(Engine& E) {
+    // The data files are checked on threads of their own while they load.
+    Start_Data_Checks(E);
     // The settings file is read once for the interface texts and the
     // linguistic tables, and let go before the dictionaries are read.
     {
