@@ -213,18 +213,28 @@ Text Check_Word_List_Bytes(std::string_view bytes) {
     return Check_Lines(bytes, [](long, std::string_view) { return Text(); });
 }
 
-Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name) {
-    // The line starts of the word list, one bit per byte position (from 1).
-    std::vector<uint64_t> line_starts(word_list.size() / 64 + 1, 0);
-    {
+namespace {
+
+// The line starts of a word list, one bit per byte position (from 1), and
+// the list's length.
+struct Word_List_Line_Starts {
+    std::vector<uint64_t> bits;
+    size_t size = 0;
+
+    explicit Word_List_Line_Starts(std::string_view word_list) : bits(word_list.size() / 64 + 1, 0), size(word_list.size()) {
         size_t start = 0;
         while (start < word_list.size()) {
-            line_starts[start / 64] |= 1ull << (start % 64);
+            bits[start / 64] |= 1ull << (start % 64);
             const void* lf = std::memchr(word_list.data() + start, '\n', word_list.size() - start);
             if (!lf) break;
             start = static_cast<size_t>(static_cast<const char*>(lf) - word_list.data()) + 1;
         }
     }
+};
+
+Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_Starts& starts,
+                              std::string_view word_list_name) {
+    const std::vector<uint64_t>& line_starts = starts.bits;
     std::unordered_set<uint32_t> keys_seen;
     keys_seen.reserve(2 * Most_Key_Runs);
     uint32_t previous_key = 0;
@@ -270,7 +280,7 @@ Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_l
                 }
                 if (i == start) return Line_Fault(number, "has a sense without a hexadecimal position");
                 // (Not when the word list is missing or damaged itself.)
-                if (!word_list_name.empty() && (position < 1 || position > word_list.size()))
+                if (!word_list_name.empty() && (position < 1 || position > starts.size))
                     return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
                                                ", beyond the end of " + Text(word_list_name))
                                                   .c_str());
@@ -290,6 +300,12 @@ Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_l
         }
         return Text();
     });
+}
+
+}  // namespace
+
+Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name) {
+    return Check_Dictionary_Against(dictionary, Word_List_Line_Starts(word_list), word_list_name);
 }
 
 Text Check_Settings_Bytes(std::string_view bytes) {
@@ -350,6 +366,8 @@ struct Data_Check_Run {
     Text word_list_faults[2];
     Text dictionary_faults[2];
     Text settings_fault;
+    // The checks begun: the two pairs, the settings file.
+    bool started[3] = {false, false, false};
     std::vector<std::thread> threads;
 
     void Join() {
@@ -372,13 +390,20 @@ namespace {
 void Check_Dictionary_Pair(Data_Check_Run& run, int k) {
     static constexpr const char* Word_Lists[2] = {"English.wds", "finnish.wds"};
     static constexpr const char* Dictionaries[2] = {"Finnish.db", "English.db"};
-    const Mapped_File words(run.folder / Word_Lists[k]);
-    run.word_list_found[k] = words.Found();
-    if (words.Found()) run.word_list_faults[k] = Check_Word_List_Bytes(words.Bytes());
-    const bool sound = words.Found() && run.word_list_faults[k].empty();
+    // (The word list is let go before the dictionary is read: its line starts
+    // are all that the dictionary's check needs of it.)
+    std::unique_ptr<Word_List_Line_Starts> starts;
+    bool sound = false;
+    {
+        const Mapped_File words(run.folder / Word_Lists[k]);
+        run.word_list_found[k] = words.Found();
+        if (words.Found()) run.word_list_faults[k] = Check_Word_List_Bytes(words.Bytes());
+        sound = words.Found() && run.word_list_faults[k].empty();
+        starts.reset(new Word_List_Line_Starts(words.Bytes()));
+    }
     const Mapped_File dictionary(run.folder / Dictionaries[k]);
     if (dictionary.Found())
-        run.dictionary_faults[k] = Check_Dictionary_Bytes(dictionary.Bytes(), words.Bytes(), sound ? Word_Lists[k] : "");
+        run.dictionary_faults[k] = Check_Dictionary_Against(dictionary.Bytes(), *starts, sound ? Word_Lists[k] : "");
 }
 
 void Check_Settings_File(Data_Check_Run& run) {
@@ -388,14 +413,17 @@ void Check_Settings_File(Data_Check_Run& run) {
 
 }  // namespace
 
-void Start_Data_Checks(Engine& E) {
-    if (E.Running_Data_Checks && E.Running_Data_Checks->folder == E.Data_Folder) return;
-    E.Running_Data_Checks.reset();
-    E.Running_Data_Checks.reset(new Data_Check_Run);
+void Start_Data_Checks(Engine& E, bool settings_too) {
+    if (E.Running_Data_Checks && E.Running_Data_Checks->folder != E.Data_Folder) E.Running_Data_Checks.reset();
+    if (!E.Running_Data_Checks) {
+        E.Running_Data_Checks.reset(new Data_Check_Run);
+        E.Running_Data_Checks->folder = E.Data_Folder;
+        E.Running_Data_Checks->threads.reserve(3);
+    }
     Data_Check_Run& run = *E.Running_Data_Checks;
-    run.folder = E.Data_Folder;
-    run.threads.reserve(3);
     for (int k = 0; k < 3; ++k) {
+        if (run.started[k] || (k == 2 && !settings_too)) continue;
+        run.started[k] = true;
         auto check = [&run, k] {
             if (k < 2) Check_Dictionary_Pair(run, k);
             else Check_Settings_File(run);

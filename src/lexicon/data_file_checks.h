@@ -37,8 +37,11 @@ bool Line_Ends_Sound(std::string_view bytes);
 
 // Starts the checks of the data files of the program's folder on threads of
 // their own, so that they run while the data are loaded; Check_Data_Files
-// waits for them and reports what they found. (Nothing when they run already.)
-void Start_Data_Checks(Engine& E);
+// waits for them and reports what they found. Without `settings_too` the
+// settings file is left to a later call (so that its check does not hold the
+// file's bytes while its loader holds them too). Checks begun already are not
+// begun again.
+void Start_Data_Checks(Engine& E, bool settings_too = true);
 
 // At start-up: finishes a save of the user databases that was interrupted,
 // then checks every data file of the program's folder (or takes the checks

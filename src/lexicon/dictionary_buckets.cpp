@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lexicon/dictionary_reads.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/line_reader.h"
 #include "runtime/rules.h"
@@ -134,31 +135,14 @@ void Warn_Dictionary_Unreadable(Engine& E, const char* name) {
     Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
 }
 
-// Reads the Finnish dictionary into its buckets and key index, yielding at
-// every new bucket.
-void Load_Finnish_Dictionary(Engine& E) {
-    const File_Bytes file(E.File_Path("Finnish.db"));
-    if (!file.Readable()) {
-        Warn_Dictionary_Unreadable(E, "Finnish.db");
-        return;
-    }
-    const long highest = E.Finnish_Buckets.Hi();
-    const Dictionary_Lines filed = File_Dictionary_Lines(file.View(), highest, false, [&E](std::string_view key) {
-        E.Finnish_Bucket_Keys += key;
-        E.Finnish_Bucket_Keys += "*";
-        E.Yield();
-    });
-    // (Taken after the yields, which may have built a bucket's index: taking
-    // the elements drops every index.)
-    Fill_Dictionary_Buckets(file.View(), filed, E.Finnish_Buckets.Items());
-    Warn_Dictionary_Lines(E, "Finnish.db", filed, highest);
-}
+// The buckets of each dictionary.
+constexpr long Dictionary_Bucket_Count = 30000;
 
-// The English dictionary read apart from the engine (on a thread of its
-// own): its keys, and its buckets numbered from 1.
-struct English_Dictionary_Read {
+// One dictionary read apart from the engine: its keys ("*" after each), and
+// its buckets numbered from 1.
+struct Dictionary_Read {
     std::filesystem::path path;
-    long highest = 0;
+    bool english = false;
     bool readable = false;
     Text keys;
     std::vector<Text> buckets;
@@ -170,27 +154,37 @@ struct English_Dictionary_Read {
             const File_Bytes file(path);
             readable = file.Readable();
             if (!readable) return;
-            filed = File_Dictionary_Lines(file.View(), highest, true, [this](std::string_view key) {
+            filed = File_Dictionary_Lines(file.View(), Dictionary_Bucket_Count, english, [this](std::string_view key) {
                 keys += key;
                 keys += "*";
             });
-            buckets.resize(static_cast<size_t>(std::max(0L, std::min(filed.keys, highest))) + 1);
+            buckets.resize(static_cast<size_t>(std::min(filed.keys, Dictionary_Bucket_Count)) + 1);
             Fill_Dictionary_Buckets(file.View(), filed, buckets);
         } catch (...) {
             failure = std::current_exception();
         }
     }
-    // Into the engine, with the warnings of the read (on the engine's thread).
-    void Enter(Engine& E) {
+    // Into the engine, with the warnings of the read (on the engine's
+    // thread). The Finnish file yields at every new bucket, after its key.
+    void Enter(Engine& E, const char* name, Bucket_Array& into, Bucket_Keys& into_keys) {
         if (failure) std::rethrow_exception(failure);
         if (!readable) {
-            Warn_Dictionary_Unreadable(E, "English.db");
+            Warn_Dictionary_Unreadable(E, name);
             return;
         }
-        E.English_Bucket_Keys += keys;
-        std::vector<Text>& into = E.English_Buckets.Items();
-        for (size_t k = 1; k < buckets.size() && k < into.size(); ++k) into[k] = std::move(buckets[k]);
-        Warn_Dictionary_Lines(E, "English.db", filed, highest);
+        if (english) {
+            into_keys += keys;
+        } else {
+            for (size_t k = 0; k + 4 <= keys.size(); k += 4) {
+                into_keys += std::string_view(keys).substr(k, 4);
+                E.Yield();
+            }
+        }
+        // (Taken after the yields, which may have built a bucket's index:
+        // taking the elements drops every index.)
+        std::vector<Text>& items = into.Items();
+        for (size_t k = 1; k < buckets.size() && k < items.size(); ++k) items[k] = std::move(buckets[k]);
+        Warn_Dictionary_Lines(E, name, filed, Dictionary_Bucket_Count);
     }
 };
 
@@ -220,35 +214,58 @@ private:
 
 }  // namespace
 
+struct Dictionary_Reads::Parts {
+    Dictionary_Read finnish;
+    Dictionary_Read english;
+    bool threaded[2] = {false, false};
+    // (After the reads: let go of first, so joined before the reads go.)
+    Joined_Thread threads[2];
+
+    // Waits for the read (or makes it here when it had no thread).
+    Dictionary_Read& Finished(int k) {
+        Dictionary_Read& read = k == 0 ? finnish : english;
+        if (threaded[k]) threads[k].Join();
+        else read.Read();
+        threaded[k] = false;
+        return read;
+    }
+};
+
+Dictionary_Reads::Dictionary_Reads(const Engine& E) : parts(new Parts) {
+    parts->finnish.path = E.File_Path("Finnish.db");
+    parts->english.path = E.File_Path("English.db");
+    parts->english.english = true;
+    for (int k = 0; k < 2; ++k) {
+        Dictionary_Read& read = k == 0 ? parts->finnish : parts->english;
+        parts->threaded[k] = parts->threads[k].Start([&read] { read.Read(); });
+    }
+}
+
+Dictionary_Reads::~Dictionary_Reads() = default;
+
 void Load_Dictionaries(Engine& E) {
+    Dictionary_Reads reads(E);
+    Load_Dictionaries(E, reads);
+}
+
+void Load_Dictionaries(Engine& E, Dictionary_Reads& reads) {
     E.Target_Word_List.Close();
     E.Yield();
     E.host->Set_Loading_Notice_Visible(1, false);
     E.Finnish_Bucket_Keys = "*";
     E.English_Bucket_Keys = "*";
-    E.Finnish_Buckets.Size(30000);
-    E.English_Buckets.Size(30000);
+    E.Finnish_Buckets.Size(Dictionary_Bucket_Count);
+    E.English_Buckets.Size(Dictionary_Bucket_Count);
     // A selection cached from the dictionaries before would be taken for the
     // new ones' bucket of the same three characters.
     E.Current_Bucket_Key = "";
     E.Current_Bucket_Language = ' ';
 
-    // The English file is read on a thread of its own while this one reads
-    // the Finnish file; it enters the engine after the join, where it was
-    // read before, with its warnings. (Without a thread it is read there.)
-    English_Dictionary_Read english;
-    english.path = E.File_Path("English.db");
-    english.highest = E.English_Buckets.Hi();
-    Joined_Thread reader;
-    const bool threaded = reader.Start([&english] { english.Read(); });
-
-    Load_Finnish_Dictionary(E);
+    reads.parts->Finished(0).Enter(E, "Finnish.db", E.Finnish_Buckets, E.Finnish_Bucket_Keys);
     E.host->Set_Loading_Notice_Visible(1, true);
     E.Yield();
 
-    if (threaded) reader.Join();
-    else english.Read();
-    english.Enter(E);
+    reads.parts->Finished(1).Enter(E, "English.db", E.English_Buckets, E.English_Bucket_Keys);
     E.Yield();
     E.host->Set_Loading_Notice_Visible(0, false);
     E.host->Set_Loading_Notice_Visible(1, false);

@@ -87,7 +87,7 @@ struct Start_Up : Lexicon_Test {
 
 // Lines drawn from few characters, so that keys repeat, come back after
 // others, have blanks and semicolons in every place, and lines end with CR
-// LF, LF alone, CR alone, or (the last) nothing.
+// LF, LF alone, CR alone, or (the last) nothing; some lines are empty.
 TEST_F(Start_Up, TheDictionariesReadOnTwoThreadsAreThoseReadLineByLine) {
     std::mt19937 random(41);
     const std::string letters = "aab ;;\xE4";
@@ -100,7 +100,8 @@ TEST_F(Start_Up, TheDictionariesReadOnTwoThreadsAreThoseReadLineByLine) {
                 std::string line;
                 const size_t length = random() % 7;
                 for (size_t c = 0; c < length; ++c) line += letters[random() % letters.size()];
-                file += line + ":1";
+                // (Some lines empty, so that two line ends meet.)
+                if (random() % 6 != 0) file += line + ":1";
                 if (k + 1 < count || random() % 3 != 0) file += ends[random() % 6];
             }
         }
@@ -117,6 +118,24 @@ TEST_F(Start_Up, TheDictionariesReadOnTwoThreadsAreThoseReadLineByLine) {
         expected.insert(expected.end(), english.warnings.begin(), english.warnings.end());
         ASSERT_EQ(host.warnings, expected) << "round " << round;
     }
+}
+
+// The dictionaries read on threads yield where the reading of the files
+// yields: before the files, after each new Finnish key (which is in the index
+// by then), after each file; the windows see the keys grow as they did.
+TEST_F(Start_Up, TheFinnishKeysEnterTheIndexOneYieldEach) {
+    Write("Finnish.db", Crlf_Lines({"a;1:1", "ab;2:1", "abc;3:1", "abcd;4:1", "b;5:1", "a;6:1"}));
+    Write("English.db", Crlf_Lines({"go;7:3", "going;8:3"}));
+    std::vector<std::string> seen;
+    host.on_yield = [&] { seen.push_back(Text(E.Finnish_Bucket_Keys) + "|" + Text(E.English_Bucket_Keys)); };
+    Load_Dictionaries(E);
+    const std::vector<std::string> expected = {
+        "|",  // before the files (the engine had no dictionaries)
+        "*a; *|*", "*a; *ab;*|*", "*a; *ab;*abc*|*", "*a; *ab;*abc*b; *|*",
+        "*a; *ab;*abc*b; *|*",  // after the Finnish file
+        "*a; *ab;*abc*b; *|*go;*goi*",  // after the English file
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 // The program's own dictionaries, when the data files are there.
