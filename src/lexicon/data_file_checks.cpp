@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -20,6 +21,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/user_database_files.h"
 
@@ -30,6 +32,8 @@ namespace {
 // The highest message number the program uses.
 constexpr long Highest_Message_Used = 443;
 constexpr long Most_Key_Runs = 30000;
+// A dictionary of this size or more is checked in two halves at once.
+constexpr size_t Dictionary_Split_Size = 256 * 1024;
 
 // A data file mapped into memory for its check (read without copying).
 class Mapped_File {
@@ -232,80 +236,196 @@ struct Word_List_Line_Starts {
     }
 };
 
-Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_Starts& starts,
-                              std::string_view word_list_name) {
+// The checks of a dictionary line's headword: what is wrong with it (no
+// key then), or nullptr and its key (as the loader forms it) and the position
+// of its ";".
+const char* Headword_Fault(std::string_view line, size_t& semicolon, uint32_t& packed, char key[3]) {
+    semicolon = line.find(';');
+    if (semicolon == std::string_view::npos || semicolon == 0) return "is not a headword, \";\" and its senses";
+    if (line.substr(0, semicolon).find(':') != std::string_view::npos) return "has a \":\" in its headword";
+    packed = line[0] == ' ' ? 0 : Bucket_Key_Of(line, semicolon, key);
+    if (packed == 0) return "has a headword that begins with a blank";
+    return nullptr;
+}
+
+// The checks of a line's sense groups (positions with "," between them, ":"
+// and a digit): what is wrong with them, "" when nothing.
+Text Senses_Fault(std::string_view line, size_t semicolon, const Word_List_Line_Starts& starts,
+                  std::string_view word_list_name) {
     const std::vector<uint64_t>& line_starts = starts.bits;
-    std::unordered_set<uint32_t> keys_seen;
-    keys_seen.reserve(2 * Most_Key_Runs);
-    uint32_t previous_key = 0;
-    char previous[3] = {0, 0, 0};
-    long runs = 0;
-    return Check_Lines(dictionary, [&](long number, std::string_view line) -> Text {
-        // The headword.
-        const size_t semicolon = line.find(';');
-        if (semicolon == std::string_view::npos || semicolon == 0)
-            return Line_Fault(number, "is not a headword, \";\" and its senses");
-        if (line.substr(0, semicolon).find(':') != std::string_view::npos)
-            return Line_Fault(number, "has a \":\" in its headword");
-        char key[3];
-        const uint32_t packed = line[0] == ' ' ? 0 : Bucket_Key_Of(line, semicolon, key);
-        if (packed == 0) return Line_Fault(number, "has a headword that begins with a blank");
-        if (packed != previous_key) {
-            const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
-            if (!keys_seen.insert(packed).second)
-                return Line_Fault(number, ("is a line of the key \"" + shown +
-                                           "\", whose lines stand in two places of the file; they must stand together")
-                                              .c_str());
-            // A key of two characters and a blank comes before the keys that
-            // begin with those two characters.
-            if (key[2] == ' ' && previous_key != 0 && previous[0] == key[0] && previous[1] == key[1])
-                return Line_Fault(number, ("begins the key \"" + shown + "\" after the key \"" +
-                                           Text(previous, (previous_key & 0xFF) == 0 ? 2 : 3) + "\"; it must come first")
-                                              .c_str());
-            previous_key = packed;
-            std::memcpy(previous, key, 3);
-            if (++runs > Most_Key_Runs) return Line_Fault(number, "begins more than 30000 keys");
-        }
-        // The sense groups: positions ("," between them), ":" and a digit.
-        size_t i = semicolon + 1;
-        if (i == line.size()) return Line_Fault(number, "has no senses after its \";\"");
-        while (i < line.size()) {
-            for (;;) {
-                unsigned long long position = 0;
-                const size_t start = i;
-                int d;
-                while (i < line.size() && (d = Hex_Digit(line[i])) >= 0) {
-                    if (position < (1ull << 40)) position = position * 16 + static_cast<unsigned>(d);
-                    ++i;
-                }
-                if (i == start) return Line_Fault(number, "has a sense without a hexadecimal position");
-                // (Not when the word list is missing or damaged itself.)
-                if (!word_list_name.empty() && (position < 1 || position > starts.size))
-                    return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
-                                               ", beyond the end of " + Text(word_list_name))
-                                                  .c_str());
-                if (!word_list_name.empty() && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
-                    return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
-                                               ", which is not the start of a line of " + Text(word_list_name))
-                                                  .c_str());
-                if (i < line.size() && line[i] == ',') {
-                    ++i;
-                    continue;
-                }
-                break;
+    size_t i = semicolon + 1;
+    if (i == line.size()) return "has no senses after its \";\"";
+    while (i < line.size()) {
+        for (;;) {
+            unsigned long long position = 0;
+            const size_t start = i;
+            int d;
+            while (i < line.size() && (d = Hex_Digit(line[i])) >= 0) {
+                if (position < (1ull << 40)) position = position * 16 + static_cast<unsigned>(d);
+                ++i;
             }
-            if (i + 1 >= line.size() || line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
-                return Line_Fault(number, "has a sense that does not end with \":\" and a class digit");
-            i += 2;
+            if (i == start) return "has a sense without a hexadecimal position";
+            // (Not when the word list is missing or damaged itself.)
+            if (!word_list_name.empty() && (position < 1 || position > starts.size))
+                return "points at position " + Text(line.substr(start, i - start)) + ", beyond the end of " +
+                       Text(word_list_name);
+            if (!word_list_name.empty() && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
+                return "points at position " + Text(line.substr(start, i - start)) +
+                       ", which is not the start of a line of " + Text(word_list_name);
+            if (i < line.size() && line[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
         }
+        if (i + 1 >= line.size() || line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
+            return "has a sense that does not end with \":\" and a class digit";
+        i += 2;
+    }
+    return Text();
+}
+
+// The checks of the order of the keys, line after line: the lines of a key
+// stand together, a key of two characters and a blank comes before the keys
+// that begin with those two characters, at most 30,000 runs.
+class Key_Run_Check {
+public:
+    Key_Run_Check() { seen_.reserve(2 * Most_Key_Runs); }
+
+    // The fault of line `number`, whose key is `packed` (as `key`), or "".
+    Text Next(long number, uint32_t packed, const char key[3]) {
+        if (packed == previous_key_) return Text();
+        const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
+        if (!seen_.insert(packed).second)
+            return Line_Fault(number, ("is a line of the key \"" + shown +
+                                       "\", whose lines stand in two places of the file; they must stand together")
+                                          .c_str());
+        if (key[2] == ' ' && previous_key_ != 0 && previous_[0] == key[0] && previous_[1] == key[1])
+            return Line_Fault(number, ("begins the key \"" + shown + "\" after the key \"" +
+                                       Text(previous_, (previous_key_ & 0xFF) == 0 ? 2 : 3) + "\"; it must come first")
+                                          .c_str());
+        previous_key_ = packed;
+        std::memcpy(previous_, key, 3);
+        if (++runs_ > Most_Key_Runs) return Line_Fault(number, "begins more than 30000 keys");
         return Text();
+    }
+
+private:
+    std::unordered_set<uint32_t> seen_;
+    uint32_t previous_key_ = 0;
+    char previous_[3] = {0, 0, 0};
+    long runs_ = 0;
+};
+
+// Every check of one line, in their order: the headword, the key's order, the
+// senses.
+Text Check_Dictionary_Line(long number, std::string_view line, Key_Run_Check& runs, const Word_List_Line_Starts& starts,
+                           std::string_view word_list_name) {
+    size_t semicolon = 0;
+    uint32_t packed = 0;
+    char key[3];
+    if (const char* fault = Headword_Fault(line, semicolon, packed, key)) return Line_Fault(number, fault);
+    Text fault = runs.Next(number, packed, key);
+    if (!fault.empty()) return fault;
+    fault = Senses_Fault(line, semicolon, starts, word_list_name);
+    return fault.empty() ? fault : Line_Fault(number, fault.c_str());
+}
+
+// The lines of the latter part of a dictionary (with sound line ends) checked
+// by themselves, numbered from 1: the lines where the key changes (the order
+// of the keys is checked when the part before is known), up to the first
+// line with a fault of its own, and that fault without its line number.
+struct Dictionary_Part_Check {
+    struct Key_Change {
+        long line;
+        uint32_t packed;
+        char key[3];
+    };
+    std::vector<Key_Change> changes;
+    long fault_line = 0;  // 0 when no line has a fault of its own
+    Text fault;
+    std::exception_ptr failure;
+
+    void Check(std::string_view bytes, const Word_List_Line_Starts& starts, std::string_view word_list_name) {
+        try {
+            long number = 0;
+            uint32_t previous = 0;  // (no key packs to 0)
+            size_t pos = 0;
+            while (pos < bytes.size()) {
+                ++number;
+                const size_t end = static_cast<size_t>(
+                    static_cast<const char*>(std::memchr(bytes.data() + pos, '\r', bytes.size() - pos)) - bytes.data());
+                const std::string_view line = bytes.substr(pos, end - pos);
+                size_t semicolon = 0;
+                Key_Change change{number, 0, {0, 0, 0}};
+                if (const char* f = Headword_Fault(line, semicolon, change.packed, change.key)) {
+                    fault_line = number;
+                    fault = f;
+                    return;
+                }
+                if (change.packed != previous) {
+                    changes.push_back(change);
+                    previous = change.packed;
+                }
+                fault = Senses_Fault(line, semicolon, starts, word_list_name);
+                if (!fault.empty()) {
+                    fault_line = number;
+                    return;
+                }
+                pos = end + 2;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+};
+
+Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_Starts& starts,
+                              std::string_view word_list_name, size_t split_from) {
+    Key_Run_Check runs;
+    // A large file with sound line ends: its latter half is checked on a
+    // thread of its own while this one checks the first half; its faults
+    // count only when the first half has none, and the order of its keys is
+    // checked after the first half's.
+    const size_t half = dictionary.size() / 2;
+    const size_t split = dictionary.size() >= split_from && dictionary.size() >= 2 && Line_Ends_Sound(dictionary)
+                             ? dictionary.find('\n', half) + 1
+                             : 0;
+    if (split > 0 && split < dictionary.size()) {
+        Dictionary_Part_Check latter;
+        const std::string_view latter_bytes = dictionary.substr(split);
+        Joined_Thread thread;
+        const bool threaded = thread.Start([&] { latter.Check(latter_bytes, starts, word_list_name); });
+        long number = 0;
+        size_t pos = 0;
+        const char* p = dictionary.data();
+        while (pos < split) {
+            ++number;
+            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', split - pos)) - p);
+            Text fault = Check_Dictionary_Line(number, dictionary.substr(pos, end - pos), runs, starts, word_list_name);
+            if (!fault.empty()) return fault;
+            pos = end + 2;
+        }
+        if (threaded) thread.Join();
+        else latter.Check(latter_bytes, starts, word_list_name);
+        if (latter.failure) std::rethrow_exception(latter.failure);
+        for (const Dictionary_Part_Check::Key_Change& change : latter.changes) {
+            Text fault = runs.Next(number + change.line, change.packed, change.key);
+            if (!fault.empty()) return fault;
+        }
+        if (latter.fault_line > 0) return Line_Fault(number + latter.fault_line, latter.fault.c_str());
+        return Text();
+    }
+    return Check_Lines(dictionary, [&](long number, std::string_view line) {
+        return Check_Dictionary_Line(number, line, runs, starts, word_list_name);
     });
 }
 
 }  // namespace
 
-Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name) {
-    return Check_Dictionary_Against(dictionary, Word_List_Line_Starts(word_list), word_list_name);
+Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name,
+                            size_t split_from) {
+    return Check_Dictionary_Against(dictionary, Word_List_Line_Starts(word_list), word_list_name, split_from);
 }
 
 Text Check_Settings_Bytes(std::string_view bytes) {
@@ -403,7 +523,8 @@ void Check_Dictionary_Pair(Data_Check_Run& run, int k) {
     }
     const Mapped_File dictionary(run.folder / Dictionaries[k]);
     if (dictionary.Found())
-        run.dictionary_faults[k] = Check_Dictionary_Against(dictionary.Bytes(), *starts, sound ? Word_Lists[k] : "");
+        run.dictionary_faults[k] =
+            Check_Dictionary_Against(dictionary.Bytes(), *starts, sound ? Word_Lists[k] : "", Dictionary_Split_Size);
 }
 
 void Check_Settings_File(Data_Check_Run& run) {

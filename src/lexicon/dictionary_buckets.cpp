@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "lexicon/dictionary_reads.h"
+#include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/line_reader.h"
 #include "runtime/rules.h"
@@ -186,30 +185,6 @@ struct Dictionary_Read {
         for (size_t k = 1; k < buckets.size() && k < items.size(); ++k) items[k] = std::move(buckets[k]);
         Warn_Dictionary_Lines(E, name, filed, Dictionary_Bucket_Count);
     }
-};
-
-// A thread that is waited for however its scope is left.
-class Joined_Thread {
-public:
-    Joined_Thread() = default;
-    Joined_Thread(const Joined_Thread&) = delete;
-    Joined_Thread& operator=(const Joined_Thread&) = delete;
-    ~Joined_Thread() { Join(); }
-    template <typename Work>
-    bool Start(Work work) {
-        try {
-            thread_ = std::thread(std::move(work));
-            return true;
-        } catch (const std::system_error&) {
-            return false;
-        }
-    }
-    void Join() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    std::thread thread_;
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 // one after the other report, in the same order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -150,6 +152,77 @@ TEST_F(Start_Up, TheProgramsDictionariesAreReadAsLineByLine) {
     Expect_Loaded_As_Plainly(E.Finnish_Buckets, E.Finnish_Bucket_Keys, Read_Plainly(bytes, false, "Finnish.db"), "Finnish.db");
     ASSERT_TRUE(Read_File_Bytes(E.File_Path("English.db"), bytes));
     Expect_Loaded_As_Plainly(E.English_Buckets, E.English_Bucket_Keys, Read_Plainly(bytes, true, "English.db"), "English.db");
+}
+
+// A dictionary checked in two halves at once gives the first fault that the
+// check line after line gives: dictionaries of few keys (so that keys come
+// back, and a key of two characters and a blank follows one that begins
+// with them), a line moved out of its place or none, a byte damaged or none,
+// split wherever their middle falls.
+TEST(Dictionary_Check_Halves, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
+    std::mt19937 random(54);
+    std::vector<std::string> words;
+    for (int k = 0; k < 30; ++k) words.push_back(std::string(1 + random() % 6, 'w'));
+    const std::string word_list = Crlf_Lines(words);
+    std::vector<std::string> positions;
+    size_t at = 1;
+    for (const auto& w : words) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%zX", at);
+        positions.push_back(hex);
+        at += w.size() + 2;
+    }
+    const std::string heads = "aab b";
+    const std::string damage = " ;:,\x01\nGx0";
+    for (int round = 0; round < 600; ++round) {
+        std::vector<std::string> lines;
+        const int count = 2 + static_cast<int>(random() % 30);
+        for (int k = 0; k < count; ++k) {
+            std::string head(1, "ab"[random() % 2]);
+            const size_t length = random() % 4;
+            for (size_t c = 0; c < length; ++c) head += heads[random() % heads.size()];
+            std::string line = head + ";" + positions[random() % positions.size()];
+            if (random() % 3 == 0) line += "," + positions[random() % positions.size()];
+            line += ":" + std::to_string(random() % 10);
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        // A line moved elsewhere (its key then in two places, or a key of
+        // two characters and a blank after one that begins with them).
+        if (random() % 3 == 0) {
+            const size_t from = random() % lines.size();
+            const std::string moved = lines[from];
+            lines.erase(lines.begin() + static_cast<long>(from));
+            lines.insert(lines.begin() + static_cast<long>(random() % (lines.size() + 1)), moved);
+        }
+        std::string bytes = Crlf_Lines(lines);
+        if (random() % 4 != 0) bytes[random() % bytes.size()] = damage[random() % damage.size()];
+        for (const char* name : {"English.wds", ""}) {
+            const Text whole = Check_Dictionary_Bytes(bytes, word_list, name);
+            ASSERT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, 1), whole) << "round " << round << "\n" << bytes;
+        }
+    }
+}
+
+// The program's Finnish dictionary, whole and damaged in one place.
+TEST(Dictionary_Check_Halves, TheProgramsDictionaryGivesTheFaultOfTheCheckLineAfterLine) {
+    const char* dir = std::getenv("KAVREL_DATA_DIR");
+    Text dictionary, words;
+    if (!dir || !Read_File_Bytes(std::filesystem::path(dir) / "Finnish.db", dictionary) ||
+        !Read_File_Bytes(std::filesystem::path(dir) / "English.wds", words))
+        GTEST_SKIP() << "no data files";
+    EXPECT_EQ(Check_Dictionary_Bytes(dictionary, words, "English.wds", 1), "");
+    std::mt19937 random(7);
+    int faults = 0;
+    for (int round = 0; round < 8; ++round) {
+        Text damaged = dictionary;
+        // Past the middle too, where the latter half's faults count.
+        damaged[dictionary.size() / 4 + random() % (dictionary.size() * 3 / 4)] = ":;\x01 G"[round % 5];
+        const Text whole = Check_Dictionary_Bytes(damaged, words, "English.wds");
+        faults += !whole.empty();
+        EXPECT_EQ(Check_Dictionary_Bytes(damaged, words, "English.wds", 1), whole) << round;
+    }
+    EXPECT_GT(faults, 3);
 }
 
 // Every file damaged or missing at once: the messages of the checks begun
