@@ -32,8 +32,9 @@ namespace {
 // The highest message number the program uses.
 constexpr long Highest_Message_Used = 443;
 constexpr long Most_Key_Runs = 30000;
-// A dictionary of this size or more is checked in two halves at once.
+// A dictionary of this size or more is checked in parts at once.
 constexpr size_t Dictionary_Split_Size = 256 * 1024;
+constexpr int Dictionary_Parts = 3;
 
 // A data file mapped into memory for its check (read without copying).
 class Mapped_File {
@@ -344,6 +345,7 @@ struct Dictionary_Part_Check {
     std::vector<Key_Change> changes;
     long fault_line = 0;  // 0 when no line has a fault of its own
     Text fault;
+    long lines = 0;  // the lines checked
     std::exception_ptr failure;
 
     void Check(std::string_view bytes, const Word_List_Line_Starts& starts, std::string_view word_list_name) {
@@ -353,6 +355,7 @@ struct Dictionary_Part_Check {
             size_t pos = 0;
             while (pos < bytes.size()) {
                 ++number;
+                ++lines;
                 const size_t end = static_cast<size_t>(
                     static_cast<const char*>(std::memchr(bytes.data() + pos, '\r', bytes.size() - pos)) - bytes.data());
                 const std::string_view line = bytes.substr(pos, end - pos);
@@ -381,39 +384,52 @@ struct Dictionary_Part_Check {
 };
 
 Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_Starts& starts,
-                              std::string_view word_list_name, size_t split_from) {
+                              std::string_view word_list_name, int parts) {
     Key_Run_Check runs;
-    // A large file with sound line ends: its latter half is checked on a
-    // thread of its own while this one checks the first half; its faults
-    // count only when the first half has none, and the order of its keys is
-    // checked after the first half's.
-    const size_t half = dictionary.size() / 2;
-    const size_t split = dictionary.size() >= split_from && dictionary.size() >= 2 && Line_Ends_Sound(dictionary)
-                             ? dictionary.find('\n', half) + 1
-                             : 0;
-    if (split > 0 && split < dictionary.size()) {
-        Dictionary_Part_Check latter;
-        const std::string_view latter_bytes = dictionary.substr(split);
-        Joined_Thread thread;
-        const bool threaded = thread.Start([&] { latter.Check(latter_bytes, starts, word_list_name); });
+    // A file with sound line ends may be checked in parts at once, each but
+    // the first on a thread of its own: a part's faults count only when the
+    // parts before have none, and the order of its keys is checked after
+    // theirs.
+    std::vector<size_t> bounds = {0};
+    if (parts > 1 && Line_Ends_Sound(dictionary)) {
+        for (int j = 1; j < parts; ++j) {
+            const size_t lf = dictionary.find('\n', dictionary.size() / static_cast<size_t>(parts) * static_cast<size_t>(j));
+            if (lf == std::string_view::npos) break;
+            if (lf + 1 > bounds.back() && lf + 1 < dictionary.size()) bounds.push_back(lf + 1);
+        }
+    }
+    bounds.push_back(dictionary.size());
+    if (bounds.size() > 2) {
+        const size_t later_count = bounds.size() - 2;
+        std::vector<Dictionary_Part_Check> later(later_count);
+        auto part_bytes = [&](size_t j) { return dictionary.substr(bounds[j + 1], bounds[j + 2] - bounds[j + 1]); };
+        // (Declared after the parts' results, so joined before they go.)
+        const std::unique_ptr<Joined_Thread[]> threads(new Joined_Thread[later_count]);
+        std::vector<char> threaded(later_count, 0);
+        for (size_t j = 0; j < later_count; ++j)
+            threaded[j] = threads[j].Start([&, j] { later[j].Check(part_bytes(j), starts, word_list_name); });
         long number = 0;
         size_t pos = 0;
         const char* p = dictionary.data();
-        while (pos < split) {
+        while (pos < bounds[1]) {
             ++number;
-            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', split - pos)) - p);
+            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', bounds[1] - pos)) - p);
             Text fault = Check_Dictionary_Line(number, dictionary.substr(pos, end - pos), runs, starts, word_list_name);
             if (!fault.empty()) return fault;
             pos = end + 2;
         }
-        if (threaded) thread.Join();
-        else latter.Check(latter_bytes, starts, word_list_name);
-        if (latter.failure) std::rethrow_exception(latter.failure);
-        for (const Dictionary_Part_Check::Key_Change& change : latter.changes) {
-            Text fault = runs.Next(number + change.line, change.packed, change.key);
-            if (!fault.empty()) return fault;
+        for (size_t j = 0; j < later_count; ++j) {
+            Dictionary_Part_Check& part = later[j];
+            if (threaded[j]) threads[j].Join();
+            else part.Check(part_bytes(j), starts, word_list_name);
+            if (part.failure) std::rethrow_exception(part.failure);
+            for (const Dictionary_Part_Check::Key_Change& change : part.changes) {
+                Text fault = runs.Next(number + change.line, change.packed, change.key);
+                if (!fault.empty()) return fault;
+            }
+            if (part.fault_line > 0) return Line_Fault(number + part.fault_line, part.fault.c_str());
+            number += part.lines;
         }
-        if (latter.fault_line > 0) return Line_Fault(number + latter.fault_line, latter.fault.c_str());
         return Text();
     }
     return Check_Lines(dictionary, [&](long number, std::string_view line) {
@@ -424,8 +440,8 @@ Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_
 }  // namespace
 
 Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name,
-                            size_t split_from) {
-    return Check_Dictionary_Against(dictionary, Word_List_Line_Starts(word_list), word_list_name, split_from);
+                            int parts) {
+    return Check_Dictionary_Against(dictionary, Word_List_Line_Starts(word_list), word_list_name, parts);
 }
 
 Text Check_Settings_Bytes(std::string_view bytes) {
@@ -524,7 +540,8 @@ void Check_Dictionary_Pair(Data_Check_Run& run, int k) {
     const Mapped_File dictionary(run.folder / Dictionaries[k]);
     if (dictionary.Found())
         run.dictionary_faults[k] =
-            Check_Dictionary_Against(dictionary.Bytes(), *starts, sound ? Word_Lists[k] : "", Dictionary_Split_Size);
+            Check_Dictionary_Against(dictionary.Bytes(), *starts, sound ? Word_Lists[k] : "",
+                                     dictionary.Bytes().size() >= Dictionary_Split_Size ? Dictionary_Parts : 1);
 }
 
 void Check_Settings_File(Data_Check_Run& run) {

@@ -2,7 +2,6 @@
 // that a damaged file is reported instead of translating quietly wrong.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "engine/data_check_state.h"
@@ -22,11 +21,10 @@ struct Engine;
 // its two characters, at most 30,000 runs; every position the start of a line
 // of the word list of the other language.
 //
-// A file of `split_from` bytes or more with sound line ends is checked in two
-// halves at once (the result is the same; the start-up splits the files it
-// checks from 256 KB on).
+// A file with sound line ends is checked in up to `parts` parts at once (the
+// result is the same; the start-up checks files of 256 KB and more in three).
 Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name,
-                            size_t split_from = SIZE_MAX);
+                            int parts = 1);
 // A word list ("English.wds", "finnish.wds"): lines ended by CR LF, no
 // control characters.
 Text Check_Word_List_Bytes(std::string_view bytes);

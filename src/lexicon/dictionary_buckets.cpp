@@ -189,6 +189,23 @@ struct Dictionary_Read {
 
 }  // namespace
 
+namespace {
+
+// Sizes a dictionary's buckets to their count, every bucket empty. (The
+// engine's first buckets are so already: they are kept, their indexes and a
+// selection of them dropped, as Size drops them.)
+void Empty_Buckets(Bucket_Array& buckets) {
+    const std::vector<Text>& items = static_cast<const Bucket_Array&>(buckets).Items();
+    if (buckets.Hi() == Dictionary_Bucket_Count &&
+        std::all_of(items.begin(), items.end(), [](const Text& b) { return b.empty(); })) {
+        buckets.Items();
+        return;
+    }
+    buckets.Size(Dictionary_Bucket_Count);
+}
+
+}  // namespace
+
 struct Dictionary_Reads::Parts {
     Dictionary_Read finnish;
     Dictionary_Read english;
@@ -229,8 +246,8 @@ void Load_Dictionaries(Engine& E, Dictionary_Reads& reads) {
     E.host->Set_Loading_Notice_Visible(1, false);
     E.Finnish_Bucket_Keys = "*";
     E.English_Bucket_Keys = "*";
-    E.Finnish_Buckets.Size(Dictionary_Bucket_Count);
-    E.English_Buckets.Size(Dictionary_Bucket_Count);
+    Empty_Buckets(E.Finnish_Buckets);
+    Empty_Buckets(E.English_Buckets);
     // A selection cached from the dictionaries before would be taken for the
     // new ones' bucket of the same three characters.
     E.Current_Bucket_Key = "";

@@ -154,12 +154,12 @@ TEST_F(Start_Up, TheProgramsDictionariesAreReadAsLineByLine) {
     Expect_Loaded_As_Plainly(E.English_Buckets, E.English_Bucket_Keys, Read_Plainly(bytes, true, "English.db"), "English.db");
 }
 
-// A dictionary checked in two halves at once gives the first fault that the
+// A dictionary checked in parts at once gives the first fault that the
 // check line after line gives: dictionaries of few keys (so that keys come
 // back, and a key of two characters and a blank follows one that begins
 // with them), a line moved out of its place or none, a byte damaged or none,
 // split wherever their middle falls.
-TEST(Dictionary_Check_Halves, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
+TEST(Dictionary_Check_Parts, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
     std::mt19937 random(54);
     std::vector<std::string> words;
     for (int k = 0; k < 30; ++k) words.push_back(std::string(1 + random() % 6, 'w'));
@@ -199,28 +199,30 @@ TEST(Dictionary_Check_Halves, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
         if (random() % 4 != 0) bytes[random() % bytes.size()] = damage[random() % damage.size()];
         for (const char* name : {"English.wds", ""}) {
             const Text whole = Check_Dictionary_Bytes(bytes, word_list, name);
-            ASSERT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, 1), whole) << "round " << round << "\n" << bytes;
+            for (int parts : {2, 3, 5})
+                ASSERT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, parts), whole)
+                    << "round " << round << ", " << parts << " parts\n" << bytes;
         }
     }
 }
 
 // The program's Finnish dictionary, whole and damaged in one place.
-TEST(Dictionary_Check_Halves, TheProgramsDictionaryGivesTheFaultOfTheCheckLineAfterLine) {
+TEST(Dictionary_Check_Parts, TheProgramsDictionaryGivesTheFaultOfTheCheckLineAfterLine) {
     const char* dir = std::getenv("KAVREL_DATA_DIR");
     Text dictionary, words;
     if (!dir || !Read_File_Bytes(std::filesystem::path(dir) / "Finnish.db", dictionary) ||
         !Read_File_Bytes(std::filesystem::path(dir) / "English.wds", words))
         GTEST_SKIP() << "no data files";
-    EXPECT_EQ(Check_Dictionary_Bytes(dictionary, words, "English.wds", 1), "");
+    EXPECT_EQ(Check_Dictionary_Bytes(dictionary, words, "English.wds", 3), "");
     std::mt19937 random(7);
     int faults = 0;
     for (int round = 0; round < 8; ++round) {
         Text damaged = dictionary;
-        // Past the middle too, where the latter half's faults count.
+        // Past the first part too, where the later parts' faults count.
         damaged[dictionary.size() / 4 + random() % (dictionary.size() * 3 / 4)] = ":;\x01 G"[round % 5];
         const Text whole = Check_Dictionary_Bytes(damaged, words, "English.wds");
         faults += !whole.empty();
-        EXPECT_EQ(Check_Dictionary_Bytes(damaged, words, "English.wds", 1), whole) << round;
+        EXPECT_EQ(Check_Dictionary_Bytes(damaged, words, "English.wds", 3), whole) << round;
     }
     EXPECT_GT(faults, 3);
 }
