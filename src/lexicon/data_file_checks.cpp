@@ -46,7 +46,7 @@ public:
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
             found_ = true;
             if (st.st_size > 0) {
-                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
                 if (p != MAP_FAILED) {
                     data_ = static_cast<const char*>(p);
                     size_ = static_cast<size_t>(st.st_size);
