@@ -69,7 +69,14 @@ Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_buck
         // four of its padding).
         char key_bytes[8];
         size_t key_length = 0;
-        {
+        if (semicolon != std::string_view::npos && semicolon >= 3 && line[0] != ' ' && line[2] != ' ') {
+            // (The commonest line: a headword of three characters or more
+            // whose first three have no blank to trim.)
+            key_bytes[0] = line[0];
+            key_bytes[1] = line[1];
+            key_bytes[2] = line[2];
+            key_length = 3;
+        } else {
             const std::string_view head = semicolon == std::string_view::npos
                                               ? std::string_view()
                                               : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
