@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     kv::Host host;
     kv::Engine E(host);
     E.Data_Folder = folder;
-    // Wall time (the two dictionaries are checked on threads of their own),
+    // Wall time (each file is checked on a thread of its own, a large
+    // dictionary in parts on threads of their own),
     // and the processor time of all the process's threads (which a busy
     // machine does not inflate).
     auto cpu_ms = [] {

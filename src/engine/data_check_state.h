@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace kv {
 
@@ -33,6 +34,13 @@ struct Message_Copy {
     const char* const* Finnish = nullptr;
 };
 
+// The data-file checks started before the load (defined with the checks);
+// letting go of it waits for its threads.
+struct Data_Check_Run;
+struct Data_Check_Run_End {
+    void operator()(Data_Check_Run* run) const;
+};
+
 struct Data_Check_State {
     // The built-in copy of the messages (none in the harness and most tests).
     const Message_Copy* Built_In_Messages = nullptr;
@@ -41,6 +49,9 @@ struct Data_Check_State {
     // The user-database window's save passes this to its steps (tests set it
     // to stop a save as a kill would).
     Save_Hook User_Database_Save_Hook;
+    // The checks running on their own threads since Start_Data_Checks, until
+    // Check_Data_Files reports them (none otherwise).
+    std::unique_ptr<Data_Check_Run, Data_Check_Run_End> Running_Data_Checks;
 };
 
 }  // namespace kv

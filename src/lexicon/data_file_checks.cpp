@@ -9,6 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -18,6 +21,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/user_database_files.h"
 
@@ -28,6 +32,9 @@ namespace {
 // The highest message number the program uses.
 constexpr long Highest_Message_Used = 443;
 constexpr long Most_Key_Runs = 30000;
+// A dictionary of this size or more is checked in parts at once.
+constexpr size_t Dictionary_Split_Size = 256 * 1024;
+constexpr int Dictionary_Parts = 3;
 
 // A data file mapped into memory for its check (read without copying).
 class Mapped_File {
@@ -39,7 +46,7 @@ public:
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
             found_ = true;
             if (st.st_size > 0) {
-                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
                 if (p != MAP_FAILED) {
                     data_ = static_cast<const char*>(p);
                     size_ = static_cast<size_t>(st.st_size);
@@ -211,83 +218,230 @@ Text Check_Word_List_Bytes(std::string_view bytes) {
     return Check_Lines(bytes, [](long, std::string_view) { return Text(); });
 }
 
-Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name) {
-    // The line starts of the word list, one bit per byte position (from 1).
-    std::vector<uint64_t> line_starts(word_list.size() / 64 + 1, 0);
-    {
+namespace {
+
+// The line starts of a word list, one bit per byte position (from 1), and
+// the list's length.
+struct Word_List_Line_Starts {
+    std::vector<uint64_t> bits;
+    size_t size = 0;
+
+    explicit Word_List_Line_Starts(std::string_view word_list) : bits(word_list.size() / 64 + 1, 0), size(word_list.size()) {
         size_t start = 0;
         while (start < word_list.size()) {
-            line_starts[start / 64] |= 1ull << (start % 64);
+            bits[start / 64] |= 1ull << (start % 64);
             const void* lf = std::memchr(word_list.data() + start, '\n', word_list.size() - start);
             if (!lf) break;
             start = static_cast<size_t>(static_cast<const char*>(lf) - word_list.data()) + 1;
         }
     }
-    std::unordered_set<uint32_t> keys_seen;
-    keys_seen.reserve(2 * Most_Key_Runs);
-    uint32_t previous_key = 0;
-    char previous[3] = {0, 0, 0};
-    long runs = 0;
-    return Check_Lines(dictionary, [&](long number, std::string_view line) -> Text {
-        // The headword.
-        const size_t semicolon = line.find(';');
-        if (semicolon == std::string_view::npos || semicolon == 0)
-            return Line_Fault(number, "is not a headword, \";\" and its senses");
-        if (line.substr(0, semicolon).find(':') != std::string_view::npos)
-            return Line_Fault(number, "has a \":\" in its headword");
-        char key[3];
-        const uint32_t packed = line[0] == ' ' ? 0 : Bucket_Key_Of(line, semicolon, key);
-        if (packed == 0) return Line_Fault(number, "has a headword that begins with a blank");
-        if (packed != previous_key) {
-            const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
-            if (!keys_seen.insert(packed).second)
-                return Line_Fault(number, ("is a line of the key \"" + shown +
-                                           "\", whose lines stand in two places of the file; they must stand together")
-                                              .c_str());
-            // A key of two characters and a blank comes before the keys that
-            // begin with those two characters.
-            if (key[2] == ' ' && previous_key != 0 && previous[0] == key[0] && previous[1] == key[1])
-                return Line_Fault(number, ("begins the key \"" + shown + "\" after the key \"" +
-                                           Text(previous, (previous_key & 0xFF) == 0 ? 2 : 3) + "\"; it must come first")
-                                              .c_str());
-            previous_key = packed;
-            std::memcpy(previous, key, 3);
-            if (++runs > Most_Key_Runs) return Line_Fault(number, "begins more than 30000 keys");
-        }
-        // The sense groups: positions ("," between them), ":" and a digit.
-        size_t i = semicolon + 1;
-        if (i == line.size()) return Line_Fault(number, "has no senses after its \";\"");
-        while (i < line.size()) {
-            for (;;) {
-                unsigned long long position = 0;
-                const size_t start = i;
-                int d;
-                while (i < line.size() && (d = Hex_Digit(line[i])) >= 0) {
-                    if (position < (1ull << 40)) position = position * 16 + static_cast<unsigned>(d);
-                    ++i;
-                }
-                if (i == start) return Line_Fault(number, "has a sense without a hexadecimal position");
-                // (Not when the word list is missing or damaged itself.)
-                if (!word_list_name.empty() && (position < 1 || position > word_list.size()))
-                    return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
-                                               ", beyond the end of " + Text(word_list_name))
-                                                  .c_str());
-                if (!word_list_name.empty() && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
-                    return Line_Fault(number, ("points at position " + Text(line.substr(start, i - start)) +
-                                               ", which is not the start of a line of " + Text(word_list_name))
-                                                  .c_str());
-                if (i < line.size() && line[i] == ',') {
-                    ++i;
-                    continue;
-                }
-                break;
+};
+
+// The checks of a dictionary line's headword: what is wrong with it (no
+// key then), or nullptr and its key (as the loader forms it) and the position
+// of its ";".
+const char* Headword_Fault(std::string_view line, size_t& semicolon, uint32_t& packed, char key[3]) {
+    semicolon = line.find(';');
+    if (semicolon == std::string_view::npos || semicolon == 0) return "is not a headword, \";\" and its senses";
+    if (line.substr(0, semicolon).find(':') != std::string_view::npos) return "has a \":\" in its headword";
+    packed = line[0] == ' ' ? 0 : Bucket_Key_Of(line, semicolon, key);
+    if (packed == 0) return "has a headword that begins with a blank";
+    return nullptr;
+}
+
+// The checks of a line's sense groups (positions with "," between them, ":"
+// and a digit): what is wrong with them, "" when nothing.
+Text Senses_Fault(std::string_view line, size_t semicolon, const Word_List_Line_Starts& starts,
+                  std::string_view word_list_name) {
+    const std::vector<uint64_t>& line_starts = starts.bits;
+    size_t i = semicolon + 1;
+    if (i == line.size()) return "has no senses after its \";\"";
+    while (i < line.size()) {
+        for (;;) {
+            unsigned long long position = 0;
+            const size_t start = i;
+            int d;
+            while (i < line.size() && (d = Hex_Digit(line[i])) >= 0) {
+                if (position < (1ull << 40)) position = position * 16 + static_cast<unsigned>(d);
+                ++i;
             }
-            if (i + 1 >= line.size() || line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
-                return Line_Fault(number, "has a sense that does not end with \":\" and a class digit");
-            i += 2;
+            if (i == start) return "has a sense without a hexadecimal position";
+            // (Not when the word list is missing or damaged itself.)
+            if (!word_list_name.empty() && (position < 1 || position > starts.size))
+                return "points at position " + Text(line.substr(start, i - start)) + ", beyond the end of " +
+                       Text(word_list_name);
+            if (!word_list_name.empty() && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
+                return "points at position " + Text(line.substr(start, i - start)) +
+                       ", which is not the start of a line of " + Text(word_list_name);
+            if (i < line.size() && line[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        if (i + 1 >= line.size() || line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
+            return "has a sense that does not end with \":\" and a class digit";
+        i += 2;
+    }
+    return Text();
+}
+
+// The checks of the order of the keys, line after line: the lines of a key
+// stand together, a key of two characters and a blank comes before the keys
+// that begin with those two characters, at most 30,000 runs.
+class Key_Run_Check {
+public:
+    Key_Run_Check() { seen_.reserve(2 * Most_Key_Runs); }
+
+    // The fault of line `number`, whose key is `packed` (as `key`), or "".
+    Text Next(long number, uint32_t packed, const char key[3]) {
+        if (packed == previous_key_) return Text();
+        const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
+        if (!seen_.insert(packed).second)
+            return Line_Fault(number, ("is a line of the key \"" + shown +
+                                       "\", whose lines stand in two places of the file; they must stand together")
+                                          .c_str());
+        if (key[2] == ' ' && previous_key_ != 0 && previous_[0] == key[0] && previous_[1] == key[1])
+            return Line_Fault(number, ("begins the key \"" + shown + "\" after the key \"" +
+                                       Text(previous_, (previous_key_ & 0xFF) == 0 ? 2 : 3) + "\"; it must come first")
+                                          .c_str());
+        previous_key_ = packed;
+        std::memcpy(previous_, key, 3);
+        if (++runs_ > Most_Key_Runs) return Line_Fault(number, "begins more than 30000 keys");
+        return Text();
+    }
+
+private:
+    std::unordered_set<uint32_t> seen_;
+    uint32_t previous_key_ = 0;
+    char previous_[3] = {0, 0, 0};
+    long runs_ = 0;
+};
+
+// Every check of one line, in their order: the headword, the key's order, the
+// senses.
+Text Check_Dictionary_Line(long number, std::string_view line, Key_Run_Check& runs, const Word_List_Line_Starts& starts,
+                           std::string_view word_list_name) {
+    size_t semicolon = 0;
+    uint32_t packed = 0;
+    char key[3];
+    if (const char* fault = Headword_Fault(line, semicolon, packed, key)) return Line_Fault(number, fault);
+    Text fault = runs.Next(number, packed, key);
+    if (!fault.empty()) return fault;
+    fault = Senses_Fault(line, semicolon, starts, word_list_name);
+    return fault.empty() ? fault : Line_Fault(number, fault.c_str());
+}
+
+// The lines of the latter part of a dictionary (with sound line ends) checked
+// by themselves, numbered from 1: the lines where the key changes (the order
+// of the keys is checked when the part before is known), up to the first
+// line with a fault of its own, and that fault without its line number.
+struct Dictionary_Part_Check {
+    struct Key_Change {
+        long line;
+        uint32_t packed;
+        char key[3];
+    };
+    std::vector<Key_Change> changes;
+    long fault_line = 0;  // 0 when no line has a fault of its own
+    Text fault;
+    long lines = 0;  // the lines checked
+    std::exception_ptr failure;
+
+    void Check(std::string_view bytes, const Word_List_Line_Starts& starts, std::string_view word_list_name) {
+        try {
+            long number = 0;
+            uint32_t previous = 0;  // (no key packs to 0)
+            size_t pos = 0;
+            while (pos < bytes.size()) {
+                ++number;
+                ++lines;
+                const size_t end = static_cast<size_t>(
+                    static_cast<const char*>(std::memchr(bytes.data() + pos, '\r', bytes.size() - pos)) - bytes.data());
+                const std::string_view line = bytes.substr(pos, end - pos);
+                size_t semicolon = 0;
+                Key_Change change{number, 0, {0, 0, 0}};
+                if (const char* f = Headword_Fault(line, semicolon, change.packed, change.key)) {
+                    fault_line = number;
+                    fault = f;
+                    return;
+                }
+                if (change.packed != previous) {
+                    changes.push_back(change);
+                    previous = change.packed;
+                }
+                fault = Senses_Fault(line, semicolon, starts, word_list_name);
+                if (!fault.empty()) {
+                    fault_line = number;
+                    return;
+                }
+                pos = end + 2;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+};
+
+Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_Starts& starts,
+                              std::string_view word_list_name, int parts) {
+    Key_Run_Check runs;
+    // A file with sound line ends may be checked in parts at once, each but
+    // the first on a thread of its own: a part's faults count only when the
+    // parts before have none, and the order of its keys is checked after
+    // theirs.
+    std::vector<size_t> bounds = {0};
+    if (parts > 1 && Line_Ends_Sound(dictionary)) {
+        for (int j = 1; j < parts; ++j) {
+            const size_t lf = dictionary.find('\n', dictionary.size() / static_cast<size_t>(parts) * static_cast<size_t>(j));
+            if (lf == std::string_view::npos) break;
+            if (lf + 1 > bounds.back() && lf + 1 < dictionary.size()) bounds.push_back(lf + 1);
+        }
+    }
+    bounds.push_back(dictionary.size());
+    if (bounds.size() > 2) {
+        const size_t later_count = bounds.size() - 2;
+        std::vector<Dictionary_Part_Check> later(later_count);
+        auto part_bytes = [&](size_t j) { return dictionary.substr(bounds[j + 1], bounds[j + 2] - bounds[j + 1]); };
+        // (Declared after the parts' results, so joined before they go.)
+        const std::unique_ptr<Joined_Thread[]> threads(new Joined_Thread[later_count]);
+        std::vector<char> threaded(later_count, 0);
+        for (size_t j = 0; j < later_count; ++j)
+            threaded[j] = threads[j].Start([&, j] { later[j].Check(part_bytes(j), starts, word_list_name); });
+        long number = 0;
+        size_t pos = 0;
+        const char* p = dictionary.data();
+        while (pos < bounds[1]) {
+            ++number;
+            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', bounds[1] - pos)) - p);
+            Text fault = Check_Dictionary_Line(number, dictionary.substr(pos, end - pos), runs, starts, word_list_name);
+            if (!fault.empty()) return fault;
+            pos = end + 2;
+        }
+        for (size_t j = 0; j < later_count; ++j) {
+            Dictionary_Part_Check& part = later[j];
+            if (threaded[j]) threads[j].Join();
+            else part.Check(part_bytes(j), starts, word_list_name);
+            if (part.failure) std::rethrow_exception(part.failure);
+            for (const Dictionary_Part_Check::Key_Change& change : part.changes) {
+                Text fault = runs.Next(number + change.line, change.packed, change.key);
+                if (!fault.empty()) return fault;
+            }
+            if (part.fault_line > 0) return Line_Fault(number + part.fault_line, part.fault.c_str());
+            number += part.lines;
         }
         return Text();
+    }
+    return Check_Lines(dictionary, [&](long number, std::string_view line) {
+        return Check_Dictionary_Line(number, line, runs, starts, word_list_name);
     });
+}
+
+}  // namespace
+
+Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name,
+                            int parts) {
+    return Check_Dictionary_Against(dictionary, Word_List_Line_Starts(word_list), word_list_name, parts);
 }
 
 Text Check_Settings_Bytes(std::string_view bytes) {
@@ -338,66 +492,113 @@ Text Check_Settings_Bytes(std::string_view bytes) {
     return Text();
 }
 
+// The checks of one start, each on a thread of its own: a word list and the
+// dictionary whose positions point into it (English.wds with Finnish.db,
+// finnish.wds with English.db), and the settings file. Each thread maps its
+// own files and writes only its own results; they are read after the join.
+struct Data_Check_Run {
+    std::filesystem::path folder;
+    bool word_list_found[2] = {false, false};
+    Text word_list_faults[2];
+    Text dictionary_faults[2];
+    Text settings_fault;
+    // The checks begun: the two pairs, the settings file.
+    bool started[3] = {false, false, false};
+    std::vector<std::thread> threads;
+
+    void Join() {
+        for (std::thread& t : threads)
+            if (t.joinable()) t.join();
+        threads.clear();
+    }
+};
+
+void Data_Check_Run_End::operator()(Data_Check_Run* run) const {
+    run->Join();
+    delete run;
+}
+
+namespace {
+
+// Checks word list k (0 English.wds, 1 finnish.wds), then the dictionary
+// whose positions point into it. The positions are checked against a sound
+// word list only (a damaged one has its own message).
+void Check_Dictionary_Pair(Data_Check_Run& run, int k) {
+    static constexpr const char* Word_Lists[2] = {"English.wds", "finnish.wds"};
+    static constexpr const char* Dictionaries[2] = {"Finnish.db", "English.db"};
+    // (The word list is let go before the dictionary is read: its line starts
+    // are all that the dictionary's check needs of it.)
+    std::unique_ptr<Word_List_Line_Starts> starts;
+    bool sound = false;
+    {
+        const Mapped_File words(run.folder / Word_Lists[k]);
+        run.word_list_found[k] = words.Found();
+        if (words.Found()) run.word_list_faults[k] = Check_Word_List_Bytes(words.Bytes());
+        sound = words.Found() && run.word_list_faults[k].empty();
+        starts.reset(new Word_List_Line_Starts(words.Bytes()));
+    }
+    const Mapped_File dictionary(run.folder / Dictionaries[k]);
+    if (dictionary.Found())
+        run.dictionary_faults[k] =
+            Check_Dictionary_Against(dictionary.Bytes(), *starts, sound ? Word_Lists[k] : "",
+                                     dictionary.Bytes().size() >= Dictionary_Split_Size ? Dictionary_Parts : 1);
+}
+
+void Check_Settings_File(Data_Check_Run& run) {
+    const Mapped_File settings(run.folder / "Kavrel.mph");
+    if (settings.Found()) run.settings_fault = Check_Settings_Bytes(settings.Bytes());
+}
+
+}  // namespace
+
+void Start_Data_Checks(Engine& E, bool settings_too) {
+    if (E.Running_Data_Checks && E.Running_Data_Checks->folder != E.Data_Folder) E.Running_Data_Checks.reset();
+    if (!E.Running_Data_Checks) {
+        E.Running_Data_Checks.reset(new Data_Check_Run);
+        E.Running_Data_Checks->folder = E.Data_Folder;
+        E.Running_Data_Checks->threads.reserve(3);
+    }
+    Data_Check_Run& run = *E.Running_Data_Checks;
+    for (int k = 0; k < 3; ++k) {
+        if (run.started[k] || (k == 2 && !settings_too)) continue;
+        run.started[k] = true;
+        auto check = [&run, k] {
+            if (k < 2) Check_Dictionary_Pair(run, k);
+            else Check_Settings_File(run);
+        };
+        try {
+            run.threads.emplace_back(check);
+        } catch (const std::system_error&) {
+            check();  // no thread to be had: checked here
+        }
+    }
+}
+
 void Check_Data_Files(Engine& E) {
     E.Damaged_Data_Files = 0;
-    // A save of the user databases that a kill interrupted is finished first.
+    // A save of the user databases that a kill interrupted is finished first
+    // (the checks read none of its files).
     Complete_User_Database_Save(E.Data_Folder);
+    Start_Data_Checks(E);
+    const std::unique_ptr<Data_Check_Run, Data_Check_Run_End> run = std::move(E.Running_Data_Checks);
+    run->Join();
     auto report = [&](const char* name, const Text& fault, const char* effect) {
         if (fault.empty()) return;
         E.Damaged_Data_Files += 1;
         Warn_Once(E, E.File_Path(name).string() + " is damaged: " + fault + "; " + effect);
     };
-    const Mapped_File english_words(E.File_Path("English.wds"));
-    const Mapped_File finnish_words(E.File_Path("finnish.wds"));
-    bool words_sound[2] = {false, false};
-    for (const char* name : {"English.wds", "finnish.wds"}) {
-        const Mapped_File& f = name[0] == 'E' ? english_words : finnish_words;
-        if (!f.Found()) {
+    // The messages in the files' order.
+    for (int k = 0; k < 2; ++k) {
+        const char* name = k == 0 ? "English.wds" : "finnish.wds";
+        if (!run->word_list_found[k]) {
             Warn_Once(E, "cannot read the word list " + E.File_Path(name).string() + ": the translations it holds are not found");
             continue;
         }
-        const Text fault = Check_Word_List_Bytes(f.Bytes());
-        report(name, fault, "translations read from it may be wrong");
-        words_sound[name[0] == 'E' ? 0 : 1] = fault.empty();
+        report(name, run->word_list_faults[k], "translations read from it may be wrong");
     }
-    // The positions of a dictionary are checked against a sound word list
-    // only (a damaged one has its own message).
-    struct Dictionary {
-        const char* name;
-        const Mapped_File& words;
-        const char* words_name;
-        bool words_sound;
-    };
-    // The two dictionaries are checked on threads of their own while this
-    // one checks the settings file; the messages come in the files' order.
-    const Dictionary dictionaries[2] = {Dictionary{"Finnish.db", english_words, "English.wds", words_sound[0]},
-                                        Dictionary{"English.db", finnish_words, "finnish.wds", words_sound[1]}};
-    const Mapped_File dictionary_files[2] = {Mapped_File(E.File_Path(dictionaries[0].name)),
-                                             Mapped_File(E.File_Path(dictionaries[1].name))};
-    Text dictionary_faults[2];
-    {
-        std::vector<std::thread> checks;
-        for (int k = 0; k < 2; ++k) {
-            if (!dictionary_files[k].Found()) continue;
-            auto check = [&, k] {
-                const Dictionary& d = dictionaries[k];
-                dictionary_faults[k] = Check_Dictionary_Bytes(dictionary_files[k].Bytes(), d.words.Bytes(),
-                                                              d.words_sound ? d.words_name : "");
-            };
-            try {
-                checks.emplace_back(check);
-            } catch (const std::system_error&) {
-                check();  // no thread to be had: checked here
-            }
-        }
-        const Mapped_File settings(E.File_Path("Kavrel.mph"));
-        const Text settings_fault = settings.Found() ? Check_Settings_Bytes(settings.Bytes()) : Text();
-        for (std::thread& t : checks) t.join();
-        for (int k = 0; k < 2; ++k)
-            report(dictionaries[k].name, dictionary_faults[k],
-                   "words from that line on may be missing or wrongly translated");
-        report("Kavrel.mph", settings_fault, "interface texts, help texts and linguistic tables may be missing");
-    }
+    report("Finnish.db", run->dictionary_faults[0], "words from that line on may be missing or wrongly translated");
+    report("English.db", run->dictionary_faults[1], "words from that line on may be missing or wrongly translated");
+    report("Kavrel.mph", run->settings_fault, "interface texts, help texts and linguistic tables may be missing");
 }
 
 void Use_Built_In_Messages(Engine& E, bool english) {

@@ -20,7 +20,11 @@ struct Engine;
 // in one run, a key ending in a blank before the other keys that begin with
 // its two characters, at most 30,000 runs; every position the start of a line
 // of the word list of the other language.
-Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name);
+//
+// A file with sound line ends is checked in up to `parts` parts at once (the
+// result is the same; the start-up checks files of 256 KB and more in three).
+Text Check_Dictionary_Bytes(std::string_view dictionary, std::string_view word_list, std::string_view word_list_name,
+                            int parts = 1);
 // A word list ("English.wds", "finnish.wds"): lines ended by CR LF, no
 // control characters.
 Text Check_Word_List_Bytes(std::string_view bytes);
@@ -35,10 +39,19 @@ Text Check_Settings_Bytes(std::string_view bytes);
 // CR or the LF of a CR LF and the bytes end with CR LF.
 bool Line_Ends_Sound(std::string_view bytes);
 
+// Starts the checks of the data files of the program's folder on threads of
+// their own, so that they run while the data are loaded; Check_Data_Files
+// waits for them and reports what they found. Without `settings_too` the
+// settings file is left to a later call (so that its check does not hold the
+// file's bytes while its loader holds them too). Checks begun already are not
+// begun again.
+void Start_Data_Checks(Engine& E, bool settings_too = true);
+
 // At start-up: finishes a save of the user databases that was interrupted,
-// then checks every data file of the program's folder; each file that fails
-// gets one warning naming it and what is wrong. A missing dictionary or
-// settings file is left to its loader, which reports it.
+// then checks every data file of the program's folder (or takes the checks
+// Start_Data_Checks began); each file that fails gets one warning naming it
+// and what is wrong. A missing dictionary or settings file is left to its
+// loader, which reports it.
 void Check_Data_Files(Engine& E);
 
 // When the block of messages just read from the settings file is missing or

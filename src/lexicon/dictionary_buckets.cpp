@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
+#include "lexicon/dictionary_reads.h"
+#include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/line_reader.h"
 #include "runtime/rules.h"
@@ -21,32 +25,42 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-// Reads one dictionary into its buckets and key index. The Finnish file
-// compares keys without their blanks and yields at every new bucket; the
-// English file compares them as they are.
+// The lines of a dictionary filed by bucket, as the first pass over its
+// bytes finds them. The lines of one bucket that stand together in the file
+// (each ended by CR LF but the last) make one run: the bucket receives CR LF
+// and the bytes from the first line's start to the last line's end, which are
+// the lines with CR LF before each.
+struct Dictionary_Lines {
+    struct Run {
+        uint32_t bucket;
+        size_t from;
+        size_t to;
+    };
+    std::vector<Run> runs;
+    long keys = 0;     // buckets 1 to this were begun
+    long skipped = 0;  // lines without a key
+    long dropped = 0;  // lines of keys beyond the highest bucket
+};
+
+// The first pass: the bucket of each line, by its key (the first three
+// characters up to and including the first ";", blanks removed at both ends,
+// a blank added to two). The Finnish file compares keys without their blanks
+// and the English one as they are; as a key never begins with a blank, both
+// come to comparing its three bytes. new_key(key) is called for each key that
+// begins a bucket, in the file's order.
 //
 // A line whose key is not three characters long (a line without ";", an
 // empty headword, a headword beginning with blanks) would put every later key
 // off the four-character steps of the index, and no later word would be
 // found: such a line is skipped. A key whose lines come back after other keys
 // adds them to its first bucket, where the selection finds them.
-void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_Keys& keys, bool english) {
-    const File_Bytes file(E.File_Path(name));
-    if (!file.Readable()) {
-        Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
-        return;
-    }
-    const std::string_view bytes = file.View();
-    std::unordered_map<Text, long> bucket_of_key;
-    Text previous_key;
-    long n = 0;
-    long bucket = 0;
-    long skipped = 0;
-    long dropped = 0;
-    // The bucket of each line first, with the room each bucket needs, so that
-    // every bucket is then filled at its size.
-    std::vector<uint32_t> line_buckets;
-    std::vector<size_t> room(static_cast<size_t>(std::max(buckets.Hi(), 0L)) + 1, 0);
+template <typename New_Key>
+Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_bucket, bool english, New_Key new_key) {
+    Dictionary_Lines filed;
+    std::unordered_map<uint32_t, uint32_t> bucket_of_key;
+    bucket_of_key.reserve(8192);
+    uint32_t previous_key = UINT32_MAX;  // (no key packs to this)
+    uint32_t bucket = 0;
     Line_Reader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
@@ -55,7 +69,14 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_
         // four of its padding).
         char key_bytes[8];
         size_t key_length = 0;
-        {
+        if (semicolon != std::string_view::npos && semicolon >= 3 && line[0] != ' ' && line[2] != ' ') {
+            // (The commonest line: a headword of three characters or more
+            // whose first three have no blank to trim.)
+            key_bytes[0] = line[0];
+            key_bytes[1] = line[1];
+            key_bytes[2] = line[2];
+            key_length = 3;
+        } else {
             const std::string_view head = semicolon == std::string_view::npos
                                               ? std::string_view()
                                               : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
@@ -65,81 +86,185 @@ void Load_Dictionary(Engine& E, const char* name, Bucket_Array& buckets, Bucket_
         if (english && key_length == 1)
             for (char c : {';', ' ', ' '}) key_bytes[key_length++] = c;
         if (key_length != 3) {
-            ++skipped;
-            line_buckets.push_back(0);
+            ++filed.skipped;
             continue;
         }
-        const std::string_view key(key_bytes, key_length);
-        const std::string_view compared = english ? key : Trimmed(key);
-        if (compared != previous_key) {
-            previous_key = compared;
-            auto known = bucket_of_key.find(Text(compared));
-            if (known != bucket_of_key.end()) {
-                bucket = known->second;
-            } else {
-                n += 1;
-                bucket = n;
-                bucket_of_key.emplace(compared, n);
+        const uint32_t key = static_cast<uint32_t>(static_cast<unsigned char>(key_bytes[0])) << 16 |
+                             static_cast<uint32_t>(static_cast<unsigned char>(key_bytes[1])) << 8 |
+                             static_cast<uint32_t>(static_cast<unsigned char>(key_bytes[2]));
+        if (key != previous_key) {
+            previous_key = key;
+            const auto known = bucket_of_key.emplace(key, static_cast<uint32_t>(filed.keys + 1));
+            if (known.second) {
+                filed.keys += 1;
+                new_key(std::string_view(key_bytes, 3));
+            }
+            bucket = known.first->second;
+        }
+        if (static_cast<long>(bucket) > highest_bucket) {
+            ++filed.dropped;
+            continue;
+        }
+        const size_t from = static_cast<size_t>(line.data() - bytes.data());
+        Dictionary_Lines::Run* last = filed.runs.empty() ? nullptr : &filed.runs.back();
+        if (last && last->bucket == bucket && from == last->to + 2 && bytes[last->to] == '\r' && bytes[last->to + 1] == '\n')
+            last->to = from + line.size();
+        else
+            filed.runs.push_back({bucket, from, from + line.size()});
+    }
+    return filed;
+}
+
+// The second pass: each bucket (element n of `buckets` for bucket n) made at
+// its size, then filled run by run.
+void Fill_Dictionary_Buckets(std::string_view bytes, const Dictionary_Lines& filed, std::vector<Text>& buckets) {
+    std::vector<size_t> room(buckets.size(), 0);
+    for (const Dictionary_Lines::Run& run : filed.runs) room[run.bucket] += 2 + (run.to - run.from);
+    for (size_t k = 1; k < buckets.size(); ++k)
+        if (room[k] > 0) buckets[k].reserve(buckets[k].size() + room[k]);
+    for (const Dictionary_Lines::Run& run : filed.runs) {
+        Text& b = buckets[run.bucket];
+        b += "\r\n";
+        b.append(bytes.data() + run.from, run.to - run.from);
+    }
+}
+
+void Warn_Dictionary_Lines(Engine& E, const char* name, const Dictionary_Lines& filed, long highest_bucket) {
+    if (filed.skipped > 0)
+        Warn_Once(E, Text(name) + ": " + Str_Of(filed.skipped) + " lines without a headword and \";\" were skipped");
+    if (filed.dropped > 0)
+        Warn_Once(E, Text(name) + ": more than " + Str_Of(highest_bucket) + " keys; the words of " +
+                         Str_Of(filed.dropped) + " lines after them are not found");
+}
+
+void Warn_Dictionary_Unreadable(Engine& E, const char* name) {
+    Warn_Once(E, Text("cannot read the dictionary ") + E.File_Path(name).string() + ": its words are not found");
+}
+
+// The buckets of each dictionary.
+constexpr long Dictionary_Bucket_Count = 30000;
+
+// One dictionary read apart from the engine: its keys ("*" after each), and
+// its buckets numbered from 1.
+struct Dictionary_Read {
+    std::filesystem::path path;
+    bool english = false;
+    bool readable = false;
+    Text keys;
+    std::vector<Text> buckets;
+    Dictionary_Lines filed;
+    std::exception_ptr failure;
+
+    void Read() {
+        try {
+            const File_Bytes file(path);
+            readable = file.Readable();
+            if (!readable) return;
+            filed = File_Dictionary_Lines(file.View(), Dictionary_Bucket_Count, english, [this](std::string_view key) {
                 keys += key;
                 keys += "*";
-                if (!english) E.Yield();
+            });
+            buckets.resize(static_cast<size_t>(std::min(filed.keys, Dictionary_Bucket_Count)) + 1);
+            Fill_Dictionary_Buckets(file.View(), filed, buckets);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    // Into the engine, with the warnings of the read (on the engine's
+    // thread). The Finnish file yields at every new bucket, after its key.
+    void Enter(Engine& E, const char* name, Bucket_Array& into, Bucket_Keys& into_keys) {
+        if (failure) std::rethrow_exception(failure);
+        if (!readable) {
+            Warn_Dictionary_Unreadable(E, name);
+            return;
+        }
+        if (english) {
+            into_keys += keys;
+        } else {
+            for (size_t k = 0; k + 4 <= keys.size(); k += 4) {
+                into_keys += std::string_view(keys).substr(k, 4);
+                E.Yield();
             }
         }
-        if (buckets.Has(bucket)) {
-            line_buckets.push_back(static_cast<uint32_t>(bucket));
-            room[static_cast<size_t>(bucket)] += 2 + line.size();
-        } else {
-            line_buckets.push_back(0);
-            ++dropped;
-        }
+        // (Taken after the yields, which may have built a bucket's index:
+        // taking the elements drops every index.)
+        std::vector<Text>& items = into.Items();
+        for (size_t k = 1; k < buckets.size() && k < items.size(); ++k) items[k] = std::move(buckets[k]);
+        Warn_Dictionary_Lines(E, name, filed, Dictionary_Bucket_Count);
     }
-    for (long k = 1; k <= buckets.Hi(); ++k)
-        if (room[static_cast<size_t>(k)] > 0) {
-            Text& b = buckets[k];
-            b.reserve(b.size() + room[static_cast<size_t>(k)]);
-        }
-    // A bucket's lines mostly follow one another: the bucket is reached (and
-    // its index dropped) once for each run of them.
-    Line_Reader again(bytes);
-    uint32_t open = 0;
-    Text* b = nullptr;
-    for (const uint32_t to : line_buckets) {
-        again.Next(line);
-        if (to == 0) continue;
-        if (to != open) {
-            b = &buckets[to];
-            open = to;
-        }
-        *b += "\r\n";
-        *b += line;
+};
+
+}  // namespace
+
+namespace {
+
+// Sizes a dictionary's buckets to their count, every bucket empty. (The
+// engine's first buckets are so already: they are kept, their indexes and a
+// selection of them dropped, as Size drops them.)
+void Empty_Buckets(Bucket_Array& buckets) {
+    const std::vector<Text>& items = static_cast<const Bucket_Array&>(buckets).Items();
+    if (buckets.Hi() == Dictionary_Bucket_Count &&
+        std::all_of(items.begin(), items.end(), [](const Text& b) { return b.empty(); })) {
+        buckets.Items();
+        return;
     }
-    if (skipped > 0)
-        Warn_Once(E, Text(name) + ": " + Str_Of(skipped) + " lines without a headword and \";\" were skipped");
-    if (dropped > 0)
-        Warn_Once(E, Text(name) + ": more than " + Str_Of(buckets.Hi()) + " keys; the words of " + Str_Of(dropped) +
-                         " lines after them are not found");
+    buckets.Size(Dictionary_Bucket_Count);
 }
 
 }  // namespace
 
+struct Dictionary_Reads::Parts {
+    Dictionary_Read finnish;
+    Dictionary_Read english;
+    bool threaded[2] = {false, false};
+    // (After the reads: let go of first, so joined before the reads go.)
+    Joined_Thread threads[2];
+
+    // Waits for the read (or makes it here when it had no thread).
+    Dictionary_Read& Finished(int k) {
+        Dictionary_Read& read = k == 0 ? finnish : english;
+        if (threaded[k]) threads[k].Join();
+        else read.Read();
+        threaded[k] = false;
+        return read;
+    }
+};
+
+Dictionary_Reads::Dictionary_Reads(const Engine& E) : parts(new Parts) {
+    parts->finnish.path = E.File_Path("Finnish.db");
+    parts->english.path = E.File_Path("English.db");
+    parts->english.english = true;
+    for (int k = 0; k < 2; ++k) {
+        Dictionary_Read& read = k == 0 ? parts->finnish : parts->english;
+        parts->threaded[k] = parts->threads[k].Start([&read] { read.Read(); });
+    }
+}
+
+Dictionary_Reads::~Dictionary_Reads() = default;
+
 void Load_Dictionaries(Engine& E) {
+    Dictionary_Reads reads(E);
+    Load_Dictionaries(E, reads);
+}
+
+void Load_Dictionaries(Engine& E, Dictionary_Reads& reads) {
     E.Target_Word_List.Close();
     E.Yield();
     E.host->Set_Loading_Notice_Visible(1, false);
     E.Finnish_Bucket_Keys = "*";
     E.English_Bucket_Keys = "*";
-    E.Finnish_Buckets.Size(30000);
-    E.English_Buckets.Size(30000);
+    Empty_Buckets(E.Finnish_Buckets);
+    Empty_Buckets(E.English_Buckets);
     // A selection cached from the dictionaries before would be taken for the
     // new ones' bucket of the same three characters.
     E.Current_Bucket_Key = "";
     E.Current_Bucket_Language = ' ';
 
-    Load_Dictionary(E, "Finnish.db", E.Finnish_Buckets, E.Finnish_Bucket_Keys, false);
+    reads.parts->Finished(0).Enter(E, "Finnish.db", E.Finnish_Buckets, E.Finnish_Bucket_Keys);
     E.host->Set_Loading_Notice_Visible(1, true);
     E.Yield();
 
-    Load_Dictionary(E, "English.db", E.English_Buckets, E.English_Bucket_Keys, true);
+    reads.parts->Finished(1).Enter(E, "English.db", E.English_Buckets, E.English_Bucket_Keys);
     E.Yield();
     E.host->Set_Loading_Notice_Visible(0, false);
     E.host->Set_Loading_Notice_Visible(1, false);

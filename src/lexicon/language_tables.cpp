@@ -24,11 +24,14 @@ public:
         std::string_view line;
         plain.clear();
         if (!lines_.Next(line)) return false;
+        plain.resize(line.size());
+        size_t kept = 0;
         for (unsigned char c : line) {
-            const int key = Lowest_Key + static_cast<int>(count_ % (Highest_Key - Lowest_Key + 1));
-            ++count_;
-            if (c >= key) plain.push_back(static_cast<char>(c - key));
+            const int key = key_;
+            key_ = key_ == Highest_Key ? Lowest_Key : key_ + 1;
+            if (c >= key) plain[kept++] = static_cast<char>(c - key);
         }
+        plain.resize(kept);
         if (stored) *stored = line;
         return true;
     }
@@ -48,7 +51,8 @@ public:
 
 private:
     Line_Reader lines_;
-    long count_ = 0;
+    // The key of the next character.
+    int key_ = Lowest_Key;
 };
 
 // Reads a block of paradigm rows into rows first..last, its end line (a line

@@ -1,0 +1,284 @@
+// The start-up's threads and shortcuts give what the plain sequence gives:
+// the dictionaries read on two threads, with their lines copied in runs, give
+// the buckets, keys and warnings of a line-by-line reading of one file after
+// the other; the data checks begun before the load report what checks made
+// one after the other report, in the same order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lexicon/data_file_checks.h"
+#include "lexicon/lexicon_fixture.h"
+#include "lexicon/line_reader.h"
+#include "runtime/files.h"
+
+namespace kv {
+namespace {
+
+using test::Crlf_Lines;
+using test::Lexicon_Test;
+
+// One dictionary read line by line: each line's key (the first three
+// characters up to and including the first ";", blanks removed at both ends,
+// a blank added to two, and in the English file ";" and two blanks added to
+// one); a line with another key length is skipped; a new key (compared
+// without its blanks in the Finnish file) begins a bucket, a key seen before
+// goes back to its bucket; CR LF and the line are appended to the bucket.
+struct Plain_Dictionary {
+    Text keys = "*";
+    std::map<long, Text> buckets;
+    std::vector<std::string> warnings;
+};
+
+Plain_Dictionary Read_Plainly(std::string_view bytes, bool english, const char* name) {
+    Plain_Dictionary d;
+    std::map<Text, long> bucket_of;
+    Text previous;
+    long n = 0, bucket = 0, skipped = 0;
+    Line_Reader lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
+        const size_t semicolon = line.find(';');
+        Text key = semicolon == std::string_view::npos ? Text() : Trim(Text(line.substr(0, std::min<size_t>(semicolon + 1, 3))));
+        if (Len(key) == 2) key += " ";
+        if (english && Len(key) == 1) key += ";  ";
+        if (Len(key) != 3) {
+            ++skipped;
+            continue;
+        }
+        const Text compared = english ? key : Trim(key);
+        if (compared != previous) {
+            previous = compared;
+            if (bucket_of.count(compared)) {
+                bucket = bucket_of[compared];
+            } else {
+                bucket = ++n;
+                bucket_of[compared] = n;
+                d.keys += key + "*";
+            }
+        }
+        d.buckets[bucket] += "\r\n" + Text(line);
+    }
+    if (skipped > 0) d.warnings.push_back(std::string(name) + ": " + std::to_string(skipped) + " lines without a headword and \";\" were skipped");
+    return d;
+}
+
+void Expect_Loaded_As_Plainly(const Bucket_Array& buckets, const Text& keys, const Plain_Dictionary& plain,
+                              const std::string& what) {
+    EXPECT_EQ(keys, plain.keys) << what;
+    for (long k = 0; k <= buckets.Hi(); ++k) {
+        const auto p = plain.buckets.find(k);
+        ASSERT_EQ(buckets[k], p == plain.buckets.end() ? Text() : p->second) << what << ", bucket " << k;
+    }
+}
+
+struct Start_Up : Lexicon_Test {
+    std::vector<std::string> Warnings_With(const std::string& part) const {
+        std::vector<std::string> found;
+        for (const auto& w : host.warnings)
+            if (w.find(part) != std::string::npos) found.push_back(w);
+        return found;
+    }
+};
+
+// Lines drawn from few characters, so that keys repeat, come back after
+// others, have blanks and semicolons in every place, and lines end with CR
+// LF, LF alone, CR alone, or (the last) nothing; some lines are empty.
+TEST_F(Start_Up, TheDictionariesReadOnTwoThreadsAreThoseReadLineByLine) {
+    std::mt19937 random(41);
+    const std::string letters = "aab ;;\xE4";
+    const char* ends[] = {"\r\n", "\r\n", "\r\n", "\r\n", "\n", "\r"};
+    for (int round = 0; round < 150; ++round) {
+        std::string files[2];
+        for (std::string& file : files) {
+            const int count = static_cast<int>(random() % 40);
+            for (int k = 0; k < count; ++k) {
+                std::string line;
+                const size_t length = random() % 7;
+                for (size_t c = 0; c < length; ++c) line += letters[random() % letters.size()];
+                // (Some lines empty, so that two line ends meet.)
+                if (random() % 6 != 0) file += line + ":1";
+                if (k + 1 < count || random() % 3 != 0) file += ends[random() % 6];
+            }
+        }
+        Write("Finnish.db", files[0]);
+        Write("English.db", files[1]);
+        host.warnings.clear();
+        E.Data_Warnings_Given.clear();
+        Load_Dictionaries(E);
+        const Plain_Dictionary finnish = Read_Plainly(files[0], false, "Finnish.db");
+        const Plain_Dictionary english = Read_Plainly(files[1], true, "English.db");
+        Expect_Loaded_As_Plainly(E.Finnish_Buckets, E.Finnish_Bucket_Keys, finnish, "Finnish, round " + std::to_string(round));
+        Expect_Loaded_As_Plainly(E.English_Buckets, E.English_Bucket_Keys, english, "English, round " + std::to_string(round));
+        std::vector<std::string> expected = finnish.warnings;
+        expected.insert(expected.end(), english.warnings.begin(), english.warnings.end());
+        ASSERT_EQ(host.warnings, expected) << "round " << round;
+    }
+}
+
+// The dictionaries read on threads yield where the reading of the files
+// yields: before the files, after each new Finnish key (which is in the index
+// by then), after each file; the windows see the keys grow as they did.
+TEST_F(Start_Up, TheFinnishKeysEnterTheIndexOneYieldEach) {
+    Write("Finnish.db", Crlf_Lines({"a;1:1", "ab;2:1", "abc;3:1", "abcd;4:1", "b;5:1", "a;6:1"}));
+    Write("English.db", Crlf_Lines({"go;7:3", "going;8:3"}));
+    std::vector<std::string> seen;
+    host.on_yield = [&] { seen.push_back(Text(E.Finnish_Bucket_Keys) + "|" + Text(E.English_Bucket_Keys)); };
+    Load_Dictionaries(E);
+    const std::vector<std::string> expected = {
+        "|",  // before the files (the engine had no dictionaries)
+        "*a; *|*", "*a; *ab;*|*", "*a; *ab;*abc*|*", "*a; *ab;*abc*b; *|*",
+        "*a; *ab;*abc*b; *|*",  // after the Finnish file
+        "*a; *ab;*abc*b; *|*go;*goi*",  // after the English file
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+// The program's own dictionaries, when the data files are there.
+TEST_F(Start_Up, TheProgramsDictionariesAreReadAsLineByLine) {
+    const char* dir = std::getenv("KAVREL_DATA_DIR");
+    if (!dir || !std::filesystem::exists(std::filesystem::path(dir) / "Finnish.db")) GTEST_SKIP() << "no data files";
+    E.Data_Folder = dir;
+    Load_Dictionaries(E);
+    EXPECT_TRUE(host.warnings.empty());
+    Text bytes;
+    ASSERT_TRUE(Read_File_Bytes(E.File_Path("Finnish.db"), bytes));
+    Expect_Loaded_As_Plainly(E.Finnish_Buckets, E.Finnish_Bucket_Keys, Read_Plainly(bytes, false, "Finnish.db"), "Finnish.db");
+    ASSERT_TRUE(Read_File_Bytes(E.File_Path("English.db"), bytes));
+    Expect_Loaded_As_Plainly(E.English_Buckets, E.English_Bucket_Keys, Read_Plainly(bytes, true, "English.db"), "English.db");
+}
+
+// A dictionary checked in parts at once gives the first fault that the
+// check line after line gives: dictionaries of few keys (so that keys come
+// back, and a key of two characters and a blank follows one that begins
+// with them), a line moved out of its place or none, a byte damaged or none,
+// split wherever their middle falls.
+TEST(Dictionary_Check_Parts, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
+    std::mt19937 random(54);
+    std::vector<std::string> words;
+    for (int k = 0; k < 30; ++k) words.push_back(std::string(1 + random() % 6, 'w'));
+    const std::string word_list = Crlf_Lines(words);
+    std::vector<std::string> positions;
+    size_t at = 1;
+    for (const auto& w : words) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%zX", at);
+        positions.push_back(hex);
+        at += w.size() + 2;
+    }
+    const std::string heads = "aab b";
+    const std::string damage = " ;:,\x01\nGx0";
+    for (int round = 0; round < 600; ++round) {
+        std::vector<std::string> lines;
+        const int count = 2 + static_cast<int>(random() % 30);
+        for (int k = 0; k < count; ++k) {
+            std::string head(1, "ab"[random() % 2]);
+            const size_t length = random() % 4;
+            for (size_t c = 0; c < length; ++c) head += heads[random() % heads.size()];
+            std::string line = head + ";" + positions[random() % positions.size()];
+            if (random() % 3 == 0) line += "," + positions[random() % positions.size()];
+            line += ":" + std::to_string(random() % 10);
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        // A line moved elsewhere (its key then in two places, or a key of
+        // two characters and a blank after one that begins with them).
+        if (random() % 3 == 0) {
+            const size_t from = random() % lines.size();
+            const std::string moved = lines[from];
+            lines.erase(lines.begin() + static_cast<long>(from));
+            lines.insert(lines.begin() + static_cast<long>(random() % (lines.size() + 1)), moved);
+        }
+        std::string bytes = Crlf_Lines(lines);
+        if (random() % 4 != 0) bytes[random() % bytes.size()] = damage[random() % damage.size()];
+        for (const char* name : {"English.wds", ""}) {
+            const Text whole = Check_Dictionary_Bytes(bytes, word_list, name);
+            for (int parts : {2, 3, 5})
+                ASSERT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, parts), whole)
+                    << "round " << round << ", " << parts << " parts\n" << bytes;
+        }
+    }
+}
+
+// The program's Finnish dictionary, whole and damaged in one place.
+TEST(Dictionary_Check_Parts, TheProgramsDictionaryGivesTheFaultOfTheCheckLineAfterLine) {
+    const char* dir = std::getenv("KAVREL_DATA_DIR");
+    Text dictionary, words;
+    if (!dir || !Read_File_Bytes(std::filesystem::path(dir) / "Finnish.db", dictionary) ||
+        !Read_File_Bytes(std::filesystem::path(dir) / "English.wds", words))
+        GTEST_SKIP() << "no data files";
+    EXPECT_EQ(Check_Dictionary_Bytes(dictionary, words, "English.wds", 3), "");
+    std::mt19937 random(7);
+    int faults = 0;
+    for (int round = 0; round < 8; ++round) {
+        Text damaged = dictionary;
+        // Past the first part too, where the later parts' faults count.
+        damaged[dictionary.size() / 4 + random() % (dictionary.size() * 3 / 4)] = ":;\x01 G"[round % 5];
+        const Text whole = Check_Dictionary_Bytes(damaged, words, "English.wds");
+        faults += !whole.empty();
+        EXPECT_EQ(Check_Dictionary_Bytes(damaged, words, "English.wds", 3), whole) << round;
+    }
+    EXPECT_GT(faults, 3);
+}
+
+// Every file damaged or missing at once: the messages of the checks begun
+// before the load, in the files' order, as each check alone gives them.
+TEST_F(Start_Up, ChecksBegunBeforeTheLoadReportEveryFileInTheFilesOrder) {
+    const std::string english_words = Crlf_Lines({"dog", "cat"}) + "house\n";
+    const std::string finnish_db = Crlf_Lines({"koira;1:1", "kissa;6:1", "talo;6"});
+    const std::string english_db = Crlf_Lines({"dog;1:1", "cat;x:1"});
+    test::Settings_File settings;
+    settings.finnish_help.pop_back();
+    const std::string settings_bytes = settings.Bytes();
+    Write("English.wds", english_words);
+    Write("Finnish.db", finnish_db);
+    Write("English.db", english_db);
+    Write("Kavrel.mph", settings_bytes);
+    Load_Program_Data(E);
+
+    const std::string at = folder.string() + "/";
+    const std::vector<std::string> expected = {
+        at + "English.wds is damaged: " + Check_Word_List_Bytes(english_words) + "; translations read from it may be wrong",
+        "cannot read the word list " + at + "finnish.wds: the translations it holds are not found",
+        at + "Finnish.db is damaged: " + Check_Dictionary_Bytes(finnish_db, english_words, "") +
+            "; words from that line on may be missing or wrongly translated",
+        at + "English.db is damaged: " + Check_Dictionary_Bytes(english_db, "", "") +
+            "; words from that line on may be missing or wrongly translated",
+        at + "Kavrel.mph is damaged: " + Check_Settings_Bytes(settings_bytes) +
+            "; interface texts, help texts and linguistic tables may be missing",
+    };
+    std::vector<std::string> reported;
+    for (const auto& w : host.warnings)
+        if (w.find(" is damaged: ") != std::string::npos || w.find("cannot read the word list") != std::string::npos)
+            reported.push_back(w);
+    EXPECT_EQ(reported, expected);
+    EXPECT_EQ(E.Damaged_Data_Files, 4);
+    EXPECT_NE(expected[2].find("line 3"), std::string::npos);
+    EXPECT_NE(expected[3].find("line 2"), std::string::npos);
+    EXPECT_FALSE(E.Running_Data_Checks);
+}
+
+// Checks begun in one folder are not reported for another: the folder the
+// engine reads when they are reported is checked.
+TEST_F(Start_Up, ChecksBegunInAnotherFolderAreMadeAnew) {
+    Write("English.wds", "dog\n");
+    Start_Data_Checks(E);
+    const std::filesystem::path other = test::New_Temp_Folder("kavrel-start-up");
+    ASSERT_TRUE(Write_File_Bytes(other / "English.wds", Crlf_Lines({"dog"})));
+    ASSERT_TRUE(Write_File_Bytes(other / "finnish.wds", "koira\r"));
+    E.Data_Folder = other;
+    Check_Data_Files(E);
+    const std::vector<std::string> damaged = Warnings_With(" is damaged: ");
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged[0].rfind((other / "finnish.wds").string(), 0), 0u) << damaged[0];
+    std::filesystem::remove_all(other);
+}
+
+}  // namespace
+}  // namespace kv
