@@ -742,6 +742,76 @@ TEST_F(Dictionary_Index, APhraseKeyIsPassedOverOnlyWhereTheLookUpMissesItAndAllL
     EXPECT_GT(let_through, 100);
 }
 
+// A look-up of the analyser that missed, kept across words, leaves what the
+// look-up itself leaves when made again: nothing found, its key, its record
+// and the dictionary line it read; with the dictionary loaded anew, a user
+// database and the other direction between, and a word that a fixed-word
+// rule tests with its token.
+TEST_F(Dictionary_Index, AMissKeptAcrossWordsLeavesWhatTheLookUpLeaves) {
+    struct Left_By {
+        bool found;
+        Text key, record, line;
+        long index;
+        bool operator==(const Left_By&) const = default;
+    };
+    const auto left = [&] { return Left_By{E.Found_Flag > 0, E.Look_Up_Key, E.Look_Up_Record, E.Found_Dictionary_Line, E.Output_Index}; };
+    const auto prepare = [&](const Text& word) {
+        E.Current_Word = word;
+        E.Found_Flag = 7;
+        E.Look_Up_Key = "before";
+        E.Look_Up_Record = "record";
+        E.Found_Dictionary_Line = "line";
+        E.Output_Index = 1;
+    };
+    // The look-up made plainly, then through the analyser's look-up in an
+    // analysis of its own (another word each time).
+    const auto compare = [&](const Text& word, long cut, const char* ending) {
+        prepare(word);
+        long c = cut;
+        Text e = ending;
+        Look_Up_Word(E, c, e);
+        const Left_By plain = left();
+        prepare(word);
+        bool found = false;
+        {
+            const analysis::Analysis_Scope scope(E);
+            found = analysis::Look(E, cut, ending);
+        }
+        ASSERT_EQ(found, plain.found) << word << " " << cut << " " << ending;
+        ASSERT_TRUE(left() == plain) << word << " " << cut << " " << ending << ": " << E.Look_Up_Key << " / "
+                                     << plain.key;
+    };
+    std::mt19937 random(29);
+    const char* endings[] = {"", "a", "0", "b", "ab"};
+    size_t most_kept = 0;
+    for (int round = 0; round < 12; ++round) {
+        if (round % 4 != 3) {
+            std::vector<std::string> lines;
+            for (int k = 0; k < 40; ++k) lines.push_back(Random_Text(random, "ab", 4) + ";" + std::to_string(k) + ":1");
+            std::sort(lines.begin(), lines.end());
+            Write("Finnish.db", Crlf_Lines(lines));
+            Load_Dictionaries(E);
+        }
+        E.Direction_Marker = round % 6 == 5 ? "KAVREL_ES" : "KAVREL_SE";
+        E.Text_Buffers[2] = round % 4 == 2 ? "\nab{1}x\r" : "";
+        for (int k = 0; k < 300; ++k) {
+            const std::string word = "a" + Random_Text(random, "ab", 4);
+            compare(word, static_cast<long>(random() % 7), endings[random() % 5]);
+        }
+        most_kept = std::max(most_kept, E.Kept_Look_Misses.size());
+    }
+    EXPECT_GT(most_kept, 20u);
+    // The surname: its miss in small letters is not kept for its capital.
+    E.Direction_Marker = "KAVREL_SE";
+    E.Text_Buffers[2] = "";
+    E.Source_Index = 1;
+    E.Source_Count = 1;
+    for (const char* token : {"marin", "Marin", "marin"}) {
+        E.token(1) = token;
+        compare("marin", 0, "");
+    }
+}
+
 // The selection of a bucket by a word's first characters, made again for
 // each word, is the selection made once per new first characters: the same
 // bucket text for every word, in both languages and in the single-word mode.

@@ -6,6 +6,9 @@
 
 #include "english_forms/english_forms.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace kv::analysis {
 
 namespace {
@@ -213,11 +216,69 @@ Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
     return flow;
 }
 
+namespace {
+
+// Whether a miss of the look-up of Current_Word may be kept across words:
+// Finnish to English, no user database, and a plain word (no blank, line
+// end or ";") that no fixed-word rule of the look-up tests together with its
+// token (the surname written with its capital, "Jr"), as then the miss
+// depends on the sentence.
+bool Misses_May_Be_Kept(const Engine& E) {
+    if (!E.Kept_Look_Misses_On || E.Source_Letter() != 'S' || E.Target_Letter() != 'E') return false;
+    if (!Upper_Case_Is(E.Direction_Marker, "KAVREL_SE")) return false;
+    if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
+    const Text& w = E.Current_Word;
+    if (w.empty() || w.find_first_of(" \r\n;") != Text::npos) return false;
+    const std::string_view v(w);
+    return v != "marin" && v != "jr";
+}
+
+// What a kept miss leaves, as the look-up leaves it: nothing found; where it
+// made its key, that key and no record. (The look-up also selects the bucket
+// of its key; the selection is not made again here, since whatever reads the
+// selected bucket selects it first, and a selection depends on nothing but
+// the word and the direction.)
+void Leave_Kept_Miss(Engine& E, const Finnish_Analysis_State::Kept_Look_Miss& miss) {
+    E.Found_Flag = 0;
+    if (!miss.key_made) return;
+    E.Look_Up_Record.clear();
+    E.Look_Up_Key = miss.key;
+}
+
+// The key of a look-up in the memories of misses: the word, the cut and the
+// ending, each after a \x01 but the word.
+Text Miss_Key(const Text& word, long cut, const char* ending) {
+    char digits[24];
+    const auto made = std::to_chars(digits, digits + sizeof digits, cut);
+    const size_t n = std::strlen(ending);
+    Text key;
+    key.reserve(word.size() + static_cast<size_t>(made.ptr - digits) + n + 2);
+    key.append(word).push_back('\x01');
+    key.append(digits, made.ptr).push_back('\x01');
+    key.append(ending, n);
+    return key;
+}
+
+}  // namespace
+
 bool Look(Engine& E, long cut, const char* ending) {
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On;
     Text key;
+    const bool keep = memo && Misses_May_Be_Kept(E);
     if (memo) {
-        key = E.Current_Word + '\x01' + Str_Of(cut) + '\x01' + ending;
+        key = Miss_Key(E.Current_Word, cut, ending);
+        if (keep) {
+            const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
+            if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= 50000) {
+                E.Kept_Look_Misses.clear();
+                E.Kept_Look_Misses_Dictionary = dictionary;
+            }
+            const auto kept = E.Kept_Look_Misses.find(key);
+            if (kept != E.Kept_Look_Misses.end()) {
+                Leave_Kept_Miss(E, kept->second);
+                return false;
+            }
+        }
         if (E.Analysis_Misses.count(key) > 0) {
             E.Found_Flag = 0;
             return false;
@@ -225,9 +286,35 @@ bool Look(Engine& E, long cut, const char* ending) {
     }
     long c = cut;
     Text e = ending;
-    DO(Look_Up_Word(E, c, e));
-    if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(std::move(key));
-    return E.Found_Flag > 0;
+    if (!keep) {
+        DO(Look_Up_Word(E, c, e));
+        if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(std::move(key));
+        return E.Found_Flag > 0;
+    }
+    // Marks that the look-up replaces where it makes its key and where it
+    // reads a dictionary line (neither is ever a lone CR); put back where it
+    // did not.
+    Text key_before = std::move(E.Look_Up_Key);
+    Text line_before = std::move(E.Found_Dictionary_Line);
+    E.Look_Up_Key.assign(1, '\r');
+    E.Found_Dictionary_Line.assign(1, '\r');
+    bool fault = false;
+    try {
+        Look_Up_Word(E, c, e);
+    } catch (const Fault&) {
+        fault = true;
+    }
+    const auto marked = [](const Text& t) { return t.size() == 1 && t[0] == '\r'; };
+    const bool key_made = !marked(E.Look_Up_Key);
+    const bool line_read = !marked(E.Found_Dictionary_Line);
+    if (!key_made) E.Look_Up_Key = std::move(key_before);
+    if (!line_read) E.Found_Dictionary_Line = std::move(line_before);
+    if (E.Found_Flag > 0) return true;
+    if (!fault && !line_read)
+        E.Kept_Look_Misses.emplace(std::move(key), Finnish_Analysis_State::Kept_Look_Miss{key_made, key_made ? E.Look_Up_Key : Text()});
+    else
+        E.Analysis_Misses.insert(std::move(key));
+    return false;
 }
 
 Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {
