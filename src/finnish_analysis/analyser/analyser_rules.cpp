@@ -318,7 +318,7 @@ bool Look(Engine& E, long cut, const char* ending) {
 }
 
 Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {
-    if (E.Analysis_Depth == 0) E.Analysis_Misses.clear();
+    if (E.Analysis_Depth == 0 && !E.Analysis_Misses.empty()) E.Analysis_Misses.clear();
     E.Analysis_Depth += 1;
 }
 Analysis_Scope::~Analysis_Scope() { E.Analysis_Depth -= 1; }
