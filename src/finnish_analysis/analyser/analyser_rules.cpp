@@ -279,7 +279,7 @@ bool Look(Engine& E, long cut, const char* ending) {
                 return false;
             }
         }
-        if (E.Analysis_Misses.count(key) > 0) {
+        if (!E.Analysis_Misses.empty() && E.Analysis_Misses.count(key) > 0) {
             E.Found_Flag = 0;
             return false;
         }
