@@ -21,6 +21,7 @@
 #include "engine/framed_key_index.h"
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 #include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/data_file_checks.h"
 #include "runtime/files.h"
@@ -764,7 +765,9 @@ TEST_F(Dictionary_Index, AMissKeptAcrossWordsLeavesWhatTheLookUpLeaves) {
         E.Output_Index = 1;
     };
     // The look-up made plainly, then through the analyser's look-up in an
-    // analysis of its own (another word each time).
+    // analysis of its own (another word each time) or through the look-up
+    // that keeps misses outside the analyser's rules.
+    bool through_rules = true;
     const auto compare = [&](const Text& word, long cut, const char* ending) {
         prepare(word);
         long c = cut;
@@ -773,9 +776,11 @@ TEST_F(Dictionary_Index, AMissKeptAcrossWordsLeavesWhatTheLookUpLeaves) {
         const Left_By plain = left();
         prepare(word);
         bool found = false;
-        {
+        if (through_rules) {
             const analysis::Analysis_Scope scope(E);
             found = analysis::Look(E, cut, ending);
+        } else {
+            found = analysis::Look_Up_Keeping_Misses(E, cut, ending);
         }
         ASSERT_EQ(found, plain.found) << word << " " << cut << " " << ending;
         ASSERT_TRUE(left() == plain) << word << " " << cut << " " << ending << ": " << E.Look_Up_Key << " / "
@@ -796,6 +801,7 @@ TEST_F(Dictionary_Index, AMissKeptAcrossWordsLeavesWhatTheLookUpLeaves) {
         E.Text_Buffers[2] = round % 4 == 2 ? "\nab{1}x\r" : "";
         for (int k = 0; k < 300; ++k) {
             const std::string word = "a" + Random_Text(random, "ab", 4);
+            through_rules = random() % 3 != 0;
             compare(word, static_cast<long>(random() % 7), endings[random() % 5]);
         }
         most_kept = std::max(most_kept, E.Kept_Look_Misses.size());
@@ -806,9 +812,12 @@ TEST_F(Dictionary_Index, AMissKeptAcrossWordsLeavesWhatTheLookUpLeaves) {
     E.Text_Buffers[2] = "";
     E.Source_Index = 1;
     E.Source_Count = 1;
-    for (const char* token : {"marin", "Marin", "marin"}) {
-        E.token(1) = token;
-        compare("marin", 0, "");
+    for (const bool rules : {true, false}) {
+        through_rules = rules;
+        for (const char* token : {"marin", "Marin", "marin"}) {
+            E.token(1) = token;
+            compare("marin", 0, "");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The rule form of the analyser's stages: the row runner and the helpers of
 // the rule files.
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 
 #include "english_finnish/finnish_word_forms.h"
 
@@ -228,9 +229,11 @@ bool Misses_May_Be_Kept(const Engine& E) {
     if (!Upper_Case_Is(E.Direction_Marker, "KAVREL_SE")) return false;
     if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
     const Text& w = E.Current_Word;
-    if (w.empty() || w.find_first_of(" \r\n;") != Text::npos) return false;
+    if (w.empty()) return false;
+    for (const char c : w)
+        if (c == ' ' || c == '\r' || c == '\n' || c == ';') return false;
     const std::string_view v(w);
-    return v != "marin" && v != "jr";
+    return v != std::string_view("marin") && v != std::string_view("jr");
 }
 
 // What a kept miss leaves, as the look-up leaves it: nothing found; where it
@@ -247,16 +250,57 @@ void Leave_Kept_Miss(Engine& E, const Finnish_Analysis_State::Kept_Look_Miss& mi
 
 // The key of a look-up in the memories of misses: the word, the cut and the
 // ending, each after a \x01 but the word.
-Text Miss_Key(const Text& word, long cut, const char* ending) {
+Text Miss_Key(const Text& word, long cut, std::string_view ending) {
     char digits[24];
     const auto made = std::to_chars(digits, digits + sizeof digits, cut);
-    const size_t n = std::strlen(ending);
     Text key;
-    key.reserve(word.size() + static_cast<size_t>(made.ptr - digits) + n + 2);
+    key.reserve(word.size() + static_cast<size_t>(made.ptr - digits) + ending.size() + 2);
     key.append(word).push_back('\x01');
     key.append(digits, made.ptr).push_back('\x01');
-    key.append(ending, n);
+    key.append(ending);
     return key;
+}
+
+// The misses kept, emptied where the Finnish dictionary has been loaded
+// again since they were kept or where they have grown too many.
+std::unordered_map<Text, Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine& E) {
+    const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
+    if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= 50000) {
+        E.Kept_Look_Misses.clear();
+        E.Kept_Look_Misses_Dictionary = dictionary;
+    }
+    return E.Kept_Look_Misses;
+}
+
+// The look-up made where misses may be kept: a miss that read no dictionary
+// line (and met no fault) is kept under `key` (which it then takes); true when
+// found.
+bool Look_Up_To_Keep(Engine& E, long cut, Text ending, Text& key, bool& kept) {
+    // Marks that the look-up replaces where it makes its key and where it
+    // reads a dictionary line (neither is ever a lone CR); put back where it
+    // did not.
+    Text key_before = std::move(E.Look_Up_Key);
+    Text line_before = std::move(E.Found_Dictionary_Line);
+    E.Look_Up_Key.assign(1, '\r');
+    E.Found_Dictionary_Line.assign(1, '\r');
+    bool fault = false;
+    try {
+        Look_Up_Word(E, cut, ending);
+    } catch (const Fault&) {
+        fault = true;
+    }
+    const auto marked = [](const Text& t) { return t.size() == 1 && t[0] == '\r'; };
+    const bool key_made = !marked(E.Look_Up_Key);
+    const bool line_read = !marked(E.Found_Dictionary_Line);
+    if (!key_made) E.Look_Up_Key = std::move(key_before);
+    if (!line_read) E.Found_Dictionary_Line = std::move(line_before);
+    kept = false;
+    if (E.Found_Flag > 0) return true;
+    if (!fault && !line_read) {
+        E.Kept_Look_Misses.emplace(std::move(key), Finnish_Analysis_State::Kept_Look_Miss{key_made, key_made ? E.Look_Up_Key : Text()});
+        kept = true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -268,14 +312,10 @@ bool Look(Engine& E, long cut, const char* ending) {
     if (memo) {
         key = Miss_Key(E.Current_Word, cut, ending);
         if (keep) {
-            const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
-            if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= 50000) {
-                E.Kept_Look_Misses.clear();
-                E.Kept_Look_Misses_Dictionary = dictionary;
-            }
-            const auto kept = E.Kept_Look_Misses.find(key);
-            if (kept != E.Kept_Look_Misses.end()) {
-                Leave_Kept_Miss(E, kept->second);
+            const auto& kept = Kept_Misses_Now(E);
+            const auto miss = kept.find(key);
+            if (miss != kept.end()) {
+                Leave_Kept_Miss(E, miss->second);
                 return false;
             }
         }
@@ -284,37 +324,35 @@ bool Look(Engine& E, long cut, const char* ending) {
             return false;
         }
     }
-    long c = cut;
-    Text e = ending;
     if (!keep) {
+        long c = cut;
+        Text e = ending;
         DO(Look_Up_Word(E, c, e));
         if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(std::move(key));
         return E.Found_Flag > 0;
     }
-    // Marks that the look-up replaces where it makes its key and where it
-    // reads a dictionary line (neither is ever a lone CR); put back where it
-    // did not.
-    Text key_before = std::move(E.Look_Up_Key);
-    Text line_before = std::move(E.Found_Dictionary_Line);
-    E.Look_Up_Key.assign(1, '\r');
-    E.Found_Dictionary_Line.assign(1, '\r');
-    bool fault = false;
-    try {
-        Look_Up_Word(E, c, e);
-    } catch (const Fault&) {
-        fault = true;
-    }
-    const auto marked = [](const Text& t) { return t.size() == 1 && t[0] == '\r'; };
-    const bool key_made = !marked(E.Look_Up_Key);
-    const bool line_read = !marked(E.Found_Dictionary_Line);
-    if (!key_made) E.Look_Up_Key = std::move(key_before);
-    if (!line_read) E.Found_Dictionary_Line = std::move(line_before);
-    if (E.Found_Flag > 0) return true;
-    if (!fault && !line_read)
-        E.Kept_Look_Misses.emplace(std::move(key), Finnish_Analysis_State::Kept_Look_Miss{key_made, key_made ? E.Look_Up_Key : Text()});
-    else
-        E.Analysis_Misses.insert(std::move(key));
+    bool kept = false;
+    if (Look_Up_To_Keep(E, cut, ending, key, kept)) return true;
+    if (!kept) E.Analysis_Misses.insert(std::move(key));
     return false;
+}
+
+bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
+    if (!E.Analysis_Miss_Memo_On || !Misses_May_Be_Kept(E)) {
+        long c = cut;
+        Text e = ending;
+        DO(Look_Up_Word(E, c, e));
+        return E.Found_Flag > 0;
+    }
+    Text key = Miss_Key(E.Current_Word, cut, ending);
+    const auto& kept = Kept_Misses_Now(E);
+    const auto miss = kept.find(key);
+    if (miss != kept.end()) {
+        Leave_Kept_Miss(E, miss->second);
+        return false;
+    }
+    bool kept_now = false;
+    return Look_Up_To_Keep(E, cut, ending, key, kept_now);
 }
 
 Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {
