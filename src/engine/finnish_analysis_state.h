@@ -37,6 +37,9 @@ struct Finnish_Analysis_State {
         Text key;
     };
     std::unordered_map<Text, Kept_Look_Miss> Kept_Look_Misses;
+    // The candidate base forms of the stem rules that are no key of the
+    // Finnish dictionary, kept across words on the same terms.
+    std::unordered_set<Text> Candidates_Not_Held;
     uint64_t Kept_Look_Misses_Dictionary = 0;
     bool Kept_Look_Misses_On = true;
     // The rules of each row of Verb_Stem_Rules and Noun_Stem_Rules (1 to 10)

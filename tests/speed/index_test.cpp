@@ -821,6 +821,35 @@ TEST_F(Dictionary_Index, AMissKeptAcrossWordsLeavesWhatTheLookUpLeaves) {
     }
 }
 
+// A stem candidate known across words to be no key is none as the searches
+// of the user database and of its bucket find it: with the dictionary loaded
+// anew, a user database and the other direction between.
+TEST_F(Dictionary_Index, ACandidateKeptAsNoKeyIsNoneAsTheSearchesFindIt) {
+    std::mt19937 random(37);
+    size_t most_kept = 0;
+    for (int round = 0; round < 12; ++round) {
+        if (round % 4 != 3) {
+            std::vector<std::string> lines;
+            for (int k = 0; k < 40; ++k) lines.push_back(Random_Text(random, "ab", 4) + ";" + std::to_string(k) + ":1");
+            std::sort(lines.begin(), lines.end());
+            Write("Finnish.db", Crlf_Lines(lines));
+            Write("English.db", Crlf_Lines(lines));
+            Load_Dictionaries(E);
+        }
+        E.Direction_Marker = round % 6 == 5 ? "KAVREL_ES" : "KAVREL_SE";
+        E.Text_Buffers[2] = round % 4 == 2 ? "\nab{1}x\r" : "";
+        for (int k = 0; k < 300; ++k) {
+            const Text candidate = Random_Text(random, "ab", 4);
+            Select_Dictionary_Bucket(E, candidate);
+            const bool plain =
+                InStr(E.Text_Buffers[2], "\n" + candidate + "{") > 0 || Find_Headword_Line(E, candidate) > 0;
+            ASSERT_EQ(analysis::Is_Key_Held(E, candidate), plain) << candidate << " round " << round;
+        }
+        most_kept = std::max(most_kept, E.Candidates_Not_Held.size());
+    }
+    EXPECT_GT(most_kept, 5u);
+}
+
 // The selection of a bucket by a word's first characters, made again for
 // each word, is the selection made once per new first characters: the same
 // bucket text for every word, in both languages and in the single-word mode.

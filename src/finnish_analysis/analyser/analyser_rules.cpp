@@ -219,19 +219,22 @@ Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
 
 namespace {
 
-// Whether a miss of the look-up of Current_Word may be kept across words:
+// Whether a miss of the look-up of the word `w` may be kept across words:
 // Finnish to English, no user database, and a plain word (no blank, line
 // end or ";") that no fixed-word rule of the look-up tests together with its
 // token (the surname written with its capital, "Jr"), as then the miss
 // depends on the sentence.
-bool Misses_May_Be_Kept(const Engine& E) {
+bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
     if (!E.Kept_Look_Misses_On || E.Source_Letter() != 'S' || E.Target_Letter() != 'E') return false;
-    if (!Upper_Case_Is(E.Direction_Marker, "KAVREL_SE")) return false;
+    const std::string_view marker(E.Direction_Marker);
+    if (marker != std::string_view("KAVREL_SE") && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
     if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
-    const Text& w = E.Current_Word;
     if (w.empty()) return false;
-    for (const char c : w)
-        if (c == ' ' || c == '\r' || c == '\n' || c == ';') return false;
+    // (Letters all stand after ";" in the code page.)
+    for (const char c : w) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b <= ';' && (b == ' ' || b == '\r' || b == '\n' || b == ';')) return false;
+    }
     const std::string_view v(w);
     return v != std::string_view("marin") && v != std::string_view("jr");
 }
@@ -261,12 +264,14 @@ Text Miss_Key(const Text& word, long cut, std::string_view ending) {
     return key;
 }
 
-// The misses kept, emptied where the Finnish dictionary has been loaded
-// again since they were kept or where they have grown too many.
+// The misses and candidates kept, emptied where the Finnish dictionary has
+// been loaded again since they were kept or where they have grown too many.
 std::unordered_map<Text, Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine& E) {
     const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
-    if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= 50000) {
+    if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= 50000 ||
+        E.Candidates_Not_Held.size() >= 50000) {
         E.Kept_Look_Misses.clear();
+        E.Candidates_Not_Held.clear();
         E.Kept_Look_Misses_Dictionary = dictionary;
     }
     return E.Kept_Look_Misses;
@@ -308,7 +313,7 @@ bool Look_Up_To_Keep(Engine& E, long cut, Text ending, Text& key, bool& kept) {
 bool Look(Engine& E, long cut, const char* ending) {
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On;
     Text key;
-    const bool keep = memo && Misses_May_Be_Kept(E);
+    const bool keep = memo && Misses_May_Be_Kept(E, E.Current_Word);
     if (memo) {
         key = Miss_Key(E.Current_Word, cut, ending);
         if (keep) {
@@ -338,7 +343,7 @@ bool Look(Engine& E, long cut, const char* ending) {
 }
 
 bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
-    if (!E.Analysis_Miss_Memo_On || !Misses_May_Be_Kept(E)) {
+    if (!E.Analysis_Miss_Memo_On || !Misses_May_Be_Kept(E, E.Current_Word)) {
         long c = cut;
         Text e = ending;
         DO(Look_Up_Word(E, c, e));
@@ -353,6 +358,21 @@ bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
     }
     bool kept_now = false;
     return Look_Up_To_Keep(E, cut, ending, key, kept_now);
+}
+
+bool Is_Key_Held(Engine& E, const Text& candidate) {
+    const bool keep = E.Analysis_Miss_Memo_On && Misses_May_Be_Kept(E, candidate);
+    if (keep) {
+        Kept_Misses_Now(E);
+        if (E.Candidates_Not_Held.count(candidate) > 0) return false;
+    }
+    Select_Dictionary_Bucket(E, candidate);
+    // (An empty user database holds no key: it is not searched.)
+    const Arr<Text>& buffers = E.Text_Buffers;
+    if (buffers.Has(2) && !buffers[2].empty() && InStr(buffers[2], "\n" + candidate + "{") > 0) return true;
+    if (Find_Headword_Line(E, candidate) > 0) return true;
+    if (keep) E.Candidates_Not_Held.insert(candidate);
+    return false;
 }
 
 Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {

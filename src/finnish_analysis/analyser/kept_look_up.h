@@ -11,4 +11,9 @@ namespace kv::analysis {
 // leaves when it misses. Faults are ignored; true when found.
 bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending);
 
+// Whether `candidate` is a key of the user database or of its dictionary
+// bucket (which it selects); a candidate found to be none is known as such
+// across words on the terms of the kept misses, without the searches.
+bool Is_Key_Held(Engine& E, const Text& candidate);
+
 }  // namespace kv::analysis

@@ -1,6 +1,7 @@
 // Look-ups of inflected Finnish verbs and nouns through the stem-alternation
 // rows of the settings file.
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 
 namespace kv {
 
@@ -49,16 +50,6 @@ const Text& Stem_Rules_Row(const Arr<Text>& table, long row) {
     return table.Has(row) ? table[row] : none;
 }
 
-// The candidate is a key of the user database or of its dictionary bucket:
-// only then is the full look-up made.
-bool Key_Held(Engine& E, const Text& candidate) {
-    Select_Dictionary_Bucket(E, candidate);
-    // (An empty user database holds no key: it is not searched.)
-    const Arr<Text>& buffers = E.Text_Buffers;
-    if (buffers.Has(2) && !buffers[2].empty() && InStr(buffers[2], "\n" + candidate + "{") > 0) return true;
-    return Find_Headword_Line(E, candidate) > 0;
-}
-
 // The word less its last `cut` characters plus the ending; false when the
 // cut characters hold a blank (nothing is changed then).
 bool Make_Form(Engine& E, long cut, const Text& ending) {
@@ -105,7 +96,7 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
                 (noun && Len(form) <= n) ? form + replacement : Left(form, Len(form) - n) + replacement;
             E.Current_Word = candidate;
             bool held = false;
-            DO(held = Key_Held(E, candidate));
+            DO(held = analysis::Is_Key_Held(E, candidate));
             if (held) Look(E, 0, "");
             if (E.Found_Flag > 0) {
                 if (noun) {
