@@ -268,8 +268,10 @@ Text Miss_Key(const Text& word, long cut, std::string_view ending) {
 // been loaded again since they were kept or where they have grown too many.
 std::unordered_map<Text, Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine& E) {
     const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
-    if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= 50000 ||
-        E.Candidates_Not_Held.size() >= 50000) {
+    // (So many keep the memory they take to a megabyte or two.)
+    constexpr size_t Most_Kept = 8192;
+    if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= Most_Kept ||
+        E.Candidates_Not_Held.size() >= Most_Kept) {
         E.Kept_Look_Misses.clear();
         E.Candidates_Not_Held.clear();
         E.Kept_Look_Misses_Dictionary = dictionary;
