@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/row_index.h"
@@ -22,6 +24,24 @@ struct Finnish_Analysis_State {
     std::unordered_set<Text> Analysis_Misses;
     long Analysis_Depth = 0;
     bool Analysis_Miss_Memo_On = true;
+    // The look-ups (word, cut, ending) of Finnish to English that found no
+    // dictionary line, kept across words: such a miss depends only on the
+    // word, the cut, the ending, the direction, the Finnish dictionary and
+    // the user database (kept only while that is empty), never on the
+    // sentence. Each keeps what the miss leaves (the key of the look-up,
+    // when one was made). Dropped when the Finnish dictionary is loaded
+    // again (the count of its key index's changes moves on) and when it
+    // grows too large; Kept_Look_Misses_On turns it off for a test.
+    struct Kept_Look_Miss {
+        bool key_made = false;
+        Text key;
+    };
+    std::unordered_map<Text, Kept_Look_Miss> Kept_Look_Misses;
+    // The candidate base forms of the stem rules that are no key of the
+    // Finnish dictionary, kept across words on the same terms.
+    std::unordered_set<Text> Candidates_Not_Held;
+    uint64_t Kept_Look_Misses_Dictionary = 0;
+    bool Kept_Look_Misses_On = true;
     // The rules of each row of Verb_Stem_Rules and Noun_Stem_Rules (1 to 10)
     // by their endings, each checked against its row when asked.
     std::array<Stem_Rule_Index, 11> Verb_Stem_Index;

@@ -37,16 +37,18 @@ struct Row_Indexes {
     }
     // By the address of the table's first row.
     std::unordered_map<const void*, Row_Masks> tables;
-    // The tables found last, by a few bits of their addresses (a table found
-    // here is the one of `tables`, whose elements never move).
+    // The tables found last, by bits of their addresses mixed (a table found
+    // here is the one of `tables`, whose elements never move); with room for
+    // many times the tables of the analyser, few of them share a place.
     struct Recent {
         const void* rows = nullptr;
         const Row_Masks* masks = nullptr;
     };
-    std::array<Recent, 128> recent{};
+    static constexpr unsigned Recent_Bits = 11;
+    std::array<Recent, size_t{1} << Recent_Bits> recent{};
     static size_t Place(const void* rows) {
-        const auto a = reinterpret_cast<std::uintptr_t>(rows);
-        return static_cast<size_t>((a >> 4 ^ a >> 11) & 127u);
+        const auto a = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(rows));
+        return static_cast<size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> (64 - Recent_Bits));
     }
 };
 

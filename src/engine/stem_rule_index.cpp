@@ -30,9 +30,12 @@ void Stem_Rule_Index::Build(std::string_view rules) {
     }
 }
 
-const std::vector<uint32_t>* Stem_Rule_Index::Positions(std::string_view rules, std::string_view ending) {
-    if (ending.empty() || ending.find_first_of("/#") != std::string_view::npos) return nullptr;
+void Stem_Rule_Index::Hold(std::string_view rules) {
     if (!built_ || rules != std::string_view(source_)) Build(rules);
+}
+
+const std::vector<uint32_t>* Stem_Rule_Index::Held_Positions(std::string_view ending) const {
+    if (ending.empty() || ending.find_first_of("/#") != std::string_view::npos) return nullptr;
     const auto it = rules_.find(ending);
     return it == rules_.end() ? &No_Rule : &it->second;
 }

@@ -27,7 +27,16 @@ public:
     // The positions (from 1) of "/" + ending + "#" in `rules`, in order, as
     // InStr finds them one after another; nullptr where the index does not
     // answer (an empty ending, or one holding "/" or "#"): search the row.
-    const std::vector<uint32_t>* Positions(std::string_view rules, std::string_view ending);
+    const std::vector<uint32_t>* Positions(std::string_view rules, std::string_view ending) {
+        Hold(rules);
+        return Held_Positions(ending);
+    }
+    // Makes the index that of `rules` (built anew where the row is not the
+    // text it was built from).
+    void Hold(std::string_view rules);
+    // Positions for the row last held, which must not have changed since (a
+    // search of one row asks for several endings of one word).
+    const std::vector<uint32_t>* Held_Positions(std::string_view ending) const;
 
 private:
     void Forget();

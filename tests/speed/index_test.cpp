@@ -24,6 +24,7 @@
 #include "engine/framed_key_index.h"
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 #include "finnish_analysis/unknown_words/unknown_word.h"
 #include "lexicon/data_file_checks.h"
 #include "lexicon/phrase_keys.h"
@@ -1019,6 +1020,113 @@ TEST_F(Dictionary_Index, ALongerKeyAfterAMissIsTestedAsTheWholeKeyIs) {
             }
         }
     }
+}
+
+// A look-up of the analyser that missed, kept across words, leaves what the
+// look-up itself leaves when made again: nothing found, its key, its record
+// and the dictionary line it read; with the dictionary loaded anew, a user
+// database and the other direction between, and a word that a fixed-word
+// rule tests with its token.
+TEST_F(Dictionary_Index, AMissKeptAcrossWordsLeavesWhatTheLookUpLeaves) {
+    struct Left_By {
+        bool found;
+        Text key, record, line;
+        long index;
+        bool operator==(const Left_By&) const = default;
+    };
+    const auto left = [&] { return Left_By{E.Found_Flag > 0, E.Look_Up_Key, E.Look_Up_Record, E.Found_Dictionary_Line, E.Output_Index}; };
+    const auto prepare = [&](const Text& word) {
+        E.Current_Word = word;
+        E.Found_Flag = 7;
+        E.Look_Up_Key = "before";
+        E.Look_Up_Record = "record";
+        E.Found_Dictionary_Line = "line";
+        E.Output_Index = 1;
+    };
+    // The look-up made plainly, then through the analyser's look-up in an
+    // analysis of its own (another word each time) or through the look-up
+    // that keeps misses outside the analyser's rules.
+    bool through_rules = true;
+    const auto compare = [&](const Text& word, long cut, const char* ending) {
+        prepare(word);
+        long c = cut;
+        Text e = ending;
+        Look_Up_Word(E, c, e);
+        const Left_By plain = left();
+        prepare(word);
+        bool found = false;
+        if (through_rules) {
+            const analysis::Analysis_Scope scope(E);
+            found = analysis::Look(E, cut, ending);
+        } else {
+            found = analysis::Look_Up_Keeping_Misses(E, cut, ending);
+        }
+        ASSERT_EQ(found, plain.found) << word << " " << cut << " " << ending;
+        ASSERT_TRUE(left() == plain) << word << " " << cut << " " << ending << ": " << E.Look_Up_Key << " / "
+                                     << plain.key;
+    };
+    std::mt19937 random(29);
+    const char* endings[] = {"", "a", "0", "b", "ab"};
+    size_t most_kept = 0;
+    for (int round = 0; round < 12; ++round) {
+        if (round % 4 != 3) {
+            std::vector<std::string> lines;
+            for (int k = 0; k < 40; ++k) lines.push_back(Random_Text(random, "ab", 4) + ";" + std::to_string(k) + ":1");
+            std::sort(lines.begin(), lines.end());
+            Write("Finnish.db", Crlf_Lines(lines));
+            Load_Dictionaries(E);
+        }
+        E.Direction_Marker = round % 6 == 5 ? "KAVREL_ES" : "KAVREL_SE";
+        E.Text_Buffers[2] = round % 4 == 2 ? "\nab{1}x\r" : "";
+        for (int k = 0; k < 300; ++k) {
+            const std::string word = "a" + Random_Text(random, "ab", 4);
+            through_rules = random() % 3 != 0;
+            compare(word, static_cast<long>(random() % 7), endings[random() % 5]);
+        }
+        most_kept = std::max(most_kept, E.Kept_Look_Misses.size());
+    }
+    EXPECT_GT(most_kept, 20u);
+    // The surname: its miss in small letters is not kept for its capital.
+    E.Direction_Marker = "KAVREL_SE";
+    E.Text_Buffers[2] = "";
+    E.Source_Index = 1;
+    E.Source_Count = 1;
+    for (const bool rules : {true, false}) {
+        through_rules = rules;
+        for (const char* token : {"marin", "Marin", "marin"}) {
+            E.token(1) = token;
+            compare("marin", 0, "");
+        }
+    }
+}
+
+// A stem candidate known across words to be no key is none as the searches
+// of the user database and of its bucket find it: with the dictionary loaded
+// anew, a user database and the other direction between.
+TEST_F(Dictionary_Index, ACandidateKeptAsNoKeyIsNoneAsTheSearchesFindIt) {
+    std::mt19937 random(37);
+    size_t most_kept = 0;
+    for (int round = 0; round < 12; ++round) {
+        if (round % 4 != 3) {
+            std::vector<std::string> lines;
+            for (int k = 0; k < 40; ++k) lines.push_back(Random_Text(random, "ab", 4) + ";" + std::to_string(k) + ":1");
+            std::sort(lines.begin(), lines.end());
+            Write("Finnish.db", Crlf_Lines(lines));
+            Write("English.db", Crlf_Lines(lines));
+            Load_Dictionaries(E);
+        }
+        E.Direction_Marker = round % 6 == 5 ? "KAVREL_ES" : "KAVREL_SE";
+        E.Text_Buffers[2] = round % 4 == 2 ? "\nab{1}x\r" : "";
+        for (int k = 0; k < 300; ++k) {
+            const Text candidate = Random_Text(random, "ab", 4);
+            Select_Dictionary_Bucket(E, candidate);
+            const bool plain =
+                InStr(E.Text_Buffers[2], "\n" + candidate + "{") > 0 || Find_Headword_Line(E, candidate) > 0;
+            ASSERT_EQ(analysis::Is_Key_Held(E, candidate), plain) << candidate << " round " << round;
+        }
+        most_kept = std::max(most_kept, E.Candidates_Not_Held.size());
+    }
+    EXPECT_GT(most_kept, 5u);
 }
 
 // The selection of a bucket by a word's first characters, made again for

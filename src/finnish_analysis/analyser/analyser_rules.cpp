@@ -1,10 +1,14 @@
 // The rule form of the analyser's stages: the row runner and the helpers of
 // the rule files.
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 
 #include "english_finnish/finnish_word_forms.h"
 
 #include "english_forms/english_forms.h"
+
+#include <charconv>
+#include <cstring>
 
 namespace kv::analysis {
 
@@ -213,25 +217,168 @@ Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
     return flow;
 }
 
+namespace {
+
+// Whether a miss of the look-up of the word `w` may be kept across words:
+// Finnish to English, no user database, and a plain word (no blank, line
+// end or ";") that no fixed-word rule of the look-up tests together with its
+// token (the surname written with its capital, "Jr"), as then the miss
+// depends on the sentence.
+bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
+    if (!E.Kept_Look_Misses_On || E.Source_Letter() != 'S' || E.Target_Letter() != 'E') return false;
+    const std::string_view marker(E.Direction_Marker);
+    if (marker != std::string_view("KAVREL_SE") && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
+    if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
+    if (w.empty()) return false;
+    // (Letters all stand after ";" in the code page.)
+    for (const char c : w) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b <= ';' && (b == ' ' || b == '\r' || b == '\n' || b == ';')) return false;
+    }
+    const std::string_view v(w);
+    return v != std::string_view("marin") && v != std::string_view("jr");
+}
+
+// What a kept miss leaves, as the look-up leaves it: nothing found; where it
+// made its key, that key and no record. (The look-up also selects the bucket
+// of its key; the selection is not made again here, since whatever reads the
+// selected bucket selects it first, and a selection depends on nothing but
+// the word and the direction.)
+void Leave_Kept_Miss(Engine& E, const Finnish_Analysis_State::Kept_Look_Miss& miss) {
+    E.Found_Flag = 0;
+    if (!miss.key_made) return;
+    E.Look_Up_Record.clear();
+    E.Look_Up_Key = miss.key;
+}
+
+// The key of a look-up in the memories of misses: the word, the cut and the
+// ending, each after a \x01 but the word.
+Text Miss_Key(const Text& word, long cut, std::string_view ending) {
+    char digits[24];
+    const auto made = std::to_chars(digits, digits + sizeof digits, cut);
+    Text key;
+    key.reserve(word.size() + static_cast<size_t>(made.ptr - digits) + ending.size() + 2);
+    key.append(word).push_back('\x01');
+    key.append(digits, made.ptr).push_back('\x01');
+    key.append(ending);
+    return key;
+}
+
+// The misses and candidates kept, emptied where the Finnish dictionary has
+// been loaded again since they were kept or where they have grown too many.
+std::unordered_map<Text, Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine& E) {
+    const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
+    // (So many keep the memory they take to a megabyte or two.)
+    constexpr size_t Most_Kept = 8192;
+    if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= Most_Kept ||
+        E.Candidates_Not_Held.size() >= Most_Kept) {
+        E.Kept_Look_Misses.clear();
+        E.Candidates_Not_Held.clear();
+        E.Kept_Look_Misses_Dictionary = dictionary;
+    }
+    return E.Kept_Look_Misses;
+}
+
+// The look-up made where misses may be kept: a miss that read no dictionary
+// line (and met no fault) is kept under `key` (which it then takes); true when
+// found.
+bool Look_Up_To_Keep(Engine& E, long cut, Text ending, Text& key, bool& kept) {
+    // Marks that the look-up replaces where it makes its key and where it
+    // reads a dictionary line (neither is ever a lone CR); put back where it
+    // did not.
+    Text key_before = std::move(E.Look_Up_Key);
+    Text line_before = std::move(E.Found_Dictionary_Line);
+    E.Look_Up_Key.assign(1, '\r');
+    E.Found_Dictionary_Line.assign(1, '\r');
+    bool fault = false;
+    try {
+        Look_Up_Word(E, cut, ending);
+    } catch (const Fault&) {
+        fault = true;
+    }
+    const auto marked = [](const Text& t) { return t.size() == 1 && t[0] == '\r'; };
+    const bool key_made = !marked(E.Look_Up_Key);
+    const bool line_read = !marked(E.Found_Dictionary_Line);
+    if (!key_made) E.Look_Up_Key = std::move(key_before);
+    if (!line_read) E.Found_Dictionary_Line = std::move(line_before);
+    kept = false;
+    if (E.Found_Flag > 0) return true;
+    if (!fault && !line_read) {
+        E.Kept_Look_Misses.emplace(std::move(key), Finnish_Analysis_State::Kept_Look_Miss{key_made, key_made ? E.Look_Up_Key : Text()});
+        kept = true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Look(Engine& E, long cut, const char* ending) {
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On;
     Text key;
+    const bool keep = memo && Misses_May_Be_Kept(E, E.Current_Word);
     if (memo) {
-        key = E.Current_Word + '\x01' + Str_Of(cut) + '\x01' + ending;
-        if (E.Analysis_Misses.count(key) > 0) {
+        key = Miss_Key(E.Current_Word, cut, ending);
+        if (keep) {
+            const auto& kept = Kept_Misses_Now(E);
+            const auto miss = kept.find(key);
+            if (miss != kept.end()) {
+                Leave_Kept_Miss(E, miss->second);
+                return false;
+            }
+        }
+        if (!E.Analysis_Misses.empty() && E.Analysis_Misses.count(key) > 0) {
             E.Found_Flag = 0;
             return false;
         }
     }
-    long c = cut;
-    Text e = ending;
-    DO(Look_Up_Word(E, c, e));
-    if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(std::move(key));
-    return E.Found_Flag > 0;
+    if (!keep) {
+        long c = cut;
+        Text e = ending;
+        DO(Look_Up_Word(E, c, e));
+        if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(std::move(key));
+        return E.Found_Flag > 0;
+    }
+    bool kept = false;
+    if (Look_Up_To_Keep(E, cut, ending, key, kept)) return true;
+    if (!kept) E.Analysis_Misses.insert(std::move(key));
+    return false;
+}
+
+bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
+    if (!E.Analysis_Miss_Memo_On || !Misses_May_Be_Kept(E, E.Current_Word)) {
+        long c = cut;
+        Text e = ending;
+        DO(Look_Up_Word(E, c, e));
+        return E.Found_Flag > 0;
+    }
+    Text key = Miss_Key(E.Current_Word, cut, ending);
+    const auto& kept = Kept_Misses_Now(E);
+    const auto miss = kept.find(key);
+    if (miss != kept.end()) {
+        Leave_Kept_Miss(E, miss->second);
+        return false;
+    }
+    bool kept_now = false;
+    return Look_Up_To_Keep(E, cut, ending, key, kept_now);
+}
+
+bool Is_Key_Held(Engine& E, const Text& candidate) {
+    const bool keep = E.Analysis_Miss_Memo_On && Misses_May_Be_Kept(E, candidate);
+    if (keep) {
+        Kept_Misses_Now(E);
+        if (E.Candidates_Not_Held.count(candidate) > 0) return false;
+    }
+    Select_Dictionary_Bucket(E, candidate);
+    // (An empty user database holds no key: it is not searched.)
+    const Arr<Text>& buffers = E.Text_Buffers;
+    if (buffers.Has(2) && !buffers[2].empty() && InStr(buffers[2], "\n" + candidate + "{") > 0) return true;
+    if (Find_Headword_Line(E, candidate) > 0) return true;
+    if (keep) E.Candidates_Not_Held.insert(candidate);
+    return false;
 }
 
 Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {
-    if (E.Analysis_Depth == 0) E.Analysis_Misses.clear();
+    if (E.Analysis_Depth == 0 && !E.Analysis_Misses.empty()) E.Analysis_Misses.clear();
     E.Analysis_Depth += 1;
 }
 Analysis_Scope::~Analysis_Scope() { E.Analysis_Depth -= 1; }

@@ -1,6 +1,7 @@
 // Look-ups of inflected Finnish verbs and nouns through the stem-alternation
 // rows of the settings file.
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 
 namespace kv {
 
@@ -49,14 +50,6 @@ const Text& Stem_Rules_Row(const Arr<Text>& table, long row) {
     return table.Has(row) ? table[row] : none;
 }
 
-// The candidate is a key of the user database or of its dictionary bucket:
-// only then is the full look-up made.
-bool Key_Held(Engine& E, const Text& candidate) {
-    Select_Dictionary_Bucket(E, candidate);
-    if (InStr(E.Text_Buffers.Get_Or(2, Text()), "\n" + candidate + "{") > 0) return true;
-    return Find_Headword_Line(E, candidate) > 0;
-}
-
 // The word less its last `cut` characters plus the ending; false when the
 // cut characters hold a blank (nothing is changed then).
 bool Make_Form(Engine& E, long cut, const Text& ending) {
@@ -76,14 +69,16 @@ bool Make_Form(Engine& E, long cut, const Text& ending) {
 // may be null: the row is searched).
 bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Range range, const Text& form,
                       const Text& start, bool noun) {
+    // (The look-ups of the search never write the row.)
+    if (index && range.first <= range.last) index->Hold(rules);
     for (long n = range.first; n <= range.last; ++n) {
         if (noun && Mid(form, n, 1) == " ") {
             E.Current_Word = start;
             return false;
         }
         const Text ending = Right(form, n);
-        const Text pattern = "/" + ending + "#";
-        const std::vector<uint32_t>* found = index ? index->Positions(rules, ending) : nullptr;
+        const std::vector<uint32_t>* found = index ? index->Held_Positions(ending) : nullptr;
+        const Text pattern = found ? Text() : "/" + ending + "#";
         size_t next = 0;
         // The next rule of the row with the ending, after the one at `at`.
         const auto next_rule = [&](long at) -> long {
@@ -93,7 +88,7 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
         long at = found ? next_rule(0) : InStr(rules, pattern);
         if (!noun) E.Yield();
         while (at > 0) {
-            const long from = at + Len(pattern);
+            const long from = at + Len(ending) + 2;  // after "/" + ending + "#"
             const long slash = InStr(from, rules, "/");
             // A rule that no "/" closes has an empty replacement.
             const Text replacement = slash > 0 ? Mid(rules, from, slash - from) : Text();
@@ -101,7 +96,7 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
                 (noun && Len(form) <= n) ? form + replacement : Left(form, Len(form) - n) + replacement;
             E.Current_Word = candidate;
             bool held = false;
-            DO(held = Key_Held(E, candidate));
+            DO(held = analysis::Is_Key_Held(E, candidate));
             if (held) Look(E, 0, "");
             if (E.Found_Flag > 0) {
                 if (noun) {

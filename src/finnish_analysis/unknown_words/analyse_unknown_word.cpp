@@ -2,6 +2,7 @@
 // short-word block, the order of the phases and the actions they share.
 #include "finnish_analysis/finnish_analysis.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 #include "finnish_analysis/unknown_words/unknown_word.h"
 #include "english_finnish/english_source_analysis.h"
 #include "lexicon/lexicon.h"
@@ -12,7 +13,7 @@ namespace kv {
 namespace unknown {
 
 bool Look(Engine& E, long cut, Text ending) {
-    DO(Look_Up_Word(E, cut, ending));
+    analysis::Look_Up_Keeping_Misses(E, cut, ending);
     return Hit(E);
 }
 
