@@ -5,7 +5,8 @@
 // counting pass of the data checks against the plain test, the literal lists'
 // sets against the search of the list, the text comparisons against the
 // standard ones, the searches of texts that begin with a blank against the
-// standard search, the kept lower case of the newest token against LCase, the
+// standard search (Find_Text and the search of a framed word among them), the
+// kept lower case of the newest token against LCase, the
 // phrase keys passed over and the selection kept for a word's first
 // characters against the look-up and the selection made anew. Texts are drawn
 // at random from a few characters (those that frame words and lines among
@@ -513,6 +514,63 @@ TEST(Text_Search, ATextIsFoundWhereTheStandardSearchFindsIt) {
     }
 }
 
+// Find_Text gives the standard search's place from every place to start
+// from, beyond the end among them: texts that begin with a blank followed by
+// another character (found by that character), blanks alone or side by side,
+// one character, empty, longer than the text searched.
+TEST(Text_Search, FindTextGivesTheStandardSearchsPlace) {
+    std::mt19937 random(31);
+    for (int round = 0; round < 40000; ++round) {
+        const Text s = Random_Text(random, "ab  \xE4", 24);
+        const Text t = (random() % 2 ? Text(" ") : Text()) + Random_Text(random, "ab \xE4", 4);
+        const size_t from = random() % (s.size() + 3);
+        ASSERT_EQ(Find_Text(s, t, from), std::string_view(s).find(t, from))
+            << "[" << s << "] [" << t << "] from " << from;
+    }
+}
+
+// Mid_View reads what Mid gives and faults where Mid faults: every start
+// from before the text to past its end, lengths from below 0 to past it.
+TEST(Text_Search, MidViewReadsWhatMidGives) {
+    for (const Text s : {Text(), Text("a"), Text("g1  pr"), Text("\xE4\xF6 Nu")}) {
+        for (long start = -1; start <= Len(s) + 2; ++start) {
+            for (long length = -1; length <= Len(s) + 2; ++length) {
+                Text plain, viewed;
+                bool plain_faults = false, view_faults = false;
+                try {
+                    plain = Mid(s, start, length);
+                } catch (const Fault&) {
+                    plain_faults = true;
+                }
+                try {
+                    viewed = Text(Mid_View(s, start, length));
+                } catch (const Fault&) {
+                    view_faults = true;
+                }
+                ASSERT_EQ(view_faults, plain_faults) << "[" << s << "] " << start << " " << length;
+                ASSERT_EQ(viewed, plain) << "[" << s << "] " << start << " " << length;
+            }
+        }
+    }
+}
+
+// A word stands framed in a list (blanks or stars) where the search of the
+// framed word finds it: words with the frame inside, at the list's ends,
+// words of one character, empty words, lists shorter than the word.
+TEST(Text_Search, AFramedWordIsFoundWhereTheSearchOfItFramedFindsIt) {
+    std::mt19937 random(41);
+    for (int round = 0; round < 40000; ++round) {
+        const char frame = round % 2 ? ' ' : '*';
+        const std::string letters = std::string("ab") + frame + frame;
+        const Text list = Random_Text(random, letters, 30);
+        const Text w = random() % 3 == 0 && list.size() > 2
+                           ? list.substr(random() % list.size(), random() % 5)
+                           : Random_Text(random, std::string("ab") + (random() % 4 ? 'a' : frame), 3);
+        const bool found = frame == ' ' ? in_list_text(w, list) : in_star_list(w, list);
+        ASSERT_EQ(found, Plain_Search(w, list, frame)) << "[" << w << "] in [" << list << "]";
+    }
+}
+
 // A code is found in a text of codes at the first code position (odd, from
 // 1) where it stands, as the walk over the code positions finds it: codes of
 // one to four characters, every place to start from.
@@ -529,6 +587,22 @@ TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
                     plain = static_cast<long>(i) + 1;
                     break;
                 }
+        ASSERT_EQ(find_code(codes, c, from), plain) << "[" << codes << "] [" << c << "] from " << from;
+    }
+    // Longer texts of codes, a code of two characters (the commonest) that
+    // also stands at separator positions (odd offsets) beside its code
+    // positions.
+    for (int round = 0; round < 20000; ++round) {
+        const Text codes = Random_Text(random, "0178", 48);
+        const Text c = Random_Text(random, "0178", 2);
+        if (c.size() != 2) continue;
+        const long from = 1 + static_cast<long>(random() % (codes.size() + 2));
+        long plain = 0;
+        for (size_t i = static_cast<size_t>(from - 1 + (from - 1) % 2); i + 2 <= codes.size(); i += 2)
+            if (codes.compare(i, 2, c) == 0) {
+                plain = static_cast<long>(i) + 1;
+                break;
+            }
         ASSERT_EQ(find_code(codes, c, from), plain) << "[" << codes << "] [" << c << "] from " << from;
     }
 }

@@ -15,10 +15,21 @@ namespace kv::stage {
 
 // --- Reads that give "" (or 0) outside their array or string ---------------
 
-inline Text slot_or(const Engine& E, long k) { return E.Output_Slots.Get_Or(k, ""); }
-inline Text tok_or(const Engine& E, long k) { return E.Source_Tokens.Get_Or(k, ""); }
+// The slot, token and mark reads are views of the engine's own texts, valid
+// until that slot, token or the marks change: a rule that keeps one while
+// it writes makes a text of it.
+inline std::string_view slot_or(const Engine& E, long k) {
+    return E.Output_Slots.Has(k) ? std::string_view(E.Output_Slots.Items()[static_cast<size_t>(k)]) : std::string_view();
+}
+inline std::string_view tok_or(const Engine& E, long k) {
+    return E.Source_Tokens.Has(k) ? std::string_view(E.Source_Tokens.Items()[static_cast<size_t>(k)]) : std::string_view();
+}
 inline long flag_or(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(k, 0); }
-inline Text mark_or(const Engine& E, long k) { return k >= 1 ? Mid(E.Word_Marks, k, 2) : Text(); }
+// Mid(Word_Marks, k, 2) for k >= 1, "" before.
+inline std::string_view mark_or(const Engine& E, long k) {
+    const std::string_view marks(E.Word_Marks);
+    return k >= 1 && static_cast<size_t>(k) <= marks.size() ? marks.substr(static_cast<size_t>(k - 1), 2) : std::string_view();
+}
 
 // The English possessive determiners, as a list for in_list.
 inline constexpr const char* English_Possessives = " my your our their his her its ";

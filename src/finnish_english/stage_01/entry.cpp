@@ -291,7 +291,7 @@ Flow Stage_1::First_Rules() {
             {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
             {"kymmenelt\xE4", "ten"},     {"yhdelt\xE4toista", "eleven"}, {"kahdeltatoista", "twelve"},
         };
-        const Text closing = tok_or(E, S + 1);
+        const Text closing(tok_or(E, S + 1));
         if (O > 2 && (closing.empty() || in_list(closing, " . ! ? "))) {
             const Text form = LCase(word);
             for (const auto& row : Hour_Ablatives)

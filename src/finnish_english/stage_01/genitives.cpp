@@ -15,9 +15,9 @@ using namespace stage_1;
 
 // Rules 1 to 22.
 Flow Stage_1::Genitives_And_Coordination() {
-    const Text word = tok_or(E, S);
-    const Text next = tok_or(E, S + 2);
-    const Text after = tok_or(E, S + 1);
+    const Text word(tok_or(E, S));
+    const Text next(tok_or(E, S + 2));
+    const Text after(tok_or(E, S + 1));
 
     // Rule 1: a verbal noun in -misena.
     if (WHEN(O > 2 && word != "ihminen" && E.code_tail("01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
@@ -181,7 +181,7 @@ Flow Stage_1::Genitives_And_Coordination() {
 
 // Rules 23 to 35.
 Flow Stage_1::Names_And_Articles() {
-    const Text word = tok_or(E, S);
+    const Text word(tok_or(E, S));
 
     // Rule 23: an untranslated capitalised word before another.
     if (WHEN(LCase(E.slot(O)) == LCase(word) && capitalised(word) && E.token(S + 1) == " " &&

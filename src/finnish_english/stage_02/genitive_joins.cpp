@@ -27,7 +27,7 @@ constexpr Possessive_Subject Possessive_Subjects[] = {
 
 // Every `article` ("a " or "an ") that begins the text or follows a blank
 // removed.
-Text Without_Article(const Text& text, const Text& article) {
+Text Without_Article(std::string_view text, const Text& article) {
     Text out = " " + text;
     out = stage::replace_whole_words(out, " " + article, " ");
     return Mid(out, 2);
@@ -37,7 +37,7 @@ Text Without_Article(const Text& text, const Text& article) {
 // finished (no code appended: the joined slot keeps its own).
 Flow Join_Three_And_Finish(Engine& E) {
     long& k = E.Output_Index;
-    DO(E.slot(k - 2) = slot_or(E, k - 2) + slot_or(E, k - 1) + slot_or(E, k));
+    DO(E.slot(k - 2) = Text(slot_or(E, k - 2)).append(slot_or(E, k - 1)).append(slot_or(E, k)));
     k -= 2;
     return Flow::Finished;
 }

@@ -23,7 +23,7 @@ constexpr const char* Accompany_Forms[] = {"will accompany", "is accompanying", 
 
 // Rules 1 to 13.
 Flow Stage_2::Possession_And_Genitive_Chains() {
-    const Text word = tok_or(E, s);
+    const Text word(tok_or(E, s));
 
     // Rules 1 and 2: the same preposition as the previous word.
     if (k > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word &&
@@ -137,7 +137,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
 
 // Rules 14 to 37.
 Flow Stage_2::Verb_Phrases_Pronouns_Names() {
-    const Text word = tok_or(E, s);
+    const Text word(tok_or(E, s));
     const bool plain_verb = E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0;
 
     // Rule 14.

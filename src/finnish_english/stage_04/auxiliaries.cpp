@@ -19,7 +19,7 @@ namespace {
 // A given name of the source that the dictionary renders as a common word:
 // `length` letters, listed among the Finnish given names (of one sex when
 // `female_only`).
-bool Listed_Name(const Engine& E, const Text& word, long length, bool female_only) {
+bool Listed_Name(const Engine& E, std::string_view word, long length, bool female_only) {
     if (Len(word) != length) return false;
     const Text name = shared::capitalise(LCase(word));
     return in_list(name, E.Finnish_Female_Names) || (!female_only && in_list(name, E.Finnish_Male_Names));

@@ -15,7 +15,7 @@ using namespace stage_4;
 namespace {
 
 // The last character is a digit (an empty text is not).
-bool ends_digit(const Text& t) { return !t.empty() && ends_in_digit(t); }
+bool ends_digit(std::string_view t) { return !t.empty() && ends_in_digit(t); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ using namespace stage_4;
 
 namespace {
 
-bool ends_digit(const Text& t) { return !t.empty() && ends_in_digit(t); }
+bool ends_digit(std::string_view t) { return !t.empty() && ends_in_digit(t); }
 
 struct Pronoun_Row {
     const char* possessive;

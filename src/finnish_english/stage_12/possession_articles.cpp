@@ -174,7 +174,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     if (WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
                  in_list(Right(T(i), 3), " lla ll\xE4 ")))) {
         Rule_Text.clear();
-        const Text next = T_in(i + 2);
+        const Text next(T_in(i + 2));
         if (next == "on") Rule_Text = "has";
         if (next == "ovat") Rule_Text = "have";
         if (next == "oli") Rule_Text = "had";
