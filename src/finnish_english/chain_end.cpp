@@ -89,7 +89,7 @@ Flow Chain_End_Rules(Engine& E) {
         return Flow::Finished;
     }
     // Rule 12: "he" for a female possessor.
-    if (LCase(slot()) == "he" && E.Possessor_Pronoun == "her") slot() = "she";
+    if (Lower_Case_Is(slot(), "he") && E.Possessor_Pronoun == "her") slot() = "she";
     // Rule 13: a number before an adjective.
     if (p > 2 && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.Genitive_Flags.Get_Or(p, 0) == 0 &&
         Val(E.slot(p - 2)) > 0 && E.mark_at(p - 2) == "  ")

@@ -39,9 +39,16 @@ private:
     // Adds the words framed on both sides that end at or after `from`.
     void Add_Words(size_t from);
 
+    // FNV-1a over the bytes: the words are short, and the set is only asked
+    // whether it holds a word (never walked in order), so a cheaper hash than
+    // the standard one does.
     struct Hash {
         using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        size_t operator()(std::string_view s) const {
+            uint64_t h = 0xCBF29CE484222325ull;
+            for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
     };
     Text source_;
     std::unordered_set<Text, Hash, std::equal_to<>> words_;

@@ -132,6 +132,18 @@ Text LCase(std::string_view s) {
     return out;
 }
 
+bool Lower_Case_Of_Same_Length(std::string_view s, std::string_view lower) {
+    for (size_t i = 0; i < s.size(); ++i)
+        if (Cases.lower[static_cast<unsigned char>(s[i])] != static_cast<unsigned char>(lower[i])) return false;
+    return true;
+}
+
+bool Same_Lower_Case_Of_Same_Length(std::string_view a, std::string_view b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Cases.lower[static_cast<unsigned char>(a[i])] != Cases.lower[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
 Text LTrim(std::string_view s) {
     size_t b = 0;
     while (b < s.size() && s[b] == ' ') ++b;

@@ -146,6 +146,21 @@ inline bool Upper_Case_Is(std::string_view s, std::string_view upper) {
     return true;
 }
 
+// LCase(s) == lower, without making the lower-case text (a byte of LCase(s)
+// is the lower case of the byte of s, so the test holds for any `lower`
+// exactly when LCase(s) equals it).
+// The lengths are compared first; Lower_Case_Of_Same_Length compares the
+// bytes of two texts of one length.
+bool Lower_Case_Of_Same_Length(std::string_view s, std::string_view lower);
+inline bool Lower_Case_Is(std::string_view s, std::string_view lower) {
+    return s.size() == lower.size() && Lower_Case_Of_Same_Length(s, lower);
+}
+// LCase(a) == LCase(b), without making either text.
+bool Same_Lower_Case_Of_Same_Length(std::string_view a, std::string_view b);
+inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Same_Lower_Case_Of_Same_Length(a, b);
+}
+
 Text Trim(std::string_view s);
 Text LTrim(std::string_view s);
 Text RTrim(std::string_view s);

@@ -441,6 +441,22 @@ TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
     }
 }
 
+// A text's lower case compared without making it: Lower_Case_Is(s, t) is
+// LCase(s) == t and Same_Lower_Case(a, b) is LCase(a) == LCase(b), for texts
+// of every case, bytes from 128 that the maps change (and those they do
+// not), a t that holds capitals (which no lower case equals), lengths that
+// differ.
+TEST(Case_Maps, ALowerCaseComparedInPlaceIsTheComparisonOfLCase) {
+    std::mt19937 random(53);
+    const std::string letters = "aAbB\xC4\xE4\xD6\xF6\x8A\x9A\x9F\xFF\xD7\xF7 ";
+    for (int round = 0; round < 40000; ++round) {
+        const Text a = Random_Text(random, letters, 5);
+        const Text b = random() % 3 == 0 ? LCase(a) : random() % 2 ? UCase(a) : Random_Text(random, letters, 5);
+        ASSERT_EQ(Lower_Case_Is(a, b), LCase(a) == b) << "[" << a << "] [" << b << "]";
+        ASSERT_EQ(Same_Lower_Case(a, b), LCase(a) == LCase(b)) << "[" << a << "] [" << b << "]";
+    }
+}
+
 // A literal list's set turns away only words that the search does not find:
 // words cut from the lists themselves (so that many are found), words drawn
 // from their characters, with blanks, empty.

@@ -115,7 +115,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         }
     }
     // Rule 14: "with" as the first source word.
-    if (j == 1 && LCase(E.Pending_Word) == "with") {
+    if (j == 1 && Lower_Case_Is(E.Pending_Word, "with")) {
         w.drop_first_word();
         Strip_Article(E, p);
         const Text s = Possession_Verb(E);
@@ -234,7 +234,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         long q = p;
         if (in_list(w.s(), Ordinals) && p > 2) {
             if (E.Pending_Word == "on") E.Pending_Word = "with";
-            if (LCase(prev()) == "which") {
+            if (Lower_Case_Is(prev(), "which")) {
                 DO(E.slot(p - 2) = "every " + E.slot(p));
                 E.Output_Index = p - 2;
                 cut_codes(E, 1);

@@ -185,7 +185,7 @@ Flow Stage_1::Everyday_Senses() {
     if (E.Word_Class == 3 && in_list(source, Maksaa_Third_Person)) {
         const Text opening = LCase(tok_or(E, 1));
         const bool asked = opening == "paljonko" || opening == "mit\xE4" ||
-                           (opening == "kuinka" && LCase(tok_or(E, 3)) == "paljon");
+                           (opening == "kuinka" && Lower_Case_Is(tok_or(E, 3), "paljon"));
         const bool thing = in_list(before, Thing_Subjects) || (asked && !in_list(before, Person_Subjects));
         if (thing) {
             const Text cost = Last_Verb_As(slot, Pay, Cost, false);
@@ -249,7 +249,7 @@ Flow Stage_1::Everyday_Senses() {
         (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, English_Possessives))) {
         const bool pronoun = in_list(before, Partitive_Pronouns);
         const bool noun = !pronoun && E.code_tail("01") && in_list(Right(before, 1), " a \xE4 ") &&
-                          LCase(E.Previous_Headword) != before;
+                          !Lower_Case_Is(E.Previous_Headword, before);
         if (pronoun || noun) {
             DO(Strip_Article(E, O - 2));
             Text other = prev();

@@ -184,7 +184,7 @@ Flow Stage_1::Names_And_Articles() {
     const Text word(tok_or(E, S));
 
     // Rule 23: an untranslated capitalised word before another.
-    if (WHEN(LCase(E.slot(O)) == LCase(word) && capitalised(word) && E.token(S + 1) == " " &&
+    if (WHEN(Same_Lower_Case(E.slot(O), word) && capitalised(word) && E.token(S + 1) == " " &&
              capitalised(E.token(S + 2)))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);

@@ -257,7 +257,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 40: the capital of a name within the sentence.
     if (k > 2 && E.Capitalised_Mid_Sentence > 0) DO(E.token(s) = shared::capitalise(E.token(s)));
     // Rule 41: an untranslated word.
-    if (LCase(tok_or(E, s)) == LCase(S(k))) E.Pending_Word.clear();
+    if (Same_Lower_Case(tok_or(E, s), S(k))) E.Pending_Word.clear();
     // Rule 42: a genitive attribute before a genitive noun.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Genitive_Attribute_Slot == k - 2)
         DO(E.set_code_at(k - 2, "88"));

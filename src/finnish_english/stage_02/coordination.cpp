@@ -39,7 +39,7 @@ Flow Stage_2::Coordination_And_Genitives() {
     // Rule 3: "reilu" before a number.
     {
         const Text next(tok_or(E, s + 2));
-        if (WHEN(LCase(S(k)) == "fair" && LCase(Left(written, 5)) == "reilu" && Val(next) > 0 &&
+        if (WHEN(Lower_Case_Is(S(k), "fair") && Lower_Case_Is(Left(written, 5), "reilu") && Val(next) > 0 &&
                  InStr("0123456789", Right(next, 1)) > 0)) {
             DO(E.slot(k) = "well over " + next);
             s += 2;
@@ -248,7 +248,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     }
     // Rule 38: "anything" before a noun.
     if (k > 2 && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        if (LCase(S(k - 2)) == "anything") DO(E.slot(k - 2) = "any");
+        if (Lower_Case_Is(S(k - 2), "anything")) DO(E.slot(k - 2) = "any");
         if (S(k - 2) == "the anything") DO(E.slot(k - 2) = "any");
     }
     // Rule 39.

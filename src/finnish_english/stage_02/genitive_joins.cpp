@@ -213,7 +213,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         DO(E.slot(k - 2) = "are " + Mid(S(k - 2), 6));
     // Rule 30: the second word of the sentence.
     if (k == 3) {
-        if (LCase(S(1)) == "such") DO(E.slot(1) = "This is how");
+        if (Lower_Case_Is(S(1), "such")) DO(E.slot(1) = "This is how");
         if (begins_with(S(1), "As ")) DO(E.set_code_at(1, "88"));
     }
     // Rule 31: "seuraavat" as "follow".

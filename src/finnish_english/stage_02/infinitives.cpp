@@ -270,7 +270,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 45: a coordinated noun after "with" and "and"; the joined slot
     // goes on.
     if (WHEN(k > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word == "on" && S(k - 2) == "and" &&
-             LCase(Left(S(k - 4), 5)) == "with ")) {
+             Lower_Case_Is(Left(S(k - 4), 5), "with "))) {
         E.Pending_Word = "with";
         DO(E.slot(k - 2) = "and " + S(k));
         k -= 2;

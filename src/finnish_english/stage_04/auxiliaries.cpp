@@ -143,12 +143,12 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         cur() = LCase(cur());
     // Rule 13: a base-form verb after "this" or a word of possibility.
     if (after && E.Word_Class == 3 && E.Headword == tok(0)) {
-        if (WHEN(LCase(prev()) == "this")) {
+        if (WHEN(Lower_Case_Is(prev(), "this"))) {
             E.Plural_Flag = 1;
             DO(E.set_code_at(O - 2, "01"));
         }
-        if (WHEN(LCase(prev()) == "possibility" || LCase(prev()) == "possibilities" ||
-                 LCase(tok(-2)) == "mahdollisuuksia")) {
+        if (WHEN(Lower_Case_Is(prev(), "possibility") || Lower_Case_Is(prev(), "possibilities") ||
+                 Lower_Case_Is(tok(-2), "mahdollisuuksia"))) {
             cur() = "to " + cur();
             return finish(E, "03");
         }

@@ -65,7 +65,7 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
     }
     // Rule 8: "by" after "with".
     if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(), "by ") &&
-             LCase(Left(prev(), 5)) == "with "))
+             Lower_Case_Is(Left(prev(), 5), "with ")))
         cur() = replace_whole_words(cur(), "by ", "with ");
     // Rule 9: adessive possession.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " at in on with ") && E.Word_Class < 3 &&

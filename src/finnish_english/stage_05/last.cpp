@@ -263,7 +263,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         E.Word_Class = 8;
     }
     // Rule 343.
-    if (WHEN(all(S(P) == "foreign", LCase(source) == "ulkomaan"))) E.Word_Class = 5;
+    if (WHEN(all(S(P) == "foreign", Lower_Case_Is(source, "ulkomaan")))) E.Word_Class = 5;
     // Rule 344.
     if (!contains(source, " ")) DO(T(i) = source);
     // Rules 345 to 348.

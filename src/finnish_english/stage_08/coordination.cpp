@@ -22,8 +22,8 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 225.
     if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0))) {
-        if (WHEN(LCase(S(P - 2)) == "some")) DO(S(P - 2) = "some of");
-        if (WHEN(LCase(S(P - 2)) == "part")) DO(S(P - 2) = "part of");
+        if (WHEN(Lower_Case_Is(S(P - 2), "some"))) DO(S(P - 2) = "some of");
+        if (WHEN(Lower_Case_Is(S(P - 2), "part"))) DO(S(P - 2) = "part of");
     }
     // Rule 226.
     if (WHEN(all(right("05"), pending.empty(), G(P) == 0, in_list(S(P), " hundred thousand million billion "))) &&

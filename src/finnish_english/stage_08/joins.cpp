@@ -198,7 +198,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         E.Plural_Flag = 1;
     }
     // Rule 160.
-    if (WHEN(all(S(P) == "supervise", LCase(pending) == "i", T(i + 1) != " "))) {
+    if (WHEN(all(S(P) == "supervise", Lower_Case_Is(pending, "i"), T(i + 1) != " "))) {
         DO(S(P) = "supervision");
         pending.clear();
         E.Word_Class = 2;

@@ -27,7 +27,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish("88");
     }
     // Rule 261: the first word of the sentence.
-    if (WHEN(all(P == 1, E.Word_Class < 3, LCase(S(P)) != LCase(T(i))))) {
+    if (WHEN(all(P == 1, E.Word_Class < 3, !Same_Lower_Case(S(P), T(i))))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (WHEN(G(P) > 0)) DO(set_M(1, "g1"));
         DO(Rule_Text = not_lower_first(S(P)) ? " " : " the ");
