@@ -10,6 +10,10 @@ size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
     const size_t n = t.size();
     if (from > s.size() || s.size() - from < n) return std::string_view::npos;
     if (n == 0) return from;
+    if (n == 1) {
+        const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
+        return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - s.data());
+    }
     const size_t a = n >= 2 && t[0] == ' ' && t[1] != ' ' ? 1 : 0;
     const char* const base = s.data();
     const char* q = base + from + a;

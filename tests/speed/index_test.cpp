@@ -28,6 +28,7 @@
 #include "segmentation/token_rewrites.h"
 #include "lexicon/lexicon_fixture.h"
 #include "finnish_english/postpositions/postposition_rows.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/scene.h"
 
 namespace kv {
@@ -457,6 +458,21 @@ TEST(Case_Maps, ALowerCaseComparedInPlaceIsTheComparisonOfLCase) {
     }
 }
 
+// not_upper_first reads the first byte's lower case in place: it holds
+// where the first character as a text equals its LCase, for every byte,
+// for texts of one character and longer, and for "".
+TEST(Case_Maps, NotUpperFirstIsTheFirstCharacterEqualToItsLowerCase) {
+    std::vector<Text> texts = {Text()};
+    for (int c = 0; c < 256; ++c) {
+        texts.push_back(Text(1, static_cast<char>(c)));
+        texts.push_back(Text(1, static_cast<char>(c)) + "Ab");
+    }
+    for (const Text& x : texts) {
+        const Text first = x.substr(0, 1);
+        ASSERT_EQ(stage::not_upper_first(x), first == LCase(first)) << "[" << x << "]";
+    }
+}
+
 // A literal list's set turns away only words that the search does not find:
 // words cut from the lists themselves (so that many are found), words drawn
 // from their characters, with blanks, empty.
@@ -542,6 +558,18 @@ TEST(Text_Search, FindTextGivesTheStandardSearchsPlace) {
         const size_t from = random() % (s.size() + 3);
         ASSERT_EQ(Find_Text(s, t, from), std::string_view(s).find(t, from))
             << "[" << s << "] [" << t << "] from " << from;
+    }
+}
+
+// ends_in_list reads the word's last characters in place: it gives the
+// search of Right(w, k) for every k up to past the word's length.
+TEST(Text_Search, AnEndingIsInTheListAsTheSearchOfRightFindsIt) {
+    std::mt19937 random(43);
+    for (int round = 0; round < 20000; ++round) {
+        const Text list = Random_Text(random, "ab  ", 20);
+        const Text w = Random_Text(random, "ab", 5);
+        const long k = static_cast<long>(random() % (w.size() + 3));
+        ASSERT_EQ(ends_in_list(w, k, list), in_list_text(Right(w, k), list)) << "[" << w << "] " << k << " [" << list << "]";
     }
 }
 

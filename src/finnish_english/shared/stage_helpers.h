@@ -44,8 +44,7 @@ inline bool not_lower_first(std::string_view x) { return capitalised(x); }
 // The first character of x is not an upper-case letter (equals its lower
 // case): a lower-case letter, a digit, a sign or "".
 inline bool not_upper_first(std::string_view x) {
-    const Text c = x.empty() ? Text() : Text(x.substr(0, 1));
-    return c == LCase(c);
+    return x.empty() || Lower_Byte(static_cast<unsigned char>(x[0])) == static_cast<unsigned char>(x[0]);
 }
 // w in the list L: " w " occurs in L; for a w that already ends in a blank,
 // " w" (one blank put before it only).
