@@ -110,14 +110,23 @@ bool capitalised(std::string_view t) {
     return Upper_Byte(c) == c;
 }
 
+namespace {
+
+// Right(w, k) as a view of w (k >= 0).
+std::string_view last_characters(std::string_view w, long k) {
+    return static_cast<size_t>(k) >= w.size() ? w : w.substr(w.size() - static_cast<size_t>(k));
+}
+
+}  // namespace
+
 bool ends_in_list(std::string_view w, long k, std::string_view L) {
     if (k < 0) fault("ending length below 0");
-    return in_list_text(Right(w, k), L);
+    return in_list_text(last_characters(w, k), L);
 }
 
 bool ends_in_list(std::string_view w, long k, const Word_List& L) {
     if (k < 0) fault("ending length below 0");
-    return in_list(Right(w, k), L);
+    return in_list(last_characters(w, k), L);
 }
 
 Text two_digit(long n) {
