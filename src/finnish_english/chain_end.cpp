@@ -211,7 +211,7 @@ void Add_Of_After_Quantity(Engine& E) {
     // noun has ("a glass of water", "a box of apples"). The noun is a
     // partitive.
     if (E.code_tail("01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
-        static constexpr const char* Containers =
+        static constexpr Literal_Words Containers =
             " glass cup mug bottle jar bowl plate box bag packet slice spoonful litre liter gram ";
         if (in_list(q, Containers)) {
             q = "a " + q + " of";

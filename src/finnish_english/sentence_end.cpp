@@ -39,19 +39,19 @@ constexpr Place_Row Adessive_Places[] = {
 
 // Words after "on" that say what the place is like, not what is in it
 // ("Huoneessa on kylm\xE4": the room is cold); the sentence is left alone.
-constexpr const char* Place_Predicates =
+constexpr Literal_Words Place_Predicates =
     " kylm\xE4 kylm\xE4\xE4 kuuma kuumaa l\xE4mmin l\xE4mmint\xE4 viile\xE4 viile\xE4\xE4 pime\xE4 pime\xE4\xE4 valoisa "
     "valoisaa hiljaista meluisaa ahdasta kosteaa kuivaa ";
 
 // Adverbs of time that may stand between "on" and the subject.
-constexpr const char* Time_Adverbs =
+constexpr Literal_Words Time_Adverbs =
     " huomenna eilen t\xE4n\xE4\xE4n nyt ennen aina usein joskus nyky\xE4\xE4n viel\xE4 taas jo en\xE4\xE4 ";
 
-constexpr const char* English_Time_Adverbs =
+constexpr Literal_Words English_Time_Adverbs =
     " tomorrow yesterday today now before always often sometimes nowadays still again already anymore ";
 
 // The words that begin a plural subject.
-constexpr const char* Plural_Openers = " many several few some both ";
+constexpr Literal_Words Plural_Openers = " many several few some both ";
 
 // The English of the sentence's slots first .. last joined.
 Text Joined(Engine& E, long first, long last) {
@@ -86,7 +86,7 @@ Text Subject(Engine& E, long first, long closing) {
 }
 
 // The words that begin a subject which takes no article of its own.
-constexpr const char* Determiners =
+constexpr Literal_Words Determiners =
     " a an the this that these those my your his her its our their some any no much many several few both every "
     "each one ";
 
@@ -267,7 +267,7 @@ bool Existential_Question(Engine& E, long closing) {
 
 // Adverbs of place and time that may open a passive clause ("T\xE4\xE4ll\xE4
 // puhutaan suomea": "Finnish is spoken here").
-constexpr const char* Passive_Openers =
+constexpr Literal_Words Passive_Openers =
     " t\xE4\xE4ll\xE4 siell\xE4 tuolla t\xE4ss\xE4 siin\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus "
     "nyky\xE4\xE4n ennen silloin kotona ulkona sis\xE4ll\xE4 ";
 
@@ -420,7 +420,7 @@ bool Joined_Passive(Engine& E, long closing) {
 // More words after "on" that say what a place or a time is like: "T\xE4\xE4ll\xE4
 // on mukavaa" (it is nice here), "Ulkona on liukasta" (it is slippery
 // outside).
-constexpr const char* Place_Moods =
+constexpr Literal_Words Place_Moods =
     " mukavaa kivaa hauskaa tyls\xE4\xE4 rauhallista kaunista sumuista tuulista aurinkoista pilvist\xE4 liukasta "
     "lumista sateista m\xE4rk\xE4\xE4 ";
 

@@ -15,7 +15,7 @@ using namespace stage_1;
 
 // Nouns of persons, as base forms: after one of them "joka" and "jotka" are
 // "who". Agent nouns in -ja/-j‰ (opettaja, myyj‰, lukija) count as well.
-static constexpr const char* Person_Nouns =
+static constexpr Literal_Words Person_Nouns =
     " mies nainen ihminen ihmiset henkil\xF6 lapsi poika tytt\xF6 vauva yst\xE4v\xE4 kaveri tuttava \xE4iti is\xE4"
     " vanhempi vanhemmat veli sisko sisar vaimo aviomies puoliso serkku set\xE4 eno t\xE4ti mummo"
     " isois\xE4 iso\xE4iti naapuri l\xE4\xE4k\xE4ri oppilas opiskelija maalari poliisi sairaanhoitaja asiakas"
@@ -37,12 +37,12 @@ bool Receiver_After_Object(const Engine& E) {
 namespace {
 
 // The words of time that "joka" before them makes "every".
-constexpr const char* Time_Words =
+constexpr Literal_Words Time_Words =
     " morning evening afternoon night day week weekend month year spring summer autumn winter hour minute second"
     " time moment ";
 
 // The forms of "pit√§√§" whose English is "hold" before an elative.
-constexpr const char* Pitaa_Forms =
+constexpr Literal_Words Pitaa_Forms =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
     "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
 
@@ -83,7 +83,7 @@ std::vector<Text> Participle_Verbs(const Text& p) {
 }
 
 // The genitives of the personal pronouns.
-constexpr const char* Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
+constexpr Literal_Words Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
 
 // Verbs of the weather, which take no subject in Finnish ("sataa": "it is
 // raining"). The English of each form by where the verb stands: a
@@ -109,17 +109,17 @@ constexpr Weather_Verb Weather_Verbs[] = {
 // verb only before such an adverb ("Tuuli kovasti.").
 constexpr Weather_Verb Wind_Blowing = {"tuulee", "tuuli", "it is blowing", "it blows", "is it blowing", "it blew",
                                        "did it blow"};
-constexpr const char* Wind_Adverbs = " kovasti kovaa voimakkaasti ";
+constexpr Literal_Words Wind_Adverbs = " kovasti kovaa voimakkaasti ";
 // The words after which a weather verb still has no subject: the clause
 // words, and adverbs of time and place.
-constexpr const char* Weather_Clause_Words = " jos kun kunnes ";
-constexpr const char* Weather_Openers =
+constexpr Literal_Words Weather_Clause_Words = " jos kun kunnes ";
+constexpr Literal_Words Weather_Openers =
     " jos kun kunnes koska ett\xE4 mutta ja vaikka nyt taas jo viel\xE4 yh\xE4 eilen t\xE4n\xE4\xE4n huomenna "
     "y\xF6ll\xE4 aamulla illalla p\xE4iv\xE4ll\xE4 silloin usein aina t\xE4\xE4ll\xE4 siell\xE4 ulkona "
     "maanantaina tiistaina keskiviikkona torstaina perjantaina lauantaina sunnuntaina viikonloppuna ";
 // The words that open a time phrase of two words before a weather verb
 // ("Viime viikolla satoi": "last week it rained").
-constexpr const char* Weather_Period_Openers = " viime ensi t\xE4ll\xE4 t\xE4n\xE4 koko joka ";
+constexpr Literal_Words Weather_Period_Openers = " viime ensi t\xE4ll\xE4 t\xE4n\xE4 koko joka ";
 
 // Nothing before source index `at` can be the subject of a weather verb
 // there: it opens the sentence or a clause, or follows an adverb of time or

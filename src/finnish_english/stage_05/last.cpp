@@ -11,7 +11,7 @@ namespace kv::stage_5 {
 using shared::contains;
 
 namespace {
-constexpr const char* Possessives = " my your our their his her its ";
+constexpr Literal_Words Possessives = " my your our their his her its ";
 // Rule 328: a possessive before "when" and the verb.
 constexpr const char* When_Subjects[][2] = {{"my", "when i"},     {"your", "when you"}, {"our", "when we"},
                                             {"their", "when they"}, {"his", "when he"},   {"her", "when she"},

@@ -12,7 +12,7 @@ namespace kv::stage_5 {
 using shared::contains;
 
 namespace {
-constexpr const char* Possessives = " my your our their his her its ";
+constexpr Literal_Words Possessives = " my your our their his her its ";
 }
 
 Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {

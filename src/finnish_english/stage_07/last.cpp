@@ -19,7 +19,7 @@ struct Possessor_Row {
 };
 constexpr Possessor_Row Possessor_Words[] = {{" its ", "its"}, {" his ", "his"}, {" her ", "her"}, {" their ", "their"}};
 
-constexpr const char* Quantity_Words =
+constexpr Literal_Words Quantity_Words =
     " bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group handful "
     "cupful tankful full ";
 

@@ -11,7 +11,7 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Question_Words = " what where when how why that then but if ";
+constexpr Literal_Words Question_Words = " what where when how why that then but if ";
 }
 
 Flow Stage_8::Auxiliaries_Genitives_Question_Words() {

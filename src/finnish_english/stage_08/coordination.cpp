@@ -10,7 +10,7 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Adverbs = " now also often still really sometimes however ";
+constexpr Literal_Words Adverbs = " now also often still really sometimes however ";
 }
 
 Flow Stage_8::Genitives_Coordination_Numbers() {

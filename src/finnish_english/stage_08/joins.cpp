@@ -12,8 +12,8 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Subject_Pronouns = " i you we they he she it ";
-constexpr const char* Degree_Words = " almost over under nearly different ";
+constexpr Literal_Words Subject_Pronouns = " i you we they he she it ";
+constexpr Literal_Words Degree_Words = " almost over under nearly different ";
 }  // namespace
 
 Flow Stage_8::Phrase_Joins_Subjects_Agreement() {

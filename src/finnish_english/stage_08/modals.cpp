@@ -11,7 +11,7 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Modals = " can could would should must ";
+constexpr Literal_Words Modals = " can could would should must ";
 }
 
 Flow Stage_8::Modals_Verb_Forms_Word_Senses() {

@@ -16,7 +16,7 @@ using shared::contains;
 using word_forms::Replace_Words;
 
 namespace {
-constexpr const char* Degree_Adverbs = " badly much really extremely ";
+constexpr Literal_Words Degree_Adverbs = " badly much really extremely ";
 }  // namespace
 
 Flow Stage_11::Names_Participles_Degree_Adverbs() {

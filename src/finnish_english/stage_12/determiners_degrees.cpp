@@ -12,9 +12,9 @@ namespace kv::stage_12 {
 using shared::contains;
 
 namespace {
-constexpr const char* Possessives = " my your our their his her its ";
-constexpr const char* Modals = " can will could would should must ";
-constexpr const char* Degree_Words = " too under over about almost nearly different ";
+constexpr Literal_Words Possessives = " my your our their his her its ";
+constexpr Literal_Words Modals = " can will could would should must ";
+constexpr Literal_Words Degree_Words = " too under over about almost nearly different ";
 // Number words that end a particle's slot.
 constexpr const char* Number_Endings[] = {" dozen", " ten", " hundred", " thousand", " million"};
 }  // namespace

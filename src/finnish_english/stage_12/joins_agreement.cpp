@@ -25,7 +25,7 @@ struct Opening_Auxiliary {
 };
 constexpr Opening_Auxiliary Opening_Auxiliaries[] = {{"Is ", "is "}, {"Am ", "am "}, {"Are ", "are "}};
 
-constexpr const char* Negated_Modals = " could would should must has have had ";
+constexpr Literal_Words Negated_Modals = " could would should must has have had ";
 }  // namespace
 
 Flow Stage_12::Joins_Agreement_Questions() {

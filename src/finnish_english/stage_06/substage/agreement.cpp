@@ -15,7 +15,7 @@ using shared::contains;
 namespace {
 
 // Surnames of male persons that the look-up keeps as written.
-constexpr const char* Male_Surnames = " Niinist\xF6 Kekkonen ";
+constexpr Literal_Words Male_Surnames = " Niinist\xF6 Kekkonen ";
 
 // Personal names that are also common Finnish words, with the English word
 // that the dictionary gives for the common word.

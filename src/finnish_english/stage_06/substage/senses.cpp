@@ -15,7 +15,7 @@ namespace {
 // Surnames of male public persons, in lower case; the first of them also
 // stands alone as a listed personal name.
 constexpr const char* Public_Person = "kekkonen";
-constexpr const char* Public_Persons = " kekkonen niinist\xF6 stubb ";
+constexpr Literal_Words Public_Persons = " kekkonen niinist\xF6 stubb ";
 
 }  // namespace
 
