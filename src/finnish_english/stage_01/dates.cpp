@@ -122,7 +122,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rule 22: a date.
-    if (WHEN(Val(E.token(S + 2)) > 0 && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+    if (WHEN(Val(E.token(S + 2)) > 0 && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              E.token(S + 4) == "p\xE4iv\xE4n\xE4")) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "on " + E.token(S + 2) + " " + E.slot(O));

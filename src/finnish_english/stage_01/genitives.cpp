@@ -66,7 +66,7 @@ Flow Stage_1::Genitives_And_Coordination() {
     if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
              ends_with(E.token(S - 2), "n")))
         DO(E.set_mark_at(O - 2, "g1"));
-    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              prev_mark() == "Nu")) {
         append(E, "88");
         return Flow::Finished;

@@ -266,7 +266,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     }
     if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish(E, "88");
     // Rule 44: a day of the month and its month.
-    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              Val(E.token(S - 2)) > 0)) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));

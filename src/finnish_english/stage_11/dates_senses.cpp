@@ -62,7 +62,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     }
     // Rule 203: a day of a month.
     if (WHEN(all(Val(T_in(i + 2)) > 0, T_in(i + 4) == "p\xE4iv\xE4n\xE4")) &&
-        WHEN(in_list(LCase(S(P)), LCase(E.Month_And_Day_Names)))) {
+        WHEN(E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(S(P))))) {
         DO(S(P) = "on the " + T(i + 2) + " of " + S(P));
         i += 4;
         E.Word_Class = 8;
