@@ -157,7 +157,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         w.first_blank();
         w.drop_first_word();
         w.first_blank();
-        if (w.b > 0 && contains(Possessive_Words, " " + w.head())) {
+        if (w.b > 0 && contains(Possessive_Words.text(), " " + w.head())) {
             Text first;
             w.take_first_word(first);
             E.Pending_Word += " " + (in_list(first, " their his her its ") ? E.Possessor_Pronoun : first);
@@ -274,7 +274,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         }
         // Rule 30: a possessive after the preposition.
         v.first_blank();
-        if (v.b > 0 && contains(Possessive_Words, " " + v.head())) {
+        if (v.b > 0 && contains(Possessive_Words.text(), " " + v.head())) {
             Text first;
             v.take_first_word(first);
             E.Pending_Word += " " + first;

@@ -9,7 +9,7 @@ namespace kv {
 
 constexpr Literal_Words Degree_Before =
     " under below over almost different whole all last next still yet much many ";
-constexpr const char* Possessive_Words = " my your our their his her its ";
+constexpr Literal_Words Possessive_Words = " my your our their his her its ";
 constexpr Literal_Words Ordinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 
 struct Slot_Words {

@@ -32,7 +32,7 @@ inline std::string_view mark_or(const Engine& E, long k) {
 }
 
 // The English possessive determiners, as a list for in_list.
-inline constexpr const char* English_Possessives = " my your our their his her its ";
+inline constexpr Literal_Words English_Possessives = " my your our their his her its ";
 
 // --- Tests of a text -------------------------------------------------------
 

@@ -287,7 +287,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 70.
     {
         const long b = InStr(O(i), " ");
-        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(English_Possessives, " " + Left(O(i), b)))) {
+        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(English_Possessives.text(), " " + Left(O(i), b)))) {
             DO(pending = Left(O(i), b - 1));
             DO(O(i) = Mid(O(i), b + 1));
             E.Word_Class = 1;
