@@ -89,7 +89,7 @@ Flow Chain_End_Rules(Engine& E) {
         return Flow::Finished;
     }
     // Rule 12: "he" for a female possessor.
-    if (LCase(slot()) == "he" && E.Possessor_Pronoun == "her") slot() = "she";
+    if (Lower_Case_Is(slot(), "he") && E.Possessor_Pronoun == "her") slot() = "she";
     // Rule 13: a number before an adjective.
     if (p > 2 && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.Genitive_Flags.Get_Or(p, 0) == 0 &&
         Val(E.slot(p - 2)) > 0 && E.mark_at(p - 2) == "  ")
@@ -211,7 +211,7 @@ void Add_Of_After_Quantity(Engine& E) {
     // noun has ("a glass of water", "a box of apples"). The noun is a
     // partitive.
     if (E.code_tail("01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
-        static constexpr const char* Containers =
+        static constexpr Literal_Words Containers =
             " glass cup mug bottle jar bowl plate box bag packet slice spoonful litre liter gram ";
         if (in_list(q, Containers)) {
             q = "a " + q + " of";

@@ -39,19 +39,19 @@ constexpr Place_Row Adessive_Places[] = {
 
 // Words after "on" that say what the place is like, not what is in it
 // ("Huoneessa on kylm\xE4": the room is cold); the sentence is left alone.
-constexpr const char* Place_Predicates =
+constexpr Literal_Words Place_Predicates =
     " kylm\xE4 kylm\xE4\xE4 kuuma kuumaa l\xE4mmin l\xE4mmint\xE4 viile\xE4 viile\xE4\xE4 pime\xE4 pime\xE4\xE4 valoisa "
     "valoisaa hiljaista meluisaa ahdasta kosteaa kuivaa ";
 
 // Adverbs of time that may stand between "on" and the subject.
-constexpr const char* Time_Adverbs =
+constexpr Literal_Words Time_Adverbs =
     " huomenna eilen t\xE4n\xE4\xE4n nyt ennen aina usein joskus nyky\xE4\xE4n viel\xE4 taas jo en\xE4\xE4 ";
 
-constexpr const char* English_Time_Adverbs =
+constexpr Literal_Words English_Time_Adverbs =
     " tomorrow yesterday today now before always often sometimes nowadays still again already anymore ";
 
 // The words that begin a plural subject.
-constexpr const char* Plural_Openers = " many several few some both ";
+constexpr Literal_Words Plural_Openers = " many several few some both ";
 
 // The English of the sentence's slots first .. last joined.
 Text Joined(Engine& E, long first, long last) {
@@ -86,7 +86,7 @@ Text Subject(Engine& E, long first, long closing) {
 }
 
 // The words that begin a subject which takes no article of its own.
-constexpr const char* Determiners =
+constexpr Literal_Words Determiners =
     " a an the this that these those my your his her its our their some any no much many several few both every "
     "each one ";
 
@@ -137,7 +137,7 @@ bool Existential_Clause(Engine& E, long closing) {
         // of being.
         long verb_token = 0;
         for (long j = 1; j < n; j += 2)
-            if (in_list(LCase(E.token(j)), " on oli ") || LCase(E.token(j)) == "ei ole" || LCase(E.token(j)) == "ei ollut") {
+            if (in_list(LCase(E.token(j)), " on oli ") || Lower_Case_Is(E.token(j), "ei ole") || Lower_Case_Is(E.token(j), "ei ollut")) {
                 if (verb_token > 0) return false;
                 verb_token = j;
             }
@@ -148,7 +148,7 @@ bool Existential_Clause(Engine& E, long closing) {
         const Text english_verb = Text(past ? "was" : "is") + (negated ? " not" : "");
         long verb_slot = 0;
         for (long k = 3; k < closing; k += 2)
-            if (LCase(E.slot(k)) == english_verb) {
+            if (Lower_Case_Is(E.slot(k), english_verb)) {
                 verb_slot = k;
                 break;
             }
@@ -194,7 +194,7 @@ bool Existential_Clause(Engine& E, long closing) {
     } else if (plural && begins_with(LCase(subject), "much ")) {
         // "paljon" before a plural is "many", not "much".
         counted = "many " + Mid(subject, 6);
-    } else if (!plural && !shared::contains(subject, " and ") && LCase(E.token(n - 1)) == LCase(E.Headword) &&
+    } else if (!plural && !shared::contains(subject, " and ") && Same_Lower_Case(E.token(n - 1), E.Headword) &&
                !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
                !capitalised(subject)) {
         // A singular subject in the nominative (its last word as the
@@ -224,7 +224,7 @@ bool Generic_Must_Not(Engine& E, long closing) {
     // local case or an adverb of place or time.
     long token = 0;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (LCase(E.token(j)) == "ei saa") token = j;
+        if (Lower_Case_Is(E.token(j), "ei saa")) token = j;
     if (token == 0 || token > 3 || at != token) return false;
     if (E.code_at(at + 2) != "03") return false;
     const Text rest = Joined(E, at + 2, closing - 1);
@@ -249,7 +249,7 @@ bool Generic_Must_Not(Engine& E, long closing) {
 // there", the subject, the place. The question rules leave the place after
 // the subject in one slot ("chairs in the room").
 bool Existential_Question(Engine& E, long closing) {
-    if (closing != 4 || E.Source_Count != 6 || LCase(E.token(1)) != "onko" || LCase(E.slot(1)) != "is") return false;
+    if (closing != 4 || E.Source_Count != 6 || !Lower_Case_Is(E.token(1), "onko") || !Lower_Case_Is(E.slot(1), "is")) return false;
     if (E.token(2) != " " || E.token(4) != " " || !ends_in_list(LCase(E.token(3)), 3, " ssa ss\xE4 ")) return false;
     const Text words = E.slot(3);
     const long in = InStr(words, " in ");
@@ -259,7 +259,7 @@ bool Existential_Question(Engine& E, long closing) {
     if (shared::contains(subject, " ")) return false;
     const bool plural = E.Plural_Flag > 0;
     Text counted = subject;
-    if (!plural && LCase(E.token(5)) == LCase(E.Headword))
+    if (!plural && Same_Lower_Case(E.token(5), E.Headword))
         counted = (in_list(Left(subject, 1), " a e i o u ") ? "an " : "a ") + subject;
     Rebuild(E, Text(plural ? "are" : "is") + " there " + counted + " " + place, closing);
     return true;
@@ -267,7 +267,7 @@ bool Existential_Question(Engine& E, long closing) {
 
 // Adverbs of place and time that may open a passive clause ("T\xE4\xE4ll\xE4
 // puhutaan suomea": "Finnish is spoken here").
-constexpr const char* Passive_Openers =
+constexpr Literal_Words Passive_Openers =
     " t\xE4\xE4ll\xE4 siell\xE4 tuolla t\xE4ss\xE4 siin\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus "
     "nyky\xE4\xE4n ennen silloin kotona ulkona sis\xE4ll\xE4 ";
 
@@ -299,7 +299,7 @@ bool Passive_Clause(Engine& E, long closing) {
     bool negated = false;
     for (long j = 1; j <= 5 && j < n; j += 2) {
         const Text w = LCase(E.token(j));
-        const bool after_ei = j > 1 && LCase(E.token(j - 2)) == "ei";
+        const bool after_ei = j > 1 && Lower_Case_Is(E.token(j - 2), "ei");
         if (!in_list(w, Passive_Openers) && Passive_Token(w, after_ei)) {
             verb_token = j;
             negated = after_ei;
@@ -420,7 +420,7 @@ bool Joined_Passive(Engine& E, long closing) {
 // More words after "on" that say what a place or a time is like: "T\xE4\xE4ll\xE4
 // on mukavaa" (it is nice here), "Ulkona on liukasta" (it is slippery
 // outside).
-constexpr const char* Place_Moods =
+constexpr Literal_Words Place_Moods =
     " mukavaa kivaa hauskaa tyls\xE4\xE4 rauhallista kaunista sumuista tuulista aurinkoista pilvist\xE4 liukasta "
     "lumista sateista m\xE4rk\xE4\xE4 ";
 
@@ -474,7 +474,7 @@ long Clock_Hour(const Text& w) {
 // was rebuilt.
 bool Clock_Sentence(Engine& E, long closing) {
     const long n = E.Source_Count;
-    if (n < 6 || LCase(E.token(1)) != "kello" || !in_list(LCase(E.token(3)), " on oli ")) return false;
+    if (n < 6 || !Lower_Case_Is(E.token(1), "kello") || !in_list(LCase(E.token(3)), " on oli ")) return false;
     for (long j = 2; j < n; j += 2)
         if (!is_blank(E.token(j))) return false;
     std::vector<Text> words;
@@ -489,7 +489,7 @@ bool Clock_Sentence(Engine& E, long closing) {
     else if (words.size() == 3 && words[0] == "vartin" && words[1] == "yli") time = "a quarter past " + english_hour;
     else if (words.size() == 3 && words[0] == "varttia" && words[1] == "vaille") time = "a quarter to " + english_hour;
     else return false;
-    Rebuild(E, Text(LCase(E.token(3)) == "on" ? "it is " : "it was ") + time, closing);
+    Rebuild(E, Text(Lower_Case_Is(E.token(3), "on") ? "it is " : "it was ") + time, closing);
     return true;
 }
 
@@ -608,8 +608,8 @@ bool Price_Question(Engine& E, long closing) {
     for (long j = 2; j < n; j += 2)
         if (!is_blank(E.token(j))) return false;
     long first_noun = 3;
-    if (LCase(E.token(1)) == "kuinka" && LCase(E.token(3)) == "paljon") first_noun = 5;
-    else if (LCase(E.token(1)) != "paljonko") return false;
+    if (Lower_Case_Is(E.token(1), "kuinka") && Lower_Case_Is(E.token(3), "paljon")) first_noun = 5;
+    else if (!Lower_Case_Is(E.token(1), "paljonko")) return false;
     const Text verb = LCase(E.token(n - 1));
     const Text auxiliary = verb == "maksaa" ? "does" : verb == "maksavat" ? "do" : in_list(verb, " maksoi maksoivat ") ? "did" : "";
     if (auxiliary.empty() || first_noun >= n - 1) return false;

@@ -1,20 +1,30 @@
 #include "runtime/notation.h"
 
+#include <cstring>
+
 namespace kv {
 
 namespace {
 
-// frame + w + frame occurs in L. The word itself is searched for (its first
-// character is rarer than the frame), and each place it occurs is tested for
-// a frame on each side.
+// frame + w + frame occurs in L. The places of w's first character (rarer
+// than the frame) are found by memchr, and each is tested for a frame on
+// each side before the rest of w is compared.
 bool occurs_framed(std::string_view w, std::string_view L, char frame) {
-    if (L.size() < w.size() + 2) return false;
-    if (w.empty()) {
+    const size_t n = w.size();
+    if (L.size() < n + 2) return false;
+    if (n == 0) {
         const char pair[2] = {frame, frame};
         return L.find(std::string_view(pair, 2)) != std::string_view::npos;
     }
-    for (size_t p = L.find(w, 1); p != std::string_view::npos && p + w.size() < L.size(); p = L.find(w, p + 1))
-        if (L[p - 1] == frame && L[p + w.size()] == frame) return true;
+    const char* q = L.data() + 1;
+    const char* const last = L.data() + (L.size() - n - 1);
+    const char first = w[0];
+    while (q <= last) {
+        q = static_cast<const char*>(std::memchr(q, first, static_cast<size_t>(last - q) + 1));
+        if (q == nullptr) return false;
+        if (q[-1] == frame && q[n] == frame && (n == 1 || std::memcmp(q + 1, w.data() + 1, n - 1) == 0)) return true;
+        ++q;
+    }
     return false;
 }
 
@@ -100,14 +110,23 @@ bool capitalised(std::string_view t) {
     return Upper_Byte(c) == c;
 }
 
+namespace {
+
+// Right(w, k) as a view of w (k >= 0).
+std::string_view last_characters(std::string_view w, long k) {
+    return static_cast<size_t>(k) >= w.size() ? w : w.substr(w.size() - static_cast<size_t>(k));
+}
+
+}  // namespace
+
 bool ends_in_list(std::string_view w, long k, std::string_view L) {
     if (k < 0) fault("ending length below 0");
-    return in_list_text(Right(w, k), L);
+    return in_list_text(last_characters(w, k), L);
 }
 
 bool ends_in_list(std::string_view w, long k, const Word_List& L) {
     if (k < 0) fault("ending length below 0");
-    return in_list(Right(w, k), L);
+    return in_list(last_characters(w, k), L);
 }
 
 Text two_digit(long n) {

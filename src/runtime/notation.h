@@ -39,9 +39,16 @@ private:
     // Adds the words framed on both sides that end at or after `from`.
     void Add_Words(size_t from);
 
+    // FNV-1a over the bytes: the words are short, and the set is only asked
+    // whether it holds a word (never walked in order), so a cheaper hash than
+    // the standard one does.
     struct Hash {
         using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        size_t operator()(std::string_view s) const {
+            uint64_t h = 0xCBF29CE484222325ull;
+            for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
     };
     Text source_;
     std::unordered_set<Text, Hash, std::equal_to<>> words_;
@@ -104,6 +111,8 @@ public:
     consteval Literal_Words(const char (&s)[N]) : text_(s) {
         // As far as the text's first NUL, as a plain text of it reads.
         while (length_ < N && s[length_] != '\0') ++length_;
+        for (size_t j = 0; j + 1 < length_; ++j)
+            if (s[j] == ' ' && s[j + 1] == ' ') has_empty_word_ = true;
         size_t start = 0;
         for (size_t j = 0; j <= length_; ++j) {
             if (j < length_ && s[j] != ' ') continue;
@@ -116,6 +125,8 @@ public:
         }
     }
     std::string_view text() const { return {text_, length_}; }
+    // Whether two blanks stand side by side (" " + "" + " " occurs).
+    bool Has_Empty_Word() const { return has_empty_word_; }
     // Whether w (not empty, without a blank) may be one of the words.
     bool May_Hold(std::string_view w) const {
         const unsigned k = Place(w.size(), static_cast<unsigned char>(w[0]), static_cast<unsigned char>(w.back()));
@@ -129,6 +140,7 @@ private:
     const char* text_;
     size_t length_ = 0;
     uint64_t words_[4] = {0, 0, 0, 0};
+    bool has_empty_word_ = false;
 };
 
 // " w " occurs in the blank-delimited list L (which begins and ends with a blank).
@@ -140,9 +152,11 @@ inline bool in_list(std::string_view w, const L& list) {
 }
 inline bool in_list(std::string_view w, const Word_List& L) { return L.Has_Word(w); }
 // A literal list: a word that its set turns away is not in it; the search
-// decides the rest (a word with a blank, or empty, is always searched for).
+// decides the rest (a word with a blank is always searched for; the empty
+// word is in it where two blanks stand side by side).
 inline bool in_list(std::string_view w, const Literal_Words& L) {
-    if (!w.empty() && w.find(' ') == std::string_view::npos && !L.May_Hold(w)) return false;
+    if (w.empty()) return L.Has_Empty_Word();
+    if (w.find(' ') == std::string_view::npos && !L.May_Hold(w)) return false;
     return in_list_text(w, L.text());
 }
 // "*w*" occurs in the star-delimited list L.

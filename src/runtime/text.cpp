@@ -6,6 +6,30 @@
 
 namespace kv {
 
+size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
+    const size_t n = t.size();
+    if (from > s.size() || s.size() - from < n) return std::string_view::npos;
+    if (n == 0) return from;
+    if (n == 1) {
+        const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
+        return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - s.data());
+    }
+    const size_t a = n >= 2 && t[0] == ' ' && t[1] != ' ' ? 1 : 0;
+    const char* const base = s.data();
+    const char* q = base + from + a;
+    const char* const last = base + (s.size() - n) + a;
+    const char anchor = t[a];
+    while (q <= last) {
+        q = static_cast<const char*>(std::memchr(q, anchor, static_cast<size_t>(last - q) + 1));
+        if (q == nullptr) return std::string_view::npos;
+        const char* const start = q - a;
+        if (start[0] == t[0] && start[n - 1] == t[n - 1] && (n <= 2 || std::memcmp(start + 1, t.data() + 1, n - 2) == 0))
+            return static_cast<size_t>(start - base);
+        ++q;
+    }
+    return std::string_view::npos;
+}
+
 Text Replace(std::string_view s, std::string_view find, std::string_view with) {
     if (find.empty() || s.size() < find.size()) return Text(s);
     Text out;
@@ -110,6 +134,18 @@ Text LCase(std::string_view s) {
     Text out(s);
     Map_Bytes(out, Cases.lower, 'A');
     return out;
+}
+
+bool Lower_Case_Of_Same_Length(std::string_view s, std::string_view lower) {
+    for (size_t i = 0; i < s.size(); ++i)
+        if (Cases.lower[static_cast<unsigned char>(s[i])] != static_cast<unsigned char>(lower[i])) return false;
+    return true;
+}
+
+bool Same_Lower_Case_Of_Same_Length(std::string_view a, std::string_view b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Cases.lower[static_cast<unsigned char>(a[i])] != Cases.lower[static_cast<unsigned char>(b[i])]) return false;
+    return true;
 }
 
 Text LTrim(std::string_view s) {

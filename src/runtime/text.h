@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/fault.h"
@@ -33,13 +34,34 @@ using Text = std::string;
 // standard comparison: the lengths first, so that the many tests of a word
 // against a literal that differs in length cost no comparison of the bytes
 // (the standard one compares the bytes first, with a call for each test).
-inline bool operator==(const Text& a, const char* b) {
+// Inlined everywhere, so that the length of a literal is known when the
+// program is compiled.
+[[gnu::always_inline]] inline bool operator==(const Text& a, const char* b) {
     const size_t n = std::char_traits<char>::length(b);
     return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
 }
 inline bool operator==(const Text& a, const Text& b) {
     return a.size() == b.size() && std::char_traits<char>::compare(a.data(), b.data(), a.size()) == 0;
 }
+
+// A text joined with a view of another (a slot or token read in place):
+// the standard library joins texts with texts and C strings only.
+inline Text operator+(const Text& a, std::string_view b) {
+    Text out;
+    out.reserve(a.size() + b.size());
+    out.append(a).append(b);
+    return out;
+}
+inline Text operator+(Text&& a, std::string_view b) { return std::move(a.append(b)); }
+inline Text operator+(std::string_view a, std::string_view b) {
+    Text out;
+    out.reserve(a.size() + b.size());
+    out.append(a).append(b);
+    return out;
+}
+inline Text operator+(std::string_view a, const Text& b) { return a + std::string_view(b); }
+inline Text operator+(const char* a, std::string_view b) { return std::string_view(a) + b; }
+inline Text operator+(std::string_view a, const char* b) { return a + std::string_view(b); }
 
 inline long Len(std::string_view s) { return static_cast<long>(s.size()); }
 
@@ -56,6 +78,15 @@ inline Text Mid(std::string_view s, long start, long length) {
     return Text(s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length)));
 }
 
+// Mid(s, start, length) as a view of s (valid while s is unchanged), with
+// Mid's faults.
+inline std::string_view Mid_View(std::string_view s, long start, long length) {
+    if (start < 1) fault("Mid: start below 1");
+    if (length < 0) fault("Mid: negative length");
+    if (start > Len(s)) return {};
+    return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length));
+}
+
 inline Text Left(std::string_view s, long n) {
     if (n < 0) fault("Left: negative length");
     return Text(s.substr(0, static_cast<size_t>(n)));
@@ -67,19 +98,12 @@ inline Text Right(std::string_view s, long n) {
     return Text(s.substr(s.size() - static_cast<size_t>(n)));
 }
 
-// s.find(t, from) for a t that is not empty. A t that begins with a blank
-// and goes on with another character (" word ", the commonest search of a
-// list) is found by its rest, whose first character is rarer than the blank,
-// each place tested for the blank before it.
-inline size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
-    if (t.size() >= 2 && t[0] == ' ' && t[1] != ' ') {
-        const std::string_view rest = t.substr(1);
-        for (size_t at = s.find(rest, from + 1); at != std::string_view::npos; at = s.find(rest, at + 1))
-            if (s[at - 1] == ' ') return at - 1;
-        return std::string_view::npos;
-    }
-    return s.find(t, from);
-}
+// s.find(t, from). Each place where a character of t (its first, or for a t
+// that begins with a blank and goes on with another character, the one
+// after the blank: " word ", the commonest search of a list, whose blank is
+// the commonest character) occurs is found by memchr, and tested by t's
+// first and last characters before the bytes between them are compared.
+size_t Find_Text(std::string_view s, std::string_view t, size_t from);
 
 inline long InStr(long start, std::string_view s, std::string_view t) {
     if (start < 1) fault("InStr: start below 1");
@@ -120,6 +144,21 @@ inline bool Upper_Case_Is(std::string_view s, std::string_view upper) {
         if (c != u && Upper_Byte(c) != u) return false;
     }
     return true;
+}
+
+// LCase(s) == lower, without making the lower-case text (a byte of LCase(s)
+// is the lower case of the byte of s, so the test holds for any `lower`
+// exactly when LCase(s) equals it).
+// The lengths are compared first; Lower_Case_Of_Same_Length compares the
+// bytes of two texts of one length.
+bool Lower_Case_Of_Same_Length(std::string_view s, std::string_view lower);
+inline bool Lower_Case_Is(std::string_view s, std::string_view lower) {
+    return s.size() == lower.size() && Lower_Case_Of_Same_Length(s, lower);
+}
+// LCase(a) == LCase(b), without making either text.
+bool Same_Lower_Case_Of_Same_Length(std::string_view a, std::string_view b);
+inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Same_Lower_Case_Of_Same_Length(a, b);
 }
 
 Text Trim(std::string_view s);

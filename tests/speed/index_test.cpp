@@ -5,7 +5,8 @@
 // counting pass of the data checks against the plain test, the literal lists'
 // sets against the search of the list, the text comparisons against the
 // standard ones, the searches of texts that begin with a blank against the
-// standard search, the kept lower case of the newest token against LCase, the
+// standard search (Find_Text and the search of a framed word among them), the
+// kept lower case of the newest token against LCase, the
 // phrase keys passed over and the selection kept for a word's first
 // characters against the look-up and the selection made anew. Texts are drawn
 // at random from a few characters (those that frame words and lines among
@@ -33,6 +34,7 @@
 #include "segmentation/token_rewrites.h"
 #include "lexicon/lexicon_fixture.h"
 #include "finnish_english/postpositions/postposition_rows.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/scene.h"
 
 namespace kv {
@@ -446,6 +448,37 @@ TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
     }
 }
 
+// A text's lower case compared without making it: Lower_Case_Is(s, t) is
+// LCase(s) == t and Same_Lower_Case(a, b) is LCase(a) == LCase(b), for texts
+// of every case, bytes from 128 that the maps change (and those they do
+// not), a t that holds capitals (which no lower case equals), lengths that
+// differ.
+TEST(Case_Maps, ALowerCaseComparedInPlaceIsTheComparisonOfLCase) {
+    std::mt19937 random(53);
+    const std::string letters = "aAbB\xC4\xE4\xD6\xF6\x8A\x9A\x9F\xFF\xD7\xF7 ";
+    for (int round = 0; round < 40000; ++round) {
+        const Text a = Random_Text(random, letters, 5);
+        const Text b = random() % 3 == 0 ? LCase(a) : random() % 2 ? UCase(a) : Random_Text(random, letters, 5);
+        ASSERT_EQ(Lower_Case_Is(a, b), LCase(a) == b) << "[" << a << "] [" << b << "]";
+        ASSERT_EQ(Same_Lower_Case(a, b), LCase(a) == LCase(b)) << "[" << a << "] [" << b << "]";
+    }
+}
+
+// not_upper_first reads the first byte's lower case in place: it holds
+// where the first character as a text equals its LCase, for every byte,
+// for texts of one character and longer, and for "".
+TEST(Case_Maps, NotUpperFirstIsTheFirstCharacterEqualToItsLowerCase) {
+    std::vector<Text> texts = {Text()};
+    for (int c = 0; c < 256; ++c) {
+        texts.push_back(Text(1, static_cast<char>(c)));
+        texts.push_back(Text(1, static_cast<char>(c)) + "Ab");
+    }
+    for (const Text& x : texts) {
+        const Text first = x.substr(0, 1);
+        ASSERT_EQ(stage::not_upper_first(x), first == LCase(first)) << "[" << x << "]";
+    }
+}
+
 // A literal list's set turns away only words that the search does not find:
 // words cut from the lists themselves (so that many are found), words drawn
 // from their characters, with blanks, empty.
@@ -519,6 +552,75 @@ TEST(Text_Search, ATextIsFoundWhereTheStandardSearchFindsIt) {
     }
 }
 
+// Find_Text gives the standard search's place from every place to start
+// from, beyond the end among them: texts that begin with a blank followed by
+// another character (found by that character), blanks alone or side by side,
+// one character, empty, longer than the text searched.
+TEST(Text_Search, FindTextGivesTheStandardSearchsPlace) {
+    std::mt19937 random(31);
+    for (int round = 0; round < 40000; ++round) {
+        const Text s = Random_Text(random, "ab  \xE4", 24);
+        const Text t = (random() % 2 ? Text(" ") : Text()) + Random_Text(random, "ab \xE4", 4);
+        const size_t from = random() % (s.size() + 3);
+        ASSERT_EQ(Find_Text(s, t, from), std::string_view(s).find(t, from))
+            << "[" << s << "] [" << t << "] from " << from;
+    }
+}
+
+// ends_in_list reads the word's last characters in place: it gives the
+// search of Right(w, k) for every k up to past the word's length.
+TEST(Text_Search, AnEndingIsInTheListAsTheSearchOfRightFindsIt) {
+    std::mt19937 random(43);
+    for (int round = 0; round < 20000; ++round) {
+        const Text list = Random_Text(random, "ab  ", 20);
+        const Text w = Random_Text(random, "ab", 5);
+        const long k = static_cast<long>(random() % (w.size() + 3));
+        ASSERT_EQ(ends_in_list(w, k, list), in_list_text(Right(w, k), list)) << "[" << w << "] " << k << " [" << list << "]";
+    }
+}
+
+// Mid_View reads what Mid gives and faults where Mid faults: every start
+// from before the text to past its end, lengths from below 0 to past it.
+TEST(Text_Search, MidViewReadsWhatMidGives) {
+    for (const Text s : {Text(), Text("a"), Text("g1  pr"), Text("\xE4\xF6 Nu")}) {
+        for (long start = -1; start <= Len(s) + 2; ++start) {
+            for (long length = -1; length <= Len(s) + 2; ++length) {
+                Text plain, viewed;
+                bool plain_faults = false, view_faults = false;
+                try {
+                    plain = Mid(s, start, length);
+                } catch (const Fault&) {
+                    plain_faults = true;
+                }
+                try {
+                    viewed = Text(Mid_View(s, start, length));
+                } catch (const Fault&) {
+                    view_faults = true;
+                }
+                ASSERT_EQ(view_faults, plain_faults) << "[" << s << "] " << start << " " << length;
+                ASSERT_EQ(viewed, plain) << "[" << s << "] " << start << " " << length;
+            }
+        }
+    }
+}
+
+// A word stands framed in a list (blanks or stars) where the search of the
+// framed word finds it: words with the frame inside, at the list's ends,
+// words of one character, empty words, lists shorter than the word.
+TEST(Text_Search, AFramedWordIsFoundWhereTheSearchOfItFramedFindsIt) {
+    std::mt19937 random(41);
+    for (int round = 0; round < 40000; ++round) {
+        const char frame = round % 2 ? ' ' : '*';
+        const std::string letters = std::string("ab") + frame + frame;
+        const Text list = Random_Text(random, letters, 30);
+        const Text w = random() % 3 == 0 && list.size() > 2
+                           ? list.substr(random() % list.size(), random() % 5)
+                           : Random_Text(random, std::string("ab") + (random() % 4 ? 'a' : frame), 3);
+        const bool found = frame == ' ' ? in_list_text(w, list) : in_star_list(w, list);
+        ASSERT_EQ(found, Plain_Search(w, list, frame)) << "[" << w << "] in [" << list << "]";
+    }
+}
+
 // A code is found in a text of codes at the first code position (odd, from
 // 1) where it stands, as the walk over the code positions finds it: codes of
 // one to four characters, every place to start from.
@@ -535,6 +637,22 @@ TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
                     plain = static_cast<long>(i) + 1;
                     break;
                 }
+        ASSERT_EQ(find_code(codes, c, from), plain) << "[" << codes << "] [" << c << "] from " << from;
+    }
+    // Longer texts of codes, a code of two characters (the commonest) that
+    // also stands at separator positions (odd offsets) beside its code
+    // positions.
+    for (int round = 0; round < 20000; ++round) {
+        const Text codes = Random_Text(random, "0178", 48);
+        const Text c = Random_Text(random, "0178", 2);
+        if (c.size() != 2) continue;
+        const long from = 1 + static_cast<long>(random() % (codes.size() + 2));
+        long plain = 0;
+        for (size_t i = static_cast<size_t>(from - 1 + (from - 1) % 2); i + 2 <= codes.size(); i += 2)
+            if (codes.compare(i, 2, c) == 0) {
+                plain = static_cast<long>(i) + 1;
+                break;
+            }
         ASSERT_EQ(find_code(codes, c, from), plain) << "[" << codes << "] [" << c << "] from " << from;
     }
 }

@@ -160,7 +160,7 @@ Step Surname_After_Name_Slot(Context& C) {
             return Step::Exit;
         }
     }
-    if (E.Found_Flag > 0 && WHEN(LCase(C.Now()) == LCase(C.S(E.Output_Index - 1)))) {
+    if (E.Found_Flag > 0 && WHEN(Same_Lower_Case(C.Now(), C.S(E.Output_Index - 1)))) {
         E.Found_Flag = 0;
         C.Undo();
     }
@@ -191,7 +191,7 @@ Step Context::First_Names() {
     // a name; two words of which the second is capitalised are joined.
     if (all(Title == 1, Next_Name == 0)) {
         Look_Ahead(2);
-        if (E.Found_Flag > 0 && WHEN(LCase(Now()) == LCase(T(2)))) {
+        if (E.Found_Flag > 0 && WHEN(Same_Lower_Case(Now(), T(2)))) {
             Next_Name = 1;
             Undo();
             E.Found_Flag = 0;

@@ -118,7 +118,7 @@ Step Capitalised_Pair(Context& C) {
         C.Analyse();
         long length = 0;
         if (E.Found_Flag > 0) DO(length = Len(C.Now()));
-        if (length > 0 && WHEN(LCase(Right(C.S(E.Output_Index - 1), length)) == LCase(C.Now()))) DO(C.Now() = C.T(2));
+        if (length > 0 && WHEN(Same_Lower_Case(Right(C.S(E.Output_Index - 1), length), C.Now()))) DO(C.Now() = C.T(2));
         if (E.Found_Flag == 1) {
             DO(C.S(E.Output_Index - 1) = C.S(E.Output_Index - 1) + " " + C.T(2));
             E.Source_Index += 2;

@@ -124,8 +124,8 @@ Step Run_Pass(Context& C) {
         if (E.Found_Flag > 0) {
             DO({
                 const long n = Len(C.Now());
-                if (LCase(C.Now()) == LCase(C.S(E.Output_Index - 1))) C.Now() = C.T(2);
-                if (LCase(Right(C.S(E.Output_Index - 1), n)) == LCase(C.Now())) C.Now() = C.T(2);
+                if (Same_Lower_Case(C.Now(), C.S(E.Output_Index - 1))) C.Now() = C.T(2);
+                if (Same_Lower_Case(Right(C.S(E.Output_Index - 1), n), C.Now())) C.Now() = C.T(2);
             });
             C.Capitalise(E.Output_Index);
         }
@@ -136,7 +136,7 @@ Step Run_Pass(Context& C) {
             DO(E.flag(E.Output_Index) = E.flag(E.Output_Index + 1));
             return Step::Exit;
         }
-        if (E.Found_Flag > 0 && WHEN(LCase(C.Now()) == LCase(C.S(E.Output_Index - 1)))) DO(C.Now() = C.T(2));
+        if (E.Found_Flag > 0 && WHEN(Same_Lower_Case(C.Now(), C.S(E.Output_Index - 1)))) DO(C.Now() = C.T(2));
         DO(if (ends_with(C.Now(), "i") && E.flag(E.Output_Index) == 0) {
             C.Now() = Left(C.Now(), Len(C.Now()) - 1);
             E.flag(E.Output_Index) = 1;

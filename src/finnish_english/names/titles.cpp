@@ -72,7 +72,7 @@ Step Context::Entry() {
     // Rule 2.
     if (!E.Pending_Word.empty()) return Step::Exit;
     // Rule 3.
-    if (WHEN(LCase(E.Current_Word_As_Written) == LCase(S(p)))) E.Plural_Flag = 0;
+    if (WHEN(Same_Lower_Case(E.Current_Word_As_Written, S(p)))) E.Plural_Flag = 0;
     // Rules 4 and 5.
     if (E.Plural_Flag > 0) return Step::Exit;
     if (E.Dictionary_Class == 9) return Step::Exit;
@@ -99,7 +99,7 @@ Step Context::Entry() {
     // Rule 13.
     if (not_lower_first(T(0))) Capitalise(p);
     // Rule 14. The name Satu (its word is "story").
-    if (WHEN(all(LCase(S(p)) == "story", LCase(T(0)) == "satu"))) DO(S(p) = "Satu");
+    if (WHEN(all(Lower_Case_Is(S(p), "story"), Lower_Case_Is(T(0), "satu")))) DO(S(p) = "Satu");
     return Step::Go_On;
 }
 

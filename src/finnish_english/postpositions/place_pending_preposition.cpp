@@ -14,12 +14,12 @@ namespace kv {
 using shared::contains;
 
 namespace {
-constexpr const char* Nsa = " nsa ns\xE4 ";
-constexpr const char* Lla = " lla ll\xE4 ";
-constexpr const char* Ssa = " ssa ss\xE4 ";
+constexpr Literal_Words Nsa = " nsa ns\xE4 ";
+constexpr Literal_Words Lla = " lla ll\xE4 ";
+constexpr Literal_Words Ssa = " ssa ss\xE4 ";
 // "eighth" written right (the list had "eigth", so "eighth" never counted).
-constexpr const char* Ordinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
-constexpr const char* Quantifiers = " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko yli ";
+constexpr Literal_Words Ordinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+constexpr Literal_Words Quantifiers = " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko yli ";
 
 // The code tail read as a number (0 when there is none).
 double tail_value(const Text& codes) { return Val(Right(codes, 2)); }

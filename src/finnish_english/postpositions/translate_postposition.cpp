@@ -330,7 +330,7 @@ inline bool same(const Text& a, const char* b) { return a.empty() ? *b == '\0' :
 bool Tests_Hold(Engine& E, const Row& r, const Word_View& v) {
     if (r.codes && !E.code_tail(r.codes)) return false;
     if (r.slot && !same(v.slot, r.slot)) return false;
-    if (r.slot_lower && LCase(v.slot) != r.slot_lower) return false;
+    if (r.slot_lower && !Lower_Case_Is(v.slot, r.slot_lower)) return false;
     if (r.slot_ends && !ends_with(v.slot, r.slot_ends)) return false;
     if (r.slot_begins && !begins_with(v.slot, r.slot_begins)) return false;
     if (r.slot_has && !contains(v.slot, r.slot_has)) return false;
@@ -401,7 +401,7 @@ Then Special_Result(Engine& E, const Row& r, const Word_View& v) {
             }
             break;
         case Special::Travelling:  // Rule 54.
-            if (WHEN(LCase(Left(E.slot(p - 2), 5)) == "from ")) {
+            if (WHEN(Lower_Case_Is(Left(E.slot(p - 2), 5), "from "))) {
                 E.slot(p) = "to those travelling";
                 DO(E.set_code_at(p - 2, "01"));
                 E.Word_Class = 81;

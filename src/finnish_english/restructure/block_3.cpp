@@ -60,7 +60,7 @@ Flow Frame::Restructure_Block_3() {
     now();
     // Rule 3.12.
     if (all(codes_are("0103"), E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(m(4, 4) == "prpr", LCase(Left(s(4), 6)) == "to be "))) {
+        WHEN(all(m(4, 4) == "prpr", Lower_Case_Is(Left(s(4), 6), "to be ")))) {
         fwc();
         if (merge(3, s(0) + " " + s(2) + " the " + s(4), Codes::Default, {4, 4})) {
             comma_always();
@@ -84,7 +84,7 @@ Flow Frame::Restructure_Block_3() {
     // Rule 3.20: a word standing as written draws in a capitalised next word.
     if (WHEN(all(t(1) == " ", shared::not_lower(shared::first_char(s(0))),
                  shared::not_lower(shared::first_char(t(2))))) &&
-        WHEN(LCase(s(0)) == LCase(t(0)))) {
+        WHEN(Same_Lower_Case(s(0), t(0)))) {
         const Next_Word w = Look_Up_Next(*this, Join_Test::Any, Finish::Finish_Word_Case);
         if (w.found) {
             DO(s(0) = s(0) + " " + w.text);

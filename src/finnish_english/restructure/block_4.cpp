@@ -19,7 +19,7 @@ Text Article_Before(Frame& F) {
     Text word;
     DO(word = F.s(2));
     Article_For_Word(E, word, article);
-    if (WHEN(LCase(F.t(0)) != E.Headword)) article = "the";
+    if (WHEN(!Lower_Case_Is(F.t(0), E.Headword))) article = "the";
     if (WHEN(begins_with(F.s(4), "is ")) && E.Plural_Flag > 0) {
         DO(F.s(4) = "are " + Mid(F.s(4), 4));
         article = "the";

@@ -126,7 +126,7 @@ void Frame::Restructure_Block_5() {
             return;
         }
     }
-    if (ends("0103") && plain() && WHEN(all(m(4, 4) == "prpp", LCase(Left(s(4), 6)) == "to be "))) {
+    if (ends("0103") && plain() && WHEN(all(m(4, 4) == "prpp", Lower_Case_Is(Left(s(4), 6), "to be ")))) {
         fwc_if_plural();
         if (merge(3, s(0) + " " + s(2) + " " + s(4), Codes::Default, {4, 4})) {
             fired();

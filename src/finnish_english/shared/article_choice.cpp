@@ -10,7 +10,7 @@ using namespace shared;
 
 namespace {
 
-constexpr const char* U_Words = " ukraine use used universal university unicorn universe union unilateral un ";
+constexpr Literal_Words U_Words = " ukraine use used universal university unicorn universe union unilateral un ";
 
 // Last three characters of a Finnish passive participle.
 bool passive_participle(std::string_view t) { return Len(t) >= 3 && in_list(Right(t, 3), " ttu tty ltu lty "); }

@@ -167,7 +167,7 @@ static void Degree_Rule_List(Engine& E) {
     }
     // Rule 27: a possessive after the preposition.
     w.first_blank();
-    if (w.b > 0 && contains(Possessive_Words, " " + w.head())) {
+    if (w.b > 0 && contains(Possessive_Words.text(), " " + w.head())) {
         const Text before = E.Pending_Word;
         Text first;
         w.take_first_word(first);

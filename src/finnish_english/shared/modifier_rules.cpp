@@ -115,7 +115,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         }
     }
     // Rule 14: "with" as the first source word.
-    if (j == 1 && LCase(E.Pending_Word) == "with") {
+    if (j == 1 && Lower_Case_Is(E.Pending_Word, "with")) {
         w.drop_first_word();
         Strip_Article(E, p);
         const Text s = Possession_Verb(E);
@@ -157,7 +157,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         w.first_blank();
         w.drop_first_word();
         w.first_blank();
-        if (w.b > 0 && contains(Possessive_Words, " " + w.head())) {
+        if (w.b > 0 && contains(Possessive_Words.text(), " " + w.head())) {
             Text first;
             w.take_first_word(first);
             E.Pending_Word += " " + (in_list(first, " their his her its ") ? E.Possessor_Pronoun : first);
@@ -234,7 +234,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         long q = p;
         if (in_list(w.s(), Ordinals) && p > 2) {
             if (E.Pending_Word == "on") E.Pending_Word = "with";
-            if (LCase(prev()) == "which") {
+            if (Lower_Case_Is(prev(), "which")) {
                 DO(E.slot(p - 2) = "every " + E.slot(p));
                 E.Output_Index = p - 2;
                 cut_codes(E, 1);
@@ -274,7 +274,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         }
         // Rule 30: a possessive after the preposition.
         v.first_blank();
-        if (v.b > 0 && contains(Possessive_Words, " " + v.head())) {
+        if (v.b > 0 && contains(Possessive_Words.text(), " " + v.head())) {
             Text first;
             v.take_first_word(first);
             E.Pending_Word += " " + first;

@@ -42,10 +42,11 @@ struct Rule_Stage {
     long& G(long k) { return E.flag(k); }
     // A token of the sentence; the empty text past its last token (what an
     // earlier sentence left there is not read).
-    Text T_in(long k) { return k > E.Source_Count ? Text() : T(k); }
-    Text M(long k) const { return E.mark_at(k); }
+    std::string_view T_in(long k) { return k > E.Source_Count ? std::string_view() : std::string_view(T(k)); }
+    // The marks read in place (valid until the marks change).
+    std::string_view M(long k) const { return Mid_View(E.Word_Marks, k, 2); }
     // M[k] & M[k+2]: the four characters of the marks from k.
-    Text M4(long k) const { return Mid(E.Word_Marks, k, 4); }
+    std::string_view M4(long k) const { return Mid_View(E.Word_Marks, k, 4); }
     void set_M(long k, std::string_view m) { E.set_mark_at(k, m); }
     void set_C(long k, std::string_view c) { E.set_code_at(k, c); }
     bool right(std::string_view c) const { return E.code_tail(c); }

@@ -7,10 +7,10 @@
 
 namespace kv {
 
-constexpr const char* Degree_Before =
+constexpr Literal_Words Degree_Before =
     " under below over almost different whole all last next still yet much many ";
-constexpr const char* Possessive_Words = " my your our their his her its ";
-constexpr const char* Ordinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
+constexpr Literal_Words Possessive_Words = " my your our their his her its ";
+constexpr Literal_Words Ordinals = " first second third fourth fifth sixth seventh eighth ninth tenth ";
 
 struct Slot_Words {
     Text& text;

@@ -15,13 +15,24 @@ namespace kv::stage {
 
 // --- Reads that give "" (or 0) outside their array or string ---------------
 
-inline Text slot_or(const Engine& E, long k) { return E.Output_Slots.Get_Or(k, ""); }
-inline Text tok_or(const Engine& E, long k) { return E.Source_Tokens.Get_Or(k, ""); }
+// The slot, token and mark reads are views of the engine's own texts, valid
+// until that slot, token or the marks change: a rule that keeps one while
+// it writes makes a text of it.
+inline std::string_view slot_or(const Engine& E, long k) {
+    return E.Output_Slots.Has(k) ? std::string_view(E.Output_Slots.Items()[static_cast<size_t>(k)]) : std::string_view();
+}
+inline std::string_view tok_or(const Engine& E, long k) {
+    return E.Source_Tokens.Has(k) ? std::string_view(E.Source_Tokens.Items()[static_cast<size_t>(k)]) : std::string_view();
+}
 inline long flag_or(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(k, 0); }
-inline Text mark_or(const Engine& E, long k) { return k >= 1 ? Mid(E.Word_Marks, k, 2) : Text(); }
+// Mid(Word_Marks, k, 2) for k >= 1, "" before.
+inline std::string_view mark_or(const Engine& E, long k) {
+    const std::string_view marks(E.Word_Marks);
+    return k >= 1 && static_cast<size_t>(k) <= marks.size() ? marks.substr(static_cast<size_t>(k - 1), 2) : std::string_view();
+}
 
 // The English possessive determiners, as a list for in_list.
-inline constexpr const char* English_Possessives = " my your our their his her its ";
+inline constexpr Literal_Words English_Possessives = " my your our their his her its ";
 
 // --- Tests of a text -------------------------------------------------------
 
@@ -33,8 +44,7 @@ inline bool not_lower_first(std::string_view x) { return capitalised(x); }
 // The first character of x is not an upper-case letter (equals its lower
 // case): a lower-case letter, a digit, a sign or "".
 inline bool not_upper_first(std::string_view x) {
-    const Text c = x.empty() ? Text() : Text(x.substr(0, 1));
-    return c == LCase(c);
+    return x.empty() || Lower_Byte(static_cast<unsigned char>(x[0])) == static_cast<unsigned char>(x[0]);
 }
 // w in the list L: " w " occurs in L; for a w that already ends in a blank,
 // " w" (one blank put before it only).

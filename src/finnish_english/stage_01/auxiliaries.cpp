@@ -226,7 +226,7 @@ Flow Stage_1::Conjunctions_And_Names() {
         }
     }
     // Rules 33 and 34.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word) &&
+    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && Same_Lower_Case(E.slot(O), word) &&
              E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "88"));
     if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && word == "nousua" && E.mark_at(O - 2) == "g1"))
@@ -250,7 +250,7 @@ Flow Stage_1::Conjunctions_And_Names() {
     // Rule 38: the future after "which".
     if (WHEN(after && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
              E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 &&
-             LCase(prev()) == "which")) {
+             Lower_Case_Is(prev(), "which"))) {
         DO(E.slot(O) = "will " + E.slot(O));
         return finish(E, "03");
     }

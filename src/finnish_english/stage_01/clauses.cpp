@@ -29,7 +29,7 @@ bool Restructured(Engine& E) {
 // Rules 1 to 28.
 Flow Stage_1::Participles_And_Numbers() {
     const long s = E.Source_Index;
-    const Text word = tok_or(E, s);
+    const Text word(tok_or(E, s));
 
     // Rule 1.
     if (WHEN(O > 4 && E.code_tail("8801") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.flag(O) > 0 &&
@@ -203,7 +203,7 @@ Flow Stage_1::Participles_And_Numbers() {
 // Rules 29 to 43.
 Flow Stage_1::Clauses_Questions_And_Joins() {
     const long s = E.Source_Index;
-    const Text word = tok_or(E, s);
+    const Text word(tok_or(E, s));
     const bool plain_noun = E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0;
 
     // Rules 29 and 30: whole-sentence clause patterns.

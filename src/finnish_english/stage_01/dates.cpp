@@ -122,7 +122,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rule 22: a date.
-    if (WHEN(Val(E.token(S + 2)) > 0 && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+    if (WHEN(Val(E.token(S + 2)) > 0 && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              E.token(S + 4) == "p\xE4iv\xE4n\xE4")) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "on " + E.token(S + 2) + " " + E.slot(O));
@@ -199,7 +199,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
     if (WHEN(begins_with(E.slot(O), "in order to "))) return finish(E, "88");
     // Rule 37: "could not have". The auxiliary is the one rule 4 found, even
     // where rule 4 or a rule since has rewritten its code.
-    if (WHEN(O > 2 && E.Word_Class == 3 && LCase(E.token(S)) == E.Headword && prev() == "could not")) {
+    if (WHEN(O > 2 && E.Word_Class == 3 && Lower_Case_Is(E.token(S), E.Headword) && prev() == "could not")) {
         DO(prev() = "could not have");
         E.Verb_Form_Code = 2;
         if (Auxiliary_Slot > 0) {
@@ -210,7 +210,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
         return finish(E, "03");
     }
     // Rule 38: "could have".
-    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && LCase(E.token(S)) == E.Headword &&
+    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && Lower_Case_Is(E.token(S), E.Headword) &&
              in_list(E.token(S - 2), " voinut voineet "))) {
         DO(prev() = "could have");
         E.Verb_Form_Code = 2;

@@ -15,7 +15,7 @@ using namespace stage_1;
 
 // Nouns of persons, as base forms: after one of them "joka" and "jotka" are
 // "who". Agent nouns in -ja/-j‰ (opettaja, myyj‰, lukija) count as well.
-static constexpr const char* Person_Nouns =
+static constexpr Literal_Words Person_Nouns =
     " mies nainen ihminen ihmiset henkil\xF6 lapsi poika tytt\xF6 vauva yst\xE4v\xE4 kaveri tuttava \xE4iti is\xE4"
     " vanhempi vanhemmat veli sisko sisar vaimo aviomies puoliso serkku set\xE4 eno t\xE4ti mummo"
     " isois\xE4 iso\xE4iti naapuri l\xE4\xE4k\xE4ri oppilas opiskelija maalari poliisi sairaanhoitaja asiakas"
@@ -37,12 +37,12 @@ bool Receiver_After_Object(const Engine& E) {
 namespace {
 
 // The words of time that "joka" before them makes "every".
-constexpr const char* Time_Words =
+constexpr Literal_Words Time_Words =
     " morning evening afternoon night day week weekend month year spring summer autumn winter hour minute second"
     " time moment ";
 
 // The forms of "pit√§√§" whose English is "hold" before an elative.
-constexpr const char* Pitaa_Forms =
+constexpr Literal_Words Pitaa_Forms =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pid\xE4 piti pidin pidit pidimme piditte "
     "pitiv\xE4t pit\xE4isi pit\xE4isin pit\xE4isit pit\xE4isimme pit\xE4isitte pit\xE4isiv\xE4t pid\xE4tk\xF6 pid\xE4ttek\xF6 ";
 
@@ -83,7 +83,7 @@ std::vector<Text> Participle_Verbs(const Text& p) {
 }
 
 // The genitives of the personal pronouns.
-constexpr const char* Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
+constexpr Literal_Words Genitive_Pronouns = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
 
 // Verbs of the weather, which take no subject in Finnish ("sataa": "it is
 // raining"). The English of each form by where the verb stands: a
@@ -109,17 +109,17 @@ constexpr Weather_Verb Weather_Verbs[] = {
 // verb only before such an adverb ("Tuuli kovasti.").
 constexpr Weather_Verb Wind_Blowing = {"tuulee", "tuuli", "it is blowing", "it blows", "is it blowing", "it blew",
                                        "did it blow"};
-constexpr const char* Wind_Adverbs = " kovasti kovaa voimakkaasti ";
+constexpr Literal_Words Wind_Adverbs = " kovasti kovaa voimakkaasti ";
 // The words after which a weather verb still has no subject: the clause
 // words, and adverbs of time and place.
-constexpr const char* Weather_Clause_Words = " jos kun kunnes ";
-constexpr const char* Weather_Openers =
+constexpr Literal_Words Weather_Clause_Words = " jos kun kunnes ";
+constexpr Literal_Words Weather_Openers =
     " jos kun kunnes koska ett\xE4 mutta ja vaikka nyt taas jo viel\xE4 yh\xE4 eilen t\xE4n\xE4\xE4n huomenna "
     "y\xF6ll\xE4 aamulla illalla p\xE4iv\xE4ll\xE4 silloin usein aina t\xE4\xE4ll\xE4 siell\xE4 ulkona "
     "maanantaina tiistaina keskiviikkona torstaina perjantaina lauantaina sunnuntaina viikonloppuna ";
 // The words that open a time phrase of two words before a weather verb
 // ("Viime viikolla satoi": "last week it rained").
-constexpr const char* Weather_Period_Openers = " viime ensi t\xE4ll\xE4 t\xE4n\xE4 koko joka ";
+constexpr Literal_Words Weather_Period_Openers = " viime ensi t\xE4ll\xE4 t\xE4n\xE4 koko joka ";
 
 // Nothing before source index `at` can be the subject of a weather verb
 // there: it opens the sentence or a clause, or follows an adverb of time or
@@ -183,7 +183,7 @@ constexpr Weather_Negation Weather_Negations[] = {
 // The English of a weather verb at `at` after an "ei" with no subject before
 // it ("Ei sada": "it is not raining"), or "".
 Text Negated_Weather_English(const Engine& E, long at) {
-    if (at < 3 || LCase(tok_or(E, at - 2)) != "ei" || tok_or(E, at - 1) != " " || !No_Subject_Before(E, at - 2))
+    if (at < 3 || !Lower_Case_Is(tok_or(E, at - 2), "ei") || tok_or(E, at - 1) != " " || !No_Subject_Before(E, at - 2))
         return "";
     const Text form = LCase(tok_or(E, at));
     const Text before = at > 4 ? LCase(tok_or(E, at - 4)) : Text();
@@ -259,7 +259,7 @@ Flow Stage_1::Entry() {
     if (WHEN(!shared::contains(E.slot(O), " ") && E.Word_Class == 9)) E.Word_Class = 8;
     if (E.Word_Class < 3 && E.Plural_Flag == 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class == 8 && E.Plural_Noun_Pending > 0) E.Plural_Noun_Pending = 0;
-    if (E.Word_Class < 3 && LCase(E.Current_Word_As_Written) == E.Headword) E.Plural_Flag = 0;
+    if (E.Word_Class < 3 && Lower_Case_Is(E.Current_Word_As_Written, E.Headword)) E.Plural_Flag = 0;
     // Step 14: a genitive after a numeral joins the numeral's slot.
     if (WHEN(O > 2 && E.Word_Class == 4 && E.code_tail("05") && E.mark_at(O - 2) == "Nu")) {
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
@@ -291,7 +291,7 @@ Flow Stage_1::First_Rules() {
             {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
             {"kymmenelt\xE4", "ten"},     {"yhdelt\xE4toista", "eleven"}, {"kahdeltatoista", "twelve"},
         };
-        const Text closing = tok_or(E, S + 1);
+        const Text closing(tok_or(E, S + 1));
         if (O > 2 && (closing.empty() || in_list(closing, " . ! ? "))) {
             const Text form = LCase(word);
             for (const auto& row : Hour_Ablatives)
@@ -309,7 +309,7 @@ Flow Stage_1::First_Rules() {
     // slot of "which".
     if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && E.Headword == LCase(word) &&
              (in_list(LCase(slot), Time_Words) || in_list(LCase(slot), E.Month_And_Day_Names)) &&
-             LCase(prev()) == "which" && LCase(E.Source_Tokens.Get_Or(S - 2, "")) == "joka" &&
+             Lower_Case_Is(prev(), "which") && Lower_Case_Is(E.Source_Tokens.Get_Or(S - 2, ""), "joka") &&
              E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
         const Text joined = (prev() == "which" ? "every " : "Every ") + slot;
         O -= 2;
@@ -339,7 +339,7 @@ Flow Stage_1::First_Rules() {
     // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot
     // keeps "which" for the rules of the verb after it; the sentence's join
     // writes "who".
-    if (WHEN(O > 2 && LCase(slot) == "which" && in_list(LCase(word), " joka jotka ") &&
+    if (WHEN(O > 2 && Lower_Case_Is(slot, "which") && in_list(LCase(word), " joka jotka ") &&
              Is_Person_Noun(LCase(E.Previous_Headword))))
         E.Person_Relative_Slot = O;
     // "er‰s" or "yksi" before a noun with a possessive suffix: "Er‰s
@@ -468,8 +468,8 @@ Flow Stage_1::First_Rules() {
     // "monta" is "many" with the partitive singular of a countable noun:
     // "monta puistoa" is "many parks". "monta kertaa" ("many times") counts
     // how often, and is no subject of a verb after it.
-    if (O > 2 && E.Word_Class < 3 && LCase(prev()) == "many" && LCase(tok_or(E, S - 2)) == "monta" &&
-        LCase(word) != "kertaa" &&
+    if (O > 2 && E.Word_Class < 3 && Lower_Case_Is(prev(), "many") && Lower_Case_Is(tok_or(E, S - 2), "monta") &&
+        !Lower_Case_Is(word, "kertaa") &&
         tok_or(E, S - 1) == " " && E.Plural_Flag == 0) {
         const Text singular = slot;
         DO(Make_English_Plural(E));
@@ -496,7 +496,7 @@ Flow Stage_1::First_Rules() {
     // Rule 4.
     if (O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Headword == word) {
         for (const Pronoun_Row& row : Pronoun_Subjects)
-            if (WHEN(LCase(prev()) == row.pronoun)) {
+            if (WHEN(Lower_Case_Is(prev(), row.pronoun))) {
                 E.Verb_Form_Code = 2;
                 Make_English_Verb_Form(E);
                 append(E, "03");
@@ -519,7 +519,7 @@ Flow Stage_1::First_Rules() {
     // "minun on teht\xE4v\xE4": the genitive of the person, "on" and a passive
     // participle are "i have to" and the verb; the participle is often a
     // headword of its own ("teht\xE4v\xE4" task, "ment\xE4v\xE4" country).
-    if (O > 4 && E.Pending_Word.empty() && LCase(tok_or(E, S - 2)) == "on") {
+    if (O > 4 && E.Pending_Word.empty() && Lower_Case_Is(tok_or(E, S - 2), "on")) {
         const Text owner = LCase(tok_or(E, S - 4));
         for (const Necessity_Row& row : Necessity_Persons) {
             if (owner != row.genitive) continue;
@@ -562,7 +562,7 @@ Flow Stage_1::First_Rules() {
     // ei myyd\xE4 olutta": "beer is not sold here"); the active form after
     // "ei" is the bare stem ("ei myy": "does not sell").
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && tok_or(E, S - 1) == " " &&
-        LCase(tok_or(E, S - 2)) == "ei" && LCase(word) == LCase(E.Headword) &&
+        Lower_Case_Is(tok_or(E, S - 2), "ei") && Same_Lower_Case(word, E.Headword) &&
         ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && E.code_at(O - 2) == "78") {
         // With nothing after it, what people do not do ("T\xE4\xE4ll\xE4 ei
         // tupakoida": people do not smoke here).
@@ -585,7 +585,7 @@ Flow Stage_1::First_Rules() {
     // people dance", "Kes\xE4ll\xE4 uitiin j\xE4rvess\xE4": "in the summer people
     // swam in the lake").
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && tok_or(E, S - 1) == " " &&
-        in_list(E.Pending_Word, " is are was were ") && LCase(tok_or(E, S - 2)) != "ei" &&
+        in_list(E.Pending_Word, " is are was were ") && !Lower_Case_Is(tok_or(E, S - 2), "ei") &&
         !in_list(LCase(prev()), " i we you they he she it ")) {
         const Text w = LCase(word);
         const bool present = ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
@@ -631,7 +631,7 @@ Flow Stage_1::First_Rules() {
     // "kiitos" with an elative thanks for it: "kiitos lahjasta" is "thank
     // you for the gift", not "from the gift".
     if (O > 2 && E.Word_Class < 3 && begins_with(E.Pending_Word + " ", "from ") &&
-        LCase(tok_or(E, S - 2)) == "kiitos")
+        Lower_Case_Is(tok_or(E, S - 2), "kiitos"))
         E.Pending_Word = "for" + Mid(E.Pending_Word, 5);
     // "kukaan" or "mik√§√§n" as the subject before the negation verb: the
     // negation goes into the pronoun ("Kukaan ei tullut": "Nobody came", not
@@ -655,7 +655,7 @@ Flow Stage_1::First_Rules() {
         }
         if (known) {
             const Text subject = E.slot(O - 4);
-            const Text who = LCase(tok_or(E, S - 4)) == "kukaan" ? "nobody" : "nothing";
+            const Text who = Lower_Case_Is(tok_or(E, S - 4), "kukaan") ? "nobody" : "nothing";
             E.slot(O - 4) = Left(subject, 1) != LCase(Left(subject, 1)) ? UCase(Left(who, 1)) + Mid(who, 2) : who;
             const Text verb = E.slot(O);
             O -= 2;

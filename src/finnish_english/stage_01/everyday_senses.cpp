@@ -13,21 +13,21 @@ using namespace stage;
 namespace {
 
 // The partitives of the personal and demonstrative pronouns.
-constexpr const char* Partitive_Pronouns =
+constexpr Literal_Words Partitive_Pronouns =
     " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 sit\xE4 t\xE4t\xE4 tuota niit\xE4 n\xE4it\xE4 noita ";
 
 
 // Subjects that are things: "t\xE4m\xE4 maksaa" costs.
-constexpr const char* Thing_Subjects = " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ";
+constexpr Literal_Words Thing_Subjects = " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ";
 
 // Subjects that are persons: "h\xE4n maksaa" pays.
-constexpr const char* Person_Subjects = " min\xE4 sin\xE4 h\xE4n me te he ";
+constexpr Literal_Words Person_Subjects = " min\xE4 sin\xE4 h\xE4n me te he ";
 
 // The third-person forms of "maksaa".
-constexpr const char* Maksaa_Third_Person = " maksaa maksoi maksavat maksoivat maksaisi maksaisivat maksanut ";
+constexpr Literal_Words Maksaa_Third_Person = " maksaa maksoi maksavat maksoivat maksaisi maksaisivat maksanut ";
 
 // What a thing costs: "Lippu maksoi euron" (the ticket cost a euro).
-constexpr const char* Sums = " euro euros dollar dollars cent cents pound pounds crown crowns mark marks penny ";
+constexpr Literal_Words Sums = " euro euros dollar dollars cent cents pound pounds crown crowns mark marks penny ";
 
 // The first words of an amount: a number in figures or in words, "paljon",
 // "liikaa", "v\xE4h\xE4n", or a sum of money.
@@ -109,7 +109,7 @@ bool Put_Into(const Text& w) {
 }
 
 // The forms of "k\xE4yd\xE4" (go, visit); not those of "k\xE4ytt\xE4\xE4" (use).
-constexpr const char* Kayda_Forms =
+constexpr Literal_Words Kayda_Forms =
     " k\xE4yd\xE4 k\xE4yn k\xE4yt k\xE4y k\xE4ymme k\xE4ytte k\xE4yv\xE4t k\xE4vin k\xE4vit k\xE4vi k\xE4vimme "
     "k\xE4vitte k\xE4viv\xE4t k\xE4ynyt k\xE4yneet k\xE4ykk\xE4\xE4 k\xE4ydess\xE4\xE4n k\xE4yd\xE4\xE4n k\xE4ytiin ";
 
@@ -185,7 +185,7 @@ Flow Stage_1::Everyday_Senses() {
     if (E.Word_Class == 3 && in_list(source, Maksaa_Third_Person)) {
         const Text opening = LCase(tok_or(E, 1));
         const bool asked = opening == "paljonko" || opening == "mit\xE4" ||
-                           (opening == "kuinka" && LCase(tok_or(E, 3)) == "paljon");
+                           (opening == "kuinka" && Lower_Case_Is(tok_or(E, 3), "paljon"));
         const bool thing = in_list(before, Thing_Subjects) || (asked && !in_list(before, Person_Subjects));
         if (thing) {
             const Text cost = Last_Verb_As(slot, Pay, Cost, false);
@@ -249,7 +249,7 @@ Flow Stage_1::Everyday_Senses() {
         (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, English_Possessives))) {
         const bool pronoun = in_list(before, Partitive_Pronouns);
         const bool noun = !pronoun && E.code_tail("01") && in_list(Right(before, 1), " a \xE4 ") &&
-                          LCase(E.Previous_Headword) != before;
+                          !Lower_Case_Is(E.Previous_Headword, before);
         if (pronoun || noun) {
             DO(Strip_Article(E, O - 2));
             Text other = prev();

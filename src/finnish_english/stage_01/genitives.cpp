@@ -15,9 +15,9 @@ using namespace stage_1;
 
 // Rules 1 to 22.
 Flow Stage_1::Genitives_And_Coordination() {
-    const Text word = tok_or(E, S);
-    const Text next = tok_or(E, S + 2);
-    const Text after = tok_or(E, S + 1);
+    const Text word(tok_or(E, S));
+    const Text next(tok_or(E, S + 2));
+    const Text after(tok_or(E, S + 1));
 
     // Rule 1: a verbal noun in -misena.
     if (WHEN(O > 2 && word != "ihminen" && E.code_tail("01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
@@ -66,7 +66,7 @@ Flow Stage_1::Genitives_And_Coordination() {
     if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
              ends_with(E.token(S - 2), "n")))
         DO(E.set_mark_at(O - 2, "g1"));
-    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              prev_mark() == "Nu")) {
         append(E, "88");
         return Flow::Finished;
@@ -181,10 +181,10 @@ Flow Stage_1::Genitives_And_Coordination() {
 
 // Rules 23 to 35.
 Flow Stage_1::Names_And_Articles() {
-    const Text word = tok_or(E, S);
+    const Text word(tok_or(E, S));
 
     // Rule 23: an untranslated capitalised word before another.
-    if (WHEN(LCase(E.slot(O)) == LCase(word) && capitalised(word) && E.token(S + 1) == " " &&
+    if (WHEN(Same_Lower_Case(E.slot(O), word) && capitalised(word) && E.token(S + 1) == " " &&
              capitalised(E.token(S + 2)))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);

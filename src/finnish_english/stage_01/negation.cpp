@@ -121,7 +121,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         S += 2;
     }
     // Rule 21: a month and the number after it.
-    if (WHEN(!E.slot(O).empty() && in_list(LCase(E.slot(O)), LCase(E.Month_And_Day_Names)) && !E.token(S + 2).empty() &&
+    if (WHEN(!E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(E.slot(O))) && !E.token(S + 2).empty() &&
              ends_in_digit(E.token(S + 2)))) {
         DO(E.slot(O) = E.slot(O) + " " + E.token(S + 2));
         S += 2;

@@ -127,9 +127,9 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool after_noun = O > 2 && E.code_tail("01");
 
     // Rule 19.
-    if (WHEN(E.Word_Class < 3 && LCase(E.slot(O)) == LCase(word))) E.Plural_Flag = 0;
+    if (WHEN(E.Word_Class < 3 && Same_Lower_Case(E.slot(O), word))) E.Plural_Flag = 0;
     // Rules 20 and 21.
-    if (WHEN(after_noun && ends_in_digit(word) && LCase(E.slot(O - 2)) == "year")) {
+    if (WHEN(after_noun && ends_in_digit(word) && Lower_Case_Is(E.slot(O - 2), "year"))) {
         DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
         return Flow::Finished;
     }
@@ -266,7 +266,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     }
     if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish(E, "88");
     // Rule 44: a day of the month and its month.
-    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && in_list(E.slot(O), LCase(E.Month_And_Day_Names)) &&
+    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              Val(E.token(S - 2)) > 0)) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));

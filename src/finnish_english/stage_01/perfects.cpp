@@ -72,7 +72,7 @@ Flow Stage_1::Perfects_And_Merges() {
         if (in_list(LCase(q), " am are be ")) q = "have";
         if (ends_with(q, " am") || ends_with(q, " be")) replace_last(q, 2, "have");
         if (ends_with(q, " are")) replace_last(q, 3, "have");
-        if (LCase(q) == "is") q = "has";
+        if (Lower_Case_Is(q, "is")) q = "has";
     }
     // Rule 47: the same two words back. A lone "is" becomes "has": "have"
     // would not agree with its singular subject.
@@ -255,7 +255,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && in_list(LCase(E.token(S - 2)), " mahdollisuus ")))
         DO(E.set_code_at(O - 2, "88"));
     if (WHEN(O > 2 && E.Word_Class == 5 && in_list(LCase(E.slot(O - 2)), " good well ") &&
-             LCase(E.token(S - 2)) == "hyvin"))
+             Lower_Case_Is(E.token(S - 2), "hyvin")))
         DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.
     if (WHEN(S > 4 && word == "v\xE4lill\xE4" && in_list(E.token(S - 4), " ja tai "))) {

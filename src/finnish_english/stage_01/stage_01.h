@@ -24,7 +24,7 @@ struct Stage_1 {
     const Text& word = E.Current_Word_As_Written;
     // The slot of the word before the current one, and its mark.
     Text& prev() { return E.slot(O - 2); }
-    Text prev_mark() const { return stage::mark_or(E, O - 2); }
+    std::string_view prev_mark() const { return stage::mark_or(E, O - 2); }
     // The position of the sentence's first "95" as rule 4 of the seventh
     // block takes it (0 for none); rule 37 uses it again as it was taken.
     long Auxiliary_Slot = 0;

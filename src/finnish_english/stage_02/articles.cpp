@@ -89,7 +89,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
     if (E.Word_Class < 3 && (written == E.Headword + "ta" || written == E.Headword + "t\xE4")) E.Plural_Flag = 0;
     // Rule 9: "almost" before a number (the last word has none after it).
     {
-        const Text next = tok_or(E, s + 2);
+        const Text next(tok_or(E, s + 2));
         if (WHEN(S(k) == "almost" && !next.empty() && InStr("0123456789", Right(next, 1)) > 0)) {
             DO(E.slot(k) = S(k) + " " + next);
             s += 2;
@@ -210,7 +210,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 32: the first mention of a noun.
     {
         E.First_Mention = 0;
-        const Text slot = S(k);
+        const Text slot(S(k));
         const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && !ends_with(written, "sti") &&
                                !in_list(slot, E.Number_Words) && !ends_with(slot, "ly");
         if (candidate && E.Plural_Flag == 0 && Val(slot) == 0 && !Already_Mentioned(E, LCase(slot))) {
@@ -257,7 +257,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 40: the capital of a name within the sentence.
     if (k > 2 && E.Capitalised_Mid_Sentence > 0) DO(E.token(s) = shared::capitalise(E.token(s)));
     // Rule 41: an untranslated word.
-    if (LCase(tok_or(E, s)) == LCase(S(k))) E.Pending_Word.clear();
+    if (Same_Lower_Case(tok_or(E, s), S(k))) E.Pending_Word.clear();
     // Rule 42: a genitive attribute before a genitive noun.
     if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Genitive_Attribute_Slot == k - 2)
         DO(E.set_code_at(k - 2, "88"));

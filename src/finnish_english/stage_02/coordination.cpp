@@ -38,8 +38,8 @@ Flow Stage_2::Coordination_And_Genitives() {
     if (ends_with(S(k), "person") && E.Word_Class == 5) E.Word_Class = 1;
     // Rule 3: "reilu" before a number.
     {
-        const Text next = tok_or(E, s + 2);
-        if (WHEN(LCase(S(k)) == "fair" && LCase(Left(written, 5)) == "reilu" && Val(next) > 0 &&
+        const Text next(tok_or(E, s + 2));
+        if (WHEN(Lower_Case_Is(S(k), "fair") && Lower_Case_Is(Left(written, 5), "reilu") && Val(next) > 0 &&
                  InStr("0123456789", Right(next, 1)) > 0)) {
             DO(E.slot(k) = "well over " + next);
             s += 2;
@@ -212,7 +212,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         // A name, written with its capital in the source, takes no article
         // ("Asumme Helsingiss\xE4": "in Helsinki"); an acronym keeps it ("in
         // the EU").
-        const Text token = tok_or(E, s);
+        const Text token(tok_or(E, s));
         const bool name = !not_upper_first(token) && Len(token) > 1 && not_upper_first(Mid(token, 2, 1));
         DO(E.slot(k) = E.Pending_Word + (name ? " " : " the ") + S(k));
         return finish(E, "01", "pr");
@@ -248,7 +248,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     }
     // Rule 38: "anything" before a noun.
     if (k > 2 && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        if (LCase(S(k - 2)) == "anything") DO(E.slot(k - 2) = "any");
+        if (Lower_Case_Is(S(k - 2), "anything")) DO(E.slot(k - 2) = "any");
         if (S(k - 2) == "the anything") DO(E.slot(k - 2) = "any");
     }
     // Rule 39.

@@ -27,7 +27,7 @@ constexpr Possessive_Subject Possessive_Subjects[] = {
 
 // Every `article` ("a " or "an ") that begins the text or follows a blank
 // removed.
-Text Without_Article(const Text& text, const Text& article) {
+Text Without_Article(std::string_view text, const Text& article) {
     Text out = " " + text;
     out = stage::replace_whole_words(out, " " + article, " ");
     return Mid(out, 2);
@@ -37,7 +37,7 @@ Text Without_Article(const Text& text, const Text& article) {
 // finished (no code appended: the joined slot keeps its own).
 Flow Join_Three_And_Finish(Engine& E) {
     long& k = E.Output_Index;
-    DO(E.slot(k - 2) = slot_or(E, k - 2) + slot_or(E, k - 1) + slot_or(E, k));
+    DO(E.slot(k - 2) = Text(slot_or(E, k - 2)).append(slot_or(E, k - 1)).append(slot_or(E, k)));
     k -= 2;
     return Flow::Finished;
 }
@@ -213,7 +213,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         DO(E.slot(k - 2) = "are " + Mid(S(k - 2), 6));
     // Rule 30: the second word of the sentence.
     if (k == 3) {
-        if (LCase(S(1)) == "such") DO(E.slot(1) = "This is how");
+        if (Lower_Case_Is(S(1), "such")) DO(E.slot(1) = "This is how");
         if (begins_with(S(1), "As ")) DO(E.set_code_at(1, "88"));
     }
     // Rule 31: "seuraavat" as "follow".

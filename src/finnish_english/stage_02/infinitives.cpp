@@ -28,7 +28,7 @@ constexpr Verb_Read_As_Noun Verbs_Read_As_Nouns[] = {
 
 // A preposition of the source language's columns begins the slot (its first
 // word with the blank after it).
-bool leading_preposition(const Engine& E, const Text& slot) {
+bool leading_preposition(const Engine& E, std::string_view slot) {
     const long b = InStr(slot, " ");
     return b > 0 && InStr(E.Preposition_Columns, " " + Left(slot, b)) > 0;
 }
@@ -127,7 +127,7 @@ Flow Stage_2::Infinitives_And_Joins() {
     // the first and take their tests as held ("Olen kotona" gave "I am's at
     // home", "Am at home").
     if (s > 1 && in_star_list(S(k), "*i am*you are*we are*they are*")) {
-        const Text whole = S(k);
+        const Text whole(S(k));
         const long b = InStr(whole, " ");
         DO(E.slot(k) = Left(whole, b - 1));
         E.Class_Codes += "29";
@@ -270,7 +270,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 45: a coordinated noun after "with" and "and"; the joined slot
     // goes on.
     if (WHEN(k > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word == "on" && S(k - 2) == "and" &&
-             LCase(Left(S(k - 4), 5)) == "with ")) {
+             Lower_Case_Is(Left(S(k - 4), 5), "with "))) {
         E.Pending_Word = "with";
         DO(E.slot(k - 2) = "and " + S(k));
         k -= 2;
@@ -287,7 +287,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         DO(E.set_code_at(k - 2, "88"));
     // Rules 48 and 49: "year" and "over" with a number. The sentence's last
     // word has no number after it.
-    const Text next = tok_or(E, s + 2);
+    const Text next(tok_or(E, s + 2));
     const bool number_next = !next.empty() && InStr("0123456789", Right(next, 1)) > 0;
     if (S(k) == "year" && number_next) {
         DO(E.slot(k) = "year " + next);

@@ -130,10 +130,10 @@ void Append_And_Or(Engine& E, long& flag) {
         E.Plural_Flag = 0;
     }
     // Rules 2 and 3: a noun before "ja" or "tai".
-    const Text next = tok_or(E, s + 2);
+    const Text next(tok_or(E, s + 2));
     if (E.Word_Class < 3 && (next == "ja" || next == "tai")) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
-        if (!E.Pending_Word.empty()) DO(E.slot(k) = E.Pending_Word + " " + S(k));
+        if (!E.Pending_Word.empty()) DO(E.slot(k) = E.Pending_Word + " " + Text(S(k)));
         if (flag_or(E, k) > 0) DO(E.set_mark_at(k, "g1"));
         DO(E.slot(k) += next == "ja" ? " and" : " or");
         s += 2;
@@ -146,7 +146,7 @@ void Append_And_Or(Engine& E, long& flag) {
     if (k > 2 && E.Word_Class < 3 && E.code_tail("01") && E.Pending_Word.empty() &&
         (ends_with(S(k - 2), " or") || ends_with(S(k - 2), " and"))) {
         const long genitive = flag_or(E, k);
-        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
+        DO(E.slot(k - 2) = Text(S(k - 2)) + " " + Text(S(k)));
         k -= 2;
         DO(cut_last_code(E));
         DO(E.flag(k) = genitive);
@@ -154,11 +154,11 @@ void Append_And_Or(Engine& E, long& flag) {
     }
     // Rule 5: the second of two prepositional phrases after "and" or "or".
     if (k > 4 && E.Word_Class == 9 && E.code_tail("0188")) {
-        const Text current = S(k);
+        const Text current(S(k));
         const long b = InStr(current, " ");
         if (b <= 0 || !in_list(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)
             return;
-        DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2));
+        DO(E.slot(k - 4) = Text(S(k - 4)) + " " + Text(S(k - 2)));
         k -= 2;
         DO(cut_last_code(E));
         DO(E.slot(k) = current);
@@ -166,7 +166,7 @@ void Append_And_Or(Engine& E, long& flag) {
         Modifier_Rules(E, flag);
         if (word_done(E)) return;
         Finish_Word_Case(E);
-        DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
+        DO(E.slot(k - 2) = Text(S(k - 2)) + " " + Text(S(k)));
         k -= 2;
         flag = 1;
     }

@@ -23,7 +23,7 @@ constexpr const char* Accompany_Forms[] = {"will accompany", "is accompanying", 
 
 // Rules 1 to 13.
 Flow Stage_2::Possession_And_Genitive_Chains() {
-    const Text word = tok_or(E, s);
+    const Text word(tok_or(E, s));
 
     // Rules 1 and 2: the same preposition as the previous word.
     if (k > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word &&
@@ -137,7 +137,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
 
 // Rules 14 to 37.
 Flow Stage_2::Verb_Phrases_Pronouns_Names() {
-    const Text word = tok_or(E, s);
+    const Text word(tok_or(E, s));
     const bool plain_verb = E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0;
 
     // Rule 14.
@@ -231,8 +231,8 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         DO(E.set_code_at(k - 2, "01"));
     // Rule 33: "mitä" and "sitä" before a comparative.
     if (WHEN(k > 2 && Right(E.Current_Word_As_Written, 4) == "mmin" && tok_or(E, E.Source_Count) != "?")) {
-        if (LCase(tok_or(E, s - 2)) == "mit\xE4") DO(E.slot(k - 2) = "the");
-        if (LCase(tok_or(E, s - 2)) == "sit\xE4") DO(E.slot(k - 2) = "the");
+        if (Lower_Case_Is(tok_or(E, s - 2), "mit\xE4")) DO(E.slot(k - 2) = "the");
+        if (Lower_Case_Is(tok_or(E, s - 2), "sit\xE4")) DO(E.slot(k - 2) = "the");
     }
     // Rule 34: a subject after a progressive verb goes before it.
     if (k > 3 && E.Word_Class < 3 && !tok_or(E, s + 1).empty() && E.Previous_Word_Class == 3 && flag_or(E, k) == 0 &&
@@ -248,7 +248,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         return finish(E, "03", "pt");
     }
     // Rule 36: an untranslated capitalised word.
-    if (k > 0 && capitalised(E.Current_Word_As_Written) && LCase(E.Current_Word_As_Written) == LCase(S(k))) {
+    if (k > 0 && capitalised(E.Current_Word_As_Written) && Same_Lower_Case(E.Current_Word_As_Written, S(k))) {
         if (capitalised(tok_or(E, s + 2))) Join_Name_Phrase(E);
         if (E.Word_Class == 4) {
             E.Word_Class = 1;

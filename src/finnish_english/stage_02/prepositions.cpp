@@ -84,7 +84,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
     // Rule 10: the subject repeated in the pending word.
     if (has_blank(E.Pending_Word) && E.code_tail("29")) {
         const long blank = InStr(E.Pending_Word, " ");
-        if (WHEN(LCase(Left(E.Pending_Word, blank - 1)) == LCase(S(k - 2))))
+        if (WHEN(Same_Lower_Case(Left(E.Pending_Word, blank - 1), S(k - 2))))
             DO(E.Pending_Word = Mid(E.Pending_Word, blank + 1));
     }
     // Rule 11: a preposition that opens the sentence.

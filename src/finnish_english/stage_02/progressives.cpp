@@ -67,7 +67,7 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     }
     // Rule 8: a person word dropped from the previous slot.
     if (k > 2 && E.Word_Class < 3) {
-        const Text before = tok_or(E, s - 2);
+        const Text before(tok_or(E, s - 2));
         if (WHEN(!in_list(Left(before, 3), " ihm hen asu ")))
             for (const char* person : Person_Words)
                 if (ends_with(S(k - 2), person)) DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - Len(person)));
@@ -77,7 +77,7 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     if (S(k) == "is expected") return finish(E, "03", "pp");
     // Rule 10: "from year" and its number.
     if (S(k) == "from year" && Val(tok_or(E, s + 2)) > 0) {
-        DO(E.slot(k) += " " + tok_or(E, s + 2));
+        DO(E.slot(k) += " " + Text(tok_or(E, s + 2)));
         s += 2;
     }
     // Rule 11: "he" for a female possessor.
@@ -201,7 +201,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     if (E.code_tail("01") && E.Word_Class < 3 && capitalised(written)) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rule 35: "clock" before a time (the last word has none after it).
     {
-        const Text next = tok_or(E, s + 2);
+        const Text next(tok_or(E, s + 2));
         if (WHEN(S(k) == "clock" && !next.empty() && InStr("0123456789", Left(next, 1)) > 0)) DO(E.slot(k) = "at");
     }
     // Rule 36.
@@ -209,9 +209,9 @@ Flow Stage_2::Genitives_Senses_Capitals() {
         DO(E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 4) + " have");
     // Rule 37: "the" before a first noun followed by a number.
     {
-        const Text next = tok_or(E, s + 2);
+        const Text next(tok_or(E, s + 2));
         if (WHEN(k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
-                 not_upper_first(next) && Val(next) != 0 && LCase(Left(S(k), 1)) != LCase(Left(tok_or(E, s), 1))))
+                 not_upper_first(next) && Val(next) != 0 && !Same_Lower_Case(Left(S(k), 1), Left(tok_or(E, s), 1))))
             DO(E.slot(k) = "the " + S(k));
     }
     // Rule 38: "has got" with "kiinni" two words on.

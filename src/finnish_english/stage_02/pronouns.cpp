@@ -50,7 +50,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     if (S(k) == "have made") return finish(E, "03", "pp");
     // Rule 8: "from year" with a number and "lähtien".
     if (S(k) == "from year" && Val(tok_or(E, s + 2)) > 0 && tok_or(E, s + 4) == "l\xE4htien") {
-        DO(E.slot(k) = "as from the year " + tok_or(E, s + 2));
+        DO(E.slot(k) = "as from the year " + Text(tok_or(E, s + 2)));
         s += 4;
         E.Word_Class = 8;
     }

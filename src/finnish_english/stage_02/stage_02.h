@@ -25,7 +25,7 @@ struct Stage_2 {
     // first ask for k > 2): a failing read would let the test hold, and the
     // first word of every sentence would be merged into a slot before the
     // sentence or finished by a rule meant for a later word.
-    Text S(long i) const { return stage::slot_or(E, i); }
+    std::string_view S(long i) const { return stage::slot_or(E, i); }
 
     // Block 1, rules 1 to 37: shared prepositions, possession, genitives, postpositions.
     Flow Rules_2_Prepositions_Possession_Genitives();

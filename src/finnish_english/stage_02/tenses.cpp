@@ -17,7 +17,7 @@ namespace {
 
 // The first word of the slot (before its first blank) stands in the
 // source language's preposition columns; a slot without a blank has none.
-bool first_word_is_preposition(const Engine& E, const Text& slot, bool lower) {
+bool first_word_is_preposition(const Engine& E, std::string_view slot, bool lower) {
     const long b = InStr(slot, " ");
     if (b == 0) return false;
     const Text first = Left(slot, b - 1);

@@ -205,7 +205,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
              S(E, p - 2) == "would like"))
         DO(set_code(E, p - 2, "88"));
     // Rule 116.
-    if (WHEN(not_lower_first(T(E, j)) && LCase(T(E, j + 2)) == "oyj:n")) {
+    if (WHEN(not_lower_first(T(E, j)) && Lower_Case_Is(T(E, j + 2), "oyj:n"))) {
         Sp(E) += " OYJ";
         j += 2;
         DO(set_G(E, p, 1));

@@ -55,7 +55,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (WHEN(E.code_tail("01") && E.Pending_Word == "as" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
         DO(set_code(E, p - 2, "88"));
     // Rule 220: "tammi-" (oak) before a hyphen is January.
-    if (WHEN(LCase(Sp(E)) == "oak" && T(E, j + 1) == "- ")) {
+    if (WHEN(Lower_Case_Is(Sp(E), "oak") && T(E, j + 1) == "- ")) {
         Sp(E) = "january";
         if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
@@ -64,7 +64,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         }
     }
     // Rule 221.
-    if (WHEN(LCase(Left(Sp(E), 4)) == "oak " && has(token, "-")))
+    if (WHEN(Lower_Case_Is(Left(Sp(E), 4), "oak ") && has(token, "-")))
         Sp(E) = stage::replace_whole_words(Sp(E), "oak", "january");
     // Rule 222.
     if (WHEN(p > 2 && Sp(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";

@@ -13,7 +13,7 @@ using namespace stage;
 using namespace stage_3;
 
 namespace {
-constexpr const char* Possessives = " my your our their his her its ";
+constexpr Literal_Words Possessives = " my your our their his her its ";
 
 // A participle clause before the current noun, whose first word's mark
 // stands at `from`: "prpp", or "g1pp" with the participle ending in " by".

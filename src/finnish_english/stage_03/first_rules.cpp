@@ -22,7 +22,7 @@ Flow Stage_3::Rules_3_First_Rules() {
     // Rule 3.
     if (WHEN(p > 2 && Sp(E) == "separate" && not_lower_first(T(E, j - 2)))) Sp(E) = "resign";
     // Rule 4: two words in a row that came through untranslated share one slot.
-    if (WHEN(p > 2 && E.Word_Class < 3 && LCase(Sp(E)) == LCase(T(E, j)) && LCase(S(E, p - 2)) == LCase(T(E, j - 2)))) {
+    if (WHEN(p > 2 && E.Word_Class < 3 && Same_Lower_Case(Sp(E), T(E, j)) && Same_Lower_Case(S(E, p - 2), T(E, j - 2)))) {
         Finish_Word_Case(E);
         DO(join_three_back(E));
         return Flow::Finished;

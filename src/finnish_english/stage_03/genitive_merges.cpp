@@ -15,7 +15,7 @@ using namespace stage_3;
 
 Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     // Rule 162.
-    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && LCase(S(E, p - 2)) == "them"))
+    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && Lower_Case_Is(S(E, p - 2), "them")))
         DO(E.slot(p - 2) = "these");
     // Rule 163: a verb after "to be ..." or after "... of".
     if (p > 2 && E.Pending_Word.empty() && E.Word_Class < 9) {

@@ -12,7 +12,7 @@ using namespace stage;
 using namespace stage_3;
 
 namespace {
-constexpr const char* Degree_Before_Numbers = " under over about almost nearly ";
+constexpr Literal_Words Degree_Before_Numbers = " under over about almost nearly ";
 constexpr const char* Weekdays_With_On =
     "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*";
 }

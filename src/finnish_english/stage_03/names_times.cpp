@@ -108,14 +108,14 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         E.Word_Class = 2;
     }
     // Rule 71.
-    if (WHEN(E.Word_Class < 3 && LCase(T(E, j + 2)) == "von")) {
+    if (WHEN(E.Word_Class < 3 && Lower_Case_Is(T(E, j + 2), "von"))) {
         Sp(E) += " von";
         j += 2;
     }
     // Rule 72: the perfect auxiliary at the start of the sentence.
     if (p > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
-        if (WHEN(LCase(S(E, 1)) == "is")) DO(E.slot(1) = "has");
-        if (WHEN(LCase(S(E, 1)) == "are")) DO(E.slot(1) = "have");
+        if (WHEN(Lower_Case_Is(S(E, 1), "is"))) DO(E.slot(1) = "has");
+        if (WHEN(Lower_Case_Is(S(E, 1), "are"))) DO(E.slot(1) = "have");
     }
     // Rule 73.
     if (E.code_tail("05") && Sp(E) == "westerner") {

@@ -13,7 +13,7 @@ using namespace stage;
 using namespace stage_3;
 
 namespace {
-constexpr const char* Quantity_Words =
+constexpr Literal_Words Quantity_Words =
     " list bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group "
     "handful cupful tankful full ";
 }

@@ -52,7 +52,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         E.Pending_Word.clear();
     }
     // Rule 195.
-    if (LCase(Sp(E)) == "coil" && begins_with(E.Current_Word_As_Written, "K")) Sp(E) = "Department of Work and Pensions";
+    if (Lower_Case_Is(Sp(E), "coil") && begins_with(E.Current_Word_As_Written, "K")) Sp(E) = "Department of Work and Pensions";
     // Rule 196.
     if (WHEN(E.code_tail("01") && Sp(E) == "points" && token == "kohteita" && mark(E, p - 2) == "g1")) {
         Sp(E) = "base";

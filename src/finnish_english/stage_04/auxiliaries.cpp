@@ -19,7 +19,7 @@ namespace {
 // A given name of the source that the dictionary renders as a common word:
 // `length` letters, listed among the Finnish given names (of one sex when
 // `female_only`).
-bool Listed_Name(const Engine& E, const Text& word, long length, bool female_only) {
+bool Listed_Name(const Engine& E, std::string_view word, long length, bool female_only) {
     if (Len(word) != length) return false;
     const Text name = shared::capitalise(LCase(word));
     return in_list(name, E.Finnish_Female_Names) || (!female_only && in_list(name, E.Finnish_Male_Names));
@@ -143,12 +143,12 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         cur() = LCase(cur());
     // Rule 13: a base-form verb after "this" or a word of possibility.
     if (after && E.Word_Class == 3 && E.Headword == tok(0)) {
-        if (WHEN(LCase(prev()) == "this")) {
+        if (WHEN(Lower_Case_Is(prev(), "this"))) {
             E.Plural_Flag = 1;
             DO(E.set_code_at(O - 2, "01"));
         }
-        if (WHEN(LCase(prev()) == "possibility" || LCase(prev()) == "possibilities" ||
-                 LCase(tok(-2)) == "mahdollisuuksia")) {
+        if (WHEN(Lower_Case_Is(prev(), "possibility") || Lower_Case_Is(prev(), "possibilities") ||
+                 Lower_Case_Is(tok(-2), "mahdollisuuksia"))) {
             cur() = "to " + cur();
             return finish(E, "03");
         }

@@ -173,7 +173,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         return finish(E, "03", "pp");
     }
     // Rule 15: a verb in its dictionary form after "this".
-    if (WHEN(E.Headword == source && O > 2 && E.Word_Class == 3 && Negation_Position == 0 && LCase(prev()) == "this")) {
+    if (WHEN(E.Headword == source && O > 2 && E.Word_Class == 3 && Negation_Position == 0 && Lower_Case_Is(prev(), "this"))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(E.slot(O) = "is " + E.slot(O));
@@ -248,7 +248,7 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
         return Flow::Finished;
     }
     // Rule 10: "näin" read as "i saw" before a genitive.
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) > 0 && LCase(prev()) == "such" && LCase(tok(-2)) == "n\xE4in"))
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) > 0 && Lower_Case_Is(prev(), "such") && Lower_Case_Is(tok(-2), "n\xE4in")))
         DO(prev() = "i saw");
     // Rule 11: a verb before a genitive modifier and a genitive.
     if (WHEN(O > 4 && E.code_tail("0305") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0))

@@ -65,7 +65,7 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
     }
     // Rule 8: "by" after "with".
     if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(cur(), "by ") &&
-             LCase(Left(prev(), 5)) == "with "))
+             Lower_Case_Is(Left(prev(), 5), "with ")))
         cur() = replace_whole_words(cur(), "by ", "with ");
     // Rule 9: adessive possession.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " at in on with ") && E.Word_Class < 3 &&
@@ -75,7 +75,7 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
             verb = "must have";
             S += 2;
         }
-        const Text next = tok(2);
+        const Text next(tok(2));
         if (next == "oli") verb = "had";
         else if (next == "on") verb = E.Plural_Flag == 0 ? "has" : "have";
         else if (next == "ei ole") verb = E.Plural_Flag == 0 ? "does not have" : "do not have";
@@ -211,7 +211,7 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: "pay" as "cost" (also for the first word of the sentence).
     if (E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 1 && cur() == "pay") {
-        const Text before = S > 2 ? tok_or(E, S - 2) : Text();
+        const Text before(S > 2 ? tok_or(E, S - 2) : Text());
         if (shared::first_char(before) == LCase(shared::first_char(before))) cur() = "cost";
     }
     // Rule 9: the past participle.

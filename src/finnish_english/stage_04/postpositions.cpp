@@ -15,7 +15,7 @@ using namespace stage_4;
 namespace {
 
 // The last character is a digit (an empty text is not).
-bool ends_digit(const Text& t) { return !t.empty() && ends_in_digit(t); }
+bool ends_digit(std::string_view t) { return !t.empty() && ends_in_digit(t); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
     // Rule 1: a postposition after a genitive; a comma follows the phrase
     // (unless the sentence ends there).
     if (WHEN(after && E.Word_Class == 81 && E.code_tail("01") && E.mark_at(O - 2) == "g1")) {
-        if (WHEN(LCase(prev()) == LCase(E.Previous_Headword))) DO(prev() = shared::capitalise(prev()));
+        if (WHEN(Same_Lower_Case(prev(), E.Previous_Headword))) DO(prev() = shared::capitalise(prev()));
         DO(merge_into_previous(E, cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
@@ -57,7 +57,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         S += 2;
     }
     // Rule 7: "Maahan".
-    if (LCase(cur()) == "to the country" && tok(0) == "Maahan") {
+    if (Lower_Case_Is(cur(), "to the country") && tok(0) == "Maahan") {
         cur() = "to Earth";
         E.Word_Class = 8;
     }
@@ -86,7 +86,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
     }
     // Rule 11: "foreigners" before a noun.
     if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             LCase(prev()) == "foreigners"))
+             Lower_Case_Is(prev(), "foreigners")))
         DO(prev() = "foreign");
     // Rule 12: "was" after a plural noun.
     if (after && E.code_tail("01") && E.Previous_Plural_Flag > 0) {

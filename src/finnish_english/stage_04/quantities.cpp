@@ -14,7 +14,7 @@ using namespace stage_4;
 
 namespace {
 
-bool ends_digit(const Text& t) { return !t.empty() && ends_in_digit(t); }
+bool ends_digit(std::string_view t) { return !t.empty() && ends_in_digit(t); }
 
 struct Pronoun_Row {
     const char* possessive;
@@ -135,8 +135,8 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     }
     // Rule 12: a number word after "ample" or "runsaan".
     if (in_list(cur(), E.Number_Words) && after) {
-        if (WHEN(LCase(prev()) == "ample")) DO(prev() = "well over");
-        if (LCase(tok(-2)) == "runsaan") DO(E.set_mark_at(O - 2, "g1"));
+        if (WHEN(Lower_Case_Is(prev(), "ample"))) DO(prev() = "well over");
+        if (Lower_Case_Is(tok(-2), "runsaan")) DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 13: a plural genitive modifier after a noun.
     if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && E.flag(O) > 0 && E.Plural_Flag > 0))

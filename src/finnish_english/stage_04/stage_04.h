@@ -46,7 +46,7 @@ struct Stage_4 : Stage_4_Locals {
     Text& cur() { return E.slot(O); }
     Text& prev() { return E.slot(O - 2); }
     // The token k places from the current source word ("" outside the tokens).
-    Text tok(long k) const { return stage::tok_or(E, S + k); }
+    std::string_view tok(long k) const { return stage::tok_or(E, S + k); }
 
     // Verbal nouns, genitive chains and clock numbers.
     Flow Rules_4_Verbal_Nouns_Genitive_Chains();

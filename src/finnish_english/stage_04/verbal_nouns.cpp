@@ -94,7 +94,7 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rule 16: "in finland" after a genitive.
-    if (WHEN(O > 2 && E.code_tail("01") && LCase(cur()) == "in finland" && E.mark_at(O - 2) == "g1"))
+    if (WHEN(O > 2 && E.code_tail("01") && Lower_Case_Is(cur(), "in finland") && E.mark_at(O - 2) == "g1"))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 17: "being" after a word that placed a pending word.
     if (O > 2 && E.code_tail("01") && cur() == "being" && !E.Previous_Pending_Word.empty())
@@ -143,17 +143,17 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     if (WHEN(O > 2 && E.code_tail("01") && cur() == "in the middle of" && E.flag(O - 2) == 0)) return finish(E, "88");
     // Rules 3 and 4: an untranslated word before a capitalised word.
     for (const Text* form : {&cur(), &E.Headword}) {
-        if (E.Word_Class < 3 && LCase(*form) == LCase(source) && tok(1) == " " && capitalised(tok(2))) {
+        if (E.Word_Class < 3 && Same_Lower_Case(*form, source) && tok(1) == " " && capitalised(tok(2))) {
             Join_Name_Phrase(E);
             if (fired_and_coded(E)) return Flow::Finished;
         }
     }
     // Rule 5: an "of the" phrase before a verb.
-    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class == 3 && LCase(E.Headword) == LCase(source) &&
+    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class == 3 && Same_Lower_Case(E.Headword, source) &&
              E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && shared::contains(prev(), " of the ")))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 6: "kannattaa" with a verb.
-    if (E.Word_Class == 3 && O > 2 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && LCase(tok(-2)) == "kannattaa") {
+    if (E.Word_Class == 3 && O > 2 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && Lower_Case_Is(tok(-2), "kannattaa")) {
         Text joint = " to";
         if (E.Headword == source) {
             E.Ing_Form_Flag = 1;

@@ -40,7 +40,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 42.
     if (P > 2) {
-        if (WHEN(all(E.Word_Class == 3, LCase(T(i - 2)) == "jotka", pending == "was"))) pending = "were";
+        if (WHEN(all(E.Word_Class == 3, Lower_Case_Is(T(i - 2), "jotka"), pending == "was"))) pending = "were";
         if (WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do")))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do", ""));
         if (WHEN(all(begins_with(S(P - 2), "is "), S(P) == "still"))) {
             Text still;

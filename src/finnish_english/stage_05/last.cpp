@@ -11,7 +11,7 @@ namespace kv::stage_5 {
 using shared::contains;
 
 namespace {
-constexpr const char* Possessives = " my your our their his her its ";
+constexpr Literal_Words Possessives = " my your our their his her its ";
 // Rule 328: a possessive before "when" and the verb.
 constexpr const char* When_Subjects[][2] = {{"my", "when i"},     {"your", "when you"}, {"our", "when we"},
                                             {"their", "when they"}, {"his", "when he"},   {"her", "when she"},
@@ -263,7 +263,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         E.Word_Class = 8;
     }
     // Rule 343.
-    if (WHEN(all(S(P) == "foreign", LCase(source) == "ulkomaan"))) E.Word_Class = 5;
+    if (WHEN(all(S(P) == "foreign", Lower_Case_Is(source, "ulkomaan")))) E.Word_Class = 5;
     // Rule 344.
     if (!contains(source, " ")) DO(T(i) = source);
     // Rules 345 to 348.

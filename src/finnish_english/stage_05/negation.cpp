@@ -221,7 +221,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 181.
-    if (P == 3 && E.Word_Class != 5 && WHEN(all(LCase(T(i - 2)) == "n\xE4in", LCase(S(P - 2)) == "such")))
+    if (P == 3 && E.Word_Class != 5 && WHEN(all(Lower_Case_Is(T(i - 2), "n\xE4in"), Lower_Case_Is(S(P - 2), "such"))))
         DO(S(P - 2) = "This way");
     // Rule 182.
     if (WHEN(all(E.Word_Class < 3, G(P) > 0, ends_with(S(P), "kse")))) DO(S(P) = Replace(S(P), "kse", "s"));

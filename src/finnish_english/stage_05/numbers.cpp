@@ -123,7 +123,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
             return finish();
         }
         // Rule 103.
-        if (WHEN(all(E.Word_Class == 3, E.Headword == source, LCase(S(P - 2)) == "from others")))
+        if (WHEN(all(E.Word_Class == 3, E.Headword == source, Lower_Case_Is(S(P - 2), "from others"))))
             DO(S(P - 2) = "remember");
         // Rule 104: a base-form verb after "was" or "were".
         if (WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Headword == source)) &&

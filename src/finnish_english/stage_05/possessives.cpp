@@ -12,7 +12,7 @@ namespace kv::stage_5 {
 using shared::contains;
 
 namespace {
-constexpr const char* Possessives = " my your our their his her its ";
+constexpr Literal_Words Possessives = " my your our their his her its ";
 }
 
 Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
@@ -183,7 +183,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     }
     // Rule 286: "vuoden" and a year. An empty next word (the sentence's
     // end) is no number.
-    if (WHEN(all(S(P) == "year", LCase(T(i)) == "vuoden", !T_in(i + 2).empty(),
+    if (WHEN(all(S(P) == "year", Lower_Case_Is(T(i), "vuoden"), !T_in(i + 2).empty(),
                  ends_in_digit(T_in(i + 2))))) {
         if (P > 2 && !previous_pending.empty()) DO(set_C(P - 2, "88"));
         DO(S(P) = S(P) + " " + T(i + 2));

@@ -52,7 +52,7 @@ struct Stage_5 : Rule_Stage {
 using namespace stage;
 
 // The adessive endings, as a list for in_list.
-constexpr const char* Lla = " lla ll\xE4 ";
+constexpr Literal_Words Lla = " lla ll\xE4 ";
 
 // No negation verb among the codes (searched at code positions only).
 inline bool no_negation(const Stage_5& R) { return !R.C_has("78"); }

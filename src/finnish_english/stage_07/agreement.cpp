@@ -295,7 +295,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 46.
-    if (WHEN(all(i == 3, E.Word_Class < 3)) && WHEN(all(LCase(S(j - 2)) == "seuraa", LCase(O(i - 2)) == "company"))) {
+    if (WHEN(all(i == 3, E.Word_Class < 3)) && WHEN(all(Lower_Case_Is(S(j - 2), "seuraa"), Lower_Case_Is(O(i - 2), "company")))) {
         DO(O(i - 2) = "follow");
         DO(set_C(i - 2, "03"));
     }
@@ -362,7 +362,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     if (WHEN(all(i > 2, E.Word_Class < 3, G(i) > 0)) && WHEN(O(i - 2) == "almost the whole")) DO(G(i - 2) = 1);
     // Rule 63.
     if (WHEN(all(i > 2, E.Word_Class < 3, G(i) == 0, pending.empty())) &&
-        WHEN(all(LCase(O(i - 2)) == "pole", LCase(S(j - 2)) == "puolalainen")))
+        WHEN(all(Lower_Case_Is(O(i - 2), "pole"), Lower_Case_Is(S(j - 2), "puolalainen"))))
         DO(O(i - 2) = "polish");
     // Rule 64.
     if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&

@@ -275,8 +275,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     if (WHEN(all(O(i) == "he", E.Possessor_Pronoun == "her"))) DO(O(i) = "she");
     // Rule 43.
     if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) == 0))) {
-        if (WHEN(all(E.Plural_Flag == 0, LCase(O(i - 2)) == "do"))) DO(O(i - 2) = "does");
-        if (WHEN(all(E.Plural_Flag > 0, LCase(O(i - 2)) == "does"))) DO(O(i - 2) = "do");
+        if (WHEN(all(E.Plural_Flag == 0, Lower_Case_Is(O(i - 2), "do")))) DO(O(i - 2) = "does");
+        if (WHEN(all(E.Plural_Flag > 0, Lower_Case_Is(O(i - 2), "does")))) DO(O(i - 2) = "do");
     }
     // Rule 44.
     if (WHEN(all(O(i) == "returned", T_in(j + 4) == "kotiin"))) {
@@ -356,8 +356,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 57.
     if (WHEN(all(right("05"), E.Word_Class == 5))) {
-        if (WHEN(LCase(O(i - 2)) == "well")) DO(O(i - 2) = "really");
-        if (WHEN(LCase(S(j - 2)) == "hyvin")) DO(O(i - 2) = "really");
+        if (WHEN(Lower_Case_Is(O(i - 2), "well"))) DO(O(i - 2) = "really");
+        if (WHEN(Lower_Case_Is(S(j - 2), "hyvin"))) DO(O(i - 2) = "really");
     }
     return Flow::Go_On;
 }

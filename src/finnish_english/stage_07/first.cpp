@@ -66,7 +66,7 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 5.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) && WHEN(LCase(O(i - 2)) == "which")) {
+    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) && WHEN(Lower_Case_Is(O(i - 2), "which"))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(O(i) = "is " + O(i));
@@ -178,10 +178,10 @@ Flow Stage_7::First_Rules() {
         if (WHEN(Right(O(i - 2), 6) == " parts")) DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 23.
-    if (WHEN(LCase(O(i)) == "their")) E.Possessor_Pronoun = "their";
+    if (WHEN(Lower_Case_Is(O(i), "their"))) E.Possessor_Pronoun = "their";
     // Rule 24.
     if (WHEN(all(i > 2, E.Word_Class == 5, Right(E.Headword, 3) == "mpi")) &&
-        WHEN(all(LCase(O(i - 2)) == "it", S(j - 2) == "sit\xE4"))) {
+        WHEN(all(Lower_Case_Is(O(i - 2), "it"), S(j - 2) == "sit\xE4"))) {
         DO(O(i - 2) = "the");
         pending.clear();
     }

@@ -19,7 +19,7 @@ struct Possessor_Row {
 };
 constexpr Possessor_Row Possessor_Words[] = {{" its ", "its"}, {" his ", "his"}, {" her ", "her"}, {" their ", "their"}};
 
-constexpr const char* Quantity_Words =
+constexpr Literal_Words Quantity_Words =
     " bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group handful "
     "cupful tankful full ";
 
@@ -133,7 +133,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 26.
     if (WHEN(in_list(O(i), " is are am was were "))) E.Word_Class = 95;
     // Rules 27 to 29.
-    if (WHEN(all(O(i) == "he", LCase(S(j)) == "he"))) DO(O(i) = "they");
+    if (WHEN(all(O(i) == "he", Lower_Case_Is(S(j), "he")))) DO(O(i) = "they");
     if (WHEN(all(O(i) == "march", begins_with(S(j), "maalis")))) DO(O(i) = "March");
     if (WHEN(all(O(i) == "eagle", begins_with(S(j), "K")))) DO(O(i) = "Kotka");
     // Rules 30 and 31.
@@ -171,7 +171,7 @@ Flow Stage_7::Last_Rules() {
     if (WHEN(all(begins_with(O(i), "-"), contains("0123456789", Right(O(i), 1))))) return finish("05");
     // Rules 43 and 44.
     if (WHEN(all(i == 1, contains(O(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
-    if (WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), LCase(Left(O(i), 3)) == "to "))) {
+    if (WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left(O(i), 3), "to ")))) {
         DO(O(i) = "t" + Mid(O(i), 2));
         pending.clear();
     }
@@ -268,7 +268,7 @@ Flow Stage_7::Last_Rules() {
     // "enemmän") is "than": the particle is finished here, so the later
     // stages' "than" rules never see it.
     if (all(E.Word_Class == 8, E.Held_Verb.empty(), E.Held_Question_Verb.empty())) {
-        if (all(j > 2, O(i) == "as", LCase(S(j)) == "kuin") &&
+        if (all(j > 2, O(i) == "as", Lower_Case_Is(S(j), "kuin")) &&
             WHEN(any(Right(LCase(S(j - 2)), 3) == "mpi", in_list(Right(LCase(S(j - 2)), 4), " mmin mm\xE4n mman "))))
             O(i) = "than";
         return finish("88");
@@ -337,7 +337,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 68.
     if (WHEN(all(E.Word_Class == 8, begins_with(O(i), "to have ")))) return finish("88");
     // Rule 69: the merged slot goes on as the current word.
-    if (WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(LCase(O(i - 2)) == "about")) {
+    if (WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(Lower_Case_Is(O(i - 2), "about"))) {
         Text merged;
         bool read = false;
         DO(merged = "about " + O(i); read = true);

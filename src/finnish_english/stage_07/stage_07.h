@@ -40,7 +40,7 @@ struct Stage_7 : stage::Slot_Token_Names<Rule_Stage> {
 };
 
 // The modal verbs of the stage's rules.
-constexpr const char* Modals = " can could would should must cannot ";
+constexpr Literal_Words Modals = " can could would should must cannot ";
 
 using namespace stage;
 

@@ -11,12 +11,12 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Question_Words = " what where when how why that then but if ";
+constexpr Literal_Words Question_Words = " what where when how why that then but if ";
 }
 
 Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // Rule 42.
-    if (WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, LCase(T(i)) == E.Headword)) &&
+    if (WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, Lower_Case_Is(T(i), E.Headword))) &&
         WHEN(in_list(T(i - 2), " voinut voineet "))) {
         DO(S(P - 2) = "could have");
         E.Verb_Form_Code = 2;
@@ -104,7 +104,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         E.Word_Class = 5;
     }
     // Rule 54.
-    if (WHEN(all(P == 1, LCase(Left(S(P), 8)) == "to have "))) {
+    if (WHEN(all(P == 1, Lower_Case_Is(Left(S(P), 8), "to have ")))) {
         DO(S(P) = Right(S(P), Len(S(P)) - 8));
         C = "05";
         DO(set_M(1, "g1"));

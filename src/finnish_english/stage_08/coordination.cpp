@@ -10,7 +10,7 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Adverbs = " now also often still really sometimes however ";
+constexpr Literal_Words Adverbs = " now also often still really sometimes however ";
 }
 
 Flow Stage_8::Genitives_Coordination_Numbers() {
@@ -22,8 +22,8 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 225.
     if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0))) {
-        if (WHEN(LCase(S(P - 2)) == "some")) DO(S(P - 2) = "some of");
-        if (WHEN(LCase(S(P - 2)) == "part")) DO(S(P - 2) = "part of");
+        if (WHEN(Lower_Case_Is(S(P - 2), "some"))) DO(S(P - 2) = "some of");
+        if (WHEN(Lower_Case_Is(S(P - 2), "part"))) DO(S(P - 2) = "part of");
     }
     // Rule 226.
     if (WHEN(all(right("05"), pending.empty(), G(P) == 0, in_list(S(P), " hundred thousand million billion "))) &&

@@ -11,7 +11,7 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Nsa = " nsa ns\xE4 ";
+constexpr Literal_Words Nsa = " nsa ns\xE4 ";
 }
 
 Flow Stage_8::Head_And_First_Rules() {

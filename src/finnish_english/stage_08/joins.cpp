@@ -12,8 +12,8 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Subject_Pronouns = " i you we they he she it ";
-constexpr const char* Degree_Words = " almost over under nearly different ";
+constexpr Literal_Words Subject_Pronouns = " i you we they he she it ";
+constexpr Literal_Words Degree_Words = " almost over under nearly different ";
 }  // namespace
 
 Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
@@ -198,7 +198,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         E.Plural_Flag = 1;
     }
     // Rule 160.
-    if (WHEN(all(S(P) == "supervise", LCase(pending) == "i", T(i + 1) != " "))) {
+    if (WHEN(all(S(P) == "supervise", Lower_Case_Is(pending, "i"), T(i + 1) != " "))) {
         DO(S(P) = "supervision");
         pending.clear();
         E.Word_Class = 2;

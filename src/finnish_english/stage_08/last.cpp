@@ -83,7 +83,7 @@ Flow Stage_8::Last_Rules() {
         return finish("01");
     }
     // Rule 316: an untranslated capitalised word before another.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), LCase(S(P)) == LCase(T(i)), not_lower_first(T(i)))) &&
+    if (WHEN(all(E.Word_Class < 3, pending.empty(), Same_Lower_Case(S(P), T(i)), not_lower_first(T(i)))) &&
         WHEN(not_lower_first(T(i + 2))))
         Join_Name_Phrase(E);
     // Rule 317: the pluperfect, "had" and the verb in the auxiliary's slot.

@@ -11,7 +11,7 @@ namespace kv::stage_8 {
 using shared::contains;
 
 namespace {
-constexpr const char* Modals = " can could would should must ";
+constexpr Literal_Words Modals = " can could would should must ";
 }
 
 Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
@@ -143,7 +143,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         i += 2;
     }
     // Rule 279.
-    if (WHEN(all(LCase(S(P)) == "finnish person", T(i + 1) == " ", not_lower_first(T(i + 2))))) {
+    if (WHEN(all(Lower_Case_Is(S(P), "finnish person"), T(i + 1) == " ", not_lower_first(T(i + 2))))) {
         DO(S(P) = "finnish");
         E.Word_Class = 5;
         if (WHEN(Right(T(i), 3) == "sen")) {

@@ -85,7 +85,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish();
     }
     // Rule 188.
-    if (LCase(E.Current_Source_Token) == "h\xE4nen") E.Possessor_Pronoun = "his";
+    if (Lower_Case_Is(E.Current_Source_Token, "h\xE4nen")) E.Possessor_Pronoun = "his";
     // Rule 189.
     if (all(pending == "from", in_list(Right(E.Headword, 2), " as \xE4s "))) pending.clear();
     // Rule 190.
@@ -242,7 +242,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 219.
     if (WHEN(in_list(S(P), E.Number_Words))) E.Word_Class = 5;
     // Rule 220.
-    if (WHEN(all(LCase(S(P)) == "impact on", LCase(T(i)) == "vaikuttaa", T(i + 1) != " "))) {
+    if (WHEN(all(Lower_Case_Is(S(P), "impact on"), Lower_Case_Is(T(i), "vaikuttaa"), T(i + 1) != " "))) {
         DO(S(P) = "seem");
         E.Word_Class = 3;
         E.Plural_Flag = 1;

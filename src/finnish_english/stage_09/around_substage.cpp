@@ -45,7 +45,7 @@ Flow Stage_9::After_Sub_Stage() {
     // Rule 236.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions) && E.Word_Class != 3) E.Word_Class = 81;
     // Rule 237: what the name phrase does is left to the rules after.
-    if (WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), LCase(S(P)) == LCase(T(i))))) {
+    if (WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), Same_Lower_Case(S(P), T(i))))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);
     }

@@ -118,7 +118,7 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
     // Rule 226: "to the being" leaves the output.
     if (WHEN(all(S(P) == "to the being", Right(T_in(i + 2), 3) == "lle")) && back(2)) return finish();
     // Rule 227: the verb of a "did" phrase is held for a later word.
-    if (WHEN(all(LCase(Left(S(P), 4)) == "did ", InStr(Mid(S(P), 5), " ") == 0))) {
+    if (WHEN(all(Lower_Case_Is(Left(S(P), 4), "did "), InStr(Mid(S(P), 5), " ") == 0))) {
         DO(E.Held_Verb = Mid(S(P), 5));
         DO(S(P) = "did");
         return finish("88");

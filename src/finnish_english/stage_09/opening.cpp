@@ -35,7 +35,7 @@ Flow Stage_9::Opening_Rules() {
         return finish();
     }
     // Rule 7.
-    if (i + 4 <= E.Source_Count && WHEN(all(LCase(S(P)) == "a bit", T(i + 4) == "j\xE4lkeen"))) {
+    if (i + 4 <= E.Source_Count && WHEN(all(Lower_Case_Is(S(P), "a bit"), T(i + 4) == "j\xE4lkeen"))) {
         DO(S(P) = "little after");
         E.Word_Class = 5;
         DO(T(i + 4) = "");

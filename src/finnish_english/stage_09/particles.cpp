@@ -11,7 +11,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
     const bool van_participle = in_list(Right(T(i), 3), " van v\xE4n ");
 
     // Rule 302: the word goes on uncoded in the pronoun's slot.
-    if (all(right("98"), !pending.empty()) && WHEN(LCase(S(P - 2)) == pending)) {
+    if (all(right("98"), !pending.empty()) && WHEN(Lower_Case_Is(S(P - 2), pending))) {
         Text word;
         bool read = false;
         DO(word = S(P); read = true);
@@ -47,7 +47,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
     // Rules 310 to 312 read the previous source word, so only after one.
     // Rule 310.
     if (all(P > 2, E.Word_Class == 5, pending.empty(), i > 2) &&
-        WHEN(all(LCase(S(P - 2)) == "time", LCase(T(i - 2)) == "aika"))) {
+        WHEN(all(Lower_Case_Is(S(P - 2), "time"), Lower_Case_Is(T(i - 2), "aika")))) {
         DO(S(P - 2) = "quite");
         DO(set_C(P - 2, "05"));
     }

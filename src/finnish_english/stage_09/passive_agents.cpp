@@ -48,7 +48,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
     }
     // Rules 164 and 165: a participle in -van opening the sentence.
     if (P == 1 && WHEN(in_list(Right(T(i), 3), " van v\xE4n "))) {
-        if (WHEN(LCase(Left(S(P), 6)) == "to be ")) {
+        if (WHEN(Lower_Case_Is(Left(S(P), 6), "to be "))) {
             E.Word_Class = 5;
             DO(G(P) = 1);
             DO(S(P) = Mid(S(P), 7));
@@ -107,7 +107,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         }
     }
     // Rule 177.
-    if (WHEN(all(P == 1, LCase(S(P)) == "in addition to"))) {
+    if (WHEN(all(P == 1, Lower_Case_Is(S(P), "in addition to")))) {
         DO(S(P) = "in addition");
         E.Word_Class = 8;
     }

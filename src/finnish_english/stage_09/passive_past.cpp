@@ -44,7 +44,7 @@ Flow Stage_9::Passive_Past_Agreement() {
     }
     // Rule 201: an untranslated word before a word in lower case; the
     // pending word read after the case is finished.
-    if (WHEN(all(LCase(S(P)) == LCase(T(i)), G(P) == 0, E.Word_Class < 3, stage::not_upper_first(T_in(i + 2))))) {
+    if (WHEN(all(Same_Lower_Case(S(P), T(i)), G(P) == 0, E.Word_Class < 3, stage::not_upper_first(T_in(i + 2))))) {
         Finish_Word_Case(E);
         if (!pending.empty()) DO(S(P) = pending + " the " + S(P));
         return finish("01");

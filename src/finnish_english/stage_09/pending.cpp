@@ -45,7 +45,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
     }
     // Rule 53.
     if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(LCase(S(P - 2)) == "action", T(i - 2) == "toimi"))) {
+        WHEN(all(Lower_Case_Is(S(P - 2), "action"), T(i - 2) == "toimi"))) {
         DO(S(P - 2) = "acted");
         DO(set_C(P - 2, "03"));
     }

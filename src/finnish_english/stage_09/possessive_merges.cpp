@@ -26,7 +26,7 @@ namespace stage_9 {
 
 Flow Stage_9::Really_Before_Adjective() {
     if (all(right("05"), E.Word_Class == 5, E.Pending_Word.empty()) &&
-        (WHEN(LCase(S(P - 2)) == "well") || WHEN(LCase(S(P - 2)) == "the well"))) {
+        (WHEN(Lower_Case_Is(S(P - 2), "well")) || WHEN(Lower_Case_Is(S(P - 2), "the well")))) {
         Text phrase;
         bool read = false;
         DO(phrase = "really " + S(P); read = true);
@@ -72,7 +72,7 @@ Flow Stage_9::Word_Fixes() {
         DO(G(P) = 1);
     }
     // Rule 266 (and 278).
-    if (WHEN(all(LCase(T(i)) == "kannattaa", P == 1))) {
+    if (WHEN(all(Lower_Case_Is(T(i), "kannattaa"), P == 1))) {
         DO(S(P) = "worth");
         return finish("88");
     }

@@ -58,7 +58,7 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     }
     // Rule 247.
     if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0, E.Plural_Flag == 1))) {
-        if (WHEN(LCase(S(P - 2)) == "one")) DO(S(P - 2) = S(P - 2) + " of the");
+        if (WHEN(Lower_Case_Is(S(P - 2), "one"))) DO(S(P - 2) = S(P - 2) + " of the");
         if (WHEN(in_list(LCase(S(P - 2)), E.Number_Words))) DO(S(P - 2) = S(P - 2) + " of the");
     }
     // Rules 248 and 249: "has been" or "have been" after a noun, "been"

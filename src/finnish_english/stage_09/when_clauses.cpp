@@ -60,7 +60,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         if (read && move_to(2, phrase)) cut();
     }
     // Rule 105: the first word's code is the whole of the codes.
-    if (WHEN(all(P == 1, S(P) == "part", LCase(T(i)) == "osa"))) {
+    if (WHEN(all(P == 1, S(P) == "part", Lower_Case_Is(T(i), "osa")))) {
         DO(S(P) = "some");
         C = "05";
         return finish();

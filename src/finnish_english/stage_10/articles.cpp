@@ -47,9 +47,9 @@ Flow Stage_10::Articles_Perfects_Purposes() {
         return finish();
     }
     // Rule 170.
-    if (WHEN(all(P == 3, G(P) > 0, LCase(S(P - 2)) == "in this"))) DO(S(P - 2) = "here is the");
+    if (WHEN(all(P == 3, G(P) > 0, Lower_Case_Is(S(P - 2), "in this")))) DO(S(P - 2) = "here is the");
     // Rule 171: the second word of the sentence, a verb after a one-word noun.
-    if (WHEN(all(C == "01", E.Word_Class == 3, E.Previous_Word_Class == 1, LCase(S(1)) != LCase(T(1)),
+    if (WHEN(all(C == "01", E.Word_Class == 3, E.Previous_Word_Class == 1, !Same_Lower_Case(S(1), T(1)),
                  !contains(S(1), " "), E.Previous_Plural_Flag == 0)))
         DO(S(1) = "a " + LCase(S(1)));
     // Rule 172.

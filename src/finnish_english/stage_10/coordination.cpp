@@ -40,7 +40,7 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
         DO(G(P) = 1);
     }
     // Rule 5: two rows, by Plural_Flag; slot 1 keeps its code.
-    if (WHEN(all(P == 3, E.Word_Class < 3, !E.Held_Verb.empty(), pending.empty(), LCase(S(1)) == "does"))) {
+    if (WHEN(all(P == 3, E.Word_Class < 3, !E.Held_Verb.empty(), pending.empty(), Lower_Case_Is(S(1), "does")))) {
         if (E.Plural_Flag == 0) {
             DO(S(1) = "does the " + S(P) + " " + E.Held_Verb);
             E.Held_Verb.clear();

@@ -113,7 +113,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
     }
     // Rule 220.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty())) &&
-        WHEN(LCase(S(P - 2)) == "must not"))
+        WHEN(Lower_Case_Is(S(P - 2), "must not")))
         return finish("03");
     // Rule 221.
     if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) != "g1")) {

@@ -12,7 +12,7 @@ namespace kv::stage_10 {
 Flow Stage_10::Names_Held_Verbs_Questions() {
     // Rule 184: the joined slot keeps the earlier word's code.
     if (WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), G(P) == 1)) &&
-        WHEN(LCase(T(i - 2)) == LCase(E.Saved_Output_Word))) {
+        WHEN(Same_Lower_Case(T(i - 2), E.Saved_Output_Word))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P) = 1);
@@ -108,7 +108,7 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
         E.Word_Class = 5;
     }
     // Rule 201: nothing after the last word counts as a capital.
-    if (WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), LCase(S(P)) == LCase(T(i)), capitalised(T_in(i + 2)))))
+    if (WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), Same_Lower_Case(S(P), T(i)), capitalised(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 202: the joined slot keeps the noun's code.
     if (WHEN(all(right("01"), E.Word_Class == 95, T(E.Source_Count) == "?"))) {

@@ -85,10 +85,10 @@ Flow Stage_10::Possessives_Pronouns_First_Word() {
     // Rule 51: three rows; the Finnish plural "he" is always "they".
     if (all(pending == "he", E.Possessor_Pronoun == "her")) pending = "she";
     if (WHEN(all(S(P) == "he", E.Possessor_Pronoun == "her"))) DO(S(P) = "she");
-    if (LCase(E.Current_Word_As_Written) == "he") DO(S(P) = "they");
+    if (Lower_Case_Is(E.Current_Word_As_Written, "he")) DO(S(P) = "they");
     // Rule 52.
     if (WHEN(
-            all(P == 1, E.Word_Class == 1, pending.empty(), G(P) == 0, LCase(E.Current_Word_As_Written) == E.Headword)))
+            all(P == 1, E.Word_Class == 1, pending.empty(), G(P) == 0, Lower_Case_Is(E.Current_Word_As_Written, E.Headword))))
         return finish("01");
     // Rule 53.
     if (WHEN(all(ends_with(S(P), " for"), T(i + 1) != " "))) DO(S(P) = stage::replace_whole_words(S(P), " for", ""));

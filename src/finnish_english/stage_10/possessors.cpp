@@ -48,7 +48,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
     // Rules 71 to 73 need a word before the current one.
     if (P > 2) {
         // Rule 71.
-        if (WHEN(all(G(P - 2) > 0, S(P) == "avoid", LCase(pending) == "i"))) {
+        if (WHEN(all(G(P - 2) > 0, S(P) == "avoid", Lower_Case_Is(pending, "i")))) {
             DO(S(P) = "map");
             E.Word_Class = 1;
             DO(G(P) = 1);
@@ -87,7 +87,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
         return finish();
     }
     // Rule 77: the test ignores case, the replacement does not.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending == "at")) && WHEN(LCase(Left(S(P - 2), 5)) == "with "))
+    if (WHEN(all(right("01"), E.Word_Class < 3, pending == "at")) && WHEN(Lower_Case_Is(Left(S(P - 2), 5), "with ")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "with ", "at "));
     // Rule 78.
     if (WHEN(all(!right("01"), E.Word_Class == 5, G(P) > 0))) {
@@ -95,7 +95,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
         return finish("05");
     }
     // Rule 79: the source word as first seen is a translative.
-    if (WHEN(all(right("01"), LCase(Left(S(P), 6)) == "to be ", ends_with(E.Current_Source_Token, "ksi"))) &&
+    if (WHEN(all(right("01"), Lower_Case_Is(Left(S(P), 6), "to be "), ends_with(E.Current_Source_Token, "ksi"))) &&
         WHEN(M(P - 2) == "g1")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;

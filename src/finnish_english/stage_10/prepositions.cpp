@@ -90,7 +90,7 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
     // Rule 254.
     if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "  ")) DO(set_C(P - 2, "88"));
     // Rule 255.
-    if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(LCase(E.Previous_Headword) == LCase(T(i - 2)))) {
+    if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(Same_Lower_Case(E.Previous_Headword, T(i - 2)))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have been", ""));
         code("01");
         DO(G(P) = 1);

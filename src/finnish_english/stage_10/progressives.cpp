@@ -63,7 +63,7 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
             pending.empty()) &&
         WHEN(G(P) == 0)) {
         if (E.Possessor_Pronoun != "her") E.Possessor_Pronoun = "his";
-        if (WHEN(LCase(S(P - 2)) == "people")) E.Previous_Plural_Flag = 1;
+        if (WHEN(Lower_Case_Is(S(P - 2), "people"))) E.Previous_Plural_Flag = 1;
         if (WHEN(contains("aa\xE4\xE4", Right(T(i), 2)))) E.Plural_Flag = 1;
         if (in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t ")) E.Plural_Flag = 1;
         if (E.Previous_Plural_Flag > 0 || E.Plural_Flag > 0) {

@@ -90,7 +90,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish("03");
     }
     // Rule 157.
-    if (WHEN(all(P > 2, E.Plural_Flag == 0)) && WHEN(LCase(S(P - 2)) == "do")) DO(S(P - 2) = "does");
+    if (WHEN(all(P > 2, E.Plural_Flag == 0)) && WHEN(Lower_Case_Is(S(P - 2), "do"))) DO(S(P - 2) = "does");
     // Rule 158.
     if (WHEN(all(P == 1, S(P) == "as the reason"))) {
         DO(S(P) = "the reason is");

@@ -138,7 +138,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 355.
     if (all(right("05"), E.Previous_Pending_Word == "as", E.Word_Class == 9)) DO(set_C(P - 2, "88"));
     // Rule 356: "saako" questions.
-    if (WHEN(all(S(P) == "can", LCase(T(i)) == "saako"))) E.Held_Verb = "get";
+    if (WHEN(all(S(P) == "can", Lower_Case_Is(T(i), "saako")))) E.Held_Verb = "get";
     // Rule 357: a quantity noun before a genitive noun, as "a ... of".
     if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         if (WHEN(S(P - 2) == "couple")) E.Plural_Flag = 1;

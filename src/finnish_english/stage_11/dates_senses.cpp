@@ -19,7 +19,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     // Rule 194: a verb after "which".
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, T(i) == E.Headword,
                  InStr("aa\xE4\xE4", Right(T(i), 2)) > 0)) &&
-        WHEN(LCase(S(P - 2)) == "which"))
+        WHEN(Lower_Case_Is(S(P - 2), "which")))
         E.Plural_Flag = 1;
     // Rules 195 and 196.
     if (WHEN(all(E.Word_Class == 9, begins_with(S(P), "by "), ends_with(S(P), "ing")))) return finish("03");
@@ -62,7 +62,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     }
     // Rule 203: a day of a month.
     if (WHEN(all(Val(T_in(i + 2)) > 0, T_in(i + 4) == "p\xE4iv\xE4n\xE4")) &&
-        WHEN(in_list(LCase(S(P)), LCase(E.Month_And_Day_Names)))) {
+        WHEN(E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(S(P))))) {
         DO(S(P) = "on the " + T(i + 2) + " of " + S(P));
         i += 4;
         E.Word_Class = 8;

@@ -38,8 +38,8 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
         return finish("88");
     }
     // Rules 315 to 317.
-    if (WHEN(all(S(P) == "he", LCase(T(i)) == "he"))) DO(S(P) = "they");
-    if (WHEN(all(S(P) == "into", LCase(T(i)) == "into"))) {
+    if (WHEN(all(S(P) == "he", Lower_Case_Is(T(i), "he")))) DO(S(P) = "they");
+    if (WHEN(all(S(P) == "into", Lower_Case_Is(T(i), "into")))) {
         DO(S(P) = "eagerness");
         E.Word_Class = 2;
     }
@@ -111,7 +111,7 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
         E.Held_Verb = "come";
     }
     // Rule 332: "do" before a singular noun.
-    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(LCase(S(P - 2)) == "do")) DO(S(P - 2) = "does");
+    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(Lower_Case_Is(S(P - 2), "do"))) DO(S(P - 2) = "does");
     // Rule 333: "to be" in front of "extremely".
     if (WHEN(all(right("05"), begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "extremely")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));

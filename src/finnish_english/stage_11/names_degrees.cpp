@@ -16,7 +16,7 @@ using shared::contains;
 using word_forms::Replace_Words;
 
 namespace {
-constexpr const char* Degree_Adverbs = " badly much really extremely ";
+constexpr Literal_Words Degree_Adverbs = " badly much really extremely ";
 }  // namespace
 
 Flow Stage_11::Names_Participles_Degree_Adverbs() {
@@ -39,7 +39,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     if (all(right("05"), E.Word_Class < 3) && WHEN(all(ends_with(T(i - 2), "sti"), ends_with(S(P - 2), "ly"))))
         DO(set_C(P - 2, "88"));
     // Rule 153: "viime" as a genitive.
-    if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(LCase(T(i - 2)) == "viime")) {
+    if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(Lower_Case_Is(T(i - 2), "viime"))) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
@@ -92,7 +92,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
         DO(S(P) = Replace_Words(S(P), "he ", "she "));
     // Rule 164: a plural verb after "which".
-    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) && WHEN(LCase(S(P - 2)) == "which")) E.Plural_Flag = 1;
+    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) && WHEN(Lower_Case_Is(S(P - 2), "which"))) E.Plural_Flag = 1;
     // Rule 165: "his" for a female possessor.
     if (WHEN(all(begins_with(S(P), "his "), E.Possessor_Pronoun == "her")))
         DO(S(P) = Replace_Words(S(P), "his ", "her "));

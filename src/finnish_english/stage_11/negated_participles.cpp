@@ -15,7 +15,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rules 282 and 283: a possessive pronoun, with a held verb or without.
     if (WHEN(in_list(LCase(S(P)), English_Possessives))) {
         if (all(!E.Held_Verb.empty(), E.Held_Verb != "not")) {
-            if (WHEN(all(P > 2, in_list(S(P), " his her its "), LCase(S(P - 2)) == "do"))) DO(S(P - 2) = "does");
+            if (WHEN(all(P > 2, in_list(S(P), " his her its "), Lower_Case_Is(S(P - 2), "do")))) DO(S(P - 2) = "does");
         } else {
             E.Word_Class = 98;
         }
@@ -146,7 +146,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     }
     // Rule 305: "lis\xE4\xE4" as "increases".
     if (WHEN(all(P > 2, E.Word_Class == 5, S(P) == "more")) &&
-        WHEN(all(E.Previous_Word_Class < 3, LCase(T(i - 2)) == E.Previous_Headword, T(i) == "lis\xE4\xE4"))) {
+        WHEN(all(E.Previous_Word_Class < 3, Lower_Case_Is(T(i - 2), E.Previous_Headword), T(i) == "lis\xE4\xE4"))) {
         DO(S(P) = "increases");
         E.Word_Class = 3;
         return finish("03");

@@ -125,7 +125,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         if (WHEN(S(P - 2) == "its")) DO(S(P - 2) = "it");
     }
     // Rule 123: a verb after "which".
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(LCase(S(P - 2)) == "which"))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Lower_Case_Is(S(P - 2), "which")))
         return finish("03");
     // Rules 124 and 125: a numeral, by its value or as a number word.
     if (WHEN(all(E.Word_Class == 5, pending.empty(), G(P) == 0, any(Val(S(P)) > 0, in_list(S(P), E.Number_Words))))) {

@@ -94,7 +94,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     }
     // Rules 93 and 94.
     if (all(right("01"), E.Word_Class == 3)) {
-        if (WHEN(LCase(S(P - 2)) == "right")) DO(S(P - 2) = "court");
+        if (WHEN(Lower_Case_Is(S(P - 2), "right"))) DO(S(P - 2) = "court");
         if (WHEN(S(P - 1) == ", ")) DO(set_C(P - 2, "88"));
     }
     // Rule 95: an infinitive after a form of "be".

@@ -111,7 +111,7 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
         DO(G(P) = 1);
     }
     // Rule 20.
-    if (WHEN(all(P == 1, LCase(T(i)) == "kannattaa"))) {
+    if (WHEN(all(P == 1, Lower_Case_Is(T(i), "kannattaa")))) {
         DO(S(P) = "worth");
         return finish("88");
     }
@@ -123,7 +123,7 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
         i += 2;
     }
     // Rule 22.
-    if (WHEN(all(P > 2, E.Word_Class < 3, LCase(S(P)) == LCase(T(i)))) && WHEN(not_lower_first(T(i + 2))))
+    if (WHEN(all(P > 2, E.Word_Class < 3, Same_Lower_Case(S(P), T(i)))) && WHEN(not_lower_first(T(i + 2))))
         Join_Name_Phrase(E);
     // Rule 23.
     if (WHEN(all(right("03"), begins_with(S(P), "to have ")))) {

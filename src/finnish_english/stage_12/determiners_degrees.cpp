@@ -12,9 +12,9 @@ namespace kv::stage_12 {
 using shared::contains;
 
 namespace {
-constexpr const char* Possessives = " my your our their his her its ";
-constexpr const char* Modals = " can will could would should must ";
-constexpr const char* Degree_Words = " too under over about almost nearly different ";
+constexpr Literal_Words Possessives = " my your our their his her its ";
+constexpr Literal_Words Modals = " can will could would should must ";
+constexpr Literal_Words Degree_Words = " too under over about almost nearly different ";
 // Number words that end a particle's slot.
 constexpr const char* Number_Endings[] = {" dozen", " ten", " hundred", " thousand", " million"};
 }  // namespace
@@ -27,7 +27,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish("88");
     }
     // Rule 261: the first word of the sentence.
-    if (WHEN(all(P == 1, E.Word_Class < 3, LCase(S(P)) != LCase(T(i))))) {
+    if (WHEN(all(P == 1, E.Word_Class < 3, !Same_Lower_Case(S(P), T(i))))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (WHEN(G(P) > 0)) DO(set_M(1, "g1"));
         DO(Rule_Text = not_lower_first(S(P)) ? " " : " the ");

@@ -130,7 +130,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(all(S(P - 2) == "very", T(i - 2) == "kovin")))
         DO(S(P - 2) = "hardest");
     // Rule 243: "them" with "was".
-    if (all(P > 2, E.Word_Class == 3, pending == "was") && WHEN(LCase(S(P - 2)) == "them")) {
+    if (all(P > 2, E.Word_Class == 3, pending == "was") && WHEN(Lower_Case_Is(S(P - 2), "them"))) {
         DO(S(P - 2) = "they");
         pending = "were";
     }

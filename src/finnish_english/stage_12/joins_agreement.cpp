@@ -25,7 +25,7 @@ struct Opening_Auxiliary {
 };
 constexpr Opening_Auxiliary Opening_Auxiliaries[] = {{"Is ", "is "}, {"Am ", "am "}, {"Are ", "are "}};
 
-constexpr const char* Negated_Modals = " could would should must has have had ";
+constexpr Literal_Words Negated_Modals = " could would should must has have had ";
 }  // namespace
 
 Flow Stage_12::Joins_Agreement_Questions() {
@@ -183,8 +183,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 115: the subject of a question whose verb is held.
-    if (WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), LCase(T(i)) == E.Headword))) {
-        DO(if (LCase(S(P - 2)) == "do") S(P - 2) = "does");
+    if (WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), Lower_Case_Is(T(i), E.Headword)))) {
+        DO(if (Lower_Case_Is(S(P - 2), "do")) S(P - 2) = "does");
         Finish_Word_Case(E);
         Rule_Text.clear();
         if (WHEN(in_list(LCase(S(P - 2)), " do does did "))) Rule_Text = "the ";

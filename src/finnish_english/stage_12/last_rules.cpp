@@ -138,7 +138,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         }
     }
     // Rule 317: "in this" as a function word.
-    if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(LCase(S(P - 2)) == "in this")) DO(set_C(P - 2, "88"));
+    if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(Lower_Case_Is(S(P - 2), "in this"))) DO(set_C(P - 2, "88"));
     // Rule 318: a plural possessor after a verb in -eet.
     if (WHEN(all(E.Word_Class == 3, ends_with(T(i), "eet")))) E.Possessor_Pronoun = "their";
     // Rule 319: a modifier after a slot that ends in " well".
@@ -185,7 +185,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         DO(S(P - 2) = "the " + S(P - 2));
     // Rule 326: a numeral absorbed before a counted noun with a preposition.
     if (all(right("05"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(M(P - 2) == "Nu", LCase(T(i - 2)) == E.Previous_Headword)))
+        WHEN(all(M(P - 2) == "Nu", Lower_Case_Is(T(i - 2), E.Previous_Headword))))
         DO(set_C(P - 2, "88"));
     // Rule 327: a name after "capital city"; the joined slot goes on as the
     // current word.
@@ -215,7 +215,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
     // Rule 330: a yes/no question with "do" and a held verb.
     if (all(right("03"), !E.Held_Verb.empty(), pending.empty()) &&
         WHEN(in_list(LCase(S(P - 2)), " do does did "))) {
-        DO(if (E.Plural_Flag == 0 && LCase(S(P - 2)) == "do") S(P - 2) = "does");
+        DO(if (E.Plural_Flag == 0 && Lower_Case_Is(S(P - 2), "do")) S(P - 2) = "does");
         Finish_Word_Case(E);
         DO(Rule_Text = not_lower_first(S(P)) ? " " : " the ");
         Text moved;

@@ -44,7 +44,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
     // Rule 134: a translative "to be" phrase before a perfect verb.
     if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
                  E.Held_Verb.empty(), E.Previous_Pending_Word.empty())) &&
-        WHEN(all(LCase(Left(S(P - 2), 6)) == "to be ", M(P - 2) == "  ", ends_with(T(i - 2), "ksi"))))
+        WHEN(all(Lower_Case_Is(Left(S(P - 2), 6), "to be "), M(P - 2) == "  ", ends_with(T(i - 2), "ksi"))))
         DO(set_M(P - 2, "pr"));
     // Rule 135: "to be" after a genitive and a plural subject.
     if (WHEN(all(right("01"), begins_with(S(P), "to be "))) &&
@@ -157,7 +157,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
         DO(set_M(P - 2, "g1"));
     }
     // Rule 159: an untranslated word before a capitalised word (or the end).
-    if (WHEN(all(E.Word_Class < 3, T(i + 1) == " ", LCase(S(P)) == LCase(T(i)), not_lower_first(T_in(i + 2)))))
+    if (WHEN(all(E.Word_Class < 3, T(i + 1) == " ", Same_Lower_Case(S(P), T(i)), not_lower_first(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 160: "jätti" as "giant".
     if (WHEN(all(ends_with(S(P), " left"), contains(T(i), "j\xE4tti"))))
@@ -218,7 +218,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
         long Perfect_Auxiliary_Found = 0;
         if (WHEN(any(ends_with(S(P - 2), " has"), ends_with(S(P - 2), " have")))) Perfect_Auxiliary_Found = 1;
         if (WHEN(any(S(P - 2) == "have", S(P - 2) == "has"))) Perfect_Auxiliary_Found = 1;
-        if (WHEN(LCase(S(P - 2)) == "people")) E.Previous_Plural_Flag = 1;
+        if (WHEN(Lower_Case_Is(S(P - 2), "people"))) E.Previous_Plural_Flag = 1;
         if (Perfect_Auxiliary_Found > 0) {
             E.Verb_Form_Code = 2;
             Make_English_Verb_Form(E);

@@ -59,7 +59,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (join()) return finish();
     }
     // Rule 179: "young" before a verb.
-    if (all(right("05"), E.Word_Class == 3) && WHEN(LCase(S(P - 2)) == "young")) DO(set_C(P - 2, "01"));
+    if (all(right("05"), E.Word_Class == 3) && WHEN(Lower_Case_Is(S(P - 2), "young"))) DO(set_C(P - 2, "01"));
     // Rule 180: a "to be" phrase after a genitive.
     if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(G(P - 2) > 0)) {
         DO(G(P - 2) = 0);
@@ -157,7 +157,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         return finish("88");
     }
     // Rule 198: "does" before a plural word.
-    if (all(P > 2, E.Plural_Flag > 0) && WHEN(LCase(S(1)) == "does")) DO(S(1) = "do");
+    if (all(P > 2, E.Plural_Flag > 0) && WHEN(Lower_Case_Is(S(1), "does"))) DO(S(1) = "do");
     // Rule 199: "for" a minister.
     if (WHEN(all(pending == "for", ends_with(T(i), "ksi"), ends_with(S(P), " minister")))) pending = "to be";
     // Rule 200: the possessive "her" (whole words: "visits " keeps its "its ").
@@ -174,7 +174,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     if (WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
                  in_list(Right(T(i), 3), " lla ll\xE4 ")))) {
         Rule_Text.clear();
-        const Text next = T_in(i + 2);
+        const Text next(T_in(i + 2));
         if (next == "on") Rule_Text = "has";
         if (next == "ovat") Rule_Text = "have";
         if (next == "oli") Rule_Text = "had";

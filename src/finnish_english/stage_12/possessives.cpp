@@ -92,12 +92,12 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     }
     // Rule 12: a verb in its dictionary form after "joka" or "jotka".
     if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
-        if (WHEN(LCase(T(i - 2)) == "joka")) {
+        if (WHEN(Lower_Case_Is(T(i - 2), "joka"))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             return finish("03");
         }
-        if (WHEN(LCase(T(i - 2)) == "jotka")) return finish("03");
+        if (WHEN(Lower_Case_Is(T(i - 2), "jotka"))) return finish("03");
     }
     // Rules 13 and 14.
     if (WHEN(all(S(P) == "and", !E.Previous_Pending_Word.empty()))) return finish("88");
@@ -129,7 +129,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 20: "then" before a date becomes "since".
     if (all(right("09"), E.Word_Class < 3, pending.empty())) {
         if (WHEN(all(S(P - 2) == "then", in_list(LCase(S(P)), E.Month_And_Day_Names)))) DO(S(P - 2) = "since");
-        if (WHEN(all(S(P - 2) == "then", LCase(S(P)) == "year"))) DO(S(P - 2) = "since");
+        if (WHEN(all(S(P - 2) == "then", Lower_Case_Is(S(P), "year")))) DO(S(P - 2) = "since");
         if (WHEN(all(InStr("0123456789", shared::first_char(S(P))) > 0, ends_with(S(P), "s"),
                      S(P - 2) == "then")))
             DO(S(P - 2) = "since");
@@ -182,7 +182,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 28: a perfect after a negated auxiliary.
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0))) {
         for (const Perfect_Negation& n : Perfect_Negations)
-            if (WHEN(LCase(S(P - 2)) == n.slot)) DO(S(P - 2) = n.becomes);
+            if (WHEN(Lower_Case_Is(S(P - 2), n.slot))) DO(S(P - 2) = n.becomes);
     }
     // Rule 29: a modifier while a verb is held.
     if (WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G(P) == 0))) return finish("05");
@@ -239,7 +239,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 40: a coordinated adessive keeps "with".
     if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
                  in_list(Right(T(i), 3), " lla ll\xE4 "))) &&
-        WHEN(LCase(Left(S(P - 2), 5)) == "with "))
+        WHEN(Lower_Case_Is(Left(S(P - 2), 5), "with ")))
         pending = "with";
     // Rule 41: two genitives joined.
     if (WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {

@@ -28,7 +28,7 @@ Flow fold_phrase(Stage_13& R, const char* joiner) {
 
 Flow Stage_13::After_Noun_Rules() {
     // Rule 47: a base-form verb after a noun that follows punctuation.
-    if (all(right("01"), LCase(T(i)) == E.Headword, P > 3, E.Word_Class == 3) &&
+    if (all(right("01"), Lower_Case_Is(T(i), E.Headword), P > 3, E.Word_Class == 3) &&
         all(M(P - 2) == "  ", S(P - 3) != " ")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
@@ -50,7 +50,7 @@ Flow Stage_13::After_Noun_Rules() {
     if (all(right("9501"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), G(P) == 0))
         return verb_after_to();
     // Rule 51: "couple" takes "of".
-    if (all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty()) && LCase(S(P - 2)) == "couple") {
+    if (all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty()) && Lower_Case_Is(S(P - 2), "couple")) {
         S(P - 2) = "couple of";
         E.Plural_Flag = 1;
     }
@@ -71,7 +71,7 @@ Flow Stage_13::After_Noun_Rules() {
         return Flow::Finished;
     }
     // Rule 55: a word joined to the next word by a hyphen separator.
-    if (all(E.Word_Class < 3, LCase(T(i)) == E.Headword, T(i + 1) == " -")) {
+    if (all(E.Word_Class < 3, Lower_Case_Is(T(i), E.Headword), T(i + 1) == " -")) {
         const long O = P;
         const long source = i;
         E.Current_Word = LCase(T(source + 2));

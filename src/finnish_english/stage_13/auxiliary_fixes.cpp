@@ -38,7 +38,7 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
     // Rule 247.
     if (all(E.Word_Class == 3, right("8878"), E.Verb_Form_Code == 2, !pending.empty(), listed(pending, " is are "))) {
         for (const Pronoun_Auxiliary_Row& row : Pronoun_Auxiliaries)
-            if (LCase(S(P - 4)) == row.with_do) {
+            if (Lower_Case_Is(S(P - 4), row.with_do)) {
                 S(P - 4) = row.with_be;
                 pending.clear();
             }
@@ -48,7 +48,7 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
         }
     }
     // Rule 248: "is" before a plural noun.
-    if (all(E.Plural_Flag > 0, E.Word_Class < 3, P > 2) && LCase(S(P - 2)) == "is") S(P - 2) = "are";
+    if (all(E.Plural_Flag > 0, E.Word_Class < 3, P > 2) && Lower_Case_Is(S(P - 2), "is")) S(P - 2) = "are";
     // Rule 249: "still" moved into "is being" or "are being"; the previous
     // word keeps its code.
     if (all(S(P) == "still", T(i) == "edelleen", P > 2)) {

@@ -58,7 +58,7 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
     }
     // Rule 231: the first word coded "88" before a capitalised word.
     if (all(C == "01", E.Word_Class < 3, E.Previous_Pending_Word.empty(), !pending.empty(), capitalised(T(i))) &&
-        all(G(P - 2) == 0, LCase(T(i - 2)) != E.Previous_Headword))
+        all(G(P - 2) == 0, !Lower_Case_Is(T(i - 2), E.Previous_Headword)))
         C = "88";
     // Rule 232.
     if (all(right("01950301"), E.Previous_Plural_Flag == 0, E.Plural_Flag == 0, G(P) > 0) && G(P - 2) > 0) {
@@ -89,7 +89,7 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
         E.Word_Class = 1;
     }
     // Rules 239 to 241.
-    if (LCase(Right(S(P), 6)) == "people") E.Possessor_Pronoun = "their";
+    if (Lower_Case_Is(Right(S(P), 6), "people")) E.Possessor_Pronoun = "their";
     if (S(P) == "came") {
         S(P) = "come";
         E.Word_Class = 3;

@@ -35,7 +35,7 @@ Flow Stage_13::Opening_Rules() {
         S(P - 2) = "even more";
     // Rule 3: the previous word stands untranslated before a plural verb.
     if (all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) &&
-        LCase(S(P - 2)) == LCase(T(i - 2)))
+        Same_Lower_Case(S(P - 2), T(i - 2)))
         set_C(P - 2, "88");
     // Rule 4: "much" and a comparative two words on, joined with "than".
     if (all(ends_with(T(i + 4), "mpi"), S(P) == "much")) {
@@ -70,7 +70,7 @@ Flow Stage_13::Opening_Rules() {
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) && all(M(P - 2) == "g1", G(P - 2) == 0))
         G(P - 2) = 1;
     // Rule 7: "is ... on ...?" as "does ... have".
-    if (all(Left(S(P), 3) == "on ", P > 2, T(E.Source_Count) == "?") && LCase(S(P - 2)) == "is")
+    if (all(Left(S(P), 3) == "on ", P > 2, T(E.Source_Count) == "?") && Lower_Case_Is(S(P - 2), "is"))
         return question_with_have("on ");
     // Rule 8.
     if (E.Word_Class == 95) return finish("95");
@@ -85,7 +85,7 @@ Flow Stage_13::Opening_Rules() {
         return Flow::Finished;
     }
     // Rule 13: "is ... with ...?" as "does ... have".
-    if (all(Left(S(P), 5) == "with ", P > 2, T(E.Source_Count) == "?") && LCase(S(P - 2)) == "is")
+    if (all(Left(S(P), 5) == "with ", P > 2, T(E.Source_Count) == "?") && Lower_Case_Is(S(P - 2), "is"))
         return question_with_have("with ");
     // Rules 14 and 15: "X:llä on" and "X:llä oli" as "X has", "X had".
     if (all(pending == "on", E.Word_Class < 3, T(i + 1) == " ", T(i + 2) == "on")) {

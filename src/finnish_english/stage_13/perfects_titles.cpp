@@ -66,7 +66,7 @@ Flow Stage_13::Perfects_Capitals_Titles() {
         E.Plural_Flag = 1;
     }
     // Rule 98: "without" is a modifier.
-    if (all(pending.empty(), G(P) == 0, E.Word_Class < 3, P > 2) && LCase(S(P - 2)) == "without")
+    if (all(pending.empty(), G(P) == 0, E.Word_Class < 3, P > 2) && Lower_Case_Is(S(P - 2), "without"))
         set_C(P - 2, "05");
     // Rule 99: a possessive already written.
     if (all(right("01"), G(P) > 0)) {

@@ -18,7 +18,7 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
         strict_cut(1);
     }
     // Rule 68: an untranslated capitalised word before another capitalised word.
-    if (all(capitalised(T(i)), LCase(T(i)) == LCase(S(P)), Val(S(P)) == 0) &&
+    if (all(capitalised(T(i)), Same_Lower_Case(T(i), S(P)), Val(S(P)) == 0) &&
         all(capitalised(T(i + 2)), Val(T(i + 2)) == 0)) {
         const Text kept = S(P);
         E.Current_Word = LCase(T(i + 2));

@@ -40,8 +40,8 @@ Flow Stage_13::Verb_Finishing_Auxiliary_Repairs() {
         Article_For_Word(E, S(P), article);
         Finish_Word_Case(E);
         if (T(i + 1) == " ") return finish("01");
-        if (all(LCase(S(1)) == "is", article == "the")) S(1) = "are";
-        if (all(LCase(S(1)) == "are", article != "the")) S(1) = "is";
+        if (all(Lower_Case_Is(S(1), "is"), article == "the")) S(1) = "are";
+        if (all(Lower_Case_Is(S(1), "are"), article != "the")) S(1) = "is";
         lower_into(2, article + " " + S(P) + " " + S(P - 2));
         return Flow::Finished;
     }

@@ -20,9 +20,9 @@ Flow Stage_13::Verbs_Titles_Questions() {
     if (listed(LCase(S(P)), " is are am was were ")) E.Word_Class = 95;
     // Rules 35 and 36: a verb in its base form after "now", "many", "some" or
     // "is accompanied".
-    if (all(E.Word_Class == 3, P > 2, LCase(T(i)) == E.Headword) && listed(LCase(S(P - 2)), " now many some "))
+    if (all(E.Word_Class == 3, P > 2, Lower_Case_Is(T(i), E.Headword)) && listed(LCase(S(P - 2)), " now many some "))
         return finish("03");
-    if (all(E.Word_Class == 3, P > 2, LCase(T(i)) == E.Headword) && LCase(S(P - 2)) == "is accompanied") {
+    if (all(E.Word_Class == 3, P > 2, Lower_Case_Is(T(i), E.Headword)) && Lower_Case_Is(S(P - 2), "is accompanied")) {
         S(P - 2) = "could be";
         E.Verb_Form_Code = 2;
     }

@@ -59,7 +59,7 @@ Flow Stage_13::Without_Phrases_Held_Words_Early_Merges() {
     }
     // Rule 196: the first word absorbed before a capitalised second word.
     if (all(C == "01", E.Word_Class < 3, !pending.empty(), capitalised(T(i))) &&
-        all(LCase(S(P - 2)) != LCase(T(i - 2)), G(P - 2) == 0, E.Previous_Plural_Flag == 0))
+        all(!Same_Lower_Case(S(P - 2), T(i - 2)), G(P - 2) == 0, E.Previous_Plural_Flag == 0))
         C = "88";
     // Rule 197: a -miseksi noun after a genitive.
     if (all(Right(T(i), 7) == "miseksi", right("01"))) {

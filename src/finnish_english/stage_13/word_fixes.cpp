@@ -37,7 +37,7 @@ Flow Stage_13::Word_Fixes_Quantities_First_Word() {
         S(P - 2) = "full of";
     // Rule 154: "maksan" read as "liver".
     if (any(all(E.Word_Class == 5, P > 2), all(E.Word_Class < 3, P > 2)) &&
-        all(LCase(T(i - 2)) == "maksan", LCase(S(P - 2)) == "liver")) {
+        all(Lower_Case_Is(T(i - 2), "maksan"), Lower_Case_Is(S(P - 2), "liver"))) {
         S(P - 2) = "i pay";
         set_C(P - 2, "03");
     }

@@ -38,7 +38,7 @@ Flow Stage_13::Word_Senses_Negated_Perfects() {
     if (all(right("01"), E.Word_Class == 3, E.Ing_Form_Flag > 0, listed(Right(T(i), 5), " massa m\xE4ss\xE4 "))) {
         Make_Ing_Form(E);
         Text copula = E.Previous_Plural_Flag == 0 ? "is " : "are ";
-        if (LCase(S(P - 2)) == "women") copula = "are ";
+        if (Lower_Case_Is(S(P - 2), "women")) copula = "are ";
         S(P) = copula + S(P);
         return finish("88");
     }

@@ -15,7 +15,7 @@ using shared::contains;
 namespace {
 
 // Surnames of male persons that the look-up keeps as written.
-constexpr const char* Male_Surnames = " Niinist\xF6 Kekkonen ";
+constexpr Literal_Words Male_Surnames = " Niinist\xF6 Kekkonen ";
 
 // Personal names that are also common Finnish words, with the English word
 // that the dictionary gives for the common word.
@@ -139,7 +139,7 @@ Flow Substage_6::Agreement_Possessors() {
         if (WHEN(all(Val(O(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
         // Rule 25.
         for (const char* vowel : {"a", "\xE4"}) {
-            if (WHEN(all(LCase(S(j - 2)) == "sataa", S(j) == E.Headword + vowel))) {
+            if (WHEN(all(Lower_Case_Is(S(j - 2), "sataa"), S(j) == E.Headword + vowel))) {
                 DO(O(i - 2) = "hundred");
                 DO(set_C(i - 2, "05"));
                 DO(set_M(i - 2, "Nu"));
@@ -290,7 +290,7 @@ Flow Substage_6::Agreement_Possessors() {
     // Rule 55.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
         for (const Pronoun_Row& row : Object_Subjects) {
-            if (WHEN(LCase(O(i - 2)) == row.from)) {
+            if (WHEN(Lower_Case_Is(O(i - 2), row.from))) {
                 DO(O(i - 2) = row.to);
                 if (row.pending) pending = row.pending;
                 break;
@@ -310,7 +310,7 @@ Flow Substage_6::Agreement_Possessors() {
         j += 2;
     }
     // Rule 58.
-    if (WHEN(all(E.Word_Class < 3, LCase(S(j)) == E.Headword, S(j + 1) == "- ", j + 2 < E.Source_Count))) {
+    if (WHEN(all(E.Word_Class < 3, Lower_Case_Is(S(j), E.Headword), S(j + 1) == "- ", j + 2 < E.Source_Count))) {
         const long at = i;
         const long word = j;
         Text coordinator;

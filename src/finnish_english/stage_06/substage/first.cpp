@@ -37,14 +37,14 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 1.
     if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code > 0))) {
         for (const Experiencer& x : Experiencers)
-            if (WHEN(LCase(S(j - 2)) == x.finnish)) DO(O(i - 2) = x.english);
+            if (WHEN(Lower_Case_Is(S(j - 2), x.finnish))) DO(O(i - 2) = x.english);
         if (WHEN(all(begins_with(pending, "is "), S(j - 2) == "nuoria"))) pending = stage::replace_whole_words(pending, "is ", "are ");
     }
     // Rule 2.
     if (WHEN(all(right("0301"), E.Word_Class == 9)) && WHEN(!contains(O(i - 2), " "))) DO(O(i - 2) = "the " + O(i - 2));
     // Rule 3.
     if (WHEN(all(E.Word_Class == 3, C == "01", E.Verb_Form_Code == 1, pending.empty())) &&
-        WHEN(LCase(S(j - 2)) == E.Previous_Headword)) {
+        WHEN(Lower_Case_Is(S(j - 2), E.Previous_Headword))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 8;
@@ -160,7 +160,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
             if (WHEN(contains(O(i - 4), " is "))) DO(O(i - 4) = stage::replace_whole_words(O(i - 4), " is ", " has "));
             if (WHEN(contains(O(i - 4), " are "))) DO(O(i - 4) = stage::replace_whole_words(O(i - 4), " are ", " have "));
         }
-        if (WHEN(all(E.code_at(1) == "95", LCase(O(1)) == "is"))) DO(O(1) = "has");
+        if (WHEN(all(E.code_at(1) == "95", Lower_Case_Is(O(1), "is")))) DO(O(1) = "has");
     }
     // Rule 30.
     if (right("88"))
@@ -279,7 +279,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         DO(O(i) = Mid(t, 2, Len(t) - 2));
     }
     // Rule 53.
-    if (WHEN(all(i == 1, LCase(S(j)) == "seuraa"))) {
+    if (WHEN(all(i == 1, Lower_Case_Is(S(j), "seuraa")))) {
         DO(O(i) = "follow");
         E.Word_Class = 3;
     }

@@ -15,7 +15,7 @@ namespace {
 // Surnames of male public persons, in lower case; the first of them also
 // stands alone as a listed personal name.
 constexpr const char* Public_Person = "kekkonen";
-constexpr const char* Public_Persons = " kekkonen niinist\xF6 stubb ";
+constexpr Literal_Words Public_Persons = " kekkonen niinist\xF6 stubb ";
 
 }  // namespace
 
@@ -70,7 +70,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Previous_Pending_Word.clear();
     }
     // Rule 11.
-    if (WHEN(LCase(O(i)) == Public_Person)) possessor = "his";
+    if (WHEN(Lower_Case_Is(O(i), Public_Person))) possessor = "his";
     // Rule 12.
     if (WHEN(all(S(j) == "eli", j > 3)) && WHEN(not_lower_first(S(j - 2)))) {
         DO(O(i) = "live");
@@ -122,8 +122,8 @@ Flow Substage_6::Senses_Names_Pronouns() {
         }
     }
     // Rules 21 to 27.
-    if (WHEN(all(LCase(O(i)) == "too", S(j) == "liian"))) E.Word_Class = 5;
-    if (WHEN(all(LCase(O(i)) == "get", S(j) == "hae"))) {
+    if (WHEN(all(Lower_Case_Is(O(i), "too"), S(j) == "liian"))) E.Word_Class = 5;
+    if (WHEN(all(Lower_Case_Is(O(i), "get"), S(j) == "hae"))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         E.Word_Class = 8;
@@ -277,7 +277,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Plural_Flag = 1;
     }
     if (WHEN(all(O(i) == "support", S(j) == "tukea", E.Previous_Word_Class == 5))) E.Word_Class = 2;
-    if (WHEN(all(O(i) == "american", LCase(E.Current_Source_Token) == "yhdysvaltain"))) DO(G(i) = 1);
+    if (WHEN(all(O(i) == "american", Lower_Case_Is(E.Current_Source_Token, "yhdysvaltain")))) DO(G(i) = 1);
     // Rule 66: the word is dropped.
     if (WHEN(all(O(i) == "it", S(j) == "sit\xE4", S(j + 2) == "ett\xE4")) && back(2)) return finish();
     // Rules 67 to 69.
@@ -287,7 +287,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 70.
     {
         const long b = InStr(O(i), " ");
-        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(English_Possessives, " " + Left(O(i), b)))) {
+        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(English_Possessives.text(), " " + Left(O(i), b)))) {
             DO(pending = Left(O(i), b - 1));
             DO(O(i) = Mid(O(i), b + 1));
             E.Word_Class = 1;

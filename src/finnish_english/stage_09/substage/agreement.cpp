@@ -63,7 +63,7 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
         return finish("03");
     }
     // Rule 106.
-    if (P == 1 && WHEN(all(S(P) == "company", LCase(Left(T(i), 1)) == "s"))) {
+    if (P == 1 && WHEN(all(S(P) == "company", Lower_Case_Is(Left(T(i), 1), "s")))) {
         DO(S(P) = "follow");
         E.Word_Class = 3;
     }

@@ -43,8 +43,8 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
     }
     // Rule 265: two capitalised names left as written, joined; the joined
     // name is the current word.
-    if (P > 2 && WHEN(all(LCase(S(P)) == LCase(T(i)), not_lower_first(T(i)), not_lower_first(T(i - 2)),
-                          LCase(S(P - 2)) == LCase(T(i - 2))))) {
+    if (P > 2 && WHEN(all(Same_Lower_Case(S(P), T(i)), not_lower_first(T(i)), not_lower_first(T(i - 2)),
+                          Same_Lower_Case(S(P - 2), T(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) {
             cut();
@@ -55,7 +55,7 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
     E.Yield();
     if (all(C == "019503", E.Word_Class < 3, pending.empty()) && WHEN(G(P) == 0) && restructured()) return finish();
     // Rule 267: an untranslated word after a modifier, joined to it.
-    if (all(right("05"), E.Word_Class < 3) && WHEN(LCase(T(i)) == LCase(S(P))) && join()) {
+    if (all(right("05"), E.Word_Class < 3) && WHEN(Same_Lower_Case(T(i), S(P))) && join()) {
         cut();
         E.Word_Class = 1;
     }
@@ -113,7 +113,7 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
     // Rule 279.
     if (WHEN(S(P) == "don't")) return finish("78");
     // Rule 280.
-    if (WHEN(all(S(P) == "he", LCase(T(i)) == "he"))) DO(S(P) = "they");
+    if (WHEN(all(S(P) == "he", Lower_Case_Is(T(i), "he")))) DO(S(P) = "they");
     // Rules 281 and 282.
     if (pending == "from" && WHEN(S(P) == "threat")) pending = "of";
     if (pending == "from" && WHEN(S(P) == "command")) {

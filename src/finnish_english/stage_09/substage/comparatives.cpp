@@ -29,7 +29,7 @@ constexpr long Vastaan_Distances[] = {4, 6};
 
 Flow Substage_9::Comparatives_Genitive_Joins() {
     // Rule 116.
-    if (all(P == 3, E.Word_Class < 3) && WHEN(LCase(S(P - 2)) == "such")) {
+    if (all(P == 3, E.Word_Class < 3) && WHEN(Lower_Case_Is(S(P - 2), "such"))) {
         DO(S(P - 2) = "This is how");
         DO(set_C(1, "88"));
     }

@@ -132,7 +132,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 254.
     if (WHEN(S(P) == "them")) E.Possessor_Pronoun = "their";
     // Rule 255: "tulla toimeen" as "manage", the second word dropped.
-    if (WHEN(all(S(P) == "working", T(i) == "toimeen", LCase(S(1)) == "come"))) {
+    if (WHEN(all(S(P) == "working", T(i) == "toimeen", Lower_Case_Is(S(1), "come")))) {
         bool done = false;
         DO(S(1) = "manage"; done = true);
         if (done && back(2)) return finish();

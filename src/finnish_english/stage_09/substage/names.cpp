@@ -105,7 +105,7 @@ Flow Substage_9::Names_Possessives_Word_Senses() {
     }
     // Rule 90.
     if (right("0188") &&
-        WHEN(all(E.Word_Class < 3, LCase(S(P)) == LCase(T(i)), not_lower_first(T(i)), T(i + 1) == " "))) {
+        WHEN(all(E.Word_Class < 3, Same_Lower_Case(S(P), T(i)), not_lower_first(T(i)), T(i + 1) == " "))) {
         DO(S(P) = shared::capitalise(S(P)));
         Join_Name_Phrase(E);
     }

@@ -130,7 +130,7 @@ Flow Substage_9::Progressive_Forms_Plurals() {
     }
     // Rule 39.
     if (all(right("9588"), E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(G(P) == 0, S(P - 2) == "perhaps", LCase(S(P - 4)) == "is"))) {
+        WHEN(all(G(P) == 0, S(P - 2) == "perhaps", Lower_Case_Is(S(P - 4), "is")))) {
         bool done = false;
         DO(S(P - 4) = "perhaps the " + S(P) + " is"; S(P - 2) = ""; set_C(P - 4, "88"); done = true);
         if (done && back(2)) return finish();

@@ -15,7 +15,7 @@ struct Adverb_Row {
 constexpr Adverb_Row Adverb_Rows[] = {
     {"jo", " already"}, {"nyt", " now"}, {"yh\xE4", " still"}, {"my\xF6s", " also"}, {"taas", " again"}, {"j\xE4lleen", " again"},
 };
-constexpr const char* Adverbs = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
+constexpr Literal_Words Adverbs = " jo yh\xE4 my\xF6s taas nyt j\xE4lleen ";
 
 // "still" put into the verb of slot q; true when it was (a leading verb
 // with "still " in front, or a form of "be" with "still " after it).
