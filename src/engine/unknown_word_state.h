@@ -4,6 +4,8 @@
 // over from one word to the next.
 #pragma once
 
+#include <unordered_map>
+
 #include "runtime/text.h"
 
 namespace kv {
@@ -45,6 +47,9 @@ struct Unknown_Word_State {
     Text First_Part_Renderings;
     Text Special_First_Parts;
     Text Special_First_Part_Renderings;
+    // Each first part with the position (in the first column) of its first
+    // row, made with the columns.
+    std::unordered_map<Text, long> First_Part_Row_Positions;
 };
 
 }  // namespace kv

@@ -922,6 +922,46 @@ TEST(Look_Up_Tests, EndingsDigitsAndFixedWordsAreFoundAsTheSearchesFindThem) {
     }
 }
 
+// The first part of a compound and its rendering, found through the
+// positions made with the table, are those that the search of " part " in
+// the first column finds: every part of the table, every piece of its
+// column, a part with letters before or after it, and words that are none.
+TEST(First_Part_Table, APartIsFoundWhereTheSearchOfTheFirstColumnFindsIt) {
+    Engine E;
+    Set_First_Part_Tables(E);
+    const Text& words = E.First_Part_Words;
+    std::vector<Text> candidates = {"", " ", "vale ", " vale", "va le", "talo", "-", "\xE4"};
+    for (size_t a = 0; a < words.size(); ++a)
+        for (size_t n = 1; a + n <= words.size() && n <= 12; ++n) candidates.push_back(words.substr(a, n));
+    std::mt19937 random(47);
+    for (int k = 0; k < 2000; ++k) candidates.push_back(Random_Text(random, "aeilo-\xE4", 5));
+    size_t found = 0;
+    for (const Text& part : candidates) {
+        long plain_position = -1;
+        Text plain_rendering = "kept";
+        bool plain = false;
+        if (!part.empty() && InStr(part, " ") == 0) {
+            plain_position = InStr(words, " " + part + " ");
+            if (plain_position > 0) {
+                const long end = InStr(plain_position + 1, E.First_Part_Renderings, " ");
+                plain_rendering = Trim(Mid(E.First_Part_Renderings, plain_position + 1,
+                                           end > plain_position ? end - plain_position : 0));
+                plain = true;
+            }
+        }
+        // A part that cannot be searched leaves the position as it was; a
+        // search leaves the position it found (none when it missed).
+        long position = -1;
+        Text rendering = "kept";
+        ASSERT_EQ(unknown::First_Part_Rendering(E, part, position, rendering), plain) << "[" << part << "]";
+        const bool searched = !part.empty() && InStr(part, " ") == 0;
+        EXPECT_EQ(position, searched ? plain_position : -1) << "[" << part << "]";
+        EXPECT_EQ(rendering, plain_rendering) << "[" << part << "]";
+        if (plain) ++found;
+    }
+    EXPECT_GT(found, 90u);
+}
+
 // The headword index of a bucket against the search of the bucket as a
 // selection shows it: long headwords that share their first eight bytes or
 // more, bytes above 127, a first line without its line feed, buckets in

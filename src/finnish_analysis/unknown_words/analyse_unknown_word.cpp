@@ -87,7 +87,9 @@ void List_Not_Found(Engine& E, const Text& token) {
 
 bool First_Part_Rendering(const Engine& E, const Text& part, long& position, Text& rendering) {
     if (part.empty() || InStr(part, " ") > 0) return false;
-    position = InStr(E.First_Part_Words, " " + part + " ");
+    // (The first column is searched through the positions made with it.)
+    const auto row = E.First_Part_Row_Positions.find(part);
+    position = row == E.First_Part_Row_Positions.end() ? 0 : row->second;
     if (position == 0) return false;
     const long end = InStr(position + 1, E.First_Part_Renderings, " ");
     rendering = Trim(Mid(E.First_Part_Renderings, position + 1, end > position ? end - position : 0));

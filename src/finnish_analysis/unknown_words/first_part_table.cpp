@@ -143,8 +143,17 @@ void Aligned_Columns(const First_Part (&rows)[N], Text& words, Text& renderings)
 }  // namespace
 
 void Set_First_Part_Tables(Engine& E) {
-    if (E.First_Part_Words.empty())
+    if (E.First_Part_Words.empty()) {
         Aligned_Columns(First_Part_Rows, E.First_Part_Words, E.First_Part_Renderings);
+        // A part is searched as " part " in the first column: the first row
+        // of a part is where the search finds it (the later rows of the same
+        // part are never found).
+        E.First_Part_Row_Positions.clear();
+        for (const First_Part& r : First_Part_Rows) {
+            const long p = InStr(E.First_Part_Words, " " + Text(r.word) + " ");
+            if (p > 0) E.First_Part_Row_Positions.emplace(r.word, p);
+        }
+    }
     if (E.Special_First_Parts.empty())
         Aligned_Columns(Special_First_Part_Rows, E.Special_First_Parts, E.Special_First_Part_Renderings);
 }
