@@ -261,10 +261,44 @@ TEST(Ending_Tests, ARunOfRowsPassesOverOnlyRowsWhoseTestFails) {
             for (long k = -1; k <= 4; ++k) {
                 const Row row{.n = 0, .list = list.c_str(), .match = m, .k = k};
                 // (Through the row's filter, and from its list.)
-                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k))
+                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k) || !row.list.May_Be_Whole_Entry(word, m, k))
                     ASSERT_FALSE(Ending_Holds(word, list.c_str(), m, k))
                         << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
             }
+    }
+}
+
+// The test of an end or of the whole word by the places of the entries'
+// whole texts finds every entry of one to eight characters, and passes longer
+// ones to the search, at the lengths where a slip of one character shows.
+TEST(Ending_Tests, AnEntryIsFoundByItsWholeTextAtEveryLength) {
+    using analysis::Ending_Holds;
+    using analysis::Ending_List;
+    using analysis::Match;
+    static constexpr const char* list = " a ssa issa talossa kaupassa talossani kaupoissani ";
+    const Ending_List row_list(list);
+    struct Case {
+        const char* word;
+        Match match;
+        long k;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a", Match::Word, 0, true},         {"ssa", Match::Word, 0, true},
+        {"talossa", Match::Word, 0, true},   {"kaupassa", Match::Word, 0, true},
+        {"talossani", Match::Word, 0, true}, {"kaupoissani", Match::Word, 0, true},
+        {"aupassa", Match::Word, 0, false},  {"kaupass", Match::Word, 0, false},
+        {"talossa", Match::End, 3, true},    {"talossa", Match::End, 4, false},
+        {"talossa", Match::End, 5, false},   {"kaupassa", Match::End, 8, true},
+        {"ekaupassa", Match::End, 8, true},  {"ekaupassa", Match::End, 9, false},
+        {"italossani", Match::End, 9, true}, {"kaupoissani", Match::End, 0, true},
+        {"pa", Match::End, 1, true},         {"pa", Match::End, 2, false},
+        {"", Match::End, 2, false},          {"", Match::Word, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Ending_Holds(c.word, row_list, c.match, c.k), c.holds) << c.word << " " << c.k;
+        EXPECT_EQ(Ending_Holds(c.word, list, c.match, c.k), c.holds) << c.word << " " << c.k;
+        if (c.holds) EXPECT_TRUE(row_list.May_Be_Whole_Entry(c.word, c.match, c.k)) << c.word << " " << c.k;
     }
 }
 

@@ -89,7 +89,8 @@ bool Ending_Test(std::string_view w, std::string_view L, size_t longest, Match m
     switch (match) {
         case Match::Always: return true;
         case Match::Word:
-            if (list && !w.empty() && !list->May_Be_Entry(w)) return false;
+            if (list && !w.empty() && !(list->May_Be_Entry(w) && list->May_Be_Whole_Entry(w, match, k_asked)))
+                return false;
             return Is_Entry(L, w);
         default: break;
     }
@@ -97,7 +98,8 @@ bool Ending_Test(std::string_view w, std::string_view L, size_t longest, Match m
     const std::string_view tail = w.size() > k ? w.substr(w.size() - k) : w;
     switch (match) {
         case Match::End:
-            if (list && !tail.empty() && !list->May_Be_Entry(tail)) return false;
+            if (list && !tail.empty() && !(list->May_Be_Entry(tail) && list->May_Be_Whole_Entry(w, match, k_asked)))
+                return false;
             return Is_Entry(L, tail);
         // As InStr: an empty tail is found in any list that is not empty.
         case Match::Part:
