@@ -318,10 +318,19 @@ long Asked_Length(const R& r) {
 // The index of a table of rows with filters (at most 64), built at its
 // first run.
 template <class R>
-const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
+const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n);
+template <class R>
+[[gnu::always_inline]] inline const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
+    const Row_Indexes::Recent& recent = E.Analyser_Row_Indexes.recent[Row_Indexes::Place(rows)];
+    if (recent.rows == rows) return *recent.masks;
+    return Build_Masks_Of(E, rows, n);
+}
+// The same where the table is not among those found last (its index found
+// in the map, or built).
+template <class R>
+const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n) {
     Row_Indexes& indexes = E.Analyser_Row_Indexes;
     Row_Indexes::Recent& recent = indexes.recent[Row_Indexes::Place(rows)];
-    if (recent.rows == rows) return *recent.masks;
     auto found = indexes.tables.find(rows);
     if (found == indexes.tables.end()) {
         Row_Masks m;
@@ -360,7 +369,7 @@ Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
         return Flow::Go_On;
     }
     for (const R& r : rows) {
-        if (!end.May_Hold(r.filter)) continue;
+        if (!end.May_Hold(r.filter) || !r.list.May_Be_Whole_Entry(E.Current_Word, r.match, Asked_Length(r))) continue;
         if (run_one(r) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
         end = Word_End(E.Current_Word);
