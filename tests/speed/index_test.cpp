@@ -327,7 +327,7 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
     E.Current_Word = "talo";
     EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Go_On);
     EXPECT_EQ(E.Current_Word, "talo");
-    // The same in a table that runs through its index (eight rows or more):
+    // The same in a table that runs through its index (two rows or more):
     // rows that no word here meets around them.
     static const Row indexed[] = {
         {.n = 1, .list = " qq "}, {.n = 2, .list = " ssa ", .then = [](Engine& E) {
@@ -356,7 +356,7 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
 // The index of a table of rows lets through, for every word, the rows whose
 // filters let it through one by one, and of a word of three characters or
 // more only those whose sets of three characters hold its last three, never
-// one whose ending test holds: tables of 8 to 64 rows of every way of
+// one whose ending test holds: tables of 2 to 64 rows of every way of
 // matching, lists and words drawn at random.
 TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
     using analysis::Match;
@@ -373,7 +373,7 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
     const Match matches[] = {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always};
     for (int t = 0; t < 300; ++t) {
         std::vector<Row>& rows = tables.emplace_back();
-        const size_t n = 8 + random() % 57;
+        const size_t n = 2 + random() % 63;
         for (size_t k = 0; k < n; ++k) {
             lists.push_back(Random_Text(random, "abcd  ", 14));
             rows.push_back(Row{.n = static_cast<int>(k), .list = lists.back().c_str(),

@@ -346,11 +346,11 @@ const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n) {
 
 // The rows of a table with filters in their order, each that its filter lets
 // through run by run_one; Finished at the first row that ends. A table of
-// eight rows or more visits only the rows that its index lets through.
+// two rows or more visits only the rows that its index lets through.
 template <class R, size_t N, class Run_One>
 Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     Word_End end(E.Current_Word);
-    if constexpr (N >= 8 && N <= 64) {
+    if constexpr (N >= 2 && N <= 64) {
         const Row_Masks& masks = Masks_Of(E, rows, N);
         uint64_t todo = end.Rows_Let_Through(masks);
         while (todo != 0) {
