@@ -177,8 +177,9 @@ void Add_Triples_To_Masks(Row_Masks& m, size_t k, const Ending_List& list, Match
 
 Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
     if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
-    // The ending first: it costs no look-up.
-    if (!Ending_Holds(E.Current_Word, r.list, r.match, r.k)) return Flow::Go_On;
+    // The ending first: it costs no look-up. (Every word meets a row that
+    // asks no ending.)
+    if (r.match != Match::Always && !Ending_Holds(E.Current_Word, r.list, r.match, r.k)) return Flow::Go_On;
     if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
     if (r.when_run && !When([&] { return r.when_run(E, *run); })) return Flow::Go_On;
     if (r.look[0].cut >= 0 || r.verb_row > 0) {
