@@ -263,10 +263,44 @@ TEST(Ending_Tests, ARunOfRowsPassesOverOnlyRowsWhoseTestFails) {
             for (long k = -1; k <= 4; ++k) {
                 const Row row{.n = 0, .list = list.c_str(), .match = m, .k = k};
                 // (Through the row's filter, and from its list.)
-                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k))
+                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k) || !row.list.May_Be_Whole_Entry(word, m, k))
                     ASSERT_FALSE(Ending_Holds(word, list.c_str(), m, k))
                         << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
             }
+    }
+}
+
+// The test of an end or of the whole word by the places of the entries'
+// whole texts finds every entry of one to eight characters, and passes longer
+// ones to the search, at the lengths where a slip of one character shows.
+TEST(Ending_Tests, AnEntryIsFoundByItsWholeTextAtEveryLength) {
+    using analysis::Ending_Holds;
+    using analysis::Ending_List;
+    using analysis::Match;
+    static constexpr const char* list = " a ssa issa talossa kaupassa talossani kaupoissani ";
+    const Ending_List row_list(list);
+    struct Case {
+        const char* word;
+        Match match;
+        long k;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a", Match::Word, 0, true},         {"ssa", Match::Word, 0, true},
+        {"talossa", Match::Word, 0, true},   {"kaupassa", Match::Word, 0, true},
+        {"talossani", Match::Word, 0, true}, {"kaupoissani", Match::Word, 0, true},
+        {"aupassa", Match::Word, 0, false},  {"kaupass", Match::Word, 0, false},
+        {"talossa", Match::End, 3, true},    {"talossa", Match::End, 4, false},
+        {"talossa", Match::End, 5, false},   {"kaupassa", Match::End, 8, true},
+        {"ekaupassa", Match::End, 8, true},  {"ekaupassa", Match::End, 9, false},
+        {"italossani", Match::End, 9, true}, {"kaupoissani", Match::End, 0, true},
+        {"pa", Match::End, 1, true},         {"pa", Match::End, 2, false},
+        {"", Match::End, 2, false},          {"", Match::Word, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Ending_Holds(c.word, row_list, c.match, c.k), c.holds) << c.word << " " << c.k;
+        EXPECT_EQ(Ending_Holds(c.word, list, c.match, c.k), c.holds) << c.word << " " << c.k;
+        if (c.holds) EXPECT_TRUE(row_list.May_Be_Whole_Entry(c.word, c.match, c.k)) << c.word << " " << c.k;
     }
 }
 
@@ -295,7 +329,7 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
     E.Current_Word = "talo";
     EXPECT_EQ(analysis::Run_Rows(E, rows), Flow::Go_On);
     EXPECT_EQ(E.Current_Word, "talo");
-    // The same in a table that runs through its index (eight rows or more):
+    // The same in a table that runs through its index (two rows or more):
     // rows that no word here meets around them.
     static const Row indexed[] = {
         {.n = 1, .list = " qq "}, {.n = 2, .list = " ssa ", .then = [](Engine& E) {
@@ -324,7 +358,7 @@ TEST(Ending_Tests, ARowThatChangesTheWordIsFollowedByRowsOnTheNewWord) {
 // The index of a table of rows lets through, for every word, the rows whose
 // filters let it through one by one, and of a word of three characters or
 // more only those whose sets of three characters hold its last three, never
-// one whose ending test holds: tables of 8 to 64 rows of every way of
+// one whose ending test holds: tables of 2 to 64 rows of every way of
 // matching, lists and words drawn at random.
 TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
     using analysis::Match;
@@ -341,7 +375,7 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
     const Match matches[] = {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always};
     for (int t = 0; t < 300; ++t) {
         std::vector<Row>& rows = tables.emplace_back();
-        const size_t n = 8 + random() % 57;
+        const size_t n = 2 + random() % 63;
         for (size_t k = 0; k < n; ++k) {
             lists.push_back(Random_Text(random, "abcd  ", 14));
             rows.push_back(Row{.n = static_cast<int>(k), .list = lists.back().c_str(),

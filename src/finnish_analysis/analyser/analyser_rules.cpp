@@ -89,7 +89,8 @@ bool Ending_Test(std::string_view w, std::string_view L, size_t longest, Match m
     switch (match) {
         case Match::Always: return true;
         case Match::Word:
-            if (list && !w.empty() && !list->May_Be_Entry(w)) return false;
+            if (list && !w.empty() && !(list->May_Be_Entry(w) && list->May_Be_Whole_Entry(w, match, k_asked)))
+                return false;
             return Is_Entry(L, w);
         default: break;
     }
@@ -97,7 +98,8 @@ bool Ending_Test(std::string_view w, std::string_view L, size_t longest, Match m
     const std::string_view tail = w.size() > k ? w.substr(w.size() - k) : w;
     switch (match) {
         case Match::End:
-            if (list && !tail.empty() && !list->May_Be_Entry(tail)) return false;
+            if (list && !tail.empty() && !(list->May_Be_Entry(tail) && list->May_Be_Whole_Entry(w, match, k_asked)))
+                return false;
             return Is_Entry(L, tail);
         // As InStr: an empty tail is found in any list that is not empty.
         case Match::Part:
@@ -175,8 +177,9 @@ void Add_Triples_To_Masks(Row_Masks& m, size_t k, const Ending_List& list, Match
 
 Flow Run_Row(Engine& E, const Row& r, Stage_Run* run) {
     if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
-    // The ending first: it costs no look-up.
-    if (!Ending_Holds(E.Current_Word, r.list, r.match, r.k)) return Flow::Go_On;
+    // The ending first: it costs no look-up. (Every word meets a row that
+    // asks no ending.)
+    if (r.match != Match::Always && !Ending_Holds(E.Current_Word, r.list, r.match, r.k)) return Flow::Go_On;
     if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
     if (r.when_run && !When([&] { return r.when_run(E, *run); })) return Flow::Go_On;
     if (r.look[0].cut >= 0 || r.verb_row > 0) {

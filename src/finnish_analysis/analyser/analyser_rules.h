@@ -64,6 +64,10 @@ struct Ending_List {
     // or more, and every three that stand together in the text.
     uint64_t entry_ends_3[4] = {0, 0, 0, 0};
     uint64_t triples[4] = {0, 0, 0, 0};
+    // A set of 256 of the entries of one to eight characters, each by the
+    // place of its whole text (see Place_Of_Entry).
+    uint64_t short_entries[4] = {0, 0, 0, 0};
+    static constexpr size_t Longest_Placed = 8;
 
     static constexpr uint64_t Bit(unsigned char c) { return uint64_t{1} << (c & 63); }
     static constexpr uint64_t Bit(unsigned char before, unsigned char c) {
@@ -76,6 +80,13 @@ struct Ending_List {
         const unsigned k = Place_3(static_cast<unsigned char>(t[t.size() - 3]),
                                    static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back()));
         return (set[k >> 6] >> (k & 63) & 1) != 0;
+    }
+    // The place among 256 of a text of one to eight characters: equal texts
+    // share it.
+    static constexpr unsigned Place_Of_Entry(const char* s, size_t n) {
+        uint64_t v = 0;
+        for (size_t j = 0; j < n; ++j) v = v << 8 | static_cast<unsigned char>(s[j]);
+        return static_cast<unsigned>((v * 0x9E3779B97F4A7C15ull) >> 56);
     }
     // (Implicit: the rows are written with their lists as literals.)
     constexpr Ending_List(const char* s) : text(s) {
@@ -96,6 +107,10 @@ struct Ending_List {
             if (j + 1 == length || s[j + 1] == ' ') {
                 entry_ends |= Bit(before, c);
                 if (run >= 3) entry_ends_3[place >> 6] |= uint64_t{1} << (place & 63);
+                if (run <= Longest_Placed) {
+                    const unsigned whole = Place_Of_Entry(s + j + 1 - run, run);
+                    short_entries[whole >> 6] |= uint64_t{1} << (whole & 63);
+                }
             }
         }
     }
@@ -105,6 +120,22 @@ struct Ending_List {
         const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
         if (t.size() >= 3 && !Has_3(entry_ends_3, t)) return false;
         return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
+    }
+    // Whether the characters that a test of the whole word or of its end
+    // compares with the entries (match Word or End, k_asked of them) may be
+    // one of them, by the place of their whole text: false only where the
+    // test fails. (More than eight characters, or none, always may.)
+    bool May_Be_Whole_Entry(std::string_view w, Match match, long k_asked) const {
+        size_t n = w.size();
+        if (match == Match::End) {
+            const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : longest;
+            if (k < n) n = k;
+        } else if (match != Match::Word) {
+            return true;
+        }
+        if (n == 0 || n > Longest_Placed) return true;
+        const unsigned place = Place_Of_Entry(w.data() + (w.size() - n), n);
+        return (short_entries[place >> 6] >> (place & 63) & 1) != 0;
     }
     // Whether `t` (not empty) may occur in the text.
     bool May_Occur(std::string_view t) const {
@@ -287,10 +318,19 @@ long Asked_Length(const R& r) {
 // The index of a table of rows with filters (at most 64), built at its
 // first run.
 template <class R>
-const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
+const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n);
+template <class R>
+[[gnu::always_inline]] inline const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
+    const Row_Indexes::Recent& recent = E.Analyser_Row_Indexes.recent[Row_Indexes::Place(rows)];
+    if (recent.rows == rows) return *recent.masks;
+    return Build_Masks_Of(E, rows, n);
+}
+// The same where the table is not among those found last (its index found
+// in the map, or built).
+template <class R>
+const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n) {
     Row_Indexes& indexes = E.Analyser_Row_Indexes;
     Row_Indexes::Recent& recent = indexes.recent[Row_Indexes::Place(rows)];
-    if (recent.rows == rows) return *recent.masks;
     auto found = indexes.tables.find(rows);
     if (found == indexes.tables.end()) {
         Row_Masks m;
@@ -306,15 +346,21 @@ const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
 
 // The rows of a table with filters in their order, each that its filter lets
 // through run by run_one; Finished at the first row that ends. A table of
-// eight rows or more visits only the rows that its index lets through.
+// two rows or more visits only the rows that its index lets through.
 template <class R, size_t N, class Run_One>
 Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     Word_End end(E.Current_Word);
-    if constexpr (N >= 8 && N <= 64) {
+    if constexpr (N >= 2 && N <= 64) {
         const Row_Masks& masks = Masks_Of(E, rows, N);
         uint64_t todo = end.Rows_Let_Through(masks);
         while (todo != 0) {
             const int k = std::countr_zero(todo);
+            // (A row whose ending test fails does nothing: its run is not
+            // made, and the word stays as it was.)
+            if (!rows[k].list.May_Be_Whole_Entry(E.Current_Word, rows[k].match, Asked_Length(rows[k]))) {
+                todo &= todo - 1;
+                continue;
+            }
             if (run_one(rows[k]) == Flow::Finished) return Flow::Finished;
             // (A row that goes on may have changed the word.)
             end = Word_End(E.Current_Word);
@@ -323,7 +369,7 @@ Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
         return Flow::Go_On;
     }
     for (const R& r : rows) {
-        if (!end.May_Hold(r.filter)) continue;
+        if (!end.May_Hold(r.filter) || !r.list.May_Be_Whole_Entry(E.Current_Word, r.match, Asked_Length(r))) continue;
         if (run_one(r) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
         end = Word_End(E.Current_Word);

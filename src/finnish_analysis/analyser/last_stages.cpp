@@ -40,7 +40,7 @@ void Undo_Non_Verb(Engine& E) {
 }
 
 Flow Run_Rule(Engine& E, const Rule& r, bool strict) {
-    if (!Ending_Holds(E.Current_Word, r.list, r.match)) return Flow::Go_On;
+    if (r.match != Match::Always && !Ending_Holds(E.Current_Word, r.list, r.match)) return Flow::Go_On;
     if (r.when) {
         const bool holds = strict ? r.when(E) : When([&] { return r.when(E); });
         if (!holds) return Flow::Go_On;

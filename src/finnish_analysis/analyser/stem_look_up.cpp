@@ -76,9 +76,11 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
             E.Current_Word = start;
             return false;
         }
-        const Text ending = Right(form, n);
+        // (The form's last n characters, all of a shorter one.)
+        const std::string_view ending =
+            std::string_view(form).substr(form.size() > static_cast<size_t>(n) ? form.size() - static_cast<size_t>(n) : 0);
         const std::vector<uint32_t>* found = index ? index->Held_Positions(ending) : nullptr;
-        const Text pattern = found ? Text() : "/" + ending + "#";
+        const Text pattern = found ? Text() : "/" + Text(ending) + "#";
         size_t next = 0;
         // The next rule of the row with the ending, after the one at `at`.
         const auto next_rule = [&](long at) -> long {
@@ -88,13 +90,16 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
         long at = found ? next_rule(0) : InStr(rules, pattern);
         if (!noun) E.Yield();
         while (at > 0) {
-            const long from = at + Len(ending) + 2;  // after "/" + ending + "#"
+            const long from = at + static_cast<long>(ending.size()) + 2;  // after "/" + ending + "#"
             const long slash = InStr(from, rules, "/");
-            // A rule that no "/" closes has an empty replacement.
-            const Text replacement = slash > 0 ? Mid(rules, from, slash - from) : Text();
-            const Text candidate =
-                (noun && Len(form) <= n) ? form + replacement : Left(form, Len(form) - n) + replacement;
-            E.Current_Word = candidate;
+            // The candidate: the form less its last n characters (a noun's
+            // form of n or fewer whole), then the replacement, what stands
+            // before the next "/" (a rule that no "/" closes has an empty
+            // one). It is made in the word itself.
+            Text& candidate = E.Current_Word;
+            if (noun && Len(form) <= n) candidate.assign(form);
+            else candidate.assign(form, 0, form.size() - static_cast<size_t>(n));
+            if (slash > 0) candidate.append(rules, static_cast<size_t>(from - 1), static_cast<size_t>(slash - from));
             bool held = false;
             DO(held = analysis::Is_Key_Held(E, candidate));
             if (held) Look(E, 0, "");
