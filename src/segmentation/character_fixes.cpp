@@ -119,7 +119,7 @@ Flow Character_Fixes(Engine& E) {
     // Rule 41. Any mark between the previous word and this one: the negation,
     // the copula and a waiting particle verb are forgotten.
     if (E.Source_Count > 2) {
-        if (WHEN(!Trim(separator_before(E)).empty())) {
+        if (WHEN(!Without_Outer_Blanks(separator_before(E)).empty())) {
             E.Ei_Token = 0;
             E.On_Token = 0;
             E.Particle_Verb_Token = 0;

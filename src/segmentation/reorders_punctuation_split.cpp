@@ -70,13 +70,13 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
     // pronoun at the start of a clause, so that the verb follows its
     // subject: "I often drink coffee" reads "Often I drink coffee" (usein
     // juon kahvia). Not before an auxiliary or an -ed past. The capital of
-    // the first word goes with the adverb.
+    // the first word goes with the adverb. (Once the newest token is read,
+    // no other part of the test can fault: the cheapest parts come first.)
     if (E.Source_Count > 4) {
-        if (WHEN(all(separator_before(E) == " ", E.token(E.Source_Count - 3) == " ",
-                     in_list(LCase(word_before_previous(E)), " i you we they "),
-                     in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom "),
-                     Len(newest(E)) > 1, !ends_with(newest_lower(E), "ed"),
-                     !in_list(newest_lower(E), Reordered_Adverb_Stops)))) {
+        if (WHEN(Len(newest(E)) > 1 && separator_before(E) == " " && E.token(E.Source_Count - 3) == " " &&
+                 in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom ") &&
+                 in_list(LCase(word_before_previous(E)), " i you we they ") && !ends_with(newest_lower(E), "ed") &&
+                 !in_list(newest_lower(E), Reordered_Adverb_Stops))) {
             Text pronoun;
             Text adverb;
             DO(pronoun = word_before_previous(E));
