@@ -15,7 +15,10 @@ Flow Character_Fixes(Engine& E) {
     {
         long p = 0;
         DO(p = InStr(newest(E), ")"));
-        if (WHEN(all(p > 0, p < Len(newest(E)), InStr("0123456789", Mid(newest(E), p + 1, 1)) > 0))) {
+        // (Without a bracket in a token inside the array the test fails and
+        // no part of it can fault.)
+        if ((p > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
+            WHEN(all(p > 0, p < Len(newest(E)), InStr("0123456789", Mid(newest(E), p + 1, 1)) > 0))) {
             Text kept;
             DO(kept = Mid(newest(E), p + 1));
             DO(newest(E) = Left(newest(E), p - 1));

@@ -59,7 +59,7 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
         DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
     }
     // Rule 9. The last closing mark becomes the separator after the word.
-    if (WHEN(all(!newest(E).empty(), InStr(E.Closing_Marks, Right(newest(E), 1)) > 0))) {
+    if (WHEN(Ends_With_One_Of(newest(E), E.Closing_Marks))) {
         char mark = ' ';
         DO(mark = newest(E).back());
         keep_closing_mark(E, mark);
@@ -100,7 +100,7 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
     // Rule 11. A leading mark goes into the separator before the word (an
     // empty word counts as beginning with one).
     if (E.Source_Count > 1) {
-        if (WHEN(InStr(".,:;?!({['", Left(newest(E), 1)) > 0)) {
+        if (WHEN(Opens_With_One_Of(newest(E), ".,:;?!({['"))) {
             DO(separator_before(E) = " " + Left(newest(E), 1));
             DO(newest(E) = Mid(newest(E), 2));
         }

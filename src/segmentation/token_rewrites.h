@@ -63,6 +63,16 @@ private:
 };
 inline Newest_Lower_Token newest_lower(Engine& E) { return Newest_Lower_Token(E); }
 
+// InStr(marks, Left(w, 1)) > 0 for a list of marks, without the copy (an
+// empty w counts as opening with one).
+inline bool Opens_With_One_Of(std::string_view w, std::string_view marks) {
+    return w.empty() ? !marks.empty() : marks.find(w.front()) != std::string_view::npos;
+}
+// all(!w.empty(), InStr(marks, Right(w, 1)) > 0), without the copy.
+inline bool Ends_With_One_Of(std::string_view w, std::string_view marks) {
+    return !w.empty() && marks.find(w.back()) != std::string_view::npos;
+}
+
 // The text without its leading and trailing blanks, as Trim gives it, in the
 // place of the text itself (no copy).
 inline std::string_view Without_Outer_Blanks(std::string_view s) {

@@ -33,7 +33,7 @@ Flow End_The_Token_Step(Engine& E) {
 
 Flow End_Of_Token_Step(Engine& E) {
     // Rule 1. A second closing mark is taken off (and not kept).
-    if (WHEN(all(!newest(E).empty(), InStr("\".,:;?!", Right(newest(E), 1)) > 0))) DO(newest(E).pop_back());
+    if (WHEN(Ends_With_One_Of(newest(E), "\".,:;?!"))) DO(newest(E).pop_back());
     // Rule 2. A verb of the verb column waits for its particle. (Rules 2 and
     // 3: with the newest token inside the array the column is searched only
     // when the pending verb lets the test hold; nothing else in it can fault.)

@@ -646,6 +646,20 @@ TEST(Token_Rewrites, TheTextWithoutOuterBlanksIsWhatTrimGives) {
         ASSERT_EQ(Text(Without_Outer_Blanks(s)), Trim(s)) << "[" << s << "]";
 }
 
+// The tests of a word's first and last character against a list of marks
+// give what InStr of the character (Left, Right) gives, for empty words,
+// words of one character, the marks at either end of the list, and an empty
+// list.
+TEST(Token_Rewrites, TheFirstAndLastCharacterTestsGiveWhatInStrGives) {
+    for (const Text& marks : {Text(".,:;?!({['"), Text("\".,:;?!"), Text(".,;?!)}]'\""), Text(""), Text("x")}) {
+        for (const Text& w : {Text(""), Text("."), Text("a"), Text("'"), Text("x"), Text("(talo"), Text("talo."),
+                              Text("talo'"), Text("talo"), Text("a.b"), Text(".a."), Text("\"\"")}) {
+            ASSERT_EQ(Opens_With_One_Of(w, marks), InStr(marks, Left(w, 1)) > 0) << w << " " << marks;
+            ASSERT_EQ(Ends_With_One_Of(w, marks), all(!w.empty(), InStr(marks, Right(w, 1)) > 0)) << w << " " << marks;
+        }
+    }
+}
+
 // The places of a word in the verb and particle columns, through the columns'
 // index of words while they are as built and by the search once they were
 // written, are those the plain search of " word " finds.
