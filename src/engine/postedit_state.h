@@ -24,6 +24,13 @@ struct Pair_Index {
     // pairs of place k are pairs[first_of_place[k] .. first_of_place[k + 1]).
     std::vector<uint32_t> first_of_place;
     std::vector<uint32_t> pairs;
+    // The places of the other pieces of each pair's find text (all but the
+    // place it is filed by): the places of pair n are
+    // piece_places[first_piece[n] .. first_piece[n + 1]). A pair filed by a
+    // place the sentence has had can occur in it only where the sentence has
+    // had all of these as well.
+    std::vector<uint32_t> first_piece;
+    std::vector<uint16_t> piece_places;
     // The pairs still to visit of the sentence at hand (working space).
     std::vector<uint64_t> todo;
 };

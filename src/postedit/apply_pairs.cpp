@@ -113,28 +113,6 @@ size_t Find_Key_Of(char a, char b) {
     return (static_cast<size_t>(static_cast<unsigned char>(a)) << 8) | static_cast<unsigned char>(b);
 }
 
-// The pieces of Pieces in a smaller set (some pairs of characters share a
-// bit: a superset again), quicker to make for each sentence.
-class Hashed_Pieces {
-public:
-    void Add(const Text& s) {
-        for (size_t i = 0; i + 1 < s.size(); ++i) bits_.set(Place(s[i], s[i + 1]));
-        for (unsigned char c : s) single_.set(c);
-    }
-    bool May_Hold(const char* find) const {
-        if (find[0] == '\0') return true;
-        if (find[1] == '\0') return single_.test(static_cast<unsigned char>(find[0]));
-        for (size_t i = 0; find[i + 1] != '\0'; ++i)
-            if (!bits_.test(Place(find[i], find[i + 1]))) return false;
-        return true;
-    }
-
-private:
-    static size_t Place(char a, char b) { return (Find_Key_Of(a, b) * 40503u >> 5) & 4095u; }
-    std::bitset<4096> bits_;
-    std::bitset<256> single_;
-};
-
 size_t Piece_Place(char a, char b) { return (Find_Key_Of(a, b) * 40503u >> 5) & (Pair_Index::Piece_Places - 1); }
 
 // How often running text holds the character, roughly (more: more often), in
@@ -202,6 +180,20 @@ Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
     std::vector<uint32_t> next(x.first_of_place.begin(), x.first_of_place.end() - 1);
     for (long i = 0; i < list.count; ++i)
         if (place_of[static_cast<size_t>(i)] < places) x.pairs[next[place_of[static_cast<size_t>(i)]]++] = static_cast<uint32_t>(i);
+    // Every piece of each find text in its order but the one it is filed by
+    // (a pair is visited only once the sentence has had that one); a find
+    // text of one character has no other.
+    x.first_piece.assign(static_cast<size_t>(list.count) + 1, 0);
+    for (long i = 0; i < list.count; ++i) {
+        const char* find = list.rows[i].find;
+        if (find[0] != '\0' && find[1] != '\0') {
+            for (size_t k = 0; find[k + 1] != '\0'; ++k) {
+                const size_t place = Piece_Place(find[k], find[k + 1]);
+                if (place != place_of[static_cast<size_t>(i)]) x.piece_places.push_back(static_cast<uint16_t>(place));
+            }
+        }
+        x.first_piece[static_cast<size_t>(i) + 1] = static_cast<uint32_t>(x.piece_places.size());
+    }
     return x;
 }
 
@@ -209,8 +201,6 @@ Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
 
 void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes) {
     Pair_Index& x = Pair_Index_Of(indexes, list);
-    Hashed_Pieces pieces;
-    pieces.Add(sentence);
     // The pairs still to visit whose filed piece (or character) the sentence
     // has had; each place is taken once.
     std::vector<uint64_t>& todo = x.todo;
@@ -233,10 +223,19 @@ void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexe
         while (todo[w] != 0) {
             const int b = std::countr_zero(todo[w]);
             todo[w] &= todo[w] - 1;
-            const Post_Edit_Pair& pair = list.rows[w * 64 + static_cast<size_t>(b)];
-            if (!pieces.May_Hold(pair.find)) continue;
-            if (!Apply_Pair(sentence, pair)) continue;
-            pieces.Add(sentence);
+            const size_t n = w * 64 + static_cast<size_t>(b);
+            // (The places taken are those of every piece and character the
+            // sentence has had: a pair one of whose pieces has no place
+            // among them cannot occur.)
+            bool may_occur = true;
+            for (uint32_t k = x.first_piece[n]; k < x.first_piece[n + 1]; ++k) {
+                if (!taken.test(x.piece_places[k])) {
+                    may_occur = false;
+                    break;
+                }
+            }
+            if (!may_occur) continue;
+            if (!Apply_Pair(sentence, list.rows[n])) continue;
             // The pairs after this one that the changed sentence lets through.
             take_all(sentence);
             for (size_t v = 0; v < w; ++v) todo[v] = 0;

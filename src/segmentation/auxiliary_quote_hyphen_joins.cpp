@@ -44,9 +44,12 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
     }
     // Rule 7. After a number that does not end in a digit (a sum with its
     // currency sign); after digits the join of digit groups has decided.
+    // (Here and in rules 12, 17, 18 and 37 the newest token is read first;
+    // the previous words read after it cannot fault, so a test that fails
+    // there ends.)
     if (E.Source_Count > 2) {
-        if (WHEN(all(ends_with(newest(E), "00"), Val(previous_word(E)) > 0,
-                     InStr("0123456789", Right(previous_word(E), 1)) == 0))) {
+        if (WHEN(ends_with(newest(E), "00") && Val(previous_word(E)) > 0 &&
+                 InStr("0123456789", Right(previous_word(E), 1)) == 0)) {
             DO(previous_word(E) += newest(E));
             if (ended(drop_newest(E))) return Flow::Finished;
         }
@@ -71,7 +74,7 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
     }
     // Rule 12.
     if (E.Source_Count > 2) {
-        if (WHEN(all(newest(E) == "about", in_list(previous_word(E), " lie lied lying ")))) DO(newest(E) = "from");
+        if (WHEN(newest(E) == "about" && in_list(previous_word(E), " lie lied lying "))) DO(newest(E) = "from");
     }
     // Rule 13.
     if (WHEN(all(newest(E) == "liity", E.Ei_Token > 0))) {
@@ -99,12 +102,12 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
     }
     // Rule 17. (Only into English.)
     if (E.Source_Count > 2) {
-        if (WHEN(all(newest(E) == "on", Right(E.Direction_Marker, 1) == "E", LCase(previous_word(E)) == "comments")))
+        if (WHEN(newest(E) == "on" && Right(E.Direction_Marker, 1) == "E" && LCase(previous_word(E)) == "comments"))
             DO(newest(E) = "from");
     }
     // Rule 18. "von der" and a name: one token.
     if (E.Source_Count > 3) {
-        if (WHEN(all(capitalised(newest(E)), word_before_previous(E) == "von", previous_word(E) == "der"))) {
+        if (WHEN(capitalised(newest(E)) && word_before_previous(E) == "von" && previous_word(E) == "der")) {
             DO(word_before_previous(E) = "Von der " + newest(E));
             E.Source_Count -= 4;
             Forget_Positions_Beyond(E, E.Source_Count);
@@ -191,7 +194,7 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
     }
     // Rule 37.
     if (E.Source_Count > 2) {
-        if (WHEN(all(begins_with(newest(E), "000"), Val(previous_word(E)) > 0))) {
+        if (WHEN(begins_with(newest(E), "000") && Val(previous_word(E)) > 0)) {
             DO(previous_word(E) += newest(E));
             if (ended(drop_newest(E))) return Flow::Finished;
         }

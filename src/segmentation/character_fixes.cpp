@@ -15,7 +15,10 @@ Flow Character_Fixes(Engine& E) {
     {
         long p = 0;
         DO(p = InStr(newest(E), ")"));
-        if (WHEN(all(p > 0, p < Len(newest(E)), InStr("0123456789", Mid(newest(E), p + 1, 1)) > 0))) {
+        // (Without a bracket in a token inside the array the test fails and
+        // no part of it can fault.)
+        if ((p > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
+            WHEN(all(p > 0, p < Len(newest(E)), InStr("0123456789", Mid(newest(E), p + 1, 1)) > 0))) {
             Text kept;
             DO(kept = Mid(newest(E), p + 1));
             DO(newest(E) = Left(newest(E), p - 1));
@@ -119,7 +122,7 @@ Flow Character_Fixes(Engine& E) {
     // Rule 41. Any mark between the previous word and this one: the negation,
     // the copula and a waiting particle verb are forgotten.
     if (E.Source_Count > 2) {
-        if (WHEN(!Trim(separator_before(E)).empty())) {
+        if (WHEN(!Without_Outer_Blanks(separator_before(E)).empty())) {
             E.Ei_Token = 0;
             E.On_Token = 0;
             E.Particle_Verb_Token = 0;

@@ -81,8 +81,9 @@ Flow Clitic_Splits_And_Finnish_Joins(Engine& E) {
         E.Both_And_Token = 0;
     }
     // Rule 14. The particle join: a particle of the pending verb is joined
-    // onto it ("piti ... kiinni" is "piti kiinni").
-    if (WHEN(all(newest(E) != "vuoden", in_columns(E, Column::Particles, newest(E)), E.Particle_Verb_Token > 0))) {
+    // onto it ("piti ... kiinni" is "piti kiinni"). (Once the newest token is
+    // read nothing in the test can fault: the column is searched last.)
+    if (WHEN(newest(E) != "vuoden" && E.Particle_Verb_Token > 0 && in_columns(E, Column::Particles, newest(E)))) {
         bool belongs = false;
         Text particle;
         DO(particle = newest(E);

@@ -142,7 +142,7 @@ Flow Negation_And_Auxiliary_Joins(Engine& E) {
         E.Ei_Ole_Token = E.Source_Count;
     }
     // Rule 26. A mark before the word: a waiting "sekä" is forgotten.
-    if (WHEN(all(E.Both_And_Token > 0, !Trim(separator_before(E)).empty()))) E.Both_And_Token = 0;
+    if (WHEN(all(E.Both_And_Token > 0, !Without_Outer_Blanks(separator_before(E)).empty()))) E.Both_And_Token = 0;
     return Flow::Go_On;
 }
 

@@ -29,7 +29,7 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
     }
     // Rule 6.
     if (E.Source_Count > 2) {
-        if (WHEN(all(newest(E) == "of", in_list(previous_word(E), " part some any ")))) DO(newest(E) = "from");
+        if (WHEN(newest(E) == "of" && in_list(previous_word(E), " part some any "))) DO(newest(E) = "from");
     }
     // Rule 7.
     if (WHEN(all(newest(E) == "v\xE4liin", E.Second_Jattaa_Token > 0))) {
@@ -49,13 +49,17 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
         const auto how_with_word = [&](const Text& how, const Text& second) {
             return all(in_list(how, " kuinka miten "), words >= 4, !in_list(second, " monta paljon moni "));
         };
-        if (WHEN(all(in_list(form, " on? ovat? oli? olivat? "), E.Source_Count == 1,
+        // (A token other than the first, inside the array, fails the first
+        // test without its other parts, none of which can fault then; the
+        // second test has no part that can.)
+        if ((E.Source_Count == 1 || !E.Source_Tokens.Has(E.Source_Count)) &&
+            WHEN(all(in_list(form, " on? ovat? oli? olivat? "), E.Source_Count == 1,
                      in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka "))) &&
             !how_with_word(newest_lower(E), LCase(E.Sentence_Words[1]))) {
             E.Sentence_Words.back() = "?";
             insert_tokens(E, " ", Left(form, Len(form) - 1));
         }
-        if (WHEN(all(in_list(form, " on? ovat? oli? olivat? "), E.Source_Count == 3)) &&
+        if (WHEN(E.Source_Count == 3 && in_list(form, " on? ovat? oli? olivat? ")) &&
             how_with_word(LCase(E.token(1)), newest_lower(E))) {
             E.Sentence_Words.back() = "?";
             insert_tokens(E, " ", Left(form, Len(form) - 1));
@@ -104,7 +108,7 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
     // Rule 14. A comma before the word ends the clause: the remembered words
     // are forgotten.
     if (E.Source_Count > 2) {
-        if (WHEN(Trim(separator_before(E)) == ",")) {
+        if (WHEN(Without_Outer_Blanks(separator_before(E)) == ",")) {
             E.Particle_Verb_Token = 0;
             E.Hyokata_Token = 0;
             E.Ei_Ole_Token = 0;

@@ -36,20 +36,22 @@ Flow Preposition_And_Number_Joins(Engine& E) {
         }
         E.Ei_Token = 0;
     }
+    // (In rules 2 to 4 and 12 the newest token is read first; the previous
+    // words read after it cannot fault, so a test that fails there ends.)
     if (E.Source_Count > 2) {
         // Rule 2.
-        if (WHEN(all(newest_lower(E) == "on", LCase(previous_word(E)) == "discussion"))) DO(newest(E) = "from");
+        if (WHEN(newest_lower(E) == "on" && LCase(previous_word(E)) == "discussion")) DO(newest(E) = "from");
         // Rule 3.
-        if (WHEN(all(newest(E) == "about",
-                     in_list(previous_word(E), " hear heard know knew known apologise apologised tell tells told "
-                                               "telling talk talked talks talking speak speaks spoke spoken seaking "
-                                               "inform informs informed informing "))))
+        if (WHEN(newest(E) == "about" &&
+                 in_list(previous_word(E), " hear heard know knew known apologise apologised tell tells told "
+                                           "telling talk talked talks talking speak speaks spoke spoken seaking "
+                                           "inform informs informed informing ")))
             DO(newest(E) = "from");
         // Rule 4. (The two blanks after "apologised" let an empty word match.)
-        if (WHEN(all(newest(E) == "for",
-                     in_list(previous_word(E), " know knew known apologise apologised  tell tells told telling talk "
-                                               "talked talks talking speak speaks spoke spoken seaking inform "
-                                               "informs informed informing "))))
+        if (WHEN(newest(E) == "for" &&
+                 in_list(previous_word(E), " know knew known apologise apologised  tell tells told telling talk "
+                                           "talked talks talking speak speaks spoke spoken seaking inform "
+                                           "informs informed informing ")))
             DO(newest(E) = "from");
     }
     // Rule 5.
@@ -68,7 +70,7 @@ Flow Preposition_And_Number_Joins(Engine& E) {
     if (WHEN(newest_lower(E) == "sytyttiv\xE4t")) E.Sytyttaa_Token = E.Source_Count;
     // Rule 12. "näyttää minusta hyvältä" becomes "näyttää hyvältä minusta".
     if (E.Source_Count > 4) {
-        if (WHEN(all(ends_in_list(newest(E), 3, " lta lt\xE4 "), begins_with(word_before_previous(E), "n\xE4yt")))) {
+        if (WHEN(ends_in_list(newest(E), 3, " lta lt\xE4 ") && begins_with(word_before_previous(E), "n\xE4yt"))) {
             Text swapped;
             DO(swapped = newest(E));
             DO(newest(E) = previous_word(E));

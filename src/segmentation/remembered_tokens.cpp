@@ -381,6 +381,20 @@ std::vector<long> Column_Places(const Engine& E, Column column, std::string_view
     return places;
 }
 
+bool Stands_In_Column(const Engine& E, Column column, std::string_view w) {
+    if (w.empty()) return false;
+    const Counted_Text& text = column == Column::Verbs ? E.Particle_Verb_Columns : E.Particle_Columns;
+    const uint64_t built_at = column == Column::Verbs ? E.Particle_Verb_Columns_Built_At : E.Particle_Columns_Built_At;
+    if (w.find(' ') == std::string_view::npos && text.Changes() == built_at) {
+        const Columns& lists = Particle_Column_Lists();
+        const auto& index = column == Column::Verbs ? lists.verb_places : lists.particle_places;
+        const auto hit = index.find(Text(w));
+        return hit != index.end() && !hit->second.empty();
+    }
+    const Text framed = " " + Text(w) + " ";
+    return text.find(framed) != Text::npos;
+}
+
 void Reset_Remembered_Tokens(Engine& E) {
     Tokeniser_State& T = E;
     for (auto position : Remembered_Positions) T.*position = 0;

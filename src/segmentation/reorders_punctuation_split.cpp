@@ -59,7 +59,7 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
         DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
     }
     // Rule 9. The last closing mark becomes the separator after the word.
-    if (WHEN(all(!newest(E).empty(), InStr(E.Closing_Marks, Right(newest(E), 1)) > 0))) {
+    if (WHEN(Ends_With_One_Of(newest(E), E.Closing_Marks))) {
         char mark = ' ';
         DO(mark = newest(E).back());
         keep_closing_mark(E, mark);
@@ -70,13 +70,13 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
     // pronoun at the start of a clause, so that the verb follows its
     // subject: "I often drink coffee" reads "Often I drink coffee" (usein
     // juon kahvia). Not before an auxiliary or an -ed past. The capital of
-    // the first word goes with the adverb.
+    // the first word goes with the adverb. (Once the newest token is read,
+    // no other part of the test can fault: the cheapest parts come first.)
     if (E.Source_Count > 4) {
-        if (WHEN(all(separator_before(E) == " ", E.token(E.Source_Count - 3) == " ",
-                     in_list(LCase(word_before_previous(E)), " i you we they "),
-                     in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom "),
-                     Len(newest(E)) > 1, !ends_with(newest_lower(E), "ed"),
-                     !in_list(newest_lower(E), Reordered_Adverb_Stops)))) {
+        if (WHEN(Len(newest(E)) > 1 && separator_before(E) == " " && E.token(E.Source_Count - 3) == " " &&
+                 in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom ") &&
+                 in_list(LCase(word_before_previous(E)), " i you we they ") && !ends_with(newest_lower(E), "ed") &&
+                 !in_list(newest_lower(E), Reordered_Adverb_Stops))) {
             Text pronoun;
             Text adverb;
             DO(pronoun = word_before_previous(E));
@@ -100,7 +100,7 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
     // Rule 11. A leading mark goes into the separator before the word (an
     // empty word counts as beginning with one).
     if (E.Source_Count > 1) {
-        if (WHEN(InStr(".,:;?!({['", Left(newest(E), 1)) > 0)) {
+        if (WHEN(Opens_With_One_Of(newest(E), ".,:;?!({['"))) {
             DO(separator_before(E) = " " + Left(newest(E), 1));
             DO(newest(E) = Mid(newest(E), 2));
         }

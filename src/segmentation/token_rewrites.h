@@ -38,9 +38,10 @@ inline const Text& Kept_Newest_Lower(Engine& E) {
 }
 // What newest_lower gives: the kept lower case where a text is needed, and a
 // comparison with a literal that looks at the newest token's length first.
-// LCase keeps the length of a text, so a literal of another length is turned
-// away without the kept text being checked against the token (most of the
-// rules' tests end there).
+// LCase keeps the length of a text and maps each byte on its own, so a
+// literal of another length is turned away at once and one of the same
+// length is compared with the lower case of each byte of the token in turn
+// (the kept text is neither checked nor made).
 class Newest_Lower_Token {
 public:
     explicit Newest_Lower_Token(Engine& e) : E_(e) {}
@@ -49,17 +50,37 @@ public:
     // (The literal's length is its array's, known where the rule is compiled.)
     template <size_t N>
     friend bool operator==(const Newest_Lower_Token& a, const char (&b)[N]) {
-        return a.E_.token(a.E_.Source_Count).size() == N - 1 && a.Kept_Is(b, N - 1);
+        const Text& t = a.E_.token(a.E_.Source_Count);
+        if (t.size() != N - 1) return false;
+        const unsigned char* lower = a.E_.Newest_Lower.of_byte;
+        for (size_t i = 0; i + 1 < N; ++i)
+            if (lower[static_cast<unsigned char>(t[i])] != static_cast<unsigned char>(b[i])) return false;
+        return true;
     }
 
 private:
-    bool Kept_Is(const char* b, size_t n) const {
-        const Text& kept = Kept_Newest_Lower(E_);
-        return std::char_traits<char>::compare(kept.data(), b, n) == 0;
-    }
     Engine& E_;
 };
 inline Newest_Lower_Token newest_lower(Engine& E) { return Newest_Lower_Token(E); }
+
+// InStr(marks, Left(w, 1)) > 0 for a list of marks, without the copy (an
+// empty w counts as opening with one).
+inline bool Opens_With_One_Of(std::string_view w, std::string_view marks) {
+    return w.empty() ? !marks.empty() : marks.find(w.front()) != std::string_view::npos;
+}
+// all(!w.empty(), InStr(marks, Right(w, 1)) > 0), without the copy.
+inline bool Ends_With_One_Of(std::string_view w, std::string_view marks) {
+    return !w.empty() && marks.find(w.back()) != std::string_view::npos;
+}
+
+// The text without its leading and trailing blanks, as Trim gives it, in the
+// place of the text itself (no copy).
+inline std::string_view Without_Outer_Blanks(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
 
 // Drop the newest token: the previous word becomes the newest token, and a
 // remembered position of the dropped word is forgotten (it would otherwise
@@ -84,9 +105,10 @@ inline bool ended(Flow f) { return f == Flow::Finished; }
 // no place.
 enum class Column { Verbs, Particles };
 std::vector<long> Column_Places(const Engine& E, Column column, std::string_view w);
-inline bool in_columns(const Engine& E, Column column, std::string_view w) {
-    return !Column_Places(E, column, w).empty();
-}
+// Whether w has a place in the column (what !Column_Places(...).empty()
+// gives, without the list of places).
+bool Stands_In_Column(const Engine& E, Column column, std::string_view w);
+inline bool in_columns(const Engine& E, Column column, std::string_view w) { return Stands_In_Column(E, column, w); }
 
 // A closing mark that a rule takes away with a word it drops stays in the
 // text: it becomes the separator after the word now newest, as the

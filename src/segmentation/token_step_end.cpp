@@ -22,7 +22,7 @@ bool Verb_Takes_Particle(const Engine& E, std::string_view verb, std::string_vie
 Flow End_The_Token_Step(Engine& E) {
     E.Source_Count += 1;
     if (E.Quote_Separator_Slot != E.Source_Count) DO(E.token(E.Source_Count) = E.Pending_Separator);
-    if (WHEN(Trim(E.token(E.Source_Count)) == ",")) {
+    if (WHEN(Without_Outer_Blanks(E.token(E.Source_Count)) == ",")) {
         E.Ei_Token = 0;
         E.Particle_Verb_Token = 0;
     }
@@ -33,13 +33,17 @@ Flow End_The_Token_Step(Engine& E) {
 
 Flow End_Of_Token_Step(Engine& E) {
     // Rule 1. A second closing mark is taken off (and not kept).
-    if (WHEN(all(!newest(E).empty(), InStr("\".,:;?!", Right(newest(E), 1)) > 0))) DO(newest(E).pop_back());
-    // Rule 2. A verb of the verb column waits for its particle.
-    if (WHEN(all(in_columns(E, Column::Verbs, newest_lower(E)), E.Particle_Verb_Token == 0)))
+    if (WHEN(Ends_With_One_Of(newest(E), "\".,:;?!"))) DO(newest(E).pop_back());
+    // Rule 2. A verb of the verb column waits for its particle. (Rules 2 and
+    // 3: with the newest token inside the array the column is searched only
+    // when the pending verb lets the test hold; nothing else in it can fault.)
+    if ((E.Particle_Verb_Token == 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
+        WHEN(all(in_columns(E, Column::Verbs, newest_lower(E)), E.Particle_Verb_Token == 0)))
         E.Particle_Verb_Token = E.Source_Count;
     // Rule 3. The particle move: a particle of the pending verb moves next to
     // it, and the words between move one place on.
-    if (WHEN(all(in_columns(E, Column::Particles, newest(E)), E.Particle_Verb_Token > 0))) {
+    if ((E.Particle_Verb_Token > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
+        WHEN(all(in_columns(E, Column::Particles, newest(E)), E.Particle_Verb_Token > 0))) {
         bool particle_found = false;
         DO(particle_found = Verb_Takes_Particle(E, LCase(E.token(E.Particle_Verb_Token)), newest(E)));
         if (particle_found) {

@@ -771,6 +771,47 @@ TEST(Token_Rewrites, ALiteralComparedWithTheNewestInLowerCaseGivesWhatLCaseGives
     }
 }
 
+// The byte-by-byte comparison agrees with LCase for every byte of the token
+// against every byte of a literal (the letters of both cases of the code
+// page, the marks and the bytes that have no case), and in a longer token
+// whose other bytes match.
+TEST(Token_Rewrites, EveryByteComparedInLowerCaseGivesWhatLCaseGives) {
+    Engine E;
+    E.Source_Count = 1;
+    for (unsigned t = 0; t < 256; ++t) {
+        for (unsigned l = 0; l < 256; ++l) {
+            const char literal[2] = {static_cast<char>(l), '\0'};
+            const char longer[4] = {'k', static_cast<char>(l), '\xE4', '\0'};
+            E.token(1) = Text(1, static_cast<char>(t));
+            ASSERT_EQ(newest_lower(E) == literal, LCase(E.token(1)) == Text(literal, 1)) << t << " " << l;
+            E.token(1) = Text("K") + static_cast<char>(t) + "\xC4";
+            ASSERT_EQ(newest_lower(E) == longer, LCase(E.token(1)) == Text(longer, 3)) << t << " " << l;
+        }
+    }
+}
+
+// The separators without their outer blanks, as the rewrites test them, are
+// what Trim makes of them (only blanks go; other white space stays).
+TEST(Token_Rewrites, TheTextWithoutOuterBlanksIsWhatTrimGives) {
+    for (const Text& s : {Text(""), Text(" "), Text("   "), Text(","), Text(" , "), Text(",  "), Text("  ,"),
+                          Text(" a b "), Text("a  b"), Text("\t,"), Text(" ,\t "), Text("\" "), Text(" ,\n")})
+        ASSERT_EQ(Text(Without_Outer_Blanks(s)), Trim(s)) << "[" << s << "]";
+}
+
+// The tests of a word's first and last character against a list of marks
+// give what InStr of the character (Left, Right) gives, for empty words,
+// words of one character, the marks at either end of the list, and an empty
+// list.
+TEST(Token_Rewrites, TheFirstAndLastCharacterTestsGiveWhatInStrGives) {
+    for (const Text& marks : {Text(".,:;?!({['"), Text("\".,:;?!"), Text(".,;?!)}]'\""), Text(""), Text("x")}) {
+        for (const Text& w : {Text(""), Text("."), Text("a"), Text("'"), Text("x"), Text("(talo"), Text("talo."),
+                              Text("talo'"), Text("talo"), Text("a.b"), Text(".a."), Text("\"\"")}) {
+            ASSERT_EQ(Opens_With_One_Of(w, marks), InStr(marks, Left(w, 1)) > 0) << w << " " << marks;
+            ASSERT_EQ(Ends_With_One_Of(w, marks), all(!w.empty(), InStr(marks, Right(w, 1)) > 0)) << w << " " << marks;
+        }
+    }
+}
+
 // The places of a word in the verb and particle columns, through the columns'
 // index of words while they are as built and by the search once they were
 // written, are those the plain search of " word " finds.
@@ -801,6 +842,8 @@ TEST(Token_Rewrites, TheColumnPlacesAreThoseTheSearchOfTheFramedWordFinds) {
         for (const Text& w : words) {
             ASSERT_EQ(Column_Places(E, Column::Verbs, w), plain(E.Particle_Verb_Columns, w)) << state << " " << w;
             ASSERT_EQ(Column_Places(E, Column::Particles, w), plain(E.Particle_Columns, w)) << state << " " << w;
+            ASSERT_EQ(in_columns(E, Column::Verbs, w), !plain(E.Particle_Verb_Columns, w).empty()) << state << " " << w;
+            ASSERT_EQ(in_columns(E, Column::Particles, w), !plain(E.Particle_Columns, w).empty()) << state << " " << w;
         }
     }
     // The next sentence's columns are as built again.
