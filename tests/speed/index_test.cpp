@@ -854,6 +854,17 @@ TEST(Token_Rewrites, TheColumnPlacesAreThoseTheSearchOfTheFramedWordFinds) {
 // A dictionary written and loaded, its buckets then searched through the
 // indexes and plainly.
 struct Dictionary_Index : Lexicon_Test {
+    // Both dictionaries written with the same COUNT sorted lines of random
+    // headwords (at most LENGTH of LETTERS) and loaded.
+    void Load_Random_Dictionaries(std::mt19937& random, int count, const std::string& letters, int length) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < count; ++k)
+            lines.push_back(Random_Text(random, letters, length) + ";" + std::to_string(k) + ":1");
+        std::sort(lines.begin(), lines.end());
+        Write("Finnish.db", Crlf_Lines(lines));
+        Write("English.db", Crlf_Lines(lines));
+        Load_Dictionaries(E);
+    }
     void Check_Selected(std::mt19937& random, const std::string& letters) {
         const Text bucket = E.Current_Dictionary_Bucket;
         for (int k = 0; k < 20; ++k) {
@@ -875,12 +886,7 @@ TEST_F(Dictionary_Index, HeadwordsAndKeysAreFoundAsTheSearchesFindThem) {
     std::mt19937 random(3);
     for (int round = 0; round < 40; ++round) {
         // Headwords of one to four letters, some repeated, some phrases.
-        std::vector<std::string> lines;
-        for (int k = 0; k < 60; ++k) lines.push_back(Random_Text(random, "aab ", 4) + ";" + std::to_string(k) + ":1");
-        std::sort(lines.begin(), lines.end());
-        Write("Finnish.db", Crlf_Lines(lines));
-        Write("English.db", Crlf_Lines(lines));
-        Load_Dictionaries(E);
+        Load_Random_Dictionaries(random, 60, "aab ", 4);
         for (const char* direction : {"KAVREL_SE", "KAVREL_ES"}) {
             E.Direction_Marker = direction;
             const Text& keys = E.Direction_Marker == "KAVREL_SE" ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;
@@ -1219,12 +1225,7 @@ TEST_F(Dictionary_Index, APhraseKeyIsPassedOverOnlyWhereTheLookUpMissesItAndAllL
 TEST_F(Dictionary_Index, ALongerKeyAfterAMissIsTestedAsTheWholeKeyIs) {
     std::mt19937 random(73);
     for (int round = 0; round < 30; ++round) {
-        std::vector<std::string> lines;
-        for (int k = 0; k < 80; ++k) lines.push_back(Random_Text(random, "aab  ", 9) + ";" + std::to_string(k) + ":1");
-        std::sort(lines.begin(), lines.end());
-        Write("Finnish.db", Crlf_Lines(lines));
-        Write("English.db", Crlf_Lines(lines));
-        Load_Dictionaries(E);
+        Load_Random_Dictionaries(random, 80, "aab  ", 9);
         E.Direction_Marker = round % 3 == 2 ? "kavrel_se" : "KAVREL_SE";
         E.Single_Word_Mode = round % 5 == 4 ? 1 : 0;
         for (int k = 0; k < 40; ++k) {
@@ -1343,12 +1344,7 @@ TEST_F(Dictionary_Index, ACandidateKeptAsNoKeyIsNoneAsTheSearchesFindIt) {
     size_t most_kept = 0;
     for (int round = 0; round < 12; ++round) {
         if (round % 4 != 3) {
-            std::vector<std::string> lines;
-            for (int k = 0; k < 40; ++k) lines.push_back(Random_Text(random, "ab", 4) + ";" + std::to_string(k) + ":1");
-            std::sort(lines.begin(), lines.end());
-            Write("Finnish.db", Crlf_Lines(lines));
-            Write("English.db", Crlf_Lines(lines));
-            Load_Dictionaries(E);
+            Load_Random_Dictionaries(random, 40, "ab", 4);
         }
         E.Direction_Marker = round % 6 == 5 ? "KAVREL_ES" : "KAVREL_SE";
         E.Text_Buffers[2] = round % 4 == 2 ? "\nab{1}x\r" : "";
@@ -1369,12 +1365,7 @@ TEST_F(Dictionary_Index, ACandidateKeptAsNoKeyIsNoneAsTheSearchesFindIt) {
 // bucket text for every word, in both languages and in the single-word mode.
 TEST_F(Dictionary_Index, ASelectionKeptForTheSameFirstCharactersIsTheOneMadeAnew) {
     std::mt19937 random(17);
-    std::vector<std::string> lines;
-    for (int k = 0; k < 80; ++k) lines.push_back(Random_Text(random, "abc", 5) + ";" + std::to_string(k) + ":1");
-    std::sort(lines.begin(), lines.end());
-    Write("Finnish.db", Crlf_Lines(lines));
-    Write("English.db", Crlf_Lines(lines));
-    Load_Dictionaries(E);
+    Load_Random_Dictionaries(random, 80, "abc", 5);
     for (int k = 0; k < 400; ++k) {
         E.Direction_Marker = k % 7 < 4 ? "KAVREL_SE" : "KAVREL_ES";
         E.Single_Word_Mode = k % 13 == 0 ? 1 : 0;
