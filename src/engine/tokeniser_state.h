@@ -15,12 +15,6 @@ namespace kv {
 struct Newest_Lower_Case {
     Text of;
     Text lower;
-    // The lower case of every byte, as LCase makes it: a literal is compared
-    // with the newest token in lower case byte by byte, without the text.
-    unsigned char of_byte[256];
-    Newest_Lower_Case() {
-        for (unsigned c = 0; c < 256; ++c) of_byte[c] = Lower_Byte(static_cast<unsigned char>(c));
-    }
 };
 
 struct Tokeniser_State {

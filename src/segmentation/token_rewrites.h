@@ -40,8 +40,8 @@ inline const Text& Kept_Newest_Lower(Engine& E) {
 // comparison with a literal that looks at the newest token's length first.
 // LCase keeps the length of a text and maps each byte on its own, so a
 // literal of another length is turned away at once and one of the same
-// length is compared with the lower case of each byte of the token in turn
-// (the kept text is neither checked nor made).
+// length is compared with the token by Lower_Case_Is (the kept text is
+// neither checked nor made).
 class Newest_Lower_Token {
 public:
     explicit Newest_Lower_Token(Engine& e) : E_(e) {}
@@ -50,12 +50,7 @@ public:
     // (The literal's length is its array's, known where the rule is compiled.)
     template <size_t N>
     friend bool operator==(const Newest_Lower_Token& a, const char (&b)[N]) {
-        const Text& t = a.E_.token(a.E_.Source_Count);
-        if (t.size() != N - 1) return false;
-        const unsigned char* lower = a.E_.Newest_Lower.of_byte;
-        for (size_t i = 0; i + 1 < N; ++i)
-            if (lower[static_cast<unsigned char>(t[i])] != static_cast<unsigned char>(b[i])) return false;
-        return true;
+        return Lower_Case_Is(a.E_.token(a.E_.Source_Count), std::string_view(b, N - 1));
     }
 
 private:
