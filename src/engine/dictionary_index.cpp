@@ -1,6 +1,6 @@
 #include "engine/dictionary_index.h"
 
-#include "engine/byte_search.h"
+#include "runtime/byte_search.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // The look-up of one word: fixed words, the user database, then the
 // dictionary bucket of the word, with the choice of one sense of the entry
 // and the fetch of its translation from the target word list.
-#include "engine/byte_search.h"
+#include "runtime/byte_search.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/phrase_keys.h"
 #include "lexicon/sense_choice.h"

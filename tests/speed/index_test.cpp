@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "engine/byte_search.h"
+#include "runtime/byte_search.h"
 #include "engine/dictionary_index.h"
 #include "engine/framed_key_index.h"
 #include "engine/stem_rule_index.h"
