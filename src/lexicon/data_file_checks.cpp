@@ -12,8 +12,6 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -504,12 +502,10 @@ struct Data_Check_Run {
     Text settings_fault;
     // The checks begun: the two pairs, the settings file.
     bool started[3] = {false, false, false};
-    std::vector<std::thread> threads;
+    Joined_Thread threads[3];
 
     void Join() {
-        for (std::thread& t : threads)
-            if (t.joinable()) t.join();
-        threads.clear();
+        for (Joined_Thread& t : threads) t.Join();
     }
 };
 
@@ -556,7 +552,6 @@ void Start_Data_Checks(Engine& E, bool settings_too) {
     if (!E.Running_Data_Checks) {
         E.Running_Data_Checks.reset(new Data_Check_Run);
         E.Running_Data_Checks->folder = E.Data_Folder;
-        E.Running_Data_Checks->threads.reserve(3);
     }
     Data_Check_Run& run = *E.Running_Data_Checks;
     for (int k = 0; k < 3; ++k) {
@@ -566,11 +561,7 @@ void Start_Data_Checks(Engine& E, bool settings_too) {
             if (k < 2) Check_Dictionary_Pair(run, k);
             else Check_Settings_File(run);
         };
-        try {
-            run.threads.emplace_back(check);
-        } catch (const std::system_error&) {
-            check();  // no thread to be had: checked here
-        }
+        if (!run.threads[k].Start(check)) check();  // no thread to be had: checked here
     }
 }
 
