@@ -151,9 +151,6 @@ TEST_F(Dictionary_Window, ClosingDiscardsTheWindowAndHidingKeepsIt) {
 }
 
 TEST_F(Dictionary_Window, NoSearchRunsDuringATranslation) {
-    QString text;
-    for (int i = 0; i < 300; ++i) text += "Talo on iso. ";
-    Set_Box(0, text);
     bool searched_during_run = false, tried = false;
     QTimer probe;
     probe.setInterval(1);
@@ -165,8 +162,7 @@ TEST_F(Dictionary_Window, NoSearchRunsDuringATranslation) {
         Search("kissa");
         searched_during_run = Entries() != "before";
     });
-    probe.start();
-    w->Translate_Command();
+    Translate_Until_Fired("Talo on iso. ", "", probe, [&] { return tried; });
     ASSERT_TRUE(tried);
     EXPECT_FALSE(searched_during_run);
     EXPECT_TRUE(Box(1).contains("house", Qt::CaseInsensitive));

@@ -186,25 +186,23 @@ TEST_F(Ui_Test, TheSourceTextIsNormalisedInTheBox) {
 }
 
 TEST_F(Ui_Test, EscDuringALongTranslationAsksToStopAndStopsIt) {
-    QString text;
-    for (int i = 0; i < 300; ++i) text += "Talo on iso. ";
-    text += "Kissa on viimeinen.";
-    Set_Box(0, text);
     dialogs.answers = {true, false};  // stop: yes; then the exit question: no
-    bool wait_cursor = false;
+    bool wait_cursor = false, pressed = false;
     QTimer press;
     press.setInterval(1);
     QObject::connect(&press, &QTimer::timeout, [&] {
-        // Once a few sentences are done.
-        if (E->Translation_Running == 0 || E->Sentence_Index < 3) return;
+        // Once a few sentences are done, and well before the last.
+        if (E->Translation_Running == 0 || E->Sentence_Index < 3 ||
+            E->Sentence_Index + 10 > E->Last_Sentence_Index)
+            return;
         wait_cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         press.stop();
+        pressed = true;
         Key_Press(w->Text1[0], Qt::Key_Escape);
         // A second Esc in the same run asks the exit question.
         Key_Press(w->Text1[0], Qt::Key_Escape, Qt::ShiftModifier);
     });
-    press.start();
-    w->Translate_Command();
+    Translate_Until_Fired("Talo on iso. ", "Kissa on viimeinen.", press, [&] { return pressed; });
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[0], QString::fromUtf8("Keskeytetäänkö?"));
     EXPECT_EQ(dialogs.asked[1], "Lopetetaanko?");
@@ -217,9 +215,6 @@ TEST_F(Ui_Test, EscDuringALongTranslationAsksToStopAndStopsIt) {
 }
 
 TEST_F(Ui_Test, SwitchesAndASecondTranslateDoNothingWhileATranslationRuns) {
-    QString text;
-    for (int i = 0; i < 300; ++i) text += "Talo on iso. ";
-    Set_Box(0, text);
     bool tried = false;
     QTimer probe;
     probe.setInterval(1);
@@ -232,8 +227,7 @@ TEST_F(Ui_Test, SwitchesAndASecondTranslateDoNothingWhileATranslationRuns) {
         w->Label8_Click(0);
         Key_Press(w->Text1[0], Qt::Key_T, Qt::ControlModifier);
     });
-    probe.start();
-    w->Translate_Command();
+    Translate_Until_Fired("Talo on iso. ", "", probe, [&] { return tried; });
     ASSERT_TRUE(tried);
     EXPECT_FALSE(w->English_Is_Source());
     EXPECT_TRUE(w->Menu_6[2]->isChecked());
@@ -244,9 +238,6 @@ TEST_F(Ui_Test, SwitchesAndASecondTranslateDoNothingWhileATranslationRuns) {
 }
 
 TEST_F(Ui_Test, YesToTheExitQuestionDuringATranslationEndsTheProgramAtOnce) {
-    QString text;
-    for (int i = 0; i < 300; ++i) text += "Talo on iso. ";
-    Set_Box(0, text);
     dialogs.answers = {true};
     long at_exit = -2;
     QTimer probe;
@@ -257,8 +248,7 @@ TEST_F(Ui_Test, YesToTheExitQuestionDuringATranslationEndsTheProgramAtOnce) {
         w->Menu_1[1]->trigger();
         at_exit = E->Sentence_Index;
     });
-    probe.start();
-    w->Translate_Command();
+    Translate_Until_Fired("Talo on iso. ", "", probe, [&] { return at_exit != -2; });
     EXPECT_EQ(dialogs.asked, std::vector<QString>{"Lopetetaanko?"});
     EXPECT_TRUE(w->Program_Ended());
     EXPECT_FALSE(w->isVisible());

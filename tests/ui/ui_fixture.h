@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -204,6 +205,26 @@ struct Ui_Test : ::testing::Test {
         QElapsedTimer t;
         t.start();
         while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    // Translates `sentence` repeated (and `tail`) from the source box, the
+    // target box emptied, with `timer` running, until `fired` says the timer
+    // acted during the run. The windows take their events every few tens of
+    // milliseconds, and a fast build can finish a short text before the
+    // first of them: the text is made four times longer each time, up to
+    // 300 * 4^4 sentences.
+    template <class F>
+    void Translate_Until_Fired(const QString& sentence, const QString& tail, QTimer& timer, F fired) {
+        for (int n = 300, tries = 0;; n *= 4, ++tries) {
+            QString text;
+            for (int i = 0; i < n; ++i) text += sentence;
+            Set_Box(0, text + tail);
+            Set_Box(1, "");
+            timer.start();
+            w->Translate_Command();
+            timer.stop();
+            if (fired() || tries == 4) return;
+        }
     }
 
     QString Box(int i) const { return ui::Box_Plain_Text(w->Text1[i]); }
