@@ -21,6 +21,39 @@ bool begins_with_capital(std::string_view t) {
 
 bool not_found(const Engine& E) { return E.Found_Flag == 0; }
 
+// Whether "*" + w + "*" occurs in the reported words with a "*" after them:
+// whether w is one of the words that follow a "*" there. The set of those
+// words is read from the list again only after a change made elsewhere.
+bool Already_Reported(Engine& E, std::string_view w) {
+    const Counted_Text& list = E.Reported_Words_Not_Found;
+    if (w.find('*') != std::string_view::npos) return InStr(list.str() + "*", "*" + Text(w) + "*") > 0;
+    Reported_Word_Set& set = E.Reported_Words_Set;
+    if (!set.read || set.read_at != list.Changes()) {
+        set.words.clear();
+        const std::string_view text = list;
+        for (size_t star = text.find('*'); star != std::string_view::npos;) {
+            const size_t next = text.find('*', star + 1);
+            set.words.emplace(text.substr(star + 1, next == std::string_view::npos ? next : next - star - 1));
+            star = next;
+        }
+        set.read = true;
+        set.read_at = list.Changes();
+    }
+    return set.words.count(Text(w)) != 0;
+}
+
+// Appends "*" + w to the reported words, and w to their set where the set
+// holds (a w with a "*" in it is several words: the set is read again).
+void Report_Word(Engine& E, const Text& w) {
+    Reported_Word_Set& set = E.Reported_Words_Set;
+    const bool held = set.read && set.read_at == E.Reported_Words_Not_Found.Changes() && w.find('*') == Text::npos;
+    E.Reported_Words_Not_Found += "*" + w;
+    if (held) {
+        set.words.insert(w);
+        set.read_at = E.Reported_Words_Not_Found.Changes();
+    }
+}
+
 // A fall-back's result: a new slot holding `text`, found, of class `word_class`.
 void Give_Slot(Engine& E, const Text& text, long word_class) {
     E.Output_Index += 1;
@@ -158,8 +191,8 @@ bool Handle_Word_Not_Found(Engine& E) {
         const Text lower = LCase(t);
         // Whole entries are compared, so "kiss" is listed after "kissa" (the
         // set holds the entries of the list with a "*" after its last one).
-        if (all(Val(t) == 0, !E.Reported_Words_Set.Contains(E.Reported_Words_Not_Found, lower, '*', true))) {
-            E.Reported_Words_Not_Found += "*" + lower;
+        if (all(Val(t) == 0, !Already_Reported(E, lower))) {
+            Report_Word(E, lower);
             if (!is_blank(lower)) E.host->Add_Word_Not_Found(lower);
         }
         Give_Slot(E, t, 2);

@@ -132,6 +132,26 @@ TEST_F(Fall_Back, ListsEachWordNotFoundOncePerRun) {
     EXPECT_EQ(E.Reported_Words_Not_Found, "**kissa*kiss");
 }
 
+// The words already listed are those of the list as it stands, also after it
+// was written other than by a listing: set anew, or given a word that holds
+// a "*" (two words of the list).
+TEST_F(Fall_Back, TheListAsItStandsDecidesWhatIsListedAgain) {
+    E.Reported_Words_Not_Found = "*";
+    Fall({"olen", "kissa"}, 2);
+    E.Reported_Words_Not_Found = "**koira";
+    Fall({"olen", "koira"}, 2);
+    Fall({"olen", "kissa"}, 2);
+    EXPECT_EQ(host.words_not_found, (Tokens{"kissa", "kissa"}));
+    Fall({"olen", "hiiri*rotta"}, 2);
+    Fall({"olen", "hiiri*rotta"}, 2);
+    Fall({"olen", "rotta"}, 2);
+    Fall({"olen", "hiiri"}, 2);
+    Fall({"olen", "rott"}, 2);
+    // (The analysis itself lists a word with a "*" that reaches its last
+    // resort: the run's list is what tells.)
+    EXPECT_EQ(E.Reported_Words_Not_Found, "**koira*kissa*hiiri*rotta*rott");
+}
+
 TEST_F(Fall_Back, IngWordBeforeAPrepositionAsksForTheNoun) {
     Fall({"the", "making", "of", "it"}, 2, true);
     EXPECT_EQ(E.Noun_Sense_Request, 1);
