@@ -62,8 +62,9 @@ inline Newest_Lower_Token newest_lower(Engine& E) { return Newest_Lower_Token(E)
 // The words that a run of rules asks of the newest token. Each rule of such a
 // run acts only where the newest token, or its lower case, is one of the
 // words (a list of words that a rule tests the token in counts as its
-// words); where the token is none of them no rule of the run acts, so none
-// changes the token, and the run is passed over. The test is made by the
+// words), and its test reads nothing else that can fault (a fault makes a
+// test hold); where the token is none of them no rule of the run acts, so
+// none changes the token, and the run is passed over. The test is made by the
 // token's length and its first and last characters, each with its case
 // folded (a set of bits worked out when the program is compiled): it may let
 // through a token that is none of the words, never the other way round.
