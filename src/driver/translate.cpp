@@ -190,7 +190,7 @@ void Clean_Token(Engine& E) {
         E.token(i + 1) = " >> ";
     });
     DO(if (Len(E.token(i)) > 2) E.token(i) = Trim(E.token(i)));
-    DO(if (LCase(E.Direction_Marker) == "kavrel_se" && ends_with(E.token(i), "'"))
+    DO(if (Lower_Case_Is(E.Direction_Marker, "kavrel_se") && ends_with(E.token(i), "'"))
            E.token(i) = Left(E.token(i), Len(E.token(i)) - 1));
     DO(if (E.code_tail("01") && begins_with(E.token(i), "-") && Len(E.token(i)) > 3) {
         E.slot(E.Output_Index) = " -";
@@ -416,14 +416,16 @@ void Finish_Sentence(Engine& E) {
             {" kerroo ", " kerrot "}, {" oli ei ", " ei oli "}, {" his ", " h\xE4nen "}, {" was ", " oli "},
             {" were ", " olivat "},   {" being ", " olla "},    {" jotkutin ", " jonkun "},
         };
-        for (const auto& fix : Finnish_Fixes) t = Replace(t, fix[0], fix[1]);
+        // (A sentence without the find text is left as it is, not copied.)
+        for (const auto& fix : Finnish_Fixes)
+            if (Find_Text(t, fix[0], 0) != Text::npos) t = Replace(t, fix[0], fix[1]);
     }
     DO(if (begins_with(E.Text_Buffers[1], " ")) {
         t += " ";
         E.Text_Buffers[1] = Mid(E.Text_Buffers[1], 2);
     });
     DO(E.Text_Buffers[1] = Trim(E.Text_Buffers[1]));
-    t = Replace(t, "nenn ", "nen ");
+    if (Find_Text(t, "nenn ", 0) != Text::npos) t = Replace(t, "nenn ", "nen ");
     // A piece of a long sentence that the next piece goes on from ends
     // without the period the token split gave it.
     DO(if (E.Continues(E.Sentence_Index + 1) && ends_with(t, ".") &&

@@ -21,6 +21,45 @@ bool begins_with_capital(std::string_view t) {
 
 bool not_found(const Engine& E) { return E.Found_Flag == 0; }
 
+// Whether a test that reads token `at` and also asks `rest` may hold: a read
+// outside the array faults, and a fault makes the test hold; inside it, a
+// test with a part that fails fails. (The cheap parts first: most words
+// reach these steps found.)
+bool Token_Test_May_Hold(const Engine& E, long at, bool rest) { return !E.Source_Tokens.Has(at) || rest; }
+
+// Whether "*" + w + "*" occurs in the reported words with a "*" after them:
+// whether w is one of the words that follow a "*" there. The set of those
+// words is read from the list again only after a change made elsewhere.
+bool Already_Reported(Engine& E, std::string_view w) {
+    const Counted_Text& list = E.Reported_Words_Not_Found;
+    if (w.find('*') != std::string_view::npos) return InStr(list.str() + "*", "*" + Text(w) + "*") > 0;
+    Reported_Word_Set& set = E.Reported_Words_Set;
+    if (!set.read || set.read_at != list.Changes()) {
+        set.words.clear();
+        const std::string_view text = list;
+        for (size_t star = text.find('*'); star != std::string_view::npos;) {
+            const size_t next = text.find('*', star + 1);
+            set.words.emplace(text.substr(star + 1, next == std::string_view::npos ? next : next - star - 1));
+            star = next;
+        }
+        set.read = true;
+        set.read_at = list.Changes();
+    }
+    return set.words.count(Text(w)) != 0;
+}
+
+// Appends "*" + w to the reported words, and w to their set where the set
+// holds (a w with a "*" in it is several words: the set is read again).
+void Report_Word(Engine& E, const Text& w) {
+    Reported_Word_Set& set = E.Reported_Words_Set;
+    const bool held = set.read && set.read_at == E.Reported_Words_Not_Found.Changes() && w.find('*') == Text::npos;
+    E.Reported_Words_Not_Found += "*" + w;
+    if (held) {
+        set.words.insert(w);
+        set.read_at = E.Reported_Words_Not_Found.Changes();
+    }
+}
+
 // A fall-back's result: a new slot holding `text`, found, of class `word_class`.
 void Give_Slot(Engine& E, const Text& text, long word_class) {
     E.Output_Index += 1;
@@ -109,14 +148,16 @@ bool Handle_Word_Not_Found(Engine& E) {
 
     // Step 1. A word in capitals after another one (not a number) is an
     // ordinary word written in capitals, not an acronym.
-    if (WHEN(all(not_found(E), i > 2, E.token(i) == UCase(E.token(i))))) {
+    if (Token_Test_May_Hold(E, i, not_found(E) && i > 2) &&
+        WHEN(all(not_found(E), i > 2, E.token(i) == UCase(E.token(i))))) {
         if (WHEN(all(E.token(i - 2) == UCase(E.token(i - 2)), Val(E.token(i - 2)) == 0))) {
             DO(E.token(i) = LCase(E.token(i)));
             E.Current_Word = LCase(E.Current_Word);
         }
     }
     // Step 2. An English -ing word before "of" or a preposition, as a noun.
-    if (WHEN(all(not_found(E), english_source, ends_with(E.Current_Word, "ing"),
+    if (Token_Test_May_Hold(E, i + 2, not_found(E) && english_source && ends_with(E.Current_Word, "ing")) &&
+        WHEN(all(not_found(E), english_source, ends_with(E.Current_Word, "ing"),
                  any(E.token(i + 2) == "of", in_list(E.token(i + 2), E.Preposition_Columns))))) {
         E.Noun_Sense_Request = 1;
         long cut = 0;
@@ -124,7 +165,8 @@ bool Handle_Word_Not_Found(Engine& E) {
         Look_Up_Word(E, cut, ending);
     }
     // Step 3. Acronyms and other words without lower-case letters.
-    if (WHEN(all(not_found(E), E.token(i) == UCase(E.token(i))))) Give_Slot(E, token(), english_source ? 1 : 2);
+    if (Token_Test_May_Hold(E, i, not_found(E)) && WHEN(all(not_found(E), E.token(i) == UCase(E.token(i)))))
+        Give_Slot(E, token(), english_source ? 1 : 2);
     // Step 4. English to Finnish: a name inside the sentence is marked with ":".
     if (WHEN(all(E.Target_Letter() == 'S', not_found(E), E.Output_Index > 1, begins_with_capital(E.token(i))))) {
         DO(E.token(i) += ":");
@@ -149,7 +191,9 @@ bool Handle_Word_Not_Found(Engine& E) {
     // Step 9.
     if (WHEN(all(E.token(i) == "in", not_found(E)))) Give_Slot(E, "in", 90);
     // Step 10. A name, also the first word of the sentence.
-    if (WHEN(all(not_found(E), Val(E.token(i)) == 0, begins_with_capital(E.token(i))))) Give_Slot(E, token(), 2);
+    if (Token_Test_May_Hold(E, i, not_found(E)) &&
+        WHEN(all(not_found(E), Val(E.token(i)) == 0, begins_with_capital(E.token(i)))))
+        Give_Slot(E, token(), 2);
     // Step 11. In single-word mode the driver returns here, found or not.
     if (E.Single_Word_Mode != 0) return true;
     // Step 12. The word is copied, and listed once per run unless it is a number.
@@ -158,8 +202,8 @@ bool Handle_Word_Not_Found(Engine& E) {
         const Text lower = LCase(t);
         // Whole entries are compared, so "kiss" is listed after "kissa" (the
         // set holds the entries of the list with a "*" after its last one).
-        if (all(Val(t) == 0, !E.Reported_Words_Set.Contains(E.Reported_Words_Not_Found, lower, '*', true))) {
-            E.Reported_Words_Not_Found += "*" + lower;
+        if (all(Val(t) == 0, !Already_Reported(E, lower))) {
+            Report_Word(E, lower);
             if (!is_blank(lower)) E.host->Add_Word_Not_Found(lower);
         }
         Give_Slot(E, t, 2);

@@ -3,14 +3,31 @@
 // every reset point is in one place (driver/resets.cpp).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/arrays.h"
+#include "runtime/counted_text.h"
 #include "runtime/notation.h"
 #include "runtime/text.h"
 
 namespace kv {
+
+// The words of a list of words that each follow a "*", as a set, with the
+// count of the list's changes it was read at. A copy is read anew.
+struct Reported_Word_Set {
+    Reported_Word_Set() = default;
+    Reported_Word_Set(const Reported_Word_Set&) {}
+    Reported_Word_Set& operator=(const Reported_Word_Set&) {
+        read = false;
+        return *this;
+    }
+    std::unordered_set<Text> words;
+    uint64_t read_at = 0;
+    bool read = false;
+};
 
 struct Driver_State {
     // Sentence arrays: sized anew at every run (every element emptied), not
@@ -92,9 +109,11 @@ struct Driver_State {
     // Last character of the previous joined sentence (decides the next
     // sentence's first letter); reset at the start of every run.
     Text Previous_Sentence_End;
-    Text Reported_Words_Not_Found = "*";
-    // Its words as a set, for the test of each word not found.
-    Word_Set Reported_Words_Set;
+    // The words not found that this run reported, each after a "*"; its
+    // changes are counted, so that the set of its words below is known to
+    // hold without a comparison of the list.
+    Counted_Text Reported_Words_Not_Found = "*";
+    Reported_Word_Set Reported_Words_Set;
 
     // Per-run values that later stages read.
     long Text_About_Texts = 0;

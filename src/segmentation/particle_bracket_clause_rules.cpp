@@ -4,37 +4,46 @@
 
 namespace kv {
 
+// The words of rules 1 to 7.
+constexpr Newest_Word_Gate Particle_Rule_Words_1_To_7{
+    " t\xF6it\xE4 p\xE4\xE4st\xE4 pit\xE4isi v\xE4list\xE4 pakoon of v\xE4liin "};
+
+// The words of rules 11 to 12.
+constexpr Newest_Word_Gate Particle_Rule_Words_11_To_12{" ellei ole "};
+
 Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
-    // Rule 1.
-    if (WHEN(all(newest(E) == "t\xF6it\xE4", E.Tehda_Token > 0))) {
-        if (ended(join_onto(E, E.Tehda_Token, "t\xF6it\xE4"))) return Flow::Finished;
-        E.Tehda_Token = 0;
-    }
-    // Rule 2.
-    if (WHEN(newest(E) == "p\xE4\xE4st\xE4")) E.Paasta_Token = E.Source_Count;
-    // Rule 3.
-    if (WHEN(all(newest(E) == "pit\xE4isi", E.Ei_Token > 0))) {
-        if (ended(join_onto(E, E.Ei_Token, "pit\xE4isi"))) return Flow::Finished;
-        E.Ei_Token = 0;
-    }
-    // Rule 4.
-    if (WHEN(all(newest(E) == "v\xE4list\xE4", E.Second_Jattaa_Token > 0))) {
-        if (ended(join_onto(E, E.Second_Jattaa_Token, "v\xE4list\xE4"))) return Flow::Finished;
-        E.Second_Jattaa_Token = 0;
-    }
-    // Rule 5.
-    if (WHEN(all(newest(E) == "pakoon", E.Paasta_Token > 0))) {
-        if (ended(join_onto(E, E.Paasta_Token, "pakoon"))) return Flow::Finished;
-        E.Paasta_Token = 0;
-    }
-    // Rule 6.
-    if (E.Source_Count > 2) {
-        if (WHEN(newest(E) == "of" && in_list(previous_word(E), " part some any "))) DO(newest(E) = "from");
-    }
-    // Rule 7.
-    if (WHEN(all(newest(E) == "v\xE4liin", E.Second_Jattaa_Token > 0))) {
-        if (ended(join_onto(E, E.Second_Jattaa_Token, "v\xE4liin"))) return Flow::Finished;
-        E.Second_Jattaa_Token = 0;
+    if (Particle_Rule_Words_1_To_7.May_Act(E)) {
+        // Rule 1.
+        if (WHEN(all(newest(E) == "t\xF6it\xE4", E.Tehda_Token > 0))) {
+            if (ended(join_onto(E, E.Tehda_Token, "t\xF6it\xE4"))) return Flow::Finished;
+            E.Tehda_Token = 0;
+        }
+        // Rule 2.
+        if (WHEN(newest(E) == "p\xE4\xE4st\xE4")) E.Paasta_Token = E.Source_Count;
+        // Rule 3.
+        if (WHEN(all(newest(E) == "pit\xE4isi", E.Ei_Token > 0))) {
+            if (ended(join_onto(E, E.Ei_Token, "pit\xE4isi"))) return Flow::Finished;
+            E.Ei_Token = 0;
+        }
+        // Rule 4.
+        if (WHEN(all(newest(E) == "v\xE4list\xE4", E.Second_Jattaa_Token > 0))) {
+            if (ended(join_onto(E, E.Second_Jattaa_Token, "v\xE4list\xE4"))) return Flow::Finished;
+            E.Second_Jattaa_Token = 0;
+        }
+        // Rule 5.
+        if (WHEN(all(newest(E) == "pakoon", E.Paasta_Token > 0))) {
+            if (ended(join_onto(E, E.Paasta_Token, "pakoon"))) return Flow::Finished;
+            E.Paasta_Token = 0;
+        }
+        // Rule 6.
+        if (E.Source_Count > 2) {
+            if (WHEN(newest(E) == "of" && in_list(previous_word(E), " part some any "))) DO(newest(E) = "from");
+        }
+        // Rule 7.
+        if (WHEN(all(newest(E) == "v\xE4liin", E.Second_Jattaa_Token > 0))) {
+            if (ended(join_onto(E, E.Second_Jattaa_Token, "v\xE4liin"))) return Flow::Finished;
+            E.Second_Jattaa_Token = 0;
+        }
     }
     // Rule 8. "Mitä kello on?" reads "Mitä on kello ?"; the other third
     // persons of "olla" move the same way ("Missä kirjat ovat?" reads
@@ -87,17 +96,19 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
             DO(previous_word(E) = Replace(previous_word(E), ")", ""));
         }
     }
-    // Rule 11.
-    if (WHEN(newest(E) == "ellei")) {
-        E.Ei_Token = 0;
-        E.Particle_Verb_Token = 0;
-        E.Negative_Verb_Token = 0;
-    }
-    // Rule 12. "eikä ... ole" becomes "ja ... ei ole".
-    if (WHEN(all(newest(E) == "ole", E.Negation_Token > 0))) {
-        DO(newest(E) = "ei ole");
-        DO(E.token(E.Negation_Token) = "ja");
-        E.Negation_Token = 0;
+    if (Particle_Rule_Words_11_To_12.May_Act(E)) {
+        // Rule 11.
+        if (WHEN(newest(E) == "ellei")) {
+            E.Ei_Token = 0;
+            E.Particle_Verb_Token = 0;
+            E.Negative_Verb_Token = 0;
+        }
+        // Rule 12. "eikä ... ole" becomes "ja ... ei ole".
+        if (WHEN(all(newest(E) == "ole", E.Negation_Token > 0))) {
+            DO(newest(E) = "ei ole");
+            DO(E.token(E.Negation_Token) = "ja");
+            E.Negation_Token = 0;
+        }
     }
     // Rule 13. A question mark inside a number stands for a decimal comma.
     {

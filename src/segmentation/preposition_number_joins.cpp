@@ -27,47 +27,57 @@ bool Ends_In_Leading_Group(const Text& t) {
 
 }  // namespace
 
+// The words of rules 1 to 11.
+constexpr Newest_Word_Gate Preposition_Join_Words_1_To_11{
+    " saa on about for reckon piti pit\xE4\xE4 ota olisi ettei sytyttiv\xE4t "};
+
+// The words of rules 13 to 22.
+constexpr Newest_Word_Gate Preposition_Join_Words_13_To_22{
+    " on takaisin tuleen tuleen, pakko ollut kiinni voimaan ole "};
+
 Flow Preposition_And_Number_Joins(Engine& E) {
-    // Rule 1.
-    if (WHEN(all(newest_lower(E) == "saa", E.Ei_Token > 0))) {
-        DO(E.token(E.Ei_Token) = "ei saa");
-        if (WHEN(E.Source_Count > E.Ei_Token)) {
-            if (ended(drop_newest(E))) return Flow::Finished;
+    if (Preposition_Join_Words_1_To_11.May_Act(E)) {
+        // Rule 1.
+        if (WHEN(all(newest_lower(E) == "saa", E.Ei_Token > 0))) {
+            DO(E.token(E.Ei_Token) = "ei saa");
+            if (WHEN(E.Source_Count > E.Ei_Token)) {
+                if (ended(drop_newest(E))) return Flow::Finished;
+            }
+            E.Ei_Token = 0;
         }
-        E.Ei_Token = 0;
+        // (In rules 2 to 4 and 12 the newest token is read first; the previous
+        // words read after it cannot fault, so a test that fails there ends.)
+        if (E.Source_Count > 2) {
+            // Rule 2.
+            if (WHEN(newest_lower(E) == "on" && LCase(previous_word(E)) == "discussion")) DO(newest(E) = "from");
+            // Rule 3.
+            if (WHEN(newest(E) == "about" &&
+                     in_list(previous_word(E), " hear heard know knew known apologise apologised tell tells told "
+                                               "telling talk talked talks talking speak speaks spoke spoken seaking "
+                                               "inform informs informed informing ")))
+                DO(newest(E) = "from");
+            // Rule 4. (The two blanks after "apologised" let an empty word match.)
+            if (WHEN(newest(E) == "for" &&
+                     in_list(previous_word(E), " know knew known apologise apologised  tell tells told telling talk "
+                                               "talked talks talking speak speaks spoke spoken seaking inform "
+                                               "informs informed informing ")))
+                DO(newest(E) = "from");
+        }
+        // Rule 5.
+        if (WHEN(newest_lower(E) == "reckon")) DO(newest(E) = "believe");
+        // Rule 6.
+        if (WHEN(newest_lower(E) == "piti")) E.Piti_Token = E.Source_Count;
+        // Rule 7.
+        if (WHEN(newest_lower(E) == "pit\xE4\xE4")) E.Pitaa_Token = E.Source_Count;
+        // Rule 8.
+        if (WHEN(newest_lower(E) == "ota")) E.Ota_Token = E.Source_Count;
+        // Rule 9.
+        if (WHEN(newest_lower(E) == "olisi")) E.Olisi_Token = E.Source_Count;
+        // Rule 10.
+        if (WHEN(newest_lower(E) == "ettei")) E.Ettei_Token = E.Source_Count;
+        // Rule 11.
+        if (WHEN(newest_lower(E) == "sytyttiv\xE4t")) E.Sytyttaa_Token = E.Source_Count;
     }
-    // (In rules 2 to 4 and 12 the newest token is read first; the previous
-    // words read after it cannot fault, so a test that fails there ends.)
-    if (E.Source_Count > 2) {
-        // Rule 2.
-        if (WHEN(newest_lower(E) == "on" && LCase(previous_word(E)) == "discussion")) DO(newest(E) = "from");
-        // Rule 3.
-        if (WHEN(newest(E) == "about" &&
-                 in_list(previous_word(E), " hear heard know knew known apologise apologised tell tells told "
-                                           "telling talk talked talks talking speak speaks spoke spoken seaking "
-                                           "inform informs informed informing ")))
-            DO(newest(E) = "from");
-        // Rule 4. (The two blanks after "apologised" let an empty word match.)
-        if (WHEN(newest(E) == "for" &&
-                 in_list(previous_word(E), " know knew known apologise apologised  tell tells told telling talk "
-                                           "talked talks talking speak speaks spoke spoken seaking inform "
-                                           "informs informed informing ")))
-            DO(newest(E) = "from");
-    }
-    // Rule 5.
-    if (WHEN(newest_lower(E) == "reckon")) DO(newest(E) = "believe");
-    // Rule 6.
-    if (WHEN(newest_lower(E) == "piti")) E.Piti_Token = E.Source_Count;
-    // Rule 7.
-    if (WHEN(newest_lower(E) == "pit\xE4\xE4")) E.Pitaa_Token = E.Source_Count;
-    // Rule 8.
-    if (WHEN(newest_lower(E) == "ota")) E.Ota_Token = E.Source_Count;
-    // Rule 9.
-    if (WHEN(newest_lower(E) == "olisi")) E.Olisi_Token = E.Source_Count;
-    // Rule 10.
-    if (WHEN(newest_lower(E) == "ettei")) E.Ettei_Token = E.Source_Count;
-    // Rule 11.
-    if (WHEN(newest_lower(E) == "sytyttiv\xE4t")) E.Sytyttaa_Token = E.Source_Count;
     // Rule 12. "näyttää minusta hyvältä" becomes "näyttää hyvältä minusta".
     if (E.Source_Count > 4) {
         if (WHEN(ends_in_list(newest(E), 3, " lta lt\xE4 ") && begins_with(word_before_previous(E), "n\xE4yt"))) {
@@ -77,53 +87,55 @@ Flow Preposition_And_Number_Joins(Engine& E) {
             DO(previous_word(E) = swapped);
         }
     }
-    // Rule 13.
-    if (WHEN(newest(E) == "on")) E.Second_On_Token = E.Source_Count;
-    // Rule 14.
-    if (WHEN(all(newest(E) == "takaisin", E.Peri_Token > 0))) {
-        if (ended(join_onto(E, E.Peri_Token, "takaisin"))) return Flow::Finished;
-        E.Peri_Token = 0;
-    }
-    // Rule 15.
-    if (WHEN(all(newest(E) == "tuleen", E.Sytyttaa_Token > 0))) {
-        if (ended(drop_newest(E))) return Flow::Finished;
-    }
-    // Rule 16. The comma goes on after the word now newest.
-    if (WHEN(all(newest(E) == "tuleen,", E.Sytyttaa_Token > 0))) {
-        if (ended(drop_newest(E))) return Flow::Finished;
-        keep_closing_mark(E, ',');
-    }
-    // Rule 17. "on ... pakko": the phrase stands at the later place.
-    if (WHEN(all(newest(E) == "pakko", E.Second_On_Token > 0))) {
-        DO(newest(E) = "on pakko");
-        DO(E.token(E.Second_On_Token).clear());
-        E.Second_On_Token = 0;
-    }
-    // Rule 18.
-    if (WHEN(all(newest(E) == "ollut", E.Oli_Token > 0))) {
-        DO(E.token(E.Oli_Token) = "oli ollut");
-        if (ended(drop_newest(E))) return Flow::Finished;
-        E.Oli_Token = 0;
-    }
-    // Rule 19.
-    if (WHEN(all(newest(E) == "kiinni", E.Laittaa_Token > 0))) {
-        DO(E.token(E.Laittaa_Token) = "laittaa kiinni");
-        if (ended(drop_newest(E))) return Flow::Finished;
-        E.Laittaa_Token = 0;
-    }
-    // Rule 20.
-    if (WHEN(all(newest(E) == "voimaan", E.Astuu_Token > 0))) {
-        DO(E.token(E.Astuu_Token) = "astuu voimaan");
-        if (ended(drop_newest(E))) return Flow::Finished;
-        E.Astuu_Token = 0;
-    }
-    // Rule 21.
-    if (WHEN(all(newest(E) == "on", E.Ei_Token > 0))) E.Ei_Token = 0;
-    // Rule 22. "ettei ... ole" becomes "että ... ei ole" (not when "ole" follows at once).
-    if (WHEN(all(newest(E) == "ole", E.Ettei_Token > 0, E.Source_Count != E.Ettei_Token + 2))) {
-        DO(E.token(E.Ettei_Token) = "ett\xE4");
-        DO(newest(E) = "ei ole");
-        E.Ettei_Token = 0;
+    if (Preposition_Join_Words_13_To_22.May_Act(E)) {
+        // Rule 13.
+        if (WHEN(newest(E) == "on")) E.Second_On_Token = E.Source_Count;
+        // Rule 14.
+        if (WHEN(all(newest(E) == "takaisin", E.Peri_Token > 0))) {
+            if (ended(join_onto(E, E.Peri_Token, "takaisin"))) return Flow::Finished;
+            E.Peri_Token = 0;
+        }
+        // Rule 15.
+        if (WHEN(all(newest(E) == "tuleen", E.Sytyttaa_Token > 0))) {
+            if (ended(drop_newest(E))) return Flow::Finished;
+        }
+        // Rule 16. The comma goes on after the word now newest.
+        if (WHEN(all(newest(E) == "tuleen,", E.Sytyttaa_Token > 0))) {
+            if (ended(drop_newest(E))) return Flow::Finished;
+            keep_closing_mark(E, ',');
+        }
+        // Rule 17. "on ... pakko": the phrase stands at the later place.
+        if (WHEN(all(newest(E) == "pakko", E.Second_On_Token > 0))) {
+            DO(newest(E) = "on pakko");
+            DO(E.token(E.Second_On_Token).clear());
+            E.Second_On_Token = 0;
+        }
+        // Rule 18.
+        if (WHEN(all(newest(E) == "ollut", E.Oli_Token > 0))) {
+            DO(E.token(E.Oli_Token) = "oli ollut");
+            if (ended(drop_newest(E))) return Flow::Finished;
+            E.Oli_Token = 0;
+        }
+        // Rule 19.
+        if (WHEN(all(newest(E) == "kiinni", E.Laittaa_Token > 0))) {
+            DO(E.token(E.Laittaa_Token) = "laittaa kiinni");
+            if (ended(drop_newest(E))) return Flow::Finished;
+            E.Laittaa_Token = 0;
+        }
+        // Rule 20.
+        if (WHEN(all(newest(E) == "voimaan", E.Astuu_Token > 0))) {
+            DO(E.token(E.Astuu_Token) = "astuu voimaan");
+            if (ended(drop_newest(E))) return Flow::Finished;
+            E.Astuu_Token = 0;
+        }
+        // Rule 21.
+        if (WHEN(all(newest(E) == "on", E.Ei_Token > 0))) E.Ei_Token = 0;
+        // Rule 22. "ettei ... ole" becomes "että ... ei ole" (not when "ole" follows at once).
+        if (WHEN(all(newest(E) == "ole", E.Ettei_Token > 0, E.Source_Count != E.Ettei_Token + 2))) {
+            DO(E.token(E.Ettei_Token) = "ett\xE4");
+            DO(newest(E) = "ei ole");
+            E.Ettei_Token = 0;
+        }
     }
     // Rule 23. Groups of thousands written apart become one number
     // ("1 000 000" is "1000000"); two numbers side by side stay apart.

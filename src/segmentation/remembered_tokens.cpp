@@ -1,7 +1,8 @@
 // The remembered token positions of one sentence, and the aligned verb and
 // particle columns of the verb-and-particle rules.
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "segmentation/token_rewrites.h"
@@ -307,12 +308,50 @@ constexpr const char* Verb_Particle_Pairs[][2] = {
     {"ampui", "alas"},
 };
 
+// The words of one column, each with the places of the blank before it, in
+// order: sorted for a binary search, with a set of 256 bits of the length,
+// first and last character of each word, which turns most tokens (no verb
+// and no particle) away before the search.
+class Column_Word_Index {
+public:
+    void Add(const Text& w, long place) { building_[w].push_back(place); }
+    // The words added become the index.
+    void Finish() {
+        for (auto& [w, places] : building_) {
+            const unsigned k = Key(w);
+            filter_[k >> 6] |= uint64_t{1} << (k & 63);
+            words_.push_back(w);
+            places_.push_back(std::move(places));
+        }
+        building_.clear();
+    }
+    // The places of w (not empty), or nullptr when w is no word of the column.
+    const std::vector<long>* Find(std::string_view w) const {
+        const unsigned k = Key(w);
+        if ((filter_[k >> 6] >> (k & 63) & 1) == 0) return nullptr;
+        const auto hit = std::lower_bound(words_.begin(), words_.end(), w,
+                                          [](const Text& a, std::string_view b) { return std::string_view(a) < b; });
+        if (hit == words_.end() || *hit != w) return nullptr;
+        return &places_[static_cast<size_t>(hit - words_.begin())];
+    }
+
+private:
+    static unsigned Key(std::string_view w) {
+        return static_cast<unsigned>((w.size() * 193u + static_cast<unsigned char>(w.front()) * 31u +
+                                      static_cast<unsigned char>(w.back())) &
+                                     255u);
+    }
+    std::map<Text, std::vector<long>> building_;
+    uint64_t filter_[4] = {};
+    std::vector<Text> words_;
+    std::vector<std::vector<long>> places_;
+};
+
 struct Columns {
     Text verbs;
     Text particles;
-    // Each word of a column with the places of the blank before it, in order.
-    std::unordered_map<Text, std::vector<long>> verb_places;
-    std::unordered_map<Text, std::vector<long>> particle_places;
+    Column_Word_Index verb_places;
+    Column_Word_Index particle_places;
 };
 
 // The two lists in aligned columns: each begins with a blank, and each pair
@@ -327,12 +366,14 @@ const Columns& Particle_Column_Lists() {
             const Text verb = pair[0];
             const Text particle = pair[1];
             const long place = Len(c.verbs);
-            c.verb_places[verb].push_back(place);
-            if (!particle.empty()) c.particle_places[particle].push_back(place);
+            c.verb_places.Add(verb, place);
+            if (!particle.empty()) c.particle_places.Add(particle, place);
             const size_t width = std::max(verb.size(), particle.size()) + 1;
             c.verbs += verb + Text(width - verb.size(), ' ');
             c.particles += particle + Text(width - particle.size(), ' ');
         }
+        c.verb_places.Finish();
+        c.particle_places.Finish();
         return c;
     }();
     return columns;
@@ -371,8 +412,7 @@ std::vector<long> Column_Places(const Engine& E, Column column, std::string_view
         // A word without a blank stands framed in the column exactly where it
         // is one of the column's words.
         const auto& index = column == Column::Verbs ? lists.verb_places : lists.particle_places;
-        const auto hit = index.find(Text(w));
-        if (hit != index.end()) places = hit->second;
+        if (const std::vector<long>* hit = index.Find(w)) places = *hit;
         return places;
     }
     const Text framed = " " + Text(w) + " ";
@@ -388,8 +428,8 @@ bool Stands_In_Column(const Engine& E, Column column, std::string_view w) {
     if (w.find(' ') == std::string_view::npos && text.Changes() == built_at) {
         const Columns& lists = Particle_Column_Lists();
         const auto& index = column == Column::Verbs ? lists.verb_places : lists.particle_places;
-        const auto hit = index.find(Text(w));
-        return hit != index.end() && !hit->second.empty();
+        const std::vector<long>* hit = index.Find(w);
+        return hit != nullptr && !hit->empty();
     }
     const Text framed = " " + Text(w) + " ";
     return text.find(framed) != Text::npos;

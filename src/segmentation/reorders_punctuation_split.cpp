@@ -11,36 +11,46 @@ constexpr Literal_Words Reordered_Adverb_Stops =
     " am are was were do did does have has had can could will would should must may might shall not "
     "a an the to in on at and or but that ";
 
+// The words of rules 1 to 5.
+constexpr Newest_Word_Gate Reorder_Words_1_To_5{" oli esimerkiksi ollut be being "};
+
+// The words of rule 12 and the rules after it.
+constexpr Newest_Word_Gate Reorder_Words_12_On{
+    " he se on ei ik\xE4v\xE4\xE4 ole ollut saada sek\xE4 ett\xE4 olisi uus en et emme how's who's "
+    "what's when's why's that's there's where's ", Newest_Word_Gate::Blank_Tokens_Too};
+
 Flow Reorders_And_Punctuation_Split(Engine& E) {
-    // Rule 1.
-    if (WHEN(newest(E) == "oli")) E.Oli_Token = E.Source_Count;
-    // Rule 2. "ei esimerkiksi" reads "esimerkiksi ei".
-    if (E.Source_Count > 2) {
-        if (WHEN(all(newest(E) == "esimerkiksi", previous_word(E) == "ei"))) {
-            E.Ei_Token = E.Source_Count;
-            DO(newest(E) = "ei");
-            DO(previous_word(E) = "esimerkiksi");
+    if (Reorder_Words_1_To_5.May_Act(E)) {
+        // Rule 1.
+        if (WHEN(newest(E) == "oli")) E.Oli_Token = E.Source_Count;
+        // Rule 2. "ei esimerkiksi" reads "esimerkiksi ei".
+        if (E.Source_Count > 2) {
+            if (WHEN(all(newest(E) == "esimerkiksi", previous_word(E) == "ei"))) {
+                E.Ei_Token = E.Source_Count;
+                DO(newest(E) = "ei");
+                DO(previous_word(E) = "esimerkiksi");
+            }
         }
-    }
-    // Rule 3.
-    if (WHEN(all(newest(E) == "ollut", E.On_Token == E.Source_Count - 2))) {
-        DO(previous_word(E) = "on ollut");
-        if (ended(drop_newest(E))) return Flow::Finished;
-        E.On_Token = 0;
-        E.Ollut_Token = 0;
-    }
-    if (E.Source_Count > 6) {
-        // Rule 4. "will not be" reads "not will be".
-        if (WHEN(all(newest(E) == "be", word_before_previous(E) == "will", previous_word(E) == "not"))) {
-            DO(word_before_previous(E) = "not");
-            DO(previous_word(E) = "will");
+        // Rule 3.
+        if (WHEN(all(newest(E) == "ollut", E.On_Token == E.Source_Count - 2))) {
+            DO(previous_word(E) = "on ollut");
+            if (ended(drop_newest(E))) return Flow::Finished;
+            E.On_Token = 0;
+            E.Ollut_Token = 0;
         }
-        // Rule 5. "is not being" reads "not will be".
-        if (WHEN(all(newest(E) == "being", in_list(word_before_previous(E), " is are am "),
-                     previous_word(E) == "not"))) {
-            DO(word_before_previous(E) = "not");
-            DO(previous_word(E) = "will");
-            DO(newest(E) = "be");
+        if (E.Source_Count > 6) {
+            // Rule 4. "will not be" reads "not will be".
+            if (WHEN(all(newest(E) == "be", word_before_previous(E) == "will", previous_word(E) == "not"))) {
+                DO(word_before_previous(E) = "not");
+                DO(previous_word(E) = "will");
+            }
+            // Rule 5. "is not being" reads "not will be".
+            if (WHEN(all(newest(E) == "being", in_list(word_before_previous(E), " is are am "),
+                         previous_word(E) == "not"))) {
+                DO(word_before_previous(E) = "not");
+                DO(previous_word(E) = "will");
+                DO(newest(E) = "be");
+            }
         }
     }
     // Rule 6. "we've" is "we", "have".
@@ -105,57 +115,59 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
             DO(newest(E) = Mid(newest(E), 2));
         }
     }
-    // Rule 12.
-    if (WHEN(newest(E) == "he")) E.Possessor_Pronoun = "their";
-    // Rule 13.
-    if (WHEN(newest(E) == "se")) E.Possessor_Pronoun = "its";
-    // Rule 14.
-    if (WHEN(newest(E) == "on")) E.On_Token = E.Source_Count;
-    // Rule 15.
-    if (WHEN(newest_lower(E) == "ei")) E.Ei_Token = E.Source_Count;
-    // Rule 16.
-    if (WHEN(all(newest(E) == "ik\xE4v\xE4\xE4", E.On_Token > 0))) {
-        if (ended(join_onto(E, E.On_Token, "ik\xE4v\xE4\xE4"))) return Flow::Finished;
-        E.On_Token = 0;
-    }
-    // Rule 17.
-    if (WHEN(in_list(newest(E), " ei en et emme "))) E.Negative_Verb_Token = E.Source_Count;
-    // Rule 18. The negative verb takes one "ole" (it stays remembered for an "ollut").
-    if (WHEN(all(newest(E) == "ole", E.Negative_Verb_Token > 0, E.Ei_Ole_Token == 0))) {
-        if (WHEN(!ends_with(E.token(E.Negative_Verb_Token), " ole"))) {
-            if (ended(join_onto(E, E.Negative_Verb_Token, "ole"))) return Flow::Finished;
+    if (Reorder_Words_12_On.May_Act(E)) {
+        // Rule 12.
+        if (WHEN(newest(E) == "he")) E.Possessor_Pronoun = "their";
+        // Rule 13.
+        if (WHEN(newest(E) == "se")) E.Possessor_Pronoun = "its";
+        // Rule 14.
+        if (WHEN(newest(E) == "on")) E.On_Token = E.Source_Count;
+        // Rule 15.
+        if (WHEN(newest_lower(E) == "ei")) E.Ei_Token = E.Source_Count;
+        // Rule 16.
+        if (WHEN(all(newest(E) == "ik\xE4v\xE4\xE4", E.On_Token > 0))) {
+            if (ended(join_onto(E, E.On_Token, "ik\xE4v\xE4\xE4"))) return Flow::Finished;
+            E.On_Token = 0;
         }
-    }
-    // Rule 19.
-    if (WHEN(all(newest(E) == "ollut", E.Negative_Verb_Token > 0, E.Ei_Ole_Token == 0))) {
-        if (ended(join_onto(E, E.Negative_Verb_Token, "ollut"))) return Flow::Finished;
-        E.Negative_Verb_Token = 0;
-    }
-    // Rule 20. (Only into Finnish.) "how's" is "how", "is".
-    if (WHEN(all(Right(E.Direction_Marker, 1) == "S",
-                 in_list(newest_lower(E), " how's who's what's when's why's that's there's where's ")))) {
-        DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
-        insert_tokens(E, " ", "is");
-    }
-    // Rule 21.
-    if (WHEN(newest_lower(E) == "saada")) E.Saada_Token = E.Source_Count;
-    // Rule 22.
-    if (WHEN(newest_lower(E) == "sek\xE4")) E.Both_And_Token = E.Source_Count;
-    // Rule 23. "siitä että" is "että".
-    if (E.Source_Count > 2) {
-        if (WHEN(all(newest_lower(E) == "ett\xE4", previous_word(E) == "siit\xE4"))) {
-            if (ended(drop_newest(E))) return Flow::Finished;
-            DO(newest(E) = "ett\xE4");
+        // Rule 17.
+        if (WHEN(in_list(newest(E), " ei en et emme "))) E.Negative_Verb_Token = E.Source_Count;
+        // Rule 18. The negative verb takes one "ole" (it stays remembered for an "ollut").
+        if (WHEN(all(newest(E) == "ole", E.Negative_Verb_Token > 0, E.Ei_Ole_Token == 0))) {
+            if (WHEN(!ends_with(E.token(E.Negative_Verb_Token), " ole"))) {
+                if (ended(join_onto(E, E.Negative_Verb_Token, "ole"))) return Flow::Finished;
+            }
         }
+        // Rule 19.
+        if (WHEN(all(newest(E) == "ollut", E.Negative_Verb_Token > 0, E.Ei_Ole_Token == 0))) {
+            if (ended(join_onto(E, E.Negative_Verb_Token, "ollut"))) return Flow::Finished;
+            E.Negative_Verb_Token = 0;
+        }
+        // Rule 20. (Only into Finnish.) "how's" is "how", "is".
+        if (WHEN(all(Right(E.Direction_Marker, 1) == "S",
+                     in_list(newest_lower(E), " how's who's what's when's why's that's there's where's ")))) {
+            DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
+            insert_tokens(E, " ", "is");
+        }
+        // Rule 21.
+        if (WHEN(newest_lower(E) == "saada")) E.Saada_Token = E.Source_Count;
+        // Rule 22.
+        if (WHEN(newest_lower(E) == "sek\xE4")) E.Both_And_Token = E.Source_Count;
+        // Rule 23. "siitä että" is "että".
+        if (E.Source_Count > 2) {
+            if (WHEN(all(newest_lower(E) == "ett\xE4", previous_word(E) == "siit\xE4"))) {
+                if (ended(drop_newest(E))) return Flow::Finished;
+                DO(newest(E) = "ett\xE4");
+            }
+        }
+        // Rule 24. "eikä ... olisi" reads "ja ... ei olisi".
+        if (WHEN(all(newest_lower(E) == "olisi", E.Negation_Token > 0))) {
+            DO(E.token(E.Negation_Token) = "ja");
+            DO(newest(E) = "ei olisi");
+            E.Negation_Token = 0;
+        }
+        // Rule 25.
+        if (WHEN(newest(E) == "uus")) DO(newest(E) = "uusi");
     }
-    // Rule 24. "eikä ... olisi" reads "ja ... ei olisi".
-    if (WHEN(all(newest_lower(E) == "olisi", E.Negation_Token > 0))) {
-        DO(E.token(E.Negation_Token) = "ja");
-        DO(newest(E) = "ei olisi");
-        E.Negation_Token = 0;
-    }
-    // Rule 25.
-    if (WHEN(newest(E) == "uus")) DO(newest(E) = "uusi");
     return Flow::Go_On;
 }
 

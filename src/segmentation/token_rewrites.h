@@ -11,6 +11,7 @@
 // drop of the sentence's first word); the rest of the list does not run.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,59 @@ private:
     Engine& E_;
 };
 inline Newest_Lower_Token newest_lower(Engine& E) { return Newest_Lower_Token(E); }
+
+// The words that a run of rules asks of the newest token. Each rule of such a
+// run acts only where the newest token, or its lower case, is one of the
+// words (a list of words that a rule tests the token in counts as its
+// words), and its test reads nothing else that can fault (a fault makes a
+// test hold); where the token is none of them no rule of the run acts, so
+// none changes the token, and the run is passed over. The test is made by the
+// token's length and its first and last characters, each with its case
+// folded (a set of bits worked out when the program is compiled): it may let
+// through a token that is none of the words, never the other way round.
+class Newest_Word_Gate {
+public:
+    // A run that also tests the token in a list of words (a token with blanks
+    // may stand for several of them) or with a text that holds a blank lets
+    // every token with a blank through.
+    enum Blanks : bool { No_Blank_Words = false, Blank_Tokens_Too = true };
+
+    template <size_t N>
+    consteval Newest_Word_Gate(const char (&words)[N], Blanks blanks = No_Blank_Words)
+        : blank_tokens_(blanks == Blank_Tokens_Too) {
+        size_t start = 0;
+        for (size_t j = 0; j < N; ++j) {
+            if (words[j] != ' ' && words[j] != '\0') continue;
+            if (j > start) {
+                const unsigned k = Key(j - start, static_cast<unsigned char>(words[start]),
+                                       static_cast<unsigned char>(words[j - 1]));
+                bits_[k >> 6] |= uint64_t{1} << (k & 63);
+            }
+            start = j + 1;
+        }
+    }
+    // False where no rule of the run can act on the newest token (a token in
+    // the array of tokens, not empty); true otherwise.
+    bool May_Act(Engine& E) const {
+        if (!E.Source_Tokens.Has(E.Source_Count)) return true;
+        const Text& t = E.token(E.Source_Count);
+        if (t.empty()) return true;
+        const unsigned k = Key(t.size(), static_cast<unsigned char>(t.front()), static_cast<unsigned char>(t.back()));
+        if ((bits_[k >> 6] >> (k & 63) & 1) != 0) return true;
+        return blank_tokens_ && t.find(' ') != Text::npos;
+    }
+    // A letter and its other case fold to one value: the lower case of a
+    // byte below 128 differs from it only in the bit of 32, and that of a
+    // byte from 128 is again a byte from 128 (all of which fold to one).
+    static constexpr unsigned Fold(unsigned char c) { return c < 0x80 ? (c | 0x20u) : 0x80u; }
+
+private:
+    static constexpr unsigned Key(size_t n, unsigned char first, unsigned char last) {
+        return static_cast<unsigned>((n * 97u + Fold(first) * 31u + Fold(last) * 7u) & 1023u);
+    }
+    uint64_t bits_[16] = {};
+    bool blank_tokens_ = false;
+};
 
 // InStr(marks, Left(w, 1)) > 0 for a list of marks, without the copy (an
 // empty w counts as opening with one).

@@ -31,6 +31,12 @@ Flow End_The_Token_Step(Engine& E) {
 
 }  // namespace
 
+// The words of rules 4 to 8.
+constexpr Newest_Word_Gate Token_Step_End_Words_4_To_8{" en\xE4\xE4 hy\xF6k\xE4nneen kimppuun eteenp\xE4in kiinni "};
+
+// The words of rule 12.
+constexpr Newest_Word_Gate Token_Step_End_Words_12{" miun siun meij\xE4n "};
+
 Flow End_Of_Token_Step(Engine& E) {
     // Rule 1. A second closing mark is taken off (and not kept).
     if (WHEN(Ends_With_One_Of(newest(E), "\".,:;?!"))) DO(newest(E).pop_back());
@@ -55,30 +61,32 @@ Flow End_Of_Token_Step(Engine& E) {
             E.Particle_Verb_Token = 0;
         }
     }
-    // Rule 4.
-    if (WHEN(all(newest(E) == "en\xE4\xE4", E.Ei_Ole_Token > 0))) {
-        DO(newest(E) = "ei ole en\xE4\xE4");
-        DO(E.token(E.Ei_Ole_Token).clear());
-        E.Ei_Ole_Token = 0;
-    }
-    // Rule 5.
-    if (WHEN(newest(E) == "hy\xF6k\xE4nneen")) E.Hyokata_Token = E.Source_Count;
-    // Rule 6.
-    if (WHEN(all(newest(E) == "kimppuun", E.Hyokata_Token > 0))) {
-        if (ended(join_onto(E, E.Hyokata_Token, "kimppuun"))) return Flow::Finished;
-        E.Hyokata_Token = 0;
-    }
-    // Rule 7.
-    if (WHEN(all(newest(E) == "eteenp\xE4in", E.Paastiin_Token > 0))) {
-        DO(E.token(E.Paastiin_Token) = "p\xE4\xE4stiin eteenp\xE4in");
-        E.Paastiin_Token = 0;
-        if (ended(drop_newest(E))) return Flow::Finished;
-    }
-    // Rule 8.
-    if (WHEN(all(newest(E) == "kiinni", E.Saada_Token > 0))) {
-        DO(E.token(E.Saada_Token) = "saada kiinni");
-        E.Saada_Token = 0;
-        if (ended(drop_newest(E))) return Flow::Finished;
+    if (Token_Step_End_Words_4_To_8.May_Act(E)) {
+        // Rule 4.
+        if (WHEN(all(newest(E) == "en\xE4\xE4", E.Ei_Ole_Token > 0))) {
+            DO(newest(E) = "ei ole en\xE4\xE4");
+            DO(E.token(E.Ei_Ole_Token).clear());
+            E.Ei_Ole_Token = 0;
+        }
+        // Rule 5.
+        if (WHEN(newest(E) == "hy\xF6k\xE4nneen")) E.Hyokata_Token = E.Source_Count;
+        // Rule 6.
+        if (WHEN(all(newest(E) == "kimppuun", E.Hyokata_Token > 0))) {
+            if (ended(join_onto(E, E.Hyokata_Token, "kimppuun"))) return Flow::Finished;
+            E.Hyokata_Token = 0;
+        }
+        // Rule 7.
+        if (WHEN(all(newest(E) == "eteenp\xE4in", E.Paastiin_Token > 0))) {
+            DO(E.token(E.Paastiin_Token) = "p\xE4\xE4stiin eteenp\xE4in");
+            E.Paastiin_Token = 0;
+            if (ended(drop_newest(E))) return Flow::Finished;
+        }
+        // Rule 8.
+        if (WHEN(all(newest(E) == "kiinni", E.Saada_Token > 0))) {
+            DO(E.token(E.Saada_Token) = "saada kiinni");
+            E.Saada_Token = 0;
+            if (ended(drop_newest(E))) return Flow::Finished;
+        }
     }
     // Rule 9. Once per word the windows may process their events.
     E.Yield();
@@ -115,10 +123,12 @@ Flow End_Of_Token_Step(Engine& E) {
             return End_The_Token_Step(E);
         }
     }
-    // Rule 12. Dialect pronouns.
-    if (WHEN(newest_lower(E) == "miun")) DO(newest(E) = "minun");
-    if (WHEN(newest_lower(E) == "siun")) DO(newest(E) = "sinun");
-    if (WHEN(newest_lower(E) == "meij\xE4n")) DO(newest(E) = "meid\xE4n");
+    if (Token_Step_End_Words_12.May_Act(E)) {
+        // Rule 12. Dialect pronouns.
+        if (WHEN(newest_lower(E) == "miun")) DO(newest(E) = "minun");
+        if (WHEN(newest_lower(E) == "siun")) DO(newest(E) = "sinun");
+        if (WHEN(newest_lower(E) == "meij\xE4n")) DO(newest(E) = "meid\xE4n");
+    }
     // Rule 13. A leading mark of the run's punctuation goes into the separator
     // before the word (an empty word counts as beginning with one).
     if (E.Source_Count > 1) {

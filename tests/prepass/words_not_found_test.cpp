@@ -132,6 +132,46 @@ TEST_F(Fall_Back, ListsEachWordNotFoundOncePerRun) {
     EXPECT_EQ(E.Reported_Words_Not_Found, "**kissa*kiss");
 }
 
+// The words already listed are those of the list as it stands, also after it
+// was written other than by a listing: set anew, or given a word that holds
+// a "*" (two words of the list).
+TEST_F(Fall_Back, TheListAsItStandsDecidesWhatIsListedAgain) {
+    E.Reported_Words_Not_Found = "*";
+    Fall({"olen", "kissa"}, 2);
+    E.Reported_Words_Not_Found = "**koira";
+    Fall({"olen", "koira"}, 2);
+    Fall({"olen", "kissa"}, 2);
+    EXPECT_EQ(host.words_not_found, (Tokens{"kissa", "kissa"}));
+    Fall({"olen", "hiiri*rotta"}, 2);
+    Fall({"olen", "hiiri*rotta"}, 2);
+    Fall({"olen", "rotta"}, 2);
+    Fall({"olen", "hiiri"}, 2);
+    Fall({"olen", "rott"}, 2);
+    // (The analysis itself lists a word with a "*" that reaches its last
+    // resort: the run's list is what tells.)
+    EXPECT_EQ(E.Reported_Words_Not_Found, "**koira*kissa*hiiri*rotta*rott");
+}
+
+// A word that the look-up found is left as it is; a step whose test reads a
+// token past the array holds, as every test that faults does, found or not.
+TEST_F(Fall_Back, AFoundWordIsLeftAndATestReadingPastTheTokensHolds) {
+    Sentence({"the", "MAKING", "of", "it"}, 2, true);
+    E.Found_Flag = 1;
+    E.slot(++E.Output_Index) = "making";
+    EXPECT_FALSE(Handle_Word_Not_Found(E));
+    EXPECT_EQ(E.Output_Index, 3);
+    EXPECT_EQ(E.slot(3), "making");
+    EXPECT_EQ(E.Noun_Sense_Request, 0);
+    EXPECT_EQ(E.token(3), "MAKING");
+
+    E.Source_Index = E.Source_Tokens.Hi() - 1;
+    E.token(E.Source_Index) = "making";
+    E.Current_Word = "making";
+    E.Found_Flag = 1;
+    EXPECT_FALSE(Handle_Word_Not_Found(E));
+    EXPECT_EQ(E.Noun_Sense_Request, 1) << "the token after the next one is past the array";
+}
+
 TEST_F(Fall_Back, IngWordBeforeAPrepositionAsksForTheNoun) {
     Fall({"the", "making", "of", "it"}, 2, true);
     EXPECT_EQ(E.Noun_Sense_Request, 1);

@@ -826,7 +826,10 @@ TEST(Token_Rewrites, TheColumnPlacesAreThoseTheSearchOfTheFramedWordFinds) {
             places.push_back(static_cast<long>(p) + 1);
         return places;
     };
-    std::vector<Text> words = {"", " ", "on", "kiinni", "ottaa", "ottaa huomioon", "vastaan", "x", "pois "};
+    // (Besides the columns' words: words that open and close as one of them
+    // does and are as long, and words before and after all of them.)
+    std::vector<Text> words = {"", " ", "on", "kiinni", "ottaa", "ottaa huomioon", "vastaan", "x", "pois ",
+                               "ottoa", "kiinnu", "vastuan", "puis", "a", "\xFF\xFF"};
     for (const Text& column : {E.Particle_Verb_Columns.str(), E.Particle_Columns.str()})
         for (const Text& w : Split(Trim(column), " "))
             if (!w.empty()) words.push_back(w);
@@ -849,6 +852,40 @@ TEST(Token_Rewrites, TheColumnPlacesAreThoseTheSearchOfTheFramedWordFinds) {
     // The next sentence's columns are as built again.
     Reset_Remembered_Tokens(E);
     ASSERT_EQ(Column_Places(E, Column::Particles, "pois"), plain(E.Particle_Columns, "pois"));
+}
+
+// A run of rules passed over by the words of its newest token: never where
+// the token or its lower case is one of the words, nor (where the run tests
+// lists) where the token holds a blank, nor for an empty token or one outside
+// the array; and the token's case folds as LCase maps it.
+TEST(Token_Rewrites, AGatedRunIsPassedOverOnlyWhereNoneOfItsWordsIsTheToken) {
+    for (unsigned c = 0; c < 256; ++c)
+        ASSERT_EQ(Newest_Word_Gate::Fold(Lower_Byte(static_cast<unsigned char>(c))),
+                  Newest_Word_Gate::Fold(static_cast<unsigned char>(c)))
+            << c;
+    static constexpr char Words[] = " ei En YH p\xE4\xE4st\xE4 tuleen, \x97 on asti. ";
+    constexpr Newest_Word_Gate plain_words{Words};
+    constexpr Newest_Word_Gate with_lists{Words, Newest_Word_Gate::Blank_Tokens_Too};
+    std::vector<Text> words;
+    for (const Text& w : Split(Trim(Words), " ")) words.push_back(w);
+    Engine E;
+    E.Source_Count = 3;
+    std::mt19937 random(54);
+    std::vector<Text> tokens = {"", " ", "ei ole", "EI", "Ei", "eI", "en", "EN", "yh", "P\xC4\xC4ST\xC4", "Tuleen,",
+                                "ON", "ASTI.", "ee", "eN", "onn", "asti"};
+    for (int round = 0; round < 3000; ++round) tokens.push_back(Random_Text(random, "eiEInoO \xE4\xC4.,", 1 + round % 7));
+    int passed_over = 0;
+    for (const Text& t : tokens) {
+        E.token(E.Source_Count) = t;
+        const bool a_word = std::find(words.begin(), words.end(), t) != words.end() ||
+                            std::find(words.begin(), words.end(), LCase(t)) != words.end();
+        if (a_word || t.empty()) ASSERT_TRUE(plain_words.May_Act(E)) << t;
+        if (a_word || t.empty() || t.find(' ') != Text::npos) ASSERT_TRUE(with_lists.May_Act(E)) << t;
+        if (!plain_words.May_Act(E)) ++passed_over;
+    }
+    EXPECT_GT(passed_over, 0) << "the gate passes over tokens that are none of its words";
+    E.Source_Count = E.Source_Tokens.Hi() + 1;
+    EXPECT_TRUE(plain_words.May_Act(E)) << "a token outside the array is the rules' to fault on";
 }
 
 // A dictionary written and loaded, its buckets then searched through the
