@@ -438,8 +438,10 @@ Flow Stage_1::First_Rules() {
     {
         Text weather = Weather_English(E, S);
         bool joins = false;
-        if (weather.empty() && O > 2 && tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) &&
-            !shared::contains(prev(), " ")) {
+        // Only "sataa" and "satoi" take what falls (the words before are
+        // read only for them; the slots before O are there to read).
+        if (weather.empty() && (Lower_Case_Is(word, "sataa") || Lower_Case_Is(word, "satoi")) && O > 2 &&
+            tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev(), " ")) {
             static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
                                                          {"vett\xE4", "it is raining", "it rained"},
                                                          {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};

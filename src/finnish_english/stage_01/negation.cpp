@@ -121,8 +121,10 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         S += 2;
     }
     // Rule 21: a month and the number after it.
-    if (WHEN(!E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(E.slot(O))) && !E.token(S + 2).empty() &&
-             ends_in_digit(E.token(S + 2)))) {
+    // The number after it tested before the list is searched (a fault in
+    // that test makes the rule hold, as in the one test it was).
+    const bool number_after = WHEN(!E.token(S + 2).empty() && ends_in_digit(E.token(S + 2)));
+    if (WHEN(!E.slot(O).empty() && number_after && E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(E.slot(O))))) {
         DO(E.slot(O) = E.slot(O) + " " + E.token(S + 2));
         S += 2;
     }

@@ -95,8 +95,8 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         return finish(E, "03");
     }
     // Rule 11: a degree word before a number.
-    if (k > 2 && in_list(S(k), E.Number_Words) && E.Pending_Word.empty() &&
-        in_list(S(k - 2), " over under almost nearly ")) {
+    if (k > 2 && E.Pending_Word.empty() && in_list(S(k - 2), " over under almost nearly ") &&
+        in_list(S(k), E.Number_Words)) {
         const long genitive = flag_or(E, k);
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
@@ -256,7 +256,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         }
     }
     // Rule 37: a title before a capitalised word.
-    if (E.Word_Class < 3 && in_list(S(k), E.Title_Words) && capitalised(tok_or(E, s + 2))) {
+    if (E.Word_Class < 3 && capitalised(tok_or(E, s + 2)) && in_list(S(k), E.Title_Words)) {
         const long noted = s;
         Join_Name_Phrase(E);
         if (E.Word_Class == 4) {

@@ -17,11 +17,14 @@ using namespace stage_3;
 Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     // Rule 57: a first name (one word) before a capitalised word.
     {
-        // A slot of more words is no first name: the lists need no search.
+        // The capital after it tested first (a fault in that test makes the
+        // rule hold, as in the one test it was); a slot of more words is no
+        // first name: the lists need no search.
         const Text name = LCase(Sp(E));
-        const bool n = !name.empty() && !has(Sp(E), " ") &&
+        const bool before_capital = WHEN(not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ");
+        const bool n = before_capital && !name.empty() && !has(Sp(E), " ") &&
                        (in_list(name, E.Finnish_Female_Names) || in_list(name, E.Finnish_Male_Names));
-        if (WHEN(n && not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ")) {
+        if (n) {
             Join_Name_Phrase(E);
             if (flag_set(E)) return Flow::Finished;
         }

@@ -77,8 +77,11 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     // Rules 14 to 21: a title or profession word.
     Stage_Switch = 0;
     const bool before_name = tok(1) == " " && capitalised(tok(2));
-    if (in_list(E.Current_Source_Token, E.Title_Words) && before_name) Stage_Switch = 1;
-    if (in_list(cur(), E.Title_Words) && before_name) Stage_Switch = 1;
+    if (before_name && in_list(E.Current_Source_Token, E.Title_Words)) Stage_Switch = 1;
+    {
+        const Text& here = cur();  // read first, for its fault
+        if (before_name && in_list(here, E.Title_Words)) Stage_Switch = 1;
+    }
     if (ends_with(cur(), " actor") || ends_with(cur(), "leader") || ends_with(cur(), "minister") || cur() == "governor" ||
         cur() == "judge" || cur() == "capital city")
         Stage_Switch = 1;
