@@ -26,7 +26,7 @@ Flow Chain_End_Rules(Engine& E) {
     auto slot = [&]() -> Text& { return E.slot(E.Output_Index); };
 
     // Rule 1: a capitalised genitive before a noun that follows a verb.
-    if (p > 4 && E.code_tail("0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(p - 2) == "g1" &&
+    if (p > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(p - 2) == "g1" &&
         capitalised(E.slot(p - 2))) {
         Finish_Word_Case(E);
         // An emptied pending word leaves no leading blank.
@@ -39,18 +39,18 @@ Flow Chain_End_Rules(Engine& E) {
         return Flow::Finished;
     }
     // Rule 2: "is" becomes "has" before a verb in the perfect.
-    if (p > 4 && E.Word_Class == 3 && E.code_tail("9501") && E.Verb_Form_Code == 2 &&
+    if (p > 4 && E.Word_Class == 3 && stage::tail_is(E, "9501") && E.Verb_Form_Code == 2 &&
         ends_in_list(E.Current_Source_Token, 2, " ut yt ")) {
         if (E.slot(p - 4) == "is") E.slot(p - 4) = "has";
     }
     // Rule 3: "kohden" after a noun.
-    if (p > 2 && E.code_tail("01") && slot() == "towards" && E.Current_Source_Token == "kohden") {
+    if (p > 2 && stage::tail_is(E, "01") && slot() == "towards" && E.Current_Source_Token == "kohden") {
         E.slot(p - 2) = "per " + E.slot(p - 2);
         E.Output_Index = p - 2;
         return Flow::Finished;
     }
     // Rule 4: "to be a" after a genitive.
-    if (p > 2 && E.code_tail("01") && begins_with(slot(), "to be a ")) {
+    if (p > 2 && stage::tail_is(E, "01") && begins_with(slot(), "to be a ")) {
         if (E.Genitive_Flags.Get_Or(p - 2, 0) > 0) slot() = stage::replace_whole_words(slot(), "to be a ", "to be ");
     }
     // Rule 5: the translative after "to be".
@@ -91,20 +91,20 @@ Flow Chain_End_Rules(Engine& E) {
     // Rule 12: "he" for a female possessor.
     if (Lower_Case_Is(slot(), "he") && E.Possessor_Pronoun == "her") slot() = "she";
     // Rule 13: a number before an adjective.
-    if (p > 2 && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.Genitive_Flags.Get_Or(p, 0) == 0 &&
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.Genitive_Flags.Get_Or(p, 0) == 0 &&
         Val(E.slot(p - 2)) > 0 && E.mark_at(p - 2) == "  ")
         DO(E.set_mark_at(p - 2, "Nu"));
     // Rule 14: "cent" before a noun with a pending word.
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_with(E.slot(p - 2), " cent"))
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_with(E.slot(p - 2), " cent"))
         DO(E.set_code_at(p - 2, "88"));
     // Rule 15: a participle in a genitive construction.
-    if (E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Genitive_Flags.Get_Or(p, 0) > 0) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Genitive_Flags.Get_Or(p, 0) > 0) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 16: a genitive modifier joined to a genitive noun.
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Genitive_Flags.Get_Or(p, 0) > 0 &&
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Genitive_Flags.Get_Or(p, 0) > 0 &&
         E.Genitive_Flags.Get_Or(p - 2, 0) > 0 && E.slot(p - 1) == " ") {
         E.slot(p - 2) = E.slot(p - 2) + E.slot(p - 1) + E.slot(p);
         E.Output_Index = p - 2;
@@ -112,7 +112,7 @@ Flow Chain_End_Rules(Engine& E) {
         p = E.Output_Index;
     }
     // Rule 17: after an absorbed word.
-    if (E.code_tail("88") && E.Word_Class < 3) {
+    if (stage::tail_is(E, "88") && E.Word_Class < 3) {
         Finish_Word_Case(E);
         const Text join = capitalised(word) ? " " : " the ";
         if (!E.Pending_Word.empty()) {
@@ -125,7 +125,7 @@ Flow Chain_End_Rules(Engine& E) {
         return Flow::Finished;
     }
     // Rule 18: "about" followed by "from".
-    if (p > 2 && E.code_tail("05") && E.Word_Class == 9 && begins_with(slot(), "from ") && E.slot(p - 2) == "about") {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class == 9 && begins_with(slot(), "from ") && E.slot(p - 2) == "about") {
         E.slot(p - 2) = stage::replace_whole_words(slot(), "from ", "from about ");
         E.Output_Index = p - 2;
         E.Pending_Word = "from";
@@ -154,7 +154,7 @@ void Chain_End_Default(Engine& E) {
         join = " ";
     // Step 4: a multi-word pending phrase that the previous slot begins with.
     const long k = InStr(pending, " ");
-    if (k > 0 && p > 2 && !E.code_tail("03") && pending != "to be" && !begins_with(E.slot(p - 2), "to be ") &&
+    if (k > 0 && p > 2 && !stage::tail_is(E, "03") && pending != "to be" && !begins_with(E.slot(p - 2), "to be ") &&
         Left(E.slot(p - 2), k) == Left(pending, k)) {
         Text rest = Mid(E.slot(p - 2), k + 1);
         if (begins_with(rest, "the ")) rest = Mid(rest, 5);
@@ -195,7 +195,7 @@ void Finnish_English_Rules_14(Engine& E) {
 // Quantity nouns: " of" after "kilo", "part", "lots" ... before a noun.
 void Add_Of_After_Quantity(Engine& E) {
     const long p = E.Output_Index;
-    if (!all(!E.code_tail("9505"), E.Pending_Word.empty(), p > 2, E.Word_Class < 3, E.Genitive_Flags.Get_Or(p, 0) == 0))
+    if (!all(!stage::tail_is(E, "9505"), E.Pending_Word.empty(), p > 2, E.Word_Class < 3, E.Genitive_Flags.Get_Or(p, 0) == 0))
         return;
     Text& q = E.slot(p - 2);
     auto add_of = [&]() {
@@ -210,7 +210,7 @@ void Add_Of_After_Quantity(Engine& E) {
     // kahvia", "pullon maitoa"): "a glass of" the noun, in the number the
     // noun has ("a glass of water", "a box of apples"). The noun is a
     // partitive.
-    if (E.code_tail("01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
+    if (stage::tail_is(E, "01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
         static constexpr Literal_Words Containers =
             " glass cup mug bottle jar bowl plate box bag packet slice spoonful litre liter gram ";
         if (in_list(q, Containers)) {
@@ -272,7 +272,7 @@ void Do_Question_Object(Engine& E, long& flag) {
         return;
     }
     // Rule 3: a second noun while the verb is held.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3) {
         if (E.slot(p - 1) == " ") {
             Finish_Word_Case(E);
             E.slot(p - 2) = E.slot(p - 2) + " " + E.slot(p);

@@ -231,7 +231,7 @@ Step Context::Guards_Before_Run() {
         E.Source_Index += 2;
     }
     // Rule 13.
-    if (all(E.code_tail("01"), not_upper_first(T(0)), Title == 0) && WHEN(E.flag(E.Output_Index) == 0)) {
+    if (all(stage::tail_is(E, "01"), not_upper_first(T(0)), Title == 0) && WHEN(E.flag(E.Output_Index) == 0)) {
         if (WHEN(E.flag(E.Output_Index - 2) > 0)) return Step::Exit;
     }
     // Rules 14 and 15.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -319,16 +320,27 @@ constexpr Postposition_Row_Keys Make_Postposition_Row_Keys() {
 
 constexpr Postposition_Row_Keys Postposition_Keys = Make_Postposition_Row_Keys();
 
+// The slot and the tokens read in place: made again after every write of the
+// slot (no rule here writes a token or adds a slot).
 struct Word_View {
-    Text slot, token, separator, next;
+    std::string_view slot, token, separator, next;
     long p = 0;
 };
 
 // a == b, the first characters compared before the whole texts.
-inline bool same(const Text& a, const char* b) { return a.empty() ? *b == '\0' : a[0] == *b && a == b; }
+inline bool same(std::string_view a, const char* b) { return a.empty() ? *b == '\0' : a[0] == *b && a == b; }
+
+// "*w*" occurs in s, found without making the framed text.
+bool Star_Framed_In(std::string_view s, std::string_view w) {
+    for (size_t q = s.find('*'); q != std::string_view::npos; q = s.find('*', q + 1)) {
+        const size_t end = q + 1 + w.size();
+        if (end < s.size() && s[end] == '*' && s.compare(q + 1, w.size(), w) == 0) return true;
+    }
+    return false;
+}
 
 bool Tests_Hold(Engine& E, const Row& r, const Word_View& v) {
-    if (r.codes && !E.code_tail(r.codes)) return false;
+    if (r.codes && !stage::tail_is(E, r.codes)) return false;
     if (r.slot && !same(v.slot, r.slot)) return false;
     if (r.slot_lower && !Lower_Case_Is(v.slot, r.slot_lower)) return false;
     if (r.slot_ends && !ends_with(v.slot, r.slot_ends)) return false;
@@ -452,15 +464,14 @@ void Translate_Postposition_Rows(Engine& E, bool through_index) {
         E.Word_Class = 81;
         return;
     }
-    if (contains(E.Postposition_Phrases, "*" + E.slot(p) + "*")) {
+    if (Star_Framed_In(E.Postposition_Phrases, E.slot(p))) {
         E.Word_Class = 81;
         return;
     }
     Word_View v;
     auto view = [&] {
         const long k = E.Source_Index;
-        v = Word_View{E.slot(p), E.Source_Tokens.Get_Or(k, ""), E.Source_Tokens.Get_Or(k + 1, ""),
-                      E.Source_Tokens.Get_Or(k + 2, ""), p};
+        v = Word_View{E.slot(p), stage::tok_or(E, k), stage::tok_or(E, k + 1), stage::tok_or(E, k + 2), p};
     };
     // The rows that the word's texts now let through: all of them, or those
     // of the index (a row left out has an equality test that fails, as its
@@ -472,7 +483,7 @@ void Translate_Postposition_Rows(Engine& E, bool through_index) {
             return;
         }
         // An empty text has no key of a row (every row's text has a character).
-        const auto key = [](const Text& t) {
+        const auto key = [](std::string_view t) {
             return t.empty() ? 256u : Postposition_Text_Key(static_cast<unsigned char>(t[0]), t.size());
         };
         const Postposition_Row_Set none;

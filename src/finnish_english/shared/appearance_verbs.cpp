@@ -40,8 +40,8 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     // Rules 5 to 7: an ablative complement.
     long ablative = 0;
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
-    if (all(E.code_tail("03"), E.Pending_Word == "from", lta)) ablative = 1;
-    if (all(E.code_tail("03"), begins_with(s, "from "), lta)) ablative = 1;
+    if (all(stage::tail_is(E, "03"), E.Pending_Word == "from", lta)) ablative = 1;
+    if (all(stage::tail_is(E, "03"), begins_with(s, "from "), lta)) ablative = 1;
     if (!(ablative == 1 && p > 2)) return;
     // Rules 8 and 9.
     s = stage::replace_whole_words(s, "from ", "");

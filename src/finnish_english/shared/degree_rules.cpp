@@ -29,14 +29,14 @@ static void Degree_Rule_List(Engine& E) {
         DO(E.set_mark_at(p - 2, "g1"));
     }
     // Rule 2.
-    if (p > 2 && all(!contains(E.Current_Word_As_Written, "-"), !begins_with(prev(), "to be "), E.code_tail("88")))
+    if (p > 2 && all(!contains(E.Current_Word_As_Written, "-"), !begins_with(prev(), "to be "), stage::tail_is(E, "88")))
         return;
     // Rule 3: a leading article.
     for (const char* a : {"a ", "an ", "the "})
         if (w.remove_lead(a)) return;
     // Rule 4: "to be" after a modifier or genitive.
     if (begins_with(w.s(), "to be ") && p > 2) {
-        if (all(!E.code_tail("05"), prev_mark() != "g1", !begins_with(prev(), "to be "))) return;
+        if (all(!stage::tail_is(E, "05"), prev_mark() != "g1", !begins_with(prev(), "to be "))) return;
         bool t = false;
         for (const char* lead : {"to be a ", "to be an ", "to be the "}) t = w.remove_lead(lead) || t;
         if (begins_with(w.s(), "to be more ")) t = w.remove_lead("to be ") || t;
@@ -64,7 +64,7 @@ static void Degree_Rule_List(Engine& E) {
     w.first_blank();
     if (!contains(E.Preposition_Columns, " " + w.head())) return;
     // Rule 7: the plural after a numeral.
-    if (E.code_tail("05") && prev_mark() == "Nu") {
+    if (stage::tail_is(E, "05") && prev_mark() == "Nu") {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         E.Plural_Flag = 0;
@@ -73,14 +73,14 @@ static void Degree_Rule_List(Engine& E) {
     if (all(E.Previous_Pending_Word == "with", p > 2, begins_with(w.s(), "on ")))
         DO(E.slot(p - 2) = stage::replace_whole_words(E.slot(p - 2), "with ", "on "));
     // Rule 9: the ending -nsa/-nsä.
-    if (E.code_tail("01") && ends_in_list(token_j, 3, " nsa ns\xE4 ") && prev_flag() > 0) {
+    if (stage::tail_is(E, "01") && ends_in_list(token_j, 3, " nsa ns\xE4 ") && prev_flag() > 0) {
         DO(E.set_mark_at(p - 2, "  "));
         set_prev_flag(0);
     }
     // Rule 10.
     if (p > 2 && prev_mark() == "  " && prev_flag() > 0) set_prev_flag(0);
     // Rule 11: a comma after an absorbed genitive.
-    if (E.code_tail("88") && prev_mark() == "g1") {
+    if (stage::tail_is(E, "88") && prev_mark() == "g1") {
         DO(E.set_mark_at(p - 2, "  "));
         DO(E.slot(p - 1) = ", ");
     }
@@ -94,7 +94,7 @@ static void Degree_Rule_List(Engine& E) {
         }
     }
     // Rule 13: "to be the" after a genitive.
-    if (all(E.code_tail("01"), begins_with(w.s(), "to be "), E.Word_Class == 9) &&
+    if (all(stage::tail_is(E, "01"), begins_with(w.s(), "to be "), E.Word_Class == 9) &&
         any(prev_mark() == "g1", E.Previous_Pending_Word == "to be")) {
         for (const char* lead : {"to be a ", "to be an ", "to be the ", "to be "}) w.remove_lead(lead);
         DO(E.slot(p - 2) = "to be the " + E.slot(p - 2));
@@ -106,12 +106,12 @@ static void Degree_Rule_List(Engine& E) {
     }
     // Rules 14 to 16.
     w.s() = stage::lowered_first(w.s());
-    if (!E.code_tail("05") && begins_with(w.s(), "to be ")) return;
+    if (!stage::tail_is(E, "05") && begins_with(w.s(), "to be ")) return;
     if (begins_with(w.s(), "to have ")) return;
     // Rule 17: after a postposition.
     if (all(E.Word_Class < 3, E.Previous_Word_Class == 81)) DO(E.set_code_at(p - 2, "88"));
     // Rule 18: a capitalised word after a genitive.
-    if (all(E.code_tail("01"), not_lower(first_char(token_j))) && all(prev_flag() > 0, stage::not_upper_first(prev())))
+    if (all(stage::tail_is(E, "01"), not_lower(first_char(token_j))) && all(prev_flag() > 0, stage::not_upper_first(prev())))
         DO(E.set_code_at(p - 2, "88"));
     // Rule 19.
     if (any(all(begins_with(w.s(), "to be "), !ends_with(token_j, "ksi")), begins_with(w.s(), "to have "))) return;
@@ -121,7 +121,7 @@ static void Degree_Rule_List(Engine& E) {
         w.s() = Mid(w.s(), 7);
         w.first_blank();
         if (w.b > 0 && contains(" a an the ", " " + w.head())) w.drop_first_word();
-        if (E.code_tail("05") && ends_with(prev(), "ly")) DO(E.set_mark_at(p - 2, "g1"));
+        if (stage::tail_is(E, "05") && ends_with(prev(), "ly")) DO(E.set_mark_at(p - 2, "g1"));
         E.Word_Class = 1;
         return;
     }
@@ -133,7 +133,7 @@ static void Degree_Rule_List(Engine& E) {
         E.Pending_Word = w.b > 0 ? LCase(first) : E.Pending_Word;
     }
     // Rule 22: the same preposition, a capitalised word.
-    if (all(E.code_tail("01"), !E.Pending_Word.empty(), E.Pending_Word == E.Previous_Pending_Word)) {
+    if (all(stage::tail_is(E, "01"), !E.Pending_Word.empty(), E.Pending_Word == E.Previous_Pending_Word)) {
         if (j < 3 || all(stage::not_upper_first(E.token(j - 2)), not_lower(first_char(token_j)))) {
             DO(E.set_mark_at(p, "pr"));
             E.Class_Codes += "01";
@@ -142,7 +142,7 @@ static void Degree_Rule_List(Engine& E) {
         }
     }
     // Rule 23: a dangling preposition on the previous word.
-    if (p > 2 && all(!ends_with(prev(), " by"), !ends_with(prev(), " of"), !E.code_tail("03"))) {
+    if (p > 2 && all(!ends_with(prev(), " by"), !ends_with(prev(), " of"), !stage::tail_is(E, "03"))) {
         for (long n = 3; n <= 5; ++n) {
             const Text q = prev();
             if (q != "about" && Len(q) >= n && contains(E.Preposition_Columns, Right(q, n) + " "))
@@ -153,7 +153,7 @@ static void Degree_Rule_List(Engine& E) {
     // Rule 24.
     w.drop_first_word();
     // Rule 25: "out of".
-    if (all(E.code_tail("05"), E.Pending_Word == "from", in_list(w.s(), E.Number_Words)) &&
+    if (all(stage::tail_is(E, "05"), E.Pending_Word == "from", in_list(w.s(), E.Number_Words)) &&
         in_list(prev(), E.Number_Words)) {
         w.s() = "out of " + w.s();
         E.Pending_Word.clear();
@@ -161,7 +161,7 @@ static void Degree_Rule_List(Engine& E) {
         return;
     }
     // Rule 26: an intensifier before.
-    if (E.code_tail("05") && in_list(prev(), " badly much really extremely ")) {
+    if (stage::tail_is(E, "05") && in_list(prev(), " badly much really extremely ")) {
         set_prev_flag(1);
         DO(E.set_mark_at(p - 2, "g1"));
     }
@@ -191,7 +191,7 @@ static void Degree_Rule_List(Engine& E) {
         DO(E.set_mark_at(p - 2, "g1"));
     }
     // Rule 30: an approximate number.
-    if (p > 2 && E.code_tail("05") && in_list(LCase(prev()), " under over about almost nearly ")) {
+    if (p > 2 && stage::tail_is(E, "05") && in_list(LCase(prev()), " under over about almost nearly ")) {
         DO(E.slot(p - 2) = E.slot(p - 2) + " " + w.s());
         E.Output_Index = p - 2;
         DO(E.set_mark_at(p - 2, "Nu"));
@@ -200,7 +200,7 @@ static void Degree_Rule_List(Engine& E) {
         return;
     }
     // Rule 31.
-    if (p > 4 && E.code_tail("0301") && in_list(E.Pending_Word, E.Preposition_Columns)) {
+    if (p > 4 && stage::tail_is(E, "0301") && in_list(E.Pending_Word, E.Preposition_Columns)) {
         const Text q = E.slot(p - 4);
         if (all(!contains(q, " "), !begins_with(q, "is "), prev_mark() == "g1", ends_with(E.Current_Word_As_Written, "n")))
             DO(E.set_code_at(p - 2, "88"));
@@ -215,7 +215,7 @@ static void Degree_Rule_List(Engine& E) {
     // Rule 33: a genitive object after a verb; the list goes on with the
     // joined slot as the current one.
     long q = p;
-    if (p > 2 && all(E.code_tail("0301"), !E.Pending_Word.empty(), in_list(E.Pending_Word, E.Preposition_Columns))) {
+    if (p > 2 && all(stage::tail_is(E, "0301"), !E.Pending_Word.empty(), in_list(E.Pending_Word, E.Preposition_Columns))) {
         if (all(Len(token_j) >= 3 && !in_list(Right(token_j, 3), E.Case_Ending_Columns), prev_mark() == "g1")) {
             DO(E.slot(p - 2) = E.slot(p - 2) + " " + w.s());
             E.Output_Index = q = p - 2;
@@ -237,7 +237,7 @@ static void Degree_Rule_List(Engine& E) {
     }
     E.Counted_Noun_Index = in_list(E.slot(q), E.Number_Words) ? j + 2 : 0;
     // Rule 38: a compound numeral.
-    if (!E.code_tail("05")) return;
+    if (!stage::tail_is(E, "05")) return;
     if (q > 2 && in_list(E.slot(q), E.Number_Words) && E.mark_at(q - 2) == "Nu") {
         DO(E.slot(q - 2) = E.slot(q - 2) + E.slot(q - 1) + E.slot(q));
         E.Output_Index = q - 2;

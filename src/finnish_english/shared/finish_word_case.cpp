@@ -2,6 +2,7 @@
 // and day names, and the plural.
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -34,22 +35,26 @@ static void Finish_Word_Case_Rule_List(Engine& E) {
     const long j = E.Source_Index;
     if (!E.Output_Slots.Has(p)) return;
     Text& s = E.slot(p);
-    const Text t = E.Source_Tokens.Get_Or(j, "");
+    // The token read in place: no rule below changes a token.
+    const std::string_view t = stage::tok_or(E, j);
     // The first word; a one-word slot has the placeholder "xxx", and a slot
     // that begins with a blank has none (its empty first word would match the
-    // double blanks of the padded preposition columns).
-    Text first = first_word(s, "xxx");
+    // double blanks of the padded preposition columns). A view of the slot,
+    // read only before the slot is written.
+    const long blank = InStr(s, " ");
+    const std::string_view first = blank > 0 ? std::string_view(s).substr(0, static_cast<size_t>(blank - 1)) : "xxx";
     const bool has_first = !first.empty();
 
     if (no_lower(E.Current_Word_As_Written)) return;
+    const bool first_preposition = has_first && in_list(first, E.Preposition_Columns);
     // Pending word already in the slot.
-    if (has_first && in_list(first, E.Preposition_Columns) && first == E.Pending_Word) {
+    if (first_preposition && first == E.Pending_Word) {
         E.Pending_Word.clear();
         E.Word_Class = 9;
         return;
     }
     // Slot led by a preposition.
-    if (has_first && in_list(first, E.Preposition_Columns)) {
+    if (first_preposition) {
         s = capitalise(s);
         return;
     }
@@ -80,7 +85,7 @@ static void Finish_Word_Case_Rule_List(Engine& E) {
     }
     // Plural after a numeral (the previous word's mark is read only when it
     // has a code).
-    if (E.code_tail("05") && WHEN(E.mark_at(p - 2) == "Nu")) E.Plural_Flag = 1;
+    if (stage::tail_is(E, "05") && WHEN(E.mark_at(p - 2) == "Nu")) E.Plural_Flag = 1;
     // Title case of a name.
     if (all(contains(s, " "), not_lower(Mid(t, 2, 1)), E.Word_Class < 3, not_lower(last_char(t)))) {
         s = capitalise(s);

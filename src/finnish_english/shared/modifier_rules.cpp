@@ -59,12 +59,12 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
             DO(E.set_mark_at(p - 2, "g1"));
         }
         // Rule 3.
-        if (E.code_tail("05")) {
+        if (stage::tail_is(E, "05")) {
             if (contains(prev(), ":")) DO(E.slot(p - 2) = Replace(E.slot(p - 2), ":", "."));
             if (prev_mark() == "  " && InStr("0123456789", last_char(prev())) > 0) DO(E.set_mark_at(p - 2, "g1"));
         }
         // Rule 4.
-        if (E.code_tail("01") && not_lower(first_char(E.Current_Word_As_Written))) {
+        if (stage::tail_is(E, "01") && not_lower(first_char(E.Current_Word_As_Written))) {
             if (prev_mark() == "g1" && stage::not_upper_first(prev())) {
                 DO(E.set_code_at(p - 2, "88"));
                 DO(E.set_mark_at(p - 2, "  "));
@@ -72,17 +72,17 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
             }
         }
         // Rule 5.
-        if (E.code_tail("01") && prev_mark() == "  ") {
+        if (stage::tail_is(E, "01") && prev_mark() == "  ") {
             Finish_As_Noun(E, flag);
             return;
         }
         // Rule 6.
-        if (E.code_tail("01") && prev_mark() == "g1" && WHEN(E.slot(p - 1) == ", ")) {
+        if (stage::tail_is(E, "01") && prev_mark() == "g1" && WHEN(E.slot(p - 1) == ", ")) {
             DO(E.set_code_at(p - 2, "88"));
             DO(E.set_mark_at(p - 2, "  "));
         }
         // Rule 7.
-        if (E.code_tail("0301") && not_lower(first_char(E.Current_Word_As_Written)))
+        if (stage::tail_is(E, "0301") && not_lower(first_char(E.Current_Word_As_Written)))
             if (prev_mark() == "g1" && WHEN(stage::not_upper_first(E.token(j - 2)))) DO(E.set_code_at(p - 2, "88"));
     }
     // Rule 8.
@@ -107,7 +107,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     // Rule 13.
     w.first_blank();
     w.take_first_word(E.Pending_Word);
-    if (E.code_tail("88") && p > 2) {
+    if (stage::tail_is(E, "88") && p > 2) {
         // A slot without a blank has no first word: the test fails and holds.
         if (w.b == 0 || all(prev_mark() == "xx", Left(prev(), w.b - 1) == E.Pending_Word)) {
             DO(E.set_code_at(p - 2, "01"));
@@ -132,7 +132,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     // Rule 15.
     if (p > 2 && in_list(prev(), " over under almost ")) DO(E.set_mark_at(p - 2, "g1"));
     // Rule 16: the same preposition as the previous word.
-    if (E.code_tail("01") && E.Pending_Word == E.Previous_Pending_Word) {
+    if (stage::tail_is(E, "01") && E.Pending_Word == E.Previous_Pending_Word) {
         w.drop_first_word();
         Strip_Article(E, p);
         Finish_Word_Case(E);
@@ -143,7 +143,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     // Rule 17: after a verb.
     w.first_blank();
     w.take_first_word(E.Pending_Word);
-    if (E.code_tail("03")) {
+    if (stage::tail_is(E, "03")) {
         E.Word_Class = 1;
         DO(E.set_mark_at(p, "pr"));
         E.Class_Codes += "01";
@@ -151,7 +151,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
         return;
     }
     // Rule 18: a repeated preposition after a modifier.
-    if (all(E.code_tail("05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty()) && prev_mark() == "pr" &&
+    if (all(stage::tail_is(E, "05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty()) && prev_mark() == "pr" &&
         begins_with(w.s(), E.Previous_Pending_Word + " ")) {
         E.Pending_Word = E.Previous_Pending_Word;
         w.first_blank();
@@ -179,7 +179,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     // Rule 19: a numeral before.
     w.first_blank();
     w.take_first_word(E.Pending_Word);
-    if (E.code_tail("05") && prev_mark() == "Nu") {
+    if (stage::tail_is(E, "05") && prev_mark() == "Nu") {
         w.drop_first_word();
         Strip_Article(E, p);
         Finish_Word_Case(E);
@@ -189,7 +189,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     }
     // Rule 20: the degree rules decide.
     w.first_blank();
-    if (any(E.code_tail("88"), E.code_tail("09"))) {
+    if (any(stage::tail_is(E, "88"), stage::tail_is(E, "09"))) {
         if (!E.Pending_Word.empty() && WHEN(!ends_in_list(E.token(j), 3, " lla ll\xE4 "))) {
             if (w.head() != E.Pending_Word + " ") return;
             Degree_Rules(E);
@@ -224,7 +224,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
             }
         }
         // Rule 25: after an object pronoun or "too", "almost", "every".
-        if (p > 2 && any(E.code_tail("98"), in_list(prev(), " too almost every "))) {
+        if (p > 2 && any(stage::tail_is(E, "98"), in_list(prev(), " too almost every "))) {
             Finish_Word_Case(E);
             Join_Back(E, E.Pending_Word + " " + prev() + E.Output_Slots.Get_Or(p - 1, "") + E.slot(p), "01", "pr");
             flag = 1;
@@ -257,7 +257,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
             return;
         }
         // Rule 28: a genitive before a verb.
-        if (E.code_tail("0388") && q > 2 && E.Previous_Word_Class < 3 && WHEN(E.flag(q - 2) > 0)) {
+        if (stage::tail_is(E, "0388") && q > 2 && E.Previous_Word_Class < 3 && WHEN(E.flag(q - 2) > 0)) {
             Finish_Word_Case(E);
             Join_Back(E, E.Pending_Word + " the " + E.slot(q - 2) + E.slot(q - 1) + E.slot(q), "", "pr");
             flag = 1;
@@ -285,7 +285,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     }
     // Rule 32: the genitive join.
     const long q = E.Output_Index;
-    if (E.code_tail("01") && !E.Pending_Word.empty() && flag == 0 && q > 2) {
+    if (stage::tail_is(E, "01") && !E.Pending_Word.empty() && flag == 0 && q > 2) {
         Text a;
         const Text m = E.mark_at(q - 2);
         if (E.Previous_Plural_Flag == 0 && m == "g1") a = " the ";

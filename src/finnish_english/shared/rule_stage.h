@@ -49,7 +49,8 @@ struct Rule_Stage {
     std::string_view M4(long k) const { return Mid_View(E.Word_Marks, k, 4); }
     void set_M(long k, std::string_view m) { E.set_mark_at(k, m); }
     void set_C(long k, std::string_view c) { E.set_code_at(k, c); }
-    bool right(std::string_view c) const { return E.code_tail(c); }
+    // The last characters of C are c, compared in place at each rule.
+    [[gnu::always_inline]] bool right(std::string_view c) const { return stage::tail_is(E, c); }
     // C holds the code c (at a code position: "97" then "88" is no "78").
     bool C_has(std::string_view c) const { return find_code(C, c) > 0; }
 

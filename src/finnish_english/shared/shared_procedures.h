@@ -88,11 +88,19 @@ struct Current_Word_Copy {
 };
 
 namespace shared {
+// The text has no lower-case letter: UCase(s) == s, tested byte by byte
+// without making the upper-case text (no byte below "a" has an upper case
+// of its own).
+inline bool no_lower(std::string_view s) {
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 'a' && Upper_Byte(b) != b) return false;
+    }
+    return true;
+}
 // The character is not a lower-case letter: it equals its upper-case form
 // (capitals, digits, signs and the empty text).
-inline bool not_lower(std::string_view c) { return c == UCase(c); }
-// The text has no lower-case letter.
-inline bool no_lower(std::string_view s) { return s == UCase(s); }
+inline bool not_lower(std::string_view c) { return no_lower(c); }
 // The first character of s (empty for an empty s).
 inline Text first_char(std::string_view s) { return Text(s.substr(0, s.empty() ? 0 : 1)); }
 inline Text last_char(std::string_view s) { return s.empty() ? Text() : Text(s.substr(s.size() - 1)); }

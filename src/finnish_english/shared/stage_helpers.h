@@ -4,6 +4,7 @@
 // its own that says how it acts.
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -33,6 +34,15 @@ inline std::string_view mark_or(const Engine& E, long k) {
 
 // The English possessive determiners, as a list for in_list.
 inline constexpr Literal_Words English_Possessives = " my your our their his her its ";
+
+// --- The codes -------------------------------------------------------------
+
+// E.code_tail(c): the last characters of Class_Codes are c, compared in place
+// and inlined at each rule, where the length of the code is known.
+[[gnu::always_inline]] inline bool tail_is(const Engine& E, std::string_view c) {
+    const Text& codes = E.Class_Codes;
+    return codes.size() >= c.size() && std::memcmp(codes.data() + (codes.size() - c.size()), c.data(), c.size()) == 0;
+}
 
 // --- Tests of a text -------------------------------------------------------
 

@@ -39,11 +39,11 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         DO(E.set_mark_at(O, "Nu"));
     }
     // Rule 2.
-    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && E.Headword == word &&
+    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Headword == word &&
              ends_with(E.token(S - 2), "llisen")))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 3.
-    if (WHEN(E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "to" &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 9 && E.Previous_Pending_Word == "to" &&
              begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) {
         Degree_Rules(E);
         E.Word_Class = 9;
@@ -51,7 +51,7 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         DO(E.flag(E.Output_Index) = 1);
     }
     // Rule 4: coordinated genitive modifiers.
-    if (WHEN(O > 4 && E.code_tail("0588") && E.Word_Class == 5 && E.flag(O) > 0 && in_list(prev(), " and or ") &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && E.flag(O) > 0 && in_list(prev(), " and or ") &&
              E.mark_at(O - 4) == "g1")) {
         DO(E.slot(O - 4) = E.slot(O - 4) + E.slot(O - 3) + E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 4;
@@ -62,21 +62,21 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     if (WHEN(after && E.Class_Codes == "03" && E.Word_Class < 3 && GF == 0 && E.Pending_Word.empty() &&
              E.mark_at(O - 2) == "pp"))
         DO(E.set_code_at(O - 2, "05"));
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
         DO(E.slot(O - 1) = ", ");
         DO(E.set_code_at(O - 2, "88"));
     }
-    if (WHEN(after && E.code_tail("01") && E.slot(O) == "amount" && E.mark_at(O - 2) == "g1"))
+    if (WHEN(after && stage::tail_is(E, "01") && E.slot(O) == "amount" && E.mark_at(O - 2) == "g1"))
         DO(E.slot(O) = "amount of");
     // Rules 8 to 11.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && E.Pending_Word == "to" &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && E.Pending_Word == "to" &&
              begins_with(prev(), "to be "))) {
         DO(E.slot(O) = "to " + E.slot(O));
         append(E, "05");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
-    if (after && E.code_tail("88") && E.Word_Class == 3 && E.Headword == word) {
+    if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Headword == word) {
         // "can I" + the plain verb.
         if (WHEN(Inverted_Modal_Question(prev()))) return finish(E, "03");
         // Right after the subject "hän" or "se" the verb as written is the
@@ -89,16 +89,16 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         DO(E.slot(O) = "to " + E.slot(O));
         return finish(E, "03");
     }
-    if (after && E.code_tail("88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class == 81) {
+    if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class == 81) {
         Make_English_Plural(E);
         return finish(E, "03");
     }
-    if (after && E.code_tail("01") && E.Word_Class == 3 && E.Headword == word) E.Plural_Flag = 1;
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == word) E.Plural_Flag = 1;
     // Rule 12: a progressive verb.
     if (O > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         ends_in_list(word, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) {
         Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
-        if (WHEN(E.code_tail("05") && ends_with(prev(), "ly") && E.slot(O - 1) == " ")) {
+        if (WHEN(stage::tail_is(E, "05") && ends_with(prev(), "ly") && E.slot(O - 1) == " ")) {
             DO(auxiliary = auxiliary + " " + prev() + " ");
             DO(prev().clear());
         }
@@ -108,14 +108,14 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         return finish(E, "03");
     }
     // Rules 13 to 15.
-    if (after && E.code_tail("88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class < 3) {
+    if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class < 3) {
         Make_English_Plural(E);
         return finish(E, "03");
     }
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && word == E.Headword && E.slot(O - 1) == ", " &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && word == E.Headword && E.slot(O - 1) == ", " &&
              E.mark_at(O - 2) == "g1"))
         E.Plural_Flag = 1;
-    if (WHEN(O > 6 && E.code_tail("010301") && begins_with(E.slot(O), "to be ") &&
+    if (WHEN(O > 6 && stage::tail_is(E, "010301") && begins_with(E.slot(O), "to be ") &&
              Mid(E.Word_Marks, O - 6, 6) == "  ptg1"))
         return finish(E, "88");
     return Flow::Go_On;
@@ -128,10 +128,10 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
 
     // Rules 16 and 17.
     if (O > 2 && E.Pending_Word == "on" && E.Previous_Pending_Word == "with") E.Pending_Word = "with";
-    if (WHEN(O > 6 && E.code_tail("950301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1"))
+    if (WHEN(O > 6 && stage::tail_is(E, "950301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: consecutive modifiers.
-    if (after && E.code_tail("05") && E.Word_Class == 5) {
+    if (after && stage::tail_is(E, "05") && E.Word_Class == 5) {
         if (WHEN(in_list(E.slot(O), E.Number_Words))) DO(E.set_mark_at(O - 2, "Nu"));
         DO(prev() = prev() + E.slot(O - 1) + E.slot(O));
         O -= 2;
@@ -139,7 +139,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         return Flow::Finished;
     }
     // Rule 19.
-    if (WHEN(after && E.code_tail("98") && E.Pending_Word == "after" && prev() == "its")) {
+    if (WHEN(after && stage::tail_is(E, "98") && E.Pending_Word == "after" && prev() == "its")) {
         DO(prev() = "after it");
         E.Pending_Word.clear();
     }
@@ -151,7 +151,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         }
     }
     // Rule 21.
-    if (WHEN(O > 6 && E.code_tail("950301") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (WHEN(O > 6 && stage::tail_is(E, "950301") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              E.token(S - 2) == E.Previous_Headword + "n"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 22.
@@ -173,8 +173,8 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         }
     }
     // Rules 24 to 28.
-    if (after && E.code_tail("98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
-    if (WHEN(after && E.code_tail("88") && in_list(LCase(prev()), " is am are "))) {
+    if (after && stage::tail_is(E, "98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
+    if (WHEN(after && stage::tail_is(E, "88") && in_list(LCase(prev()), " is am are "))) {
         DO(E.set_code_at(O - 2, "95"));
         DO(prev() = LCase(prev()));
     }
@@ -185,7 +185,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     if (WHEN(O > 2 && E.Word_Class == 3 && in_list(prev(), " hold held "))) DO(prev() = "should");
     // Rule 29.
-    if (after && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 2, " ut yt ")) {
+    if (after && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 2, " ut yt ")) {
         bool changed = false;
         if (WHEN(prev() == "is")) {
             DO(prev() = "has");
@@ -226,19 +226,19 @@ Flow Stage_1::Conjunctions_And_Names() {
         }
     }
     // Rules 33 and 34.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && Same_Lower_Case(E.slot(O), word) &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && Same_Lower_Case(E.slot(O), word) &&
              E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && word == "nousua" && E.mark_at(O - 2) == "g1"))
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && word == "nousua" && E.mark_at(O - 2) == "g1"))
         E.Word_Class = 1;
     // Rules 35 to 37: "while" and "when" with -ing forms.
     const bool while_when = !E.Pending_Word.empty() && in_list(E.Pending_Word, " while when ");
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing") &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing") &&
              E.mark_at(O - 2) == "g1")) {
         DO(prev() = E.Pending_Word + " " + prev());
         return finish(E, "03");
     }
-    if (WHEN(!E.code_tail("01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing"))) {
+    if (WHEN(!stage::tail_is(E, "01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing"))) {
         DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
         return finish(E, "03");
     }
@@ -248,7 +248,7 @@ Flow Stage_1::Conjunctions_And_Names() {
         return finish(E, "03");
     }
     // Rule 38: the future after "which".
-    if (WHEN(after && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
+    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
              E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 &&
              Lower_Case_Is(prev(), "which"))) {
         DO(E.slot(O) = "will " + E.slot(O));

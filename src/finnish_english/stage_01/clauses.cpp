@@ -32,7 +32,7 @@ Flow Stage_1::Participles_And_Numbers() {
     const Text word(tok_or(E, s));
 
     // Rule 1.
-    if (WHEN(O > 4 && E.code_tail("8801") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.flag(O) > 0 &&
+    if (WHEN(O > 4 && stage::tail_is(E, "8801") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.flag(O) > 0 &&
              prev_mark() == "g1")) {
         Make_English_Verb_Form(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
@@ -41,7 +41,7 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 2: two plural nouns.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              E.Plural_Flag > 0 && E.Previous_Plural_Flag > 0 && prev_mark() == "  ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
@@ -49,21 +49,21 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 3.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && prev_mark() == "pr")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && prev_mark() == "pr")) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 4.
-    if (WHEN(O > 4 && E.code_tail("8801") && E.Word_Class < 3 && E.flag(O) > 0 && prev_mark() == "g1")) {
+    if (WHEN(O > 4 && stage::tail_is(E, "8801") && E.Word_Class < 3 && E.flag(O) > 0 && prev_mark() == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 5.
-    if (WHEN(O > 4 && E.code_tail("0301") && E.Word_Class < 3 && E.flag(O) > 0 && prev_mark() == "g1"))
+    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && E.flag(O) > 0 && prev_mark() == "g1"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 6.
     if (WHEN(find_code(E.Class_Codes, "78") == 0 && E.slot(O) == "has got")) {
@@ -77,14 +77,14 @@ Flow Stage_1::Participles_And_Numbers() {
         Join_Name_Phrase(E);
     }
     // Rule 8: a number in digits after a numeral.
-    if (O > 2 && E.code_tail("05") && !word.empty() && ends_in_digit(word)) {
+    if (O > 2 && stage::tail_is(E, "05") && !word.empty() && ends_in_digit(word)) {
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(E.set_mark_at(O, "Nu"));
         return Flow::Finished;
     }
     // Rule 9.
-    if (WHEN(O > 4 && E.code_tail("0301") && E.slot(O) == "to have been" && prev_mark() == "g1")) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.slot(O) == "to have been" && prev_mark() == "g1")) {
         append(E, "88");
         DO(E.slot(O - 1) = ", ");
         return Flow::Finished;
@@ -106,7 +106,7 @@ Flow Stage_1::Participles_And_Numbers() {
         if (WHEN(E.slot(O - 2) == "about")) DO(E.set_code_at(O - 2, "05"));
     }
     // Rule 13: a pending preposition in front of a genitive phrase.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
              shared::contains(E.Preposition_Columns, " " + E.Pending_Word + " ") && E.slot(O - 1) == " " &&
              prev_mark() == "g1")) {
         DO(E.slot(O - 2) = E.Pending_Word + " the " + E.slot(O - 2) + " " + E.slot(O));
@@ -115,10 +115,10 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 14.
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word == "is" && E.Last_Plural_Noun_Slot == O - 2)
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Pending_Word == "is" && E.Last_Plural_Noun_Slot == O - 2)
         E.Pending_Word = "are";
     // Rule 15.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.slot(O - 1) != " ")) DO(E.set_code_at(O - 2, "88"));
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.slot(O - 1) != " ")) DO(E.set_code_at(O - 2, "88"));
     // Rule 16: "with" before "at".
     {
         const long b = InStr(E.slot(O), " ");
@@ -143,16 +143,16 @@ Flow Stage_1::Participles_And_Numbers() {
         DO(E.flag(O) = E.flag(O + 2));
     }
     // Rules 20 to 22.
-    if (WHEN(O > 2 && E.code_tail("01") && E.slot(O) == "from the leadership" && E.Current_Source_Token == "johdosta" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.slot(O) == "from the leadership" && E.Current_Source_Token == "johdosta" &&
              E.flag(O - 2) > 0)) {
         DO(E.slot(O) = "as a result of");
         E.Word_Class = 81;
     }
-    if (O > 4 && E.code_tail("0301") && E.Word_Class == 5) DO(E.set_code_at(O - 2, "88"));
-    if (E.code_tail("01") && E.Pending_Word == "is being" && E.Previous_Plural_Flag > 0)
+    if (O > 4 && stage::tail_is(E, "0301") && E.Word_Class == 5) DO(E.set_code_at(O - 2, "88"));
+    if (stage::tail_is(E, "01") && E.Pending_Word == "is being" && E.Previous_Plural_Flag > 0)
         E.Pending_Word = stage::replace_whole_words(E.Pending_Word, "is ", "are ");
     // Rule 23.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 9 && first(E.slot(O), 3) == "to " &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && first(E.slot(O), 3) == "to " &&
              first(E.slot(O - 2), 6) == "to be ")) {
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));
@@ -182,7 +182,7 @@ Flow Stage_1::Participles_And_Numbers() {
         const long a = InStr(E.slot(O), " ");
         if (WHEN(a > 0 && E.Word_Class == 9 && O > 2 &&
                  shared::contains(E.Preposition_Columns, " " + Left(E.slot(O), a)))) {
-            if (WHEN(E.code_tail("01") && capitalised(word) && capitalised(E.token(s - 2)) && prev_mark() == "g1"))
+            if (WHEN(stage::tail_is(E, "01") && capitalised(word) && capitalised(E.token(s - 2)) && prev_mark() == "g1"))
                 DO(E.set_code_at(O - 2, "88"));
             if (WHEN(E.token(s - 1) == " -")) DO(E.set_mark_at(O - 2, "g1"));
             if (WHEN(in_list(LCase(E.slot(O - 2)),
@@ -193,7 +193,7 @@ Flow Stage_1::Participles_And_Numbers() {
         }
     }
     // Rule 28.
-    if (WHEN(E.code_tail("01") && first(E.slot(O), 5) == "when " && ends_with(E.slot(O), "ing"))) {
+    if (WHEN(stage::tail_is(E, "01") && first(E.slot(O), 5) == "when " && ends_with(E.slot(O), "ing"))) {
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "when ", "after "));
         E.Word_Class = 81;
     }
@@ -217,7 +217,7 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
     Do_Question_Object(E, E.Rule_Fired_Flag);
     if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     // Rule 32.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              first(E.slot(O - 2), 6) == "to be " && ends_with(E.slot(O - 2), "ing")))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 33: a quantity noun two words back.
@@ -247,11 +247,11 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
         q = stage::replace_whole_words(q, " were ", " had ");
     }
     // Rules 36 to 39: coordination with "and" and "or".
-    if (WHEN(O > 2 && E.code_tail("01") && in_list(E.slot(O), " and or "))) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && in_list(E.slot(O), " and or "))) {
         append(E, "88");
         return Flow::Finished;
     }
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && in_list(E.slot(O - 2), " and or "))) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && in_list(E.slot(O - 2), " and or "))) {
         auto join_three = [&]() {
             Finish_Word_Case(E);
             DO(E.slot(O - 4) = E.slot(O - 4) + " " + E.slot(O - 2) + " " + E.slot(O));
@@ -276,14 +276,14 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
         }
     }
     // Rule 40: comparatives.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class == 5 && Right(E.Previous_Headword, 3) == "mpi" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && Right(E.Previous_Headword, 3) == "mpi" &&
              Right(E.Headword, 3) == "mpi")) {
         DO(E.slot(O - 2) = E.slot(O) + " than " + E.slot(O - 2));
         O -= 2;
         return Flow::Finished;
     }
     // Rules 41 to 43.
-    if (WHEN(O > 2 && E.code_tail("03") && E.Word_Class == 3 && E.Current_Source_Token == E.Headword &&
+    if (WHEN(O > 2 && stage::tail_is(E, "03") && E.Word_Class == 3 && E.Current_Source_Token == E.Headword &&
              E.token(s - 2) == "kannattaa"))
         DO(E.slot(O - 2) = "is worth");
     if (WHEN(O > 2 && E.Word_Class == 3 && find_code(E.Class_Codes, "78") == 0 && E.Headword == word &&

@@ -16,7 +16,7 @@ Flow Stage_1::Genitive_Modifiers() {
     const bool after = O > 2;
 
     // Rules 1 to 3.
-    if (WHEN(after && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 && E.mark_at(O - 2) == "  "))
+    if (WHEN(after && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 && E.mark_at(O - 2) == "  "))
         DO(E.set_code_at(O - 2, "88"));
     if (WHEN(word == E.Headword && O > 2 && E.Word_Class == 3 && E.slot(O - 1) == ", ")) return finish(E, "03");
     if (WHEN(E.slot(O) == "to part" && O == 1)) {
@@ -27,7 +27,7 @@ Flow Stage_1::Genitive_Modifiers() {
     Auxiliary_Slot = find_code(E.Class_Codes, "95");
     if (E.Word_Class == 81 && Auxiliary_Slot > 0) DO(E.set_code_at(Auxiliary_Slot, "88"));
     // Rule 5.
-    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 &&
+    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 &&
              E.mark_at(O - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(prev() = prev() + " " + E.slot(O));
@@ -35,17 +35,17 @@ Flow Stage_1::Genitive_Modifiers() {
         return Flow::Finished;
     }
     // Rules 6 to 9.
-    if (WHEN(after && E.code_tail("09") && E.Word_Class == 81 &&
+    if (WHEN(after && stage::tail_is(E, "09") && E.Word_Class == 81 &&
              ends_in_list(E.token(E.Source_Index - 2), 3, " nsa ns\xE4 ")))
         DO(E.set_code_at(O - 2, "01"));
-    if (WHEN(E.code_tail("03") && E.Word_Class == 8 && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing")))
+    if (WHEN(stage::tail_is(E, "03") && E.Word_Class == 8 && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing")))
         return finish(E, "88");
     if (WHEN(E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
              in_list(prev(), " concern concerned worry worried talk speak ")))
         E.Pending_Word = "about";
-    if (E.code_tail("03") && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ")) Translate_Appearance_Verb(E);
+    if (stage::tail_is(E, "03") && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ")) Translate_Appearance_Verb(E);
     // Rule 10: a pending preposition before a capitalised noun.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 &&
              capitalised(prev()))) {
         Finish_Word_Case(E);
         DO(prev() = E.Pending_Word + " the " + prev() + " " + E.slot(O));
@@ -54,13 +54,13 @@ Flow Stage_1::Genitive_Modifiers() {
         return Flow::Finished;
     }
     // Rules 11 to 13.
-    if (WHEN(O > 4 && E.code_tail("0329") && prev() == "him")) DO(prev() = "he");
-    if (O > 4 && E.code_tail("0398") && E.Word_Class == 3) DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 4 && E.code_tail("0301") && E.Word_Class < 3 && GF > 0 && capitalised(word) &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0329") && prev() == "him")) DO(prev() = "he");
+    if (O > 4 && stage::tail_is(E, "0398") && E.Word_Class == 3) DO(E.set_code_at(O - 2, "88"));
+    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && GF > 0 && capitalised(word) &&
              E.mark_at(O - 2) == "g1" && !capitalised(prev())))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1")) {
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1")) {
         DO(prev() = E.Pending_Word + " " + prev() + "'s " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "05"));
@@ -75,7 +75,7 @@ Flow Stage_1::Genitive_Modifiers() {
         return finish(E, "03");
     }
     // Rule 16.
-    if (WHEN(O > 4 && E.code_tail("0301") && E.Word_Class == 8 && begins_with(E.slot(O), "to be ") &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.Word_Class == 8 && begins_with(E.slot(O), "to be ") &&
              E.mark_at(O - 2) == "g1"))
         return finish(E, "88");
     return Flow::Go_On;
@@ -87,7 +87,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
     const bool after = O > 2;
 
     // Rules 17 and 18.
-    if (WHEN(after && E.code_tail("05") && E.slot(O) == "from the beginning" && word == "alusta")) {
+    if (WHEN(after && stage::tail_is(E, "05") && E.slot(O) == "from the beginning" && word == "alusta")) {
         DO(E.slot(O) = "vessel");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -98,7 +98,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return finish(E, "03");
     }
     // Rule 19: a genitive after a numeral.
-    if (WHEN(after && E.code_tail("05") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "Nu")) {
+    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(prev() = prev() + " " + E.slot(O));
         O -= 2;
@@ -107,13 +107,13 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rule 20.
-    if (WHEN(after && E.code_tail("01") && E.slot(O) == "threatens" && E.mark_at(O - 2) == "g1")) {
+    if (WHEN(after && stage::tail_is(E, "01") && E.slot(O) == "threatens" && E.mark_at(O - 2) == "g1")) {
         DO(E.slot(O) = "threat");
         E.Word_Class = 1;
         E.Plural_Flag = 0;
     }
     // Rule 21.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" &&
              E.token(S + 1) != " " && !ends_with(word, "n") && begins_with(prev(), "to "))) {
         Make_English_Verb_Form(E);
         DO(prev() = "to be " + E.slot(O) + " " + prev());
@@ -131,20 +131,20 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rules 23 to 26.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "g1" &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "g1" &&
              shared::contains(prev(), "'s")))
         DO(E.set_code_at(O - 2, "05"));
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 &&
              E.mark_at(O - 2) == "g1")) {
         DO(prev() = prev() + "'s " + E.slot(O));
         E.Word_Class = 1;
         O -= 2;
         return Flow::Finished;
     }
-    if (WHEN(after && E.code_tail("01") && O > 3 && E.slot(O) == "station" && E.Pending_Word == "from" &&
+    if (WHEN(after && stage::tail_is(E, "01") && O > 3 && E.slot(O) == "station" && E.Pending_Word == "from" &&
              E.mark_at(O - 2) == "g1" && capitalised(E.token(S - 2))))
         DO(E.slot(O) = "situation");
-    if (WHEN(after && E.code_tail("01") && capitalised(word) && E.Word_Class < 3 && GF > 0 &&
+    if (WHEN(after && stage::tail_is(E, "01") && capitalised(word) && E.Word_Class < 3 && GF > 0 &&
              E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(prev() = prev() + E.slot(O - 1) + E.slot(O));
@@ -152,11 +152,11 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rules 27 and 28: a partitive object after a verb.
-    if (after && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 3, " tta tt\xE4 ")) {
+    if (after && stage::tail_is(E, "03") && E.Word_Class < 3 && E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 3, " tta tt\xE4 ")) {
         DO(E.slot(O) = "the " + E.slot(O));
         return finish(E, "01");
     }
-    if (WHEN(Right(E.Headword, 1) != "s" && E.Pending_Word.empty() && after && E.code_tail("03") && E.Word_Class < 3 &&
+    if (WHEN(Right(E.Headword, 1) != "s" && E.Pending_Word.empty() && after && stage::tail_is(E, "03") && E.Word_Class < 3 &&
              E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 2, " ta t\xE4 "))) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "the " + E.slot(O));
@@ -187,7 +187,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
     const long GF = flag_or(E, O);
 
     // Rules 33 to 36.
-    if (WHEN(!E.code_tail("01") && E.Word_Class < 3 && GF > 0 && E.token(S + 2) == "p\xE4\xE4ll\xE4")) {
+    if (WHEN(!stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && E.token(S + 2) == "p\xE4\xE4ll\xE4")) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "on the " + E.slot(O));
         append(E, "88");
@@ -224,14 +224,14 @@ Flow Stage_1::Phrases_Perfects_Still() {
         DO(prev() = "is burning");
         DO(E.set_code_at(O - 2, "03"));
     }
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 8 && ends_with(E.slot(O), " by"))) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 8 && ends_with(E.slot(O), " by"))) {
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
     // Rule 42. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (WHEN(O > 6 && E.code_tail("030103") && E.Word_Class < 3 && GF > 0 && ends_with(prev(), " by"))) {
+    if (WHEN(O > 6 && stage::tail_is(E, "030103") && E.Word_Class < 3 && GF > 0 && ends_with(prev(), " by"))) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;

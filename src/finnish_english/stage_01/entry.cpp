@@ -109,6 +109,8 @@ constexpr Weather_Verb Weather_Verbs[] = {
 // verb only before such an adverb ("Tuuli kovasti.").
 constexpr Weather_Verb Wind_Blowing = {"tuulee", "tuuli", "it is blowing", "it blows", "is it blowing", "it blew",
                                        "did it blow"};
+// The present and past forms of the rows above (and of Wind_Blowing).
+constexpr Literal_Words Weather_Verb_Forms = " sataa satoi tuulee tuuli ukkostaa ukkosti tihuttaa tihutti ";
 constexpr Literal_Words Wind_Adverbs = " kovasti kovaa voimakkaasti ";
 // The words after which a weather verb still has no subject: the clause
 // words, and adverbs of time and place.
@@ -149,6 +151,9 @@ Text Weather_English(const Engine& E, long at) {
         form = Left(form, Len(form) - 2);
         question = true;
     }
+    // Only the forms of the weather verbs give an English text: for any
+    // other word the tests of the words before it need not run.
+    if (!in_list(form, Weather_Verb_Forms)) return "";
     const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
     if (!No_Subject_Before(E, at) || (question && at != 1)) return "";
     const bool hard = in_list(LCase(tok_or(E, at + 2)), Wind_Adverbs);
@@ -261,7 +266,7 @@ Flow Stage_1::Entry() {
     if (E.Word_Class == 8 && E.Plural_Noun_Pending > 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class < 3 && Lower_Case_Is(E.Current_Word_As_Written, E.Headword)) E.Plural_Flag = 0;
     // Step 14: a genitive after a numeral joins the numeral's slot.
-    if (WHEN(O > 2 && E.Word_Class == 4 && E.code_tail("05") && E.mark_at(O - 2) == "Nu")) {
+    if (WHEN(O > 2 && E.Word_Class == 4 && stage::tail_is(E, "05") && E.mark_at(O - 2) == "Nu")) {
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
@@ -274,7 +279,7 @@ Flow Stage_1::Entry() {
         DO(E.flag(O) = 1);
     }
     // Step 16.
-    if (E.code_tail("01") && E.Last_Plural_Noun_Slot > 0 && O == E.Last_Plural_Noun_Slot + 2) E.Previous_Plural_Flag = 1;
+    if (stage::tail_is(E, "01") && E.Last_Plural_Noun_Slot > 0 && O == E.Last_Plural_Noun_Slot + 2) E.Previous_Plural_Flag = 1;
     return Flow::Go_On;
 }
 
@@ -291,7 +296,7 @@ Flow Stage_1::First_Rules() {
             {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
             {"kymmenelt\xE4", "ten"},     {"yhdelt\xE4toista", "eleven"}, {"kahdeltatoista", "twelve"},
         };
-        const Text closing(tok_or(E, S + 1));
+        const std::string_view closing = tok_or(E, S + 1);
         if (O > 2 && (closing.empty() || in_list(closing, " . ! ? "))) {
             const Text form = LCase(word);
             for (const auto& row : Hour_Ablatives)
@@ -368,13 +373,13 @@ Flow Stage_1::First_Rules() {
     // stays plain behind the auxiliary that the question word takes.
     if (WHEN(O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 &&
              Len(E.Class_Codes) == 4 &&
-             (E.code_tail("01") || E.code_tail("29") || in_list(LCase(E.slot(3)), " this that ")) &&
+             (stage::tail_is(E, "01") || stage::tail_is(E, "29") || in_list(LCase(E.slot(3)), " this that ")) &&
              E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " ")) {
         const Text opening = LCase(E.slot(1));
         if (in_list(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
             const bool plural = E.Previous_Plural_Flag > 0 || in_list(Right(word, 3), " vat v�t ");
             const Text subject = E.slot(3);
-            const bool pronoun = E.code_tail("29") || in_list(LCase(subject), " i you we they he she it this that ");
+            const bool pronoun = stage::tail_is(E, "29") || in_list(LCase(subject), " i you we they he she it this that ");
             const bool noun = !pronoun && !shared::contains(subject, " ") && Left(subject, 1) == LCase(Left(subject, 1));
             DO(E.slot(1) += E.Verb_Form_Code == 1 ? " did" : plural ? " do" : " does");
             if (noun) DO(E.slot(3) = "the " + subject);
@@ -433,8 +438,10 @@ Flow Stage_1::First_Rules() {
     {
         Text weather = Weather_English(E, S);
         bool joins = false;
-        if (weather.empty() && O > 2 && tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) &&
-            !shared::contains(prev(), " ")) {
+        // Only "sataa" and "satoi" take what falls (the words before are
+        // read only for them; the slots before O are there to read).
+        if (weather.empty() && (Lower_Case_Is(word, "sataa") || Lower_Case_Is(word, "satoi")) && O > 2 &&
+            tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev(), " ")) {
             static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
                                                          {"vett\xE4", "it is raining", "it rained"},
                                                          {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
@@ -494,7 +501,7 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 4.
-    if (O > 2 && E.code_tail("98") && E.Word_Class == 3 && E.Headword == word) {
+    if (O > 2 && stage::tail_is(E, "98") && E.Word_Class == 3 && E.Headword == word) {
         for (const Pronoun_Row& row : Pronoun_Subjects)
             if (WHEN(Lower_Case_Is(prev(), row.pronoun))) {
                 E.Verb_Form_Code = 2;
@@ -600,7 +607,7 @@ Flow Stage_1::First_Rules() {
         // ("Ovi avattiin": the door was opened).
         const Text before = LCase(tok_or(E, S - 2));
         const bool adverbial =
-            (E.code_tail("88") || (E.code_tail("01") && E.mark_at(O - 2) == "pr")) &&
+            (stage::tail_is(E, "88") || (stage::tail_is(E, "01") && E.mark_at(O - 2) == "pr")) &&
             (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
              in_list(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
         if ((present || past) && no_object && adverbial && !shared::contains(Trim(E.slot(O)), " ") &&
@@ -630,14 +637,14 @@ Flow Stage_1::First_Rules() {
     }
     // "kiitos" with an elative thanks for it: "kiitos lahjasta" is "thank
     // you for the gift", not "from the gift".
-    if (O > 2 && E.Word_Class < 3 && begins_with(E.Pending_Word + " ", "from ") &&
+    if (O > 2 && E.Word_Class < 3 && (E.Pending_Word == "from" || begins_with(E.Pending_Word, "from ")) &&
         Lower_Case_Is(tok_or(E, S - 2), "kiitos"))
         E.Pending_Word = "for" + Mid(E.Pending_Word, 5);
     // "kukaan" or "mikään" as the subject before the negation verb: the
     // negation goes into the pronoun ("Kukaan ei tullut": "Nobody came", not
     // "Anyone did not come"); the verb joins the negation's slot. A present
     // negation ("Kukaan ei tiedä") is left as it is.
-    if (O > 4 && E.Word_Class == 3 && (E.code_tail("08") || E.code_tail("78")) &&
+    if (O > 4 && E.Word_Class == 3 && (stage::tail_is(E, "08") || stage::tail_is(E, "78")) &&
         in_list(LCase(tok_or(E, S - 4)), " kukaan mik\xE4\xE4n ") &&
         in_list(LCase(slot_or(E, O - 4)), " anyone anybody anything any ")) {
         const Text negation = LCase(prev());
@@ -665,7 +672,7 @@ Flow Stage_1::First_Rules() {
         }
     }
     // Rule 5.
-    if (first(slot, 4) == "oak " && shared::contains(word, "-")) slot = stage::replace_whole_words(slot, "oak ", "January ");
+    if (begins_with(slot, "oak ") && shared::contains(word, "-")) slot = stage::replace_whole_words(slot, "oak ", "January ");
     // Rule 6.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Plural_Flag == 1) {
         Make_English_Verb_Form(E);
@@ -798,10 +805,10 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 32.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_digit(prev())))
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_digit(prev())))
         DO(E.set_mark_at(O - 2, "Nu"));
     // Rule 33: the previous noun begins with the same function word.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              first(prev(), Len(E.Pending_Word) + 1) == E.Pending_Word + " ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
@@ -809,7 +816,7 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 34.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" &&
              ends_in_list(word, 3, " ksi ") && first(prev(), 6) == "to be ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
@@ -817,18 +824,18 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 35.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              !ends_in_list(word, 3, " lla ll\xE4 ") && E.mark_at(O - 2) == "pr" &&
              E.Previous_Pending_Word != E.Pending_Word))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 36.
-    if (WHEN(O > 2 && E.code_tail("88") && E.Word_Class == 3 && word == E.Headword && prev() == "not worth")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && word == E.Headword && prev() == "not worth")) {
         slot = "to " + slot;
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 37: two genitives joined by "and".
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) > 0 && prev() == "and" &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) > 0 && prev() == "and" &&
              E.mark_at(O - 4) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = E.slot(O - 4) + " and " + E.slot(O));
@@ -837,7 +844,7 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 38.
-    if (WHEN(O > 2 && E.code_tail("01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              ends_with(prev(), " and") && E.token(S - 3) == "- " && E.mark_at(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     // Rule 39.

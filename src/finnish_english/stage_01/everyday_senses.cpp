@@ -202,7 +202,7 @@ Flow Stage_1::Everyday_Senses() {
     // A noun subject and an amount after "maksaa": the price in the simple
     // tense, never the progressive ("Kirja maksaa kymmenen euroa": "Book
     // costs ten euros").
-    if (joined && E.Word_Class == 3 && E.code_tail("01") && in_list(source, Maksaa_Third_Person) &&
+    if (joined && E.Word_Class == 3 && stage::tail_is(E, "01") && in_list(source, Maksaa_Third_Person) &&
         tok_or(E, S + 1) == " " && Amount(LCase(tok_or(E, S + 2)))) {
         const Text form = in_list(source, " maksaa ") ? "costs" : begins_with(source, "maksaisi") ? "would cost" : "cost";
         DO(slot = form);
@@ -248,7 +248,7 @@ Flow Stage_1::Everyday_Senses() {
     if (joined && E.Word_Class == 5 && Right(source, 3) == "mpi" && E.Pending_Word.empty() &&
         (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, English_Possessives))) {
         const bool pronoun = in_list(before, Partitive_Pronouns);
-        const bool noun = !pronoun && E.code_tail("01") && in_list(Right(before, 1), " a \xE4 ") &&
+        const bool noun = !pronoun && stage::tail_is(E, "01") && in_list(Right(before, 1), " a \xE4 ") &&
                           !Lower_Case_Is(E.Previous_Headword, before);
         if (pronoun || noun) {
             DO(Strip_Article(E, O - 2));

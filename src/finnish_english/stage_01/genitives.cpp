@@ -20,7 +20,7 @@ Flow Stage_1::Genitives_And_Coordination() {
     const Text after(tok_or(E, S + 1));
 
     // Rule 1: a verbal noun in -misena.
-    if (WHEN(O > 2 && word != "ihminen" && E.code_tail("01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+    if (WHEN(O > 2 && word != "ihminen" && stage::tail_is(E, "01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
              ends_in_list(word, 6, " misena "))) {
         DO(E.slot(O - 2) = "as " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
         O -= 2;
@@ -28,14 +28,14 @@ Flow Stage_1::Genitives_And_Coordination() {
         return Flow::Finished;
     }
     // Rule 2.
-    if (WHEN(O > 2 && E.code_tail("01") && !E.Held_Question_Verb.empty() && ends_with(E.slot(O - 2), " and"))) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && !E.Held_Question_Verb.empty() && ends_with(E.slot(O - 2), " and"))) {
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(shared::cut_codes(E, 1));
     }
     // Rule 3. A comma before "and" stays before it: the separator slot
     // between the first word and "and" is taken into the joined text.
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class != 3 && E.slot(O - 2) == "and")) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class != 3 && E.slot(O - 2) == "and")) {
         if (WHEN(E.slot(O - 3) != " ")) {
             DO(E.slot(O - 4) += RTrim(E.slot(O - 3)));
             DO(E.slot(O - 3) = " ");
@@ -63,21 +63,21 @@ Flow Stage_1::Genitives_And_Coordination() {
         DO(E.token(S + 6).clear());
     }
     // Rules 6 to 9.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
              ends_with(E.token(S - 2), "n")))
         DO(E.set_mark_at(O - 2, "g1"));
-    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              prev_mark() == "Nu")) {
         append(E, "88");
         return Flow::Finished;
     }
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 5 && E.slot(O - 2) == "ice")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && E.slot(O - 2) == "ice")) {
         DO(E.slot(O - 2) = "remains");
         DO(E.set_code_at(O - 2, "03"));
     }
-    if (WHEN(O > 2 && E.code_tail("01") && E.slot(O) == "pay" && prev_mark() == "  ")) DO(E.slot(O) = "cost");
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.slot(O) == "pay" && prev_mark() == "  ")) DO(E.slot(O) = "cost");
     // Rule 10: a "when" clause after a genitive.
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code > 0 && E.Pending_Word == "when" &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code > 0 && E.Pending_Word == "when" &&
         prev_mark() == "g1") {
         DO(E.slot(O - 2) = "when " + E.slot(O - 2));
         Make_English_Verb_Form(E);
@@ -85,7 +85,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         return Flow::Finished;
     }
     // Rule 11.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              after == " " && next == "ja" && prev_mark() == "pr")) {
         Finish_Word_Case(E);
         DO(E.slot(O) += " and");
@@ -95,14 +95,14 @@ Flow Stage_1::Genitives_And_Coordination() {
     }
     // Rule 12.
     if (E.Word_Class == 3 && E.Pending_Word == "when" && E.Ing_Form_Flag > 0 && O > 2) {
-        if (E.code_tail("01") && prev_mark() == "pr") {
+        if (stage::tail_is(E, "01") && prev_mark() == "pr") {
             Make_Ing_Form(E);
             DO(E.slot(O - 2) = "when " + E.slot(O) + " " + E.slot(O - 2));
             O -= 2;
             DO(E.set_code_at(O, "88"));
             return Flow::Finished;
         }
-        if (WHEN(!E.code_tail("01") && E.code_at(O - 2) == "03")) {
+        if (WHEN(!stage::tail_is(E, "01") && E.code_at(O - 2) == "03")) {
             Make_Ing_Form(E);
             DO(E.slot(O) = "when " + E.slot(O));
             append(E, "88");
@@ -110,7 +110,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         }
     }
     // Rules 13 and 14: modifiers that share a pending preposition.
-    if (O > 2 && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
         if (E.Pending_Word == E.Previous_Pending_Word) {
             DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
             O -= 2;
@@ -124,7 +124,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         }
     }
     // Rules 15 to 18: genitive nouns and names.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0)) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0)) {
         if (WHEN(E.slot(O - 1) == " -")) {
             Finish_Word_Case(E);
             DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
@@ -137,12 +137,12 @@ Flow Stage_1::Genitives_And_Coordination() {
             DO(E.set_mark_at(O - 2, "  "));
         }
     }
-    if (WHEN(O > 4 && E.code_tail("01") && E.Word_Class == 5 && E.flag(O) > 0 && prev_mark() == "g1" &&
+    if (WHEN(O > 4 && stage::tail_is(E, "01") && E.Word_Class == 5 && E.flag(O) > 0 && prev_mark() == "g1" &&
              capitalised(E.slot(O - 2)))) {
         DO(E.slot(O - 2) += "'s");
         DO(E.set_code_at(O - 2, "05"));
     }
-    if (WHEN(O > 4 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && capitalised(word) &&
+    if (WHEN(O > 4 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && capitalised(word) &&
              capitalised(E.slot(O - 2)))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
@@ -205,7 +205,7 @@ Flow Stage_1::Names_And_Articles() {
     // Rules 26 to 28.
     if (WHEN(ends_with(E.slot(O), " his") && E.Possessor_Pronoun == "her"))
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), " his", " her"));
-    if (WHEN(E.code_tail("01") && E.slot(O) == "outside")) {
+    if (WHEN(stage::tail_is(E, "01") && E.slot(O) == "outside")) {
         if (word == "ulkopuolella") {
             DO(E.slot(O) = "on the outside of");
             E.Word_Class = 81;
@@ -223,9 +223,9 @@ Flow Stage_1::Names_And_Articles() {
     // Rules 29 to 31.
     if (E.Word_Class < 3 && E.Pending_Word == "you") E.Pending_Word.clear();
     if (ends_with(E.Pending_Word, " his")) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " his", "");
-    if (E.code_tail("03") && E.Word_Class == 3 && E.Pending_Word == "when") E.Pending_Word.clear();
+    if (stage::tail_is(E, "03") && E.Word_Class == 3 && E.Pending_Word == "when") E.Pending_Word.clear();
     // Rule 32: a number before a genitive.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class == 4 && Val(E.slot(O - 2)) > 0)) {
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 4 && Val(E.slot(O - 2)) > 0)) {
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
@@ -244,7 +244,7 @@ Flow Stage_1::Names_And_Articles() {
         return Flow::Finished;
     }
     // Rule 35: the article of a noun after a verb.
-    if (WHEN(O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
+    if (WHEN(O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
              E.Pending_Word.empty() && E.flag(O) == 0)) {
         Text article;
         Article_For_Slot(E, E.Output_Index, article);

@@ -36,7 +36,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         return finish(E, "03");
     }
     // Rule 4: a passive perfect after "be".
-    if (WHEN(O > 2 && E.code_tail("95") && ends_in_list(word, 3, " ttu tty ") && !begins_with(E.slot(O), "be ") &&
+    if (WHEN(O > 2 && stage::tail_is(E, "95") && ends_in_list(word, 3, " ttu tty ") && !begins_with(E.slot(O), "be ") &&
              Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3)) {
         // "is not" of "ei ole" is singular as "is" is ("Tiedostoa ei ole
         // tallennettu." File has not been saved).
@@ -56,7 +56,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
-        if (O > 2 && E.code_tail("01")) {
+        if (O > 2 && stage::tail_is(E, "01")) {
             DO(E.slot(O - 2) = "when the " + E.slot(O - 2));
             return finish(E, "88");
         }
@@ -69,10 +69,10 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         return Flow::Finished;
     }
     // Rules 8 to 10.
-    if (WHEN(O > 2 && E.code_tail("01") && S > 4 && E.Word_Class == 9 && shared::contains(E.slot(O), " ") &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class == 9 && shared::contains(E.slot(O), " ") &&
              ends_with(E.slot(O - 2), " and") && E.token(S - 3) == "- " && E.mark_at(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
-    if (WHEN(O > 2 && E.code_tail("01") && S > 4 && E.Word_Class < 3 && E.flag(O) > 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && E.flag(O) > 0 &&
              ends_with(E.slot(O - 2), " and") && E.mark_at(O - 2) != "g1"))
         DO(E.set_code_at(O - 2, "88"));
     if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() && E.slot(O - 2) == "is closed"))
@@ -104,7 +104,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " his", " her");
     // Rule 19: a partitive singular (not the plural that looks like one,
     // "lapsia").
-    if (!E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 &&
+    if (!stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 &&
         !Partitive_Plural_Of_I_Word(E, word, E.Headword)) {
         const Text w = LCase(word), h = LCase(E.Headword);
         for (const char* ending : {"a", "\xE4", "ta", "t\xE4"})
@@ -121,8 +121,10 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         S += 2;
     }
     // Rule 21: a month and the number after it.
-    if (WHEN(!E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(E.slot(O))) && !E.token(S + 2).empty() &&
-             ends_in_digit(E.token(S + 2)))) {
+    // The number after it tested before the list is searched (a fault in
+    // that test makes the rule hold, as in the one test it was).
+    const bool number_after = WHEN(!E.token(S + 2).empty() && ends_in_digit(E.token(S + 2)));
+    if (WHEN(!E.slot(O).empty() && number_after && E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(E.slot(O))))) {
         DO(E.slot(O) = E.slot(O) + " " + E.token(S + 2));
         S += 2;
     }
@@ -139,14 +141,14 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         if (changed) return finish(E, "05");
     }
     // Rule 23: "when" and "while" clauses.
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 3 && !E.Pending_Word.empty() && in_list(E.Pending_Word, " while when ")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && !E.Pending_Word.empty() && in_list(E.Pending_Word, " while when ")) {
         const Text ending = E.Previous_Plural_Flag > 0 ? " are" : " is";
         Make_Ing_Form(E);
         DO(E.slot(O - 2) = E.Pending_Word + " the " + E.slot(O - 2) + ending);
         return finish(E, "03");
     }
     // Rule 24: hyphenated coordination.
-    if (WHEN(O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && ends_with(E.slot(O - 2), " and") &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 3 && E.Word_Class < 3 && ends_with(E.slot(O - 2), " and") &&
              E.token(S - 3) == "- ")) {
         DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 2;
@@ -155,7 +157,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         DO(E.flag(O + 2) = 0);
     }
     // Rule 25.
-    if (WHEN(O > 2 && E.code_tail("01") && ends_with(word, "miseen") && word != "ihminen" && E.Pending_Word == "to" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && ends_with(word, "miseen") && word != "ihminen" && E.Pending_Word == "to" &&
              E.mark_at(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     // Rule 26: -minen verbal nouns in their case forms. The merge needs a
@@ -173,23 +175,23 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
     }
     // Rules 27 and 28.
     if (WHEN(E.Word_Class == 81 && E.slot(O) == "starting" && E.Previous_Pending_Word == "from")) DO(E.slot(O) = "as");
-    if (WHEN(O > 2 && E.code_tail("05") && E.slot(O) == "up to" && Val(E.slot(O - 2)) > 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.slot(O) == "up to" && Val(E.slot(O - 2)) > 0 &&
              shared::contains(E.slot(O - 2), ":")))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 29.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 &&
              begins_with(E.slot(O), "be "))) {
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are "));
         return finish(E, "03");
     }
     // Rules 30 and 31.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class == 5 && E.flag(O) > 0 && ends_with(E.token(S - 2), "sti")))
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && E.flag(O) > 0 && ends_with(E.token(S - 2), "sti")))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && ends_in_list(word, 3, " nsa ns\xE4 ") &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && ends_in_list(word, 3, " nsa ns\xE4 ") &&
              E.mark_at(O - 2) == "g1" && !E.token(S + 2).empty() && in_list(E.token(S + 2), E.Finnish_Postpositions)))
         DO(E.flag(O) = 1);
     // Rule 32: genitive coordination.
-    if (WHEN(O > 4 && E.code_tail("8888") && E.Word_Class < 3 && E.flag(O) > 0 && in_list(E.slot(O - 2), " and or ") &&
+    if (WHEN(O > 4 && stage::tail_is(E, "8888") && E.Word_Class < 3 && E.flag(O) > 0 && in_list(E.slot(O - 2), " and or ") &&
              E.mark_at(O - 4) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = E.slot(O - 4) + " " + E.slot(O - 2) + " " + E.slot(O));
@@ -198,7 +200,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         return finish(E, "01");
     }
     // Rule 33.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "  " &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "  " &&
              shared::contains(E.slot(O - 2), "'s")))
         DO(E.set_code_at(O - 2, "88"));
     return Flow::Go_On;
@@ -209,7 +211,7 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
     // Rules 34 to 36: the negation verb placed before its verb.
     long Negation_Slot = find_code(E.Class_Codes, "78");
     if (WHEN(Negation_Slot == 0 && E.slot(O) == "can no longer")) return finish(E, "88");
-    if (WHEN(O > 2 && E.code_tail("88") && Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "88") && Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
              E.Pending_Word.empty() && E.mark_at(O - 2) == "pr" && E.Previous_Word_Class < 3)) {
         DO(E.set_code_at(O - 2, "01"));
         DO(E.set_mark_at(O - 2, "  "));

@@ -66,7 +66,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
     // Rules 5 to 10.
     if (WHEN(E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")))
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "she ", "he "));
-    if (!E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
+    if (!stage::tail_is(E, "01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
     if (WHEN(in_list(E.slot(O), " me us them him her "))) E.Word_Class = 98;
     if (WHEN(E.slot(O) == "in confrontations between")) E.Word_Class = 81;
     if (WHEN(E.slot(O) == "since" && word == "l\xE4htein")) {
@@ -124,7 +124,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
 // Rules 19 to 32.
 Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const long S = E.Source_Index;
-    const bool after_noun = O > 2 && E.code_tail("01");
+    const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rule 19.
     if (WHEN(E.Word_Class < 3 && Same_Lower_Case(E.slot(O), word))) E.Plural_Flag = 0;
@@ -133,7 +133,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
         return Flow::Finished;
     }
-    if (WHEN(O > 2 && E.code_tail("03") && begins_with(E.slot(O), "to have "))) {
+    if (WHEN(O > 2 && stage::tail_is(E, "03") && begins_with(E.slot(O), "to have "))) {
         DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
         return Flow::Finished;
     }
@@ -143,10 +143,10 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         E.Word_Class = 81;
     }
     // Rules 23 and 24.
-    if (WHEN(O > 4 && E.code_tail("2988") && E.Word_Class == 3 && E.Headword == word &&
+    if (WHEN(O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word &&
              in_list(LCase(E.slot(O - 4)), " he she it ")))
         E.Plural_Flag = 1;
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class == 3 && E.Headword == word && E.mark_at(O - 4) == "  "))
+    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class == 3 && E.Headword == word && E.mark_at(O - 4) == "  "))
         E.Plural_Flag = 1;
     // Rule 25.
     if (WHEN(E.slot(O) == "is not")) {
@@ -161,7 +161,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         if (WHEN(in_list(word, " toisen niiden ") || in_list(E.slot(O), E.Number_Words))) E.Word_Class = 5;
     }
     // Rule 28.
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) > 0 &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) > 0 &&
              begins_with(E.slot(O - 2), "to have ") && E.mark_at(O - 4) == "pr")) {
         DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "to have ", "which "));
         DO(E.set_code_at(O - 2, "03"));
@@ -171,13 +171,13 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool plain_noun = E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0;
     // Rule 29. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (WHEN(O > 2 && E.code_tail("0103") && E.mark_at(O - 2) == "pp" && plain_noun)) {
+    if (WHEN(O > 2 && stage::tail_is(E, "0103") && E.mark_at(O - 2) == "pp" && plain_noun)) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 30: a participle phrase in English order.
-    if (WHEN(O > 4 && E.code_tail("0105") && plain_noun && ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0105") && plain_noun && ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
              ends_with(E.slot(O - 2), "ing"))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4));
@@ -190,7 +190,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     // Rule 31: the same with a placed preposition. The phrase is taken to
     // open the sentence; later in a sentence only its own codes give way, so
     // that the earlier words keep theirs.
-    if (WHEN(O > 4 && E.code_tail("0105") && plain_noun && Mid(E.Word_Marks, O - 4, 4) == "prva")) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0105") && plain_noun && Mid(E.Word_Marks, O - 4, 4) == "prva")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4));
         if (O - 4 == 1) {
@@ -217,7 +217,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
 
 // Rules 33 to 50.
 Flow Stage_1::Held_Verbs_And_Dates() {
-    const bool after_noun = O > 2 && E.code_tail("01");
+    const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 33 and 34: a held question verb after a noun.
     if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai ")) {
@@ -252,7 +252,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
         E.Plural_Flag = 1;
     }
     // Rule 41: a noun after a verb before punctuation.
-    if (WHEN(E.code_tail("03") && E.Word_Class < 3 && E.token(S + 1) != " " && E.Pending_Word.empty())) {
+    if (WHEN(stage::tail_is(E, "03") && E.Word_Class < 3 && E.token(S + 1) != " " && E.Pending_Word.empty())) {
         if (WHEN(E.flag(O) > 0)) DO(E.set_mark_at(O, "g1"));
         Finish_Word_Case(E);
         DO(E.slot(O) = "the " + E.slot(O));
@@ -266,7 +266,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     }
     if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish(E, "88");
     // Rule 44: a day of the month and its month.
-    if (WHEN(O > 2 && E.code_tail("05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              Val(E.token(S - 2)) > 0)) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
@@ -276,15 +276,15 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     // Rules 45 and 46.
     if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && E.slot(O - 2) == "is getting"))
         DO(E.slot(O - 2) = "can");
-    if (O > 2 && E.code_tail("01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Trim(E.token(S + 1)) == ")" && Trim(E.token(S - 1)) == "(")) {
         DO(merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")"));
         return Flow::Finished;
     }
     // Rule 48.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
              E.mark_at(O - 2) == "g1")) {
         DO(E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2));
         O -= 2;
@@ -292,7 +292,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
         return Flow::Finished;
     }
     // Rules 49 and 50.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 7 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 7 &&
              (shared::contains(word, "aes") || shared::contains(word,
                                                                 "\xE4"
                                                                 "es")) &&

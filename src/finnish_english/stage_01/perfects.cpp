@@ -86,14 +86,14 @@ Flow Stage_1::Perfects_And_Merges() {
         if (ends_with(q, " are")) q = stage::replace_whole_words(q, " are", " have");
     }
     // Rule 48.
-    if (WHEN(E.code_tail("05") && E.Word_Class == 3 && E.slot(O) == "hamper")) {
+    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 3 && E.slot(O) == "hamper")) {
         DO(E.slot(O) = "harm");
         E.Word_Class = 2;
     }
     // Rule 49.
-    if (E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word == "without") E.Pending_Word.clear();
+    if (stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word == "without") E.Pending_Word.clear();
     // Rule 50: a possessive modifier and its noun.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         in_list(E.Pending_Word, " his her its ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = "the " + E.slot(O - 2) + " " + E.slot(O));
@@ -104,7 +104,7 @@ Flow Stage_1::Perfects_And_Merges() {
     // Rule 51.
     if (WHEN(O > 2 && E.Word_Class < 3 && E.slot(O - 2) == "not worth")) DO(E.slot(O - 2) = "does not support");
     // Rule 52: a numeral and its noun after a preposition.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "Nu" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "Nu" &&
              E.slot(O - 1) == " ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.Pending_Word + " " + E.slot(O - 2) + " " + E.slot(O));
@@ -114,7 +114,7 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 53: a participial attribute.
-    if (WHEN(O > 6 && E.code_tail("010505") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 6 && stage::tail_is(E, "010505") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "va  ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 6) = E.slot(O - 2) + " " + E.slot(O) + " " + E.slot(O - 4) + " " + E.slot(O - 6));
@@ -124,19 +124,19 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 54.
-    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              E.mark_at(O - 2) == "va")) {
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 55: a comparative after "is".
-    if (WHEN(O > 2 && E.code_tail("95") && E.Word_Class == 5 && Right(word, 3) == "mpi" && E.slot(O - 2) == "is")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "95") && E.Word_Class == 5 && Right(word, 3) == "mpi" && E.slot(O - 2) == "is")) {
         DO(E.set_code_at(O - 2, "88"));
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 56.
-    if (WHEN(O > 2 && E.code_tail("01") && first(E.slot(O), 6) == "to be " && Right(word, 1) == "n" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && first(E.slot(O), 6) == "to be " && Right(word, 1) == "n" &&
              E.mark_at(O - 2) == "g1")) {
         append(E, "88");
         return Flow::Finished;
@@ -150,7 +150,7 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 58.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              first(E.slot(O - 2), 6) == "to be ")) {
         Finish_Word_Case(E);
         append(E, "01");
@@ -169,7 +169,7 @@ Flow Stage_1::Perfects_And_Merges() {
     // "their"), or "the" where nothing in the clause names the owner. The
     // capital that the first word of a sentence took goes to the word before
     // it, which now begins the sentence ("The child", not "The Child").
-    if (!E.code_tail("98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
+    if (!stage::tail_is(E, "98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
         append(E, "01");
         if (O == 1 && E.Word_Class == 1) DO(E.slot(O) = LCase(Left(E.slot(O), 1)) + Mid(E.slot(O), 2));
@@ -178,7 +178,7 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 62.
-    if (WHEN(O > 2 && E.code_tail("05") && E.slot(O) == "per cent" && E.Pending_Word == "from" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.slot(O) == "per cent" && E.Pending_Word == "from" &&
              E.mark_at(O - 2) == "Nu")) {
         DO(E.slot(O - 2) = "from " + E.slot(O - 2) + " percent");
         O -= 2;
@@ -186,11 +186,11 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rules 63 and 64.
-    if (O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0)
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0)
         DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), " a ", " the "));
-    if (O > 2 && E.code_tail("03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
+    if (O > 2 && stage::tail_is(E, "03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
     // Rule 65: a genitive after a word that is no genitive.
-    if (WHEN(O > 2 && !E.code_tail("05") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) != "g1")) {
+    if (WHEN(O > 2 && !stage::tail_is(E, "05") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) != "g1")) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(E.set_mark_at(O, "g1"));
@@ -201,7 +201,7 @@ Flow Stage_1::Perfects_And_Merges() {
 
 // Rules 66 to 85.
 Flow Stage_1::Verbal_Nouns_And_Fixes() {
-    const bool after_noun = O > 2 && E.code_tail("01");
+    const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
     if (WHEN(after_noun && !in_list(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
@@ -236,7 +236,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         return Flow::Finished;
     }
     // Rule 70: a negated perfect of "be".
-    if (WHEN(O > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
              first(E.slot(O), 3) == "be ")) {
         DO(E.slot(O - 2) = "has not");
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
@@ -271,29 +271,29 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (WHEN(O > 2 && E.code_tail("29") && E.Word_Class < 3 && E.slot(O - 2) == "they")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "29") && E.Word_Class < 3 && E.slot(O - 2) == "they")) {
         DO(E.slot(O - 2) = "the");
         DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 78: a noun after a numeral.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag == 0 && E.mark_at(O - 2) == "Nu"))
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag == 0 && E.mark_at(O - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rules 79 and 80.
-    if (WHEN(E.code_tail("03") && first(E.slot(O), 13) == "to have been ")) {
+    if (WHEN(stage::tail_is(E, "03") && first(E.slot(O), 13) == "to have been ")) {
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to have been ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
     if (E.Pending_Word == "its") E.Pending_Word.clear();
     // Rule 81.
-    if (find_code(E.Class_Codes, "78") == 0 && E.code_tail("05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+    if (find_code(E.Class_Codes, "78") == 0 && stage::tail_is(E, "05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty() && E.Ing_Form_Flag == 0 && E.Plural_Flag == 0) {
         DO(E.slot(O) = "to " + E.slot(O));
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 82.
-    if (WHEN(O > 2 && E.code_tail("05") && E.slot(O) == "by the end of")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.slot(O) == "by the end of")) {
         DO(E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2));
         O -= 2;
         return Flow::Finished;
@@ -311,7 +311,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rule 84. The flag is cleared first: a 1 left by an earlier call in this
     // word would otherwise end the word without its code.
-    if (WHEN(O > 6 && E.code_tail("018801") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp")) {
+    if (WHEN(O > 6 && stage::tail_is(E, "018801") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp")) {
         DO(E.set_code_at(O - 4, "03"));
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);

@@ -44,20 +44,20 @@ void Enter_Mentioned(Engine& E, const Text& noun) {
 // Rules 1 to 20.
 Flow Stage_2::Modals_Agreement_Prepositions() {
     // Rules 1 and 2: "hundred", "million" or "thousand" after a numeral.
-    if (WHEN(E.code_tail("05") && mark_or(E, k) == "Nu" &&
+    if (WHEN(stage::tail_is(E, "05") && mark_or(E, k) == "Nu" &&
              (InStr(" hundred million ", Right(S(k), 8) + " ") > 0 || InStr(" thousand ", Right(S(k), 9) + " ") > 0))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (word_done(E)) return Flow::Finished;
     }
     // Rule 3: a genitive before a genitive after a verb.
-    if (k > 2 && E.code_tail("0301") && E.Word_Class < 3 && flag_or(E, k) > 0 && capitalised(written) &&
+    if (k > 2 && stage::tail_is(E, "0301") && E.Word_Class < 3 && flag_or(E, k) > 0 && capitalised(written) &&
         mark_or(E, k - 2) == "g1" && not_upper_first(tok_or(E, s))) {
         DO(E.set_code_at(k - 2, "88"));
         DO(E.flag(k - 2) = 0);
     }
     // Rule 4: a noun moved before a prepositional phrase; the current word
     // stays in its slot without a code.
-    if (WHEN(k > 4 && E.code_tail("0101") && E.Word_Class > 2 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
+    if (WHEN(k > 4 && stage::tail_is(E, "0101") && E.Word_Class > 2 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
              Mid(E.Word_Marks, k - 4, 4) == "pr  ")) {
         Finish_Word_Case(E);
         DO(E.slot(k - 4) = S(k - 2) + S(k - 3) + S(k - 4));
@@ -101,7 +101,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
         return finish(E, "03", "pp");
     }
     // Rule 11: a modifier after a possessive pronoun, with its preposition.
-    if (k > 2 && E.code_tail("98") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
+    if (k > 2 && stage::tail_is(E, "98") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
         DO(E.slot(k - 2) = E.Pending_Word + " " + S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(E.set_code_at(k, "05"));
@@ -112,27 +112,27 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
     // a mark of its own.
     if (E.Source_Count == 2 && is_blank(tok_or(E, 2))) DO(E.token(2) = ".");
     // Rule 13: an unmarked noun before a genitive.
-    if (k > 2 && E.code_tail("01") && flag_or(E, k) > 0 && mark_or(E, k - 2) == "  " && flag_or(E, k - 2) == 0)
+    if (k > 2 && stage::tail_is(E, "01") && flag_or(E, k) > 0 && mark_or(E, k - 2) == "  " && flag_or(E, k - 2) == 0)
         DO(E.set_code_at(k - 2, "88"));
     // Rule 14: "over" or "under" after a genitive.
-    if (k > 2 && E.code_tail("01") && in_list(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && in_list(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
         DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 15: "is" after a plural word.
-    if (k > 2 && E.code_tail("01") && E.Previous_Plural_Flag > 0 && S(k - 1) == " " && begins_with(S(k), "is "))
+    if (k > 2 && stage::tail_is(E, "01") && E.Previous_Plural_Flag > 0 && S(k - 1) == " " && begins_with(S(k), "is "))
         DO(E.slot(k) = "are " + Mid(S(k), 4));
     // Rule 16: a postposition after a closing bracket.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 81 && S(k - 1) == ") ") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 81 && S(k - 1) == ") ") {
         DO(E.slot(k - 2) = S(k) + " " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 17: "were" after a singular word.
-    if (E.code_tail("01") && E.Previous_Plural_Flag == 0 && begins_with(S(k), "were "))
+    if (stage::tail_is(E, "01") && E.Previous_Plural_Flag == 0 && begins_with(S(k), "were "))
         DO(E.slot(k) = "was " + Mid(S(k), 6));
     // Rule 18: a perfect after "are not".
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && begins_with(S(k), "be ") && ends_with(S(k - 2), "are not")) {
@@ -154,7 +154,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     const bool base_form_verb = E.Word_Class == 3 && tok_or(E, s) == E.Headword;
 
     // Rule 21: a preposition and "the" before a capitalised genitive.
-    if (k > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && not_upper_first(written) &&
+    if (k > 3 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && not_upper_first(written) &&
         capitalised(S(k - 2)) && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = E.Pending_Word + " the " + S(k - 2) + S(k - 1) + S(k));
@@ -163,7 +163,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         return Flow::Finished;
     }
     // Rule 22: a verb agreeing with a noun in its base form.
-    if (k > 2 && !has_code(E, "78") && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+    if (k > 2 && !has_code(E, "78") && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
         E.Pending_Word.empty() && E.Previous_Headword == LCase(tok_or(E, s - 2)) && mark_or(E, k - 2) == "  " &&
         E.Previous_Plural_Flag == 0) {
         E.Plural_Flag = 1;
@@ -171,7 +171,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         return finish(E, "03");
     }
     // Rule 23: a noun joining a slot that begins with its preposition.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "pr" &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "pr" &&
         begins_with(S(k - 2), E.Pending_Word + " ")) {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
@@ -179,30 +179,30 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         return Flow::Finished;
     }
     // Rules 24 and 25: a base-form verb after a genitive or a modifier.
-    if (base_form_verb && ((k > 2 && E.code_tail("01") && flag_or(E, k - 2) > 0) ||
-                           (E.code_tail("05") && !has_code(E, "78")))) {
+    if (base_form_verb && ((k > 2 && stage::tail_is(E, "01") && flag_or(E, k - 2) > 0) ||
+                           (stage::tail_is(E, "05") && !has_code(E, "78")))) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 26: a genitive before a plural noun with a preposition.
-    if (k > 2 && E.code_tail("0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Plural_Flag > 0 &&
+    if (k > 2 && stage::tail_is(E, "0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Plural_Flag > 0 &&
         mark_or(E, k - 2) == "g1" && E.Previous_Plural_Flag == 0)
         DO(E.set_code_at(k - 2, "88"));
     // Rule 27: a base-form verb after a verb with a plural subject.
-    if (E.code_tail("03") && E.Previous_Plural_Flag > 0 && base_form_verb) {
+    if (stage::tail_is(E, "03") && E.Previous_Plural_Flag > 0 && base_form_verb) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 28: a verb as the first word.
     if (k == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) return finish(E, "03");
     // Rule 29: a base-form verb after a verb with a verb form.
-    if (E.code_tail("03") && E.Previous_Verb_Form_Code > 0 && base_form_verb) {
+    if (stage::tail_is(E, "03") && E.Previous_Verb_Form_Code > 0 && base_form_verb) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rules 30 and 31: a negated passive.
     if (k > 2 && E.Verb_Form_Code == 2 && ends_in_list(written, 2, " ta t\xE4 ") &&
-        (E.code_tail("78") || begins_with(S(k - 2), "not "))) {
+        (stage::tail_is(E, "78") || begins_with(S(k - 2), "not "))) {
         DO(E.slot(k - 2) = "will not be");
         Make_English_Verb_Form(E);
         return finish(E, "88");
@@ -219,7 +219,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         }
     }
     // Rule 33: the article of a first mention after "be" or an auxiliary.
-    if (E.First_Mention == 1 && E.code_tail("95") && flag_or(E, k) == 0 && E.Word_Class < 3 && E.Plural_Flag == 0 &&
+    if (E.First_Mention == 1 && stage::tail_is(E, "95") && flag_or(E, k) == 0 && E.Word_Class < 3 && E.Plural_Flag == 0 &&
         E.Pending_Word.empty() && not_upper_first(tok_or(E, s))) {
         Text article;
         Article_For_Slot(E, k, article);
@@ -227,7 +227,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         return finish(E, "01");
     }
     // Rule 34: "a" and "an" in a plural noun after a noun.
-    if (E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() &&
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() &&
         not_upper_first(tok_or(E, s))) {
         DO(E.slot(k) = stage::replace_whole_words(S(k), " a ", " the "));
         DO(E.slot(k) = stage::replace_whole_words(S(k), " an ", " the "));
@@ -259,7 +259,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 41: an untranslated word.
     if (Same_Lower_Case(tok_or(E, s), S(k))) E.Pending_Word.clear();
     // Rule 42: a genitive attribute before a genitive noun.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Genitive_Attribute_Slot == k - 2)
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Genitive_Attribute_Slot == k - 2)
         DO(E.set_code_at(k - 2, "88"));
     // Rules 43 to 45.
     if (E.Word_Class == 2) E.Word_Class = 1;

@@ -71,39 +71,39 @@ Flow Stage_2::Coordination_And_Genitives() {
     // an infinitive only when it ends in a or \xE4: the present of a
     // one-syllable verb is a headword of its own ("Tytt\xE4reni k\xE4y
     // koulua": the daughter goes, not "to go").
-    if (k > 2 && !has_code(E, "78") && E.code_tail("01") && E.Word_Class == 3 && E.Headword == written &&
+    if (k > 2 && !has_code(E, "78") && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == written &&
         in_list(LCase(Right(written, 1)), " a \xE4 ") && S(k - 1) == " " && mark_or(E, k - 2) == "pr") {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 9: a genitive noun after a genitive noun.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         return Flow::Finished;
     }
     // Rules 10 and 11: after a verb and a noun.
-    if (k > 2 && E.code_tail("0301") && E.Word_Class == 5 && !E.Pending_Word.empty() && capitalised(S(k - 2)))
+    if (k > 2 && stage::tail_is(E, "0301") && E.Word_Class == 5 && !E.Pending_Word.empty() && capitalised(S(k - 2)))
         DO(E.set_mark_at(k - 2, "  "));
-    if (E.code_tail("0301") && S(k) == "over") return finish(E, "05");
+    if (stage::tail_is(E, "0301") && S(k) == "over") return finish(E, "05");
     // Rule 12: an absorbed genitive before a pending preposition.
-    if (WHEN(k > 4 && E.code_tail("0188") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (WHEN(k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              Mid(E.Word_Marks, k - 4, 4) == "  g1"))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 13: the preposition placed after an absorbed word.
-    if (E.code_tail("88") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
+    if (stage::tail_is(E, "88") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Finish_Word_Case(E);
         DO(E.slot(k) = E.Pending_Word + " " + S(k));
         return finish(E, "01", "pr");
     }
     // Rule 14: a capitalised noun after a lower-case genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && capitalised(written) &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && capitalised(written) &&
         not_upper_first(S(k - 2)) && mark_or(E, k - 2) == "g1")
         DO(E.set_code_at(k - 2, "88"));
     // Rules 15 and 16: a genitive noun after a genitive and "and", both
     // capitalised or both in lower case.
-    if (k > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && S(k - 2) == "and" &&
+    if (k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && S(k - 2) == "and" &&
         mark_or(E, k - 4) == "g1" &&
         ((capitalised(written) && capitalised(S(k - 4))) || (not_upper_first(written) && not_upper_first(S(k - 4))))) {
         Finish_Word_Case(E);
@@ -117,19 +117,19 @@ Flow Stage_2::Coordination_And_Genitives() {
         ends_with(S(k - 2), "is not"))
         DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - 6) + "does not");
     // Rule 18: a lower-case genitive after a capitalised genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(written) &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(written) &&
         mark_or(E, k - 2) == "g1" && capitalised(S(k - 2))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 19: a verb with a pending "to" after a placed preposition.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word == "to" && E.Held_Verb.empty() &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Pending_Word == "to" && E.Held_Verb.empty() &&
         mark_or(E, k - 2) == "pr") {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 20.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1")
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1")
         DO(E.set_code_at(k - 2, "88"));
     // Rule 21: a decimal comma.
     if (Val(S(k)) > 0) DO(E.slot(k) = Replace(S(k), ",", "."));
@@ -155,7 +155,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 24: two phrases with the same first word.
     {
         const long b = InStr(S(k), " ");
-        if (WHEN(k > 2 && b > 0 && E.Word_Class != 8 && !E.code_tail("88") && Left(S(k - 2), b) == Left(S(k), b))) {
+        if (WHEN(k > 2 && b > 0 && E.Word_Class != 8 && !stage::tail_is(E, "88") && Left(S(k - 2), b) == Left(S(k), b))) {
             Degree_Rules(E);
             if (word_done(E)) return Flow::Finished;
             DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
@@ -164,12 +164,12 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         }
     }
     // Rule 25: a genitive noun after an unmarked word.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "  ") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "  ") {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 26: a genitive modifier after a genitive and "and" or "or".
-    if (k > 4 && E.code_tail("0588") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 4) == "g1" &&
+    if (k > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 4) == "g1" &&
         in_list(S(k - 2), " and or ")) {
         DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + S(k - 1) + S(k));
         k -= 4;
@@ -177,22 +177,22 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         return Flow::Finished;
     }
     // Rule 27: "to be" before "extremely" or "almost".
-    if (k > 2 && E.code_tail("05") && begins_with(S(k), "to be ") && in_list(S(k - 2), " extremely almost ")) {
+    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "to be ") && in_list(S(k - 2), " extremely almost ")) {
         DO(E.slot(k - 2) = "to be " + S(k - 2) + " " + Mid(S(k), 7));
         k -= 2;
         return Flow::Finished;
     }
     // Rule 28.
-    if (k > 2 && E.code_tail("05") && E.Pending_Word == "was" && mark_or(E, k - 2) == "Nu") E.Pending_Word = "were";
+    if (k > 2 && stage::tail_is(E, "05") && E.Pending_Word == "was" && mark_or(E, k - 2) == "Nu") E.Pending_Word = "were";
     // Rule 29: "take place" read as a noun.
     if (k > 2 && S(k) == "take place" && E.Headword != written && E.Verb_Form_Code == 0 &&
-        ((E.code_tail("01") && flag_or(E, k - 2) > 0) || begins_with(S(k - 2), "to ") || E.code_tail("03"))) {
+        ((stage::tail_is(E, "01") && flag_or(E, k - 2) > 0) || begins_with(S(k - 2), "to ") || stage::tail_is(E, "03"))) {
         DO(E.slot(k) = "to the event");
         E.Word_Class = 9;
         E.Pending_Word.clear();
     }
     // Rule 30: a pending preposition that repeats the previous slot's.
-    if (k > 2 && !E.code_tail("03") && !E.Pending_Word.empty() &&
+    if (k > 2 && !stage::tail_is(E, "03") && !E.Pending_Word.empty() &&
         InStr(E.Preposition_Columns, " " + E.Pending_Word + " ") > 0 && E.Previous_Word_Class != 3 &&
         !begins_with(S(k - 2), "to be ") && begins_with(S(k - 2), E.Pending_Word + " ")) {
         Finish_Word_Case(E);
@@ -201,13 +201,13 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         return Flow::Finished;
     }
     // Rule 31: a noun before a hyphen after a noun and a verb.
-    if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
+    if (stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
         tok_or(E, s + 1) == "- ") {
         Finish_Word_Case(E);
         return finish(E, "01");
     }
     // Rule 32: a preposition and "the" after a verb.
-    if (E.code_tail("03") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
+    if (stage::tail_is(E, "03") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Finish_Word_Case(E);
         // A name, written with its capital in the source, takes no article
         // ("Asumme Helsingiss\xE4": "in Helsinki"); an acronym keeps it ("in
@@ -218,15 +218,15 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         return finish(E, "01", "pr");
     }
     // Rule 33: a verb after a modal.
-    if (k > 2 && E.code_tail("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+    if (k > 2 && stage::tail_is(E, "03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
         in_list(S(k - 2), " can could would should "))
         return finish(E, "03");
     // Rule 34: a numeral before a genitive noun after a verb.
-    if (k > 2 && E.code_tail("0305") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) > 0 &&
+    if (k > 2 && stage::tail_is(E, "0305") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) > 0 &&
         mark_or(E, k - 2) == "Nu" && !ends_with(tok_or(E, s - 2), "n"))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 35: a participle between a placed preposition and a genitive.
-    if (WHEN(k > 6 && E.code_tail("010301") && Mid(E.Word_Marks, k - 6, 6) == "prppg1")) DO(E.set_code_at(k - 4, "88"));
+    if (WHEN(k > 6 && stage::tail_is(E, "010301") && Mid(E.Word_Marks, k - 6, 6) == "prppg1")) DO(E.set_code_at(k - 4, "88"));
     // Rule 36: the default code of the first word.
     if (k == 1) {
         const Text c = First_Word_Code(E);
@@ -237,7 +237,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         }
     }
     // Rule 37: a coordinated possessor and genitive noun.
-    if (k > 4 && E.code_tail("9888") && E.Word_Class < 3 && flag_or(E, k) > 0 && S(k - 2) == "and") {
+    if (k > 4 && stage::tail_is(E, "9888") && E.Word_Class < 3 && flag_or(E, k) > 0 && S(k - 2) == "and") {
         Finish_Word_Case(E);
         DO(E.slot(k - 4) = S(k - 4) + " and " + S(k));
         k -= 4;
@@ -252,15 +252,15 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         if (S(k - 2) == "the anything") DO(E.slot(k - 2) = "any");
     }
     // Rule 39.
-    if (k > 2 && E.code_tail("01") && S(k) == "has separated" && capitalised(S(k - 2))) DO(E.slot(k) = "has resigned");
+    if (k > 2 && stage::tail_is(E, "01") && S(k) == "has separated" && capitalised(S(k - 2))) DO(E.slot(k) = "has resigned");
     // Rule 40: a number word as a numeral.
     if (E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 && in_list(S(k), E.Number_Words))
         DO(E.set_mark_at(k, "Nu"));
     // Rule 41.
-    if (k > 2 && E.code_tail("01") && flag_or(E, k) > 0 && !E.Previous_Pending_Word.empty())
+    if (k > 2 && stage::tail_is(E, "01") && flag_or(E, k) > 0 && !E.Previous_Pending_Word.empty())
         DO(E.set_code_at(k - 2, "88"));
     // Rule 42.
-    if (k > 2 && E.code_tail("01") && S(k) == "difference" && capitalised(S(k - 2))) DO(E.slot(k) = "resignation");
+    if (k > 2 && stage::tail_is(E, "01") && S(k) == "difference" && capitalised(S(k - 2))) DO(E.slot(k) = "resignation");
     // Rule 43: the past of verbs in -oi and -öi.
     if (WHEN(E.Word_Class == 3 && in_star_list(Right(written, 2), "*oi*\xF6i*"))) E.Verb_Form_Code = 1;
     // Rule 44: a modifier as the second word.

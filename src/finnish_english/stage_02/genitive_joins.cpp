@@ -70,14 +70,14 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         mark_or(E, k - 4) == "pr" && ends_with(S(3), "ing"))
         DO(E.set_mark_at(k - 2, "pp"));
     // Rule 6: the indefinite article before a plural.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0) {
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0) {
         if (begins_with(S(k - 2), "a ") || shared::contains(S(k - 2), " a "))
             DO(E.slot(k - 2) = Without_Article(S(k - 2), "a "));
         if (begins_with(S(k - 2), "an ") || shared::contains(S(k - 2), " an "))
             DO(E.slot(k - 2) = Without_Article(S(k - 2), "an "));
     }
     // Rule 7: a genitive after a verb.
-    if (E.code_tail("03") && E.Word_Class < 3 && flag_or(E, k) > 0) {
+    if (stage::tail_is(E, "03") && E.Word_Class < 3 && flag_or(E, k) > 0) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -87,7 +87,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         return finish(E, "01", "pr");
     }
     // Rule 9: the infinitive after a neutral word.
-    if (E.code_tail("88") && E.Word_Class == 3 && E.Headword == tok_or(E, s) && E.Held_Question_Verb.empty() &&
+    if (stage::tail_is(E, "88") && E.Word_Class == 3 && E.Headword == tok_or(E, s) && E.Held_Question_Verb.empty() &&
         E.Held_Verb.empty()) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
@@ -101,27 +101,27 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         return Flow::Finished;
     }
     // Rule 12: a noun after a neutral word.
-    if (E.code_tail("88") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0) {
+    if (stage::tail_is(E, "88") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0) {
         Finish_Word_Case(E);
         return finish(E, "01");
     }
     // Rule 13: a genitive noun joined to the genitive before it.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
         return Join_Three_And_Finish(E);
     }
     // Rule 14: "tukea" as the noun "support".
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && S(k) == "support" && tok_or(E, s) == "tukea" &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && S(k) == "support" && tok_or(E, s) == "tukea" &&
         mark_or(E, k - 2) == "g1")
         E.Word_Class = 1;
     // Rule 15: a "to have" word as a genitive attribute.
-    if (k > 2 && E.code_tail("01") && begins_with(S(k), "to have ") && tok_or(E, s + 1) == " " &&
-        !E.code_tail("0301") && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && begins_with(S(k), "to have ") && tok_or(E, s + 1) == " " &&
+        !stage::tail_is(E, "0301") && mark_or(E, k - 2) == "g1") {
         DO(E.slot(k) = Mid(S(k), 9));
         E.Word_Class = 5;
         DO(E.flag(k) = 1);
     }
-    const bool plain_noun = E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
+    const bool plain_noun = stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
                             E.Pending_Word.empty();
     // Rule 16: the possessor's "'s" for a capitalised genitive.
     if (k > 2 && plain_noun && mark_or(E, k - 2) == "g1" && capitalised(S(k - 2)) &&
@@ -157,7 +157,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         return Flow::Finished;
     }
     // Rule 20: a genitive before a comma neutralised.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) == 0 && S(k - 1) == ", " &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) == 0 && S(k - 1) == ", " &&
         mark_or(E, k - 2) == "g1")
         DO(E.set_code_at(k - 2, "88"));
     return Flow::Go_On;
@@ -166,7 +166,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
 // Rules 21 to 39.
 Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     // Rule 21: "to" between two verbs.
-    if (k > 2 && E.code_tail("03") && E.Word_Class == 3 && E.Headword == written) {
+    if (k > 2 && stage::tail_is(E, "03") && E.Word_Class == 3 && E.Headword == written) {
         DO(E.slot(k - 2) = S(k - 2) + " to " + S(k));
         k -= 2;
         return Flow::Finished;
@@ -178,13 +178,13 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         return finish(E, "01");
     }
     // Rule 23: a genitive noun after a noun.
-    if (E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0) {
         DO(E.set_mark_at(k, "g1"));
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         return finish(E, "01");
     }
     // Rule 24: a progressive after an adverb in -sti.
-    if (E.code_tail("05") && E.Word_Class == 3 && E.Headword == written && ends_with(tok_or(E, s - 2), "sti")) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 3 && E.Headword == written && ends_with(tok_or(E, s - 2), "sti")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(E.slot(k) = "is " + S(k));
@@ -200,11 +200,12 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     }
     // Rule 26: the possessor from a first name.
     if (E.Word_Class < 3) {
-        if (in_list(LCase(S(k)), E.Finnish_Male_Names)) E.Possessor_Pronoun = "his";
-        if (in_list(LCase(S(k)), E.Finnish_Female_Names)) E.Possessor_Pronoun = "her";
+        const Text name = LCase(S(k));
+        if (in_list(name, E.Finnish_Male_Names)) E.Possessor_Pronoun = "his";
+        if (in_list(name, E.Finnish_Female_Names)) E.Possessor_Pronoun = "her";
     }
     // Rule 27: "was" after a number word.
-    if (k > 2 && E.code_tail("05") && begins_with(S(k), "was ") && in_list(LCase(S(k - 2)), E.Number_Words))
+    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "was ") && in_list(LCase(S(k - 2)), E.Number_Words))
         DO(E.slot(k) = "were " + Mid(S(k), 5));
     // Rule 28.
     Translate_Appearance_Verb(E);
@@ -223,24 +224,24 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         DO(E.set_code_at(k - 2, "03"));
     }
     // Rule 32: "when a" before a genitive subject.
-    if (k > 2 && E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class == 3 && E.Plural_Flag == 1 &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Pending_Word == "when" && E.Word_Class == 3 && E.Plural_Flag == 1 &&
         mark_or(E, k - 2) == "g1") {
         DO(E.slot(k - 2) = "when a " + S(k - 2));
         Make_English_Plural(E);
         return finish(E, "88");
     }
     // Rule 33: a second -ing verb after "is " and "and".
-    if (k > 4 && E.code_tail("0388") && E.Word_Class == 3 && E.Headword == written && begins_with(S(k - 4), "is ") &&
+    if (k > 4 && stage::tail_is(E, "0388") && E.Word_Class == 3 && E.Headword == written && begins_with(S(k - 4), "is ") &&
         S(k - 2) == "and") {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         return finish(E, "03");
     }
     // Rule 34.
-    if (k > 2 && E.code_tail("88") && !E.Previous_Pending_Word.empty() && mark_or(E, k - 2) == "g1")
+    if (k > 2 && stage::tail_is(E, "88") && !E.Previous_Pending_Word.empty() && mark_or(E, k - 2) == "g1")
         DO(E.set_mark_at(k - 2, "pr"));
     // Rule 35: a particle after a numeral.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 8 && mark_or(E, k - 2) == "Nu") return finish(E, "88");
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 8 && mark_or(E, k - 2) == "Nu") return finish(E, "88");
     // Rules 36 and 37.
     if (S(k) == "is returning" && tok_or(E, s + 1) != " ") DO(E.slot(k) = "is burning");
     if (S(k) == "anna" && has_code(E, "78")) {
@@ -248,7 +249,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         E.Word_Class = 3;
     }
     // Rule 38: an acronym in brackets.
-    if (k > 2 && E.code_tail("01") && Trim(tok_or(E, s + 1)) == ")" && Trim(tok_or(E, s - 1)) == "(") {
+    if (k > 2 && stage::tail_is(E, "01") && Trim(tok_or(E, s + 1)) == ")" && Trim(tok_or(E, s - 1)) == "(") {
         DO(E.slot(k - 2) = S(k - 2) + " (" + UCase(S(k)) + ")");
         DO(E.token(s + 1) = " ");
         k -= 2;
@@ -257,7 +258,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     // Rule 39: the prepositional phrase of a function word.
     {
         const long b = InStr(S(k), " ");
-        if (WHEN(E.code_tail("88") && E.Word_Class == 9 && b > 0 &&
+        if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 9 && b > 0 &&
                  InStr(E.Preposition_Columns, " " + Left(S(k), b)) > 0 &&
                  !in_list(LCase(S(k - 2)), " almost different whole all last next still yet much many ")))
             return finish(E, "01", "pr");

@@ -39,19 +39,19 @@ bool leading_preposition(const Engine& E, std::string_view slot) {
 Flow Stage_2::Infinitives_And_Joins() {
     // Rule 1.
     for (const Verb_Read_As_Noun& row : Verbs_Read_As_Nouns)
-        if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && S(k) == row.slot &&
+        if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && S(k) == row.slot &&
             E.Current_Word_As_Written == row.as_written && mark_or(E, k - 2) == "g1") {
             DO(E.slot(k) = row.noun);
             E.Word_Class = 1;
             E.Plural_Flag = 1;
         }
     // Rule 2: the infinitive after "is not".
-    if (k > 2 && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && S(k - 2) == "is not") {
+    if (k > 2 && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && S(k - 2) == "is not") {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rules 3 and 4: genitive adjectives.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         return Flow::Finished;
@@ -83,7 +83,7 @@ Flow Stage_2::Infinitives_And_Joins() {
         return Flow::Finished;
     }
     // Rule 9: a genitive noun after a hyphen.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && tok_or(E, s - 1) == " -") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && tok_or(E, s - 1) == " -") {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
@@ -91,7 +91,7 @@ Flow Stage_2::Infinitives_And_Joins() {
         return Flow::Finished;
     }
     // Rule 10: a prepositional phrase after a hyphen.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 9 && leading_preposition(E, S(k)) && S(k - 1) == " -") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && leading_preposition(E, S(k)) && S(k - 1) == " -") {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (left_by_flag(E)) return Flow::Finished;
         if (word_done(E)) return Flow::Finished;
@@ -100,13 +100,13 @@ Flow Stage_2::Infinitives_And_Joins() {
         return Flow::Finished;
     }
     // Rule 11: "million" joined to its number.
-    if (k > 2 && E.code_tail("05") && E.Pending_Word.empty() && flag_or(E, k) == 0 && S(k) == "million") {
+    if (k > 2 && stage::tail_is(E, "05") && E.Pending_Word.empty() && flag_or(E, k) == 0 && S(k) == "million") {
         DO(E.slot(k - 2) += " million");
         k -= 2;
         return Flow::Finished;
     }
     // Rule 12.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && S(k - 1) == ", ") DO(E.set_code_at(k - 2, "88"));
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && S(k - 1) == ", ") DO(E.set_code_at(k - 2, "88"));
     // Rule 13: a genitive past participle is a modifier.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && flag_or(E, k) > 0) {
         Make_English_Verb_Form(E);
@@ -141,7 +141,7 @@ Flow Stage_2::Infinitives_And_Joins() {
     if (S(k) == "to the fight against") E.Word_Class = 81;
     if (S(k) == "in connection with") E.Word_Class = 81;
     // Rule 18: the infinitive after a verb.
-    if (E.code_tail("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 &&
+    if (stage::tail_is(E, "03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 &&
         E.Pending_Word.empty()) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
@@ -164,7 +164,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     if (in_list(S(k), " could would should ")) E.Word_Class = 95;
     // Rules 25 and 26.
     if (S(k) == "to which" && written == "johon") return finish(E, "88");
-    if (E.code_tail("88") && S(k) == "past") {
+    if (stage::tail_is(E, "88") && S(k) == "past") {
         DO(E.slot(k) = "is past");
         return finish(E, "88");
     }
@@ -193,13 +193,15 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 29: a word after a closing bracket.
     if (k > 2 && Trim(S(k - 1)) == ")") DO(E.set_code_at(k - 2, "88"));
     // Rule 30: a Finnish plural in -t.
-    if (E.Word_Class == 1 && written == E.Headword + "t") E.Plural_Flag = 1;
+    if (E.Word_Class == 1 && written.size() == E.Headword.size() + 1 && begins_with(written, E.Headword) &&
+        written.back() == 't')
+        E.Plural_Flag = 1;
     // Rule 31: the possessor before a word with a possessive suffix.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         ends_in_list(tok_or(E, s - 2), 3, " nsa ns\xE4 "))
         DO(E.set_mark_at(k - 2, "g1"));
     // Rule 32: "will" with an adverb in -bly.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 3 && E.Plural_Flag > 0 && ends_with(tok_or(E, s - 2), "sti") &&
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 3 && E.Plural_Flag > 0 && ends_with(tok_or(E, s - 2), "sti") &&
         ends_with(S(k - 2), "bly") && S(k - 1) == " ") {
         DO(E.slot(k - 2) = "will " + S(k - 2) + " " + S(k));
         k -= 2;
@@ -207,19 +209,19 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         return Flow::Finished;
     }
     // Rule 33.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 9 && shared::contains(S(k - 2), "'s"))
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && shared::contains(S(k - 2), "'s"))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 34: a capitalised word after a lower-case genitive or
     // prepositional phrase (the three rows: marked "g1" with or without the
     // genitive flag, or marked "pr" with a pending word).
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && capitalised(written) && not_upper_first(S(k - 2)) &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && capitalised(written) && not_upper_first(S(k - 2)) &&
         (mark_or(E, k - 2) == "g1" || (!E.Pending_Word.empty() && mark_or(E, k - 2) == "pr")))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 35.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "to" && begins_with(S(k - 2), "to be "))
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "to" && begins_with(S(k - 2), "to be "))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 36: "past" after a noun.
-    if (k > 2 && E.code_tail("01") && S(k) == "past" && mark_or(E, k - 2) != "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && S(k) == "past" && mark_or(E, k - 2) != "g1") {
         DO(E.slot(k) = "is past");
         return finish(E, "88");
     }
@@ -229,13 +231,13 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         if (s > 1 && q > 0 && tok_or(E, s - 1) == ", ") DO(E.set_code_at(q, "88"));
     }
     // Rule 38: "different" before a modifier; the joined slot goes on.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 5 && S(k - 2) == "different") {
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && S(k - 2) == "different") {
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(cut_last_code(E));
     }
     // Rule 39: a prepositional phrase after a verb.
-    if (k > 2 && E.code_tail("03") && E.Word_Class == 9 && E.Pending_Word.empty() && mark_or(E, k - 2) == "  " &&
+    if (k > 2 && stage::tail_is(E, "03") && E.Word_Class == 9 && E.Pending_Word.empty() && mark_or(E, k - 2) == "  " &&
         leading_preposition(E, S(k)))
         return finish(E, "01", "pr");
     // Rule 40: the second word before a first word that carries a preposition.
@@ -251,13 +253,13 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     if (E.Class_Codes == "8895" && E.Word_Class == 3 && E.Verb_Form_Code > 1 && mark_or(E, 1) == "pr")
         DO(E.set_code_at(1, "01"));
     // Rule 42: "different" before a noun; the joined slot goes on.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && S(k - 2) == "different") {
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && S(k - 2) == "different") {
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(cut_last_code(E));
     }
     // Rule 43: the infinitive after a function word.
-    if (!has_code(E, "78") && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
+    if (!has_code(E, "78") && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
         E.Verb_Form_Code == 0) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
@@ -269,7 +271,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     }
     // Rule 45: a coordinated noun after "with" and "and"; the joined slot
     // goes on.
-    if (WHEN(k > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word == "on" && S(k - 2) == "and" &&
+    if (WHEN(k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.Pending_Word == "on" && S(k - 2) == "and" &&
              Lower_Case_Is(Left(S(k - 4), 5), "with "))) {
         E.Pending_Word = "with";
         DO(E.slot(k - 2) = "and " + S(k));
@@ -277,18 +279,19 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         DO(cut_last_code(E));
     }
     // Rule 46.
-    if (E.code_tail("01") && S(k) == "amount") {
+    if (stage::tail_is(E, "01") && S(k) == "amount") {
         DO(E.slot(k) = "amount of");
         E.Word_Class = 81;
     }
     // Rule 47.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "from" && E.Previous_Pending_Word == "to" &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "from" && E.Previous_Pending_Word == "to" &&
         ends_with(tok_or(E, s - 2), "n"))
         DO(E.set_code_at(k - 2, "88"));
     // Rules 48 and 49: "year" and "over" with a number. The sentence's last
     // word has no number after it.
-    const Text next(tok_or(E, s + 2));
-    const bool number_next = !next.empty() && InStr("0123456789", Right(next, 1)) > 0;
+    // The token read in place: these rules write slots only.
+    const std::string_view next = tok_or(E, s + 2);
+    const bool number_next = !next.empty() && next.back() >= '0' && next.back() <= '9';
     if (S(k) == "year" && number_next) {
         DO(E.slot(k) = "year " + next);
         s += 2;

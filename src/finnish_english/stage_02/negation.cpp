@@ -60,7 +60,7 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
         }
     }
     // Rule 7: a possessor before a verb keeps its noun code.
-    if (k > 2 && E.code_tail("88") && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Headword == written &&
+    if (k > 2 && stage::tail_is(E, "88") && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Headword == written &&
         shared::contains(S(k - 2), "'s "))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 8: a dictionary-form verb after "be".
@@ -88,12 +88,12 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
             if (left_by_flag(E)) return Flow::Finished;
         }
     }
-    if (E.code_tail("0188") && E.Word_Class == 9) {
+    if (stage::tail_is(E, "0188") && E.Word_Class == 9) {
         Append_And_Or(E, E.Rule_Fired_Flag);
         if (left_by_flag(E)) return Flow::Finished;
     }
     // Rule 14: a modifier after a neutral word.
-    if (E.code_tail("88") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0) return finish(E, "05");
+    if (stage::tail_is(E, "88") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0) return finish(E, "05");
     // Rule 15: "that not" as two output words.
     if (S(k) == "that not") {
         DO(E.slot(k) = "that");
@@ -124,7 +124,7 @@ void Append_And_Or(Engine& E, long& flag) {
     auto S = [&](long i) { return slot_or(E, i); };
 
     // Rule 1: the plural of a genitive noun after a capitalised word.
-    if (k > 3 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Plural_Flag > 0 &&
+    if (k > 3 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && E.Plural_Flag > 0 &&
         capitalised(S(k - 2))) {
         Make_English_Plural(E);
         E.Plural_Flag = 0;
@@ -143,7 +143,7 @@ void Append_And_Or(Engine& E, long& flag) {
     }
     // Rule 4: a noun after a slot that ends in a conjunction; the joined
     // slot is the current word, without a code.
-    if (k > 2 && E.Word_Class < 3 && E.code_tail("01") && E.Pending_Word.empty() &&
+    if (k > 2 && E.Word_Class < 3 && stage::tail_is(E, "01") && E.Pending_Word.empty() &&
         (ends_with(S(k - 2), " or") || ends_with(S(k - 2), " and"))) {
         const long genitive = flag_or(E, k);
         DO(E.slot(k - 2) = Text(S(k - 2)) + " " + Text(S(k)));
@@ -153,7 +153,7 @@ void Append_And_Or(Engine& E, long& flag) {
         DO(E.flag(k + 2) = 0);
     }
     // Rule 5: the second of two prepositional phrases after "and" or "or".
-    if (k > 4 && E.Word_Class == 9 && E.code_tail("0188")) {
+    if (k > 4 && E.Word_Class == 9 && stage::tail_is(E, "0188")) {
         const Text current(S(k));
         const long b = InStr(current, " ");
         if (b <= 0 || !in_list(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)

@@ -27,8 +27,8 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
 
     // Rules 1 and 2: the same preposition as the previous word.
     if (k > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word &&
-        ((E.code_tail("01") && S(k - 1) == ", ") || E.code_tail("05"))) {
-        const bool after_modifier = E.code_tail("05");
+        ((stage::tail_is(E, "01") && S(k - 1) == ", ") || stage::tail_is(E, "05"))) {
+        const bool after_modifier = stage::tail_is(E, "05");
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
@@ -64,7 +64,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         }
     }
     // Rule 6: a genitive noun after a genitive modifier.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
@@ -72,19 +72,19 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rule 7: a capitalised genitive after a genitive noun.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && capitalised(E.Current_Word_As_Written) &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && capitalised(E.Current_Word_As_Written) &&
         (flag_or(E, k) > 0 || !E.Pending_Word.empty()) && mark_or(E, k - 2) == "g1" &&
         not_upper_first(tok_or(E, s - 2)))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 8.
-    if (k > 2 && E.code_tail("01") && S(k) == "in the war between") {
+    if (k > 2 && stage::tail_is(E, "01") && S(k) == "in the war between") {
         DO(E.slot(k - 2) = S(k) + " " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
         return Flow::Finished;
     }
     // Rule 9: an agent participle after a genitive.
-    if (WHEN(k > 2 && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && Right(S(k), 3) == " by" &&
+    if (WHEN(k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && Right(S(k), 3) == " by" &&
              mark_or(E, k - 2) == "g1")) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
@@ -95,8 +95,8 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         return finish(E, "03");
     }
     // Rule 11: a degree word before a number.
-    if (k > 2 && in_list(S(k), E.Number_Words) && E.Pending_Word.empty() &&
-        in_list(S(k - 2), " over under almost nearly ")) {
+    if (k > 2 && E.Pending_Word.empty() && in_list(S(k - 2), " over under almost nearly ") &&
+        in_list(S(k), E.Number_Words)) {
         const long genitive = flag_or(E, k);
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
@@ -106,14 +106,14 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rule 12: "when" before a perfect verb.
-    if (k > 2 && E.code_tail("01") && E.Pending_Word == "when" && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
+    if (k > 2 && stage::tail_is(E, "01") && E.Pending_Word == "when" && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         DO(E.slot(k - 2) = "when " + S(k - 2));
         E.Pending_Word.clear();
         Make_English_Verb_Form(E);
         E.Word_Class = 8;
     }
     // Rule 13: a postposition after a noun goes before its genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class != 3) {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class != 3) {
         if (!has_blank(E.Headword)) Translate_Postposition(E);
         // One of its rules gives the word its code itself.
         if (word_done(E)) return Flow::Finished;
@@ -146,7 +146,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     if (in_list(S(k), " i you we they he she it ")) E.Word_Class = 29;
     if (in_list(S(k), " my your our their his her its ")) E.Word_Class = 98;
     // Rule 16: "hold" before an infinitive is "should".
-    if (k > 2 && E.code_tail("03") && plain_verb && flag_or(E, k) == 0) {
+    if (k > 2 && stage::tail_is(E, "03") && plain_verb && flag_or(E, k) == 0) {
         if (in_star_list(S(k - 2), "*hold*holds*to hold*")) DO(E.slot(k - 2) = "should");
         if (WHEN(Right(S(k - 2), 7) == "holding")) DO(E.slot(k - 2) = "should");
     }
@@ -174,11 +174,11 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
          (k > 4 && in_list(LCase(S(k - 4)), " could would should "))))
         return finish(E, "03");
     // Rule 23: "was" is "had" before a past participle.
-    if (k > 2 && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
+    if (k > 2 && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
         ends_in_list(E.Current_Word_As_Written, 2, " ut yt ") && S(k - 2) == "was")
         DO(E.slot(k - 2) = "had");
     // Rule 24: a negated perfect after the negation verb.
-    if (k > 2 && E.code_tail("78") && E.Word_Class == 3 && E.Pending_Word.empty() &&
+    if (k > 2 && stage::tail_is(E, "78") && E.Word_Class == 3 && E.Pending_Word.empty() &&
         (E.Verb_Form_Code == 3 || E.Verb_Form_Code == 2)) {
         if (negation_alone(S(k - 2))) DO(E.slot(k - 2) = E.Verb_Form_Code == 3 ? "has not been" : "has not");
         Make_English_Verb_Form(E);
@@ -191,13 +191,13 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         E.Word_Class = 2;
     }
     // Rules 26 and 27: a noun before punctuation loses its code.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "g1" &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "g1" &&
         S(k - 1) != " ")
         DO(E.set_code_at(k - 2, "88"));
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && S(k - 1) != " ") DO(E.set_code_at(k - 2, "88"));
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && S(k - 1) != " ") DO(E.set_code_at(k - 2, "88"));
     // Rule 28: "former" before an adjective is "even"; the word moves into
     // the slot of "former", without a code.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 5 && S(k - 2) == "former") {
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && S(k - 2) == "former") {
         const long genitive = flag_or(E, k);
         DO(E.slot(k - 2) = "even " + S(k));
         k -= 2;
@@ -205,7 +205,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         DO(E.flag(k) = genitive);
     }
     // Rule 29: genitive coordination with "and" or "or".
-    if (k > 4 && E.code_tail("0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && in_list(S(k - 2), " and or ") &&
+    if (k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && in_list(S(k - 2), " and or ") &&
         mark_or(E, k - 4) == "g1") {
         Finish_Word_Case(E);
         DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + " " + S(k));
@@ -214,7 +214,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         return Flow::Finished;
     }
     // Rule 30: a genitive modifier with a pending "when" and a perfect.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 3 && E.Pending_Word == "when" && E.Verb_Form_Code == 2 &&
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 3 && E.Pending_Word == "when" && E.Verb_Form_Code == 2 &&
         mark_or(E, k - 2) == "g1") {
         Make_English_Verb_Form(E);
         DO(E.slot(k - 2) = "when the " + S(k - 2) + " " + S(k));
@@ -223,10 +223,10 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         return Flow::Finished;
     }
     // Rule 31.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 3 && shared::contains(S(k - 2), "'s"))
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && shared::contains(S(k - 2), "'s"))
         DO(E.set_mark_at(k - 2, "  "));
     // Rule 32: an object pronoun before a perfect.
-    if (k > 2 && E.code_tail("88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
+    if (k > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
         in_list(S(k - 2), " me you us them him "))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 33: "mitä" and "sitä" before a comparative.
@@ -256,7 +256,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         }
     }
     // Rule 37: a title before a capitalised word.
-    if (E.Word_Class < 3 && in_list(S(k), E.Title_Words) && capitalised(tok_or(E, s + 2))) {
+    if (E.Word_Class < 3 && capitalised(tok_or(E, s + 2)) && in_list(S(k), E.Title_Words)) {
         const long noted = s;
         Join_Name_Phrase(E);
         if (E.Word_Class == 4) {

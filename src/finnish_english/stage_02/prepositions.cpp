@@ -41,7 +41,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
         at.n = find_code(E.Class_Codes, "78");
     }
     // Rule 3: a preposition repeated after a modifier.
-    if (WHEN(k > 2 && at.b > 0 && E.code_tail("05") && E.Word_Class == 9 && previous_preposition_known &&
+    if (WHEN(k > 2 && at.b > 0 && stage::tail_is(E, "05") && E.Word_Class == 9 && previous_preposition_known &&
              Left(S(k), at.b) == E.Previous_Pending_Word + " ")) {
         Degree_Rules(E);
         if (word_done(E)) return Flow::Finished;
@@ -75,14 +75,14 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
         E.Verb_Form_Code = 1;
     }
     // Rule 9: a genitive before a prepositional phrase.
-    if (k > 2 && E.code_tail("88") && E.Word_Class == 9 && previous_preposition_known &&
+    if (k > 2 && stage::tail_is(E, "88") && E.Word_Class == 9 && previous_preposition_known &&
         InStr(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ") > 0 && leads_with_preposition(at) &&
         mark_or(E, k - 2) == "g1") {
         DO(E.set_code_at(k - 2, "01"));
         DO(E.set_mark_at(k - 2, "pr"));
     }
     // Rule 10: the subject repeated in the pending word.
-    if (has_blank(E.Pending_Word) && E.code_tail("29")) {
+    if (has_blank(E.Pending_Word) && stage::tail_is(E, "29")) {
         const long blank = InStr(E.Pending_Word, " ");
         if (WHEN(Same_Lower_Case(Left(E.Pending_Word, blank - 1), S(k - 2))))
             DO(E.Pending_Word = Mid(E.Pending_Word, blank + 1));
@@ -132,7 +132,7 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
         DO(E.slot(k - 4) = stage::replace_whole_words(S(k - 4), " does ", " has "));
     }
     // Rule 20: a genitive noun after a modifier.
-    if (k > 2 && E.code_tail("05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1") {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
@@ -147,7 +147,7 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
         E.Dictionary_Class = E.Word_Class;
     }
     // Rule 23: a repeated preposition with a possessive.
-    if (k > 2 && E.code_tail("05") && E.Word_Class == 9 && !E.Previous_Pending_Word.empty() &&
+    if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 9 && !E.Previous_Pending_Word.empty() &&
         begins_with(S(k), E.Previous_Pending_Word + " ")) {
         Join_Preposition_Possessive(E, E.Rule_Fired_Flag);
         if (left_by_flag(E)) return Flow::Finished;

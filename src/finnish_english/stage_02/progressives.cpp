@@ -41,20 +41,20 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     const bool genitive = flag_or(E, k) > 0;
 
     // Rule 1: a postposition before its genitive after noun, verb, noun.
-    if (k > 6 && E.code_tail("010301") && E.Word_Class == 81 && mark_or(E, k - 2) == "g1") {
+    if (k > 6 && stage::tail_is(E, "010301") && E.Word_Class == 81 && mark_or(E, k - 2) == "g1") {
         DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k - 4, "88"));
         return Flow::Finished;
     }
     // Rule 2.
-    if (k > 2 && E.code_tail("01") && E.Word_Class == 5 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && !E.Pending_Word.empty() && mark_or(E, k - 2) == "g1") {
         DO(E.slot(k - 2) += "'s");
         E.Word_Class = 1;
     }
     // Rules 3 and 4: "is" and "are" before perfects and past participles.
-    if (k > 4 && E.code_tail("9588") && E.Word_Class == 3 && E.Verb_Form_Code == 2) Be_As_Have(E, k - 4, "has", "have");
-    if (k > 2 && E.code_tail("95") && E.Word_Class == 3 && E.Verb_Form_Code == 3)
+    if (k > 4 && stage::tail_is(E, "9588") && E.Word_Class == 3 && E.Verb_Form_Code == 2) Be_As_Have(E, k - 4, "has", "have");
+    if (k > 2 && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 3)
         Be_As_Have(E, k - 2, "has been", "have been");
     // Rules 5 and 6.
     if (k > 2 && E.Word_Class < 3 && E.Headword == tok_or(E, s) && S(k - 2) == "them") DO(E.slot(k - 2) = "their");
@@ -106,7 +106,7 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
         return finish(E, "03");
     }
     // Rule 17: the infinitive after a pending "to".
-    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && !E.code_tail("88") &&
+    if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && !stage::tail_is(E, "88") &&
         E.Previous_Pending_Word == "to") {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
@@ -145,7 +145,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
         return finish(E, "88");
     }
     // Rule 22: a genitive noun joined before a capitalised genitive.
-    if (k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(tok_or(E, s)) &&
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0 && not_upper_first(tok_or(E, s)) &&
         capitalised(tok_or(E, s + 2)) && ends_with(tok_or(E, s + 2), "n")) {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
@@ -161,7 +161,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     // Rule 24: a translative "to be" in front of a genitive. The word goes
     // on without a code; a "to be" that the modifier rules took into the
     // pending word now stands before the genitive.
-    if (k > 2 && E.code_tail("01") && begins_with(S(k), "to be ") && ends_with(written, "ksi") &&
+    if (k > 2 && stage::tail_is(E, "01") && begins_with(S(k), "to be ") && ends_with(written, "ksi") &&
         mark_or(E, k - 2) == "g1") {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (left_by_flag(E) || word_done(E)) return Flow::Finished;
@@ -169,7 +169,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
         if (E.Pending_Word == "to be") E.Pending_Word.clear();
     }
     // Rules 25 to 27: word senses.
-    if (E.code_tail("01") && S(k) == "bit" && tok_or(E, s) == "palaa") {
+    if (stage::tail_is(E, "01") && S(k) == "bit" && tok_or(E, s) == "palaa") {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
         DO(E.slot(k) = "burn");
@@ -198,7 +198,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     if (k == 1 && S(k) == "sea") DO(E.slot(k) = "meri");
     if (tok_or(E, s) == "me" && S(k) == "me") DO(E.slot(k) = "minun");
     // Rule 34: a capitalised noun.
-    if (E.code_tail("01") && E.Word_Class < 3 && capitalised(written)) DO(E.slot(k) = shared::capitalise(S(k)));
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && capitalised(written)) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rule 35: "clock" before a time (the last word has none after it).
     {
         const Text next(tok_or(E, s + 2));

@@ -62,10 +62,10 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         DO(E.token(s + 4).clear());
     }
     // Rule 11: a dictionary-form verb after "ja" or "tai".
-    if (k > 2 && E.Word_Class == 3 && E.code_tail("88") && dictionary_form && in_list(tok_or(E, s - 2), " ja tai "))
+    if (k > 2 && E.Word_Class == 3 && stage::tail_is(E, "88") && dictionary_form && in_list(tok_or(E, s - 2), " ja tai "))
         return finish(E, "03");
     // Rule 12: a verb before its pronoun object.
-    if (k > 2 && E.Word_Class == 3 && E.Pending_Word == "to" && !E.code_tail("0388") &&
+    if (k > 2 && E.Word_Class == 3 && E.Pending_Word == "to" && !stage::tail_is(E, "0388") &&
         in_list(LCase(tok_or(E, s - 2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ")) {
         DO(E.slot(k - 2) = "to " + S(k) + " " + LCase(S(k - 2)));
         k -= 2;
@@ -77,7 +77,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         DO(E.slot(k) = "would " + S(k));
         return finish(E, "03");
     }
-    const bool genitive_noun = E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) > 0;
+    const bool genitive_noun = stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) > 0;
     // Rule 14: a plural genitive after a singular genitive.
     if (k > 2 && genitive_noun && E.Plural_Flag > 0 && mark_or(E, k - 2) == "g1" && E.Previous_Plural_Flag == 0)
         DO(E.set_mark_at(k - 2, "  "));
@@ -90,7 +90,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         DO(cut_last_code(E));
     }
     // Rules 16 and 17: a possessive joined to its possessor.
-    const bool possessed = k > 2 && E.code_tail("01") && E.Word_Class < 3 && flag_or(E, k) == 0 &&
+    const bool possessed = k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_or(E, k) == 0 &&
                            not_upper_first(written) && E.Pending_Word.empty();
     if (possessed && dictionary_form && mark_or(E, k - 2) == "g1") {
         const char* ending = E.Previous_Plural_Flag > 0 ? "' " : "'s ";
@@ -109,12 +109,12 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         return Flow::Finished;
     }
     // Rule 18: a verb after a verb takes "to".
-    if (E.code_tail("03") && E.Word_Class == 3 && dictionary_form) {
+    if (stage::tail_is(E, "03") && E.Word_Class == 3 && dictionary_form) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 19: a genitive after a hyphen; the joined slot goes on.
-    if (k > 2 && E.code_tail("01") && flag_or(E, k) > 0 && tok_or(E, s - 1) == " -") {
+    if (k > 2 && stage::tail_is(E, "01") && flag_or(E, k) > 0 && tok_or(E, s - 1) == " -") {
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         DO(cut_last_code(E));

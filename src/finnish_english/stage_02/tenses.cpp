@@ -29,7 +29,7 @@ bool first_word_is_preposition(const Engine& E, std::string_view slot, bool lowe
 // Rules 1 to 11.
 Flow Stage_2::Function_Words_And_Capitals() {
     // Rule 1: "part" takes "of".
-    if (WHEN(k > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && Right(S(k - 2), 5) == " part"))
+    if (WHEN(k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && Right(S(k - 2), 5) == " part"))
         DO(E.slot(k - 2) += " of");
     // Rule 2: "is" is "has" before a perfect.
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && S(k - 1) == " " && begins_with(S(k - 2), "is ") &&
@@ -37,7 +37,7 @@ Flow Stage_2::Function_Words_And_Capitals() {
         DO(E.slot(k - 2) = "has " + Mid(S(k - 2), 4));
     // Rule 3: a function word that begins with a preposition.
     if (E.Word_Class == 9 && first_word_is_preposition(E, S(k), true)) {
-        if (k > 2 && E.code_tail("01") && capitalised(E.Current_Word_As_Written) && mark_or(E, k - 2) == "g1" &&
+        if (k > 2 && stage::tail_is(E, "01") && capitalised(E.Current_Word_As_Written) && mark_or(E, k - 2) == "g1" &&
             not_upper_first(S(k - 2)))
             DO(E.set_code_at(k - 2, "88"));
         Modifier_Rules(E, E.Rule_Fired_Flag);
@@ -98,14 +98,14 @@ Flow Stage_2::Senses_Tenses_Numbers() {
         return finish(E, "01");
     }
     // Rule 20: the participle after "has not" or "have not".
-    if (k > 4 && E.code_tail("9588") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
+    if (k > 4 && stage::tail_is(E, "9588") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
         in_star_list(S(k - 4), "*has not*have not*")) {
         Make_English_Verb_Form(E);
         if (!begins_with(S(k), "been ")) DO(E.slot(k) = "been " + S(k));
         return finish(E, "03");
     }
     // Rule 21: clause restructuring after a noun and a verb.
-    if (E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty()) {
+    if (stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty()) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (left_by_flag(E) || word_done(E)) return Flow::Finished;
     }
@@ -117,7 +117,7 @@ Flow Stage_2::Senses_Tenses_Numbers() {
     // Rule 23: a noun that begins with a preposition (in its own case).
     if (E.Word_Class < 3 && first_word_is_preposition(E, S(k), false)) E.Word_Class = 9;
     // Rule 24: a partitive singular is not plural.
-    if (!E.code_tail("05") && E.Word_Class < 2 && E.Plural_Flag > 0 &&
+    if (!stage::tail_is(E, "05") && E.Word_Class < 2 && E.Plural_Flag > 0 &&
         (written == E.Headword + "ta" || written == E.Headword + "t\xE4"))
         E.Plural_Flag = 0;
     return Flow::Go_On;

@@ -33,7 +33,7 @@ constexpr Verb_Phrase_Row Verb_Phrase_Rows[] = {
 
 Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 82: the same pending preposition twice: "the" in the previous slot.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word && E.Plural_Flag > 0) {
         Text& before = E.slot(p - 2);
         before = stage::replace_whole_words(before, " a ", " the ");
@@ -41,7 +41,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         before = stage::replace_whole_words(before, "  ", " the ");
     }
     // Rule 83.
-    if (WHEN(E.code_tail("0105") && E.Word_Class == 9 && begins_with(Sp(E), "to ") &&
+    if (WHEN(stage::tail_is(E, "0105") && E.Word_Class == 9 && begins_with(Sp(E), "to ") &&
              begins_with(S(E, p - 4), "from ")))
         DO(set_code(E, p - 4, "88"));
     // Rules 84 and 85.
@@ -52,21 +52,21 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return Flow::Finished;
     }
     // Rules 86 to 89: the previous word's code made neutral.
-    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "sm")))
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "sm")))
         DO(set_code(E, p - 2, "88"));
-    if (WHEN(E.code_tail("01") && G(E, p) > 0 && begins_with(S(E, p - 2), "to be "))) DO(set_code(E, p - 2, "88"));
-    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "possibility")))
+    if (WHEN(stage::tail_is(E, "01") && G(E, p) > 0 && begins_with(S(E, p - 2), "to be "))) DO(set_code(E, p - 2, "88"));
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "possibility")))
         DO(set_code(E, p - 2, "88"));
-    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) &&
+    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) &&
              mark(E, p - 2) == "g1" && not_lower_first(T(E, j - 2))))
         DO(set_code(E, p - 2, "88"));
     // Rule 90: an article for a bare noun after a verb.
     {
         bool article = false;
-        if (WHEN(E.code_tail("03") && E.Headword == W && E.Plural_Flag == 0 && T(E, j + 1) == " " &&
+        if (WHEN(stage::tail_is(E, "03") && E.Headword == W && E.Plural_Flag == 0 && T(E, j + 1) == " " &&
                  !ends_with(Sp(E), "ly")))
             article = true;
-        if (WHEN(E.code_tail("03") && G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " &&
+        if (WHEN(stage::tail_is(E, "03") && G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " &&
                  !ends_with(Sp(E), "ly")))
             article = true;
         // A number stops it, written in digits or as a word ("osti kaksi
@@ -83,7 +83,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         }
     }
     // Rule 91.
-    if (p > 2 && E.code_tail("05") && E.Pending_Word.empty() && (E.Word_Class > 2 || E.Plural_Flag > 0)) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Pending_Word.empty() && (E.Word_Class > 2 || E.Plural_Flag > 0)) {
         Text& before = E.slot(p - 2);
         replace_lead(before, "a ", "");
         replace_lead(before, "an ", "");
@@ -91,7 +91,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         before = stage::replace_whole_words(before, " an ", " the ");
     }
     // Rule 92: an adjective after a genitive joins it with "'s" or "'".
-    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class == 5 && G(E, p) > 0 && !E.code_tail("0301") &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && G(E, p) > 0 && !stage::tail_is(E, "0301") &&
              mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) += (E.Previous_Plural_Flag == 0 ? "'s " : "' ") + Sp(E));
         p -= 2;
@@ -99,7 +99,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return Flow::Finished;
     }
     // Rule 93.
-    if (E.code_tail("03") && E.Previous_Verb_Form_Code == 2 && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 &&
+    if (stage::tail_is(E, "03") && E.Previous_Verb_Form_Code == 2 && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 &&
         E.Headword == W) {
         Text art = "the";
         if (E.First_Mention == 1) Article_For_Slot(E, p, art);
@@ -107,14 +107,14 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "01");
     }
     // Rules 94 and 95: "eri" as "different".
-    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && S(E, p - 2) == "different" && T(E, j - 2) == "eri")) {
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && S(E, p - 2) == "different" && T(E, j - 2) == "eri")) {
         DO(E.slot(p - 2) = "different " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     if (WHEN(Sp(E) == "different" && T(E, j) == "eri")) return finish(E, "05");
     // Rule 96.
-    if (WHEN(p > 4 && E.code_tail("0505") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 4) == "g1" &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0505") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 4) == "g1" &&
              S(E, p - 2) == "different")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 4) += " different " + Sp(E));
@@ -123,7 +123,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "01");
     }
     // Rule 97.
-    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1")) {
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "from the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
@@ -131,18 +131,18 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return Flow::Finished;
     }
     // Rule 98.
-    if (WHEN(E.code_tail("01") && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
              mark(E, p - 2) == "g1"))
         return finish(E, "05");
     // Rule 99.
-    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && Sp(E) == "function" && W == "toimia" &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && Sp(E) == "function" && W == "toimia" &&
              mark(E, p - 2) == "g1")) {
         Sp(E) = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 100: "in a week" after a numeral.
-    if (WHEN(p > 2 && E.code_tail("05") && E.Pending_Word == "in" && in_list(Sp(E), " day week month year ") &&
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "in" && in_list(Sp(E), " day week month year ") &&
              mark(E, p - 2) == "Nu")) {
         DO(E.slot(p - 2) += " a " + Sp(E));
         p -= 2;
@@ -155,7 +155,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     }
     // Rule 102. After a numeral, "many" or "how much" it stays a ticket.
     if (p > 2 && Sp(E) == "ticket" && !counting_slot(E, p - 2)) {
-        if (E.code_tail("05")) Sp(E) = "flag";
+        if (stage::tail_is(E, "05")) Sp(E) = "flag";
         if (WHEN(not_lower_first(S(E, p - 2)))) Sp(E) = "flag";
     }
     // Rule 103.
@@ -177,9 +177,9 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 109.
     if (WHEN(ends_with(Sp(E), "calculate") && Val(T(E, j + 2)) > 0)) replace_tail(Sp(E), "calculate", "drop");
     // Rule 110.
-    if (E.code_tail("01") && Sp(E) == "one" && W == "yksi") return finish(E, "05");
+    if (stage::tail_is(E, "01") && Sp(E) == "one" && W == "yksi") return finish(E, "05");
     // Rule 111: a noun after a genitive joins it with "'s".
-    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s"))) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += "'s " + Sp(E));
@@ -188,7 +188,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return Flow::Finished;
     }
     // Rule 112.
-    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              mark(E, p - 4, 4) == "  pp"))
         shared::blank_marks(E, p - 4, 4);
     // Rule 113.
@@ -201,7 +201,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "05");
     }
     // Rule 115.
-    if (WHEN(E.code_tail("95") && E.Word_Class == 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "95") && E.Word_Class == 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              S(E, p - 2) == "would like"))
         DO(set_code(E, p - 2, "88"));
     // Rule 116.
@@ -234,7 +234,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 126.
     Sp(E) = stage::replace_whole_words(Sp(E), " person ", " ");
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
-    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") &&
              mark(E, p - 2) == "g1")) {
         static constexpr const char* Heads[][2] = {
             {"to be a ", "to be a "}, {"to be an ", "to be the "}, {"to be the ", "to be the "}};

@@ -52,7 +52,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 218.
     if (begins_with(Sp(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
     // Rule 219.
-    if (WHEN(E.code_tail("01") && E.Pending_Word == "as" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
+    if (WHEN(stage::tail_is(E, "01") && E.Pending_Word == "as" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
         DO(set_code(E, p - 2, "88"));
     // Rule 220: "tammi-" (oak) before a hyphen is January.
     if (WHEN(Lower_Case_Is(Sp(E), "oak") && T(E, j + 1) == "- ")) {
@@ -88,7 +88,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         E.Verb_Form_Code = 1;
     }
     // Rules 225 and 226: "to" or "will" before a verb after "of the".
-    if (WHEN(E.code_tail("0388") && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the"))) {
+    if (WHEN(stage::tail_is(E, "0388") && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the"))) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
@@ -106,13 +106,13 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 228.
-    if (E.code_tail("03") && begins_with(Sp(E), "to have ") && ends_with(token, "n")) {
+    if (stage::tail_is(E, "03") && begins_with(Sp(E), "to have ") && ends_with(token, "n")) {
         replace_lead(Sp(E), "to have ", "");
         E.Word_Class = 5;
         DO(set_G(E, p, 1));
     }
     // Rule 229.
-    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word == "from" &&
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word == "from" &&
              mark(E, p - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " of the " + Sp(E));
@@ -121,10 +121,10 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 230.
-    if (WHEN(p > 2 && E.code_tail("88") && E.Word_Class == 3 && S(E, p - 2) == "does not support"))
+    if (WHEN(p > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && S(E, p - 2) == "does not support"))
         DO(E.slot(p - 2) = "is not worth");
     // Rule 231: two numbers joined by "and".
-    if (WHEN(p > 4 && E.code_tail("0588") && E.Word_Class == 5 && in_list(Sp(E), E.Number_Words) &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && in_list(Sp(E), E.Number_Words) &&
              E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4) == "Nu" && S(E, p - 2) == "and")) {
         DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
@@ -132,7 +132,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 232: "the" before a one-word noun after a verb and a noun.
-    if (p > 2 && E.code_tail("0301") && !E.code_tail("010301")) {
+    if (p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301")) {
         if (WHEN(E.Word_Class > 3 && E.Word_Class != 81 && E.Previous_Pending_Word.empty() && !has(S(E, p - 2), " ")))
             DO(E.slot(p - 2) = "the " + S(E, p - 2));
         if (WHEN(begins_with(S(E, p - 2), "the "))) DO(set_code(E, p - 2, "88"));
@@ -210,7 +210,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 246.
     if (E.Possessor_Pronoun == "her" && has(Sp(E), " he ")) Sp(E) = stage::replace_whole_words(Sp(E), " he ", " she ");
     // Rule 247.
-    if (E.code_tail("01")) E.Previous_Word_Class = 1;
+    if (stage::tail_is(E, "01")) E.Previous_Word_Class = 1;
     // Rule 248: "been" after the clause's auxiliary.
     if (Sp(E) == "been" && C.Auxiliary_Slot > 0 && Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has", "have", "had"))
         C.Auxiliary_Slot = 0;
@@ -223,7 +223,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 250: a -va participle in -ing after a noun.
     if (WHEN(p > 2 && E.Pending_Word.empty() && G(E, p) == 0 && E.Word_Class == 5 &&
              ends_in_list(token, 2, " va v\xE4 ") && ends_with(Sp(E), "ing") &&
-             (E.code_tail("01") || has(S(E, p - 2), " of ")) && !ends_with(T(E, j - 2), "t"))) {
+             (stage::tail_is(E, "01") || has(S(E, p - 2), " of ")) && !ends_with(T(E, j - 2), "t"))) {
         DO(set_code(E, p - 2, "01"));
         DO(set_mark(E, p, "va"));
         return finish(E, "05");

@@ -33,14 +33,14 @@ Flow Participle_Clause(Engine& E, long from, long participle) {
 
 Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     // Rules 288 and 289.
-    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              Participle_Clause(E, p - 4, p - 2) == Flow::Finished))
         return Flow::Finished;
-    if (WHEN(E.code_tail("010305") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "010305") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              Participle_Clause(E, p - 6, p - 4) == Flow::Finished))
         return Flow::Finished;
     // Rule 290: the genitive attribute before the current noun.
-    if (WHEN(E.code_tail("0305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1"))
+    if (WHEN(stage::tail_is(E, "0305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1"))
         E.Genitive_Attribute_Slot = p - 2;
     // Rule 291.
     if (WHEN(token == "vuoden" && T(E, j + 1) == " " && last_digit(T(E, j + 2)))) {
@@ -60,33 +60,33 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return Flow::Finished;
     }
     // Rule 294: a verb after punctuation.
-    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && T(E, j - 1) != " ")) DO(set_code(E, p - 2, "88"));
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && T(E, j - 1) != " ")) DO(set_code(E, p - 2, "88"));
     // Rule 295.
-    if (WHEN(p > 2 && E.code_tail("01") && last_digit(token) && mark(E, p - 2) == "g1")) {
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && last_digit(token) && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 296.
-    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
              ends_with(S(E, p - 2), " and"))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     // Rule 297.
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 && G(E, p) > 0 &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 && G(E, p) > 0 &&
              mark(E, p - 2) == "g1"))
         DO(set_code(E, p - 2, "88"));
     // Rule 298.
-    if (p > 2 && E.code_tail("01") && Sp(E) == "plenty of" && E.Previous_Plural_Flag > 0) {
+    if (p > 2 && stage::tail_is(E, "01") && Sp(E) == "plenty of" && E.Previous_Plural_Flag > 0) {
         DO(E.slot(p - 2) = "plenty of " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 299: a noun before a hyphen (and "ja").
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 1) == "- ")) {
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 1) == "- ")) {
         Finish_Word_Case(E);
         if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
@@ -95,14 +95,14 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return finish(E, "01");
     }
     // Rule 300.
-    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && ends_with(token, "n") && E.Pending_Word == "to" &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(token, "n") && E.Pending_Word == "to" &&
              ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 "))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     // Rule 301: an -ing form of a -misen word first, then the genitive.
-    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && ends_with(token, "misen") && ends_with(Sp(E), "ing") &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(token, "misen") && ends_with(Sp(E), "ing") &&
              mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = Sp(E) + " " + S(E, p - 2));
         p -= 2;
@@ -110,9 +110,9 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return Flow::Finished;
     }
     // Rule 302.
-    if (WHEN(E.code_tail("05") && begins_with(Sp(E), "year") && mark(E, p - 2) == "Nu")) DO(set_mark(E, p - 2, "  "));
+    if (WHEN(stage::tail_is(E, "05") && begins_with(Sp(E), "year") && mark(E, p - 2) == "Nu")) DO(set_mark(E, p - 2, "  "));
     // Rule 303: a comparison with "kuin".
-    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && T(E, j + 2) == "kuin" &&
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 && T(E, j + 2) == "kuin" &&
              E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "  ")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " " + Sp(E) + " as");
@@ -121,37 +121,37 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return Flow::Finished;
     }
     // Rule 304.
-    if (WHEN(E.code_tail("88") && E.Word_Class == 3 && token == E.Headword && E.Verb_Form_Code == 0 &&
+    if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 3 && token == E.Headword && E.Verb_Form_Code == 0 &&
              begins_with(S(E, p - 2), "is not "))) {
         DO(replace_lead(E.slot(p - 2), "is not ", "does not "));
         return finish(E, "03");
     }
     // Rule 305.
-    if (WHEN(E.code_tail("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && token == T(E, j) &&
+    if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && token == T(E, j) &&
              Val(T(E, j + 2)) > 0 && C.Negation_Slot == 0)) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
     // Rule 306: "the" before a noun after a verb.
-    if (WHEN(E.code_tail("03") && E.Word_Class < 3 && E.Pending_Word.empty() && T(E, j + 1) != " ")) {
+    if (WHEN(stage::tail_is(E, "03") && E.Word_Class < 3 && E.Pending_Word.empty() && T(E, j + 1) != " ")) {
         if (WHEN(G(E, p) > 0)) DO(set_mark(E, p, "g1"));
         Finish_Word_Case(E);
         Sp(E) = "the " + Sp(E);
         return finish(E, "01");
     }
     // Rule 307.
-    if (WHEN(p > 2 && E.code_tail("0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "  " &&
+    if (WHEN(p > 2 && stage::tail_is(E, "0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "  " &&
              !has(S(E, p - 2), " ")))
         DO(E.slot(p - 2) = "the " + S(E, p - 2));
     // Rule 308.
-    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "over" && token == "yli" && T(E, j + 1) != " " &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "over" && token == "yli" && T(E, j + 1) != " " &&
              mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "over the " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 309.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(token, "ksi") &&
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(token, "ksi") &&
         begins_with(Sp(E), "to be ")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " " + Sp(E));
@@ -159,7 +159,7 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return Flow::Finished;
     }
     // Rule 310: a preposition with a possessive after the same bare preposition.
-    if (p > 2 && E.code_tail("01") && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
+    if (p > 2 && stage::tail_is(E, "01") && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
         has(E.Pending_Word, " ")) {
         const long k = InStr(E.Pending_Word, " ");
         if (WHEN(Left(E.Pending_Word, k - 1) == E.Previous_Pending_Word &&
@@ -173,50 +173,50 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         }
     }
     // Rule 311.
-    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 &&
+    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 &&
              mark(E, p - 2) == "g1" && not_upper_first(S(E, p - 2))))
         DO(set_code(E, p - 2, "88"));
     // Rule 312.
-    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
              ends_in_list(T(E, j - 2), 5, " lista list\xE4 "))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     // Rule 313.
-    if (WHEN(E.code_tail("05") && E.Word_Class == 1 && E.Plural_Flag == 0 && E.Pending_Word.empty() &&
+    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 1 && E.Plural_Flag == 0 && E.Pending_Word.empty() &&
              mark(E, p - 2) == "  " && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         DO(set_mark(E, p - 2, "Nu"));
     }
     // Rule 314.
-    if (E.code_tail("0103") && Sp(E) == "one") E.Word_Class = 5;
+    if (stage::tail_is(E, "0103") && Sp(E) == "one") E.Word_Class = 5;
     // Rule 315.
     if (p > 2 && E.Previous_Pending_Word == "as" && !E.Pending_Word.empty() && E.Pending_Word != "as")
         DO(set_code(E, p - 2, "88"));
     // Rules 316 and 317.
-    if (WHEN((E.code_tail("03") || T(E, j + 1) != " ") && E.Word_Class == 3 && Sp(E) == "bloom")) {
+    if (WHEN((stage::tail_is(E, "03") || T(E, j + 1) != " ") && E.Word_Class == 3 && Sp(E) == "bloom")) {
         Sp(E) = "flower";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 318: the held question verb after the noun.
-    if (p > 2 && E.code_tail("01") && !E.Held_Question_Verb.empty()) {
+    if (p > 2 && stage::tail_is(E, "01") && !E.Held_Question_Verb.empty()) {
         DO(E.slot(p - 2) += " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         DO(set_code(E, p - 2, "88"));
     }
     // Rule 319.
-    if (E.code_tail("01") && begins_with(Sp(E), "was ") && E.Last_Plural_Noun_Slot == p - 2)
+    if (stage::tail_is(E, "01") && begins_with(Sp(E), "was ") && E.Last_Plural_Noun_Slot == p - 2)
         replace_lead(Sp(E), "was ", "were ");
     // Rule 320.
-    if (WHEN(E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() && last_digit(T(E, j - 2)))) {
+    if (WHEN(stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && last_digit(T(E, j - 2)))) {
         DO(set_mark(E, p - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 321: two numbers joined by "and".
-    if (WHEN(p > 4 && E.code_tail("0588") && Val(Sp(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0588") && Val(Sp(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() &&
              mark(E, p - 4) == "Nu" && S(E, p - 2) == "and")) {
         DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;

@@ -27,7 +27,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         DO(set_code(E, p - 2, "98"));
     }
     // Rules 130 to 133: the second half joined to the first.
-    if (p > 2 && E.code_tail("01") && E.Word_Class < 3) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3) {
         const bool and_before = ends_with(S(E, p - 2), " and");
         const bool hyphen = T(E, j - 3) == "- ";
         if (WHEN(G(E, p) > 0 && and_before)) {
@@ -73,17 +73,17 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
              join_three_back(E)))
         DO(cut_codes(E, 1));
     // Rule 138.
-    if (WHEN(p > 2 && E.code_tail("01") && E.Pending_Word == "as" && ends_with(Sp(E), "ing") &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Pending_Word == "as" && ends_with(Sp(E), "ing") &&
              begins_with(Sp(E), "is ") && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "as the " + S(E, p - 2));
         E.Pending_Word.clear();
     }
     // Rule 139.
-    if (WHEN(E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
+    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
              E.Pending_Word == E.Previous_Pending_Word && join_three_back(E)))
         return Flow::Finished;
     // Rule 140.
-    if (WHEN(E.code_tail("05") && E.Word_Class == 3 && mark(E, p - 2) == "Nu")) {
+    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 3 && mark(E, p - 2) == "Nu")) {
         DO(set_code(E, p - 2, "88"));
         DO(set_mark(E, p - 2, "  "));
     }
@@ -94,11 +94,11 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 142.
-    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag > 0 &&
+    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag > 0 &&
              E.Previous_Plural_Flag == 0 && mark(E, p - 2) == "g1"))
         DO(set_code(E, p - 2, "88"));
     // Rule 143.
-    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              mark(E, p - 4, 4) == "  pp" && ends_with(S(E, p - 2), " by"))) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
@@ -108,11 +108,11 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
              !E.Previous_Pending_Word.empty() && has(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ")))
         DO(set_mark(E, p - 2, "pr"));
     // Rule 145.
-    if (WHEN(E.code_tail("01") && E.Previous_Pending_Word.empty() && !E.Pending_Word.empty() &&
+    if (WHEN(stage::tail_is(E, "01") && E.Previous_Pending_Word.empty() && !E.Pending_Word.empty() &&
              ends_with(S(E, p - 2), " and")))
         DO(set_code(E, p - 2, "88"));
     // Rule 146: a "by ... -ing" phrase goes before the previous word.
-    if (p > 2 && E.code_tail("01") && begins_with(Sp(E), "by ") && ends_with(Sp(E), "ing")) {
+    if (p > 2 && stage::tail_is(E, "01") && begins_with(Sp(E), "by ") && ends_with(Sp(E), "ing")) {
         DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p - 2, "88"));
@@ -120,13 +120,13 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     }
     // Rule 147: "to" before a verb in its base form after a genitive (no
     // negation verb in the clause).
-    if (WHEN(E.code_tail("01") && E.Word_Class == 3 && E.Headword == token && find_code(E.Class_Codes, "78") == 0 &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == token && find_code(E.Class_Codes, "78") == 0 &&
              mark(E, p - 2) == "g1")) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
     // Rules 148 and 149: two genitives joined by "and".
-    if (WHEN(p > 4 && E.code_tail("0188") && (E.Word_Class < 3 || E.Word_Class == 5) && G(E, p) > 0 &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0188") && (E.Word_Class < 3 || E.Word_Class == 5) && G(E, p) > 0 &&
              S(E, p - 2) == "and" && mark(E, p - 4) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 4) += " and " + Sp(E));
@@ -135,13 +135,13 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 150.
-    if (WHEN(E.code_tail("01") && begins_with(Sp(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") &&
+    if (WHEN(stage::tail_is(E, "01") && begins_with(Sp(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") &&
              mark(E, p - 2) == "g1")) {
         replace_lead(Sp(E), "to be ", "");
         return finish(E, "05");
     }
     // Rule 151.
-    if (E.code_tail("01") && begins_with(Sp(E), "has been ") && E.Previous_Plural_Flag > 0) {
+    if (stage::tail_is(E, "01") && begins_with(Sp(E), "has been ") && E.Previous_Plural_Flag > 0) {
         replace_lead(Sp(E), "has been ", "have been ");
         append(E, "44");
         E.Word_Class = 8;
@@ -198,7 +198,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 160.
-    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && G(E, p) > 0 && T(E, j + 2) == "ja" &&
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && G(E, p) > 0 && T(E, j + 2) == "ja" &&
              mark(E, p - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += S(E, p - 1) + Sp(E) + " and");
@@ -208,7 +208,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 161.
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 2) == "ja")) {
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 2) == "ja")) {
         if (WHEN(mark(E, p - 2) == "g1")) DO(set_S(E, p - 2, S(E, p - 2) + (E.Previous_Plural_Flag == 0 ? "'s" : "'")));
         Finish_Word_Case(E);
         Sp(E) += " and";

@@ -42,14 +42,14 @@ Flow Stage_3::Rules_3_First_Rules() {
         }
     }
     // Rule 7.
-    if (WHEN(E.code_tail("01") && Sp(E) == "located" && E.Word_Class == 5 && mark(E, p - 2) == "pr")) {
+    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "located" && E.Word_Class == 5 && mark(E, p - 2) == "pr")) {
         DO(set_mark(E, p, "va"));
         return finish(E, "05");
     }
     // Rule 8: a "va" participle between two nouns becomes a clause set off by
     // a comma (the comma only where a blank stood, so that the sentence's
     // last mark stays).
-    if (WHEN(p > 4 && E.code_tail("0105") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
              not_upper_first(T(E, j + 2)) && mark(E, p - 2) == "va" && mark(E, p - 4) != "g1")) {
         if (WHEN(!has(S(E, p - 4), " "))) DO(E.slot(p - 4) = "the " + E.slot(p - 4));
         Finish_Word_Case(E);
@@ -65,28 +65,28 @@ Flow Stage_3::Rules_3_First_Rules() {
     // Rule 9.
     if (begins_with(Sp(E), "to be ") && ends_in_list(W, 3, " van v\xE4n ")) return finish(E, "09");
     // Rule 10.
-    if (E.code_tail("03") && Sp(E) == "its") Sp(E) = "it";
+    if (stage::tail_is(E, "03") && Sp(E) == "its") Sp(E) = "it";
     // Rule 11.
-    if (WHEN(E.code_tail("01") && W == "luo" && G(E, p - 2) == 0)) {
+    if (WHEN(stage::tail_is(E, "01") && W == "luo" && G(E, p - 2) == 0)) {
         Sp(E) = "is creating";
         return finish(E, "88");
     }
     // Rule 12.
-    if (E.code_tail("03") && begins_with(Sp(E), "to be ")) return finish(E, "88");
+    if (stage::tail_is(E, "03") && begins_with(Sp(E), "to be ")) return finish(E, "88");
     // Rule 13.
-    if (WHEN(E.code_tail("01") && Sp(E) == "camp out" && G(E, p - 2) > 0)) {
+    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "camp out" && G(E, p - 2) > 0)) {
         Sp(E) = "camp";
         E.Word_Class = 1;
     }
     // Rule 14: a noun with a pending word after a capitalised genitive joins
     // it, and once more after a second genitive.
-    if (p > 3 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
+    if (p > 3 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         if (WHEN(not_lower_first(S(E, p - 2)) && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") &&
                  join_three_back(E))) {
             DO(set_G(E, p, 0));
             DO(cut_codes(E, 1));
         }
-        if (WHEN(E.code_tail("8801") && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E))) {
+        if (WHEN(stage::tail_is(E, "8801") && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E))) {
             DO(set_G(E, p, 0));
             DO(cut_codes(E, 1));
         }
@@ -95,7 +95,7 @@ Flow Stage_3::Rules_3_First_Rules() {
     if (WHEN(G(E, p) > 0)) {
         E.Word_Class = 1;
         DO(set_G(E, p, 1));
-        if (E.code_tail("88")) {
+        if (stage::tail_is(E, "88")) {
             Finish_Word_Case(E);
             append(E, "01");
             DO(set_mark(E, p, "g1"));
@@ -103,24 +103,24 @@ Flow Stage_3::Rules_3_First_Rules() {
         }
     }
     // Rule 16.
-    if (WHEN(E.code_tail("0301") && E.Word_Class < 3 && not_lower_first(Sp(E)) && Val(W) == 0 && G(E, p) > 0 &&
+    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && not_lower_first(Sp(E)) && Val(W) == 0 && G(E, p) > 0 &&
              not_upper_first(S(E, p - 2)) && mark(E, p - 2) == "g1"))
         DO(set_code(E, p - 2, "88"));
     // Rule 17.
-    if (WHEN(E.code_tail("0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              mark(E, p - 2) == "pp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 18: a participle ending in " by" goes before the word it follows.
-    if (WHEN(p > 2 && E.code_tail("01") && ends_with(Sp(E), " by") && T(E, j + 1) != " ")) {
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && ends_with(Sp(E), " by") && T(E, j + 1) != " ")) {
         DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 19 (a code written as the mark, as the later rules read it).
-    if (WHEN(E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              mark(E, p - 4, 4) == "  va"))
         DO(set_mark(E, p - 4, "88"));
     // Rule 20.
@@ -129,7 +129,7 @@ Flow Stage_3::Rules_3_First_Rules() {
         j += 2;
     }
     // Rule 21.
-    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "towards" && T(E, j + 1) != " ")) {
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "towards" && T(E, j + 1) != " ")) {
         DO(E.slot(p - 2) = Sp(E) + " the " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
@@ -140,8 +140,8 @@ Flow Stage_3::Rules_3_First_Rules() {
         E.Verb_Form_Code = 1;
     }
     // Rules 23 and 24.
-    if (E.code_tail("03") && Sp(E) == "he") Sp(E) = "him";
-    if (E.code_tail("03") && E.Word_Class == 8 && !E.Held_Question_Verb.empty()) {
+    if (stage::tail_is(E, "03") && Sp(E) == "he") Sp(E) = "him";
+    if (stage::tail_is(E, "03") && E.Word_Class == 8 && !E.Held_Question_Verb.empty()) {
         Sp(E) = Sp(E) + " " + E.Held_Question_Verb;
         E.Held_Question_Verb.clear();
     }

@@ -22,7 +22,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     Sp(E) = Trim(Sp(E));
     for (const char* article : {"a ", "an ", "the "}) replace_lead(Sp(E), article, "");
     // Rule 326: a noun after a participle and a genitive.
-    if (WHEN(p > 2 && E.code_tail("0301") && !E.code_tail("010301") && E.Word_Class < 3 && G(E, p) == 0 &&
+    if (WHEN(p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 && G(E, p) == 0 &&
              E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " " + Sp(E));
@@ -37,19 +37,19 @@ Flow Stage_3::Rules_3_Last_Rules() {
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 328: "is" after a noun marked plural.
-    if (WHEN(E.code_tail("01") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl")) {
+    if (WHEN(stage::tail_is(E, "01") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl")) {
         if (WHEN(!has(S(E, p - 2), "year"))) replace_lead(Sp(E), "is ", "are ");
         if (E.Word_Class == 5) return finish(E, "05");
     }
     // Rule 329: the held verb after the noun.
-    if (p > 2 && E.code_tail("01") && !E.Held_Verb.empty()) {
+    if (p > 2 && stage::tail_is(E, "01") && !E.Held_Verb.empty()) {
         DO(E.slot(p - 2) += " " + E.Held_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         DO(set_code(E, p - 2, "88"));
     }
     // Rule 330.
-    if (E.code_tail("01") && E.Previous_Plural_Flag > 0) {
+    if (stage::tail_is(E, "01") && E.Previous_Plural_Flag > 0) {
         replace_lead(Sp(E), "has ", "have ");
         replace_lead(Sp(E), "was ", "were ");
     }
@@ -69,7 +69,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
              j == 5 && mark(E, 1) == "  "))
         DO(set_mark(E, 1, "pr"));
     // Rule 333.
-    if (WHEN(E.code_tail("010301") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && G(E, p - 2) > 0)) {
+    if (WHEN(stage::tail_is(E, "010301") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && G(E, p - 2) > 0)) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
@@ -99,7 +99,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 338.
     if (WHEN(E.Word_Class == 5 && T(E, j + 1) == "- ")) E.Word_Class = 1;
     // Rule 339.
-    if (E.code_tail("01") && begins_with(Sp(E), "to have ") && E.Previous_Pending_Word == "to") {
+    if (stage::tail_is(E, "01") && begins_with(Sp(E), "to have ") && E.Previous_Pending_Word == "to") {
         replace_lead(Sp(E), "to have ", "");
         E.Word_Class = 5;
         DO(set_G(E, p, 1));
@@ -119,14 +119,14 @@ Flow Stage_3::Rules_3_Last_Rules() {
         return finish(E, "03");
     }
     // Rule 343: a number after "under", "over", "about" ...
-    if (WHEN(p > 2 && E.code_tail("05") && last_digit(T(E, j)) && in_list(LCase(S(E, p - 2)), Degree_Before_Numbers))) {
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && last_digit(T(E, j)) && in_list(LCase(S(E, p - 2)), Degree_Before_Numbers))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(set_mark(E, p, "Nu"));
         return Flow::Finished;
     }
     // Rule 344.
-    if (WHEN(E.code_tail("05") && E.Word_Class == 5 && S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
+    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 5 && S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
     // Rule 345 (an empty next token counts as starting with a digit).
     if (WHEN(first_digit(T(E, j + 2), true) && in_list(LCase(Sp(E)), Degree_Before_Numbers))) return finish(E, "05");
     // Rule 346: a pending "would" takes in the negation verb.
@@ -136,11 +136,11 @@ Flow Stage_3::Rules_3_Last_Rules() {
         DO(set_code(E, C.Negation_Slot, "88"));
     }
     // Rule 347.
-    if (WHEN(E.code_tail("88") && E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() && G(E, p) == 0 &&
              in_star_list(S(E, p - 2), Weekdays_With_On)))
         DO(set_code(E, p - 2, "01"));
     // Rule 348: two nouns joined by "and".
-    if (WHEN(p > 4 && E.code_tail("0188") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
              S(E, p - 2) == "and" && mark(E, p - 4) == "  ")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 4) += " and " + Sp(E));
@@ -154,7 +154,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         j += 2;
     }
     // Rule 350.
-    if (WHEN(E.code_tail("03") && E.Previous_Verb_Form_Code == 2 && E.Word_Class < 3 && G(E, p) > 0)) {
+    if (WHEN(stage::tail_is(E, "03") && E.Previous_Verb_Form_Code == 2 && E.Word_Class < 3 && G(E, p) > 0)) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(set_mark(E, p, "g1"));

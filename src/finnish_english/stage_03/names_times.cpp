@@ -17,21 +17,25 @@ using namespace stage_3;
 Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     // Rule 57: a first name (one word) before a capitalised word.
     {
+        // The capital after it tested first (a fault in that test makes the
+        // rule hold, as in the one test it was); a slot of more words is no
+        // first name: the lists need no search.
         const Text name = LCase(Sp(E));
-        bool n = !name.empty() && (in_list(name, E.Finnish_Female_Names) || in_list(name, E.Finnish_Male_Names));
-        if (n && has(Sp(E), " ")) n = false;
-        if (WHEN(n && not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ")) {
+        const bool before_capital = WHEN(not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ");
+        const bool n = before_capital && !name.empty() && !has(Sp(E), " ") &&
+                       (in_list(name, E.Finnish_Female_Names) || in_list(name, E.Finnish_Male_Names));
+        if (n) {
             Join_Name_Phrase(E);
             if (flag_set(E)) return Flow::Finished;
         }
     }
     // Rule 58.
-    if (E.code_tail("05") && E.Word_Class == 9 && begins_with(Sp(E), "to be ")) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 9 && begins_with(Sp(E), "to be ")) {
         E.Pending_Word = "to be";
         replace_lead(Sp(E), "to be ", "");
     }
     // Rule 59: "to be even more" after "former" and "earlier".
-    if (p > 2 && E.code_tail("05") && E.Pending_Word == "to be") {
+    if (p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "to be") {
         for (const char* before : {"former", "earlier"}) {
             const Text d = S(E, p - 2) == before && begins_with(Sp(E), "more ") ? "even" : "even more";
             if (WHEN(S(E, p - 2) == before)) {
@@ -42,18 +46,18 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         }
     }
     // Rule 60.
-    if (WHEN(E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              S(E, p - 2) == "former")) {
         Finish_Word_Case(E);
         if (WHEN(join_three_back(E))) DO(set_code(E, p, "01"));
         return Flow::Finished;
     }
     // Rule 61.
-    if (WHEN(E.code_tail("01") && E.Word_Class == 5 && Val(Sp(E)) > 0 && E.Pending_Word.empty() &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 5 && Val(Sp(E)) > 0 && E.Pending_Word.empty() &&
              in_list(T(E, j + 2), E.Finnish_Postpositions)))
         E.Word_Class = 1;
     // Rule 62.
-    if (WHEN(E.code_tail("01") && Sp(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ")) {
+    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ")) {
         Sp(E) = "invent";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -75,7 +79,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     // Rule 65.
     if (begins_with(Sp(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
     // Rule 66.
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && G(E, p) > 0 &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && G(E, p) > 0 &&
              not_lower_first(T(E, j)))) {
         Finish_Word_Case(E);
         append(E, "01");
@@ -83,18 +87,18 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return Flow::Finished;
     }
     // Rule 67.
-    if (WHEN(E.code_tail("01") && E.Previous_Pending_Word.empty() && E.Word_Class < 3 && G(E, p) > 0 &&
+    if (WHEN(stage::tail_is(E, "01") && E.Previous_Pending_Word.empty() && E.Word_Class < 3 && G(E, p) > 0 &&
              not_lower_first(T(E, j)) && not_lower_first(T(E, j - 2)))) {
         Finish_Word_Case(E);
         if (WHEN(join_three_back(E))) DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 68.
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
              mark(E, p - 2) == "pr" && !is_blank(T(E, j - 1))))
         DO(set_code(E, p - 2, "88"));
     // Rule 69.
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
              E.Previous_Plural_Flag == 0)) {
         Make_English_Plural(E);
         append(E, "01");
@@ -118,7 +122,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         if (WHEN(Lower_Case_Is(S(E, 1), "are"))) DO(E.slot(1) = "have");
     }
     // Rule 73.
-    if (E.code_tail("05") && Sp(E) == "westerner") {
+    if (stage::tail_is(E, "05") && Sp(E) == "westerner") {
         Sp(E) = "western";
         E.Word_Class = 5;
     }
@@ -157,7 +161,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return finish(E, "03");
     }
     // Rule 80: a noun after a genitive and a past participle.
-    if (WHEN(p > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.Headword == W && mark(E, p - 4, 4) == "g1pp" &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Headword == W && mark(E, p - 4, 4) == "g1pp" &&
              ends_in_list(T(E, j - 2), 2, " ut yt "))) {
         DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sp(E) + " of the " + S(E, p - 4));
         p -= 4;
@@ -167,7 +171,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return Flow::Finished;
     }
     // Rule 81: the article of a repeated preposition.
-    if (p > 2 && E.code_tail("05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word && E.Plural_Flag > 0) {
         Text& before = E.slot(p - 2);
         if (has(before, " an ")) before = stage::replace_whole_words(before, " an ", " the ");

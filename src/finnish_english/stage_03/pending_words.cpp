@@ -20,7 +20,7 @@ constexpr Literal_Words Quantity_Words =
 
 Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     // Rule 32: the pending preposition before a noun after a neutral word.
-    if (E.code_tail("88") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
+    if (stage::tail_is(E, "88") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Finish_Word_Case(E);
         Sp(E) = E.Pending_Word + " " + Sp(E);
         append(E, "01");
@@ -28,7 +28,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 33: a verbal noun in the genitive (-misen) and the noun after it.
-    if (WHEN(p > 2 && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "g1" &&
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "g1" &&
              ends_with(T(E, j - 2), "misen"))) {
         DO(E.slot(p - 2) = E.Pending_Word + " the " + Sp(E) + " of " + S(E, p - 2));
         p -= 2;
@@ -36,7 +36,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 34.
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "pr")) {
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "pr")) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(set_mark(E, p, "g1"));
@@ -63,7 +63,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         }
     }
     // Rule 38.
-    if (WHEN(p > 2 && E.code_tail("05") && E.Pending_Word == "from" && G(E, p) == 0 &&
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "from" && G(E, p) == 0 &&
              in_list(LCase(S(E, p - 2)), E.Number_Words))) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
@@ -123,14 +123,14 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 52: a genitive after an all-capitals genitive.
-    if (WHEN(E.code_tail("01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
+    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
              S(E, p - 2) == UCase(S(E, p - 2)))) {
         Finish_Word_Case(E);
         DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 53.
-    if (E.code_tail("01") && !E.Previous_Pending_Word.empty() && begins_with(Sp(E), "to have ")) {
+    if (stage::tail_is(E, "01") && !E.Previous_Pending_Word.empty() && begins_with(Sp(E), "to have ")) {
         append(E, "03");
         DO(set_mark(E, p, "pp"));
         return Flow::Finished;

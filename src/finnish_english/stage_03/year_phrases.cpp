@@ -124,25 +124,25 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == T(E, j) && S(E, p - 2) == "is coming"))
         DO(E.slot(p - 2) = "will come");
     // Rule 274.
-    if (WHEN(E.code_tail("010305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 6, 4) == "  pt"))
+    if (WHEN(stage::tail_is(E, "010305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 6, 4) == "  pt"))
         DO(set_code(E, p - 4, "88"));
     // Rule 275.
     Year_Phrase(E, Year_Phrase_Rows[0]);
     // Rule 276.
-    if (WHEN(p > 2 && E.code_tail("01") && Sp(E) == "at the time" && mark(E, p - 2) == "g1")) {
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "at the time" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "at the time of the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 277.
-    if (WHEN(E.code_tail("05") && Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0)) {
+    if (WHEN(stage::tail_is(E, "05") && Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
         Sp(E) = "vessel";
     }
     // Rule 278: a number in digits and "person" or "resident".
-    if (WHEN(p > 2 && E.code_tail("05") && in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         DO(E.slot(p - 2) += " " + Sp(E));
@@ -151,7 +151,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         return Flow::Finished;
     }
     // Rule 279: a possessive word and the noun with -nsa or -nsä.
-    if (p > 2 && E.code_tail("98") && ends_in_list(token, 3, " nsa ns\xE4 ")) {
+    if (p > 2 && stage::tail_is(E, "98") && ends_in_list(token, 3, " nsa ns\xE4 ")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
@@ -164,7 +164,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     if (WHEN(E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "is nothing"))
         DO(set_S(E, p - 2, "there is no"));
     // Rule 281: a noun after a numeral.
-    if (WHEN(p > 2 && E.code_tail("05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              mark(E, p - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);

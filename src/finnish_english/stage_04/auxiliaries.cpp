@@ -94,7 +94,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         return finish(E, "03");
     }
     // Rule 5: a present participle between two nouns in the same case.
-    if (WHEN(O > 4 && E.Word_Class < 3 && E.code_tail("0105") && !E.Pending_Word.empty() &&
+    if (WHEN(O > 4 && E.Word_Class < 3 && stage::tail_is(E, "0105") && !E.Pending_Word.empty() &&
              E.Pending_Word == E.Previous_Pending_Word &&
              InStr("va"
                    "v\xE4",
@@ -123,7 +123,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 7: "is not" as a word.
     if (cur() == "is not") return finish(E, "95");
     // Rule 8: "to be " before a participle.
-    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "prva" && Left(E.slot(O - 4), 6) == "to be "))
         DO(E.set_code_at(O - 4, "88"));
     // Rule 9: two capitalised words.
@@ -136,7 +136,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         return finish(E, "03");
     }
     // Rule 11: "made by" after a noun.
-    if (after && E.code_tail("01") && cur() == "made by") return finish(E, "03", "pp");
+    if (after && stage::tail_is(E, "01") && cur() == "made by") return finish(E, "03", "pp");
     // Rule 12: a slot that begins with a preposition in lower case.
     Found_Position = InStr(cur(), " ");
     if (WHEN(Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(), Found_Position)))))
@@ -209,7 +209,7 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         if (row.code != nullptr) return finish(E, row.code);
     }
     // Rule 21: an agent phrase in " by" after a noun, before punctuation.
-    if (after && E.code_tail("01") && ends_with(cur(), " by") && tok(1) != " ") {
+    if (after && stage::tail_is(E, "01") && ends_with(cur(), " by") && tok(1) != " ") {
         DO(merge_into_previous(E, cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
@@ -230,9 +230,9 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         E.Previous_Word_Class = 8;
     }
     // Rule 24: an "as " phrase before a noun and an auxiliary.
-    if (WHEN(O > 4 && E.code_tail("0195") && Left(E.slot(O - 4), 3) == "as ")) DO(E.set_code_at(O - 4, "88"));
+    if (WHEN(O > 4 && stage::tail_is(E, "0195") && Left(E.slot(O - 4), 3) == "as ")) DO(E.set_code_at(O - 4, "88"));
     // Rule 25: "log" as a past verb.
-    if (after && E.code_tail("01") && cur() == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
+    if (after && stage::tail_is(E, "01") && cur() == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
         cur() = "block";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -267,9 +267,9 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
         E.Plural_Flag = 1;
     }
     // Rule 8: a pending "his".
-    if (E.Pending_Word == "his" && !E.code_tail("0305")) E.Pending_Word = "";
+    if (E.Pending_Word == "his" && !stage::tail_is(E, "0305")) E.Pending_Word = "";
     // Rule 9: a pending subject pronoun after the same pronoun.
-    if (WHEN(after && E.code_tail("29") && E.Word_Class == 3 && !E.Pending_Word.empty() &&
+    if (WHEN(after && stage::tail_is(E, "29") && E.Word_Class == 3 && !E.Pending_Word.empty() &&
              E.Pending_Word == LCase(prev())))
         E.Pending_Word = "";
     // Rule 10: the negation into the pending auxiliary.
@@ -281,7 +281,7 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
         Negation_Position = 0;
     }
     // Rule 11: "sitä" after a verb.
-    if (after && E.code_tail("03") && cur() == "it" && E.Current_Source_Token == "sit\xE4") {
+    if (after && stage::tail_is(E, "03") && cur() == "it" && E.Current_Source_Token == "sit\xE4") {
         DO(prev() += " it");
         O -= 2;
         return Flow::Finished;

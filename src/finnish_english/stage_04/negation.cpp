@@ -80,7 +80,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     }
     // Rules 3 and 4: a qualifier before an age or a number.
     if (WHEN(O > 2 && shared::contains(cur(), "year-old") && in_list(LCase(prev()), Qualifiers))) Qualifier_Merge(E);
-    if (WHEN(O > 2 && E.code_tail("05") && ends_in_digit(tok(0)) && !tok(0).empty() &&
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && ends_in_digit(tok(0)) && !tok(0).empty() &&
              in_list(LCase(prev()), Qualifiers)))
         Qualifier_Merge(E);
     // Rule 5: the indefinite article after "has" or "have".
@@ -141,7 +141,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     // Rule 10: a second phrase with the same preposition.
     Slot_Blank_Position = InStr(cur(), " ");
     Negation_Position = absorbable_negation(E);
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.mark_at(O - 2) == "pr" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.mark_at(O - 2) == "pr" &&
              Left(prev(), Slot_Blank_Position) == Left(cur(), Slot_Blank_Position))) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
@@ -150,7 +150,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         return Flow::Finished;
     }
     // Rule 11: a noun before a "between" phrase.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              begins_with(prev(), "between "))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, cur() + " " + prev()));
@@ -158,10 +158,10 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         return Flow::Finished;
     }
     // Rule 12: "resignation" after a capitalised word.
-    if (O > 2 && E.code_tail("01") && in_list(cur(), " difference separation ") && capitalised(tok(-2)))
+    if (O > 2 && stage::tail_is(E, "01") && in_list(cur(), " difference separation ") && capitalised(tok(-2)))
         cur() = "resignation";
     // Rule 13: "between" before an "and" phrase.
-    if (WHEN(O > 2 && E.code_tail("01") && in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur() == "between" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur() == "between" &&
              shared::contains(prev(), " and "))) {
         DO(merge_into_previous(E, "between " + prev()));
         return Flow::Finished;
@@ -185,7 +185,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 17: "there is no" before a noun at the end of a clause.
-    if (WHEN(O > 2 && E.code_tail("01") && cur() == "is not" && tok(1) != " " && E.mark_at(O - 2) == "  ")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && cur() == "is not" && tok(1) != " " && E.mark_at(O - 2) == "  ")) {
         DO(merge_into_previous(E, "there is no " + prev()));
         return Flow::Finished;
     }
@@ -195,18 +195,18 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
 // Block 4, rules 1 to 11.
 Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
     // Rule 1: a capitalised possessor before a lower-case genitive.
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && not_upper_first(tok(0)) &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && not_upper_first(tok(0)) &&
              E.mark_at(O - 2) == "g1" && capitalised(prev())))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 2: the article before a genitive after a "to be " slot in -ing.
-    if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to be ") &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to be ") &&
              ends_with(prev(), "ing") && E.Plural_Flag == 0)) {
         Article_For_Slot(E, O, Stage_Article);
         cur() = Stage_Article + " " + cur();
         return finish(E, "88");
     }
     // Rule 3: "it" before a number word.
-    if (WHEN(O > 2 && E.code_tail("29") && in_list(cur(), E.Number_Words) && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "29") && in_list(cur(), E.Number_Words) && E.Pending_Word.empty() && E.flag(O) == 0 &&
              prev() == "it")) {
         DO(prev() = "the");
         DO(E.set_code_at(O - 2, "88"));
@@ -217,7 +217,7 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
         E.Word_Class = 1;
     }
     // Rule 5: a noun continuing the phrase of its preposition.
-    if (!E.code_tail("01") && O > 2 && E.Word_Class < 3 && !E.Pending_Word.empty()) {
+    if (!stage::tail_is(E, "01") && O > 2 && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Stage_Switch = Len(E.Pending_Word) + 1;
         if (WHEN(Left(prev(), Stage_Switch) == E.Pending_Word + " ")) {
             Finish_Word_Case(E);
@@ -227,14 +227,14 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
         }
     }
     // Rule 6: "the" before a noun after a verb.
-    if (WHEN(O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.flag(O) == 0 &&
+    if (WHEN(O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 && E.flag(O) == 0 &&
              E.Pending_Word.empty() && E.mark_at(O - 2) != "pp")) {
         Finish_Word_Case(E);
         cur() = "the " + cur();
         return finish(E, "01");
     }
     // Rule 7: a noun after a past participle (no word before the first).
-    if (WHEN(O > 2 && !E.code_tail("0103") && E.code_tail("03") && E.Word_Class < 3 && E.mark_at(O - 2) == "pp" &&
+    if (WHEN(O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 && E.mark_at(O - 2) == "pp" &&
              E.Pending_Word.empty()))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: " the" after "that", "but" or "if".
@@ -251,7 +251,7 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
     if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) > 0 && Lower_Case_Is(prev(), "such") && Lower_Case_Is(tok(-2), "n\xE4in")))
         DO(prev() = "i saw");
     // Rule 11: a verb before a genitive modifier and a genitive.
-    if (WHEN(O > 4 && E.code_tail("0305") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0))
+    if (WHEN(O > 4 && stage::tail_is(E, "0305") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0))
         DO(E.set_code_at(O - 4, "88"));
     return Flow::Go_On;
 }

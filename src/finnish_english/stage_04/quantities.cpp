@@ -81,7 +81,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     const bool after = O > 2;
 
     // Rule 1: the article before the participle after a genitive.
-    if (WHEN(O > 6 && E.code_tail("019503") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(O > 6 && stage::tail_is(E, "019503") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              Mid(E.Word_Marks, O - 6, 6) == "g1  pp")) {
         Stage_Article = "";
         if (E.Headword == tok(0)) Article_For_Slot(E, O, Stage_Article);
@@ -91,16 +91,16 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 2: restructuring after noun, auxiliary, verb and modifier.
-    if (WHEN(O > 8 && E.code_tail("01950305") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
+    if (WHEN(O > 8 && stage::tail_is(E, "01950305") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 3: coordinated genitives.
-    if (WHEN(O > 4 && E.code_tail("0588") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0588") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" &&
              prev() == "and"))
         DO(E.set_code_at(O - 4, "01"));
     // Rule 4: the pending preposition and "the" before a noun.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "  ")) {
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "  ")) {
         const Text article = capitalised(E.Current_Word_As_Written) ? " " : " the ";
         Finish_Word_Case(E);
         cur() = E.Pending_Word + article + cur();
@@ -115,7 +115,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     for (const char* possessive : {" his", " her"})
         if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, possessive, "");
     // Rule 9: a genitive noun after an absorbed word.
-    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && !E.code_tail("0188"))) {
+    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && !stage::tail_is(E, "0188"))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -139,17 +139,17 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         if (Lower_Case_Is(tok(-2), "runsaan")) DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 13: a plural genitive modifier after a noun.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 5 && E.flag(O) > 0 && E.Plural_Flag > 0))
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && E.flag(O) > 0 && E.Plural_Flag > 0))
         return finish(E, "05", "g1");
     // Rule 14: a hyphenated genitive joined; the joined slot goes on.
-    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && E.Previous_Word_Class < 3 &&
+    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && E.Previous_Word_Class < 3 &&
              E.slot(O - 1) == " -")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(E.flag(O) = 1);
         DO(shared::cut_codes(E, 1));
     }
     // Rule 15: a genitive joined to a slot ending in " and".
-    if (WHEN(O > 2 && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0 &&
              ends_with(prev(), " and"))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
@@ -183,11 +183,11 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         E.Word_Class = 3;
     }
     // Rule 20: a possessive before a copula.
-    if (after && E.code_tail("98")) Possessive_To_Subject(E);
+    if (after && stage::tail_is(E, "98")) Possessive_To_Subject(E);
     // Rule 21: "former" before an adjective.
-    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && prev() == "former")) DO(prev() = "even");
+    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && prev() == "former")) DO(prev() = "even");
     // Rule 22: an agent participle before a genitive noun.
-    if (WHEN(O > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.flag(O) > 0 &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.flag(O) > 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "g1  " && ends_with(prev(), " by"))) {
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
@@ -221,7 +221,7 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
     const char* const Modals = " can could would should ";
 
     // Rule 1: a past participle after a noun.
-    if (WHEN(after && E.code_tail("01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+    if (WHEN(after && stage::tail_is(E, "01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
              E.Pending_Word.empty() && E.flag(O) == 0 && !E.Previous_Pending_Word.empty())) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
@@ -258,26 +258,26 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         Partitive_Pronoun_Verb(E);
     // Rule 8: a subject pronoun written twice.
     Found_Position = InStr(cur(), " ");
-    if (WHEN(Found_Position > 0 && O > 2 && E.code_tail("29") && Left(cur(), Found_Position - 1) == LCase(prev())))
+    if (WHEN(Found_Position > 0 && O > 2 && stage::tail_is(E, "29") && Left(cur(), Found_Position - 1) == LCase(prev())))
         DO(prev() = "");
     // Rule 9: a postposition after a genitive modifier.
-    if (WHEN(O > 2 && E.code_tail("05") && E.Word_Class == 81 && E.mark_at(O - 2) == "g1"))
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 81 && E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 10: "been" as a participle.
-    if (WHEN(O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been")) {
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
     }
     // Rule 11: "lisää" as "additional".
-    if (WHEN(O > 2 && E.code_tail("01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
              E.mark_at(O - 2) == "pr")) {
         cur() = "additional";
         E.Word_Class = 5;
         E.Plural_Flag = 0;
     }
     // Rule 12: a hyphenated coordination joined; the joined slot goes on.
-    if (WHEN(O > 2 && E.code_tail("01") && S > 3 && E.Word_Class < 3 && E.flag(O) == 0 && ends_with(prev(), " and") &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 3 && E.Word_Class < 3 && E.flag(O) == 0 && ends_with(prev(), " and") &&
              tok(-3) == "- ")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(shared::cut_codes(E, 1));

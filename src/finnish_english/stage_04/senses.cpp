@@ -17,7 +17,7 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
     const bool after = O > 2;
 
     // Rules 1 to 4: "jää", "Se" and "teille".
-    if (after && E.code_tail("01") && cur() == "ice" && E.Headword == "j\xE4\xE4") {
+    if (after && stage::tail_is(E, "01") && cur() == "ice" && E.Headword == "j\xE4\xE4") {
         cur() = "is leaving";
         E.Word_Class = 8;
     }
@@ -35,7 +35,7 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         E.Word_Class = 9;
     }
     // Rule 5: a verbal noun in -misen before a postposition.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
              E.mark_at(O - 2) == "g1" && in_list(tok(2), E.Finnish_Postpositions))) {
         DO(merge_into_previous(E, cur() + " the " + prev()));
         return Flow::Finished;
@@ -43,18 +43,18 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
     // Rule 6: an age in -vuotias.
     if (ends_with(cur(), "year-old") && ends_with(tok(0), "vuotias")) E.Word_Class = 5;
     // Rule 7: a held verb placed after a noun.
-    if (after && E.code_tail("01") && E.Word_Class > 2 && !E.Held_Verb.empty()) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class > 2 && !E.Held_Verb.empty()) {
         DO(prev() += " " + E.Held_Verb);
         E.Held_Question_Verb = "";
         E.Held_Verb = "";
     }
     // Rule 8: a genitive noun after a placed preposition.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 9: a figure joined to a figure by "and" or "or".
-    if (WHEN(O > 4 && Val(cur()) > 0 && E.code_tail("0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 4 && Val(cur()) > 0 && stage::tail_is(E, "0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
              E.mark_at(O - 4) == "Nu" && in_list(prev(), " and or "))) {
         DO(E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur());
         O -= 4;
@@ -62,12 +62,12 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         return Flow::Finished;
     }
     // Rule 10: a genitive noun after "to have been".
-    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 13) == "to have been ")) {
+    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 13) == "to have been ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 11: a noun after a possessive, with the possessive pending.
-    if (after && E.code_tail("98") && E.Pending_Word == E.Possessor_Pronoun && E.Word_Class < 3 &&
+    if (after && stage::tail_is(E, "98") && E.Pending_Word == E.Possessor_Pronoun && E.Word_Class < 3 &&
         E.Previous_Word_Class == 5) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
@@ -76,12 +76,12 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         return Flow::Finished;
     }
     // Rule 12: a noun after a negation verb.
-    if (WHEN(after && E.code_tail("78") && E.flag(O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty())) {
+    if (WHEN(after && stage::tail_is(E, "78") && E.flag(O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty())) {
         Finish_Word_Case(E);
         return finish(E, "01");
     }
     // Rules 13 and 14: a genitive modifier or a noun after a possessive.
-    if (WHEN(after && E.code_tail("98") &&
+    if (WHEN(after && stage::tail_is(E, "98") &&
              ((E.flag(O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty())))) {
         const bool modifier = flag_or(E, O) > 0 && E.Word_Class == 5;
         Finish_Word_Case(E);
@@ -119,7 +119,7 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
     // Rules 4 and 5: a perfect after a negation.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && !ends_with(source, "iin") && after) {
         const Text auxiliary = ends_with(source, "eet") ? "have not" : "has not";
-        if (E.code_tail("78")) {
+        if (stage::tail_is(E, "78")) {
             if (WHEN(prev() == "not" || prev() == "no")) DO(prev() = auxiliary);
             DO(E.set_code_at(O - 2, "95"));
         }
@@ -128,19 +128,19 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
         if (WHEN(ends_with(prev(), "does not"))) DO(prev() = stage::replace_whole_words(prev(), "does not", "has not"));
     }
     // Rule 6: clause restructuring after a noun and a verb.
-    if (WHEN(O > 4 && E.code_tail("0103") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
         if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp" || (E.mark_at(O - 4) == "g1" && ends_with(prev(), " by")))) {
             Restructure_Clause(E, E.Rule_Fired_Flag);
             if (fired_and_coded(E)) return Flow::Finished;
         }
     }
     // Rule 7: a genitive noun after "to have".
-    if (WHEN(O > 4 && E.code_tail("0388") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 8) == "to have ")) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 8) == "to have ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 8: a singular partitive object after a verb takes "the".
-    if (WHEN(after && E.code_tail("03") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
+    if (WHEN(after && stage::tail_is(E, "03") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
              E.Plural_Flag == 0 && (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4"))) {
         cur() = "the " + cur();
         return finish(E, "01");
@@ -178,7 +178,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         return Flow::Finished;
     }
     // Rule 3: a number word or fraction before a modifier.
-    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
+    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
              E.Previous_Headword == LCase(tok(-2)) &&
              (in_list(LCase(prev()), E.Number_Words) || in_list(LCase(prev()), " quarter half third "))))
         DO(E.set_code_at(O - 2, "88"));
@@ -189,7 +189,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         return finish(E, "88");
     }
     // Rule 5: a repeated pending preposition before a capitalised word.
-    if (after && E.code_tail("01") && !E.Pending_Word.empty() && E.Word_Class < 3 &&
+    if (after && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 &&
         E.Pending_Word == E.Previous_Pending_Word) {
         const Text before = shared::first_char(tok(-2));
         if (before == LCase(before) && capitalised(tok(0))) {
@@ -199,7 +199,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         }
     }
     // Rule 6: an adjective in -lisen before a modifier becomes an adverb.
-    if (WHEN(after && E.code_tail("05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              !ends_with(prev(), "ly") && ends_with(tok(-2), "lisen"))) {
         DO(merge_into_previous(E, prev() + "ly " + cur()));
         DO(E.flag(O) = 0);
@@ -207,7 +207,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         return Flow::Finished;
     }
     // Rule 7: two nouns coordinated by "and" or "or".
-    if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && E.Pending_Word.empty()) {
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.Pending_Word.empty()) {
         Stage_Switch = 0;
         if (WHEN(E.mark_at(O - 4) == "g1" && E.flag(O) > 0)) Stage_Switch = 1;
         if (WHEN(E.mark_at(O - 4) == "  " && E.flag(O) == 0)) Stage_Switch = 1;
@@ -220,7 +220,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         }
     }
     // Rule 8: two nouns sharing a pending preposition.
-    if (O > 4 && E.code_tail("0188") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
         Stage_Switch = Len(E.Pending_Word) + 1;
         if (WHEN(prev() == "and" && Left(E.slot(O - 4), Stage_Switch) == E.Pending_Word + " ")) {
             Finish_Word_Case(E);

@@ -77,8 +77,11 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     // Rules 14 to 21: a title or profession word.
     Stage_Switch = 0;
     const bool before_name = tok(1) == " " && capitalised(tok(2));
-    if (in_list(E.Current_Source_Token, E.Title_Words) && before_name) Stage_Switch = 1;
-    if (in_list(cur(), E.Title_Words) && before_name) Stage_Switch = 1;
+    if (before_name && in_list(E.Current_Source_Token, E.Title_Words)) Stage_Switch = 1;
+    {
+        const Text& here = cur();  // read first, for its fault
+        if (before_name && in_list(here, E.Title_Words)) Stage_Switch = 1;
+    }
     if (ends_with(cur(), " actor") || ends_with(cur(), "leader") || ends_with(cur(), "minister") || cur() == "governor" ||
         cur() == "judge" || cur() == "capital city")
         Stage_Switch = 1;
@@ -86,7 +89,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (Val(tok(2)) == 0 && E.Pending_Word.empty() && Stage_Switch > 0) {
         const long saved_class = E.Word_Class;
         Join_Name_Phrase(E);
-        if (WHEN(O > 2 && E.code_tail("01") && E.mark_at(O - 2) == "g1")) {
+        if (WHEN(O > 2 && stage::tail_is(E, "01") && E.mark_at(O - 2) == "g1")) {
             Finish_Word_Case(E);
             DO(merge_into_previous(E, E.slot(O - 2) + "'s " + cur()));
             return Flow::Finished;
@@ -105,7 +108,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     };
 
     // Rule 1: a clause-final present-tense verb after a noun.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
              Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && tok(1) != " ")) {
         E.Plural_Flag = 1;
         E.Ing_Form_Flag = 1;
@@ -113,7 +116,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "03");
     }
     // Rule 2: an "at" phrase after a noun that had "at" pending.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" &&
              Left(cur(), 3) == "at ")) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
@@ -122,12 +125,12 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 3: "mental" after a genitive.
-    if (WHEN(after && E.code_tail("01") && cur() == "mental" && E.mark_at(O - 2) == "g1")) {
+    if (WHEN(after && stage::tail_is(E, "01") && cur() == "mental" && E.mark_at(O - 2) == "g1")) {
         cur() = "life";
         E.Word_Class = 1;
     }
     // Rule 4: a verb in its dictionary form after a verb.
-    if (after && E.code_tail("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+    if (after && stage::tail_is(E, "03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         E.Headword == source) {
         cur() = "to " + cur();
         return finish(E, "03");
@@ -141,7 +144,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 6: a prepositional phrase moved behind an adjective and its noun.
-    if (WHEN(O > 4 && E.code_tail("0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4));
@@ -150,7 +153,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "88");
     }
     // Rules 7 to 9: clause restructurings.
-    if (WHEN(O > 8 && E.code_tail("01950301") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp" && restructure()))
+    if (WHEN(O > 8 && stage::tail_is(E, "01950301") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp" && restructure()))
         return Flow::Finished;
     if (WHEN(E.Class_Codes == "010301" && O == 7 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
              E.mark_at(O - 6) == "pr" && restructure()))
@@ -178,13 +181,13 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "05");
     }
     // Rule 12: a translative after "to be ".
-    if (WHEN(after && E.code_tail("01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
              ends_in_list(source, 5, " vaksi v\xE4ksi ")))
         return finish(E, "05");
     // Rule 13: a comparative adverb in -mmin after a noun.
-    if (after && E.code_tail("01") && E.Word_Class == 5 && ends_with(source, "mmin")) DO(E.set_code_at(O - 2, "88"));
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && ends_with(source, "mmin")) DO(E.set_code_at(O - 2, "88"));
     // Rule 14: a capitalised genitive after a genitive in lower case.
-    if (WHEN(after && E.code_tail("01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
         const Text before = shared::first_char(tok(-2));
         if (before == LCase(before) && capitalised(tok(0))) {
             Finish_Word_Case(E);
@@ -197,14 +200,14 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         if (WHEN(in_list(LCase(prev()), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
     }
     // Rule 16: a participle in -van before a genitive head.
-    if (WHEN(after && E.code_tail("88") && E.Word_Class < 3 && E.flag(O) > 0 &&
+    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 &&
              ends_in_list(tok(-2), 3, " van v\xE4n ") && Left(prev(), 6) == "to be ")) {
         DO(prev() = stage::replace_whole_words(prev(), "to be ", ""));
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 17: a perfect after a negation verb.
-    if (after && E.code_tail("0178") && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
+    if (after && stage::tail_is(E, "0178") && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         Make_English_Verb_Form(E);
         DO(merge_into_previous(E, "is not " + cur()));
         DO(E.set_code_at(O, "03"));
@@ -212,13 +215,13 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 18: a year after "vuoden".
-    if (Val(tok(2)) > 0 && E.code_tail("05") && cur() == "year" && source == "vuoden") {
+    if (Val(tok(2)) > 0 && stage::tail_is(E, "05") && cur() == "year" && source == "vuoden") {
         cur() += " " + tok(2);
         S += 2;
         return finish(E, "01", "g1");
     }
     // Rule 19: "is not" moved onto a perfect.
-    if (WHEN(O > 4 && E.code_tail("7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
+    if (WHEN(O > 4 && stage::tail_is(E, "7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
              E.slot(O - 4) == "is not")) {
         Make_English_Verb_Form(E);
         DO(E.slot(O - 4) = "");
@@ -226,33 +229,33 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "03", "pp");
     }
     // Rule 20: "way" before "tapaa".
-    if (after && E.code_tail("01") && cur() == "way" && tok(0) == "tapaa" && !E.Previous_Pending_Word.empty()) {
+    if (after && stage::tail_is(E, "01") && cur() == "way" && tok(0) == "tapaa" && !E.Previous_Pending_Word.empty()) {
         DO(merge_into_previous(E, "way " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 21: two nouns with the same pending preposition.
-    if (after && E.code_tail("01") && E.Word_Class < 3 && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
         E.Pending_Word == E.Previous_Pending_Word) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + E.slot(O - 1) + cur()));
         return Flow::Finished;
     }
     // Rule 22: an adverb in -sesti before a noun.
-    if (after && E.code_tail("05") && E.Word_Class < 3 && ends_with(tok(-2), "sesti")) DO(E.set_code_at(O - 2, "88"));
+    if (after && stage::tail_is(E, "05") && E.Word_Class < 3 && ends_with(tok(-2), "sesti")) DO(E.set_code_at(O - 2, "88"));
     // Rule 23: a noun restored before a verb in its dictionary form.
-    if (after && E.code_tail("88") && E.Word_Class == 3 && E.Headword == tok(0) && E.Previous_Headword == tok(-2) &&
+    if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Headword == tok(0) && E.Previous_Headword == tok(-2) &&
         E.Previous_Word_Class < 3)
         DO(E.set_code_at(O - 2, "01"));
     // Rule 24: an essive after "as".
-    if (after && E.code_tail("01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.Previous_Pending_Word == "as" &&
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.Previous_Pending_Word == "as" &&
         ends_in_list(tok(0), 2, " na n\xE4 ")) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 25: "is being" before a perfect.
-    if (after && E.code_tail("01") && E.Word_Class == 3 && E.Pending_Word == "is" && E.Verb_Form_Code == 2 &&
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Pending_Word == "is" && E.Verb_Form_Code == 2 &&
         !E.Previous_Pending_Word.empty()) {
         Make_English_Verb_Form(E);
         DO(E.slot(O) = "is being " + E.slot(O));

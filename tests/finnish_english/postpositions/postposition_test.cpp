@@ -26,6 +26,13 @@ TEST_F(Postposition, Table) {
         // Entry rules: a listed Finnish word, a listed English phrase.
         {"talon edess\xE4 on", 2, "01", "whatever", "g1", 0, "", "whatever", 81, ""},
         {"talon vastaan on", 2, "01", "in front of", "", 0, "", "in front of", 81, ""},
+        // A listed phrase is a whole entry of the list (a middle one, the
+        // last one), never a piece of one.
+        {"talon kissa on", 2, "01", "opposing", "", 0, "", "opposing", 81, ""},
+        {"talon kissa on", 2, "01", "between", "", 0, "", "between", 81, ""},
+        {"talon kissa on", 2, "01", "front", "", 0, "", "front", 1, ""},
+        {"talon kissa on", 2, "01", "in front", "", 0, "", "in front", 1, ""},
+        {"talon kissa on", 2, "01", "betwee", "", 0, "", "betwee", 1, ""},
         // Completion.
         {"talon partaalla on", 2, "01", "on the brink", "", 0, "", "on the brink of", 81, ""},
         {"talon alkuun on", 2, "01", "to the beginning", "", 0, "", "to the beginning of", 81, ""},

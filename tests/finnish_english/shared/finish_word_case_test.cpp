@@ -105,5 +105,18 @@ TEST_F(Finish_Word_Case_Test, PluralComesBeforeTheCapital) {
     EXPECT_EQ(s(1), "Houses");
 }
 
+// The tests for a lower-case letter read the text in place: each byte, and
+// words with letters of both ranges, as UCase would judge them.
+TEST(Finish_Word_Case_Letters, NoLowerAsUCase) {
+    for (int c = 0; c < 256; ++c) {
+        const Text one(1, static_cast<char>(c));
+        EXPECT_EQ(shared::no_lower(one), UCase(one) == one) << c;
+        EXPECT_EQ(shared::not_lower(one), UCase(one) == one) << c;
+    }
+    for (const char* w : {"", "EU", "Eu", "\xC4\xC4NI", "\xC4\xE4ni", "\x8A\x9A", "\x8A\x8C", "\x9F", "\xFF",
+                          "ABC-123 \xD7\xF7", "TALO\xE9", "ABCDEFGHIJKLMNOPQRSTUVWXYz"})
+        EXPECT_EQ(shared::no_lower(w), UCase(w) == w) << w;
+}
+
 }  // namespace
 }  // namespace kv
