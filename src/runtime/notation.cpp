@@ -1,7 +1,12 @@
 #include "runtime/notation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kv {
 
@@ -41,6 +46,15 @@ uint32_t Word_Set_Hash(std::string_view s) {
     for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
     h ^= h >> 29;
     return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+// Whether the byte c stands in w: a word's few bytes read in a loop instead
+// of a call of the search.
+bool Word_Holds_Byte(std::string_view w, char c) {
+    if (w.size() > 16) return w.find(c) != std::string_view::npos;
+    for (const char x : w)
+        if (x == c) return true;
+    return false;
 }
 
 // The slots' places and lengths are 32-bit: a longer list is searched.
@@ -127,7 +141,7 @@ void Word_Set::Add_Words(size_t from) {
 bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool closed) {
     // A word holding the frame would span several words of the list; a list
     // too long for the slots is searched.
-    if (w.find(frame) != std::string_view::npos || L.size() > Word_Set_Longest_List) {
+    if (Word_Holds_Byte(w, frame) || L.size() > Word_Set_Longest_List) {
         if (!closed) return occurs_framed(w, L, frame);
         Text whole(L);
         whole.push_back(frame);
@@ -157,7 +171,7 @@ bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool
 
 bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char frame) {
     if (!built_ || frame != frame_ || closed_) return Contains(L, w, frame);
-    if (w.find(frame) != std::string_view::npos) {
+    if (Word_Holds_Byte(w, frame)) {
         // Where frame + w + frame stands in the list, each part of w between
         // its frames is a word of the list: a part that is none rules it out.
         for (size_t start = 0;;) {
@@ -215,6 +229,17 @@ long find_code(std::string_view codes, std::string_view c, long from) {
     // A code of two characters (the commonest) compared at each code
     // position in turn.
     if (c.size() == 2) {
+#if defined(__SSE2__)
+        // Eight code positions at a time: each 16-bit lane of a block read
+        // from a code position is a code.
+        const auto code = static_cast<short>(static_cast<unsigned char>(c[0]) | static_cast<unsigned char>(c[1]) << 8);
+        const __m128i wanted = _mm_set1_epi16(code);
+        for (; i + 16 <= codes.size(); i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes.data() + i));
+            const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)));
+            if (hits != 0) return static_cast<long>(i + static_cast<size_t>(std::countr_zero(hits))) + 1;
+        }
+#endif
         for (; i + 2 <= codes.size(); i += 2)
             if (codes[i] == c[0] && codes[i + 1] == c[1]) return static_cast<long>(i) + 1;
         return 0;

@@ -173,22 +173,14 @@ bool capitalised(std::string_view t);
 // The string is empty or only blanks.
 inline bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-// Whether the n bytes at a and b are the same: a short run (a code, an
-// ending, a literal's few characters) compared byte by byte, from the last,
-// instead of by a call; a literal's bytes are known where it is inlined.
-[[gnu::always_inline]] inline bool Same_Bytes(const char* a, const char* b, size_t n) {
-    if (n > 8) return std::memcmp(a, b, n) == 0;
-    for (size_t k = n; k-- > 0;)
-        if (a[k] != b[k]) return false;
-    return true;
-}
 // The lengths first, then the bytes; inlined at every test, so that the
-// length of a literal is known when the program is compiled.
+// length of a literal is known when the program is compiled and its bytes are
+// compared by a load or two instead of a call.
 [[gnu::always_inline]] inline bool begins_with(std::string_view w, std::string_view b) {
-    return w.size() >= b.size() && Same_Bytes(w.data(), b.data(), b.size());
+    return w.size() >= b.size() && std::memcmp(w.data(), b.data(), b.size()) == 0;
 }
 [[gnu::always_inline]] inline bool ends_with(std::string_view w, std::string_view e) {
-    return w.size() >= e.size() && Same_Bytes(w.data() + (w.size() - e.size()), e.data(), e.size());
+    return w.size() >= e.size() && std::memcmp(w.data() + (w.size() - e.size()), e.data(), e.size()) == 0;
 }
 // The last k characters of w stand in the blank-delimited list L (k <= Len(w)).
 bool ends_in_list(std::string_view w, long k, std::string_view L);

@@ -595,8 +595,8 @@ TEST(Text_Equality, TextsAreEqualAsTheirStandardComparisonSays) {
 }
 
 // A text begins and ends with another where the standard comparison says so:
-// lengths on both sides of the short compare (eight bytes), texts that
-// differ in their first, middle or last byte, the empty text.
+// texts of up to twenty characters that differ in their first, middle or
+// last byte, the empty text; the code tail with a literal and a view.
 TEST(Text_Equality, BeginningsAndEndingsAreThoseOfTheStandardComparison) {
     std::mt19937 random(73);
     for (int round = 0; round < 20000; ++round) {
