@@ -173,14 +173,22 @@ bool capitalised(std::string_view t);
 // The string is empty or only blanks.
 inline bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-// The lengths first, then the bytes; inlined at every test, so that the
-// length of a literal is known when the program is compiled and its bytes are
-// compared by a load or two instead of a call.
+// Whether the n bytes at a and b are the same. A length known when the
+// program is compiled (a literal's) is compared by memcmp, which the compiler
+// turns into a load or two; a short run of another length (a code or an
+// ending passed on by a caller) byte by byte, from the last, without a call.
+[[gnu::always_inline]] inline bool Same_Bytes(const char* a, const char* b, size_t n) {
+    if (__builtin_constant_p(n) || n > 8) return std::memcmp(a, b, n) == 0;
+    for (size_t k = n; k-- > 0;)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+// The lengths first, then the bytes; inlined at every test.
 [[gnu::always_inline]] inline bool begins_with(std::string_view w, std::string_view b) {
-    return w.size() >= b.size() && std::memcmp(w.data(), b.data(), b.size()) == 0;
+    return w.size() >= b.size() && Same_Bytes(w.data(), b.data(), b.size());
 }
 [[gnu::always_inline]] inline bool ends_with(std::string_view w, std::string_view e) {
-    return w.size() >= e.size() && std::memcmp(w.data() + (w.size() - e.size()), e.data(), e.size()) == 0;
+    return w.size() >= e.size() && Same_Bytes(w.data() + (w.size() - e.size()), e.data(), e.size());
 }
 // The last k characters of w stand in the blank-delimited list L (k <= Len(w)).
 bool ends_in_list(std::string_view w, long k, std::string_view L);
