@@ -68,7 +68,8 @@ struct Engine : Driver_State,
     Text& token(long i) { return Source_Tokens[i]; }
     long& flag(long i) { return Genitive_Flags[i]; }
     // The last characters of Class_Codes are c ("0188": the last two codes).
-    bool code_tail(std::string_view c) const { return ends_with(Class_Codes, c); }
+    // Inlined, so that a literal's length and bytes are known where it is tested.
+    [[gnu::always_inline]] bool code_tail(std::string_view c) const { return ends_with(Class_Codes, c); }
     // The code at character q of Class_Codes ("" beyond its end).
     Text code_at(long q) const { return Mid(Class_Codes, q, 2); }
     void set_code_at(long q, std::string_view c) { Mid_Set(Class_Codes, q, 2, c); }

@@ -1,6 +1,12 @@
 #include "runtime/notation.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kv {
 
@@ -30,11 +36,89 @@ bool occurs_framed(std::string_view w, std::string_view L, char frame) {
 
 }  // namespace
 
+namespace {
+
+// FNV-1a over the bytes, its high bits folded into the low ones that pick the
+// slot: the words are short, and the set is only asked whether it holds a
+// word (never walked in order), so a cheap hash does.
+uint32_t Word_Set_Hash(std::string_view s) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    h ^= h >> 29;
+    return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+// Whether the byte c stands in w: a word's few bytes read in a loop instead
+// of a call of the search.
+bool Word_Holds_Byte(std::string_view w, char c) {
+    if (w.size() > 16) return w.find(c) != std::string_view::npos;
+    for (const char x : w)
+        if (x == c) return true;
+    return false;
+}
+
+// The slots' places and lengths are 32-bit: a longer list is searched.
+constexpr size_t Word_Set_Longest_List = 0xFFFFFFF0u;
+
+}  // namespace
+
 void Word_Set::Forget() {
     source_.clear();
     source_.shrink_to_fit();
-    words_.clear();
+    std::vector<Slot>().swap(slots_);
+    count_ = 0;
     built_ = false;
+}
+
+void Word_Set::Reset_Slots(size_t words) {
+    size_t size = 8;
+    while (size < 2 * words + 2) size *= 2;
+    slots_.assign(size, Slot{0, 0, 0});
+    count_ = 0;
+}
+
+bool Word_Set::Holds(std::string_view w) const {
+    // A word of the list stands after a frame in it.
+    if (w.size() >= source_.size() || slots_.empty()) return false;
+    const uint32_t h = Word_Set_Hash(w);
+    const uint32_t length_and_one = static_cast<uint32_t>(w.size() + 1);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.length_and_one == 0) return false;
+        if (s.hash == h && s.length_and_one == length_and_one &&
+            std::memcmp(source_.data() + s.offset, w.data(), w.size()) == 0)
+            return true;
+    }
+}
+
+void Word_Set::Insert(size_t offset, size_t length) {
+    if (2 * (count_ + 1) > slots_.size()) {
+        // Grown to twice its size, each word put again by its hash.
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(old.empty() ? 8 : old.size() * 2, Slot{0, 0, 0});
+        const size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.length_and_one == 0) continue;
+            size_t i = s.hash & mask;
+            while (slots_[i].length_and_one != 0) i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+    const std::string_view w(source_.data() + offset, length);
+    const uint32_t h = Word_Set_Hash(w);
+    const uint32_t length_and_one = static_cast<uint32_t>(length + 1);
+    const size_t mask = slots_.size() - 1;
+    size_t i = h & mask;
+    for (; slots_[i].length_and_one != 0; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.hash == h && s.length_and_one == length_and_one &&
+            std::memcmp(source_.data() + s.offset, w.data(), length) == 0)
+            return;
+    }
+    slots_[i] = Slot{h, length_and_one, static_cast<uint32_t>(offset)};
+    ++count_;
 }
 
 void Word_Set::Add_Words(size_t from) {
@@ -46,17 +130,18 @@ void Word_Set::Add_Words(size_t from) {
     while (open != std::string_view::npos) {
         const size_t close = s.find(frame_, open + 1);
         if (close == std::string_view::npos) {
-            if (closed_) words_.emplace(s.substr(open + 1));
+            if (closed_) Insert(open + 1, s.size() - open - 1);
             break;
         }
-        words_.emplace(s.substr(open + 1, close - open - 1));
+        Insert(open + 1, close - open - 1);
         open = close;
     }
 }
 
 bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool closed) {
-    // A word holding the frame would span several words of the list.
-    if (w.find(frame) != std::string_view::npos) {
+    // A word holding the frame would span several words of the list; a list
+    // too long for the slots is searched.
+    if (Word_Holds_Byte(w, frame) || L.size() > Word_Set_Longest_List) {
         if (!closed) return occurs_framed(w, L, frame);
         Text whole(L);
         whole.push_back(frame);
@@ -74,31 +159,30 @@ bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool
         source_.append(L.substr(old_size));
         Add_Words(old_size);
     } else {
-        words_.clear();
         source_.assign(L);
         frame_ = frame;
         closed_ = closed;
         built_ = true;
+        Reset_Slots(static_cast<size_t>(std::count(L.begin(), L.end(), frame)));
         Add_Words(0);
     }
-    return words_.find(w) != words_.end();
+    return Holds(w);
 }
 
 bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char frame) {
     if (!built_ || frame != frame_ || closed_) return Contains(L, w, frame);
-    if (w.find(frame) != std::string_view::npos) {
+    if (Word_Holds_Byte(w, frame)) {
         // Where frame + w + frame stands in the list, each part of w between
         // its frames is a word of the list: a part that is none rules it out.
         for (size_t start = 0;;) {
             const size_t end = w.find(frame, start);
-            if (words_.find(w.substr(start, end == std::string_view::npos ? end : end - start)) == words_.end())
-                return false;
+            if (!Holds(w.substr(start, end == std::string_view::npos ? end : end - start))) return false;
             if (end == std::string_view::npos) break;
             start = end + 1;
         }
         return occurs_framed(w, L, frame);
     }
-    return words_.find(w) != words_.end();
+    return Holds(w);
 }
 
 bool in_list_text(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
@@ -145,6 +229,17 @@ long find_code(std::string_view codes, std::string_view c, long from) {
     // A code of two characters (the commonest) compared at each code
     // position in turn.
     if (c.size() == 2) {
+#if defined(__SSE2__)
+        // Eight code positions at a time: each 16-bit lane of a block read
+        // from a code position is a code.
+        const auto code = static_cast<short>(static_cast<unsigned char>(c[0]) | static_cast<unsigned char>(c[1]) << 8);
+        const __m128i wanted = _mm_set1_epi16(code);
+        for (; i + 16 <= codes.size(); i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes.data() + i));
+            const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)));
+            if (hits != 0) return static_cast<long>(i + static_cast<size_t>(std::countr_zero(hits))) + 1;
+        }
+#endif
         for (; i + 2 <= codes.size(); i += 2)
             if (codes[i] == c[0] && codes[i + 1] == c[1]) return static_cast<long>(i) + 1;
         return 0;

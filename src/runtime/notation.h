@@ -2,11 +2,12 @@
 // tests, capitals, aligned column look-ups and class-code search.
 #pragma once
 
-#include <string>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <vector>
 
 #include "runtime/counted_text.h"
 #include "runtime/text.h"
@@ -38,20 +39,25 @@ public:
 private:
     // Adds the words framed on both sides that end at or after `from`.
     void Add_Words(size_t from);
+    // Adds the word of source_ at `offset`, unless it is there already.
+    void Insert(size_t offset, size_t length);
+    // Whether the word is one of the set's.
+    bool Holds(std::string_view w) const;
+    // The slots emptied and made enough for `words` words at most half full.
+    void Reset_Slots(size_t words);
 
-    // FNV-1a over the bytes: the words are short, and the set is only asked
-    // whether it holds a word (never walked in order), so a cheaper hash than
-    // the standard one does.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const {
-            uint64_t h = 0xCBF29CE484222325ull;
-            for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-            return static_cast<size_t>(h ^ (h >> 29));
-        }
+    // The words are places in source_, in an open-addressed table of a
+    // power-of-two size, at most half full, probed slot after slot from the
+    // one the low bits of the hash name. A slot keeps the word's hash and
+    // length beside its place, so that a miss seldom reads a word's bytes.
+    struct Slot {
+        uint32_t hash;
+        uint32_t length_and_one;  // 0: the slot is empty
+        uint32_t offset;
     };
     Text source_;
-    std::unordered_set<Text, Hash, std::equal_to<>> words_;
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
     char frame_ = 0;
     bool closed_ = false;
     bool built_ = false;
@@ -167,11 +173,22 @@ bool capitalised(std::string_view t);
 // The string is empty or only blanks.
 inline bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
-inline bool begins_with(std::string_view w, std::string_view b) {
-    return w.size() >= b.size() && w.compare(0, b.size(), b) == 0;
+// Whether the n bytes at a and b are the same. A length known when the
+// program is compiled (a literal's) is compared by memcmp, which the compiler
+// turns into a load or two; a short run of another length (a code or an
+// ending passed on by a caller) byte by byte, from the last, without a call.
+[[gnu::always_inline]] inline bool Same_Bytes(const char* a, const char* b, size_t n) {
+    if (__builtin_constant_p(n) || n > 8) return std::memcmp(a, b, n) == 0;
+    for (size_t k = n; k-- > 0;)
+        if (a[k] != b[k]) return false;
+    return true;
 }
-inline bool ends_with(std::string_view w, std::string_view e) {
-    return w.size() >= e.size() && w.compare(w.size() - e.size(), e.size(), e) == 0;
+// The lengths first, then the bytes; inlined at every test.
+[[gnu::always_inline]] inline bool begins_with(std::string_view w, std::string_view b) {
+    return w.size() >= b.size() && Same_Bytes(w.data(), b.data(), b.size());
+}
+[[gnu::always_inline]] inline bool ends_with(std::string_view w, std::string_view e) {
+    return w.size() >= e.size() && Same_Bytes(w.data() + (w.size() - e.size()), e.data(), e.size());
 }
 // The last k characters of w stand in the blank-delimited list L (k <= Len(w)).
 bool ends_in_list(std::string_view w, long k, std::string_view L);

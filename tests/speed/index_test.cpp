@@ -172,6 +172,40 @@ TEST(Word_Lists, TheListOfWordsNotFoundAsItGrows) {
     }
 }
 
+// Lists of many words of many lengths, appended to a word at a time, so that
+// the set grows through several sizes: each word given, each word with a
+// character changed or added, and words never given, against the search.
+TEST(Word_Lists, LongListsGrownAWordAtATimeAnswerAsTheSearch) {
+    std::mt19937 random(71);
+    const std::string letters = "abcdeiknorst\xe4\xf6\xc4-'.";
+    for (int run = 0; run < 6; ++run) {
+        Word_List list(" ");
+        Word_Set stars;
+        Text star_list = "*";
+        std::vector<std::string> given;
+        for (int round = 0; round < 1500; ++round) {
+            std::string w = Random_Text(random, letters, 1 + round % 11);
+            if (w.empty()) w = "x";
+            given.push_back(w);
+            list += w + " ";
+            star_list += "*" + w;
+            std::vector<std::string> asked = {w, given[random() % given.size()], Random_Text(random, letters, 9),
+                                              given[random() % given.size()] + letters[random() % letters.size()]};
+            std::string changed = given[random() % given.size()];
+            changed[random() % changed.size()] = letters[random() % letters.size()];
+            asked.push_back(changed);
+            for (const std::string& a : asked) {
+                ASSERT_EQ(in_list(a, list), Plain_Search(a, list, ' ')) << "[" << a << "] run " << run;
+                ASSERT_EQ(stars.Contains(star_list, a, '*', true), Plain_Search(a, star_list + "*", '*'))
+                    << "[" << a << "] run " << run;
+            }
+        }
+        // The whole list asked at once (the set built from it in one go).
+        Word_List copy = list;
+        for (const std::string& w : given) ASSERT_TRUE(in_list(w, copy)) << w;
+    }
+}
+
 // The entries of a blank-delimited list one by one, as the analyser's rules
 // read them: a blank at the start is skipped, two blanks hold an empty entry.
 std::vector<std::string_view> Walked_Entries(std::string_view L) {
@@ -558,6 +592,27 @@ TEST(Text_Equality, TextsAreEqualAsTheirStandardComparisonSays) {
     EXPECT_TRUE(Text() == "");
     EXPECT_FALSE(Text("on") == "o");
     EXPECT_FALSE(Text("o") == "on");
+}
+
+// A text begins and ends with another where the standard comparison says so:
+// texts of up to twenty characters that differ in their first, middle or
+// last byte, the empty text; the code tail with a literal and a view.
+TEST(Text_Equality, BeginningsAndEndingsAreThoseOfTheStandardComparison) {
+    std::mt19937 random(73);
+    for (int round = 0; round < 20000; ++round) {
+        const Text w = Random_Text(random, "ab\xE4", 20);
+        Text e = random() % 3 == 0 ? Random_Text(random, "ab\xE4", 12) : w.substr(random() % (w.size() + 1));
+        Text b = w.substr(0, random() % (w.size() + 1));
+        if (!e.empty() && random() % 2 == 0) e[random() % e.size()] = "ab\xE4"[random() % 3];
+        if (!b.empty() && random() % 2 == 0) b[random() % b.size()] = "ab\xE4"[random() % 3];
+        ASSERT_EQ(ends_with(w, e), std::string_view(w).ends_with(e)) << w << " | " << e;
+        ASSERT_EQ(begins_with(w, b), std::string_view(w).starts_with(b)) << w << " | " << b;
+        ASSERT_EQ(begins_with(w, e), std::string_view(w).starts_with(e)) << w << " | " << e;
+    }
+    Engine E;
+    E.Class_Codes = "010588";
+    EXPECT_TRUE(E.code_tail("88") && E.code_tail("0588") && E.code_tail("") && E.code_tail(std::string_view("10588")));
+    EXPECT_FALSE(E.code_tail("89") || E.code_tail("1588") || E.code_tail("99010588"));
 }
 
 // InStr and Replace find a text where the standard search finds it, the

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "expected_results.h"
 #include "fixed_texts.h"
@@ -129,6 +130,43 @@ TEST_F(Same_Results, FixedTextsAndWordsTranslateAsRecorded) {
     EXPECT_EQ(finnish, test::Finnish_Text_Result);
     EXPECT_EQ(english, test::English_Text_Result);
     EXPECT_EQ(words, test::Word_Results);
+}
+
+// The engine's word lists as loaded: each of their words, and each with a
+// character changed, cut off or added, or in the other case, is in the list
+// as the search of " w " finds it, and in the lower-cased list as the search
+// of the list made lower case finds it.
+TEST_F(Same_Results, TheLoadedWordListsAnswerAsTheirSearch) {
+    const Word_List* lists[] = {&E->Finnish_Male_Names,   &E->Finnish_Female_Names, &E->English_Male_Names,
+                                &E->English_Female_Names, &E->Case_Ending_Columns,  &E->Preposition_Columns,
+                                &E->Number_Words,         &E->Month_And_Day_Names,  &E->Auxiliary_Verbs,
+                                &E->Degree_Words,         &E->Finnish_Postpositions, &E->Title_Words,
+                                &E->Quantity_Adverbs,     &E->English_Quantifiers,  &E->English_Special_Words};
+    for (const Word_List* list : lists) {
+        const std::string text = list->str();
+        const std::string lower = LCase(text);
+        std::vector<std::string> words;
+        for (const Text& w : Split(text, " ")) {
+            words.push_back(w);
+            words.push_back(UCase(w));
+            words.push_back(LCase(w));
+            if (w.empty()) continue;
+            words.push_back(w.substr(1));
+            words.push_back(w.substr(0, w.size() - 1));
+            words.push_back(w + "a");
+            std::string other = w;
+            other[other.size() / 2] = other[other.size() / 2] == 'e' ? 'i' : 'e';
+            words.push_back(other);
+        }
+        size_t found = 0;
+        for (const std::string& w : words) {
+            const bool plain = text.find(" " + w + " ") != std::string::npos;
+            ASSERT_EQ(in_list(w, *list), plain) << "[" << w << "]";
+            ASSERT_EQ(list->Has_Lower_Case_Word(w), lower.find(" " + w + " ") != std::string::npos) << "[" << w << "]";
+            found += plain;
+        }
+        EXPECT_TRUE(text.size() < 3 || found > 0) << text.substr(0, 80);
+    }
 }
 
 }  // namespace
