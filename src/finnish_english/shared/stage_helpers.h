@@ -4,7 +4,6 @@
 // its own that says how it acts.
 #pragma once
 
-#include <cstring>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -37,12 +36,9 @@ inline constexpr Literal_Words English_Possessives = " my your our their his her
 
 // --- The codes -------------------------------------------------------------
 
-// E.code_tail(c): the last characters of Class_Codes are c, compared in place
-// and inlined at each rule, where the length of the code is known.
-[[gnu::always_inline]] inline bool tail_is(const Engine& E, std::string_view c) {
-    const Text& codes = E.Class_Codes;
-    return codes.size() >= c.size() && std::memcmp(codes.data() + (codes.size() - c.size()), c.data(), c.size()) == 0;
-}
+// E.code_tail(c): the last characters of Class_Codes are c, inlined at each
+// rule, where the length of the code is known.
+[[gnu::always_inline]] inline bool tail_is(const Engine& E, std::string_view c) { return E.code_tail(c); }
 
 // --- Tests of a text -------------------------------------------------------
 
