@@ -10,7 +10,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
+#include <vector>
 
 namespace kv {
 
@@ -28,27 +29,58 @@ struct Row_Masks {
 
 struct Row_Indexes {
     Row_Indexes() = default;
-    // (A copy finds its tables in its own map.)
-    Row_Indexes(const Row_Indexes& other) : tables(other.tables) {}
-    Row_Indexes& operator=(const Row_Indexes& other) {
-        tables = other.tables;
-        recent = {};
+    // (A copy begins empty: each index is built again at the table's first
+    // run, as it was here.)
+    Row_Indexes(const Row_Indexes&) {}
+    Row_Indexes& operator=(const Row_Indexes&) {
+        places = {};
+        masks.clear();
         return *this;
     }
-    // By the address of the table's first row.
-    std::unordered_map<const void*, Row_Masks> tables;
-    // The tables found last, by bits of their addresses mixed (a table found
-    // here is the one of `tables`, whose elements never move); with room for
-    // many times the tables of the analyser, few of them share a place.
-    struct Recent {
-        const void* rows = nullptr;
+    // The tables by their addresses (the address of a table's first row),
+    // open-addressed from the place of the address mixed, in a power-of-two
+    // number of places kept at most a quarter full; each index stays where it
+    // was made.
+    struct Place {
+        const void* rows = nullptr;  // nullptr: a free place
         const Row_Masks* masks = nullptr;
     };
-    static constexpr unsigned Recent_Bits = 11;
-    std::array<Recent, size_t{1} << Recent_Bits> recent{};
-    static size_t Place(const void* rows) {
+    std::vector<Place> places;
+    std::deque<Row_Masks> masks;
+    // The first place to try for a table, of a number of places that is a
+    // power of two (mask: that number less one).
+    static size_t First_Place(const void* rows, size_t mask) {
         const auto a = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(rows));
-        return static_cast<size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> (64 - Recent_Bits));
+        return static_cast<size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+    }
+    // The index of a table, nullptr where it has none yet.
+    const Row_Masks* Find(const void* rows) const {
+        if (places.empty()) return nullptr;
+        const size_t mask = places.size() - 1;
+        for (size_t p = First_Place(rows, mask);; p = (p + 1) & mask) {
+            if (places[p].rows == rows) return places[p].masks;
+            if (places[p].rows == nullptr) return nullptr;
+        }
+    }
+    // Keeps `m` as the index of a table that has none.
+    const Row_Masks& Add(const void* rows, const Row_Masks& m) {
+        if ((masks.size() + 1) * 4 > places.size()) {
+            std::vector<Place> old = std::move(places);
+            places.assign(old.empty() ? 1024 : old.size() * 2, Place{});
+            for (const Place& each : old)
+                if (each.rows != nullptr) Put(each);
+        }
+        masks.push_back(m);
+        Put({rows, &masks.back()});
+        return masks.back();
+    }
+
+private:
+    void Put(const Place& each) {
+        const size_t mask = places.size() - 1;
+        size_t p = First_Place(each.rows, mask);
+        while (places[p].rows != nullptr) p = (p + 1) & mask;
+        places[p] = each;
     }
 };
 

@@ -321,27 +321,18 @@ template <class R>
 const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n);
 template <class R>
 [[gnu::always_inline]] inline const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
-    const Row_Indexes::Recent& recent = E.Analyser_Row_Indexes.recent[Row_Indexes::Place(rows)];
-    if (recent.rows == rows) return *recent.masks;
+    if (const Row_Masks* m = E.Analyser_Row_Indexes.Find(rows)) return *m;
     return Build_Masks_Of(E, rows, n);
 }
-// The same where the table is not among those found last (its index found
-// in the map, or built).
+// The same where the table has no index yet: it is built.
 template <class R>
 const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n) {
-    Row_Indexes& indexes = E.Analyser_Row_Indexes;
-    Row_Indexes::Recent& recent = indexes.recent[Row_Indexes::Place(rows)];
-    auto found = indexes.tables.find(rows);
-    if (found == indexes.tables.end()) {
-        Row_Masks m;
-        for (size_t k = 0; k < n && k < 64; ++k) {
-            Add_To_Masks(m, k, rows[k].filter);
-            Add_Triples_To_Masks(m, k, rows[k].list, rows[k].match, Asked_Length(rows[k]));
-        }
-        found = indexes.tables.emplace(rows, m).first;
+    Row_Masks m;
+    for (size_t k = 0; k < n && k < 64; ++k) {
+        Add_To_Masks(m, k, rows[k].filter);
+        Add_Triples_To_Masks(m, k, rows[k].list, rows[k].match, Asked_Length(rows[k]));
     }
-    recent = {rows, &found->second};
-    return found->second;
+    return E.Analyser_Row_Indexes.Add(rows, m);
 }
 
 // The rows of a table with filters in their order, each that its filter lets
