@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
-
+#include "engine/kept_text_table.h"
 #include "engine/row_index.h"
 #include "engine/stem_rule_index.h"
 #include "runtime/text.h"
@@ -21,7 +19,7 @@ struct Finnish_Analysis_State {
     // analysis began: a repeated look-up misses again, so it is not made.
     // Kept only while an analysis runs (Analysis_Depth above 0); never
     // changes a result (Analysis_Miss_Memo_On turns it off for a test).
-    std::unordered_set<Text> Analysis_Misses;
+    Kept_Text_Table<char> Analysis_Misses;
     long Analysis_Depth = 0;
     bool Analysis_Miss_Memo_On = true;
     // The look-ups (word, cut, ending) of Finnish to English that found no
@@ -32,14 +30,15 @@ struct Finnish_Analysis_State {
     // when one was made). Dropped when the Finnish dictionary is loaded
     // again (the count of its key index's changes moves on) and when it
     // grows too large; Kept_Look_Misses_On turns it off for a test.
+    // (The key stands in the table's own buffer.)
     struct Kept_Look_Miss {
         bool key_made = false;
-        Text key;
+        Kept_Text_Span key;
     };
-    std::unordered_map<Text, Kept_Look_Miss> Kept_Look_Misses;
+    Kept_Text_Table<Kept_Look_Miss> Kept_Look_Misses;
     // The candidate base forms of the stem rules that are no key of the
     // Finnish dictionary, kept across words on the same terms.
-    std::unordered_set<Text> Candidates_Not_Held;
+    Kept_Text_Table<char> Candidates_Not_Held;
     uint64_t Kept_Look_Misses_Dictionary = 0;
     bool Kept_Look_Misses_On = true;
     // The rules of each row of Verb_Stem_Rules and Noun_Stem_Rules (1 to 10)

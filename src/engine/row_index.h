@@ -10,10 +10,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
+#include <vector>
 
 namespace kv {
 
+// A table's index as it is built.
 struct Row_Masks {
     uint64_t by_pair[64] = {};
     uint64_t by_alone[64] = {};
@@ -26,30 +28,102 @@ struct Row_Masks {
     uint64_t all = 0;     // every row (a word of less than two characters)
 };
 
+// The indexes of the tables, laid out by value first: for each value of what
+// the filters ask about, the masks of every table side by side (a table's
+// number from 0 in the order of their first runs), so that the runs of the
+// tables for one word read a few neighbouring lines instead of lines of each
+// table's own index.
 struct Row_Indexes {
     Row_Indexes() = default;
-    // (A copy finds its tables in its own map.)
-    Row_Indexes(const Row_Indexes& other) : tables(other.tables) {}
-    Row_Indexes& operator=(const Row_Indexes& other) {
-        tables = other.tables;
-        recent = {};
+    // (A copy begins empty: each index is built again at the table's first
+    // run, as it was here.)
+    Row_Indexes(const Row_Indexes&) {}
+    Row_Indexes& operator=(const Row_Indexes&) {
+        *this = Row_Indexes();
         return *this;
     }
-    // By the address of the table's first row.
-    std::unordered_map<const void*, Row_Masks> tables;
-    // The tables found last, by bits of their addresses mixed (a table found
-    // here is the one of `tables`, whose elements never move); with room for
-    // many times the tables of the analyser, few of them share a place.
-    struct Recent {
-        const void* rows = nullptr;
-        const Row_Masks* masks = nullptr;
+    Row_Indexes(Row_Indexes&&) = default;
+    Row_Indexes& operator=(Row_Indexes&&) = default;
+
+    // Room for `stride` tables (a power of two) in each of: by_pair,
+    // by_alone and by_letter (64 values each; the rows that every word of two
+    // or more characters passes are in each value of by_letter), by_triple
+    // (256 values), and all (one).
+    size_t stride = 0;
+    std::vector<uint64_t> by_pair, by_alone, by_letter, by_triple, all;
+    size_t tables = 0;
+
+    // The tables by their addresses (the address of a table's first row),
+    // open-addressed from the place of the address mixed, in a power-of-two
+    // number of places kept at most a quarter full.
+    struct Place {
+        const void* rows = nullptr;  // nullptr: a free place
+        uint32_t number = 0;
     };
-    static constexpr unsigned Recent_Bits = 11;
-    std::array<Recent, size_t{1} << Recent_Bits> recent{};
-    static size_t Place(const void* rows) {
+    std::vector<Place> places;
+    static size_t First_Place(const void* rows, size_t mask) {
         const auto a = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(rows));
-        return static_cast<size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> (64 - Recent_Bits));
+        return static_cast<size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
     }
+    // The number of a table's index, -1 where it has none yet.
+    long Find(const void* rows) const {
+        if (places.empty()) return -1;
+        const size_t mask = places.size() - 1;
+        for (size_t p = First_Place(rows, mask);; p = (p + 1) & mask) {
+            if (places[p].rows == rows) return places[p].number;
+            if (places[p].rows == nullptr) return -1;
+        }
+    }
+    // Keeps `m` as the index of a table that has none; its number.
+    long Add(const void* rows, const Row_Masks& m) {
+        if ((tables + 1) * 4 > places.size()) {
+            std::vector<Place> old = std::move(places);
+            places.assign(old.empty() ? 1024 : old.size() * 2, Place{});
+            for (const Place& each : old)
+                if (each.rows != nullptr) Put(each);
+        }
+        if (tables == stride) Widen();
+        const size_t t = tables++;
+        for (size_t v = 0; v < 64; ++v) {
+            by_pair[v * stride + t] = m.by_pair[v];
+            by_alone[v * stride + t] = m.by_alone[v];
+            by_letter[v * stride + t] = m.by_letter[v] | m.always;
+        }
+        for (size_t v = 0; v < 256; ++v) by_triple[v * stride + t] = m.by_triple[v];
+        all[t] = m.all;
+        Put({rows, static_cast<uint32_t>(t)});
+        return static_cast<long>(t);
+    }
+
+private:
+    void Put(const Place& each) {
+        const size_t mask = places.size() - 1;
+        size_t p = First_Place(each.rows, mask);
+        while (places[p].rows != nullptr) p = (p + 1) & mask;
+        places[p] = each;
+    }
+    // Room for twice as many tables, the masks kept.
+    void Widen() {
+        const size_t wider = stride == 0 ? 256 : stride * 2;
+        const auto widen = [&](std::vector<uint64_t>& by, size_t values) {
+            std::vector<uint64_t> w(values * wider, 0);
+            for (size_t v = 0; v < values; ++v)
+                for (size_t t = 0; t < tables; ++t) w[v * wider + t] = by[v * stride + t];
+            by = std::move(w);
+        };
+        widen(by_pair, 64);
+        widen(by_alone, 64);
+        widen(by_letter, 64);
+        widen(by_triple, 256);
+        widen(all, 1);
+        stride = wider;
+    }
+};
+
+// The index of one table, as Masks_Of finds it.
+struct Row_Table {
+    const Row_Indexes* indexes = nullptr;
+    size_t number = 0;
 };
 
 }  // namespace kv

@@ -8,7 +8,8 @@ const std::vector<uint32_t> No_Rule;
 
 void Stem_Rule_Index::Forget() {
     source_.clear();
-    rules_.clear();
+    endings_.clear();
+    positions_.clear();
     built_ = false;
 }
 
@@ -16,7 +17,8 @@ void Stem_Rule_Index::Forget() {
 // ending is what stands between them. (An ending free of "/" and "#" is found
 // by the search exactly at such a "/".)
 void Stem_Rule_Index::Build(std::string_view rules) {
-    rules_.clear();
+    endings_.clear();
+    positions_.clear();
     source_.assign(rules);
     built_ = true;
     for (size_t slash = rules.find('/'); slash != std::string_view::npos; slash = rules.find('/', slash + 1)) {
@@ -24,9 +26,15 @@ void Stem_Rule_Index::Build(std::string_view rules) {
         if (mark == std::string_view::npos) break;
         if (rules[mark] != '#' || mark == slash + 1) continue;
         const std::string_view ending = rules.substr(slash + 1, mark - slash - 1);
-        auto it = rules_.find(ending);
-        if (it == rules_.end()) it = rules_.emplace(Text(ending), std::vector<uint32_t>()).first;
-        it->second.push_back(static_cast<uint32_t>(slash + 1));
+        const uint64_t hash = Kept_Text_Hash(ending);
+        const uint32_t* list = endings_.Find(ending, hash);
+        if (list == nullptr) {
+            endings_.Add(ending, hash, static_cast<uint32_t>(positions_.size()));
+            positions_.emplace_back();
+            positions_.back().push_back(static_cast<uint32_t>(slash + 1));
+        } else {
+            positions_[*list].push_back(static_cast<uint32_t>(slash + 1));
+        }
     }
 }
 
@@ -36,8 +44,8 @@ void Stem_Rule_Index::Hold(std::string_view rules) {
 
 const std::vector<uint32_t>* Stem_Rule_Index::Held_Positions(std::string_view ending) const {
     if (ending.empty() || ending.find_first_of("/#") != std::string_view::npos) return nullptr;
-    const auto it = rules_.find(ending);
-    return it == rules_.end() ? &No_Rule : &it->second;
+    const uint32_t* list = endings_.Find(ending);
+    return list == nullptr ? &No_Rule : &positions_[*list];
 }
 
 }  // namespace kv

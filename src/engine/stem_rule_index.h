@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/kept_text_table.h"
 #include "runtime/text.h"
 
 namespace kv {
@@ -42,13 +42,11 @@ private:
     void Forget();
     void Build(std::string_view rules);
 
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     Text source_;
     bool built_ = false;
-    std::unordered_map<Text, std::vector<uint32_t>, Hash, std::equal_to<>> rules_;
+    // Each ending by the number of its list of positions.
+    Kept_Text_Table<uint32_t> endings_;
+    std::vector<std::vector<uint32_t>> positions_;
 };
 
 }  // namespace kv

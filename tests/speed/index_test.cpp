@@ -415,7 +415,7 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
             rows.push_back(Row{.n = static_cast<int>(k), .list = lists.back().c_str(),
                                .match = matches[random() % 5], .k = static_cast<long>(random() % 5) - 1});
         }
-        const Row_Masks& masks = analysis::Masks_Of(E, rows.data(), rows.size());
+        const Row_Table masks = analysis::Masks_Of(E, rows.data(), rows.size());
         for (int w = 0; w < 40; ++w) {
             const std::string word = Random_Text(random, "abcd ", 4);
             const Word_End end(word);
@@ -446,12 +446,29 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
         }
     }
     // Asked again in another order, each table gets its own index (the
-    // tables found last are kept by a few bits of their places).
-    std::vector<const Row_Masks*> first(tables.size());
-    for (size_t t = 0; t < tables.size(); ++t) first[t] = &analysis::Masks_Of(E, tables[t].data(), tables[t].size());
+    // index knows a table by its address), and what it lets through is what
+    // it let through when the table was new (the indexes of the tables that
+    // came after were laid beside it).
+    std::vector<size_t> first(tables.size());
+    for (size_t t = 0; t < tables.size(); ++t) first[t] = analysis::Masks_Of(E, tables[t].data(), tables[t].size()).number;
     for (int k = 0; k < 3000; ++k) {
         const size_t t = random() % tables.size();
-        ASSERT_EQ(&analysis::Masks_Of(E, tables[t].data(), tables[t].size()), first[t]) << "table " << t;
+        const Row_Table again = analysis::Masks_Of(E, tables[t].data(), tables[t].size());
+        ASSERT_EQ(again.number, first[t]) << "table " << t;
+        Row_Masks built;
+        for (size_t r = 0; r < tables[t].size(); ++r) {
+            analysis::Add_To_Masks(built, r, tables[t][r].filter);
+            analysis::Add_Triples_To_Masks(built, r, tables[t][r].list, tables[t][r].match, tables[t][r].k);
+        }
+        const std::string word = Random_Text(random, "abcd ", 4);
+        const Word_End end(word);
+        uint64_t plain = built.all;
+        if (word.size() >= 2) {
+            plain = built.by_pair[std::countr_zero(end.pair)] | built.by_alone[std::countr_zero(end.alone)] |
+                    built.by_letter[std::countr_zero(end.letter)] | built.always;
+            if (word.size() >= 3) plain &= built.by_triple[end.triple];
+        }
+        ASSERT_EQ(end.Rows_Let_Through(again), plain) << "[" << word << "] table " << t;
     }
 }
 

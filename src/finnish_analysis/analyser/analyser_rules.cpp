@@ -251,25 +251,50 @@ void Leave_Kept_Miss(Engine& E, const Finnish_Analysis_State::Kept_Look_Miss& mi
     E.Found_Flag = 0;
     if (!miss.key_made) return;
     E.Look_Up_Record.clear();
-    E.Look_Up_Key = miss.key;
+    E.Look_Up_Key.assign(E.Kept_Look_Misses.Text_Of(miss.key));
 }
 
 // The key of a look-up in the memories of misses: the word, the cut and the
-// ending, each after a \x01 but the word.
-Text Miss_Key(const Text& word, long cut, std::string_view ending) {
-    char digits[24];
-    const auto made = std::to_chars(digits, digits + sizeof digits, cut);
-    Text key;
-    key.reserve(word.size() + static_cast<size_t>(made.ptr - digits) + ending.size() + 2);
-    key.append(word).push_back('\x01');
-    key.append(digits, made.ptr).push_back('\x01');
-    key.append(ending);
-    return key;
-}
+// ending, each after a \x01 but the word; made on the stack where it fits,
+// with its hash.
+class Miss_Key {
+public:
+    Miss_Key(const Text& word, long cut, std::string_view ending) {
+        char digits[24];
+        const auto made = std::to_chars(digits, digits + sizeof digits, cut);
+        const auto cut_length = static_cast<size_t>(made.ptr - digits);
+        const size_t n = word.size() + cut_length + ending.size() + 2;
+        char* out = on_stack_;
+        if (n > sizeof on_stack_) {
+            long_key_.resize(n);
+            out = long_key_.data();
+        }
+        char* at = out;
+        std::memcpy(at, word.data(), word.size());
+        at += word.size();
+        *at++ = '\x01';
+        std::memcpy(at, digits, cut_length);
+        at += cut_length;
+        *at++ = '\x01';
+        if (!ending.empty()) std::memcpy(at, ending.data(), ending.size());
+        text_ = std::string_view(out, n);
+        hash_ = Kept_Text_Hash(text_);
+    }
+    Miss_Key(const Miss_Key&) = delete;
+    Miss_Key& operator=(const Miss_Key&) = delete;
+    std::string_view text() const { return text_; }
+    uint64_t hash() const { return hash_; }
+
+private:
+    char on_stack_[80];
+    Text long_key_;
+    std::string_view text_;
+    uint64_t hash_ = 0;
+};
 
 // The misses and candidates kept, emptied where the Finnish dictionary has
 // been loaded again since they were kept or where they have grown too many.
-std::unordered_map<Text, Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine& E) {
+Kept_Text_Table<Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine& E) {
     const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
     // (So many keep the memory they take to a megabyte or two.)
     constexpr size_t Most_Kept = 8192;
@@ -283,9 +308,8 @@ std::unordered_map<Text, Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_No
 }
 
 // The look-up made where misses may be kept: a miss that read no dictionary
-// line (and met no fault) is kept under `key` (which it then takes); true when
-// found.
-bool Look_Up_To_Keep(Engine& E, long cut, Text ending, Text& key, bool& kept) {
+// line (and met no fault) is kept under `key`; true when found.
+bool Look_Up_To_Keep(Engine& E, long cut, Text ending, const Miss_Key& key, bool& kept) {
     // Marks that the look-up replaces where it makes its key and where it
     // reads a dictionary line (neither is ever a lone CR); put back where it
     // did not.
@@ -307,7 +331,10 @@ bool Look_Up_To_Keep(Engine& E, long cut, Text ending, Text& key, bool& kept) {
     kept = false;
     if (E.Found_Flag > 0) return true;
     if (!fault && !line_read) {
-        E.Kept_Look_Misses.emplace(std::move(key), Finnish_Analysis_State::Kept_Look_Miss{key_made, key_made ? E.Look_Up_Key : Text()});
+        auto& misses = E.Kept_Look_Misses;
+        Finnish_Analysis_State::Kept_Look_Miss miss{key_made, {}};
+        if (key_made) miss.key = misses.Keep_Text(E.Look_Up_Key);
+        misses.Add(key.text(), key.hash(), miss);
         kept = true;
     }
     return false;
@@ -317,33 +344,35 @@ bool Look_Up_To_Keep(Engine& E, long cut, Text ending, Text& key, bool& kept) {
 
 bool Look(Engine& E, long cut, const char* ending) {
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On;
-    Text key;
-    const bool keep = memo && Misses_May_Be_Kept(E, E.Current_Word);
-    if (memo) {
-        key = Miss_Key(E.Current_Word, cut, ending);
-        if (keep) {
-            const auto& kept = Kept_Misses_Now(E);
-            const auto miss = kept.find(key);
-            if (miss != kept.end()) {
-                Leave_Kept_Miss(E, miss->second);
-                return false;
-            }
-        }
-        if (!E.Analysis_Misses.empty() && E.Analysis_Misses.count(key) > 0) {
-            E.Found_Flag = 0;
+    if (!memo) {
+        long c = cut;
+        Text e = ending;
+        DO(Look_Up_Word(E, c, e));
+        return E.Found_Flag > 0;
+    }
+    const bool keep = Misses_May_Be_Kept(E, E.Current_Word);
+    const Miss_Key key(E.Current_Word, cut, ending);
+    if (keep) {
+        const auto& kept = Kept_Misses_Now(E);
+        if (const auto* miss = kept.Find(key.text(), key.hash())) {
+            Leave_Kept_Miss(E, *miss);
             return false;
         }
+    }
+    if (!E.Analysis_Misses.empty() && E.Analysis_Misses.Find(key.text(), key.hash())) {
+        E.Found_Flag = 0;
+        return false;
     }
     if (!keep) {
         long c = cut;
         Text e = ending;
         DO(Look_Up_Word(E, c, e));
-        if (memo && E.Found_Flag <= 0) E.Analysis_Misses.insert(std::move(key));
+        if (E.Found_Flag <= 0) E.Analysis_Misses.Add(key.text(), key.hash(), 0);
         return E.Found_Flag > 0;
     }
     bool kept = false;
     if (Look_Up_To_Keep(E, cut, ending, key, kept)) return true;
-    if (!kept) E.Analysis_Misses.insert(std::move(key));
+    if (!kept) E.Analysis_Misses.Add(key.text(), key.hash(), 0);
     return false;
 }
 
@@ -354,11 +383,10 @@ bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
         DO(Look_Up_Word(E, c, e));
         return E.Found_Flag > 0;
     }
-    Text key = Miss_Key(E.Current_Word, cut, ending);
+    const Miss_Key key(E.Current_Word, cut, ending);
     const auto& kept = Kept_Misses_Now(E);
-    const auto miss = kept.find(key);
-    if (miss != kept.end()) {
-        Leave_Kept_Miss(E, miss->second);
+    if (const auto* miss = kept.Find(key.text(), key.hash())) {
+        Leave_Kept_Miss(E, *miss);
         return false;
     }
     bool kept_now = false;
@@ -367,16 +395,18 @@ bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
 
 bool Is_Key_Held(Engine& E, const Text& candidate) {
     const bool keep = E.Analysis_Miss_Memo_On && Misses_May_Be_Kept(E, candidate);
+    uint64_t hash = 0;
     if (keep) {
         Kept_Misses_Now(E);
-        if (E.Candidates_Not_Held.count(candidate) > 0) return false;
+        hash = Kept_Text_Hash(candidate);
+        if (E.Candidates_Not_Held.Find(candidate, hash)) return false;
     }
     Select_Dictionary_Bucket(E, candidate);
     // (An empty user database holds no key: it is not searched.)
     const Arr<Text>& buffers = E.Text_Buffers;
     if (buffers.Has(2) && !buffers[2].empty() && InStr(buffers[2], "\n" + candidate + "{") > 0) return true;
     if (Find_Headword_Line(E, candidate) > 0) return true;
-    if (keep) E.Candidates_Not_Held.insert(candidate);
+    if (keep) E.Candidates_Not_Held.Add(candidate, hash, 0);
     return false;
 }
 

@@ -296,11 +296,15 @@ struct Word_End {
     // (Of those, a word of three characters or more lets through only the
     // rows whose sets of three characters hold its last three, where the
     // row's test asks them.)
-    uint64_t Rows_Let_Through(const Row_Masks& m) const {
-        if (size < 2) return m.all;
-        const uint64_t by_two = m.by_pair[std::countr_zero(pair)] | m.by_alone[std::countr_zero(alone)] |
-                                m.by_letter[std::countr_zero(letter)] | m.always;
-        return size >= 3 ? by_two & m.by_triple[triple] : by_two;
+    uint64_t Rows_Let_Through(Row_Table table) const {
+        const Row_Indexes& x = *table.indexes;
+        const size_t t = table.number;
+        if (size < 2) return x.all[t];
+        const size_t stride = x.stride;
+        const uint64_t by_two = x.by_pair[static_cast<size_t>(std::countr_zero(pair)) * stride + t] |
+                                x.by_alone[static_cast<size_t>(std::countr_zero(alone)) * stride + t] |
+                                x.by_letter[static_cast<size_t>(std::countr_zero(letter)) * stride + t];
+        return size >= 3 ? by_two & x.by_triple[triple * stride + t] : by_two;
     }
 };
 
@@ -318,30 +322,22 @@ long Asked_Length(const R& r) {
 // The index of a table of rows with filters (at most 64), built at its
 // first run.
 template <class R>
-const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n);
+Row_Table Build_Masks_Of(Engine& E, const R* rows, size_t n);
 template <class R>
-[[gnu::always_inline]] inline const Row_Masks& Masks_Of(Engine& E, const R* rows, size_t n) {
-    const Row_Indexes::Recent& recent = E.Analyser_Row_Indexes.recent[Row_Indexes::Place(rows)];
-    if (recent.rows == rows) return *recent.masks;
+[[gnu::always_inline]] inline Row_Table Masks_Of(Engine& E, const R* rows, size_t n) {
+    const long number = E.Analyser_Row_Indexes.Find(rows);
+    if (number >= 0) return {&E.Analyser_Row_Indexes, static_cast<size_t>(number)};
     return Build_Masks_Of(E, rows, n);
 }
-// The same where the table is not among those found last (its index found
-// in the map, or built).
+// The same where the table has no index yet: it is built.
 template <class R>
-const Row_Masks& Build_Masks_Of(Engine& E, const R* rows, size_t n) {
-    Row_Indexes& indexes = E.Analyser_Row_Indexes;
-    Row_Indexes::Recent& recent = indexes.recent[Row_Indexes::Place(rows)];
-    auto found = indexes.tables.find(rows);
-    if (found == indexes.tables.end()) {
-        Row_Masks m;
-        for (size_t k = 0; k < n && k < 64; ++k) {
-            Add_To_Masks(m, k, rows[k].filter);
-            Add_Triples_To_Masks(m, k, rows[k].list, rows[k].match, Asked_Length(rows[k]));
-        }
-        found = indexes.tables.emplace(rows, m).first;
+Row_Table Build_Masks_Of(Engine& E, const R* rows, size_t n) {
+    Row_Masks m;
+    for (size_t k = 0; k < n && k < 64; ++k) {
+        Add_To_Masks(m, k, rows[k].filter);
+        Add_Triples_To_Masks(m, k, rows[k].list, rows[k].match, Asked_Length(rows[k]));
     }
-    recent = {rows, &found->second};
-    return found->second;
+    return {&E.Analyser_Row_Indexes, static_cast<size_t>(E.Analyser_Row_Indexes.Add(rows, m))};
 }
 
 // The rows of a table with filters in their order, each that its filter lets
@@ -351,7 +347,7 @@ template <class R, size_t N, class Run_One>
 Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     Word_End end(E.Current_Word);
     if constexpr (N >= 2 && N <= 64) {
-        const Row_Masks& masks = Masks_Of(E, rows, N);
+        const Row_Table masks = Masks_Of(E, rows, N);
         uint64_t todo = end.Rows_Let_Through(masks);
         while (todo != 0) {
             const int k = std::countr_zero(todo);

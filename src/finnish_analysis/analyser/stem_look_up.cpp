@@ -72,7 +72,8 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
     // (The look-ups of the search never write the row.)
     if (index && range.first <= range.last) index->Hold(rules);
     for (long n = range.first; n <= range.last; ++n) {
-        if (noun && Mid(form, n, 1) == " ") {
+        // (n is at least 1; a form shorter than n has no blank there.)
+        if (noun && static_cast<size_t>(n) <= form.size() && form[static_cast<size_t>(n) - 1] == ' ') {
             E.Current_Word = start;
             return false;
         }
@@ -118,6 +119,13 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
         }
     }
     return false;
+}
+
+// The current token is capitalised, no number, and not all in lower case
+// (the test of a name inside the sentence), read once.
+bool Capitalised_Name_Here(const Engine& E) {
+    const Text token = word_at(E, 0);
+    return capitalised(token) && Val(token) == 0 && LCase(token) != token;
 }
 
 void Verb_Row_Effects(Engine& E, long row) {
@@ -200,8 +208,7 @@ void Look_Up_Finnish_Verb(Engine& E, long row, long cut, const Text& ending) {
     if (range.last > Len(form)) range.last = Len(form);
     // 9. A capitalised word inside the sentence is a name, not a verb that
     // only the stem rules find: "Virtasen" less "n" is no "virtaa" + "se".
-    if (E.Source_Index > 1 && capitalised(word_at(E, 0)) && Val(word_at(E, 0)) == 0 &&
-        LCase(word_at(E, 0)) != word_at(E, 0)) {
+    if (E.Source_Index > 1 && Capitalised_Name_Here(E)) {
         E.Current_Word = start;
         return;
     }

@@ -1,0 +1,120 @@
+// A set of short texts, each with a small value, that the analyser keeps
+// while it runs: one open-addressed table of a power-of-two size, whose
+// places hold the number of an entry; a text is found by its hash, compared
+// by the hash first and then by its bytes. The texts stand one after another
+// in one buffer, so keeping a text makes no text of its own. The table is
+// only asked whether it holds a text (never walked in order), so the order
+// of its entries does not matter; emptied, it keeps its room.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "runtime/text.h"
+
+namespace kv {
+
+// The hash of a kept text: eight bytes at a time, mixed.
+inline uint64_t Kept_Text_Hash(std::string_view s) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, s.data() + i, 8);
+        h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    uint64_t rest = 0;
+    for (size_t j = s.size(); j > i; --j) rest = rest << 8 | static_cast<unsigned char>(s[j - 1]);
+    h = (h ^ rest) * 0x94D049BB133111EBull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+// A place in the buffer of kept texts.
+struct Kept_Text_Span {
+    uint32_t at = 0;
+    uint32_t length = 0;
+};
+
+template <class V>
+class Kept_Text_Table {
+public:
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    // The value kept with `key` (whose hash is `hash`); nullptr when the key
+    // is not kept.
+    const V* Find(std::string_view key, uint64_t hash) const {
+        if (entries_.empty()) return nullptr;
+        const size_t mask = places_.size() - 1;
+        for (size_t p = static_cast<size_t>(hash) & mask;; p = (p + 1) & mask) {
+            const uint32_t e = places_[p];
+            if (e == 0) return nullptr;
+            const Entry& x = entries_[e - 1];
+            if (x.hash == hash && Text_Of(x.key) == key) return &x.value;
+        }
+    }
+    const V* Find(std::string_view key) const { return Find(key, Kept_Text_Hash(key)); }
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+
+    // Keeps `key` with `value`; a key kept already keeps its value.
+    void Add(std::string_view key, uint64_t hash, const V& value) {
+        if ((entries_.size() + 1) * 2 > places_.size()) Grow();
+        const size_t mask = places_.size() - 1;
+        size_t p = static_cast<size_t>(hash) & mask;
+        for (; places_[p] != 0; p = (p + 1) & mask) {
+            const Entry& x = entries_[places_[p] - 1];
+            if (x.hash == hash && Text_Of(x.key) == key) return;
+        }
+        entries_.push_back({hash, Keep_Text(key), static_cast<uint32_t>(p), value});
+        places_[p] = static_cast<uint32_t>(entries_.size());
+    }
+    void Add(std::string_view key, const V& value) { Add(key, Kept_Text_Hash(key), value); }
+
+    // A text kept in the table's buffer beside its keys (for a value to
+    // refer to), until the table is emptied.
+    Kept_Text_Span Keep_Text(std::string_view t) {
+        const Kept_Text_Span span{static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(t.size())};
+        texts_.append(t);
+        return span;
+    }
+    std::string_view Text_Of(Kept_Text_Span span) const {
+        return std::string_view(texts_).substr(span.at, span.length);
+    }
+
+    // Empties the table (only the places its entries hold are cleared).
+    void clear() {
+        for (const Entry& x : entries_) places_[x.place] = 0;
+        entries_.clear();
+        texts_.clear();
+    }
+
+private:
+    struct Entry {
+        uint64_t hash;
+        Kept_Text_Span key;
+        uint32_t place;
+        V value;
+    };
+    void Grow() {
+        const size_t room = places_.empty() ? 64 : places_.size() * 2;
+        places_.assign(room, 0);
+        const size_t mask = room - 1;
+        for (size_t k = 0; k < entries_.size(); ++k) {
+            size_t p = static_cast<size_t>(entries_[k].hash) & mask;
+            while (places_[p] != 0) p = (p + 1) & mask;
+            places_[p] = static_cast<uint32_t>(k + 1);
+            entries_[k].place = static_cast<uint32_t>(p);
+        }
+    }
+
+    std::vector<uint32_t> places_;  // 0: empty; else the entry's number from 1
+    std::vector<Entry> entries_;
+    Text texts_;
+};
+
+}  // namespace kv
