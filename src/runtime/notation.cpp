@@ -86,8 +86,9 @@ bool Word_Set::Holds(std::string_view w) const {
     for (size_t i = h & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (s.length_and_one == 0) return false;
+        // (An empty word may have no bytes to point at.)
         if (s.hash == h && s.length_and_one == length_and_one &&
-            std::memcmp(source_.data() + s.offset, w.data(), w.size()) == 0)
+            (w.empty() || std::memcmp(source_.data() + s.offset, w.data(), w.size()) == 0))
             return true;
     }
 }

@@ -178,7 +178,8 @@ inline bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == st
 // turns into a load or two; a short run of another length (a code or an
 // ending passed on by a caller) byte by byte, from the last, without a call.
 [[gnu::always_inline]] inline bool Same_Bytes(const char* a, const char* b, size_t n) {
-    if (__builtin_constant_p(n) || n > 8) return std::memcmp(a, b, n) == 0;
+    // (memcmp may not be given the no bytes of an empty view.)
+    if (__builtin_constant_p(n) || n > 8) return n == 0 || std::memcmp(a, b, n) == 0;
     for (size_t k = n; k-- > 0;)
         if (a[k] != b[k]) return false;
     return true;
