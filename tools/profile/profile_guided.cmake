@@ -48,7 +48,9 @@ add_custom_command(
 add_custom_target(kavrel_profile DEPENDS ${KAVREL_PROFILE_STAMP})
 add_dependencies(kavrel_core kavrel_profile)
 # Code that the training texts never ran stays optimised as it would be
-# without counts (-fprofile-partial-training).
+# without counts (-fprofile-partial-training); a function whose counts no
+# longer fit its source (a source changed while the build ran) is compiled
+# without them, with a warning.
 target_compile_options(kavrel_core PRIVATE -fprofile-use=${KAVREL_PROFILE_DIR}
                        -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training
-                       -Wno-missing-profile)
+                       -Wno-missing-profile -Wno-error=coverage-mismatch)
