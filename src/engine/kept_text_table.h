@@ -13,26 +13,9 @@
 #include <vector>
 
 #include "runtime/text.h"
+#include "runtime/text_hash.h"
 
 namespace kv {
-
-// The hash of a kept text: eight bytes at a time, mixed.
-inline uint64_t Kept_Text_Hash(std::string_view s) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
-    size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t v;
-        std::memcpy(&v, s.data() + i, 8);
-        h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    uint64_t rest = 0;
-    for (size_t j = s.size(); j > i; --j) rest = rest << 8 | static_cast<unsigned char>(s[j - 1]);
-    h = (h ^ rest) * 0x94D049BB133111EBull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-}
 
 // A place in the buffer of kept texts.
 struct Kept_Text_Span {
@@ -58,7 +41,7 @@ public:
             if (x.hash == hash && Text_Of(x.key) == key) return &x.value;
         }
     }
-    const V* Find(std::string_view key) const { return Find(key, Kept_Text_Hash(key)); }
+    const V* Find(std::string_view key) const { return Find(key, Text_Hash(key)); }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
     // Keeps `key` with `value`; a key kept already keeps its value.
@@ -73,7 +56,7 @@ public:
         entries_.push_back({hash, Keep_Text(key), static_cast<uint32_t>(p), value});
         places_[p] = static_cast<uint32_t>(entries_.size());
     }
-    void Add(std::string_view key, const V& value) { Add(key, Kept_Text_Hash(key), value); }
+    void Add(std::string_view key, const V& value) { Add(key, Text_Hash(key), value); }
 
     // A text kept in the table's buffer beside its keys (for a value to
     // refer to), until the table is emptied.

@@ -26,7 +26,7 @@ void Stem_Rule_Index::Build(std::string_view rules) {
         if (mark == std::string_view::npos) break;
         if (rules[mark] != '#' || mark == slash + 1) continue;
         const std::string_view ending = rules.substr(slash + 1, mark - slash - 1);
-        const uint64_t hash = Kept_Text_Hash(ending);
+        const uint64_t hash = Text_Hash(ending);
         const uint32_t* list = endings_.Find(ending, hash);
         if (list == nullptr) {
             endings_.Add(ending, hash, static_cast<uint32_t>(positions_.size()));

@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "runtime/text_hash.h"
+
 namespace kv {
 
 namespace {
@@ -32,20 +34,6 @@ bool occurs_framed(std::string_view w, std::string_view L, char frame) {
         ++q;
     }
     return false;
-}
-
-}  // namespace
-
-namespace {
-
-// FNV-1a over the bytes, its high bits folded into the low ones that pick the
-// slot: the words are short, and the set is only asked whether it holds a
-// word (never walked in order), so a cheap hash does.
-uint32_t Word_Set_Hash(std::string_view s) {
-    uint64_t h = 0xCBF29CE484222325ull;
-    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-    h ^= h >> 29;
-    return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 // Whether the byte c stands in w: a word's few bytes read in a loop instead
@@ -80,7 +68,7 @@ void Word_Set::Reset_Slots(size_t words) {
 bool Word_Set::Holds(std::string_view w) const {
     // A word of the list stands after a frame in it.
     if (w.size() >= source_.size() || slots_.empty()) return false;
-    const uint32_t h = Word_Set_Hash(w);
+    const uint32_t h = static_cast<uint32_t>(Text_Hash(w));
     const uint32_t length_and_one = static_cast<uint32_t>(w.size() + 1);
     const size_t mask = slots_.size() - 1;
     for (size_t i = h & mask;; i = (i + 1) & mask) {
@@ -108,7 +96,7 @@ void Word_Set::Insert(size_t offset, size_t length) {
         }
     }
     const std::string_view w(source_.data() + offset, length);
-    const uint32_t h = Word_Set_Hash(w);
+    const uint32_t h = static_cast<uint32_t>(Text_Hash(w));
     const uint32_t length_and_one = static_cast<uint32_t>(length + 1);
     const size_t mask = slots_.size() - 1;
     size_t i = h & mask;

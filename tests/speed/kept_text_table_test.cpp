@@ -44,7 +44,7 @@ TEST(Kept_Text_Table, FindsWhatAStandardMapOfTheSameTextsFinds) {
             // (A key kept already keeps its value.)
             plain.emplace(key, std::make_pair(round, kept));
         }
-        const Value* found = table.Find(key, Kept_Text_Hash(key));
+        const Value* found = table.Find(key, Text_Hash(key));
         const auto it = plain.find(key);
         ASSERT_EQ(found != nullptr, it != plain.end()) << "round " << round;
         ASSERT_EQ(table.size(), plain.size());
@@ -60,7 +60,7 @@ TEST(Kept_Text_Table, FindsWhatAStandardMapOfTheSameTextsFinds) {
         EXPECT_EQ(found->number, value.first);
     }
     // A hash that equal texts share, and that the empty text has too.
-    EXPECT_EQ(Kept_Text_Hash(std::string("abc\x01" "7\x01" "ta")), Kept_Text_Hash("abc\x01" "7\x01" "ta"));
+    EXPECT_EQ(Text_Hash(std::string("abc\x01" "7\x01" "ta")), Text_Hash("abc\x01" "7\x01" "ta"));
     Kept_Text_Table<char> empty_key;
     EXPECT_FALSE(empty_key.Contains(""));
     empty_key.Add("", 0);

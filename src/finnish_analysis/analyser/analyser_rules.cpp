@@ -278,7 +278,7 @@ public:
         *at++ = '\x01';
         if (!ending.empty()) std::memcpy(at, ending.data(), ending.size());
         text_ = std::string_view(out, n);
-        hash_ = Kept_Text_Hash(text_);
+        hash_ = Text_Hash(text_);
     }
     Miss_Key(const Miss_Key&) = delete;
     Miss_Key& operator=(const Miss_Key&) = delete;
@@ -398,7 +398,7 @@ bool Is_Key_Held(Engine& E, const Text& candidate) {
     uint64_t hash = 0;
     if (keep) {
         Kept_Misses_Now(E);
-        hash = Kept_Text_Hash(candidate);
+        hash = Text_Hash(candidate);
         if (E.Candidates_Not_Held.Find(candidate, hash)) return false;
     }
     Select_Dictionary_Bucket(E, candidate);
