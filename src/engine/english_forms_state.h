@@ -1,9 +1,32 @@
 #pragma once
 
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/english_forms_lists.h"
 #include "runtime/text.h"
 
 namespace kv {
+
+// The plural pairs "*singular#plural*..." by their words: the plural of each
+// singular (the first pair that names it) and the set of plurals, made anew
+// whenever the list differs from the text they were made from. Only the
+// word-form rules read it.
+struct Plural_Pair_Index {
+    // Whether `pairs` is the text the index was made from; makes it anew if not.
+    void Match(std::string_view pairs);
+    // The plural of the first pair whose singular is `w`, or nullptr.
+    const Text* Plural_Of(std::string_view w) const;
+    // Whether some pair has `w` as its plural.
+    bool Is_Plural(std::string_view w) const { return plurals_.count(Text(w)) > 0; }
+
+private:
+    bool made_ = false;
+    Text source_;
+    std::unordered_map<Text, Text> plural_of_;
+    std::unordered_set<Text> plurals_;
+};
 
 struct English_Forms_State {
     // The rest of a verb phrase (from its first blank on, the blank included)
@@ -29,6 +52,8 @@ struct English_Forms_State {
     Text English_Plurals_In_Oes = english_forms_lists::plurals_in_oes;
     // Words in "ch" said with a k sound, which take -s.
     Text English_Plurals_Ch_As_K = english_forms_lists::plurals_ch_as_k;
+    // The index of English_Irregular_Plurals.
+    mutable Plural_Pair_Index Irregular_Plural_Index;
 };
 
 }  // namespace kv

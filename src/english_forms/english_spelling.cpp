@@ -86,21 +86,16 @@ bool Pair_Key(std::string_view w) { return !w.empty() && w.find_first_of("*#") =
 Text Listed_Plural(const Engine& E, std::string_view word) {
     const Text w = LCase(word);
     if (!Pair_Key(w)) return Text();
-    const std::string& pairs = E.English_Irregular_Plurals;
-    const std::string key = "*" + w + "#";
-    size_t p = pairs.find(key);
-    if (p == std::string::npos) return Text();
-    size_t start = p + key.size();
-    size_t end = pairs.find('*', start);
-    if (end == std::string::npos) return Text();
-    return pairs.substr(start, end - start);
+    E.Irregular_Plural_Index.Match(E.English_Irregular_Plurals);
+    const Text* plural = E.Irregular_Plural_Index.Plural_Of(w);
+    return plural == nullptr ? Text() : *plural;
 }
 
 bool Is_Listed_Plural(const Engine& E, std::string_view word) {
     const Text w = LCase(word);
     if (!Pair_Key(w)) return false;
-    const std::string& pairs = E.English_Irregular_Plurals;
-    return pairs.find("#" + w + "*") != std::string::npos;
+    E.Irregular_Plural_Index.Match(E.English_Irregular_Plurals);
+    return E.Irregular_Plural_Index.Is_Plural(w);
 }
 
 long Compound_Head_End(std::string_view slot) {
@@ -114,3 +109,38 @@ long Compound_Head_End(std::string_view slot) {
 }
 
 }  // namespace kv::word_forms
+
+namespace kv {
+
+// A singular is the text between a "*" and the "#" that ends it, with no other
+// separator between; its plural runs from that "#" to the next "*" (a pair
+// with no "*" after it has none). A plural is the text between a "#" and the
+// "*" that ends it. This is what a search of the list for "*w#" and "#w*"
+// finds, for words without separators.
+void Plural_Pair_Index::Match(std::string_view pairs) {
+    if (made_ && pairs.size() == source_.size() && pairs == source_) return;
+    made_ = true;
+    source_.assign(pairs);
+    plural_of_.clear();
+    plurals_.clear();
+    const std::string_view s = source_;
+    for (size_t p = s.find_first_of("*#"); p != std::string_view::npos; p = s.find_first_of("*#", p + 1)) {
+        const size_t end = s.find_first_of("*#", p + 1);
+        if (end == std::string_view::npos || end == p + 1) continue;
+        const Text word(s.substr(p + 1, end - p - 1));
+        if (s[p] == '*' && s[end] == '#') {
+            const size_t close = s.find('*', end + 1);
+            if (close != std::string_view::npos) plural_of_.emplace(word, Text(s.substr(end + 1, close - end - 1)));
+            else plural_of_.emplace(word, Text());
+        } else if (s[p] == '#' && s[end] == '*') {
+            plurals_.insert(word);
+        }
+    }
+}
+
+const Text* Plural_Pair_Index::Plural_Of(std::string_view w) const {
+    auto it = plural_of_.find(Text(w));
+    return it == plural_of_.end() ? nullptr : &it->second;
+}
+
+}  // namespace kv

@@ -165,6 +165,54 @@ TEST(EnglishSpelling, TheListsInTheEngineDecide) {
     EXPECT_EQ(Plural(s, "stomach"), "stomaches");
 }
 
+// The plain searches that the index of the plural pairs stands for (of a
+// lower-case word; one that is empty or holds a separator is no key).
+bool Key(const std::string& w) { return !w.empty() && w.find_first_of("*#") == std::string::npos; }
+std::string Searched_Plural(const std::string& pairs, const std::string& w) {
+    if (!Key(w)) return "";
+    const size_t p = pairs.find("*" + w + "#");
+    if (p == std::string::npos) return "";
+    const size_t start = p + w.size() + 2;
+    const size_t end = pairs.find('*', start);
+    return end == std::string::npos ? "" : pairs.substr(start, end - start);
+}
+bool Searched_Is_Plural(const std::string& pairs, const std::string& w) {
+    return Key(w) && pairs.find("#" + w + "*") != std::string::npos;
+}
+
+TEST(EnglishSpelling, TheIndexOfThePluralPairsFindsWhatTheirSearchFinds) {
+    // Lists as the data gives them, with a singular named twice, pairs run
+    // together or left open, and empty words; each list replaces the one
+    // before in the same engine, so the index is made anew on each change
+    // (one of them differs from the one before only in its last byte).
+    Engine E;
+    const std::string lists[] = {
+        E.English_Irregular_Plurals,
+        "*ox#oxen*ox#oxes*cactus#cacti*",
+        "*ox#oxen*ox#oxes*cactus#cacti#",
+        "*a#b#c*b#*#d*d#a",
+        "#ox*ox#*oxen#ox**##*",
+        "",
+        "*mouse#mice*",
+    };
+    const char* words[] = {"ox", "oxen", "oxes", "cactus", "cacti", "a", "b", "c", "d", "b#c", "mouse", "mice",
+                           "man", "men", "child", "children", "leaf", "leaves", "analysis", "analyses", "x"};
+    for (const std::string& list : lists) {
+        E.English_Irregular_Plurals = list;
+        for (const char* w : words) {
+            EXPECT_EQ(word_forms::Listed_Plural(E, w), Searched_Plural(list, w)) << list << ": " << w;
+            EXPECT_EQ(word_forms::Is_Listed_Plural(E, w), Searched_Is_Plural(list, w)) << list << ": " << w;
+        }
+    }
+    // Words are compared in lower case, and a word holding a separator is
+    // never a key.
+    E.English_Irregular_Plurals = "*ox#oxen*";
+    EXPECT_EQ(word_forms::Listed_Plural(E, "Ox"), "oxen");
+    EXPECT_TRUE(word_forms::Is_Listed_Plural(E, "OXEN"));
+    EXPECT_EQ(word_forms::Listed_Plural(E, "ox#"), "");
+    EXPECT_FALSE(word_forms::Is_Listed_Plural(E, "*oxen"));
+}
+
 // The words of one list file of data/english_forms, as the build reads it.
 std::set<std::string> Listed_Words(const std::string& name, bool pairs) {
     std::ifstream in(std::string(KAVREL_SOURCE_DIR) + "/data/english_forms/" + name + ".txt");
