@@ -239,9 +239,15 @@ inline bool Ending_Holds(const Text& word, const Ending_List& list, Match match,
     }
     return Ending_Holds_Searched(word, list, match, k);
 }
+// The same test by the search of the list alone, for a row that its table's
+// index and its set of whole entries have let through: what Ending_Holds
+// gives, as the sets never turn away a word that the search finds.
+bool Ending_Holds_Let_Through(const Text& word, const Ending_List& list, Match match, long k);
 // One row: its tests, look-ups, guard and effects. A row that needs the
-// stage's run (when_run, then_run) is passed over without one.
-Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);
+// stage's run (when_run, then_run) is passed over without one. `let_through`:
+// the row's sets have let the word through already (its ending is tested by
+// the search alone).
+Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr, bool let_through = false);
 // The last characters of a word as the sets of the rows' lists see them,
 // worked out once for a run of rows: a row whose sets hold none of them is
 // passed over without its test (its test would fail, and a row whose ending
@@ -255,8 +261,10 @@ struct Word_End {
     // than two characters is never turned away by a filter).
     uint64_t asked[4] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
     unsigned triple = 0;  // the place of the last three characters (a word of three or more)
+    unsigned last = 0;    // the low six bits of the last character (see Row_Indexes::by_last)
     explicit Word_End(std::string_view w) : size(w.size()) {
         if (w.empty()) return;
+        last = static_cast<unsigned char>(w.back()) & 63u;
         if (w.size() >= 3)
             triple = Ending_List::Place_3(static_cast<unsigned char>(w[w.size() - 3]),
                                           static_cast<unsigned char>(w[w.size() - 2]), static_cast<unsigned char>(w.back()));
@@ -302,11 +310,19 @@ struct Word_End {
         if (size < 2) return x.all[t];
         const size_t stride = x.stride;
         const uint64_t by_two = x.by_pair[static_cast<size_t>(std::countr_zero(pair)) * stride + t] |
-                                x.by_alone[static_cast<size_t>(std::countr_zero(alone)) * stride + t] |
-                                x.by_letter[static_cast<size_t>(std::countr_zero(letter)) * stride + t];
+                                x.by_last[last * stride + t];
         return size >= 3 ? by_two & x.by_triple[triple * stride + t] : by_two;
     }
 };
+
+// (A last character's place alone after a blank is the place that
+// Row_Indexes::by_last gives it.)
+static_assert([] {
+    for (unsigned c = 0; c < 256; ++c)
+        if (Ending_List::Bit(' ', static_cast<unsigned char>(c)) != uint64_t{1} << Row_Indexes::Alone_Place(c & 63u))
+            return false;
+    return true;
+}());
 
 // Row k's filter added to an index being built.
 void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f);
@@ -342,7 +358,9 @@ Row_Table Build_Masks_Of(Engine& E, const R* rows, size_t n) {
 
 // The rows of a table with filters in their order, each that its filter lets
 // through run by run_one; Finished at the first row that ends. A table of
-// two rows or more visits only the rows that its index lets through.
+// two rows or more visits only the rows that its index lets through;
+// run_one's second argument tells that the row's sets of characters (its
+// index, with its set of whole entries) have let the word through.
 template <class R, size_t N, class Run_One>
 Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     Word_End end(E.Current_Word);
@@ -357,7 +375,7 @@ Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
                 todo &= todo - 1;
                 continue;
             }
-            if (run_one(rows[k]) == Flow::Finished) return Flow::Finished;
+            if (run_one(rows[k], true) == Flow::Finished) return Flow::Finished;
             // (A row that goes on may have changed the word.)
             end = Word_End(E.Current_Word);
             todo = k == 63 ? 0 : end.Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
@@ -366,7 +384,7 @@ Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     }
     for (const R& r : rows) {
         if (!end.May_Hold(r.filter) || !r.list.May_Be_Whole_Entry(E.Current_Word, r.match, Asked_Length(r))) continue;
-        if (run_one(r) == Flow::Finished) return Flow::Finished;
+        if (run_one(r, false) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
         end = Word_End(E.Current_Word);
     }
@@ -376,7 +394,7 @@ Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
 // Rows in their order; Finished at the first row that ends.
 template <size_t N>
 Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
-    return Run_Filtered(E, rows, [&](const Row& r) { return Run_Row(E, r, run); });
+    return Run_Filtered(E, rows, [&](const Row& r, bool let_through) { return Run_Row(E, r, run, let_through); });
 }
 
 #define KV_RUN(...) \

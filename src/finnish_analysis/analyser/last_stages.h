@@ -89,13 +89,14 @@ struct Rule {
     Row_Filter filter = Filter_Of(list, match, 0);
 };
 
-// One rule: errors ignored (stage 7) or strict (stage 8).
-Flow Run_Rule(Engine& E, const Rule& r, bool strict);
+// One rule: errors ignored (stage 7) or strict (stage 8). `let_through`: as
+// for Run_Row.
+Flow Run_Rule(Engine& E, const Rule& r, bool strict, bool let_through = false);
 // (A rule whose ending sets miss the word's last characters is passed over,
 // as in Run_Rows.)
 template <size_t N>
 Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
-    return Run_Filtered(E, rules, [&](const Rule& r) { return Run_Rule(E, r, strict); });
+    return Run_Filtered(E, rules, [&](const Rule& r, bool let_through) { return Run_Rule(E, r, strict, let_through); });
 }
 template <size_t N>
 Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {
