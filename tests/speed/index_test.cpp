@@ -446,6 +446,8 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
                 if (end.May_Hold(rows[k]) && three_hold(rows[k])) one_by_one |= uint64_t{1} << k;
             const uint64_t let_through = end.Rows_Let_Through(masks);
             ASSERT_EQ(let_through, one_by_one) << "[" << word << "] table " << t;
+            // The places that a run of the table works out give the same.
+            ASSERT_EQ(analysis::Word_Places(word).Rows_Let_Through(masks), let_through) << "[" << word << "] table " << t;
             // Never a row whose ending test holds turned away.
             for (size_t k = 0; k < n; ++k)
                 if (analysis::Ending_Holds(word, rows[k].list, rows[k].match, rows[k].k))

@@ -95,11 +95,11 @@ Flow Run_Rule(Engine& E, const Rule& r, bool strict, bool let_through = false);
 // (A rule whose ending sets miss the word's last characters is passed over,
 // as in Run_Rows.)
 template <size_t N>
-Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
+[[gnu::always_inline]] inline Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
     return Run_Filtered(E, rules, [&](const Rule& r, bool let_through) { return Run_Rule(E, r, strict, let_through); });
 }
 template <size_t N>
-Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {
+[[gnu::always_inline]] inline Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {
     return Run_Rules(E, rules, true);
 }
 

@@ -77,7 +77,7 @@ void Run_Stage(Engine& E, const Stage_Block<Run> (&blocks)[N], Hand_Off hand_off
 
 // The rows of a block with the stage's run.
 template <size_t N>
-Flow Run_Rows(Engine& E, Stage_Run& S, const Row (&rows)[N]) {
+[[gnu::always_inline]] inline Flow Run_Rows(Engine& E, Stage_Run& S, const Row (&rows)[N]) {
     return Run_Rows(E, rows, &S);
 }
 

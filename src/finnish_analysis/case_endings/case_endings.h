@@ -78,7 +78,7 @@ Flow Run_Stem_Row(Engine& E, const Stem_Row& r, bool let_through = false);
 // (A row whose ending sets miss the word's last characters is passed over,
 // as in Run_Rows.)
 template <size_t N>
-Flow Run_Stem_Rows(Engine& E, const Stem_Row (&rows)[N]) {
+[[gnu::always_inline]] inline Flow Run_Stem_Rows(Engine& E, const Stem_Row (&rows)[N]) {
     return Run_Filtered(E, rows, [&](const Stem_Row& r, bool let_through) { return Run_Stem_Row(E, r, let_through); });
 }
 // The class check: a hit of class above 5 is taken back.
