@@ -228,7 +228,7 @@ struct Row {
 bool Ending_Holds(const Text& word, const char* list, Match match, long k = 0);
 // The same on a row's list, turning most words away without a search.
 bool Ending_Holds_Searched(const Text& word, const Ending_List& list, Match match, long k);
-inline bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0) {
+[[gnu::always_inline]] inline bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0) {
     // The commonest test (the last characters one of the entries) turns a
     // word away here when the list's sets hold none of its last characters.
     if (match == Match::End) {
@@ -507,7 +507,11 @@ inline Text mark_before(const Engine& E, long k) {
 // The genitive flag of the slot k places below Output_Index (0 outside).
 inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(E.Output_Index - k, 0); }
 // The word's last k characters are one of the entries of `list`.
-inline bool ends_one_of(const Text& w, Literal_List list) { return Ending_Holds(w, list.list, Match::End); }
+// (Written in place, so that the list's sets are read as the constants they
+// are instead of a copy of the list made for each call.)
+[[gnu::always_inline]] inline bool ends_one_of(const Text& w, const Literal_List& list) {
+    return Ending_Holds(w, list.list, Match::End);
+}
 // Class_Codes holds the code c at a code position.
 inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }
 // The last character of the word is c.

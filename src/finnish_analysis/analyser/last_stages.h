@@ -49,7 +49,7 @@ bool Tries(Engine& E, std::initializer_list<Try> series);
 void Undo_Non_Verb(Engine& E);
 // The word's last k characters are one of the entries of `list` (the list
 // gives k by its longest entry).
-inline bool ends(const Text& w, Literal_List list) { return ends_one_of(w, list); }
+[[gnu::always_inline]] inline bool ends(const Text& w, const Literal_List& list) { return ends_one_of(w, list); }
 // The last 3 characters of the word are a case ending of the columns.
 inline bool ends_in_case_columns(const Engine& E, const Text& w) {
     return InStr(E.Case_Ending_Columns, " " + Right(w, 3) + " ") > 0;
