@@ -45,12 +45,18 @@ struct Row_Indexes {
     Row_Indexes(Row_Indexes&&) = default;
     Row_Indexes& operator=(Row_Indexes&&) = default;
 
-    // Room for `stride` tables (a power of two) in each of: by_pair,
-    // by_alone and by_letter (64 values each; the rows that every word of two
-    // or more characters passes are in each value of by_letter), by_triple
-    // (256 values), and all (one).
+    // Room for `stride` tables (a power of two) in each of: by_pair (64
+    // values), by_last (64 values: the low six bits of the last character,
+    // which give both its place alone after a blank and its place as a
+    // letter, so a table's rows of Row_Masks::by_alone and by_letter for it
+    // stand in one mask, with the rows that every word of two or more
+    // characters passes), by_triple (256 values), and all (one).
     size_t stride = 0;
-    std::vector<uint64_t> by_pair, by_alone, by_letter, by_triple, all;
+    std::vector<uint64_t> by_pair, by_last, by_triple, all;
+    // The place in Row_Masks::by_alone of a last character whose low six
+    // bits are v (see Ending_List::Bit: a blank, 32, times 31 is 32 in
+    // six bits).
+    static constexpr size_t Alone_Place(size_t v) { return (v + 32) & 63; }
     size_t tables = 0;
 
     // The tables by their addresses (the address of a table's first row),
@@ -86,8 +92,7 @@ struct Row_Indexes {
         const size_t t = tables++;
         for (size_t v = 0; v < 64; ++v) {
             by_pair[v * stride + t] = m.by_pair[v];
-            by_alone[v * stride + t] = m.by_alone[v];
-            by_letter[v * stride + t] = m.by_letter[v] | m.always;
+            by_last[v * stride + t] = m.by_alone[Alone_Place(v)] | m.by_letter[v] | m.always;
         }
         for (size_t v = 0; v < 256; ++v) by_triple[v * stride + t] = m.by_triple[v];
         all[t] = m.all;
@@ -112,8 +117,7 @@ private:
             by = std::move(w);
         };
         widen(by_pair, 64);
-        widen(by_alone, 64);
-        widen(by_letter, 64);
+        widen(by_last, 64);
         widen(by_triple, 256);
         widen(all, 1);
         stride = wider;

@@ -275,9 +275,14 @@ TEST(Ending_Tests, ARowsListGivesWhatTheSearchOfItsTextGives) {
         const auto [list, word] = Random_List_And_Word(random, round);
         const Ending_List row_list(list.c_str());
         for (Match m : {Match::Word, Match::End, Match::Part, Match::Tail, Match::Always})
-            for (long k = 0; k <= 4; ++k)
-                ASSERT_EQ(Ending_Holds(word, row_list, m, k), Ending_Holds(word, list.c_str(), m, k))
+            for (long k = 0; k <= 4; ++k) {
+                const bool searched = Ending_Holds(word, list.c_str(), m, k);
+                ASSERT_EQ(Ending_Holds(word, row_list, m, k), searched)
                     << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
+                // A row that an index has let through is tested by the search alone.
+                ASSERT_EQ(analysis::Ending_Holds_Let_Through(word, row_list, m, k), searched)
+                    << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
+            }
     }
 }
 
@@ -417,7 +422,9 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
         }
         const Row_Table masks = analysis::Masks_Of(E, rows.data(), rows.size());
         for (int w = 0; w < 40; ++w) {
-            const std::string word = Random_Text(random, "abcd ", 4);
+            // (Letters that no list holds, of other low bits, a character
+            // above 127 among them: the mask of a word's last character.)
+            const std::string word = Random_Text(random, "abcdz\xF6 ", 4);
             const Word_End end(word);
             // A word of three characters or more also meets the row's sets
             // of three characters where its ending test asks them: of the
@@ -439,6 +446,8 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
                 if (end.May_Hold(rows[k]) && three_hold(rows[k])) one_by_one |= uint64_t{1} << k;
             const uint64_t let_through = end.Rows_Let_Through(masks);
             ASSERT_EQ(let_through, one_by_one) << "[" << word << "] table " << t;
+            // The places that a run of the table works out give the same.
+            ASSERT_EQ(analysis::Word_Places(word).Rows_Let_Through(masks), let_through) << "[" << word << "] table " << t;
             // Never a row whose ending test holds turned away.
             for (size_t k = 0; k < n; ++k)
                 if (analysis::Ending_Holds(word, rows[k].list, rows[k].match, rows[k].k))

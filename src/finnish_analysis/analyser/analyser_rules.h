@@ -228,7 +228,7 @@ struct Row {
 bool Ending_Holds(const Text& word, const char* list, Match match, long k = 0);
 // The same on a row's list, turning most words away without a search.
 bool Ending_Holds_Searched(const Text& word, const Ending_List& list, Match match, long k);
-inline bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0) {
+[[gnu::always_inline]] inline bool Ending_Holds(const Text& word, const Ending_List& list, Match match, long k = 0) {
     // The commonest test (the last characters one of the entries) turns a
     // word away here when the list's sets hold none of its last characters.
     if (match == Match::End) {
@@ -239,9 +239,15 @@ inline bool Ending_Holds(const Text& word, const Ending_List& list, Match match,
     }
     return Ending_Holds_Searched(word, list, match, k);
 }
+// The same test by the search of the list alone, for a row that its table's
+// index and its set of whole entries have let through: what Ending_Holds
+// gives, as the sets never turn away a word that the search finds.
+bool Ending_Holds_Let_Through(const Text& word, const Ending_List& list, Match match, long k);
 // One row: its tests, look-ups, guard and effects. A row that needs the
-// stage's run (when_run, then_run) is passed over without one.
-Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr);
+// stage's run (when_run, then_run) is passed over without one. `let_through`:
+// the row's sets have let the word through already (its ending is tested by
+// the search alone).
+Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr, bool let_through = false);
 // The last characters of a word as the sets of the rows' lists see them,
 // worked out once for a run of rows: a row whose sets hold none of them is
 // passed over without its test (its test would fail, and a row whose ending
@@ -255,8 +261,10 @@ struct Word_End {
     // than two characters is never turned away by a filter).
     uint64_t asked[4] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
     unsigned triple = 0;  // the place of the last three characters (a word of three or more)
+    unsigned last = 0;    // the low six bits of the last character (see Row_Indexes::by_last)
     explicit Word_End(std::string_view w) : size(w.size()) {
         if (w.empty()) return;
+        last = static_cast<unsigned char>(w.back()) & 63u;
         if (w.size() >= 3)
             triple = Ending_List::Place_3(static_cast<unsigned char>(w[w.size() - 3]),
                                           static_cast<unsigned char>(w[w.size() - 2]), static_cast<unsigned char>(w.back()));
@@ -302,11 +310,46 @@ struct Word_End {
         if (size < 2) return x.all[t];
         const size_t stride = x.stride;
         const uint64_t by_two = x.by_pair[static_cast<size_t>(std::countr_zero(pair)) * stride + t] |
-                                x.by_alone[static_cast<size_t>(std::countr_zero(alone)) * stride + t] |
-                                x.by_letter[static_cast<size_t>(std::countr_zero(letter)) * stride + t];
+                                x.by_last[last * stride + t];
         return size >= 3 ? by_two & x.by_triple[triple * stride + t] : by_two;
     }
 };
+
+// What a table's index asks of a word's last characters: their places as
+// Word_End works them out (the place of the last two, the low six bits of the
+// last, the place of the last three), and no more; worked out at each run of
+// a table. Rows_Let_Through gives what Word_End's gives.
+struct Word_Places {
+    size_t size = 0;
+    unsigned pair = 0;    // of a word of two or more: the bit of Ending_List::Bit(before, last)
+    unsigned last = 0;    // of a word of two or more
+    unsigned triple = 0;  // of a word of three or more
+    explicit Word_Places(std::string_view w) : size(w.size()) {
+        if (size < 2) return;
+        const auto before = static_cast<unsigned char>(w[size - 2]);
+        const auto c = static_cast<unsigned char>(w[size - 1]);
+        pair = (before * 31u + c) & 63u;
+        last = c & 63u;
+        if (size >= 3) triple = Ending_List::Place_3(static_cast<unsigned char>(w[size - 3]), before, c);
+    }
+    uint64_t Rows_Let_Through(Row_Table table) const {
+        const Row_Indexes& x = *table.indexes;
+        const size_t t = table.number;
+        if (size < 2) return x.all[t];
+        const size_t stride = x.stride;
+        const uint64_t by_two = x.by_pair[pair * stride + t] | x.by_last[last * stride + t];
+        return size >= 3 ? by_two & x.by_triple[triple * stride + t] : by_two;
+    }
+};
+
+// (A last character's place alone after a blank is the place that
+// Row_Indexes::by_last gives it.)
+static_assert([] {
+    for (unsigned c = 0; c < 256; ++c)
+        if (Ending_List::Bit(' ', static_cast<unsigned char>(c)) != uint64_t{1} << Row_Indexes::Alone_Place(c & 63u))
+            return false;
+    return true;
+}());
 
 // Row k's filter added to an index being built.
 void Add_To_Masks(Row_Masks& m, size_t k, Row_Filter f);
@@ -340,43 +383,61 @@ Row_Table Build_Masks_Of(Engine& E, const R* rows, size_t n) {
     return {&E.Analyser_Row_Indexes, static_cast<size_t>(E.Analyser_Row_Indexes.Add(rows, m))};
 }
 
-// The rows of a table with filters in their order, each that its filter lets
-// through run by run_one; Finished at the first row that ends. A table of
-// two rows or more visits only the rows that its index lets through.
+// The rows of a table that its index has let through (`todo`, in the rows'
+// order), as Run_Filtered runs them.
 template <class R, size_t N, class Run_One>
-Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
-    Word_End end(E.Current_Word);
-    if constexpr (N >= 2 && N <= 64) {
-        const Row_Table masks = Masks_Of(E, rows, N);
-        uint64_t todo = end.Rows_Let_Through(masks);
-        while (todo != 0) {
-            const int k = std::countr_zero(todo);
-            // (A row whose ending test fails does nothing: its run is not
-            // made, and the word stays as it was.)
-            if (!rows[k].list.May_Be_Whole_Entry(E.Current_Word, rows[k].match, Asked_Length(rows[k]))) {
-                todo &= todo - 1;
-                continue;
-            }
-            if (run_one(rows[k]) == Flow::Finished) return Flow::Finished;
-            // (A row that goes on may have changed the word.)
-            end = Word_End(E.Current_Word);
-            todo = k == 63 ? 0 : end.Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
+[[gnu::noinline]] Flow Run_Let_Through(Engine& E, const R (&rows)[N], Row_Table masks, uint64_t todo,
+                                       Run_One run_one) {
+    while (todo != 0) {
+        const int k = std::countr_zero(todo);
+        // (A row whose ending test fails does nothing: its run is not
+        // made, and the word stays as it was.)
+        if (!rows[k].list.May_Be_Whole_Entry(E.Current_Word, rows[k].match, Asked_Length(rows[k]))) {
+            todo &= todo - 1;
+            continue;
         }
-        return Flow::Go_On;
+        if (run_one(rows[k], true) == Flow::Finished) return Flow::Finished;
+        // (A row that goes on may have changed the word.)
+        todo = k == 63 ? 0 : Word_Places(E.Current_Word).Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
     }
+    return Flow::Go_On;
+}
+// The rows of a table without an index, each that its filter lets through.
+template <class R, size_t N, class Run_One>
+[[gnu::noinline]] Flow Run_Each_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
+    Word_End end(E.Current_Word);
     for (const R& r : rows) {
         if (!end.May_Hold(r.filter) || !r.list.May_Be_Whole_Entry(E.Current_Word, r.match, Asked_Length(r))) continue;
-        if (run_one(r) == Flow::Finished) return Flow::Finished;
+        if (run_one(r, false) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
         end = Word_End(E.Current_Word);
     }
     return Flow::Go_On;
 }
 
+// The rows of a table with filters in their order, each that its filter lets
+// through run by run_one; Finished at the first row that ends. A table of
+// two rows or more visits only the rows that its index lets through;
+// run_one's second argument tells that the row's sets of characters (its
+// index, with its set of whole entries) have let the word through. (Written
+// in place where the table runs: most words meet no row of a table, which
+// then costs its index's few reads and no call.)
+template <class R, size_t N, class Run_One>
+[[gnu::always_inline]] inline Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
+    if constexpr (N >= 2 && N <= 64) {
+        const Row_Table masks = Masks_Of(E, rows, N);
+        const uint64_t todo = Word_Places(E.Current_Word).Rows_Let_Through(masks);
+        if (todo == 0) return Flow::Go_On;
+        return Run_Let_Through(E, rows, masks, todo, run_one);
+    } else {
+        return Run_Each_Filtered(E, rows, run_one);
+    }
+}
+
 // Rows in their order; Finished at the first row that ends.
 template <size_t N>
-Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
-    return Run_Filtered(E, rows, [&](const Row& r) { return Run_Row(E, r, run); });
+[[gnu::always_inline]] inline Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
+    return Run_Filtered(E, rows, [&](const Row& r, bool let_through) { return Run_Row(E, r, run, let_through); });
 }
 
 #define KV_RUN(...) \
@@ -446,7 +507,11 @@ inline Text mark_before(const Engine& E, long k) {
 // The genitive flag of the slot k places below Output_Index (0 outside).
 inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_Or(E.Output_Index - k, 0); }
 // The word's last k characters are one of the entries of `list`.
-inline bool ends_one_of(const Text& w, Literal_List list) { return Ending_Holds(w, list.list, Match::End); }
+// (Written in place, so that the list's sets are read as the constants they
+// are instead of a copy of the list made for each call.)
+[[gnu::always_inline]] inline bool ends_one_of(const Text& w, const Literal_List& list) {
+    return Ending_Holds(w, list.list, Match::End);
+}
 // Class_Codes holds the code c at a code position.
 inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }
 // The last character of the word is c.

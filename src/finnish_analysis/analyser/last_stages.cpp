@@ -39,8 +39,10 @@ void Undo_Non_Verb(Engine& E) {
     if (found(E) && E.Word_Class != 3) Withdraw(E);
 }
 
-Flow Run_Rule(Engine& E, const Rule& r, bool strict) {
-    if (r.match != Match::Always && !Ending_Holds(E.Current_Word, r.list, r.match)) return Flow::Go_On;
+Flow Run_Rule(Engine& E, const Rule& r, bool strict, bool let_through) {
+    if (r.match != Match::Always && !(let_through ? Ending_Holds_Let_Through(E.Current_Word, r.list, r.match, 0)
+                                                  : Ending_Holds(E.Current_Word, r.list, r.match)))
+        return Flow::Go_On;
     if (r.when) {
         const bool holds = strict ? r.when(E) : When([&] { return r.when(E); });
         if (!holds) return Flow::Go_On;

@@ -49,7 +49,7 @@ bool Tries(Engine& E, std::initializer_list<Try> series);
 void Undo_Non_Verb(Engine& E);
 // The word's last k characters are one of the entries of `list` (the list
 // gives k by its longest entry).
-inline bool ends(const Text& w, Literal_List list) { return ends_one_of(w, list); }
+[[gnu::always_inline]] inline bool ends(const Text& w, const Literal_List& list) { return ends_one_of(w, list); }
 // The last 3 characters of the word are a case ending of the columns.
 inline bool ends_in_case_columns(const Engine& E, const Text& w) {
     return InStr(E.Case_Ending_Columns, " " + Right(w, 3) + " ") > 0;
@@ -89,16 +89,17 @@ struct Rule {
     Row_Filter filter = Filter_Of(list, match, 0);
 };
 
-// One rule: errors ignored (stage 7) or strict (stage 8).
-Flow Run_Rule(Engine& E, const Rule& r, bool strict);
+// One rule: errors ignored (stage 7) or strict (stage 8). `let_through`: as
+// for Run_Row.
+Flow Run_Rule(Engine& E, const Rule& r, bool strict, bool let_through = false);
 // (A rule whose ending sets miss the word's last characters is passed over,
 // as in Run_Rows.)
 template <size_t N>
-Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
-    return Run_Filtered(E, rules, [&](const Rule& r) { return Run_Rule(E, r, strict); });
+[[gnu::always_inline]] inline Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
+    return Run_Filtered(E, rules, [&](const Rule& r, bool let_through) { return Run_Rule(E, r, strict, let_through); });
 }
 template <size_t N>
-Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {
+[[gnu::always_inline]] inline Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {
     return Run_Rules(E, rules, true);
 }
 

@@ -77,16 +77,16 @@ void Run_Stage(Engine& E, const Stage_Block<Run> (&blocks)[N], Hand_Off hand_off
 
 // The rows of a block with the stage's run.
 template <size_t N>
-Flow Run_Rows(Engine& E, Stage_Run& S, const Row (&rows)[N]) {
+[[gnu::always_inline]] inline Flow Run_Rows(Engine& E, Stage_Run& S, const Row (&rows)[N]) {
     return Run_Rows(E, rows, &S);
 }
 
 // ends(k, L): the last k characters of the word are one of the entries of L.
-inline bool ends(const Engine& E, long k, Literal_List list) {
+[[gnu::always_inline]] inline bool ends(const Engine& E, long k, const Literal_List& list) {
     return Ending_Holds(E.Current_Word, list.list, Match::End, k);
 }
 // tail(k) in S: the last k characters of the word occur anywhere in S.
-inline bool tail_in(const Engine& E, long k, Literal_List list) {
+[[gnu::always_inline]] inline bool tail_in(const Engine& E, long k, const Literal_List& list) {
     return Ending_Holds(E.Current_Word, list.list, Match::Part, k);
 }
 

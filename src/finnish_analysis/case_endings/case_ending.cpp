@@ -10,9 +10,11 @@ using namespace analysis;
 
 namespace analysis {
 
-Flow Run_Stem_Row(Engine& E, const Stem_Row& r) {
+Flow Run_Stem_Row(Engine& E, const Stem_Row& r, bool let_through) {
     if (E.Found_Flag > 0) return Flow::Go_On;
-    if (!Ending_Holds(E.Current_Word, r.list, r.match)) return Flow::Go_On;
+    if (!(let_through ? Ending_Holds_Let_Through(E.Current_Word, r.list, r.match, 0)
+                      : Ending_Holds(E.Current_Word, r.list, r.match)))
+        return Flow::Go_On;
     if (r.plural_always) E.Plural_Flag = 1;
     if (r.fixed) {
         Made(E, r.fixed, r.fixed_class);

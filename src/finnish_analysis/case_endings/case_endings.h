@@ -72,13 +72,14 @@ struct Stem_Row {
     Row_Filter filter = Filter_Of(list, match, 0);
 };
 
-// The rows in order; Finished at a row that leaves.
-Flow Run_Stem_Row(Engine& E, const Stem_Row& r);
+// The rows in order; Finished at a row that leaves. `let_through`: as for
+// Run_Row.
+Flow Run_Stem_Row(Engine& E, const Stem_Row& r, bool let_through = false);
 // (A row whose ending sets miss the word's last characters is passed over,
 // as in Run_Rows.)
 template <size_t N>
-Flow Run_Stem_Rows(Engine& E, const Stem_Row (&rows)[N]) {
-    return Run_Filtered(E, rows, [&](const Stem_Row& r) { return Run_Stem_Row(E, r); });
+[[gnu::always_inline]] inline Flow Run_Stem_Rows(Engine& E, const Stem_Row (&rows)[N]) {
+    return Run_Filtered(E, rows, [&](const Stem_Row& r, bool let_through) { return Run_Stem_Row(E, r, let_through); });
 }
 // The class check: a hit of class above 5 is taken back.
 void Class_Check(Engine& E);

@@ -37,19 +37,17 @@ const Row Rows_52_To_70[] = {
     {.n = 57, .list = " kin ", .look = {{{2, "ki"}}}, .genitive = true},
     // The previous word's slot two places down is a separator and never
     // equals the source word; only the headword test is made.
-    {.n = 58, .list = "", .match = Match::Always,
-     .when = [](Engine& E) {
-         return all(last_code(E) == "01", InStr("aa\xE4\xE4", Right(E.Current_Word, 2)) > 0,
-                    previous_word(E) == E.Previous_Headword);
-     },
+    // (The last two characters in "aa\xE4\xE4" are tested first, as its
+    // ending: none of the tests can fault.)
+    {.n = 58, .list = "aa\xE4\xE4", .match = Match::Part, .k = 2,
+     .when = [](Engine& E) { return all(last_code(E) == "01", previous_word(E) == E.Previous_Headword); },
      .look = {{{1, "ta"}}}, .guard = Guard::Verb, .plural = 1},
     {.n = 59, .list = " vat v\xE4t ",
      .when = [](Engine& E) {
          return E.Source_Index > 2 && any(word_at(E, -2) == "kaikki", ends_with(word_at(E, -2), "tkin"));
      },
      .look = {{{3, "a"}, {3, ""}}}},
-    {.n = 60, .list = "", .match = Match::Always,
-     .when = [](Engine& E) { return InStr("a\xE4", Right(E.Current_Word, 1)) > 0; }, .look = {{{1, ""}}}},
+    {.n = 60, .list = "a\xE4", .match = Match::Part, .k = 1, .look = {{{1, ""}}}},
     {.n = 61, .list = " ineen ", .match = Match::Part, .look = {{{5, "a"}}}, .pending = Possessor, .plural = 1},
     {.n = 62, .list = " isiko isik\xF6 ", .match = Match::Part, .look = {{{5, "taa"}}}, .pending = "would"},
     {.n = 63, .list = " sisi ", .match = Match::Part, .look = {{{2, "a"}}}, .pending = "would"},

@@ -49,8 +49,8 @@ const Row Rows[] = {
          Withdraw(E);
          return Flow::Go_On;
      }},
-    {.n = 14, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "kit"); }, .look = {{{2, "ki"}}}, .guard = Guard::Below_3, .plural = 1},
-    {.n = 15, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "oivat"); }, .look = {{{4, "a"}}}, .guard = Guard::Verb, .verb_form = 1},
+    {.n = 14, .list = " kit ", .look = {{{2, "ki"}}}, .guard = Guard::Below_3, .plural = 1},
+    {.n = 15, .list = " oivat ", .look = {{{4, "a"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 16, .list = " vat v\xE4t ",
      .when = [](Engine& E) {
          if (E.Source_Index <= 4) return false;
@@ -78,7 +78,7 @@ const Row Rows[] = {
                 (InStr(" he ne ", " " + word_at(E, -2) + " ") > 0 || InStr(slot_before(E, 1), " and ") > 0);
      },
      .look = {{{3, ""}, {4, "la"}, {3, "a"}}}},
-    {.n = 19, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "git"); }, .look = {{{3, "ki"}}}, .guard = Guard::Below_3, .plural = 1},
+    {.n = 19, .list = " git ", .look = {{{3, "ki"}}}, .guard = Guard::Below_3, .plural = 1},
     {.n = 20, .list = " ensa ens\xE4 ", .look = {{{4, "i"}}}, .pending = Possessor},
     {.n = 21, .list = " in ", .look = {{{2, "na"}}}, .pending = "i", .verb_form = 1},
     {.n = 22, .list = " teeni ", .look = {{{5, "ne"}}}, .guard = Guard::Below_3, .pending = "my"},

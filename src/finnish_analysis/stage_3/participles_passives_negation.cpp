@@ -27,7 +27,7 @@ const Row Rows[] = {
          DO(slot(E) += " by");
          return Flow::Finished;
      }},
-    {.n = 5, .list = "", .match = Match::Always, .when = [](Engine& E) { return E.Current_Word == "ota"; }, .look = {{{1, "taa"}}}},
+    {.n = 5, .list = " ota ", .match = Match::Word, .look = {{{1, "taa"}}}},
     {.n = 6, .list = " mat m\xE4t ", .match = Match::Part, .look = {{{1, ""}, {3, "pi"}}}, .plural = 1},
     {.n = 6, .list = " mat m\xE4t ", .match = Match::Part, .look = {{{3, "da"}}}, .verb_form = 3},
     // A previous "they" counts as a plural, whatever the look-ups find.

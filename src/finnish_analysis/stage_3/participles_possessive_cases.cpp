@@ -65,7 +65,7 @@ const Row Rows[] = {
      }},
     {.n = 2, .list = " malla m\xE4ll\xE4 ", .look = {{{4, "inen"}}}, .word_class = 8, .prefix = "by "},
     {.n = 3, .list = " viamaan vi\xE4m\xE4\xE4n ", .look = {{{5, "ta"}}}, .guard = Guard::Verb, .pending = "to"},
-    {.n = 4, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "tkin"); }, .look = {{{4, ""}}}, .pending = "also your"},
+    {.n = 4, .list = " tkin ", .look = {{{4, ""}}}, .pending = "also your"},
     {.n = 5, .list = " milla mill\xE4 malla m\xE4ll\xE4 ", .look = {{{5, "a"}, {6, "ata"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          E.Verb_Form_Code = 2;
@@ -76,8 +76,8 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 6, .list = " neensa neens\xE4 ", .look = {{{6, "a"}}}, .guard = Guard::Verb, .pending = "to have", .verb_form = 2},
-    {.n = 7, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "ksen"); }, .look = {{{4, "s"}}}, .genitive = true},
-    {.n = 8, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "mmin"); }, .look = {{{4, "n"}}}, .genitive = true},
+    {.n = 7, .list = " ksen ", .look = {{{4, "s"}}}, .genitive = true},
+    {.n = 8, .list = " mmin ", .look = {{{4, "n"}}}, .genitive = true},
     // The last word of the sentence.
     {.n = 9, .list = "aa\xE4\xE4", .match = Match::Part, .k = 2,
      .when = [](Engine& E) { return E.Source_Index + 2 >= E.Source_Count; }, .look = {{{1, ""}}}},

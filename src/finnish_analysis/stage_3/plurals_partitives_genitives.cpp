@@ -30,7 +30,7 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 10, .list = " vansa v\xE4ns\xE4 ", .look = {{{2, ""}}}},
-    {.n = 11, .list = "", .match = Match::Always, .when = [](Engine& E) { return all(E.code_tail("01"), ends_with(E.Current_Word, "miin"), ends_with(word_at(E, 2), "iin")); }, .look = {{{4, "a"}}}, .guard = Guard::Verb, .verb_form = 2, .suffix = " by"},
+    {.n = 11, .list = " miin ", .when = [](Engine& E) { return all(E.code_tail("01"), ends_with(word_at(E, 2), "iin")); }, .look = {{{4, "a"}}}, .guard = Guard::Verb, .verb_form = 2, .suffix = " by"},
     {.n = 12, .list = " lleen ", .look = {{{3, "a"}}}, .then = [](Engine& E) { E.Verb_Form_Code = 2; DO(Make_English_Verb_Form(E)); DO(slot(E) = "to have " + slot(E)); E.Word_Class = 8; E.Verb_Form_Code = 0; return Flow::Finished; }},
     {.n = 13, .list = " peeseen ", .look = {{{7, "ve"}}}, .pending = "to"},
     {.n = 14, .list = " utta ytt\xE4 ", .look = {{{4, "a"}, {5, "a"}, {6, "ttaa"}}}, .guard = Guard::Verb, .then = [](Engine& E) { E.Verb_Form_Code = 3; DO(Make_English_Verb_Form(E)); E.Word_Class = 5; E.Verb_Form_Code = 0; return Flow::Finished; }},
@@ -90,7 +90,7 @@ const Row Rows[] = {
          DO(E.Current_Word = Right(E.Current_Word, Len(E.Current_Word) - 1));
          return Look(E, 0, "") ? Flow::Finished : Flow::Go_On;
      }},
-    {.n = 35, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "-vuotiaan"); },
+    {.n = 35, .list = " -vuotiaan ",
      .then = [](Engine& E) {
          Made(E, Left(E.Current_Word, Len(E.Current_Word) - 8) + "year-old", 5);
          DO(E.flag(E.Output_Index) = 1);

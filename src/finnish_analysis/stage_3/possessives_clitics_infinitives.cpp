@@ -43,7 +43,7 @@ const Row Rows[] = {
     {.n = 26, .list = " dut dyt ", .look = {{{3, "da"}}}, .guard = Guard::Verb, .verb_form = 2},
     {.n = 27, .list = " ssaan ss\xE4\xE4n ", .look = {{{5, ""}}}, .pending = "in"},
     {.n = 28, .list = " nutkaan nytk\xE4\xE4n ", .look = {{{7, "da"}}}, .verb_form = 2},
-    {.n = 29, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "kin"); }, .then = [](Engine& E) { DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 3)); return Flow::Go_On; }},
+    {.n = 29, .list = " kin ", .then = [](Engine& E) { DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 3)); return Flow::Go_On; }},
     {.n = 30, .list = " nnut nnyt ", .look = {{{2, "a"}, {4, "da"}, {4, "ta"}}}, .guard = Guard::Verb, .verb_form = 2},
     {.n = 31, .list = " nut nyt eet ", .look = {{{3, "da"}, {2, "a"}, {3, "ta"}, {3, "a"}}}, .guard = Guard::Verb, .verb_form = 2},
     {.n = 32, .list = " tan t\xE4n ", .look = {{{2, "taa"}}}, .pending = "i"},

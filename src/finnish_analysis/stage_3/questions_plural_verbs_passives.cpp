@@ -125,7 +125,7 @@ const Row Rows[] = {
     {.n = 43, .list = " nneet ", .look = {{{5, "da"}, {5, "ta"}, {5, "a"}}}, .verb_form = 2},
     {.n = 44, .list = " ojensa \xF6jens\xE4 ", .look = {{{6, "a"}}}, .pending = Possessor, .plural = 1},
     {.n = 45, .list = " tena ten\xE4 ", .look = {{{4, "s"}}}, .pending = "as"},
-    {.n = 46, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, ":n"); }, .look = {{{2, ""}}}, .genitive = true},
+    {.n = 46, .list = " :n ", .look = {{{2, ""}}}, .genitive = true},
 };
 // clang-format on
 

@@ -82,7 +82,7 @@ const Row Rows[] = {
     // Not after a negation verb.
     {.n = 15, .list = " ta t\xE4 ", .when = [](Engine& E) { return !has_code(E, "78"); },
      .look = {{{1, "taa"}, {2, ""}, {2, "s"}, {2, "si"}}}},
-    {.n = 16, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "-kerroksinen"); },
+    {.n = 16, .list = " -kerroksinen ",
      .then = [](Engine& E) {
          Made(E, Left(E.Current_Word, Len(E.Current_Word) - 11) + "floor", 5);
          return Flow::Finished;

@@ -18,7 +18,7 @@ const Row Rows[] = {
     {.n = 7, .list = " ueen ", .look = {{{2, ""}}}, .genitive = true},
     {.n = 8, .list = " seet ", .look = {{{3, "ta"}}}, .verb_form = 2},
     {.n = 9, .list = " paansa p\xE4\xE4ns\xE4 ", .look = {{{4, ""}}}, .pending = "to"},
-    {.n = 10, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "koneen"); }, .look = {{{2, ""}}}, .genitive = true},
+    {.n = 10, .list = " koneen ", .look = {{{2, ""}}}, .genitive = true},
     {.n = 11, .list = " miensa miens\xE4 ", .look = {{{6, "a"}}}, .pending = Possessor, .verb_form = 3, .genitive = true},
     {.n = 12, .list = " is ", .look = {{{1, "nen"}}}},
     {.n = 13, .list = " isivat isiv\xE4t ", .look = {{{6, "a"}}}, .pending = "would"},

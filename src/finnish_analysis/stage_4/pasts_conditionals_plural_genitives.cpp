@@ -73,7 +73,7 @@ const Row Rows[] = {
     {.n = 28, .list = " koa k\xF6\xE4 ", .match = Match::Part, .look = {{{1, ""}}}},
     {.n = 29, .list = " ksista ksist\xE4 ", .match = Match::Part, .look = {{{6, "s"}}}, .pending = "from", .plural = 1},
     {.n = 30, .list = " netaan net\xE4\xE4n ", .match = Match::Part, .look = {{{6, "taa"}}}, .pending = "is", .verb_form = 2},
-    {.n = 31, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "imme"); }, .look = {{{4, "taa"}}}, .pending = "we", .verb_form = 1},
+    {.n = 31, .list = " imme ", .look = {{{4, "taa"}}}, .pending = "we", .verb_form = 1},
     {.n = 32, .list = " kkeet ", .match = Match::Part, .look = {{{5, "s"}}}, .plural = 1},
     {.n = 33, .list = " uen yen ", .look = {{{2, "a"}, {3, "aa"}}}, .guard = Guard::Verb, .then = [](Engine& E) { E.Ing_Form_Flag = 1; DO(Make_Ing_Form(E)); DO(slot(E) = "when " + slot(E)); E.Word_Class = 8; return Flow::Finished; }},
     {.n = 34, .list = " lien ", .match = Match::Part, .look = {{{3, "a"}}}, .plural = 1, .genitive = true},

@@ -13,7 +13,7 @@ const Row Rows[] = {
     {.n = 2, .list = " kiko kik\xF6 ", .look = {{{4, "hda"}}}, .then = [](Engine& E) { DO(E.Held_Question_Verb = slot(E)); DO(slot(E) = "did"); return Flow::Finished; }},
     {.n = 3, .list = " unut ynyt ", .look = {{{3, "a"}}}, .verb_form = 2},
     {.n = 4, .list = " tiin ", .look = {{{4, "a"}, {4, "da"}, {6, "aa"}}}, .guard = Guard::Verb, .pending = "was", .verb_form = 2},
-    {.n = 5, .list = "", .match = Match::Always, .when = [](Engine& E) { return ends_with(E.Current_Word, "stikin"); }, .look = {{{3, ""}}}, .pending = "also"},
+    {.n = 5, .list = " stikin ", .look = {{{3, ""}}}, .pending = "also"},
     {.n = 6, .list = " na n\xE4 ", .look = {{{2, ""}}}, .guard = Guard::Class_5, .pending = "as"},
     {.n = 7, .list = " ttaan tt\xE4\xE4n ", .look = {{{5, "s"}, {5, ""}}}, .pending = Possessor},
     {.n = 8, .list = " nineet ", .look = {{{5, "ata"}}}, .verb_form = 2},

@@ -174,7 +174,8 @@ bool Agent_After_Genitive(Engine& E) {
 bool After_Ja_Or_Verb(Engine& E) { return any(next_word(E) == "ja", E.Previous_Word_Class == 3); }
 
 const Row Rows_72_To_76[] = {
-    {.n = 72, .list = "", .match = Match::Always, .when = Agent_After_Genitive, .look = {{{5, "a"}}},
+    // (Its endings tested first: none of its tests can fault.)
+    {.n = 72, .list = " massa m\xE4ss\xE4 masta m\xE4st\xE4 ", .when = Agent_After_Genitive, .look = {{{5, "a"}}},
      .guard = Guard::Verb, .verb_form = 2, .suffix = " by"},
     {.n = 73, .list = " sta st\xE4 ", .when = After_Ja_Or_Verb, .look = {{{3, ""}}}, .guard = Guard::Below_3,
      .pending = "from"},
@@ -182,8 +183,7 @@ const Row Rows_72_To_76[] = {
     {.n = 74, .list = " malla m\xE4ll\xE4 ", .look = {{{5, "a"}}}, .guard = Guard::Verb, .verb_form = 2,
      .suffix = " by"},
     {.n = 75, .list = " malta m\xE4lt\xE4 ", .match = Match::Part, .look = {{{5, "pi"}}}, .pending = "from"},
-    {.n = 76, .list = "", .match = Match::Always,
-     .when = [](Engine& E) { return all(last_part(E.Current_Word, 1, "a\xE4"), Len(E.Current_Word) < 6); },
+    {.n = 76, .list = "a\xE4", .match = Match::Part, .k = 1, .when = [](Engine& E) { return Len(E.Current_Word) < 6; },
      .look = {{{0, "ta"}}}, .guard = Guard::Verb},
 };
 

@@ -128,11 +128,10 @@ const Row Rows_39_To_49[] = {
     {.n = 42, .list = " vatkin v\xE4tkin ", .when = [](Engine& E) { return E.Previous_Plural_Flag > 0; },
      .look = {{{6, "a"}, {7, "ta"}, {7, "la"}}}, .pending = "also"},
     {.n = 43, .list = " vaa v\xE4\xE4 ", .look = {{{1, "ta"}}}, .plural = 1},
-    {.n = 44, .list = "", .match = Match::Always,
-     .when = [](Engine& E) {
-         return all(last_code(E) == "01", last_part(E.Current_Word, 2, "aa\xE4\xE4")) &&
-                !last_part(word_at(E, -2), 1, "a\xE4");
-     },
+    // (The last two characters in "aa\xE4\xE4" tested first, as its ending:
+    // none of the tests can fault.)
+    {.n = 44, .list = "aa\xE4\xE4", .match = Match::Part, .k = 2,
+     .when = [](Engine& E) { return last_code(E) == "01" && !last_part(word_at(E, -2), 1, "a\xE4"); },
      .look = {{{1, "ta"}, {1, "rata"}}}},
     {.n = 45, .list = " uista yist\xE4 ", .look = {{{4, ""}}}, .pending = "from", .plural = 1},
     {.n = 46, .list = " ttua tty\xE4 ", .look = {{{1, ""}}}, .plural = 1},

@@ -101,8 +101,7 @@ Flow Tunut(Engine& E) {
 }
 
 const Row Rows_26_To_29[] = {
-    {.n = 26, .list = "", .match = Match::Always, .when = [](Engine& E) { return Right(E.Current_Word, 4) == "ovia"; },
-     .look = {{{1, ""}}}, .plural = 1},
+    {.n = 26, .list = " ovia ", .look = {{{1, ""}}}, .plural = 1},
     {.n = 27, .list = " kolmeen ", .match = Match::Word, .look = {{{2, ""}}}, .pending = "to"},
     {.n = 28, .list = " seuraavan ", .match = Match::Word, .when = [](Engine& E) { return Val(next_word(E)) != 0; },
      .look = {{{1, ""}}}, .genitive = true},
@@ -241,11 +240,10 @@ const Row Rows_56_To_82[] = {
      }},
     {.n = 78, .list = " tyn lun ", .look = {{{1, ""}, {3, "tu"}}}, .genitive = true},
     {.n = 79, .list = " lenpa lenp\xE4 ", .look = {{{7, "ella"}}}, .pending = "i"},
-    {.n = 80, .list = "", .match = Match::Always,
-     .when = [](Engine& E) {
-         return all(last_part(E.Current_Word, 1, "a\xE4"), E.Output_Index > 1) &&
-                in_list(slot_before(E, 1), " few many all ");
-     },
+    // (The last character in "a\xE4" tested first, as its ending: none of the
+    // tests can fault.)
+    {.n = 80, .list = "a\xE4", .match = Match::Part, .k = 1,
+     .when = [](Engine& E) { return E.Output_Index > 1 && in_list(slot_before(E, 1), " few many all "); },
      .look = {{{1, ""}}}, .plural = 1},
     {.n = 81, .list = " loita l\xF6it\xE4 ", .look = {{{3, ""}}}, .plural = 1},
     {.n = 82, .list = " ttua tty\xE4 ", .look = {{{1, ""}}}},

@@ -84,10 +84,8 @@ const Row Rows_1_To_30[] = {
 };
 
 const Row Rows_34_To_58[] = {
-    {.n = 34, .list = "", .match = Match::Always, .when = [](Engine& E) { return Right(E.Current_Word, 3) == "ien"; },
-     .look = {{{2, ""}, {3, "a"}}}, .plural = 1, .genitive = true},
-    {.n = 35, .list = "", .match = Match::Always, .when = [](Engine& E) { return Right(E.Current_Word, 3) == "min"; },
-     .look = {{{2, "pi"}}}, .plural = 1},
+    {.n = 34, .list = " ien ", .look = {{{2, ""}, {3, "a"}}}, .plural = 1, .genitive = true},
+    {.n = 35, .list = " min ", .look = {{{2, "pi"}}}, .plural = 1},
     {.n = 36, .list = " man m\xE4n ", .look = {{{2, "pi"}}}},
     {.n = 37, .list = " piaan pi\xE4\xE4n ", .look = {{{2, "s"}}}, .genitive = true},
     {.n = 38, .list = " duin dyin ", .look = {{{4, "tua"}}}, .pending = "i", .verb_form = 1},
@@ -143,12 +141,9 @@ const Row Rows_34_To_58[] = {
          DO(slot(E) = "to have " + slot(E));
          return Flow::Finished;
      }},
-    {.n = 51, .list = "", .match = Match::Always, .when = [](Engine& E) { return Right(E.Current_Word, 7) == "sisikin"; },
-     .look = {{{7, "a"}}}, .pending = "would have also", .verb_form = 2},
-    {.n = 52, .list = "", .match = Match::Always, .when = [](Engine& E) { return Right(E.Current_Word, 5) == "seksi"; },
-     .look = {{{5, "nen"}}}, .pending = "to be"},
-    {.n = 53, .list = "", .match = Match::Always, .when = [](Engine& E) { return Right(E.Current_Word, 5) == "lleen"; },
-     .look = {{{5, ""}}}, .pending = "to"},
+    {.n = 51, .list = " sisikin ", .look = {{{7, "a"}}}, .pending = "would have also", .verb_form = 2},
+    {.n = 52, .list = " seksi ", .look = {{{5, "nen"}}}, .pending = "to be"},
+    {.n = 53, .list = " lleen ", .look = {{{5, ""}}}, .pending = "to"},
     {.n = 54, .list = " kemasta kem\xE4st\xE4 ", .when = [](Engine& E) { return sta(next_word(E)); },
      .look = {{{7, "hda"}}}, .verb_form = 2, .suffix = " by"},
     {.n = 55, .list = " ten ", .look = {{{3, "n"}}}, .genitive = true},
