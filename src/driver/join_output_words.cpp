@@ -44,8 +44,8 @@ void Write_Person_Relative(Engine& E) {
     E.Person_Relative_Slot = 0;
     if (k < 1 || k > E.Output_Index) return;
     Text& s = E.slot(k);
-    if (s == "which" || Left(s, 6) == "which ") s = "who" + Mid(s, 6);
-    else if (s == "Which" || Left(s, 6) == "Which ") s = "Who" + Mid(s, 6);
+    if (s == "which" || begins_with(s, "which ")) s = "who" + Mid(s, 6);
+    else if (s == "Which" || begins_with(s, "Which ")) s = "Who" + Mid(s, 6);
 }
 
 // Phrase corrections of the joined sentence, in order, each over the whole text.

@@ -56,7 +56,7 @@ void Copy_Backslash_Token(Engine& E) {
 
 void Both_Directions(Engine& E) {
     // Rule 1. Oy X Ab is one company name, at the position of Ab.
-    if (WHEN(all(E.Current_Word == "oy", LCase(tok(E, 4)) == "ab"))) {
+    if (WHEN(all(E.Current_Word == "oy", Lower_Case_Is(tok(E, 4), "ab")))) {
         DO(tok(E, 4) = tok(E, 0) + " " + tok(E, 2) + " " + tok(E, 4));
         E.Source_Index += 4;
         Take_The_Word(E);
@@ -133,11 +133,11 @@ void Finnish_Source(Engine& E) {
     }
     // Rule 20.
     if (WHEN(tok(E, 0) == "oy")) {
-        if (WHEN(LCase(Left(tok(E, 4), 2)) == "ab")) {
+        if (WHEN(Lower_Case_Is(Left(tok(E, 4), 2), "ab"))) {
             E.Source_Index += 2;
-            if (WHEN(LCase(Left(tok(E, 6), 2)) == "ab")) {
+            if (WHEN(Lower_Case_Is(Left(tok(E, 6), 2), "ab"))) {
                 E.Source_Index += 2;
-                if (WHEN(LCase(Left(tok(E, 8), 2)) == "ab")) E.Source_Index += 2;
+                if (WHEN(Lower_Case_Is(Left(tok(E, 8), 2), "ab"))) E.Source_Index += 2;
             }
         }
     }
@@ -152,8 +152,8 @@ void Finnish_Source(Engine& E) {
         DO(tok(E, 0) = "siit\xE4");
     }
     // Rule 23.
-    if (WHEN(LCase(tok(E, 0)) == "oy")) {
-        if (WHEN(any(LCase(tok(E, 4)) == "ab", LCase(tok(E, 6)) == "ab"))) {
+    if (WHEN(Lower_Case_Is(tok(E, 0), "oy"))) {
+        if (WHEN(any(Lower_Case_Is(tok(E, 4), "ab"), Lower_Case_Is(tok(E, 6), "ab")))) {
             E.Source_Index += 2;
             if (WHEN(all(E.Source_Index > 2, tok(E, -2) == LCase(tok(E, -2))))) E.Source_Index += 2;
         }

@@ -265,7 +265,7 @@ void Backslash_In_Word(Engine& E) {
 void Run_Rule_Chain(Engine& E) {
     const long index_before = E.Output_Index;
     const long codes_before = Len(E.Class_Codes);
-    if (Right(E.Direction_Marker, 2) == "SE") {
+    if (ends_with(E.Direction_Marker, "SE")) {
         E.Yield();
         Finnish_English_Rules_1(E);
         if (E.Word_Class < 3 && E.Plural_Flag > 0) E.Last_Plural_Noun_Slot = E.Output_Index;
@@ -397,21 +397,21 @@ Word_End Translate_Word(Engine& E) {
 // F1 to F12: join, correct, post-edit and store the finished sentence.
 void Finish_Sentence(Engine& E) {
     DO(if (E.slot(1) == "," && E.slot(2) == " ") E.slot(1) = "-");
-    if (Right(E.Direction_Marker, 2) == "SE") Run_Strict([&]() { Finnish_English_Sentence_End(E); });
+    if (ends_with(E.Direction_Marker, "SE")) Run_Strict([&]() { Finnish_English_Sentence_End(E); });
     E.Yield();
     Join_Output_Words(E);
     E.Yield();
     Text& t = E.Target_Sentence;
     if (begins_with(t, "\n")) t = t.substr(1);
     t = Trim(t);
-    if (LCase(Left(t, 8)) == "the the ") t = t.substr(4);
+    if (Lower_Case_Is(Left(t, 8), "the the ")) t = t.substr(4);
     DO(if (begins_with(E.Text_Buffers[1], "\"")) {
         E.Text_Buffers[1] = Mid(E.Text_Buffers[1], 2);
         t += "\"";
     });
     if (ends_with(t, " of")) t.resize(t.size() - 3);
     Post_Edit_Sentence(E);
-    if (E.Target_Letter() == 'S' && Right(E.Direction_Marker, 1) == "S") {
+    if (E.Target_Letter() == 'S' && ends_with(E.Direction_Marker, "S")) {
         static constexpr const char* Finnish_Fixes[][2] = {
             {" kerroo ", " kerrot "}, {" oli ei ", " ei oli "}, {" his ", " h\xE4nen "}, {" was ", " oli "},
             {" were ", " olivat "},   {" being ", " olla "},    {" jotkutin ", " jonkun "},

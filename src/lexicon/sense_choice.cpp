@@ -61,8 +61,8 @@ long Own_Line_Single_Class(Engine& E) {
 // "sinun pit\xE4isi"; "piti" alone is also the past of "pit\xE4\xE4").
 bool Necessity_Before_Infinitive(const Text& slot) {
     const Text s = LCase(slot);
-    if (any(Right(s, 5) == "pakko", Right(s, 6) == "t\xE4ytyy")) return true;
-    return all(InStr(s, " ") > 0, any(Right(s, 5) == " piti", Right(s, 8) == " pit\xE4isi"));
+    if (any(ends_with(s, "pakko"), ends_with(s, "t\xE4ytyy"))) return true;
+    return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }
 
 // The slot ends in a verb in the conditional with a person ending
@@ -190,13 +190,13 @@ Flow First_Group_Rules(Engine& E) {
     }
     // After "how many" (one slot, "Montako", whose look-up wrote over the
     // token "many") the word is the noun counted.
-    if (E.Output_Index > 1 && WHEN(LCase(previous_slot(E)) == "montako")) {
+    if (E.Output_Index > 1 && WHEN(Lower_Case_Is(previous_slot(E), "montako"))) {
         noun_request(E);
         return Flow::Finished;
     }
     // The word after "who" inside a sentence ("the children who play") is
     // the verb of its clause.
-    if (E.Source_Index > 4 && WHEN(all(LCase(previous_word(E)) == "who", E.token(E.Source_Count) != "?"))) {
+    if (E.Source_Index > 4 && WHEN(all(Lower_Case_Is(previous_word(E), "who"), E.token(E.Source_Count) != "?"))) {
         verb_request(E);
         return Flow::Finished;
     }

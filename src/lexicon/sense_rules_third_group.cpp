@@ -87,7 +87,7 @@ Flow Rules_Before_The_Pause(Engine& E) {
     }
     // Rule 101. "paikallinen henkilö" before a noun is only its modifier.
     if (WHEN(last_codes(E, "01"))) {
-        if (WHEN(LCase(previous_slot(E)) == "paikallinen henkil\xF6")) {
+        if (WHEN(Lower_Case_Is(previous_slot(E), "paikallinen henkil\xF6"))) {
             DO(previous_slot(E) = "paikallinen");
             DO(recode_previous_word(E, "05"));
             noun_wish(E);
@@ -100,7 +100,7 @@ Flow Rules_Before_The_Pause(Engine& E) {
     }
     // Rule 103.
     if (WHEN(E.Output_Index > 1)) {
-        if (WHEN(LCase(previous_slot(E)) == "kanssa")) {
+        if (WHEN(Lower_Case_Is(previous_slot(E), "kanssa"))) {
             noun_request(E);
             return Flow::Finished;
         }
@@ -111,7 +111,7 @@ Flow Rules_Before_The_Pause(Engine& E) {
     if (WHEN(all(w == "need", next_word(E) == "to"))) return Flow::Finished;
     // Rule 106.
     if (WHEN(all(w == "needs", E.Output_Index > 1))) {
-        if (WHEN(LCase(previous_slot(E)) == "jokainen")) return Flow::Finished;
+        if (WHEN(Lower_Case_Is(previous_slot(E), "jokainen"))) return Flow::Finished;
     }
     // Rule 107.
     if (WHEN(all(w == "make", E.Output_Index > 1))) {
@@ -141,7 +141,7 @@ Flow Rules_Before_The_Pause(Engine& E) {
     }
     // Rule 113.
     if (WHEN(E.Output_Index > 1)) {
-        if (WHEN(Right(previous_slot(E), 8) == " pit\xE4isi")) return Flow::Finished;
+        if (WHEN(ends_with(previous_slot(E), " pit\xE4isi"))) return Flow::Finished;
     }
     // Rule 114.
     if (WHEN(E.Output_Index > 1)) {
@@ -225,7 +225,7 @@ Flow Rules_After_The_Pause(Engine& E) {
     }
     // Rule 130.
     if (WHEN(E.Source_Index > 2)) {
-        if (WHEN(LCase(previous_word(E)) == "who")) {
+        if (WHEN(Lower_Case_Is(previous_word(E), "who"))) {
             if (WHEN(in_list(next_word(E), " a an the "))) return Flow::Finished;
         }
     }
@@ -323,7 +323,7 @@ Flow Rules_After_The_Pause(Engine& E) {
         return Flow::Finished;
     }
     // Rule 151. "let's": a previous "sallia" becomes "is".
-    if (WHEN(LCase(previous_word(E)) == "let's")) {
+    if (WHEN(Lower_Case_Is(previous_word(E), "let's"))) {
         if (WHEN(previous_slot(E) == "sallia")) {
             DO(previous_slot(E) = "is");
             DO(recode_previous_word(E, "95"));

@@ -10,7 +10,7 @@ namespace kv::lookup {
 Next Analysis_Dispatch_And_Numbers(Engine& E, Stage& S) {
     // Rule 1. The genitive mark goes at the word's slot, so only once the
     // word has one.
-    if (all(Right(E.Current_Word, 2) == "'s", E.Found_Flag > 0)) DO(E.set_mark_at(E.Output_Index, "g1"));
+    if (all(ends_with(E.Current_Word, "'s"), E.Found_Flag > 0)) DO(E.set_mark_at(E.Output_Index, "g1"));
     // Rule 2.
     S.Saved_Word = E.Current_Word;
     E.Verb_Sense_Request = 0;

@@ -60,7 +60,7 @@ Next Clock_Times_Pronouns_And_Number_Joins(Engine& E, Stage& S) {
         E.Source_Index += 2;
     }
     // Rule 5.
-    if (WHEN(all(number_of(E.Current_Word) > 0, Right(tok(E), 4) == ":lla"))) {
+    if (WHEN(all(number_of(E.Current_Word) > 0, ends_with(tok(E), ":lla")))) {
         if (E.Output_Slots.Has(E.Output_Index + 1)) {
             E.Output_Index += 1;
             DO(E.slot(E.Output_Index) = Left(E.Current_Word, Len(E.Current_Word) - 4));

@@ -37,7 +37,7 @@ Next Context_Senses(Engine& E, Stage& S) {
         E.Current_Word = S.Saved_Word;
     }
     // 1b.
-    if (all(E.code_tail("95"), Right(E.Current_Word, 3) == "ing")) {
+    if (all(E.code_tail("95"), ends_with(E.Current_Word, "ing"))) {
         Verb_Request(E);
         if (Look(E, 3)) {
             E.Verb_Form_Code = 2;
@@ -50,7 +50,7 @@ Next Context_Senses(Engine& E, Stage& S) {
         if (Look(E, 0)) return Next::Found_Tail;
     }
     // 1d.
-    if (WHEN(all(Right(E.Current_Word, 1) == "s", number_of(out_before(E)) > 0))) {
+    if (WHEN(all(ends_with(E.Current_Word, "s"), number_of(out_before(E)) > 0))) {
         Noun_Request(E);
         if (Look(E, 1)) {
             E.Plural_Flag = 1;

@@ -38,7 +38,7 @@ Next English_Senses(Engine& E) {
         if (Look_Only(E, 3, 0)) return Next::Found_Tail;
     }
     // 1b.
-    if (all(E.Previous_Word_Class == 5, E.code_tail("01"), Right(E.Current_Word, 1) == "s")) {
+    if (all(E.Previous_Word_Class == 5, E.code_tail("01"), ends_with(E.Current_Word, "s"))) {
         Noun_Request(E);
         if (Look(E, 1) && E.Word_Class > 2) Undo(E);
         if (E.Found_Flag > 0) {
@@ -47,7 +47,7 @@ Next English_Senses(Engine& E) {
         }
     }
     // 1c.
-    if (all(Right(E.Current_Word, 3) == "ing", E.Output_Index > 1)) {
+    if (all(ends_with(E.Current_Word, "ing"), E.Output_Index > 1)) {
         if (WHEN(in_list(LCase(out_before(E)), " olen olet olemme is am are was were "))) {
             Next next = Next::Go_On;
             DO(next = Ing_After_Be(E));
@@ -55,10 +55,10 @@ Next English_Senses(Engine& E) {
         }
     }
     // 1d.
-    if (all(E.code_tail("0195"), Right(E.Current_Word, 3) == "ing")) {
+    if (all(E.code_tail("0195"), ends_with(E.Current_Word, "ing"))) {
         Verb_Request(E);
         if (Look(E, 0)) {
-            if (WHEN(Right(E.slot(E.Output_Index), 5) == "minen")) return Next::Ends;
+            if (WHEN(ends_with(E.slot(E.Output_Index), "minen"))) return Next::Ends;
             Undo(E);
         }
     }
@@ -96,7 +96,7 @@ Next English_Senses(Engine& E) {
     // 1j.
     if (InStr(E.Current_Word, "-") > 0 && Look(E, 0)) return Next::Found_Tail;
     // 1k.
-    if (all(E.Output_Index > 1, Right(E.Current_Word, 3) == "ing", E.Found_Flag == 0)) {
+    if (all(E.Output_Index > 1, ends_with(E.Current_Word, "ing"), E.Found_Flag == 0)) {
         if (WHEN(out_before(E) == "by")) {
             Next next = Next::Go_On;
             DO(next = By_Doing(E));

@@ -93,7 +93,7 @@ Next Finnish_Plural_Verbs(Engine& E, Stage& S) {
             }
         }
         // 3.
-        if (WHEN(any(ends_with(tok(E, -2), "t"), LCase(tok(E, -2)) == "jotka", LCase(out_before(E)) == "they",
+        if (WHEN(any(ends_with(tok(E, -2), "t"), Lower_Case_Is(tok(E, -2), "jotka"), Lower_Case_Is(out_before(E), "they"),
                      in_list(LCase(tok(E, -2)), " he ne "))))
             Plural_Verb_Hint = 1;
     }

@@ -42,7 +42,7 @@ Next Finnish_Verb_Forms(Engine& E, Stage& S) {
     if (vat_ending(E.Current_Word) && Look(E, 0)) return Next::Ends;
     // Rule 4.
     if (all(vat_ending(E.Current_Word), E.Output_Index > 1)) {
-        if (WHEN(LCase(out_before(E)) == "they") && Look(E, 3, "a")) return Next::Ends;
+        if (WHEN(Lower_Case_Is(out_before(E), "they")) && Look(E, 3, "a")) return Next::Ends;
     }
     // Rule 5.
     if (WHEN(all(in_list(Right(E.Current_Word, 2), " aa \xE4\xE4 "), tok(E, 2) == "on"))) {

@@ -98,7 +98,7 @@ Next Fixed_Finnish_Words_And_Obligation(Engine& E, Stage& S) {
     }
     // Rule 18.
     if (E.Output_Index > 1) {
-        if (WHEN(all(Right(out_before(E), 4) == "must", in_list(Right(w, 7), Ttava_Endings)))) {
+        if (WHEN(all(ends_with(out_before(E), "must"), in_list(Right(w, 7), Ttava_Endings)))) {
             if (First_Hit(E, Must_Cuts)) return Next::Ends;
         }
     }

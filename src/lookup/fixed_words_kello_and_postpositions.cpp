@@ -89,7 +89,7 @@ Next Fixed_Words_Kello_And_Postpositions(Engine& E, Stage& S) {
     }
     // Rule 14.
     if (all(E.Current_Word == "kello", has_word(E))) {
-        if (WHEN(Right(tok(E, 2), 2) == ":n")) return Genitive_Clock_Time(E);
+        if (WHEN(ends_with(tok(E, 2), ":n"))) return Genitive_Clock_Time(E);
     }
     // Rule 15.
     if (in_list(E.Current_Word, E.Finnish_Postpositions)) {

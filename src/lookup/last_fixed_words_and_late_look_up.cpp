@@ -74,7 +74,7 @@ Next Last_Fixed_Words_And_Late_Look_Up(Engine& E, Stage& S) {
     }
     // Rule 12. A negative number before a temperature word ("-20 astetta").
     if (all(number_of(key) > 0, E.Source_Index > 1)) {
-        if (WHEN(all(Left(tok(E, 2), 3) == "ast", tok(E, -1) == " -"))) {
+        if (WHEN(all(begins_with(tok(E, 2), "ast"), tok(E, -1) == " -"))) {
             DO(E.slot(E.Output_Index).assign(1, ' '));
             New_Slot(E, "-" + key, 5);
             return Next::Ends;

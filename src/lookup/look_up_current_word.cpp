@@ -78,7 +78,7 @@ void Found_Tail(Engine& E) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
         return;
     }
-    if (WHEN(all(E.Found_Flag > 0, Left(E.slot(E.Output_Index), 8) == "to have "))) {
+    if (WHEN(all(E.Found_Flag > 0, begins_with(E.slot(E.Output_Index), "to have ")))) {
         E.Current_Word_As_Written = E.Headword;
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
     }

@@ -57,7 +57,7 @@ Next Numbers_With_Endings_And_Web_Names(Engine& E, Stage& S) {
         return Next::Ends;
     }
     // Rules 10 and 11.
-    if (WHEN(Left(tok(E, 1), 1) == "-")) {
+    if (WHEN(begins_with(tok(E, 1), "-"))) {
         if (const Next next = Fixed_Words(E, E.Current_Word, Months); next != Next::Go_On) return next;
     }
     // Rule 12.
@@ -71,7 +71,7 @@ Next Numbers_With_Endings_And_Web_Names(Engine& E, Stage& S) {
         DO(tok(E) = E.Current_Word);
     }
     // Rule 14.
-    if (Left(E.Current_Word, 3) == "yo-") {
+    if (begins_with(E.Current_Word, "yo-")) {
         E.Current_Word = Replace(E.Current_Word, "yo-", "yliopisto-");
         DO(tok(E) = E.Current_Word);
     }

@@ -56,7 +56,7 @@ Next Finnish_Context(Engine& E, Stage& S) {
 
 Next Olla_Forms_Names_And_Finnish_Context(Engine& E, Stage& S) {
     // Rules 1 and 2.
-    if (has_word(E) && WHEN(all(any(E.Current_Word == "olivien", Left(E.Current_Word, 5) == "oliva"),
+    if (has_word(E) && WHEN(all(any(E.Current_Word == "olivien", begins_with(E.Current_Word, "oliva")),
                                 tok(E, 1) == " "))) {
         Skip_Word(E);
         S.Saved_Word = E.Current_Word;

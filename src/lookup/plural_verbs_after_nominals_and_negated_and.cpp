@@ -13,7 +13,7 @@ Next Later_Readings(Engine& E) {
     // 6.1
     if (E.code_tail("01")) {
         // (a)
-        if (WHEN(Right(tok(E, 2), 1) == "t") && Look(E, 1)) {
+        if (WHEN(ends_with(tok(E, 2), "t")) && Look(E, 1)) {
             if (E.Word_Class == 5) return Next::Ends;
             Undo(E);
         }
@@ -22,7 +22,7 @@ Next Later_Readings(Engine& E) {
     }
     // 6.2
     if (all(E.Previous_Word_Class < 3, E.Source_Index > 2)) {
-        if (WHEN(Right(tok(E, -2), 1) == "t")) {
+        if (WHEN(ends_with(tok(E, -2), "t"))) {
             Look_Only(E, 3, 3, "a");
             if (E.Found_Flag > 0) return Next::Found_Tail;
             if (Len(E.Current_Word) > 9 && Look(E, 6, "ata")) return Next::Found_Tail;
@@ -35,7 +35,7 @@ Next Later_Readings(Engine& E) {
     }
     // 6.4 (not at the first word of a sentence: there is no word before it)
     if (E.Source_Index > 2) {
-        if (WHEN(LCase(tok(E, -2)) == "ihmiset") && Look(E, 4, "ta")) return Next::Found_Tail;
+        if (WHEN(Lower_Case_Is(tok(E, -2), "ihmiset")) && Look(E, 4, "ta")) return Next::Found_Tail;
     }
     // 6.5 (likewise)
     if (E.Output_Index > 1) {
@@ -68,7 +68,7 @@ Next Vat_After_Nominal(Engine& E, Stage& S) {
     E.Current_Word = S.Saved_Word;
     if (Look(E, 0)) return Next::Ends;
     // 3.
-    if (WHEN(any(E.Previous_Plural_Flag > 0, Right(tok(E, 2), 1) == "t")) && Look(E, 1)) {
+    if (WHEN(any(E.Previous_Plural_Flag > 0, ends_with(tok(E, 2), "t"))) && Look(E, 1)) {
         if (E.Word_Class < 3) {
             E.Plural_Flag = 1;
             return Next::Ends;

@@ -73,7 +73,7 @@ Next Questions_Numbers_Clock_And_Colon_Endings(Engine& E, Stage& S) {
         }
     }
     // Rule 3.
-    if (all(Right(E.Current_Word, 2) == ":s", begins_with_digit(E.Current_Word))) return Ordinal_Number(E);
+    if (all(ends_with(E.Current_Word, ":s"), begins_with_digit(E.Current_Word))) return Ordinal_Number(E);
     // Rule 4.
     if (all(E.code_tail("01"), E.Current_Word == "uhkaa")) {
         if (WHEN(E.flag(E.Output_Index - 1) > 0)) {
@@ -116,7 +116,7 @@ Next Questions_Numbers_Clock_And_Colon_Endings(Engine& E, Stage& S) {
     // Rules 10 and 11. A number word in the ablative after "kello" is taken
     // in its place.
     if (all(E.Current_Word == "kello", has_word(E))) {
-        if (WHEN(any(Right(tok(E, 2), 3) == "lta", Right(tok(E, 2), 3) == "lt\xE4"))) Skip_Word(E);
+        if (WHEN(any(ends_with(tok(E, 2), "lta"), ends_with(tok(E, 2), "lt\xE4")))) Skip_Word(E);
     }
     // Rule 12.
     if (all(E.Current_Word == "kello", has_word(E))) {

@@ -50,7 +50,7 @@ Next English_Two_Word_Keys(Engine& E, Stage& S) {
         }
     }
     // 11f.
-    if (all(Right(E.Current_Word, 1) == "s", E.Previous_Plural_Flag == 0, E.code_tail("6101"))) {
+    if (all(ends_with(E.Current_Word, "s"), E.Previous_Plural_Flag == 0, E.code_tail("6101"))) {
         Noun_Request(E);
         if (Look(E, 1)) {
             if (E.Word_Class < 3) {
@@ -102,7 +102,7 @@ Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
         return Next::Found_Tail;
     }
     // Rule 4.
-    if (Right(E.Current_Word, 4) == ":hon") {
+    if (ends_with(E.Current_Word, ":hon")) {
         DO(New_Slot(E, UCase(Left(E.Current_Word, Len(E.Current_Word) - 4)), 2));
         E.Pending_Word = "to";
         return Next::Ends;
@@ -138,7 +138,7 @@ Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
         }
         // Rule 9.
         if (all(english_source(E), E.Output_Index > 2)) {
-            if (WHEN(Right(out_before(E), 5) == "pakko")) {
+            if (WHEN(ends_with(out_before(E), "pakko"))) {
                 Verb_Request(E);
                 if (Look_Only(E, 3, 0)) return Next::Found_Tail;
             }

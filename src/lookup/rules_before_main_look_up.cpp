@@ -194,7 +194,7 @@ Next Passive_After_Be(Engine& E) {
     const Text word = E.Current_Word;
     if (in_list(word, Stative_Participles)) return Next::Go_On;
     // "made of", "built of": what the thing is, a state.
-    if (has_word(E) && WHEN(LCase(tok(E, 2)) == "of")) return Next::Go_On;
+    if (has_word(E) && WHEN(Lower_Case_Is(tok(E, 2), "of"))) return Next::Go_On;
     const Irregular_Reading reading = Read_Irregular(E);
     const long irregular = reading.irregular;
     const Text& base = reading.base;
@@ -312,7 +312,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // An English -ing form after a form of "be" is the verb ("is sleeping"
     // nukkuu) before the dictionary's -ing nouns can take it ("nukkuminen");
     // a word whose first sense is an adjective stays one ("is interesting").
-    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Output_Index > 1)) {
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Output_Index > 1)) {
         if (WHEN(in_list(LCase(out_before(E)), " olen olet olemme is am are was were "))) {
             E.Noun_Sense_Request = 0;
             E.Verb_Sense_Request = 0;
@@ -329,7 +329,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // closing the program"), which the sentence pass makes the verbal noun
     // in -minen, before the dictionary's own -ing nouns take it ("eating"
     // ruoka).
-    if (all(english_source(E), Right(E.Current_Word, 3) == "ing", E.Source_Index > 2, E.Output_Index > 1)) {
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1)) {
         if (WHEN(in_list(LCase(tok(E, -2)), " before after "))) {
             E.Noun_Sense_Request = 0;
             Verb_Request(E);
@@ -340,24 +340,24 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // In a question that opens with a form of "be", an -ing form after the
     // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
     // "Were they sleeping?"); not "going to", the intention.
-    const bool going_to = E.Current_Word == "going" && has_word(E) && WHEN(LCase(tok(E, 2)) == "to");
+    const bool going_to = E.Current_Word == "going" && has_word(E) && WHEN(Lower_Case_Is(tok(E, 2), "to"));
     // After a question word too ("Where are you going?", "What is she
     // doing?"), where "where are you" may be one phrase of the look-up.
     bool after_question_word = false;
     // A noun subject with its determiner ("Where is the bus going?").
-    if (all(english_source(E), E.Source_Index == 9, Right(E.Current_Word, 3) == "ing", E.code_tail("01"))) {
+    if (all(english_source(E), E.Source_Index == 9, ends_with(E.Current_Word, "ing"), E.code_tail("01"))) {
         if (WHEN(all(in_list(LCase(tok(E, -8)), " where what when why how who "),
                      in_list(LCase(tok(E, -6)), " is are was were "),
                      in_list(LCase(tok(E, -4)), " the a an my your his her our their this that "))))
             after_question_word = true;
     }
-    if (all(english_source(E), E.Source_Index == 7, Right(E.Current_Word, 3) == "ing")) {
+    if (all(english_source(E), E.Source_Index == 7, ends_with(E.Current_Word, "ing"))) {
         if (WHEN(all(E.code_tail("29"), in_list(LCase(tok(E, -6)), " where what when why how who "))))
             after_question_word = WHEN(in_list(LCase(tok(E, -2)), " i you he she it we they "));
     }
     // A question phrase of the look-up that ends in the copula ("where are
     // you" miss\xE4 olet, "where are your parents" miss\xE4 vanhempasi ovat).
-    if (all(english_source(E), any(E.Source_Index == 7, E.Source_Index == 9), Right(E.Current_Word, 3) == "ing",
+    if (all(english_source(E), any(E.Source_Index == 7, E.Source_Index == 9), ends_with(E.Current_Word, "ing"),
             E.code_tail("08"), E.Output_Index > 1)) {
         if (WHEN(in_list(LCase(E.token(1)), " where what when why how who "))) {
             const Text phrase = LCase(out_before(E));
@@ -365,7 +365,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 after_question_word = true;
         }
     }
-    if (all(english_source(E), Right(E.Current_Word, 3) == "ing",
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"),
             any(all(E.Source_Index == 5, E.code_tail("29")), after_question_word), !going_to)) {
         if (WHEN(all(E.token(E.Source_Count) == "?",
                      any(in_list(LCase(tok(E, -4)), " is are am was were "), E.Source_Index == 9)))) {

@@ -111,7 +111,7 @@ Next Second_Special_Words_And_Sense_Look_Ups(Engine& E, Stage& S) {
     // Rule 5.
     if (all(english_source(E), E.Found_Flag > 0)) return Next::Found_Tail;
     // Rule 6.
-    if (all(E.code_tail("78"), Right(E.Current_Word, 3) == "v\xE4t")) {
+    if (all(E.code_tail("78"), ends_with(E.Current_Word, "v\xE4t"))) {
         if (Look(E, 1)) {
             E.Plural_Flag = 1;
             return Next::Ends;

@@ -34,7 +34,7 @@ Next Token_Fixes_And_Abbreviations(Engine& E, Stage& S) {
         DO(E.Current_Word = LCase(tok(E)));
     }
     // Rule 2.
-    if (WHEN(Left(tok(E), 6) == "tammi-")) DO(tok(E) = Replace(tok(E), "tammi-", "tammikuu-"));
+    if (WHEN(begins_with(tok(E), "tammi-"))) DO(tok(E) = Replace(tok(E), "tammi-", "tammikuu-"));
     // Rule 3.
     DO(E.Current_Word = LCase(tok(E)));
     const Text token = token_text(E);

@@ -214,7 +214,7 @@ void Translate_Acronym(Engine& E) {
         return;
     }
     // Rule 6.
-    if (WHEN(all(Left(tok(E), 3) == "EVA", E.Found_Flag == 0))) {
+    if (WHEN(all(begins_with(tok(E), "EVA"), E.Found_Flag == 0))) {
         New_Slot(E, "Finnish Business and Policy Forum", 2);
         if (ends_with(E.Current_Word, "n")) Mark_Genitive(E);
         return;
@@ -236,8 +236,8 @@ void Translate_Acronym(Engine& E) {
     // writes the acronym in capitals.
     if (all(row != nullptr, E.Found_Flag == 0)) {
         Text text = finnish_source(E) ? row->to_english : row->to_finnish;
-        if (row->extra == Extra::Only_After_M && Left(token_text(E), 1) != "M") text = "=";
-        if (row->extra == Extra::Only_After_S && Left(token_text(E), 1) != "S") text = "=";
+        if (row->extra == Extra::Only_After_M && !begins_with(token_text(E), "M")) text = "=";
+        if (row->extra == Extra::Only_After_S && !begins_with(token_text(E), "S")) text = "=";
         if (text == "=") text = UCase(E.Current_Word);
         New_Slot(E, text, 2);
         if (row->extra == Extra::Genitive) Mark_Genitive(E);

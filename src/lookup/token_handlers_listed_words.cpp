@@ -77,7 +77,7 @@ void Translate_Special_Words(Engine& E, long& flag) {
         return;
     }
     // Rule 9.
-    if (all(w == "vuoden", Val(next) > 0, LCase(second) == "j\xE4lkeen", has_word(E, 4))) {
+    if (all(w == "vuoden", Val(next) > 0, Lower_Case_Is(second, "j\xE4lkeen"), has_word(E, 4))) {
         New_Slot(E, "since the year " + next, 8);
         E.Source_Index += 4;
         flag = 1;
@@ -183,7 +183,7 @@ void Translate_Special_Words_2(Engine& E, long& flag) {
     // Rules 5 and 6. "lähteä kaduille" and "lähtivät kaduille" with one word
     // between: the word between is moved over "kaduille" and translated next.
     if (any(w == "l\xE4hte\xE4", w == "l\xE4htiv\xE4t") && has_word(E, 4)) {
-        if (WHEN(LCase(tok(E, 4)) == "kaduille")) {
+        if (WHEN(Lower_Case_Is(tok(E, 4), "kaduille"))) {
             if (w == "l\xE4htiv\xE4t") New_Slot(E, "took to the streets", 8);
             else New_Slot(E, "take to the streets", 3);
             DO(tok(E, 4) = tok(E, 2));

@@ -28,7 +28,7 @@ void Translate_Must_Participle(Engine& E, long& flag) {
         }
     }
     // Rule 3. After "... must" the participle is the verb.
-    if (E.Output_Index > 1 && WHEN(Right(out_before(E), 5) == " must")) {
+    if (E.Output_Index > 1 && WHEN(ends_with(out_before(E), " must"))) {
         if (Look_Only(E, 3, 2, "a")) {
             flag = 1;
             return;

@@ -23,7 +23,7 @@ constexpr const char* Kept_Name = "obama";
 
 Next Special_Words_Partitives_And_Number_Tokens(Engine& E, Stage& S) {
     // Rule 1.
-    if (Right(E.Current_Word, 6) == "-junat") {
+    if (ends_with(E.Current_Word, "-junat")) {
         DO(New_Slot(E, Left(E.Current_Word, Len(E.Current_Word) - 5) + "trains", 2));
         return Next::Ends;
     }
@@ -80,7 +80,7 @@ Next Special_Words_Partitives_And_Number_Tokens(Engine& E, Stage& S) {
         return Next::Ends;
     }
     // Rule 14. A number before a word in ":een" is joined to it.
-    if (has_word(E) && WHEN(all(ends_in_digit(E.Current_Word), Right(tok(E, 2), 4) == ":een"))) {
+    if (has_word(E) && WHEN(all(ends_in_digit(E.Current_Word), ends_with(tok(E, 2), ":een")))) {
         DO(tok(E, 2) = E.Current_Word + tok(E, 2));
         E.Source_Index += 2;
         DO(E.Current_Word = LCase(tok(E)));

@@ -41,7 +41,7 @@ Next Plural_Verb_Cascade(Engine& E) {
     // 5d.
     if (all(PPF == 0, E.Source_Index > 2)) {
         // 5d1.
-        if (WHEN(all(Right(tok(E, 2), 1) == "t", PWC < 3, !E.Previous_Pending_Word.empty())) && Look(E, 1)) {
+        if (WHEN(all(ends_with(tok(E, 2), "t"), PWC < 3, !E.Previous_Pending_Word.empty())) && Look(E, 1)) {
             if (E.Word_Class != 5) Undo(E);
             if (E.Found_Flag > 0) {
                 E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 1);
@@ -52,7 +52,7 @@ Next Plural_Verb_Cascade(Engine& E) {
         // 5d2.
         if (WHEN(all(PWC < 3, ends_with(tok(E, -2), "t")))) PPF = 1;
         // 5d3.
-        if (WHEN(LCase(tok(E, -2)) == "jotka")) PPF = 1;
+        if (WHEN(Lower_Case_Is(tok(E, -2), "jotka"))) PPF = 1;
     }
     // 5e.
     if (all(E.Found_Flag == 0, PPF > 0, PWC < 3)) Look(E, 4, "la");

@@ -83,7 +83,7 @@ void English_To_Finnish_Part(Engine& E) {
     // 16. A first word that is a preposition goes, with its blank; not the
     // Finnish verb "On" that an opening "there is" gives ("On ongelma.").
     const long blank = InStr(t, " ");
-    const bool existential_on = LCase(Left(t, blank)) == "on " && LCase(E.token(1)) == "there";
+    const bool existential_on = Lower_Case_Is(Left(t, blank), "on ") && Lower_Case_Is(E.token(1), "there");
     if (blank > 0 && !existential_on && InStr(E.Preposition_Columns, " " + LCase(Left(t, blank))) > 0)
         t = Mid(t, blank + 1);
 }

@@ -126,7 +126,7 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
         }
         // Rule 17. (Only into English.)
         if (E.Source_Count > 2) {
-            if (WHEN(newest(E) == "on" && Right(E.Direction_Marker, 1) == "E" && LCase(previous_word(E)) == "comments"))
+            if (WHEN(newest(E) == "on" && ends_with(E.Direction_Marker, "E") && Lower_Case_Is(previous_word(E), "comments")))
                 DO(newest(E) = "from");
         }
     }

@@ -49,7 +49,7 @@ Flow Preposition_And_Number_Joins(Engine& E) {
         // words read after it cannot fault, so a test that fails there ends.)
         if (E.Source_Count > 2) {
             // Rule 2.
-            if (WHEN(newest_lower(E) == "on" && LCase(previous_word(E)) == "discussion")) DO(newest(E) = "from");
+            if (WHEN(newest_lower(E) == "on" && Lower_Case_Is(previous_word(E), "discussion"))) DO(newest(E) = "from");
             // Rule 3.
             if (WHEN(newest(E) == "about" &&
                      in_list(previous_word(E), " hear heard know knew known apologise apologised tell tells told "

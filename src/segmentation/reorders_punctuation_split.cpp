@@ -143,7 +143,7 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
             E.Negative_Verb_Token = 0;
         }
         // Rule 20. (Only into Finnish.) "how's" is "how", "is".
-        if (WHEN(all(Right(E.Direction_Marker, 1) == "S",
+        if (WHEN(all(ends_with(E.Direction_Marker, "S"),
                      in_list(newest_lower(E), " how's who's what's when's why's that's there's where's ")))) {
             DO(newest(E) = Left(newest(E), Len(newest(E)) - 2));
             insert_tokens(E, " ", "is");

@@ -91,7 +91,7 @@ Flow End_Of_Token_Step(Engine& E) {
     // Rule 9. Once per word the windows may process their events.
     E.Yield();
     // Rule 10. (English source only.) "70%" is "70", "per cent".
-    if (WHEN(all(E.Source_Letter() == 'E', Right(newest(E), 1) == "%"))) {
+    if (WHEN(all(E.Source_Letter() == 'E', ends_with(newest(E), "%")))) {
         DO(newest(E) = Left(newest(E), Len(newest(E)) - 1));
         insert_tokens(E, " ", "per cent");
     }

@@ -620,9 +620,10 @@ TEST(Text_Equality, TextsAreEqualAsTheirStandardComparisonSays) {
     EXPECT_FALSE(Text("o") == "on");
 }
 
-// A text begins and ends with another where the standard comparison says so:
-// texts of up to twenty characters that differ in their first, middle or
-// last byte, the empty text; the code tail with a literal and a view.
+// A text begins and ends with another where the standard comparison says so,
+// and where Right or Left of the other's length equals it: texts of up to
+// twenty characters that differ in their first, middle or last byte, the
+// empty text; the code tail with a literal and a view.
 TEST(Text_Equality, BeginningsAndEndingsAreThoseOfTheStandardComparison) {
     std::mt19937 random(73);
     for (int round = 0; round < 20000; ++round) {
@@ -634,6 +635,10 @@ TEST(Text_Equality, BeginningsAndEndingsAreThoseOfTheStandardComparison) {
         ASSERT_EQ(ends_with(w, e), std::string_view(w).ends_with(e)) << w << " | " << e;
         ASSERT_EQ(begins_with(w, b), std::string_view(w).starts_with(b)) << w << " | " << b;
         ASSERT_EQ(begins_with(w, e), std::string_view(w).starts_with(e)) << w << " | " << e;
+        // (The rules test a text's last or first characters so instead of
+        // comparing Right or Left of the literal's length with it.)
+        ASSERT_EQ(ends_with(w, e), Right(w, Len(e)) == e) << w << " | " << e;
+        ASSERT_EQ(begins_with(w, b), Left(w, Len(b)) == b) << w << " | " << b;
     }
     Engine E;
     E.Class_Codes = "010588";
