@@ -85,7 +85,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
         E.Plural_Flag = 1;
     }
     // Rule 296: "saada aikaan", the second word taken.
-    if (WHEN(all(S(P) == "got", T_in(i + 4) == "aikaan"))) {
+    if (GIVEN(S(P) == "got" && T_in(i + 4) == "aikaan") && WHEN(all(S(P) == "got", T_in(i + 4) == "aikaan"))) {
         DO(S(P) = "bring about");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
