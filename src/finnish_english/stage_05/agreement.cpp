@@ -55,7 +55,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         return finish();
     }
     // Rules 199 and 200: a genitive after a noun.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0))) {
         if (WHEN(M(P - 2) == "  ")) {
             Finish_Word_Case(E);
             code("01");
@@ -90,7 +90,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         WHEN(all(P > 4, E.Word_Class == 3, E.Headword == T(i), no_negation(*this))) && WHEN(ends_with(S(P - 4), " be")))
         E.Verb_Form_Code = 2;
     // Rule 206.
-    if (WHEN(all(in_list(LCase(S(P)), " what where when why which "), T(E.Source_Count) == "?")))
+    if (WHEN(all(stage::in_list_lower(S(P), " what where when why which "), T(E.Source_Count) == "?")))
         E.Held_Question_Verb = "does";
     // Rule 207.
     if (GIVEN(right("03") && S(P) == "i bring") && WHEN(all(right("03"), S(P) == "i bring"))) {
@@ -119,7 +119,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         }
     }
     // Rule 211.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
@@ -152,7 +152,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         DO(set_C(P - 2, "88"));
     // Rule 217.
     if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, E.Plural_Flag> 0)) && WHEN(ends_with(S(P - 2), " others")))
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0)) && WHEN(ends_with(S(P - 2), " others")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " others", " other"));
     // Rule 218.
     if (WHEN(begins_with(S(P), "in order to "))) return finish("88");
@@ -181,7 +181,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         if (move_to(4, joined)) shared::cut_codes(E, 2);
     }
     // Rule 223: genitives coordinated.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(in_list(S(P - 2), " and or "), M(P - 4) == "g1"))) {
         Finish_Word_Case(E);
         Text joined;
@@ -229,7 +229,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     }
     // Rule 229: an article after "that", "but" or "if".
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, E.Headword == T(i))) &&
-        WHEN(in_list(LCase(S(P - 2)), " that but if "))) {
+        WHEN(stage::in_list_lower(S(P - 2), " that but if "))) {
         Chosen_Article.clear();
         DO(Article_For_Slot(E, P, Chosen_Article));
         DO(S(P) = Chosen_Article + " " + S(P));
@@ -244,7 +244,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     }
     // Rules 231 and 232: a noun after a verb.
     if (GIVEN(pending.empty() && right("03") && !right("0103") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(pending.empty(), right("03"), !right("0103"), E.Word_Class<3, G(P)> 0))) {
+        WHEN(all(pending.empty(), right("03"), !right("0103"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         code("01");
@@ -259,7 +259,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         return finish("01");
     }
     // Rule 233.
-    if (GIVEN(right("010305") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("010305"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("010305") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("010305"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "    g1"))
         DO(set_C(P - 4, "88"));
     // Rule 234.

@@ -128,7 +128,7 @@ Flow Stage_5::First_Rules() {
         if (WHEN(Val(S(P)) > 0 || in_list(S(P), E.Number_Words))) Work_Number = 1;
         if (GIVEN(Work_Number > 0 && P > 2 && G(P) == 0 && pending.empty()) &&
             WHEN(all(Work_Number > 0, P > 2, G(P) == 0, pending.empty())) &&
-            WHEN(M(P - 2) == "Nu" || in_list(LCase(S(P - 2)), " almost over under almost nearly "))) {
+            WHEN(M(P - 2) == "Nu" || stage::in_list_lower(S(P - 2), " almost over under almost nearly "))) {
             if (join()) {
                 DO(set_C(P, "05"));
                 DO(set_M(P, "Nu"));
@@ -189,7 +189,7 @@ Flow Stage_5::First_Rules() {
     // Rule 24: "the" after a question word.
     if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
         WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(in_list(LCase(S(P - 2)), " what where when why how "))) {
+        WHEN(stage::in_list_lower(S(P - 2), " what where when why how "))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("01");
@@ -234,7 +234,7 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 30: after "X- and" the current word joins the "and" slot and is
     // the current word still.
-    if (GIVEN(right("01") && E.Word_Class < 3 && i > 4) && WHEN(all(right("01"), E.Word_Class<3, i> 4)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && i > 4) && WHEN(all(right("01"), E.Word_Class < 3, i > 4)) &&
         WHEN(all(ends_with(S(P - 2), " and"), T(i - 3) == "- "))) {
         if (merge(*this, " ")) {
             cut();

@@ -104,7 +104,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         if (merge(*this, " ")) cut();
     }
     // Rule 53.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(ends_with(S(P - 2), " and")))
         DO(set_M(P - 2, "g1"));
     // Rule 54: "to" before a verb after an -ing form.
@@ -229,7 +229,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         DO(set_M(P, "g1"));
         return finish();
     }
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -237,9 +237,9 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 69: a word after a Finnish quantifier joins it and is the current
     // word still.
-    if (GIVEN(E.Word_Class < 3 && i > 2 && P > 2) && WHEN(all(E.Word_Class<3, i> 2, P > 2, !contains(S(P), " "))) &&
+    if (GIVEN(E.Word_Class < 3 && i > 2 && P > 2) && WHEN(all(E.Word_Class < 3, i > 2, P > 2, !contains(S(P), " "))) &&
         WHEN(all(E.Dictionary_Class != 4,
-                 in_list(LCase(T(i - 2)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ")))) {
+                 stage::in_list_lower(T(i - 2), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ")))) {
         const long genitive = G(P);
         if (join()) {
             cut();
@@ -281,7 +281,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 74: a word after "eri", "viime" or "koko" joins it and is the
     // current word still.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
-        WHEN(in_list(LCase(T(i - 2)), " eri viime koko "))) {
+        WHEN(stage::in_list_lower(T(i - 2), " eri viime koko "))) {
         const long genitive = G(P);
         if (join()) {
             cut();

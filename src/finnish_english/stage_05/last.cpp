@@ -23,7 +23,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
 
     // Rule 300: a genitive after a possessive.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, !E.Previous_Pending_Word.empty(),
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(),
                  in_list(E.Previous_Pending_Word, Possessives)))) {
         Finish_Word_Case(E);
         Text joined;
@@ -36,7 +36,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(E.Previous_Headword, "minen")))
         DO(set_C(P - 2, "88"));
     // Rule 302: a capitalised genitive with 's.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
         Finish_Word_Case(E);
         Text joined;
@@ -135,7 +135,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rule 318.
-    if (GIVEN(C == "01" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "01", E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(C == "01" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "01", E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
@@ -181,7 +181,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     }
     // Rule 324: the chosen word between a participle and its noun. The code
     // of the joined slot is "88" (two blanks would be no code).
-    if (GIVEN(right("0305") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0305"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0305") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0305"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "05")) {
         Finish_Word_Case(E);
         Text joined;
@@ -246,7 +246,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rule 333.
     if (GIVEN(right("01")) &&
         WHEN(all(right("01"),
-                 in_list(LCase(T(i)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))))
+                 stage::in_list_lower(T(i), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))))
         DO(set_C(P - 2, "88"));
     // Rule 334: the current word before a noun with its preposition.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&

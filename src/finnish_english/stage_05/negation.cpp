@@ -122,7 +122,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     }
     // Rule 154: a first name before a capitalised word.
     // (The name lists are in lower case: their own look-up serves.)
-    if (WHEN(in_list(LCase(S(P)), E.Finnish_Male_Names) || in_list(LCase(S(P)), E.Finnish_Female_Names)) &&
+    if (WHEN(stage::in_list_lower(S(P), E.Finnish_Male_Names) || stage::in_list_lower(S(P), E.Finnish_Female_Names)) &&
         WHEN(all(T(i + 1) == " ", capitalised(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 155.
@@ -239,7 +239,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (P == 3 && E.Word_Class != 5 && WHEN(all(Lower_Case_Is(T(i - 2), "n\xE4in"), Lower_Case_Is(S(P - 2), "such"))))
         DO(S(P - 2) = "This way");
     // Rule 182.
-    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class<3, G(P)> 0, ends_with(S(P), "kse"))))
+    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class < 3, G(P) > 0, ends_with(S(P), "kse"))))
         DO(S(P) = Replace(S(P), "kse", "s"));
     // Rule 183.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
@@ -270,7 +270,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 187: a genitive after " -".
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(T(i - 1) == " -")) {
         Finish_Word_Case(E);
         Text joined;

@@ -27,7 +27,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         }
         // Rule 83: a question word and "on": "is".
         if (GIVEN(T_in(i + 2) == "on") &&
-            WHEN(all(in_list(LCase(S(P - 2)), " what where when why how "), T_in(i + 2) == "on"))) {
+            WHEN(all(stage::in_list_lower(S(P - 2), " what where when why how "), T_in(i + 2) == "on"))) {
             DO(S(P - 2) += " is");
             DO(T(i + 2) = "");
             if (WHEN(Right(S(1), 3) == " do")) DO(S(1) = stage::replace_whole_words(S(1), " do", ""));
@@ -35,7 +35,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         }
     }
     // Rule 84.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(Val(T(i - 2)) > 0, M(P - 2) == "  ")))
         DO(set_M(P - 2, "Nu"));
     // Rule 85: a noun after a noun phrase with the same preposition.
@@ -75,7 +75,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (restructured()) return finish();
     }
-    if (GIVEN(right("030188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("030188"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("030188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("030188"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(Left(S(P - 2), 8) == "to have ")) {
         if (restructured()) return finish();
     }
@@ -161,7 +161,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         if (GIVEN(M(P - 2) != "g1" && G(P - 2) > 0) && WHEN(all(M(P - 2) != "g1", G(P - 2) > 0))) DO(G(P - 2) = 0);
         // Rule 107.
         if (GIVEN(E.Word_Class < 3) &&
-            WHEN(all(E.Word_Class<3, Left(T(i - 2), 3) != "ihm", Len(S(P))> 10, Right(S(P - 2), 7) == " people")))
+            WHEN(all(E.Word_Class < 3, Left(T(i - 2), 3) != "ihm", Len(S(P)) > 10, Right(S(P - 2), 7) == " people")))
             DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " people", ""));
         // Rule 108.
         if (GIVEN(E.Word_Class < 3 && S(P - 2) == "do" && E.Plural_Flag == 0) &&

@@ -290,7 +290,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         return finish();
     }
     // Rule 296.
-    if (GIVEN(C == "01" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "01", E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(C == "01" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "01", E.Word_Class < 3, G(P) > 0)) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         join();
@@ -306,7 +306,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (GIVEN(right("0301")) && WHEN(all(right("0301"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1"))
         return finish("88");
     // Rule 299.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) {

@@ -28,7 +28,7 @@ constexpr Tail_Row Perfect_Tails[] = {{" am", " have"}, {" is", " has"}, {" are"
 Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 1.
     if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
-        WHEN(in_list(LCase(O(i - 2)), " attitude attitudes ")))
+        WHEN(stage::in_list_lower(O(i - 2), " attitude attitudes ")))
         pending = "towards";
     // Rules 2 and 3: "both" dropped, "että" read as "ja" (at the first word
     // the slot is emptied and coded, having none before it to fall back on).
@@ -60,7 +60,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     if (GIVEN(i > 2 && E.Word_Class == 81) && WHEN(all(i > 2, E.Word_Class == 81)) && WHEN(S(j - 1) != " "))
         return finish("88");
     // Rule 7.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -121,7 +121,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         WHEN(all(right("0301"), E.Word_Class == 9, begins_with(O(i), "to be "))))
         return finish("88");
     // Rule 15.
-    if (GIVEN(right("88") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("88"), E.Word_Class<3, G(i)> 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -151,7 +151,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     }
     // Rule 19.
     if (GIVEN(right("03") && E.Word_Class < 3 && G(i) > 0) &&
-        WHEN(all(right("03"), E.Word_Class<3, G(i)> 0, not_lower_first(T_in(j + 2)))) && WHEN(not_upper_first(S(j)))) {
+        WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0, not_lower_first(T_in(j + 2)))) && WHEN(not_upper_first(S(j)))) {
         Finish_Word_Case(E);
         code("88");
         DO(set_M(i, "g1"));
@@ -238,7 +238,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rules 33 and 34: the joined phrase goes on as the current word.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", O(i - 2) == "and"))) {
         Text merged;
         bool read = false;
@@ -273,7 +273,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 37.
     if (GIVEN(right("03") && O(i) == "they") && WHEN(all(right("03"), O(i) == "they"))) DO(O(i) = "them");
     // Rule 38.
-    if (GIVEN(!pending.empty() && E.Word_Class < 3 && G(i) > 0) && WHEN(all(!pending.empty(), E.Word_Class<3, G(i)> 0)))
+    if (GIVEN(!pending.empty() && E.Word_Class < 3 && G(i) > 0) && WHEN(all(!pending.empty(), E.Word_Class < 3, G(i) > 0)))
         DO(G(i) = 0);
     // Rules 39 to 41.
     if (GIVEN(T_in(j + 2) == "lopulta") && WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulta"))) {
@@ -402,7 +402,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(ends_with(O(i - 2), " of")))
         DO(O(i - 2) = RTrim(replace_word(O(i - 2), "of", "")));
     // Rule 62.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && G(i) > 0) && WHEN(all(i > 2, E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(i > 2 && E.Word_Class < 3 && G(i) > 0) && WHEN(all(i > 2, E.Word_Class < 3, G(i) > 0)) &&
         WHEN(O(i - 2) == "almost the whole"))
         DO(G(i - 2) = 1);
     // Rule 63.
@@ -426,7 +426,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 65.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(i) > 0) && WHEN(all(C == "0103", E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(i) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(i) > 0)) &&
         WHEN(Mid(E.Word_Marks, 1, 4) == "g1pp") && restructured())
         return finish();
     return Flow::Go_On;

@@ -75,7 +75,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         DO(set_C(i - 2, "88"));
     // Rule 8.
     if (GIVEN(right("0105") && E.Word_Class < 3 && G(i) > 0) &&
-        WHEN(all(right("0105"), E.Word_Class<3, G(i)> 0, in_list(T_in(j + 2), E.Finnish_Postpositions))) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(i) > 0, in_list(T_in(j + 2), E.Finnish_Postpositions))) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", in_list(Right(E.Previous_Headword, 2), " va v\xE4 ")))) {
         DO(set_M(i - 2, "va"));
         DO(G(i - 2) = 0);
@@ -110,7 +110,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         E.Word_Class = 1;
     }
     // Rule 15.
-    if (GIVEN(right("09") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("09"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("09") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("09"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(Left(O(i - 2), 6) == "to be ", Right(O(i - 2), 3) == "ing")))
         DO(O(i) = "the " + O(i));
     // Rule 16.
@@ -144,7 +144,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         WHEN(all(right("01"), E.Previous_Plural_Flag == 1, Left(O(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 21.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -203,7 +203,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 28: the merged slot goes on as the current word.
     if (GIVEN(i > 2 && E.Word_Class == 5 && pending.empty()) && WHEN(all(i > 2, E.Word_Class == 5, pending.empty())) &&
-        WHEN(in_list(LCase(S(j - 2)), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
+        WHEN(stage::in_list_lower(S(j - 2), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
         if (join()) {
             cut();
             DO(G(i) = G(i + 2));
@@ -338,11 +338,11 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 46.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp") && restructured())
         return finish();
     // Rule 47.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(M(i - 2) == "pr")) {
         Finish_Word_Case(E);
         code("01");
@@ -371,14 +371,14 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         WHEN(Val(S(j - 2)) > 0))
         DO(set_C(i - 2, "88"));
     // Rule 51.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 2) == "g1", not_lower_first(O(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 52.
     if (GIVEN(right("05") && E.Word_Class < 3 && G(i) > 0) &&
-        WHEN(all(right("05"), E.Word_Class<3, not_lower_first(S(j)), G(i)> 0)) &&
+        WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S(j)), G(i) > 0)) &&
         WHEN(all(M(i - 2) == "Nu", Right(S(j - 2), 1) != "n"))) {
         Finish_Word_Case(E);
         code("01");
@@ -403,7 +403,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 56.
     if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j)))) {
         if (WHEN(in_list(O(i - 2), " consider hold holds ") || O(i - 2) == "to hold")) DO(O(i - 2) = "should");
-        if (WHEN(in_list(LCase(O(i - 2)), " could would should can must will cannot "))) return finish("03");
+        if (WHEN(stage::in_list_lower(O(i - 2), " could would should can must will cannot "))) return finish("03");
     }
     // Rule 57.
     if (GIVEN(right("05") && E.Word_Class == 5) && WHEN(all(right("05"), E.Word_Class == 5))) {

@@ -302,7 +302,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 40.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", Left(O(i - 2), 6) == "to be ", in_list(Right(S(j - 2), 3), " van v\xE4n ")))) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "to be ", ""));
         Finish_Word_Case(E);
@@ -316,7 +316,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 41.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;

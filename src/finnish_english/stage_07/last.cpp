@@ -160,7 +160,7 @@ Flow Stage_7::Last_Rules() {
     if (WHEN(all(begins_with(O(i), "his "), possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "his ", "her "));
     if (WHEN(all(begins_with(O(i), "her "), possessor == "his"))) DO(O(i) = replace_at_word_starts(O(i), "her ", "his "));
     // Rule 39.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 2) == "Nu", ends_with(S(j - 2), "n")))) {
         DO(set_M(i - 2, "g1"));
         E.Plural_Flag = 1;
@@ -219,7 +219,7 @@ Flow Stage_7::Last_Rules() {
     }
     // Rule 48.
     if (GIVEN(right("0301") && S(j + 1) == " " && E.Word_Class < 3 && G(i) > 0) &&
-        WHEN(all(right("0301"), S(j + 1) == " ", E.Word_Class<3, G(i)> 0)) && WHEN(G(i - 2) > 0)) {
+        WHEN(all(right("0301"), S(j + 1) == " ", E.Word_Class < 3, G(i) > 0)) && WHEN(G(i - 2) > 0)) {
         DO(set_C(i - 2, "88"));
         DO(G(i - 2) = 0);
     }
@@ -232,7 +232,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 50.
     if (GIVEN(G(i) == 0 && pending.empty() && E.Word_Class != 81 && E.Plural_Flag == 0) &&
         WHEN(all(G(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
-        WHEN(in_list(LCase(O(i)), Quantity_Words))) {
+        WHEN(stage::in_list_lower(O(i), Quantity_Words))) {
         DO(O(i) = O(i) + " of");
         E.Word_Class = 5;
         return finish("05");
@@ -243,7 +243,7 @@ Flow Stage_7::Last_Rules() {
         DO(O(i) = "action");
         E.Word_Class = 1;
     }
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("03"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(O(i - 2) == "function", S(j - 2) == "toimia")))
         DO(O(i - 2) = "action");
     // Rule 53.
@@ -259,11 +259,11 @@ Flow Stage_7::Last_Rules() {
     if (GIVEN(i > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
         WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, pending.empty(),
                  E.Verb_Form_Code == 0)) &&
-        WHEN(in_list(LCase(O(i - 2)), " which what ")))
+        WHEN(stage::in_list_lower(O(i - 2), " which what ")))
         E.Plural_Flag = 1;
     // Rule 55 (the closing " by").
     if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G(i) > 0) &&
-        WHEN(all(i > 2, E.Word_Class<3, pending.empty(), G(i)> 0)) && WHEN(ends_with(O(i - 2), " by"))) {
+        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) > 0)) && WHEN(ends_with(O(i - 2), " by"))) {
         DO(O(i - 2) = Left(O(i - 2), Len(O(i - 2)) - 3));
         DO(G(i - 2) = 1);
         DO(set_M(i - 2, "g1"));
@@ -343,7 +343,7 @@ Flow Stage_7::Last_Rules() {
         return finish("88");
     }
     // Rule 66.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(G(i - 4) == 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         code("01");

@@ -39,7 +39,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish("03");
     }
     // Rule 6.
-    if (GIVEN(right("88") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("88"), E.Word_Class<3, G(i)> 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -89,7 +89,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         restructured())
         return finish();
     // Rule 13.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class<3, G(i)> 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -160,7 +160,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     }
     // Rule 25.
     if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && G(i) > 0) &&
-        WHEN(all(i > 3, right("01"), E.Word_Class<3, G(i)> 0, not_upper_first(O(i)))) &&
+        WHEN(all(i > 3, right("01"), E.Word_Class < 3, G(i) > 0, not_upper_first(O(i)))) &&
         WHEN(all(G(i - 2) > 0, not_lower_first(O(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
@@ -222,7 +222,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         WHEN(not_upper_first(S(j - 2))))
         return finish("01");
     // Rule 34.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 2) == "g1", ends_with(O(i - 2), " and")))) {
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -234,7 +234,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         WHEN(contains(O(i - 2), " of ")))
         DO(set_C(i - 2, "01"));
     // Rule 36.
-    if (all(right("88"), !E.Held_Question_Verb.empty()) && WHEN(!in_list(LCase(O(i - 2)), " do did does "))) {
+    if (all(right("88"), !E.Held_Question_Verb.empty()) && WHEN(!stage::in_list_lower(O(i - 2), " do did does "))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
@@ -370,7 +370,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish("01");
     }
     // Rule 57.
-    if (GIVEN(right("018805") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("018805"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("018805") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("018805"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(in_list(O(i - 4), " and or "), G(i - 6) > 0))) {
         Finish_Word_Case(E);
         Text merged;

@@ -134,13 +134,13 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     }
     // Rules 59 and 60: after a question word, outside a question.
     if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), T(E.Source_Count) != "?")) &&
-        WHEN(in_list(LCase(S(P - 2)), Question_Words))) {
+        WHEN(stage::in_list_lower(S(P - 2), Question_Words))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("02");
     }
     if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) != "?")) &&
-        WHEN(in_list(LCase(S(P - 2)), Question_Words))) {
+        WHEN(stage::in_list_lower(S(P - 2), Question_Words))) {
         Finish_Word_Case(E);
         return finish("05");
     }
@@ -148,7 +148,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // "does the " or "do the ", in the question word's slot.
     if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) == "?"))) {
         Insert_Text = E.Plural_Flag == 0 ? "does the " : "do the ";
-        if (WHEN(in_list(LCase(S(P - 2)), " what where when how why which "))) {
+        if (WHEN(stage::in_list_lower(S(P - 2), " what where when how why which "))) {
             Finish_Word_Case(E);
             Text merged;
             DO(merged = S(P - 2) + " " + Insert_Text + S(P));
@@ -157,7 +157,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     }
     // Rule 62.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) > 0)) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -218,7 +218,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     }
     // Rule 72.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, not_lower_first(T(i)))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
         WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2))))) {
         DO(S(P - 1) = ", ");
         DO(set_C(P - 2, "88"));

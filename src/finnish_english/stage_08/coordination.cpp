@@ -21,7 +21,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
         DO(S(P) = stage::replace_whole_words(S(P), "are ", "will be "));
     }
     // Rule 225.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0))) {
         if (WHEN(Lower_Case_Is(S(P - 2), "some"))) DO(S(P - 2) = "some of");
         if (WHEN(Lower_Case_Is(S(P - 2), "part"))) DO(S(P - 2) = "part of");
     }
@@ -82,7 +82,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 235.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, pending.empty())) && WHEN(T(i - 3) == "- ")) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, pending.empty())) && WHEN(T(i - 3) == "- ")) {
         if (join()) {
             DO(set_M(P, "g1"));
             return finish();
@@ -131,7 +131,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 243.
     if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Previous_Verb_Form_Code > 1) &&
-        WHEN(all(right("03"), E.Word_Class<3, G(P) == 0, pending.empty(), E.Previous_Verb_Form_Code> 1)) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Verb_Form_Code > 1)) &&
         WHEN(contains(S(P - 2), "would"))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
@@ -209,7 +209,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 255: a preposition that opens the slot in lower case.
     DO(Found_Position = InStr(S(P), " "));
-    if (Found_Position > 0 && WHEN(in_list(LCase(Left(S(P), Found_Position - 1)), E.Preposition_Columns)))
+    if (Found_Position > 0 && WHEN(stage::in_list_lower(Left(S(P), Found_Position - 1), E.Preposition_Columns)))
         DO(S(P) = LCase(Left(S(P), 1)) + Mid(S(P), 2));
     // Rule 256.
     if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, begins_with(S(P), "million ")))) E.Word_Class = 5;

@@ -152,7 +152,7 @@ Flow Stage_8::Head_And_First_Rules() {
         DO(set_C(P - 2, "01"));
     }
     // Rule 25: a genitive numeral phrase takes the number and the noun in.
-    if (GIVEN(right("0505") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0505"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0505") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0505"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M4(P - 4) == "g1Nu")) {
         Text merged;
         DO(merged = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P));
@@ -165,7 +165,7 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 26.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {

@@ -66,14 +66,14 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         DO(set_C(P - 2, "88"));
     // Rule 137: "aged" and the age.
     if (GIVEN(P > 2) && WHEN(all(P > 2, ends_with(S(P), "-year-old"))) &&
-        WHEN(in_list(LCase(S(P - 2)), Degree_Words))) {
+        WHEN(stage::in_list_lower(S(P - 2), Degree_Words))) {
         Text merged;
         DO(merged = "aged " + LCase(S(P - 2) + " " + Left(S(P), Len(S(P)) - 9)));
         if (move_to(2, merged)) return finish();
     }
     // Rule 138.
     if (all(P > 2, E.Word_Class == 5, !pending.empty()) &&
-        WHEN(in_list(LCase(S(P - 2)), " almost over under nearly too different "))) {
+        WHEN(stage::in_list_lower(S(P - 2), " almost over under nearly too different "))) {
         if (join()) cut();
     }
     // Rule 139: a postposition moves in front of its genitive.
@@ -91,7 +91,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 140.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(S(P - 1) == " ", M(P - 2) == "g1"))) {
         if (join()) return finish();
     }
@@ -110,7 +110,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     }
     // Rule 142.
     if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("03"), E.Word_Class<3, G(P)> 0, T(i + 1) != " ")))
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")))
         DO(S(P) = "the " + S(P));
     // Rule 143.
     if (GIVEN(right("05")) && WHEN(all(right("05"), ends_with(S(P), "-old")))) {
@@ -179,7 +179,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         if (join()) return finish();
     }
     // Rule 153.
-    if (WHEN(all(in_list(LCase(S(P)), Degree_Words), any(T(i + 2).empty(), ends_in_digit(Left(T(i + 2), 1))),
+    if (WHEN(all(stage::in_list_lower(S(P), Degree_Words), any(T(i + 2).empty(), ends_in_digit(Left(T(i + 2), 1))),
                  pending.empty(), G(P) == 0)))
         return finish("05");
     // Rule 154.

@@ -54,14 +54,14 @@ Flow Stage_8::Last_Rules() {
         E.Verb_Form_Code = 1;
     }
     // Rule 310.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
         WHEN(S(P - 2) == "rapids")) {
         DO(S(P - 2) = "affected");
         DO(set_C(P - 2, "03"));
     }
     // Rule 311.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, !E.Previous_Pending_Word.empty())))
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty())))
         DO(set_C(P - 2, "88"));
     // Rule 312.
     if (right("03")) {
@@ -218,7 +218,7 @@ Flow Stage_8::Last_Rules() {
         WHEN(ends_with(S(P - 2), "not be")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "not be", "not have"));
     // Rule 330.
-    if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, in_list(LCase(T(i)), E.Title_Words))))
+    if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, stage::in_list_lower(T(i), E.Title_Words))))
         Join_Name_Phrase(E);
     // Rules 331 to 333: third-person pronouns fitted to the possessor.
     if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))

@@ -65,7 +65,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         WHEN(all(Val(S(P)) > 0, right("05"), pending.empty(), E.Previous_Pending_Word == "from")))
         return finish("05");
     // Rule 268.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
@@ -124,7 +124,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish();
     }
     // Rule 276: two genitives joined by "and" or "or".
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(in_list(S(P - 2), " and or "), M(P - 4) == "g1"))) {
         Finish_Word_Case(E);
         Text merged;

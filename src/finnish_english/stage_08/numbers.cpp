@@ -68,14 +68,14 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right(T(i), 3), " lla ll\xE4 "), T(i + 2) == "has been")))
         pending.clear();
     // Rule 183.
-    if (GIVEN(P == 1 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P == 1, E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P == 1, E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         C = "01";
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 184.
-    if (all(E.Word_Class != 3, in_list(LCase(E.Current_Source_Token), E.Finnish_Postpositions))) E.Word_Class = 81;
+    if (all(E.Word_Class != 3, stage::in_list_lower(E.Current_Source_Token, E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 185.
     if (all(E.Word_Class == 9, pending == "with")) {
         DO(S(P) = "with " + S(P));
@@ -105,7 +105,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("03");
     }
     // Rule 192.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class<3, G(P)> 0)))
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 193: a genitive, a participle in " by", and the word.
     if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
@@ -203,7 +203,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     }
     // Rule 210.
     if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) > 0) &&
-        WHEN(all(P > 2, E.Word_Class<3, pending.empty(), G(P)> 0)) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) > 0)) &&
         WHEN(all(begins_with(S(P - 2), "is "), ends_with(S(P - 2), "ing")))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
@@ -242,7 +242,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 216.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(G(P - 2) > 0, T(i - 2) == UCase(T(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) return finish();

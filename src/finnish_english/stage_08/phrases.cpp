@@ -137,7 +137,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) return finish();
     }
     // Rule 104.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(not_lower_first(S(P - 2)), G(P - 2) > 0))) {
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -283,7 +283,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 128: a genitive noun after a number.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(ends_in_digit(S(P - 2)))) {
         Finish_Word_Case(E);
         Text merged;

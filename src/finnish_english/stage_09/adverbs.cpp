@@ -71,7 +71,7 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     DO(b = InStr(S(P), " "));
     if (GIVEN(E.Word_Class == 9 && b > 0) &&
         WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have "))) &&
-        WHEN(in_list(LCase(Left(S(P), b - 1)), E.Preposition_Columns))) {
+        WHEN(stage::in_list_lower(Left(S(P), b - 1), E.Preposition_Columns))) {
         if (P == 1) {
             C = "01";
             DO(set_M(P, "pr"));

@@ -40,7 +40,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
             E.Previous_Pending_Word != "to"))
         DO(set_M(P - 2, "  "));
     // Rule 118: the joined slot is a genitive noun.
-    if (GIVEN(right("98") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("98"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("98") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("98"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P + 2) = 0);

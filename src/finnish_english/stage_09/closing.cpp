@@ -12,7 +12,7 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Closing_Rules() {
     // Rule 345: the joined slot keeps the numeral's code, marked g1.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -70,7 +70,7 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 354.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -89,7 +89,7 @@ Flow Stage_9::Closing_Rules() {
     }
     // Rule 356.
     if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Word_Class<3, G(P)> 0)) && WHEN(M(P - 2) == "g1")) {
+        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }

@@ -82,7 +82,7 @@ Flow Stage_9::Forms_Of_Be_Question_Verbs() {
         E.Verb_Form_Code = 1;
     }
     // Rule 157.
-    if (P > 4 && WHEN(all(pending == "his", in_list(LCase(S(P - 4)), " his her their its ")))) pending.clear();
+    if (P > 4 && WHEN(all(pending == "his", stage::in_list_lower(S(P - 4), " his her their its ")))) pending.clear();
     // Rule 158.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         for (const Negated_Be& n : Negated_Bes) {

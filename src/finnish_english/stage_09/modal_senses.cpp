@@ -48,7 +48,7 @@ Flow Stage_9::Negation_Modals_Senses() {
     if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(S(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 343.
     if (GIVEN(P > 4 && E.Word_Class == 3 && S(P) == "show") && WHEN(all(P > 4, E.Word_Class == 3, S(P) == "show")) &&
-        WHEN(in_list(LCase(S(P - 4)), " what where when why how ")))
+        WHEN(stage::in_list_lower(S(P - 4), " what where when why how ")))
         DO(S(P) = "look");
     // Rule 344: the negation verb (its code at a code position) is emptied.
     if (C_has("78") && pending == "would be") {

@@ -62,7 +62,7 @@ Flow Stage_9::Modals_Infinitives_Joins() {
         return finish("03");
     }
     // Rule 24.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0301"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0))) {
         if (GIVEN(G(P - 2) > 0 && E.Previous_Plural_Flag == 0 && E.Plural_Flag > 0) &&
             WHEN(all(G(P - 2) > 0, E.Previous_Plural_Flag == 0, E.Plural_Flag > 0)))
             DO(set_C(P - 2, "88"));

@@ -19,13 +19,13 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         DO(S(P - 2) = "to become");
     // Rule 68: the previous word's code stands for the joined slot.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, capitalised(T(i)))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
         WHEN(all(G(P - 2) > 0, capitalised(S(P))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 69.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
         WHEN(begins_with(LCase(S(P - 2)), "to have "))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -51,7 +51,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     if (right("02")) DO(Mid_Set(C, P - 1, 1, "1"));
     // Rules 73 and 74 (their lists as they stand, but for "husband", which
     // names a man: it stands in the second list).
-    if (WHEN(in_list(LCase(S(P)), " mummi sister duchess baroness woman girl woman princess queen daughter grandmother ")))
+    if (WHEN(stage::in_list_lower(S(P), " mummi sister duchess baroness woman girl woman princess queen daughter grandmother ")))
         E.Possessor_Pronoun = "her";
     if (WHEN(in_list(S(P), " man male boy uncle gradfather dranddad son husband "))) E.Possessor_Pronoun = "his";
     // Rule 75.

@@ -33,7 +33,7 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
     // Rule 85.
     if (right("98") && Right(pending, 6) == " their") pending = stage::replace_whole_words(pending, " their", "");
     // Rule 86.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(G(P - 2) == 0, S(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 87.
@@ -54,7 +54,7 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
     if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(S(P - 1) != " ")) DO(set_C(P - 2, "88"));
     // Rule 91: the joined slot keeps the code of the word that was there.
     if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("0301"), E.Word_Class<3, G(P)> 0, stage::not_upper_first(E.Current_Source_Token))) &&
+        WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0, stage::not_upper_first(E.Current_Source_Token))) &&
         WHEN(capitalised(S(P - 2)))) {
         Finish_Word_Case(E);
         if (join()) return finish();

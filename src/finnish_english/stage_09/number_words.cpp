@@ -21,7 +21,7 @@ constexpr Pronoun_Be Pronoun_Bes[] = {{" you we they ", " are"}, {" he she it ",
 Flow Stage_9::Genitives_Number_Words_Be() {
     // Rule 285: only after a previous source word.
     if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag == 0) &&
-        WHEN(all(P > 2, E.Word_Class<3, G(P)> 0, E.Plural_Flag == 0)) && i > 2 &&
+        WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, E.Plural_Flag == 0)) && i > 2 &&
         WHEN(all(Left(S(P - 2), 6) == "to be ", in_list(Right(T(i - 2), 3), " van v\xE4n "))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
     // Rule 286.

@@ -22,11 +22,11 @@ Flow Stage_9::Opening_Rules() {
         return finish("03");
     // Rule 3.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, capitalised(T(i)))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
         WHEN(all(M(P - 2) == "g1", not_upper_first(S(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 4.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M(P - 2) == "  ", contains(S(P - 2), " by "))))
         DO(set_C(P - 2, "88"));
     // Rule 5.

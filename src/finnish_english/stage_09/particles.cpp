@@ -77,7 +77,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
     }
     // Rules 315 and 316: a genitive after a neutral word, alone or, after
     // "and" or "or", joined with the genitive before them.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0))) {
         if (WHEN(!in_list(S(P - 2), " and or "))) {
             Finish_Word_Case(E);
             code("01");
@@ -97,7 +97,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
     }
     // Rule 317: the previous code is left blank.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, capitalised(E.Current_Source_Token))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(E.Current_Source_Token))) &&
         WHEN(all(M(P - 2) == "g1", stage::not_upper_first(S(P - 2)))))
         DO(set_C(P - 2, "  "));
     return Flow::Go_On;

@@ -51,7 +51,7 @@ Flow Stage_9::Passive_Past_Agreement() {
         return finish("01");
     }
     // Rule 202.
-    if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Headword == T(i), E.Word_Class<3, P> 2))) {
+    if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Headword == T(i), E.Word_Class < 3, P > 2))) {
         bool after_have = false;
         if (WHEN(Right(S(P - 2), 3) == "has")) after_have = true;
         if (WHEN(Right(S(P - 2), 4) == "have")) after_have = true;
@@ -70,7 +70,7 @@ Flow Stage_9::Passive_Past_Agreement() {
         return finish("03");
     // Rule 205.
     if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("03"), E.Word_Class<3, G(P)> 0, in_list(S(P), E.Number_Words))))
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, in_list(S(P), E.Number_Words))))
         E.Word_Class = 5;
     // Rule 206.
     if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&

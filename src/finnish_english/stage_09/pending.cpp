@@ -89,7 +89,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
     }
     // Rule 61: the previous word's code stands for the joined slot.
     if (GIVEN(T(i + 1) == " " && right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(T(i + 1) == " ", right("01"), E.Word_Class<3, G(P)> 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
+        WHEN(all(T(i + 1) == " ", right("01"), E.Word_Class < 3, G(P) > 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();

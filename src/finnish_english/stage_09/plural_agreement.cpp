@@ -99,7 +99,7 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     }
     // Rule 146.
     if (GIVEN(right("05") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
-        WHEN(all(right("05"), E.Word_Class<3, G(P) == 0, pending.empty(), E.Plural_Flag> 0)) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
         WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) {

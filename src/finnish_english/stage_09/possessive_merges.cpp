@@ -104,7 +104,7 @@ Flow Stage_9::Possessive_Merges_Clause_Verbs() {
         WHEN(all(M(P - 2) == "g1", stage::not_upper_first(T(i - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 257: the numeral phrase is a genitive noun.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         DO(set_M(P - 2, "g1"));
         if (join()) {

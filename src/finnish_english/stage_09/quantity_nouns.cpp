@@ -61,7 +61,7 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0 && E.Plural_Flag == 1) &&
         WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0, E.Plural_Flag == 1))) {
         if (WHEN(Lower_Case_Is(S(P - 2), "one"))) DO(S(P - 2) = S(P - 2) + " of the");
-        if (WHEN(in_list(LCase(S(P - 2)), E.Number_Words))) DO(S(P - 2) = S(P - 2) + " of the");
+        if (WHEN(stage::in_list_lower(S(P - 2), E.Number_Words))) DO(S(P - 2) = S(P - 2) + " of the");
     }
     // Rules 248 and 249: "has been" or "have been" after a noun, "been"
     // after a neutral word.
@@ -93,7 +93,7 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
         if (E.Word_Class < 3 || E.Word_Class == 5) {
             if (WHEN(Right(S(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
             if (WHEN(Right(S(P - 2), 8) == " portion")) DO(S(P - 2) = S(P - 2) + " of");
-            if (WHEN(in_list(LCase(S(P - 2)),
+            if (WHEN(stage::in_list_lower(S(P - 2),
                              " heap plenty portion group groups amount amounts dozen dozens tens "
                              "hundreds thousands millions billions ")))
                 DO(S(P - 2) = S(P - 2) + " of");

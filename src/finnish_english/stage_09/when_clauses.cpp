@@ -93,7 +93,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         DO(set_C(P - 2, "88"));
     // Rule 114.
     if (GIVEN(right("9503") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("9503"), E.Word_Class<3, G(P)> 0, T(i + 1) != " "))) {
+        WHEN(all(right("9503"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " "))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("01");

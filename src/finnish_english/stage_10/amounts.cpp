@@ -48,7 +48,7 @@ Flow Stage_10::Auxiliaries_Held_Verbs_Amounts() {
     // Rule 283.
     if (GIVEN(P > 2 && E.Word_Class == 5 && !E.Held_Verb.empty() && pending.empty() && G(P) == 0) &&
         WHEN(all(P > 2, E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G(P) == 0))) {
-        if (WHEN(in_list(LCase(S(P - 2)), " do does did "))) DO(S(P) = "the " + S(P));
+        if (WHEN(stage::in_list_lower(S(P - 2), " do does did "))) DO(S(P) = "the " + S(P));
         return finish("05");
     }
     // Rule 284.
@@ -88,7 +88,7 @@ Flow Stage_10::Auxiliaries_Held_Verbs_Amounts() {
     // Rule 288.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && E.Plural_Flag > 0 &&
               E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, !pending.empty(), E.Plural_Flag> 0, E.Previous_Plural_Flag == 0)) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0, E.Previous_Plural_Flag == 0)) &&
         WHEN(G(P - 2) > 0)) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
@@ -110,7 +110,7 @@ Flow Stage_10::Auxiliaries_Held_Verbs_Amounts() {
         WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) && WHEN(S(P - 1) != " "))
         E.Plural_Flag = 1;
     // Rule 292.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "Nu"))
         DO(set_M(P - 2, "g1"));
     // Rule 293.

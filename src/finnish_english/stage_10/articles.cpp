@@ -21,7 +21,7 @@ Flow Stage_10::Articles_Perfects_Purposes() {
     }
     // Rule 166.
     if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("0301"), E.Word_Class<3, G(P)> 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
+        WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -111,7 +111,7 @@ Flow Stage_10::Articles_Perfects_Purposes() {
         return finish();
     }
     // Rule 180.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(G(P - 4) > 0, Right(S(P - 2), 3) == " by"))) {
         if (restructured()) return finish();
     }

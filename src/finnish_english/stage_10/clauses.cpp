@@ -64,7 +64,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         }
     }
     // Rule 135.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(Left(S(P - 2), 3) == "is ", Right(S(P - 2), 3) == "ing"))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
@@ -73,7 +73,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     }
     // Rule 136.
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, E.Headword == E.Current_Source_Token)) &&
-        WHEN(in_list(LCase(S(P - 2)), " that but if ")))
+        WHEN(stage::in_list_lower(S(P - 2), " that but if ")))
         DO(S(P) = "the " + S(P));
     // Rule 137: the article goes even when the join does not follow.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
@@ -130,7 +130,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     }
     // Rule 143: the joined slot keeps the previous word's code.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, E.Plural_Flag > 0)) && WHEN(M(P - 2) == "g1")) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }

@@ -129,7 +129,7 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 17: Roman numerals after a name.
-    if (WHEN(right("01")) && WHEN(all(T(i + 1) == " ", in_list(LCase(T(i)), " i ii iii iv v vi vii viii ix x ")))) {
+    if (WHEN(right("01")) && WHEN(all(T(i + 1) == " ", stage::in_list_lower(T(i), " i ii iii iv v vi vii viii ix x ")))) {
         Text joined;
         bool read = false;
         DO(joined = S(P - 2) + " " + UCase(T(i)); read = true);

@@ -68,7 +68,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
             DO(S(P - 2) = "has");
     }
     // Rule 111.
-    if (GIVEN(P > 4 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 4, E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(P > 4 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 4, E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M(P - 4) == "pr", Left(S(P - 2), 8) == "to have "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", ""));
         DO(set_C(P - 2, "03"));
@@ -151,7 +151,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 122: the article goes even when the join does not follow.
     if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(P > 2, E.Word_Class<3, G(P)> 0, not_upper_first(T(i))))) {
+        WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, not_upper_first(T(i))))) {
         if (WHEN(Left(S(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
         if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
             Finish_Word_Case(E);

@@ -25,7 +25,7 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         }
     }
     // Rule 300.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M4(P - 4) == "    ", begins_with(S(P - 2), "is "), ends_with(S(P - 2), "ing"))))
         DO(set_C(P - 2, "88"));
     // Rule 301.

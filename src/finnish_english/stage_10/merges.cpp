@@ -47,7 +47,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
     }
     // Rule 210: the joined slot goes on as the current word.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Previous_Word_Class == 5) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
         if (join()) cut();
     }
     // Rule 211: likewise.
@@ -59,7 +59,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 212.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "pp"))
         DO(set_C(P - 2, "88"));
     // Rule 213: the joined slot keeps the prepositional phrase's code.
@@ -132,7 +132,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
         WHEN(Lower_Case_Is(S(P - 2), "must not")))
         return finish("03");
     // Rule 221.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) != "g1")) {
         Finish_Word_Case(E);
         code("01");

@@ -69,14 +69,14 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
     // Rule 191.
     if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
         WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0))) {
-        if (WHEN(in_list(LCase(S(P)), E.Number_Words))) DO(set_M(P, "Nu"));
+        if (WHEN(stage::in_list_lower(S(P), E.Number_Words))) DO(set_M(P, "Nu"));
         return finish("05");
     }
     // Rule 192: "do" or "does" before a pronoun in a yes/no question.
     if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, !pending.empty(), T(E.Source_Count) == "?"))) {
-        const bool question_word = WHEN(in_list(LCase(S(1)), question_words));
-        if (!question_word && in_list(LCase(pending), " i you we they ")) pending = "do " + pending;
-        if (!question_word && in_list(LCase(pending), " he she it ")) pending = "does " + pending;
+        const bool question_word = WHEN(stage::in_list_lower(S(1), question_words));
+        if (!question_word && stage::in_list_lower(pending, " i you we they ")) pending = "do " + pending;
+        if (!question_word && stage::in_list_lower(pending, " he she it ")) pending = "does " + pending;
         if (shared::contains(pending, " ")) {
             DO(S(P) = pending + " " + S(P));
             return finish("03");
@@ -127,7 +127,7 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 203.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(G(P - 2) > 0, Right(T(i - 2), 3) == "sen"))) {
         Finish_Word_Case(E);
         if (join()) return finish();

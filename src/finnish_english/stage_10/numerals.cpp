@@ -77,7 +77,7 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
         return finish("01");
     // Rule 91: a come-to construction.
     if (GIVEN(P > 2 && E.Word_Class == 3 && pending == "to") && WHEN(all(P > 2, E.Word_Class == 3, pending == "to")) &&
-        WHEN(in_list(LCase(S(P - 2)), " come comes coming "))) {
+        WHEN(stage::in_list_lower(S(P - 2), " come comes coming "))) {
         DO(S(P - 2) = "will");
         pending.clear();
     }
@@ -117,7 +117,7 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     }
     // Rule 100: the plural noun joins its numeral.
     if (GIVEN(right("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class<3, E.Plural_Flag> 0, pending.empty(), G(P) == 0)) &&
+        WHEN(all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(P) == 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (join()) {

@@ -34,7 +34,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         return finish("01");
     }
     // Rule 228.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(Right(S(P - 2), 3) == " by")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
@@ -54,7 +54,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 230: the joined slot keeps the earlier noun's code.
-    if (GIVEN(right("0101") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0101"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0101") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0101"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -78,7 +78,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 233.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(contains(S(P - 2), " "))) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P, "g1"));

@@ -63,10 +63,10 @@ Flow Stage_10::Passives_Perfects_Numerals() {
         if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does ", " has "));
     }
     // Rule 29: two rows, each adding "will" to the question word.
-    if (WHEN(all(P == 3, T(E.Source_Count) == "?", in_list(LCase(S(1)), question_words),
+    if (WHEN(all(P == 3, T(E.Source_Count) == "?", stage::in_list_lower(S(1), question_words),
                  in_list(S(P), " i you we they he she it "))))
         DO(S(1) = S(1) + " will");
-    if (WHEN(all(P == 3, T(E.Source_Count) == "?", in_list(LCase(S(1)), question_words), E.Word_Class < 3,
+    if (WHEN(all(P == 3, T(E.Source_Count) == "?", stage::in_list_lower(S(1), question_words), E.Word_Class < 3,
                  pending.empty(), G(P) == 0)))
         DO(S(1) = S(1) + " will");
     // Rule 30.
@@ -97,7 +97,7 @@ Flow Stage_10::Passives_Perfects_Numerals() {
         if (WHEN(S(P - 2) == "insists on")) DO(S(P - 2) = "demands");
     }
     // Rule 35.
-    if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Word_Class<3, P> 2)) && WHEN(M(P - 2) == "Nu"))
+    if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Word_Class < 3, P > 2)) && WHEN(M(P - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 36: "it" gives way to "the" before a number.
     if (GIVEN(P > 2 && right("29") && E.Word_Class == 5) && WHEN(all(P > 2, right("29"), E.Word_Class == 5)) &&

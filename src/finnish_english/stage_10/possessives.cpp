@@ -11,7 +11,7 @@ namespace kv::stage_10 {
 Flow Stage_10::Possessives_Pronouns_First_Word() {
     // Rule 39: the joined slot is the genitive now.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, !E.Previous_Pending_Word.empty(),
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(),
                  E.Previous_Pending_Word == E.Possessor_Pronoun)) &&
         WHEN(in_list(Right(T(i - 2), 3), " nsa ns\xE4 "))) {
         Text joined;

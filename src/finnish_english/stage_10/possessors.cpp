@@ -88,7 +88,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
     // Rule 76: the genitive goes before the prepositional phrase; its own
     // slot stays, empty.
     if (GIVEN(right("030101") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("030101"), E.Word_Class<3, G(P)> 0, E.Plural_Flag > 0, E.Previous_Plural_Flag == 0)) &&
+        WHEN(all(right("030101"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0, E.Previous_Plural_Flag == 0)) &&
         WHEN(M4(P - 4) == "prg1")) {
         DO(S(P - 4) = S(P - 2) + " " + S(P - 4));
         DO(S(P - 2) = "");

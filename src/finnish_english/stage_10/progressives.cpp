@@ -39,14 +39,14 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
     }
     // Rule 264: two halves; at the first word the second one holds.
     if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(E.Word_Class<3, pending.empty(), G(P)> 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) == 0)) {
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 265.
-    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class<3, G(P)> 0, capitalised(T(i))))) {
+    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class < 3, G(P) > 0, capitalised(T(i))))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));

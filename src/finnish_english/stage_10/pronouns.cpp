@@ -61,7 +61,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         }
     }
     // Rule 151: the joined slot keeps the first noun's code.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M(P - 4) == "g1", in_list(S(P - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text joined;
@@ -87,7 +87,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
     }
     // Rule 154.
     E.Yield();
-    if (WHEN(in_list(LCase(S(P)), " i you we they he she it "))) E.Word_Class = 29;
+    if (WHEN(stage::in_list_lower(S(P), " i you we they he she it "))) E.Word_Class = 29;
     // Rule 155.
     if (all(E.Word_Class < 3, P == E.Numeral_Slot + 2)) E.Plural_Flag = 1;
     // Rule 156.
@@ -123,7 +123,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         E.Plural_Flag = 1;
     }
     // Rule 163.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(contains(S(P - 2), " "))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));

@@ -63,11 +63,11 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     // Rules 340 to 342: first names (one in both lists counts as male).
     bool first_name = false;
-    if (WHEN(in_list(LCase(S(P)), E.Finnish_Female_Names))) {
+    if (WHEN(stage::in_list_lower(S(P), E.Finnish_Female_Names))) {
         E.Possessor_Pronoun = "her";
         first_name = true;
     }
-    if (WHEN(in_list(LCase(S(P)), E.Finnish_Male_Names))) {
+    if (WHEN(stage::in_list_lower(S(P), E.Finnish_Male_Names))) {
         E.Possessor_Pronoun = "his";
         first_name = true;
     }
@@ -147,7 +147,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 356: "saako" questions.
     if (GIVEN(S(P) == "can") && WHEN(all(S(P) == "can", Lower_Case_Is(T(i), "saako")))) E.Held_Verb = "get";
     // Rule 357: a quantity noun before a genitive noun, as "a ... of".
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         if (WHEN(S(P - 2) == "couple")) E.Plural_Flag = 1;
         if (WHEN(begins_with(S(P - 2), "the "))) {
@@ -162,7 +162,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     // Rule 358: a genitive noun after a noun and a verb, before a case-marked word.
     if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("0103"), E.Word_Class<3, G(P)> 0, in_list(Right(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0, in_list(Right(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
         WHEN(E.Previous_Verb_Form_Code < 2)) {
         DO(set_C(P - 2, "88"));
         Finish_Word_Case(E);
@@ -223,7 +223,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     if (WHEN(all(not_lower_first(T(i)), Val(S(P)) == 0, S(P) == LCase(T(i))))) Join_Name_Phrase(E);
     // Rule 371: a noun in -minen governed by a genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, Right(T(i), 5) == "misen"))) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, Right(T(i), 5) == "misen"))) {
         DO(S(P - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "s");
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -237,7 +237,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         return finish();
     }
     if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0 && E.Held_Verb.empty()) &&
-        WHEN(all(right("03"), E.Word_Class<3, G(P)> 0, E.Held_Verb.empty()))) {
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, E.Held_Verb.empty()))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));

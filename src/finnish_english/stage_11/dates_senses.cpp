@@ -29,7 +29,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     {
         long k = 0;
         DO(k = InStr(S(P), " "));
-        if (k > 0 && WHEN(in_list(LCase(Left(S(P), k - 1)), E.Preposition_Columns)))
+        if (k > 0 && WHEN(stage::in_list_lower(Left(S(P), k - 1), E.Preposition_Columns)))
             DO(S(P) = LCase(Left(S(P), 1)) + Mid(S(P), 2));
     }
     // Rule 198.
@@ -96,7 +96,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     }
     // Rule 207: the article of a genitive modifier before a genitive noun.
     if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) > 0) &&
-        WHEN(all(right("05"), E.Word_Class<3, pending.empty(), G(P)> 0)) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) > 0)) &&
         WHEN(all(!contains(S(P - 2), " "), G(P - 2) > 0))) {
         Text article;
         DO(Article_For_Word(E, S(P - 2), article));
@@ -223,7 +223,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     // Rule 230: a nominal after a question word (or after an empty slot).
     if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
         WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(in_list(LCase(S(P - 2)), " what where when why how  "))) {
+        WHEN(stage::in_list_lower(S(P - 2), " what where when why how  "))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         const Text prefix = WHEN(not_lower_first(T(i))) ? " " : " the ";
         DO(S(P) = prefix + S(P));
@@ -250,7 +250,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
     // Rule 233: a title before a capitalised word.
     if (GIVEN(T(i + 1) == " ") &&
-        WHEN(all(in_list(LCase(T(i)), E.Title_Words), not_lower_first(T_in(i + 2)), T(i + 1) == " ")))
+        WHEN(all(stage::in_list_lower(T(i), E.Title_Words), not_lower_first(T_in(i + 2)), T(i + 1) == " ")))
         Join_Name_Phrase(E);
     // Rule 234: a modifier before punctuation.
     if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&

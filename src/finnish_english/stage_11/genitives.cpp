@@ -15,7 +15,7 @@ using shared::contains;
 Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     // Rule 25: a capitalised genitive after a lower-case genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, not_lower_first(T(i)))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
         WHEN(all(G(P - 2) > 0, not_upper_first(T(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
@@ -49,7 +49,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     }
     // Rule 29: two genitives before a postposition.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -94,7 +94,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish("01");
     }
     // Rule 37.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -144,7 +144,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 43: genitives joined by a hyphen.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(T(i - 1) == " -", M(P - 2) == "  "))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -257,7 +257,7 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         return finish("03");
     }
     // Rule 56.
-    if (GIVEN(C == "05" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "05", E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(C == "05" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "05", E.Word_Class < 3, G(P) > 0)) &&
         WHEN(G(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");

@@ -102,7 +102,7 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
     }
     // Rule 329: an article for a genitive after a verb, before punctuation.
     if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("03"), E.Word_Class<3, G(P)> 0, T(i + 1) != " "))) {
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " "))) {
         Text article;
         DO(Article_For_Word(E, S(P), article));
         DO(S(P) = article + " " + S(P));

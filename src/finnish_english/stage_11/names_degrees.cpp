@@ -47,7 +47,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     }
     // Rule 154: a word in capitals with a genitive flag.
     if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) > 0) &&
-        WHEN(all(E.Word_Class<3, pending.empty(), G(P)> 0, S(P) == UCase(S(P)))))
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) > 0, S(P) == UCase(S(P)))))
         DO(set_M(P, "g1"));
     // Rule 155.
     if (GIVEN(right("05") && S(P) == "chin") && WHEN(all(right("05"), S(P) == "chin")) && WHEN(Val(S(P - 2)) > 0))
@@ -268,7 +268,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     if (WHEN(all(P == 3, E.Word_Class < 3, pending.empty(), G(P) == 0, T(E.Source_Count) == "?",
                  !in_list(T_in(i + 2), " on ovat oli ")))) {
         const char* auxiliary = E.Plural_Flag == 0 ? " does" : " do";
-        if (WHEN(in_list(LCase(S(P - 2)), " what where when how why "))) DO(S(P - 2) += auxiliary);
+        if (WHEN(stage::in_list_lower(S(P - 2), " what where when how why "))) DO(S(P - 2) += auxiliary);
     }
     return Flow::Go_On;
 }

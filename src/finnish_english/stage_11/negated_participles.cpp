@@ -13,7 +13,7 @@ using word_forms::Replace_Words;
 
 Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rules 282 and 283: a possessive pronoun, with a held verb or without.
-    if (WHEN(in_list(LCase(S(P)), English_Possessives))) {
+    if (WHEN(stage::in_list_lower(S(P), English_Possessives))) {
         if (all(!E.Held_Verb.empty(), E.Held_Verb != "not")) {
             if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S(P), " his her its "), Lower_Case_Is(S(P - 2), "do"))))
                 DO(S(P - 2) = "does");
@@ -150,7 +150,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         return finish();
     }
     // Rule 304: a degree adverb before a word with a pending preposition.
-    if (all(P > 2, !pending.empty()) && WHEN(in_list(LCase(S(P - 2)), " extremely completely "))) {
+    if (all(P > 2, !pending.empty()) && WHEN(stage::in_list_lower(S(P - 2), " extremely completely "))) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
@@ -170,7 +170,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     }
     // Rule 307: "olevat" before a plural noun.
     if (GIVEN(P > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class<3, E.Plural_Flag> 0, G(P) == 0, pending.empty())) &&
+        WHEN(all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, G(P) == 0, pending.empty())) &&
         WHEN(all(S(P - 2) == "be", T(i - 2) == "olevat"))) {
         DO(S(P - 2).clear());
         DO(set_C(P - 2, "88"));

@@ -111,7 +111,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right(S(P - 2), 3) == " of"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 120: a genitive modifier and a genitive noun in one slot.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
@@ -239,7 +239,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish();
     }
     if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G(P) > 0) &&
-        WHEN(all(P == 1, E.Word_Class<3, pending.empty(), G(P)> 0))) {
+        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G(P) > 0))) {
         Finish_Word_Case(E);
         C = "01";
         DO(set_M(1, "g1"));

@@ -108,7 +108,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     // Rule 95: an infinitive after a form of "be".
     if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
         WHEN(all(right("95"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0)) &&
-        WHEN(in_list(LCase(S(P - 2)), " is are am was were "))) {
+        WHEN(stage::in_list_lower(S(P - 2), " is are am was were "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }

@@ -98,7 +98,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     if (all(right("01"), E.Word_Class < 3) && WHEN(begins_with(S(P - 2), "to be "))) DO(set_C(P - 2, "88"));
     // Rule 247: a title word before a name.
     if (GIVEN(T(i + 1) == " ") &&
-        WHEN(all(in_list(LCase(T(i)), E.Title_Words), T(i + 1) == " ", not_lower_first(T(i)))))
+        WHEN(all(stage::in_list_lower(T(i), E.Title_Words), T(i + 1) == " ", not_lower_first(T(i)))))
         Join_Name_Phrase(E);
     // Rule 248.
     if (GIVEN(right("01") && S(P) == "biscuit" && T(i) == "keksi") &&

@@ -64,7 +64,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 266: a verb in its dictionary form.
     if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
         if (WHEN(T(i - 2) == "saattaa")) DO(S(P - 2) = "could");
-        if (WHEN(in_list(LCase(S(P - 2)), " what which "))) E.Plural_Flag = 1;
+        if (WHEN(stage::in_list_lower(S(P - 2), " what which "))) E.Plural_Flag = 1;
     }
     // Rule 267: "joka" with a noun as "every"; the joined slot goes on as
     // the current word.
@@ -90,7 +90,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish("88");
     // Rule 271: a plural genitive after a neutral word.
     if (GIVEN(right("88") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(P) > 0) &&
-        WHEN(all(right("88"), E.Word_Class<3, E.Plural_Flag> 0, G(P) > 0))) {
+        WHEN(all(right("88"), E.Word_Class < 3, E.Plural_Flag > 0, G(P) > 0))) {
         Make_English_Plural(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -144,7 +144,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 279: the third word after a plural verb.
     if (GIVEN(P == 5 && E.Word_Class < 3 && E.Previous_Word_Class == 3 && E.Previous_Plural_Flag > 0 &&
               pending.empty() && G(P) == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(P == 5, E.Word_Class<3, E.Previous_Word_Class == 3, E.Previous_Plural_Flag> 0, pending.empty(),
+        WHEN(all(P == 5, E.Word_Class < 3, E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0, pending.empty(),
                  G(P) == 0, E.Plural_Flag == 0, !in_list(S(P), E.Title_Words)))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
         DO(S(P) = Chosen_Article + " " + S(P));
@@ -208,7 +208,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         for (const char* ending : Number_Endings)
             if (WHEN(ends_with(S(P), ending))) DO(set_M(P, "Nu"));
     // Rule 291: "to be" moved before a degree word.
-    if (P > 2 && WHEN(all(begins_with(S(P), "to be "), in_list(LCase(S(P - 2)), Degree_Words)))) {
+    if (P > 2 && WHEN(all(begins_with(S(P), "to be "), stage::in_list_lower(S(P - 2), Degree_Words)))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text moved;
         bool read = false;
@@ -220,7 +220,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     }
     // Rule 292: a modifier after a degree word; the joined slot goes on as
     // the current word.
-    if (all(P > 2, E.Word_Class == 5) && WHEN(in_list(LCase(S(P - 2)), Degree_Words))) {
+    if (all(P > 2, E.Word_Class == 5) && WHEN(stage::in_list_lower(S(P - 2), Degree_Words))) {
         if (WHEN(Val(S(P)) > 0)) DO(set_M(P - 2, "Nu"));
         if (join()) {
             cut();
@@ -235,7 +235,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     }
     // Rule 294: a degree word before a number.
     if (GIVEN(T(i + 1) == " ") &&
-        WHEN(all(T(i + 1) == " ", in_list(LCase(S(P)), " only almost over under above nearly about different "),
+        WHEN(all(T(i + 1) == " ", stage::in_list_lower(S(P), " only almost over under above nearly about different "),
                  ends_in_digit(T_in(i + 2)), !contains(T_in(i + 2), "-")))) {
         DO(S(P) = S(P) + " " + T_in(i + 2));
         i += 2;
@@ -260,7 +260,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 299: a personal pronoun at the head of a class-9 slot.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(Rule_Position > 0, E.Word_Class == 9) &&
-        WHEN(in_list(LCase(Left(S(P), Rule_Position - 1)), " i you we they he she it ")))
+        WHEN(stage::in_list_lower(Left(S(P), Rule_Position - 1), " i you we they he she it ")))
         return finish("88");
     // Rule 300: a pending preposition after a neutral word.
     if (all(Right(C, 1) == "8", E.Word_Class < 3, !pending.empty()) && WHEN(M(P - 2) == "  ")) {

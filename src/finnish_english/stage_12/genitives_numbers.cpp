@@ -35,7 +35,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 218: a question word, a noun and a verb.
     if (WHEN(all(C == "8801", E.Word_Class == 3, pending.empty(), T(E.Source_Count) == "?")) &&
-        WHEN(in_list(LCase(S(1)), " how what where when why "))) {
+        WHEN(stage::in_list_lower(S(1), " how what where when why "))) {
         DO(S(P - 2) = (E.Previous_Plural_Flag == 0 ? "does the " : "do the ") + S(P - 2));
         DO(set_C(P - 2, "88"));
     }
@@ -160,7 +160,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 247: a genitive before a plural noun.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P) == 0, pending.empty(), E.Plural_Flag> 0)) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -193,7 +193,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 250: a genitive before punctuation, after a placed preposition.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         if (Put_In_Front(" ")) {
             DO(set_M(P, "  "));

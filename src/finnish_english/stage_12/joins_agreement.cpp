@@ -54,7 +54,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 95: a plural first word before punctuation.
     if (GIVEN(E.Word_Class < 3 && P == 1 && T(i + 1) != " " && E.Plural_Flag > 0 && pending.empty()) &&
-        WHEN(all(E.Word_Class<3, P == 1, T(i + 1) != " ", E.Plural_Flag> 0, pending.empty()))) {
+        WHEN(all(E.Word_Class < 3, P == 1, T(i + 1) != " ", E.Plural_Flag > 0, pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
@@ -201,7 +201,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         DO(if (Lower_Case_Is(S(P - 2), "do")) S(P - 2) = "does");
         Finish_Word_Case(E);
         Rule_Text.clear();
-        if (WHEN(in_list(LCase(S(P - 2)), " do does did "))) Rule_Text = "the ";
+        if (WHEN(stage::in_list_lower(S(P - 2), " do does did "))) Rule_Text = "the ";
         if (WHEN(not_lower_first(S(P)))) Rule_Text.clear();
         DO(S(P) = Rule_Text + S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
@@ -231,7 +231,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
     if (WHEN(S(P) == "a person")) DO(S(P) = "person");
     // Rule 121: genitives coordinated by "and" or "or", joined; the joined
     // slot goes on as the current word.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0))) {
         if (GIVEN(M(P - 4) == "ns") && WHEN(all(M(P - 4) == "ns", in_list(S(P - 2), " and or ")))) {
             Finish_Word_Case(E);
             E.Plural_Flag = 0;

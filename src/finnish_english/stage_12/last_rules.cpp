@@ -42,7 +42,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         return finish("03");
     }
     // Rule 305: a genitive after a form of be, have or a modal.
-    if (GIVEN(right("95") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("95"), E.Word_Class<3, G(P)> 0))) {
+    if (GIVEN(right("95") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("95"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -226,7 +226,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
     }
     // Rule 330: a yes/no question with "do" and a held verb.
     if (all(right("03"), !E.Held_Verb.empty(), pending.empty()) &&
-        WHEN(in_list(LCase(S(P - 2)), " do does did "))) {
+        WHEN(stage::in_list_lower(S(P - 2), " do does did "))) {
         DO(if (E.Plural_Flag == 0 && Lower_Case_Is(S(P - 2), "do")) S(P - 2) = "does");
         Finish_Word_Case(E);
         DO(Rule_Text = not_lower_first(S(P)) ? " " : " the ");
@@ -266,7 +266,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         for (const Perfect_Auxiliary& a : Perfect_Auxiliaries)
             if (WHEN(S(P - 4) == a.slot)) DO(S(P - 4) = a.becomes);
     // Rule 336: the past of be before a perfect.
-    if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(in_list(LCase(S(P - 2)), " was were ")))
+    if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(stage::in_list_lower(S(P - 2), " was were ")))
         DO(S(P - 2) = "had");
     return Flow::Go_On;
 }

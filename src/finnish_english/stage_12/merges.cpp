@@ -158,7 +158,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
         WHEN(all(S(P - 2) == "got", T(i - 2) == "sai")))
         DO(S(P - 2) = "had");
     // Rule 157: "koko" before a genitive noun.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(S(P - 2) == "all", T(i - 2) == "koko"))) {
         DO(S(P - 2) = "whole");
         DO(G(P - 2) = 1);
@@ -190,7 +190,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
     if (all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0)) Drop_Indefinite_Article(*this, P - 2);
     // Rule 164: a genitive noun after a number (an empty slot counts as one).
     if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0 && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("05"), E.Word_Class<3, G(P)> 0, E.Previous_Pending_Word.empty())) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0, E.Previous_Pending_Word.empty())) &&
         WHEN(ends_in_digit(S(P - 2)))) {
         if (join()) {
             DO(G(P) = 1);

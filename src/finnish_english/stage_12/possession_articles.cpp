@@ -123,7 +123,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     }
     // Rule 192: a number before a genitive noun.
     if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("05"), E.Word_Class<3, G(P)> 0, E.Plural_Flag == 0)) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag == 0)) &&
         WHEN(all(in_list(S(P - 2), E.Number_Words), T(i - 2) == E.Previous_Headword))) {
         DO(set_M(P - 2, "Nu"));
         DO(set_M(P, "g1"));
@@ -240,7 +240,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     }
     // Rule 210: a genitive after a prepositional noun.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, !E.Previous_Pending_Word.empty()))) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty()))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_C(P - 2, "88"));
@@ -248,7 +248,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         return finish();
     }
     // Rule 211: a genitive after a genitive.
-    if (GIVEN(right("8801") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("8801"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("8801") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("8801"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
@@ -257,7 +257,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         }
     }
     // Rule 212: a genitive after an adjective.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));

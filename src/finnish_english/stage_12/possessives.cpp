@@ -66,13 +66,13 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         WHEN(all(P == 1, pending.empty(), G(P) == 0, T(i + 1) == " ", in_list(S(P), E.Title_Words))))
         Join_Name_Phrase(E);
     // Rule 8: a genitive freed of "to be ".
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0301"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(begins_with(S(P - 2), "to be "), ends_with(T(i - 2), "n")))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(G(P - 2) = 1);
     }
     // Rule 9: a genitive after "to have".
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class<3, G(P)> 0)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(begins_with(S(P - 2), "to have "))) {
         DO(set_M(P, "g1"));
         Finish_Word_Case(E);
@@ -136,7 +136,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     if (WHEN(contains(LCase(S(P)), Man_Name))) E.Possessor_Pronoun = "his";
     // Rule 20: "then" before a date becomes "since".
     if (all(right("09"), E.Word_Class < 3, pending.empty())) {
-        if (GIVEN(S(P - 2) == "then") && WHEN(all(S(P - 2) == "then", in_list(LCase(S(P)), E.Month_And_Day_Names))))
+        if (GIVEN(S(P - 2) == "then") && WHEN(all(S(P - 2) == "then", stage::in_list_lower(S(P), E.Month_And_Day_Names))))
             DO(S(P - 2) = "since");
         if (GIVEN(S(P - 2) == "then") && WHEN(all(S(P - 2) == "then", Lower_Case_Is(S(P), "year"))))
             DO(S(P - 2) = "since");
@@ -158,10 +158,10 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         return finish("05");
     }
     // Rule 23: a number word.
-    if (WHEN(in_list(LCase(S(P)), E.Number_Words))) DO(set_M(P, "Nu"));
+    if (WHEN(stage::in_list_lower(S(P), E.Number_Words))) DO(set_M(P, "Nu"));
     // Rule 24: a question word before a past verb.
     if (all(C == "8801", E.Word_Class == 3, E.Verb_Form_Code > 0, pending.empty()) &&
-        WHEN(in_list(LCase(S(1)), " what where when why how "))) {
+        WHEN(stage::in_list_lower(S(1), " what where when why how "))) {
         if (WHEN(!contains(S(3), " "))) DO(S(3) = "the " + S(3));
         DO(S(1) = S(1) + " did");
         E.Verb_Form_Code = 0;
@@ -261,7 +261,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         pending = "with";
     // Rule 41: two genitives joined.
     if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), !right("0301"), E.Word_Class<3, G(P)> 0)) && WHEN(M(P - 2) == "g1")) {
+        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         if (join()) {
             Finish_Word_Case(E);
             return finish();

@@ -244,7 +244,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         DO(set_C(P - 2, "88"));
     // Rule 80: a plural genitive noun after a counted phrase.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Previous_Plural_Flag > 0 && E.Previous_Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) &&
         WHEN(all(contains(S(P - 2), " "), M(P - 2) == "Nu")))
         DO(set_M(P - 2, "  "));
     // Rule 81: a genitive phrase after a verb.
@@ -264,7 +264,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 83: a genitive noun after a form of "to be".
     if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("03"), E.Word_Class<3, G(P)> 0, in_list(E.Previous_Pending_Word, " is are was were ")))) {
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, in_list(E.Previous_Pending_Word, " is are was were ")))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -298,7 +298,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         return finish("88");
     // Rule 88: a clause-final head noun after a genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty() && T(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class<3, G(P)> 0, !E.Previous_Pending_Word.empty(), T(i + 1) != " "))) {
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(), T(i + 1) != " "))) {
         Rule_Text = in_list(E.Previous_Pending_Word, E.Preposition_Columns) ? " " : " of ";
         Finish_Word_Case(E);
         Text moved;

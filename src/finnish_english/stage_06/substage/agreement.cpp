@@ -129,7 +129,7 @@ Flow Substage_6::Agreement_Possessors() {
     if (i > 2) {
         // Rule 19.
         if (GIVEN(E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0 && M(i - 2) == "Nu") &&
-            WHEN(all(E.Previous_Word_Class<3, E.Previous_Plural_Flag> 0, M(i - 2) == "Nu")))
+            WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, M(i - 2) == "Nu")))
             DO(set_M(i - 2, "  "));
         // Rule 20.
         if (GIVEN(O(i - 2) == "still" && S(j - 2) == "yh\xE4" && E.Word_Class == 5 && pending.empty() && G(i) > 0) &&
@@ -198,7 +198,7 @@ Flow Substage_6::Agreement_Possessors() {
         bool flag = false;
         if (E.Word_Class > 2) flag = true;
         if (E.Word_Class < 3 && !pending.empty()) flag = true;
-        if (GIVEN(E.Word_Class < 3 && G(i) > 0) && WHEN(all(E.Word_Class<3, G(i)> 0))) flag = true;
+        if (GIVEN(E.Word_Class < 3 && G(i) > 0) && WHEN(all(E.Word_Class < 3, G(i) > 0))) flag = true;
         if (GIVEN(flag && right("018801")) && WHEN(all(flag, right("018801"))) &&
             WHEN(all(O(i - 4) == "being", Mid(E.Word_Marks, i - 6, 6) == "pr    "))) {
             DO(O(i - 6) = O(i - 2) + " which is " + O(i - 6));

@@ -85,10 +85,10 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rules 8 and 9.
-    if (WHEN(in_list(LCase(O(i)), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
-    if (WHEN(in_list(LCase(O(i)), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
+    if (WHEN(stage::in_list_lower(O(i), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
+    if (WHEN(stage::in_list_lower(O(i), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
     // Rule 10.
-    if (GIVEN(pending.empty()) && WHEN(all(in_list(LCase(O(i)), E.Number_Words), pending.empty()))) E.Word_Class = 5;
+    if (GIVEN(pending.empty()) && WHEN(all(stage::in_list_lower(O(i), E.Number_Words), pending.empty()))) E.Word_Class = 5;
     // Rule 11.
     if (GIVEN(O(i) == "third" && G(i) > 0) && WHEN(all(O(i) == "third", G(i) > 0))) {
         E.Word_Class = 5;
@@ -277,7 +277,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     }
     // Rule 46.
     if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class<3, E.Plural_Flag> 0, G(i) == 0, pending.empty())) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, G(i) == 0, pending.empty())) &&
         WHEN(all(O(i - 2) == "ends", S(j - 2) == "loput")))
         DO(O(i - 2) = "rest of the");
     // Rule 47.

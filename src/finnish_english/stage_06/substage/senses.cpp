@@ -101,7 +101,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 16.
     if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "from") &&
         WHEN(all(i > 2, E.Word_Class < 3, pending == "from"))) {
-        if (WHEN(in_list(LCase(O(i - 2)), " list both hundred thousand amount rest remainder part majority much piece group ")))
+        if (WHEN(stage::in_list_lower(O(i - 2), " list both hundred thousand amount rest remainder part majority much piece group ")))
             pending = "of";
         if (WHEN(O(i - 2) == "in parts")) pending = "of";
     }
@@ -112,7 +112,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         if (merge_back(*this)) return finish();
     }
     // Rule 18.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class<3, G(i)> 0)) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp")) {
         DO(cut_tail(O(i - 2), " by"));
         Text merged;
@@ -210,7 +210,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         DO(O(i - 2) = "Rauha");
     // Rule 43.
     if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class<3, E.Plural_Flag> 0, pending.empty(), G(i) == 0)))
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(i) == 0)))
         DO(cut_tail(O(i - 2), " residents"));
     // Rule 44.
     if (GIVEN(right("01") && S(j) == "sinkoa" && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&

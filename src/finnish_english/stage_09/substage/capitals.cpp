@@ -28,7 +28,7 @@ constexpr Negation_Row Perfect_Negations[] = {{"don't", "haven't"}, {"doesn't", 
 Flow Substage_9::Capitals_Names_Clause_Patterns() {
     // Rule 261.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
-        WHEN(in_list(LCase(S(P - 2)), " what where when how who ")))
+        WHEN(stage::in_list_lower(S(P - 2), " what where when how who ")))
         E.Plural_Flag = 1;
     // Rule 262.
     if (E.Word_Class < 3 && WHEN(not_lower_first(T(i)))) DO(S(P) = shared::capitalise(S(P)));
