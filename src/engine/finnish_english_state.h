@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/notation.h"
+
 namespace kv {
 
 struct Finnish_English_State {
@@ -24,6 +26,10 @@ struct Finnish_English_State {
     // rules that read the "which" before a verb have run. 0 when none; reset
     // at every sentence.
     long Person_Relative_Slot = 0;
+
+    // The phrases of Postposition_Phrases, "*phrase*" found through a set of
+    // them, built again whenever the list is not the one it was built from.
+    Word_Set Postposition_Phrase_Set;
 };
 
 }  // namespace kv

@@ -79,7 +79,7 @@ Text Subject(Engine& E, long first, long closing) {
     if (first >= closing || !Plain_Blanks(E, first, closing - 1)) return "";
     for (long k = first; k < closing; k += 2) {
         const Text code = E.code_at(k);
-        if (code == "03" || code == "95" || in_list(LCase(Trim(E.slot(k))), " is was are were has had ")) return "";
+        if (code == "03" || code == "95" || stage::in_list_lower(Trim(E.slot(k)), " is was are were has had ")) return "";
     }
     if (E.code_at(closing - 1) != "01") return "";
     return Joined(E, first, closing - 1);
@@ -96,7 +96,7 @@ bool Plural_Subject(const Engine& E, const Text& subject) {
     // A noun that is plural by itself ("ihmisi\xE4": people), found as a
     // headword of its own, so no flag tells its number.
     const long blank = InStrRev(subject, " ");
-    if (in_list(LCase(blank > 0 ? Mid(subject, blank + 1) : subject), " people children men women ")) return true;
+    if (stage::in_list_lower(blank > 0 ? Mid(subject, blank + 1) : subject, " people children men women ")) return true;
     return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || in_list(first, E.Number_Words) || in_list(first, Plural_Openers);
 }
 
@@ -137,7 +137,7 @@ bool Existential_Clause(Engine& E, long closing) {
         // of being.
         long verb_token = 0;
         for (long j = 1; j < n; j += 2)
-            if (in_list(LCase(E.token(j)), " on oli ") || Lower_Case_Is(E.token(j), "ei ole") || Lower_Case_Is(E.token(j), "ei ollut")) {
+            if (stage::in_list_lower(E.token(j), " on oli ") || Lower_Case_Is(E.token(j), "ei ole") || Lower_Case_Is(E.token(j), "ei ollut")) {
                 if (verb_token > 0) return false;
                 verb_token = j;
             }
@@ -162,12 +162,12 @@ bool Existential_Clause(Engine& E, long closing) {
     // on huomenna konsertti": "... in the city tomorrow").
     Text time;
     bool time_in_subject = false;
-    if (subject_token < n - 2 && in_list(LCase(E.token(subject_token)), Time_Adverbs)) {
+    if (subject_token < n - 2 && stage::in_list_lower(E.token(subject_token), Time_Adverbs)) {
         const Text first = shared::first_word(E.slot(subject_slot));
         if (!shared::contains(E.slot(subject_slot), " ")) {
             time = E.slot(subject_slot);
             subject_slot += 2;
-        } else if (in_list(LCase(first), English_Time_Adverbs)) {
+        } else if (stage::in_list_lower(first, English_Time_Adverbs)) {
             // The adverb joined the noun's slot ("tomorrow concert").
             time = first;
             time_in_subject = true;
@@ -176,7 +176,7 @@ bool Existential_Clause(Engine& E, long closing) {
         }
         subject_token += 2;
     }
-    if (subject_token >= n || in_list(LCase(E.token(subject_token)), Place_Predicates)) return false;
+    if (subject_token >= n || stage::in_list_lower(E.token(subject_token), Place_Predicates)) return false;
     Text subject = Subject(E, subject_slot, closing);
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
@@ -334,7 +334,7 @@ bool Passive_Clause(Engine& E, long closing) {
         const Text english = E.slot(1);
         const bool adverb = in_list(first, Passive_Openers) && !english.empty();
         const bool phrase = E.mark_at(1) == "pr" && E.code_at(1) == "01" &&
-                            in_list(LCase(shared::first_word(english)), " in on at from to into ");
+                            stage::in_list_lower(shared::first_word(english), " in on at from to into ");
         if (!adverb && !phrase) return false;
         adverbial = LCase(Left(english, 1)) + Mid(english, 2);
     }
@@ -346,13 +346,13 @@ bool Passive_Clause(Engine& E, long closing) {
         const Text code = E.code_at(k);
         const Text w = Trim(E.slot(k));
         if (w.empty()) continue;
-        const bool joiner = in_list(LCase(w), " and or ");
+        const bool joiner = stage::in_list_lower(w, " and or ");
         const bool name = code == "88" && !shared::contains(w, " ") && capitalised(w);
         if (!(code == "01" || code == "05" || joiner || name)) return false;
         object += (object.empty() ? "" : " ") + w;
     }
     for (long j = verb_token + 2; j < n; j += 2)
-        if (in_list(LCase(E.token(j)), Passive_Openers) || in_list(LCase(E.token(j)), Time_Adverbs)) return false;
+        if (stage::in_list_lower(E.token(j), Passive_Openers) || stage::in_list_lower(E.token(j), Time_Adverbs)) return false;
     // The object ends in a noun or a name: a modifier or an adverb alone
     // ("Siell\xE4 sy\xF6d\xE4\xE4n hyvin": "well") is none.
     long last = closing - 1;
@@ -444,7 +444,7 @@ bool Place_State(Engine& E, long closing) {
     const bool adverb = E.code_at(1) == "88" && (in_list(opening, Passive_Openers) || in_list(opening, Time_Adverbs) ||
                                                  ends_in_list(opening, 3, " lla ll\xE4 ssa ss\xE4 "));
     const bool phrase = E.code_at(1) == "01" && E.mark_at(1) == "pr" &&
-                        in_list(LCase(shared::first_word(place)), " in on at ");
+                        stage::in_list_lower(shared::first_word(place), " in on at ");
     if (place.empty() || !(adverb || phrase)) return false;
     const Text word = LCase(Trim(E.slot(5)));
     if (word.empty() || shared::contains(word, " ")) return false;
@@ -474,7 +474,7 @@ long Clock_Hour(const Text& w) {
 // was rebuilt.
 bool Clock_Sentence(Engine& E, long closing) {
     const long n = E.Source_Count;
-    if (n < 6 || !Lower_Case_Is(E.token(1), "kello") || !in_list(LCase(E.token(3)), " on oli ")) return false;
+    if (n < 6 || !Lower_Case_Is(E.token(1), "kello") || !stage::in_list_lower(E.token(3), " on oli ")) return false;
     for (long j = 2; j < n; j += 2)
         if (!is_blank(E.token(j))) return false;
     std::vector<Text> words;
@@ -498,7 +498,7 @@ bool Clock_Sentence(Engine& E, long closing) {
 bool Time_Question(Engine& E, long closing) {
     long mark = closing;
     while (mark > 1 && Trim(E.slot(mark)).empty()) --mark;
-    if (Trim(E.slot(mark)) != "?" || E.Source_Count < 6 || !in_list(LCase(E.token(1)), " paljonko mit\xE4 ")) return false;
+    if (Trim(E.slot(mark)) != "?" || E.Source_Count < 6 || !stage::in_list_lower(E.token(1), " paljonko mit\xE4 ")) return false;
     Text words;
     for (long j = 3; j < E.Source_Count; j += 2)
         if (!E.token(j).empty()) words += " " + LCase(E.token(j));
@@ -515,7 +515,7 @@ bool Time_Question(Engine& E, long closing) {
 // the sentence was rebuilt.
 bool People_Clause(Engine& E, long closing) {
     if (closing < 4 || !Plain_Blanks(E, 1, closing - 1)) return false;
-    if (!in_list(LCase(E.token(1)), " t\xE4\xE4ll\xE4 siell\xE4 tuolla kotona ulkona sis\xE4ll\xE4 ") || E.code_at(1) != "88") return false;
+    if (!stage::in_list_lower(E.token(1), " t\xE4\xE4ll\xE4 siell\xE4 tuolla kotona ulkona sis\xE4ll\xE4 ") || E.code_at(1) != "88") return false;
     long first = 3;
     while (first < closing && Trim(E.slot(first)).empty()) first += 2;
     if (first >= closing || !begins_with(E.slot(first), "people ")) return false;
@@ -558,9 +558,9 @@ bool Subject_After_Place(Engine& E, long closing) {
     const Text english_place = Trim(E.slot(1));
     const bool adverb = E.code_at(1) == "88" && in_list(opening, Passive_Openers);
     const bool place = E.code_at(1) == "01" && E.mark_at(1) == "pr" && ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") &&
-                       in_list(LCase(shared::first_word(english_place)), " in on at ");
+                       stage::in_list_lower(shared::first_word(english_place), " in on at ");
     if (!(adverb || place) || english_place.empty()) return false;
-    if (in_list(LCase(E.token(3)), " on oli ei ") || E.code_at(3) != "03" || E.mark_at(3) == "pp") return false;
+    if (stage::in_list_lower(E.token(3), " on oli ei ") || E.code_at(3) != "03" || E.mark_at(3) == "pp") return false;
     // The verb: "is living" or "lives".
     const Text verb = Trim(E.slot(3));
     const Place_Verb* found = nullptr;
@@ -639,15 +639,15 @@ bool Day_After_Predicate(Engine& E, long closing) {
     const long last = closing - 1;
     const long day = last - 2;
     const long verb = day - 2;
-    if (verb < 1 || !in_list(LCase(Trim(E.slot(day))), " today tomorrow yesterday ")) return false;
+    if (verb < 1 || !stage::in_list_lower(Trim(E.slot(day)), " today tomorrow yesterday ")) return false;
     const Text be = LCase(Trim(E.slot(verb)));
     const long blank = InStrRev(be, " ");
     if (!in_list(blank > 0 ? Mid(be, blank + 1) : be, " is am are was were ")) return false;
     // The Finnish: the verb of being, the day, one word after it.
     const long n = E.Source_Count;
     if (n < 6) return false;
-    if (!in_list(LCase(E.token(n - 3)), " t\xE4n\xE4\xE4n huomenna eilen ") ||
-        !in_list(LCase(E.token(n - 5)), " on oli olen olet olemme olette ovat olin olit olimme olitte olivat "))
+    if (!stage::in_list_lower(E.token(n - 3), " t\xE4n\xE4\xE4n huomenna eilen ") ||
+        !stage::in_list_lower(E.token(n - 5), " on oli olen olet olemme olette ovat olin olit olimme olitte olivat "))
         return false;
     const Text predicate = Trim(E.slot(last));
     if (predicate.empty() || !in_list(E.code_at(last), " 05 88 ")) return false;

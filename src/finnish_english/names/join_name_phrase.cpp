@@ -45,7 +45,7 @@ void Context::Capitalise(long i) {
 void Context::Finish_Case() { DO(Finish_Word_Case(E)); }
 
 bool Context::In_Names(const Text& w, const Text& list) {
-    return !Trim(w).empty() && in_list(LCase(w), LCase(list));
+    return !Trim(w).empty() && stage::in_list_lower(w, LCase(list));
 }
 
 bool Context::In_Names(const Text& w, const Word_List& list) {

@@ -105,8 +105,8 @@ Step Context::Entry() {
 
 Step Context::Titles() {
     // Rules 15 and 16.
-    if (WHEN(in_list(LCase(Now()), E.Title_Words))) Title = 1;
-    if (in_list(LCase(T(0)), E.Title_Words)) Title = 1;
+    if (WHEN(stage::in_list_lower(Now(), E.Title_Words))) Title = 1;
+    if (stage::in_list_lower(T(0), E.Title_Words)) Title = 1;
     // Rule 17. A title after a title head is joined with it.
     if (E.Output_Index > 2) {
         Text w;

@@ -188,7 +188,7 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
     // Rule 28.
     Finish_Word_Case(E);
     // Rules 29 and 30: after a Finnish quantifier.
-    if (WHEN(all(i > 2, R.right("05"))) && WHEN(in_list(LCase(R.T(i - 2)), Quantifiers))) {
+    if (WHEN(all(i > 2, R.right("05"))) && WHEN(stage::in_list_lower(R.T(i - 2), Quantifiers))) {
         Text joined;
         DO(joined = pending + " " + R.S(P - 2) + R.S(P - 1) + R.S(P));
         if (R.move_to(2, joined)) {
@@ -199,7 +199,7 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
         pending.clear();
         return fire();
     }
-    if (WHEN(all(i > 2, !R.right("05"))) && WHEN(in_list(LCase(R.T(i - 2)), Quantifiers))) {
+    if (WHEN(all(i > 2, !R.right("05"))) && WHEN(stage::in_list_lower(R.T(i - 2), Quantifiers))) {
         DO(R.S(P) = pending + " " + R.S(P));
         coded_in_place();
         pending.clear();

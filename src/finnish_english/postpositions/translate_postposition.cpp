@@ -330,15 +330,6 @@ struct Word_View {
 // a == b, the first characters compared before the whole texts.
 inline bool same(std::string_view a, const char* b) { return a.empty() ? *b == '\0' : a[0] == *b && a == b; }
 
-// "*w*" occurs in s, found without making the framed text.
-bool Star_Framed_In(std::string_view s, std::string_view w) {
-    for (size_t q = s.find('*'); q != std::string_view::npos; q = s.find('*', q + 1)) {
-        const size_t end = q + 1 + w.size();
-        if (end < s.size() && s[end] == '*' && s.compare(q + 1, w.size(), w) == 0) return true;
-    }
-    return false;
-}
-
 bool Tests_Hold(Engine& E, const Row& r, const Word_View& v) {
     if (r.codes && !stage::tail_is(E, r.codes)) return false;
     if (r.slot && !same(v.slot, r.slot)) return false;
@@ -464,7 +455,7 @@ void Translate_Postposition_Rows(Engine& E, bool through_index) {
         E.Word_Class = 81;
         return;
     }
-    if (Star_Framed_In(E.Postposition_Phrases, E.slot(p))) {
+    if (E.Postposition_Phrase_Set.Contains(E.Postposition_Phrases, E.slot(p), '*')) {
         E.Word_Class = 81;
         return;
     }

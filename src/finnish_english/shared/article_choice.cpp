@@ -1,6 +1,7 @@
 // Article choice: for a word or phrase, and for the noun in a slot (with the
 // merge of a noun pair joined by "ja" or "tai").
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 
@@ -190,7 +191,7 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     if (in_list(s, " honorary honest hour ")) article = "an";
     if (begins_with(s, "honour")) article = "an";
     if (begins_with(s, "euro")) article = "a";
-    if (in_list(LCase(s), U_Words)) article = "a";
+    if (stage::in_list_lower(s, U_Words)) article = "a";
 }
 
 // A fault that no statement of the rules takes ends the procedure.

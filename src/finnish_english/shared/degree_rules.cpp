@@ -24,7 +24,7 @@ static void Degree_Rule_List(Engine& E) {
     const Text token_j = E.Source_Tokens.Get_Or(j, "");
 
     // Rule 1.
-    if (p > 2 && in_list(LCase(prev()), Degree_Before)) {
+    if (p > 2 && stage::in_list_lower(prev(), Degree_Before)) {
         DO(E.set_code_at(p - 2, "05"));
         DO(E.set_mark_at(p - 2, "g1"));
     }
@@ -186,12 +186,12 @@ static void Degree_Rule_List(Engine& E) {
     w.first_blank();
     if (w.b > 0 && contains(" a an the ", " " + w.head())) w.drop_first_word();
     // Rule 29.
-    if (!E.Pending_Word.empty() && p > 2 && in_list(LCase(prev()), " extremely completely ")) {
+    if (!E.Pending_Word.empty() && p > 2 && stage::in_list_lower(prev(), " extremely completely ")) {
         set_prev_flag(1);
         DO(E.set_mark_at(p - 2, "g1"));
     }
     // Rule 30: an approximate number.
-    if (p > 2 && stage::tail_is(E, "05") && in_list(LCase(prev()), " under over about almost nearly ")) {
+    if (p > 2 && stage::tail_is(E, "05") && stage::in_list_lower(prev(), " under over about almost nearly ")) {
         DO(E.slot(p - 2) = E.slot(p - 2) + " " + w.s());
         E.Output_Index = p - 2;
         DO(E.set_mark_at(p - 2, "Nu"));

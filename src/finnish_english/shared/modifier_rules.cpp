@@ -54,7 +54,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
     w.s() = stage::lowered_first(w.s());
     if (p > 2) {
         // Rule 2.
-        if (in_list(LCase(prev()), Degree_Before)) {
+        if (stage::in_list_lower(prev(), Degree_Before)) {
             DO(E.set_code_at(p - 2, "05"));
             DO(E.set_mark_at(p - 2, "g1"));
         }

@@ -12,6 +12,7 @@
 // flag outside its array, a mark or code before position 1.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/engine.h"
@@ -29,6 +30,11 @@ struct Rule_Stage {
     long& i;  // Source_Index
     Text& C;  // Class_Codes
 
+  private:
+    const long calm_P_max_ = std::min(E.Output_Slots.Hi(), E.Genitive_Flags.Hi()) - 4;
+    const long calm_i_max_ = E.Source_Tokens.Hi() - 4;
+
+  public:
     // The stage's locals, empty at each entry.
     Text Insert_Text;
     long Found_Position = 0;
@@ -53,6 +59,12 @@ struct Rule_Stage {
     [[gnu::always_inline]] bool right(std::string_view c) const { return stage::tail_is(E, c); }
     // C holds the code c (at a code position: "97" then "88" is no "78").
     bool C_has(std::string_view c) const { return find_code(C, c) > 0; }
+
+    // No read of a slot, flag or mark from P - 4 to P + 4, nor of a token
+    // from i - 4 to i + 4, can fault (a mark reads from position 1, a slot,
+    // flag or token from index 0). The arrays keep the size the driver gave
+    // them for the whole sentence, so their bounds are taken once.
+    bool calm() const { return P >= 5 && P <= calm_P_max_ && i >= 4 && i <= calm_i_max_; }
 
     Flow finish(std::string_view c) {
         C += c;
@@ -111,6 +123,14 @@ struct Rule_Stage {
         return read && move_to(2, joined);
     }
 };
+
+// The test of a rule, WHEN(all(...)), can hold only when the cheap facts
+// among its operands hold, or when one of its operands faults. Where every
+// operand reads only what calm() covers and nothing else in it can fault,
+//     if (GIVEN(facts) && WHEN(all(...)))
+// passes the rule over without its other operands when the facts are false.
+// The facts are read only when calm() holds, so that they cannot fault.
+#define GIVEN(...) (!calm() || (__VA_ARGS__))
 
 // Runs the blocks of a stage's rule list (member blocks of the stage's view,
 // R the view the stage's frame made for the word) in order until one

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "english_forms/english_forms.h"
@@ -60,6 +61,30 @@ inline bool listed(std::string_view w, std::string_view L) {
 // The same for one of the engine's word lists (a look-up in its set of words).
 inline bool listed(std::string_view w, const Word_List& L) {
     return ends_with(w, " ") ? InStr(L, " " + Text(w)) > 0 : in_list(w, L);
+}
+
+// The lower case of a short w written into `lower` (the letters A to Z by
+// their ASCII offset, the rest by Lower_Byte): the text LCase(w) gives,
+// without a new text. False, with nothing written, for a longer w.
+template <size_t N>
+inline bool lower_in_place(std::string_view w, char (&lower)[N]) {
+    if (w.size() > N) return false;
+    for (size_t k = 0; k < w.size(); ++k) {
+        const auto c = static_cast<unsigned char>(w[k]);
+        lower[k] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + 32 : c < 0x80 ? c : Lower_Byte(c));
+    }
+    return true;
+}
+// in_list(LCase(w), L), a short w lowered in place.
+inline bool in_list_lower(std::string_view w, const Literal_Words& L) {
+    char lower[48];
+    return lower_in_place(w, lower) ? in_list(std::string_view(lower, w.size()), L) : in_list(LCase(w), L);
+}
+template <class List>
+    requires(!std::is_array_v<std::remove_reference_t<List>>)
+inline bool in_list_lower(std::string_view w, const List& L) {
+    char lower[48];
+    return lower_in_place(w, lower) ? in_list(std::string_view(lower, w.size()), L) : in_list(LCase(w), L);
 }
 
 // Slot k holds a numeral: a number in figures or one written out ("two",

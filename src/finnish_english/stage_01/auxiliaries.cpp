@@ -81,7 +81,7 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         if (WHEN(Inverted_Modal_Question(prev()))) return finish(E, "03");
         // Right after the subject "hän" or "se" the verb as written is the
         // third person ("tietää", "juo"): "he knows", "it costs".
-        if (WHEN(in_list(LCase(prev()), " he she it ") && in_list(LCase(E.token(S - 2)), " hän se "))) {
+        if (WHEN(stage::in_list_lower(prev(), " he she it ") && stage::in_list_lower(E.token(S - 2), " hän se "))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             return finish(E, "03");
@@ -161,7 +161,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     // Rule 23: clock times.
     if (WHEN(Val(E.slot(O)) > 0)) {
-        const bool clock = in_list(LCase(tok_or(E, S - 2)), " klo kello ");
+        const bool clock = stage::in_list_lower(tok_or(E, S - 2), " klo kello ");
         if (WHEN(clock && Len(E.slot(O)) == 2)) DO(E.slot(O) += ":00");
         if (clock) {
             if (WHEN(E.token(S + 2) == "aikaan")) {
@@ -174,14 +174,14 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     // Rules 24 to 28.
     if (after && stage::tail_is(E, "98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
-    if (WHEN(after && stage::tail_is(E, "88") && in_list(LCase(prev()), " is am are "))) {
+    if (WHEN(after && stage::tail_is(E, "88") && stage::in_list_lower(prev(), " is am are "))) {
         DO(E.set_code_at(O - 2, "95"));
         DO(prev() = LCase(prev()));
     }
     if (WHEN(E.slot(O) == "threatens" && E.Plural_Noun_Pending == 1)) DO(E.slot(O) = "threaten");
     if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        if (WHEN(in_list(LCase(prev()), " anything something nothing "))) DO(prev() = Replace(prev(), "thing", ""));
-        if (WHEN(in_list(LCase(prev()), " anyone someone "))) DO(prev() = Replace(prev(), "one", ""));
+        if (WHEN(stage::in_list_lower(prev(), " anything something nothing "))) DO(prev() = Replace(prev(), "thing", ""));
+        if (WHEN(stage::in_list_lower(prev(), " anyone someone "))) DO(prev() = Replace(prev(), "one", ""));
     }
     if (WHEN(O > 2 && E.Word_Class == 3 && in_list(prev(), " hold held "))) DO(prev() = "should");
     // Rule 29.

@@ -136,7 +136,7 @@ Flow Stage_1::Participles_And_Numbers() {
     }
     // Rule 19: a degree word before a noun.
     if (WHEN(O > 2 && E.Word_Class < 3 &&
-             in_list(LCase(E.slot(O - 2)), " next almost over under nearly too different "))) {
+             stage::in_list_lower(E.slot(O - 2), " next almost over under nearly too different "))) {
         DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 2;
         DO(shared::cut_codes(E, 1));
@@ -185,7 +185,7 @@ Flow Stage_1::Participles_And_Numbers() {
             if (WHEN(stage::tail_is(E, "01") && capitalised(word) && capitalised(E.token(s - 2)) && prev_mark() == "g1"))
                 DO(E.set_code_at(O - 2, "88"));
             if (WHEN(E.token(s - 1) == " -")) DO(E.set_mark_at(O - 2, "g1"));
-            if (WHEN(in_list(LCase(E.slot(O - 2)),
+            if (WHEN(stage::in_list_lower(E.slot(O - 2),
                              " under below over almost different whole all last next still yet much many "))) {
                 DO(E.set_code_at(O - 2, "05"));
                 DO(E.set_mark_at(O - 2, "g1"));
@@ -226,10 +226,10 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
             " bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group "
             "handful cupful tankful full ";
         if (WHEN(O > 4 && E.Word_Class < 3 && E.Previous_Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-                 in_list(LCase(E.slot(O - 4)), quantities)))
+                 stage::in_list_lower(E.slot(O - 4), quantities)))
             DO(E.slot(O - 4) += " of");
         if (WHEN(O > 4 && E.Word_Class < 3 && E.Previous_Word_Class == 5 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-                 in_list(LCase(E.slot(O - 4)), quantities)))
+                 stage::in_list_lower(E.slot(O - 4), quantities)))
             DO(E.slot(O - 4) += " of");
     }
     // Rule 34: a hyphenated word left on a separator position.

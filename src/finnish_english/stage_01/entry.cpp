@@ -134,7 +134,7 @@ bool No_Subject_Before(const Engine& E, long at) {
                        !in_list(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
     // Nor is a time phrase of two words opening it ("viime viikolla",
     // "koko p\xE4iv\xE4n").
-    const bool period = at == 5 && in_list(LCase(tok_or(E, 1)), Weather_Period_Openers) && tok_or(E, 2) == " " &&
+    const bool period = at == 5 && stage::in_list_lower(tok_or(E, 1), Weather_Period_Openers) && tok_or(E, 2) == " " &&
                         tok_or(E, 4) == " ";
     return at == 1 || place || period || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
 }
@@ -156,7 +156,7 @@ Text Weather_English(const Engine& E, long at) {
     if (!in_list(form, Weather_Verb_Forms)) return "";
     const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
     if (!No_Subject_Before(E, at) || (question && at != 1)) return "";
-    const bool hard = in_list(LCase(tok_or(E, at + 2)), Wind_Adverbs);
+    const bool hard = stage::in_list_lower(tok_or(E, at + 2), Wind_Adverbs);
     for (const Weather_Verb& row : Weather_Verbs) {
         const Weather_Verb& v = hard && Text(row.present) == "tuulee" ? Wind_Blowing : row;
         if (form == v.present)
@@ -313,7 +313,7 @@ Flow Stage_1::First_Rules() {
     // relative pronoun ("joka aamu": "every morning"); the word joins the
     // slot of "which".
     if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && E.Headword == LCase(word) &&
-             (in_list(LCase(slot), Time_Words) || in_list(LCase(slot), E.Month_And_Day_Names)) &&
+             (stage::in_list_lower(slot, Time_Words) || stage::in_list_lower(slot, E.Month_And_Day_Names)) &&
              Lower_Case_Is(prev(), "which") && Lower_Case_Is(E.Source_Tokens.Get_Or(S - 2, ""), "joka") &&
              E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
         const Text joined = (prev() == "which" ? "every " : "Every ") + slot;
@@ -327,7 +327,7 @@ Flow Stage_1::First_Rules() {
     // it makes it plural ("heidÃ¤n lapsensa kÃ¤yvÃ¤t", "missÃ¤ ovat avaimesi").
     if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_list(E.Pending_Word, English_Possessives) &&
              (in_list(Right(LCase(word), 2), " ni si ") || in_list(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
-        const bool after_genitive = in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns);
+        const bool after_genitive = stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns);
         const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
         const bool verb_after = tok_or(E, S + 1) == " " && in_list(Right(tok_or(E, S + 2), 3), " vat v\xE4t ");
         if (verb_after || in_list(before, " ovat olivat ")) E.Plural_Flag = 1;
@@ -337,20 +337,20 @@ Flow Stage_1::First_Rules() {
     // possessive, so the suffix places none of its own (no "my my father",
     // no "his the brother").
     if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, English_Possessives) &&
-             in_list(LCase(tok_or(E, S - 2)), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
-             in_list(LCase(prev()), English_Possessives)))
+             stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
+             stage::in_list_lower(prev(), English_Possessives)))
         E.Pending_Word.clear();
     // "joka" and "jotka" after a noun of a person are "who", not "which"
     // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot
     // keeps "which" for the rules of the verb after it; the sentence's join
     // writes "who".
-    if (WHEN(O > 2 && Lower_Case_Is(slot, "which") && in_list(LCase(word), " joka jotka ") &&
+    if (WHEN(O > 2 && Lower_Case_Is(slot, "which") && stage::in_list_lower(word, " joka jotka ") &&
              Is_Person_Noun(LCase(E.Previous_Headword))))
         E.Person_Relative_Slot = O;
     // "eräs" or "yksi" before a noun with a possessive suffix: "Eräs
     // ystäväni" is "a friend of mine", not "a certain my friend".
     if (WHEN(O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && E.flag(O) == 0 && S > 2 &&
-             in_list(LCase(E.token(S - 2)), " er\xE4s yksi ") && E.token(S - 1) == " " &&
+             stage::in_list_lower(E.token(S - 2), " er\xE4s yksi ") && E.token(S - 1) == " " &&
              !shared::contains(E.slot(O), " "))) {
         static constexpr const char* Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
                                                     {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};
@@ -373,13 +373,13 @@ Flow Stage_1::First_Rules() {
     // stays plain behind the auxiliary that the question word takes.
     if (WHEN(O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 &&
              Len(E.Class_Codes) == 4 &&
-             (stage::tail_is(E, "01") || stage::tail_is(E, "29") || in_list(LCase(E.slot(3)), " this that ")) &&
+             (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage::in_list_lower(E.slot(3), " this that ")) &&
              E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " ")) {
         const Text opening = LCase(E.slot(1));
         if (in_list(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
             const bool plural = E.Previous_Plural_Flag > 0 || in_list(Right(word, 3), " vat vät ");
             const Text subject = E.slot(3);
-            const bool pronoun = stage::tail_is(E, "29") || in_list(LCase(subject), " i you we they he she it this that ");
+            const bool pronoun = stage::tail_is(E, "29") || stage::in_list_lower(subject, " i you we they he she it this that ");
             const bool noun = !pronoun && !shared::contains(subject, " ") && Left(subject, 1) == LCase(Left(subject, 1));
             DO(E.slot(1) += E.Verb_Form_Code == 1 ? " did" : plural ? " do" : " does");
             if (noun) DO(E.slot(3) = "the " + subject);
@@ -513,7 +513,7 @@ Flow Stage_1::First_Rules() {
     }
     // "pitÃ¤Ã¤" with an elative noun is "like": "pidÃ¤n kahvista" is "i like
     // coffee", not "i hold from the coffee".
-    if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && in_list(LCase(tok_or(E, S - 2)), Pitaa_Forms)) {
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && stage::in_list_lower(tok_or(E, S - 2), Pitaa_Forms)) {
         Text like = prev() == "to hold" ? Text("likes") : prev();
         like = stage::replace_whole_words(like, "hold", "like");
         like = stage::replace_whole_words(like, "holds", "likes");
@@ -593,7 +593,7 @@ Flow Stage_1::First_Rules() {
     // swam in the lake").
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && tok_or(E, S - 1) == " " &&
         in_list(E.Pending_Word, " is are was were ") && !Lower_Case_Is(tok_or(E, S - 2), "ei") &&
-        !in_list(LCase(prev()), " i we you they he she it ")) {
+        !stage::in_list_lower(prev(), " i we you they he she it ")) {
         const Text w = LCase(word);
         const bool present = ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
         const bool past = ends_in_list(w, 4, " tiin ");
@@ -645,8 +645,8 @@ Flow Stage_1::First_Rules() {
     // "Anyone did not come"); the verb joins the negation's slot. A present
     // negation ("Kukaan ei tiedÃ¤") is left as it is.
     if (O > 4 && E.Word_Class == 3 && (stage::tail_is(E, "08") || stage::tail_is(E, "78")) &&
-        in_list(LCase(tok_or(E, S - 4)), " kukaan mik\xE4\xE4n ") &&
-        in_list(LCase(slot_or(E, O - 4)), " anyone anybody anything any ")) {
+        stage::in_list_lower(tok_or(E, S - 4), " kukaan mik\xE4\xE4n ") &&
+        stage::in_list_lower(slot_or(E, O - 4), " anyone anybody anything any ")) {
         const Text negation = LCase(prev());
         Text auxiliary;
         bool known = true;

@@ -173,7 +173,7 @@ Flow Stage_1::Everyday_Senses() {
     // with a destination, or asked where to, it goes ("H\xE4n l\xE4hti
     // kotiin": he went home; "Minne l\xE4hdit?": where did you go).
     if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
-        !Destination(LCase(tok_or(E, S + 2))) && !in_list(LCase(tok_or(E, 1)), " mihin minne ") &&
+        !Destination(LCase(tok_or(E, S + 2))) && !stage::in_list_lower(tok_or(E, 1), " mihin minne ") &&
         !in_list(before, " mihin minne ")) {
         const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
         const Text leave = Last_Verb_As(slot, Go, Leave, past);
@@ -212,7 +212,7 @@ Flow Stage_1::Everyday_Senses() {
     // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
     // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
     if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_list(before, Maksaa_Third_Person) &&
-        Right(source, 1) == "n" && source != LCase(E.Headword) && !in_list(LCase(slot), Sums)) {
+        Right(source, 1) == "n" && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
         const Text pay = Last_Verb_As(prev(), Cost, Pay, begins_with(before, "maksoi"));
         if (!pay.empty()) DO(prev() = pay);
     }

@@ -190,7 +190,7 @@ Flow Stage_1::Names_And_Articles() {
         Join_Name_Phrase(E);
     }
     // Rule 24.
-    if (WHEN(O > 2 && in_list(LCase(E.slot(O - 2)), " almost over under nearly ") &&
+    if (WHEN(O > 2 && stage::in_list_lower(E.slot(O - 2), " almost over under nearly ") &&
              in_list(E.slot(O), E.Number_Words))) {
         DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 2;

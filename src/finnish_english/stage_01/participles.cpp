@@ -144,7 +144,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     }
     // Rules 23 and 24.
     if (WHEN(O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word &&
-             in_list(LCase(E.slot(O - 4)), " he she it ")))
+             stage::in_list_lower(E.slot(O - 4), " he she it ")))
         E.Plural_Flag = 1;
     if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class == 3 && E.Headword == word && E.mark_at(O - 4) == "  "))
         E.Plural_Flag = 1;

@@ -69,7 +69,7 @@ Flow Stage_1::Perfects_And_Merges() {
     // Rule 46: "be" in the previous slot before a past participle.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
         Text& q = E.slot(O - 2);
-        if (in_list(LCase(q), " am are be ")) q = "have";
+        if (stage::in_list_lower(q, " am are be ")) q = "have";
         if (ends_with(q, " am") || ends_with(q, " be")) replace_last(q, 2, "have");
         if (ends_with(q, " are")) replace_last(q, 3, "have");
         if (Lower_Case_Is(q, "is")) q = "has";
@@ -252,9 +252,9 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rules 72 and 73 (a first word has no previous source word: the read
     // fails, and the test holds).
-    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && in_list(LCase(E.token(S - 2)), " mahdollisuus ")))
+    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && stage::in_list_lower(E.token(S - 2), " mahdollisuus ")))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 2 && E.Word_Class == 5 && in_list(LCase(E.slot(O - 2)), " good well ") &&
+    if (WHEN(O > 2 && E.Word_Class == 5 && stage::in_list_lower(E.slot(O - 2), " good well ") &&
              Lower_Case_Is(E.token(S - 2), "hyvin")))
         DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.

@@ -242,7 +242,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     }
     // Rule 36: "the" after a question word or conjunction.
     if (k > 2 && E.Word_Class == 1 && E.Headword == written && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        in_list(LCase(S(k - 2)), " which what where when why how that before after that but also ")) {
+        stage::in_list_lower(S(k - 2), " which what where when why how that before after that but also ")) {
         DO(E.slot(k) = "the " + S(k));
         return finish(E, "01");
     }

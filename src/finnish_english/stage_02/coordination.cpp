@@ -65,14 +65,14 @@ Flow Stage_2::Coordination_And_Genitives() {
     if (E.Word_Class == 81 && has_blank(E.Headword)) E.Word_Class = 8;
     // Rule 7: "something" before a modifier is "some".
     if (k > 2 && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        in_list(LCase(S(k - 2)), " anything something nothing "))
+        stage::in_list_lower(S(k - 2), " anything something nothing "))
         DO(E.slot(k - 2) = Replace(S(k - 2), "thing", ""));
     // Rule 8: the infinitive after a noun with its preposition. The word is
     // an infinitive only when it ends in a or \xE4: the present of a
     // one-syllable verb is a headword of its own ("Tytt\xE4reni k\xE4y
     // koulua": the daughter goes, not "to go").
     if (k > 2 && !has_code(E, "78") && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == written &&
-        in_list(LCase(Right(written, 1)), " a \xE4 ") && S(k - 1) == " " && mark_or(E, k - 2) == "pr") {
+        stage::in_list_lower(Right(written, 1), " a \xE4 ") && S(k - 1) == " " && mark_or(E, k - 2) == "pr") {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }

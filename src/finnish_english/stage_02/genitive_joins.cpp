@@ -205,7 +205,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         if (in_list(name, E.Finnish_Female_Names)) E.Possessor_Pronoun = "her";
     }
     // Rule 27: "was" after a number word.
-    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "was ") && in_list(LCase(S(k - 2)), E.Number_Words))
+    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "was ") && stage::in_list_lower(S(k - 2), E.Number_Words))
         DO(E.slot(k) = "were " + Mid(S(k), 5));
     // Rule 28.
     Translate_Appearance_Verb(E);
@@ -260,7 +260,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         const long b = InStr(S(k), " ");
         if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 9 && b > 0 &&
                  InStr(E.Preposition_Columns, " " + Left(S(k), b)) > 0 &&
-                 !in_list(LCase(S(k - 2)), " almost different whole all last next still yet much many ")))
+                 !stage::in_list_lower(S(k - 2), " almost different whole all last next still yet much many ")))
             return finish(E, "01", "pr");
     }
     return Flow::Go_On;

@@ -170,8 +170,8 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
             if (S(k - 4) == form && Text(form) != "accompany") DO(E.slot(k - 4) = "could");
     // Rule 22: the infinitive after "could", "would" or "should".
     if (E.Word_Class == 3 && word == E.Headword &&
-        ((k > 2 && in_list(LCase(S(k - 2)), " could would should ")) ||
-         (k > 4 && in_list(LCase(S(k - 4)), " could would should "))))
+        ((k > 2 && stage::in_list_lower(S(k - 2), " could would should ")) ||
+         (k > 4 && stage::in_list_lower(S(k - 4), " could would should "))))
         return finish(E, "03");
     // Rule 23: "was" is "had" before a past participle.
     if (k > 2 && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&

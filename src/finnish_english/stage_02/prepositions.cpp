@@ -153,7 +153,7 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
         if (left_by_flag(E)) return Flow::Finished;
     }
     // Rule 24: a quantity word before the word.
-    if (k > 2 && in_list(LCase(S(k - 2)), " both many few several ")) {
+    if (k > 2 && stage::in_list_lower(S(k - 2), " both many few several ")) {
         if (E.Word_Class < 3 && E.Pending_Word.empty()) E.Plural_Flag = 1;
         if (E.Pending_Word == "is") E.Pending_Word = "are";
     }

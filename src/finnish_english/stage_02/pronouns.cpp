@@ -66,7 +66,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         return finish(E, "03");
     // Rule 12: a verb before its pronoun object.
     if (k > 2 && E.Word_Class == 3 && E.Pending_Word == "to" && !stage::tail_is(E, "0388") &&
-        in_list(LCase(tok_or(E, s - 2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ")) {
+        stage::in_list_lower(tok_or(E, s - 2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ")) {
         DO(E.slot(k - 2) = "to " + S(k) + " " + LCase(S(k - 2)));
         k -= 2;
         DO(E.set_code_at(k, "88"));

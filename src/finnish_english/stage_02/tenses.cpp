@@ -45,7 +45,7 @@ Flow Stage_2::Function_Words_And_Capitals() {
         // A degree word before the phrase joins it; the joined word goes on
         // without a code.
         if (k > 2 && !E.Pending_Word.empty() &&
-            in_list(LCase(S(k - 2)), " over under almost different whole all last next still yet much many ")) {
+            stage::in_list_lower(S(k - 2), " over under almost different whole all last next still yet much many ")) {
             DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
             DO(cut_last_code(E));
             k -= 2;

@@ -228,7 +228,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
             if (row.consumed) DO(set_T(E, j + row.ahead, ""));
         }
     // Rule 124.
-    if (WHEN(E.Class_Codes == "05" && in_list(LCase(S(E, p - 2)), E.Number_Words))) DO(set_mark(E, 1, "Nu"));
+    if (WHEN(E.Class_Codes == "05" && stage::in_list_lower(S(E, p - 2), E.Number_Words))) DO(set_mark(E, 1, "Nu"));
     // Rule 125.
     if (E.Word_Class == 8 && (begins_with(Sp(E), "do not ") || begins_with(Sp(E), "does not "))) return finish(E, "88");
     // Rule 126.

@@ -119,7 +119,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         return finish(E, "03");
     }
     // Rule 343: a number after "under", "over", "about" ...
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && last_digit(T(E, j)) && in_list(LCase(S(E, p - 2)), Degree_Before_Numbers))) {
+    if (WHEN(p > 2 && stage::tail_is(E, "05") && last_digit(T(E, j)) && stage::in_list_lower(S(E, p - 2), Degree_Before_Numbers))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(set_mark(E, p, "Nu"));
@@ -128,7 +128,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 344.
     if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 5 && S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
     // Rule 345 (an empty next token counts as starting with a digit).
-    if (WHEN(first_digit(T(E, j + 2), true) && in_list(LCase(Sp(E)), Degree_Before_Numbers))) return finish(E, "05");
+    if (WHEN(first_digit(T(E, j + 2), true) && stage::in_list_lower(Sp(E), Degree_Before_Numbers))) return finish(E, "05");
     // Rule 346: a pending "would" takes in the negation verb.
     if (C.Negation_Slot > 0 && E.Word_Class == 3 && E.Pending_Word == "would") {
         E.Pending_Word = "would not";

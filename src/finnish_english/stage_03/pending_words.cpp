@@ -64,7 +64,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     }
     // Rule 38.
     if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "from" && G(E, p) == 0 &&
-             in_list(LCase(S(E, p - 2)), E.Number_Words))) {
+             stage::in_list_lower(S(E, p - 2), E.Number_Words))) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
         DO(E.slot(p - 2) = S(E, p - 2) + " of the " + Sp(E));
@@ -84,7 +84,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     }
     // Rule 40: "of" after a quantity word.
     if (WHEN(p > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && G(E, p) == 0)) {
-        if (WHEN(in_list(LCase(S(E, p - 2)), Quantity_Words))) DO(E.slot(p - 2) += " of");
+        if (WHEN(stage::in_list_lower(S(E, p - 2), Quantity_Words))) DO(E.slot(p - 2) += " of");
         if (WHEN(S(E, p - 2) == "long list")) DO(E.slot(p - 2) += " of");
     }
     // Rule 41.

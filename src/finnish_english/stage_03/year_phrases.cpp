@@ -69,7 +69,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         E.Word_Class = 1;
     }
     // Rule 254: fractions.
-    if (WHEN(E.Pending_Word.empty() && G(E, p) == 0 && in_list(LCase(Sp(E)), " quarter half third ")))
+    if (WHEN(E.Pending_Word.empty() && G(E, p) == 0 && stage::in_list_lower(Sp(E), " quarter half third ")))
         return finish(E, "01");
     // Rule 255.
     if (WHEN(E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty()))) E.Genitive_Attribute_Slot = 0;

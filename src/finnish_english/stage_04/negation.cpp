@@ -79,9 +79,9 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         DO(E.flag(O) = 1);
     }
     // Rules 3 and 4: a qualifier before an age or a number.
-    if (WHEN(O > 2 && shared::contains(cur(), "year-old") && in_list(LCase(prev()), Qualifiers))) Qualifier_Merge(E);
+    if (WHEN(O > 2 && shared::contains(cur(), "year-old") && stage::in_list_lower(prev(), Qualifiers))) Qualifier_Merge(E);
     if (WHEN(O > 2 && stage::tail_is(E, "05") && ends_in_digit(tok(0)) && !tok(0).empty() &&
-             in_list(LCase(prev()), Qualifiers)))
+             stage::in_list_lower(prev(), Qualifiers)))
         Qualifier_Merge(E);
     // Rule 5: the indefinite article after "has" or "have".
     if (WHEN(source == E.Headword && O > 2 && E.Word_Class == 1 && E.flag(O) == 0)) {
@@ -137,7 +137,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         return finish(E, "03");
     }
     // Rule 9: a qualifier before a plural age.
-    if (WHEN(O > 2 && shared::contains(cur(), "year-olds") && in_list(LCase(prev()), Qualifiers))) Qualifier_Merge(E);
+    if (WHEN(O > 2 && shared::contains(cur(), "year-olds") && stage::in_list_lower(prev(), Qualifiers))) Qualifier_Merge(E);
     // Rule 10: a second phrase with the same preposition.
     Slot_Blank_Position = InStr(cur(), " ");
     Negation_Position = absorbable_negation(E);

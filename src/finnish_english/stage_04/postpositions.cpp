@@ -197,7 +197,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
                             Left(genitive, 1) == LCase(Left(genitive, 1)) && !ends_in_digit(genitive) &&
                             Right(genitive_source, 1) == "n" && genitive_source != LCase(genitive);
         const bool plain = !modifier.empty() && !shared::contains(modifier, " ") && !ends_in_digit(modifier) &&
-                           !in_list(LCase(modifier), E.Number_Words) && !shared::contains(modifier, "'") &&
+                           !stage::in_list_lower(modifier, E.Number_Words) && !shared::contains(modifier, "'") &&
                            modifier_source != LCase(modifier);
         const bool base_forms = E.Headword == noun_source && E.Previous_Headword == modifier_source;
         const bool agreeing = base_forms || (Len(noun_source) > 3 && Right(noun_source, 2) == Right(modifier_source, 2));

@@ -254,7 +254,7 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
     }
     // Rule 7: a verb after a partitive pronoun.
     if (E.Pending_Word.empty() && E.Word_Class == 3 && after &&
-        in_list(LCase(tok(-2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))
+        stage::in_list_lower(tok(-2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))
         Partitive_Pronoun_Verb(E);
     // Rule 8: a subject pronoun written twice.
     Found_Position = InStr(cur(), " ");

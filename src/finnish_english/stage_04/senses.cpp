@@ -180,7 +180,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
     // Rule 3: a number word or fraction before a modifier.
     if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
              E.Previous_Headword == LCase(tok(-2)) &&
-             (in_list(LCase(prev()), E.Number_Words) || in_list(LCase(prev()), " quarter half third "))))
+             (stage::in_list_lower(prev(), E.Number_Words) || stage::in_list_lower(prev(), " quarter half third "))))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 4: a date with "lähtien".
     if (Val(tok(2)) > 0 && in_list(cur(), E.Month_And_Day_Names) && tok(4) == "l\xE4htien") {

@@ -196,8 +196,8 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     }
     // Rule 15: "something" and "someone" before a noun or modifier.
     if (E.Pending_Word.empty() && tok(1) == " " && after && (E.Word_Class < 3 || E.Word_Class == 5)) {
-        if (WHEN(in_list(LCase(prev()), " anything something nothing "))) DO(prev() = Left(prev(), Len(prev()) - 5));
-        if (WHEN(in_list(LCase(prev()), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
+        if (WHEN(stage::in_list_lower(prev(), " anything something nothing "))) DO(prev() = Left(prev(), Len(prev()) - 5));
+        if (WHEN(stage::in_list_lower(prev(), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
     }
     // Rule 16: a participle in -van before a genitive head.
     if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 &&

@@ -53,7 +53,7 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
     // Rule 7: a title word goes to the name-phrase rules.
     {
         const Text& here = cur();  // read first, for its fault
-        if (E.Word_Class < 3 && in_list(LCase(here), E.Title_Words)) Join_Name_Phrase(E);
+        if (E.Word_Class < 3 && stage::in_list_lower(here, E.Title_Words)) Join_Name_Phrase(E);
     }
     // Rule 8: "others" before a plural noun.
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && prev() == "others"))

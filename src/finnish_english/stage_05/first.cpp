@@ -12,14 +12,16 @@ using shared::contains;
 
 Flow Stage_5::First_Rules() {
     // Rule 1: a pending preposition after a genitive followed by punctuation.
-    if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) && WHEN(all(M(P - 2) == "g1", S(P - 1) != " "))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) && WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) &&
+        WHEN(all(M(P - 2) == "g1", S(P - 1) != " "))) {
         DO(S(P) = pending + " " + S(P));
         code("01");
         DO(set_M(P, "pr"));
         return finish();
     }
     // Rule 2: a pending preposition after a verb.
-    if (WHEN(all(right("03"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class < 3, !pending.empty()))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -27,7 +29,8 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 3: "is"/"are" and the -ing form after a noun with a preposition.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == T(i),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && !previous_pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == T(i),
                  !previous_pending.empty()))) {
         Chosen_Word = is_or_are();
         E.Ing_Form_Flag = 1;
@@ -36,41 +39,48 @@ Flow Stage_5::First_Rules() {
         return finish("03");
     }
     // Rule 4: "to" before a verb after a noun in -uus/-yys.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i), E.Plural_Flag == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i), E.Plural_Flag == 0)) &&
         WHEN(in_list(Right(T(i - 2), 3), " uus yys "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 5: a noun after "and" joins its slot.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(ends_with(S(P - 2), " and"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(ends_with(S(P - 2), " and"))) {
         Finish_Word_Case(E);
         merge(*this, " ");
         return finish();
     }
     // Rule 6: a number after a number word.
-    if (WHEN(all(right("05"), ends_in_digit(S(P)), G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("05") && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), ends_in_digit(S(P)), G(P) == 0, pending.empty()))) {
         merge(*this, " ");
         return finish();
     }
     // Rule 7.
-    if (WHEN(all(right("01"), S(P) == "point-of-view")) && WHEN(capitalised(T(i - 2))))
+    if (GIVEN(right("01") && S(P) == "point-of-view") && WHEN(all(right("01"), S(P) == "point-of-view")) &&
+        WHEN(capitalised(T(i - 2))))
         S(P) = "population";
     // Rule 8: a noun after an adjective, before punctuation.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
         WHEN(M(P - 2) != "va")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
         return finish();
     }
     // Rule 9.
-    if (WHEN(all(right("01"), S(P) == "function", T(i) == "toimi", E.Previous_Plural_Flag == 0,
+    if (GIVEN(right("01") && S(P) == "function" && T(i) == "toimi" && E.Previous_Plural_Flag == 0 &&
+              previous_pending.empty()) &&
+        WHEN(all(right("01"), S(P) == "function", T(i) == "toimi", E.Previous_Plural_Flag == 0,
                  previous_pending.empty()))) {
         S(P) = "acted";
         E.Word_Class = 8;
     }
     // Rule 10: a noun and a closing "on": "there is" the noun.
-    if (WHEN(all(right("01"), S(P) == "is", T(i + 1) != " "))) {
+    if (GIVEN(right("01") && S(P) == "is" && T(i + 1) != " ") &&
+        WHEN(all(right("01"), S(P) == "is", T(i + 1) != " "))) {
         Text joined;
         DO(joined = "there is " + S(P - 2));
         move_to(2, joined);
@@ -78,24 +88,28 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 11: a noun and a number before a postposition. An empty next
     // word (the sentence's end) is no postposition.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(all(M4(P - 4) == "    ", !T_in(i + 2).empty() && in_list(T_in(i + 2), E.Finnish_Postpositions))))
         DO(set_C(P - 4, "88"));
     // Rule 12: "will be" after an adverb in -sti.
-    if (WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is")) &&
+    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
+        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is")) &&
         WHEN(ends_with(T(i - 2), "sti"))) {
         DO(set_C(P - 2, "88"));
         pending = "will be";
     }
     // Rule 13: "be" agrees with the subject.
-    if (WHEN(all(right("01"), !C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("01"), !C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
                  begins_with(S(P), "be ")))) {
         Chosen_Word = is_or_are();
         DO(S(P) = stage::replace_whole_words(S(P), "be ", Chosen_Word));
         return finish("03");
     }
     // Rule 14: the second word after a first-word genitive.
-    if (WHEN(all(C == "01", E.Word_Class < 3, !pending.empty())) && WHEN(M(1) == "g1")) {
+    if (GIVEN(C == "01" && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(C == "01", E.Word_Class < 3, !pending.empty())) && WHEN(M(1) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = pending + " the " + S(P - 2) + " " + S(P));
@@ -104,15 +118,17 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 15: "with" for a second adessive.
-    if (WHEN(all(P > 2, previous_pending == "with", in_list(Right(source, 3), Lla))) &&
+    if (GIVEN(P > 2 && previous_pending == "with") &&
+        WHEN(all(P > 2, previous_pending == "with", in_list(Right(source, 3), Lla))) &&
         WHEN(all(begins_with(S(P), "in "), in_list(Right(T(i - 2), 3), Lla))))
         DO(S(P) = stage::replace_whole_words(S(P), "in ", "with "));
     // Rule 16: a number after "almost", "over" or a number mark joins it.
     {
         double Work_Number = 0;
         if (WHEN(Val(S(P)) > 0 || in_list(S(P), E.Number_Words))) Work_Number = 1;
-        if (WHEN(all(Work_Number > 0, P > 2, G(P) == 0, pending.empty())) &&
-            WHEN(M(P - 2) == "Nu" || in_list(LCase(S(P - 2)), " almost over under almost nearly "))) {
+        if (GIVEN(Work_Number > 0 && P > 2 && G(P) == 0 && pending.empty()) &&
+            WHEN(all(Work_Number > 0, P > 2, G(P) == 0, pending.empty())) &&
+            WHEN(M(P - 2) == "Nu" || stage::in_list_lower(S(P - 2), " almost over under almost nearly "))) {
             if (join()) {
                 DO(set_C(P, "05"));
                 DO(set_M(P, "Nu"));
@@ -122,7 +138,8 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 17: the current word first, before the verb and the noun with
     // its preposition.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P) + " " + S(P - 2) + " " + S(P - 4));
@@ -135,24 +152,26 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 18: "to be" twice.
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be the ", ""));
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         merge(*this, " ");
         return finish();
     }
     // Rule 19.
-    if (WHEN(all(P > 2, E.Word_Class < 3, !right("03"))) &&
+    if (GIVEN(P > 2 && E.Word_Class < 3 && !right("03")) && WHEN(all(P > 2, E.Word_Class < 3, !right("03"))) &&
         WHEN(all(begins_with(S(P - 2), "is "), ends_with(S(P - 2), "ing"))))
         DO(set_C(P - 2, "03"));
     // Rule 20.
-    if (WHEN(all(right("01"), S(P) == "station", begins_with(source, "asema"))) &&
+    if (GIVEN(right("01") && S(P) == "station") &&
+        WHEN(all(right("01"), S(P) == "station", begins_with(source, "asema"))) &&
         WHEN(all(not_upper_first(S(P - 2)), M(P - 2) == "g1")))
         S(P) = "position";
     // Rule 21.
     if (P == 1 && E.Word_Class == 8) return finish("88");
     // Rule 22: the current word first, then the verb, "the" and the noun.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "  va")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "  va")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P) + " " + S(P - 2) + " the " + S(P - 4));
@@ -164,18 +183,20 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 23.
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
         DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rule 24: "the" after a question word.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(in_list(LCase(S(P - 2)), " what where when why how "))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+        WHEN(stage::in_list_lower(S(P - 2), " what where when why how "))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("01");
     }
     // Rule 25: a capitalised word: the name phrase, and "has"/"had" after a
     // name in the adessive.
-    if (WHEN(all(E.Word_Class < 3, capitalised(T(i)), T(i + 1) == " "))) {
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) == " ") && WHEN(all(E.Word_Class < 3, capitalised(T(i)), T(i + 1) == " "))) {
         if (WHEN(capitalised(T_in(i + 2)))) Join_Name_Phrase(E);
         if (WHEN(all(in_list(pending, " in on with "), in_list(Right(T(i), 3), Lla)))) {
             Chosen_Word.clear();
@@ -189,18 +210,22 @@ Flow Stage_5::First_Rules() {
         }
     }
     // Rule 26: "to" before a verb after "way".
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(ends_with(S(P - 2), "way") || ends_with(S(P - 2), "ways"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 27.
-    if (WHEN(all(C == "01", P > 2, capitalised(T(i)), G(P) > 0)) && WHEN(E.Class_At_Rule_Start == 1))
+    if (GIVEN(C == "01" && P > 2 && G(P) > 0) && WHEN(all(C == "01", P > 2, capitalised(T(i)), G(P) > 0)) &&
+        WHEN(E.Class_At_Rule_Start == 1))
         DO(set_C(P - 2, "88"));
     // Rule 28.
-    if (WHEN(all(right("03"), G(P) > 0, T(i + 1) != " "))) DO(S(P) = "the " + S(P));
+    if (GIVEN(right("03") && G(P) > 0 && T(i + 1) != " ") && WHEN(all(right("03"), G(P) > 0, T(i + 1) != " ")))
+        DO(S(P) = "the " + S(P));
     // Rule 29: a genitive after a genitive phrase.
-    if (WHEN(all(right("01"), G(P) > 0)) && WHEN(all(M(P - 2) == "g1", contains(S(P - 2), " ")))) {
+    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), G(P) > 0)) &&
+        WHEN(all(M(P - 2) == "g1", contains(S(P - 2), " ")))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P - 1) + S(P));
@@ -209,7 +234,7 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 30: after "X- and" the current word joins the "and" slot and is
     // the current word still.
-    if (WHEN(all(right("01"), E.Word_Class < 3, i > 4)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && i > 4) && WHEN(all(right("01"), E.Word_Class < 3, i > 4)) &&
         WHEN(all(ends_with(S(P - 2), " and"), T(i - 3) == "- "))) {
         if (merge(*this, " ")) {
             cut();
@@ -217,7 +242,9 @@ Flow Stage_5::First_Rules() {
         }
     }
     // Rule 31: a past participle after a noun with a preposition.
-    if (WHEN(all(right("01"), !previous_pending.empty(), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(),
+    if (GIVEN(right("01") && !previous_pending.empty() && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+              pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), !previous_pending.empty(), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(),
                  G(P) == 0))) {
         Make_English_Verb_Form(E);
         code("03");
@@ -225,7 +252,8 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 32: a noun after a possessive and a genitive.
-    if (WHEN(all(right("05"), pending == E.Possessor_Pronoun, E.Word_Class < 3)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("05") && E.Word_Class < 3) &&
+        WHEN(all(right("05"), pending == E.Possessor_Pronoun, E.Word_Class < 3)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = "the " + S(P - 2) + " " + S(P));
@@ -233,14 +261,16 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 33: "alkaen" after "from": "since".
-    if (WHEN(all(right("01"), source == "alkaen", previous_pending == "from"))) {
+    if (GIVEN(right("01") && source == "alkaen" && previous_pending == "from") &&
+        WHEN(all(right("01"), source == "alkaen", previous_pending == "from"))) {
         Text since;
         DO(since = stage::replace_whole_words(S(P - 2), "from ", "since "));
         if (move_to(2, since)) DO(set_C(P, "88"));
         return finish();
     }
     // Rule 34: a number and "alkaen": "starting at" the number.
-    if (WHEN(all(P > 2, S(P) == "while starting", T(i) == "alkaen")) && WHEN(Val(S(P - 2)) > 0)) {
+    if (GIVEN(P > 2 && S(P) == "while starting" && T(i) == "alkaen") &&
+        WHEN(all(P > 2, S(P) == "while starting", T(i) == "alkaen")) && WHEN(Val(S(P - 2)) > 0)) {
         S(P) = "starting at";
         Text joined;
         DO(joined = "starting at " + S(P - 2));
@@ -248,13 +278,15 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 35.
-    if (WHEN(all(right("01"), begins_with(S(P), "to have "), !previous_pending.empty()))) {
+    if (GIVEN(right("01") && !previous_pending.empty()) &&
+        WHEN(all(right("01"), begins_with(S(P), "to have "), !previous_pending.empty()))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 36: a noun after a number joins it and is the current word still.
-    if (WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) {
             cut();
@@ -264,7 +296,8 @@ Flow Stage_5::First_Rules() {
         }
     }
     // Rule 37.
-    if (WHEN(all(right("010301"), E.Word_Class == 81)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("010301") && E.Word_Class == 81) && WHEN(all(right("010301"), E.Word_Class == 81)) &&
+        WHEN(M(P - 2) == "g1")) {
         Text joined;
         DO(joined = S(P) + " the " + S(P - 2));
         if (move_to(2, joined)) {
@@ -276,7 +309,8 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 38: the clause rebuilt in English order. A flag that a name
     // phrase of this word's chain set finishes the word here too.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (restructured()) return finish();
     }
     return Flow::Go_On;

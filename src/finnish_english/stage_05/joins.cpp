@@ -13,7 +13,8 @@ using shared::contains;
 
 Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 39: a noun after a modifier or numeral.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (merge(*this, " ")) {
@@ -23,14 +24,16 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish();
     }
     // Rule 40: a noun after a verb and a noun with its preposition.
-    if (WHEN(all(right("010301"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("010301") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("010301"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "pr    ")) {
         Finish_Word_Case(E);
         if (join()) cut();
         if (restructured()) return finish();
     }
     // Rule 41: coordinated nouns.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(all(in_list(S(P - 2), " and or "), M4(P - 4) == "    "))) {
         Finish_Word_Case(E);
         Text joined;
@@ -40,9 +43,12 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 42.
     if (P > 2) {
-        if (WHEN(all(E.Word_Class == 3, Lower_Case_Is(T(i - 2), "jotka"), pending == "was"))) pending = "were";
-        if (WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do")))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do", ""));
-        if (WHEN(all(begins_with(S(P - 2), "is "), S(P) == "still"))) {
+        if (GIVEN(E.Word_Class == 3 && pending == "was") &&
+            WHEN(all(E.Word_Class == 3, Lower_Case_Is(T(i - 2), "jotka"), pending == "was")))
+            pending = "were";
+        if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do"))))
+            DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do", ""));
+        if (GIVEN(S(P) == "still") && WHEN(all(begins_with(S(P - 2), "is "), S(P) == "still"))) {
             Text still;
             DO(still = stage::replace_whole_words(S(P - 2), "is ", "is still "));
             move_to(2, still);
@@ -55,7 +61,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 44.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(ends_with(S(P - 2), " be"))) E.Verb_Form_Code = 2;
     // Rule 45: the clause rebuilt before punctuation.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
         WHEN(right("0103") || right("010305"))) {
         if (restructured()) return finish();
     }
@@ -67,10 +74,12 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         E.Word_Class = 5;
     }
     // Rule 48.
-    if (WHEN(all(right("01"), begins_with(S(P), "is "), E.Previous_Plural_Flag > 0)))
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), begins_with(S(P), "is "), E.Previous_Plural_Flag > 0)))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 49: a passive perfect after an object pronoun.
-    if (WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("29") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
         Text auxiliary = "is";
         if (WHEN(in_list(T(i - 2), " sinua minua meit\xE4 heit\xE4 "))) auxiliary = "are";
         Make_English_Verb_Form(E);
@@ -80,9 +89,12 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish();
     }
     // Rule 50.
-    if (WHEN(all(right("03"), E.Previous_Verb_Form_Code > 0, begins_with(S(P), "to have ")))) return finish("88");
+    if (GIVEN(right("03") && E.Previous_Verb_Form_Code > 0) &&
+        WHEN(all(right("03"), E.Previous_Verb_Form_Code > 0, begins_with(S(P), "to have "))))
+        return finish("88");
     // Rule 51: a participle in -ttu/-tty before a noun with a preposition.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(T(i - 2), 3), " ttu tty "))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(T(i - 2), 3), " ttu tty "))) {
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
     }
@@ -92,32 +104,39 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         if (merge(*this, " ")) cut();
     }
     // Rule 53.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) && WHEN(ends_with(S(P - 2), " and"))) DO(set_M(P - 2, "g1"));
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(ends_with(S(P - 2), " and")))
+        DO(set_M(P - 2, "g1"));
     // Rule 54: "to" before a verb after an -ing form.
-    if (WHEN(all(right("03"), E.Word_Class == 3, E.Headword == source)) && WHEN(ends_with(S(P - 2), "ing"))) {
+    if (GIVEN(right("03") && E.Word_Class == 3) && WHEN(all(right("03"), E.Word_Class == 3, E.Headword == source)) &&
+        WHEN(ends_with(S(P - 2), "ing"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 55: a noun before "- ja" takes the "and".
-    if (WHEN(all(right("01"), E.Word_Class < 3, T(i + 1) == "- ", T_in(i + 2) == "ja"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && T(i + 1) == "- " && T_in(i + 2) == "ja") &&
+        WHEN(all(right("01"), E.Word_Class < 3, T(i + 1) == "- ", T_in(i + 2) == "ja"))) {
         DO(S(P) = S(P) + " and");
         i += 2;
         return finish("01");
     }
     // Rule 56: a number after a genitive.
-    if (WHEN(all(right("01"), E.Word_Class == 5, Val(S(P)) > 0, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, Val(S(P)) > 0, pending.empty(), G(P) == 0)) &&
         WHEN(M(P - 2) == "g1")) {
         merge(*this, " ");
         return finish();
     }
     // Rule 57.
-    if (WHEN(all(P > 2, E.Word_Class == 5, G(P) > 0)) && WHEN(S(P - 2) == "already")) {
+    if (GIVEN(P > 2 && E.Word_Class == 5 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class == 5, G(P) > 0)) &&
+        WHEN(S(P - 2) == "already")) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 58: "to be" twice.
-    if (WHEN(all(P > 2, E.Word_Class == 9, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
+    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, begins_with(S(P), "to be "))) &&
+        WHEN(begins_with(S(P - 2), "to be "))) {
         Degree_Rules(E);
         merge(*this, " ");
         return finish();
@@ -126,7 +145,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     {
         long K = 0;
         DO(K = InStr(S(P), " "));
-        if (WHEN(all(E.Word_Class == 9, K > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have ")))) {
+        if (GIVEN(E.Word_Class == 9 && K > 0) &&
+            WHEN(all(E.Word_Class == 9, K > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have ")))) {
             if (WHEN(all(contains(E.Preposition_Columns, " " + Left(S(P), K)), right("88"))) &&
                 WHEN(!in_list(S(P - 2), " and or "))) {
                 code("01");
@@ -135,7 +155,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
                 return finish();
             }
             const bool placed = fired_by(Place_Pending_Preposition);
-            if (WHEN(all(!placed, !pending.empty(), pending == previous_pending))) {
+            if (GIVEN(!placed && !pending.empty()) &&
+                WHEN(all(!placed, !pending.empty(), pending == previous_pending))) {
                 Finish_Word_Case(E);
                 join();
                 return finish();
@@ -144,7 +165,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         }
     }
     // Rule 60: " has" or " had" after an adessive, before "on" or "oli".
-    if (WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " at on with in "),
+    if (GIVEN(T(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " at on with in "),
                  in_list(Right(source, 3), Lla)))) {
         for (const char* verb : {"on", "oli"}) {
             if (WHEN(T_in(i + 2) == verb)) {
@@ -155,7 +177,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         }
     }
     // Rule 61: a -minen noun after a genitive takes its preposition.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"),
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"),
                  ends_with(S(P), "ing"))) &&
         WHEN(M(P - 2) == "g1")) {
         DO(S(P) = pending + " " + S(P));
@@ -164,7 +187,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 62: a past perfect passive; the negation verb found at a code
     // position only.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were "), !C_has("78")))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were "), !C_has("78")))) {
         pending = E.Previous_Plural_Flag == 0 ? "was" : "were";
         Make_English_Verb_Form(E);
         DO(S(P) = pending + " " + S(P));
@@ -172,36 +196,40 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish("03");
     }
     // Rule 63: an inessive in -sessa after a genitive.
-    if (WHEN(all(right("01"), pending == "in", in_list(Right(T(i), 5), " sessa sess\xE4 "))) &&
+    if (GIVEN(right("01") && pending == "in") &&
+        WHEN(all(right("01"), pending == "in", in_list(Right(T(i), 5), " sessa sess\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
         if (into_previous(*this, [&]() { return pending + " the " + S(P - 2) + " " + S(P); })) DO(set_M(P, "  "));
         return finish();
     }
     // Rule 64: a -minen word after a noun with a preposition.
-    if (WHEN(all(right("01"), !previous_pending.empty(), ends_with(T(i), "minen")))) {
+    if (GIVEN(right("01") && !previous_pending.empty()) &&
+        WHEN(all(right("01"), !previous_pending.empty(), ends_with(T(i), "minen")))) {
         if (into_previous(*this, [&]() { return S(P) + " " + S(P - 2); })) DO(set_M(P, "  "));
         return finish();
     }
     // Rule 65: the same preposition as the word before.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty(), pending == previous_pending))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty(), pending == previous_pending))) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
         return finish();
     }
     // Rule 66: a numeral with a preposition of its own.
-    if (WHEN(all(right("05"), E.Word_Class == 5, !pending.empty(), !previous_pending.empty(),
+    if (GIVEN(right("05") && E.Word_Class == 5 && !pending.empty() && !previous_pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, !pending.empty(), !previous_pending.empty(),
                  pending != previous_pending))) {
         Finish_Word_Case(E);
         into_previous(*this, [&]() { return S(P - 2) + " " + pending + " " + S(P); });
         return finish();
     }
     // Rules 67 and 68: a genitive after a verb.
-    if (WHEN(all(right("03"), E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(right("03") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class == 5, G(P) > 0))) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -209,9 +237,9 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 69: a word after a Finnish quantifier joins it and is the current
     // word still.
-    if (WHEN(all(E.Word_Class < 3, i > 2, P > 2, !contains(S(P), " "))) &&
+    if (GIVEN(E.Word_Class < 3 && i > 2 && P > 2) && WHEN(all(E.Word_Class < 3, i > 2, P > 2, !contains(S(P), " "))) &&
         WHEN(all(E.Dictionary_Class != 4,
-                 in_list(LCase(T(i - 2)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ")))) {
+                 stage::in_list_lower(T(i - 2), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ")))) {
         const long genitive = G(P);
         if (join()) {
             cut();
@@ -219,11 +247,13 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         }
     }
     // Rule 70.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == previous_pending)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == previous_pending)) &&
         WHEN(all(not_upper_first(T(i - 2)), capitalised(T(i)))))
         DO(set_C(P - 2, "88"));
     // Rule 71: a pending preposition after a negation verb.
-    if (WHEN(all(right("78"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("78") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("78"), E.Word_Class < 3, !pending.empty()))) {
         const Text joiner = WHEN(!not_upper_first(T(i))) ? Text(" ") : Text(" the ");
         Finish_Word_Case(E);
         DO(S(P) = pending + joiner + S(P));
@@ -232,7 +262,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish();
     }
     // Rule 72: a pending preposition and the article after a word coded 88.
-    if (WHEN(all(right("88"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class < 3, !pending.empty()))) {
         Text article = "the";
         if (E.First_Mention == 1) DO(Article_For_Slot(E, P, article));
         if (WHEN(ends_with(S(P - 2), "test"))) DO(S(P - 1) = ", ");
@@ -244,10 +275,13 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish();
     }
     // Rule 73.
-    if (WHEN(all(right("03"), pending == "to")) && WHEN(begins_with(S(P - 2), "to "))) DO(set_C(P - 2, "88"));
+    if (GIVEN(right("03") && pending == "to") && WHEN(all(right("03"), pending == "to")) &&
+        WHEN(begins_with(S(P - 2), "to ")))
+        DO(set_C(P - 2, "88"));
     // Rule 74: a word after "eri", "viime" or "koko" joins it and is the
     // current word still.
-    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(in_list(LCase(T(i - 2)), " eri viime koko "))) {
+    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
+        WHEN(stage::in_list_lower(T(i - 2), " eri viime koko "))) {
         const long genitive = G(P);
         if (join()) {
             cut();
@@ -255,20 +289,25 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         }
     }
     // Rule 75.
-    if (WHEN(all(right("0301"), E.Word_Class == 5, !pending.empty()))) {
-        if (WHEN(all(begins_with(S(P - 4), "was "), M(P - 2) == "g1"))) DO(set_C(P - 2, "01"));
-        if (WHEN(all(begins_with(S(P - 4), "were "), M(P - 2) == "g1"))) DO(set_C(P - 2, "01"));
+    if (GIVEN(right("0301") && E.Word_Class == 5 && !pending.empty()) &&
+        WHEN(all(right("0301"), E.Word_Class == 5, !pending.empty()))) {
+        if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S(P - 4), "was "), M(P - 2) == "g1")))
+            DO(set_C(P - 2, "01"));
+        if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S(P - 4), "were "), M(P - 2) == "g1")))
+            DO(set_C(P - 2, "01"));
     }
     // Rule 76: the word before was found uninflected. A token before the
     // sentence's first is no word.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty()))) {
         if (WHEN(E.Previous_Headword == T(i - 2))) DO(set_C(P - 2, "88"));
         if (i - 4 >= 1 && WHEN(E.Previous_Headword == T(i - 4))) DO(set_C(P - 2, "88"));
     }
     // Rule 77.
     if (all(P > 2, pending == "from") && WHEN(T(i - 2) == "vaikuttaa")) pending.clear();
     // Rule 78: a -minen verbal noun.
-    if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(E.Headword, "minen"), ends_with(S(P), "ing")))) {
+    if (GIVEN(right("01") && E.Word_Class < 3) &&
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(E.Headword, "minen"), ends_with(S(P), "ing")))) {
         if (fired_by(Verbal_Noun_Phrase)) return finish();
     }
     return Flow::Go_On;

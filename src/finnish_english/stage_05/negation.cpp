@@ -18,13 +18,14 @@ constexpr const char* Be_Forms[] = {" am ", " are ", " was ", " were "};
 
 Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 141.
-    if (WHEN(all(right("29"), E.Word_Class < 3)) && WHEN(S(P - 2) == "they")) DO(S(P - 2) = "those");
+    if (GIVEN(right("29") && E.Word_Class < 3) && WHEN(all(right("29"), E.Word_Class < 3)) && WHEN(S(P - 2) == "they"))
+        DO(S(P - 2) = "those");
     // Rule 142.
     if (WHEN(S(P) == "is not")) return finish("78");
     // Rule 143: "olevaa" as "being" is dropped. The first word of a sentence
     // stays in its slot, emptied and coded as absorbed, so that no word goes
     // below slot 1.
-    if (WHEN(all(S(P) == "being", T(i) == "olevaa"))) {
+    if (GIVEN(S(P) == "being" && T(i) == "olevaa") && WHEN(all(S(P) == "being", T(i) == "olevaa"))) {
         if (P > 2) {
             back(2);
             return finish();
@@ -33,32 +34,36 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish("88");
     }
     // Rule 144.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 2) == "have experienced")) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 2) == "have experienced")) {
         DO(S(P - 2) = "is an experienced");
         DO(set_M(P - 2, "05"));
     }
     // Rule 145.
-    if (WHEN(all(S(P) == "i lived", T(i + 1) == "- "))) {
+    if (GIVEN(S(P) == "i lived" && T(i + 1) == "- ") && WHEN(all(S(P) == "i lived", T(i + 1) == "- "))) {
         S(P) = "residence";
         E.Word_Class = 1;
     }
     // Rule 146: a -lainen word.
     if (WHEN(all(S(P) + "lainen" == LCase(T(i)), !contains(S(P), " ")))) DO(S(P) += " resident");
     // Rule 147.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
         if (restructured()) return finish();
     }
     // Rule 148: the negation verb's slot (at a code position only).
     long n = find_code(C, "78");
     // Rule 149: "enää" after a negation: "no longer".
-    if (WHEN(all(n > 0, S(P) == "more", source == "en\xE4\xE4"))) {
+    if (GIVEN(n > 0 && S(P) == "more" && source == "en\xE4\xE4") &&
+        WHEN(all(n > 0, S(P) == "more", source == "en\xE4\xE4"))) {
         S(P) = "no longer";
         DO(S(n) = "");
         DO(set_C(n, "88"));
         return finish("88");
     }
     // Rule 150.
-    if (WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
+    if (GIVEN(n > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
+        WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
         DO(S(n) = "");
         DO(set_C(n, "88"));
         Make_English_Verb_Form(E);
@@ -68,7 +73,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 151: "has not" and "have not" before a perfect.
-    if (WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code > 1))) {
+    if (GIVEN(n > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1) &&
+        WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code > 1))) {
         const char* const negations[][2] = {{"is not", "has not"}, {"are not", "have not"}, {"am not", "have not"}};
         for (const auto& row : negations) {
             if (WHEN(S(n) == row[0])) {
@@ -77,7 +83,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
                 n = 0;
             }
         }
-        if (WHEN(all(n == 0, pending.empty()))) {
+        if (GIVEN(n == 0 && pending.empty()) && WHEN(all(n == 0, pending.empty()))) {
             Make_English_Verb_Form(E);
             code("03");
             DO(set_M(P, "pp"));
@@ -85,7 +91,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         }
     }
     // Rule 152: the same preposition as the modifier before.
-    if (WHEN(all(right("05"), !previous_pending.empty(), E.Word_Class < 3, pending == previous_pending))) {
+    if (GIVEN(right("05") && !previous_pending.empty() && E.Word_Class < 3) &&
+        WHEN(all(right("05"), !previous_pending.empty(), E.Word_Class < 3, pending == previous_pending))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
@@ -93,7 +100,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 153: a verb after the negation verb.
-    if (WHEN(all(E.Word_Class == 3, n > 0, E.Verb_Form_Code == 0, pending.empty()))) {
+    if (GIVEN(E.Word_Class == 3 && n > 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(E.Word_Class == 3, n > 0, E.Verb_Form_Code == 0, pending.empty()))) {
         Found_Position = 0;
         DO(Found_Position = InStr(S(P), " "));
         const long K = Found_Position;
@@ -114,11 +122,11 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     }
     // Rule 154: a first name before a capitalised word.
     // (The name lists are in lower case: their own look-up serves.)
-    if (WHEN(in_list(LCase(S(P)), E.Finnish_Male_Names) || in_list(LCase(S(P)), E.Finnish_Female_Names)) &&
+    if (WHEN(stage::in_list_lower(S(P), E.Finnish_Male_Names) || stage::in_list_lower(S(P), E.Finnish_Female_Names)) &&
         WHEN(all(T(i + 1) == " ", capitalised(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 155.
-    if (WHEN(all(P == 1, S(P) == "space", T(i) == "tilaa"))) {
+    if (GIVEN(P == 1 && S(P) == "space" && T(i) == "tilaa") && WHEN(all(P == 1, S(P) == "space", T(i) == "tilaa"))) {
         S(P) = "order";
         E.Word_Class = 3;
         return finish("03");
@@ -126,7 +134,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 156.
     if (WHEN(Right(S(P), 5) == "woman")) E.Possessor_Pronoun = "her";
     // Rule 157.
-    if (WHEN(all(S(P) == "week ago", G(P) > 0))) {
+    if (GIVEN(S(P) == "week ago" && G(P) > 0) && WHEN(all(S(P) == "week ago", G(P) > 0))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
@@ -155,30 +163,33 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 164.
     if (WHEN(S(P) == "are")) E.Possessor_Pronoun = "their";
     // Rule 165.
-    if (WHEN(all(S(P) == "hear", E.Word_Class == 3, E.Verb_Form_Code == 2, previous_pending == "to"))) S(P) = "belong";
+    if (GIVEN(S(P) == "hear" && E.Word_Class == 3 && E.Verb_Form_Code == 2 && previous_pending == "to") &&
+        WHEN(all(S(P) == "hear", E.Word_Class == 3, E.Verb_Form_Code == 2, previous_pending == "to")))
+        S(P) = "belong";
     // Rule 166.
-    if (WHEN(all(S(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
+    if (GIVEN(S(P) == "decide") && WHEN(all(S(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
     // Rule 167: "last" and a number: one slot, the number consumed.
-    if (WHEN(all(S(P) == "last", Val(T_in(i + 2)) > 0))) {
+    if (GIVEN(S(P) == "last") && WHEN(all(S(P) == "last", Val(T_in(i + 2)) > 0))) {
         DO(S(P) = "last " + T(i + 2));
         i += 2;
     }
     // Rule 168.
-    if (WHEN(all(S(P) == "spread", T(i) == "levisi"))) {
+    if (GIVEN(S(P) == "spread" && T(i) == "levisi") && WHEN(all(S(P) == "spread", T(i) == "levisi"))) {
         code("03");
         DO(set_M(P, "pt"));
         return finish();
     }
     // Rules 169 and 170.
-    if (WHEN(all(S(P) == "collision", Left(T(i), 1) == "K"))) S(P) = "kolari";
-    if (WHEN(all(S(P) == "in kolari", Left(T(i), 1) == "k"))) S(P) = "in an accident";
+    if (GIVEN(S(P) == "collision") && WHEN(all(S(P) == "collision", Left(T(i), 1) == "K"))) S(P) = "kolari";
+    if (GIVEN(S(P) == "in kolari") && WHEN(all(S(P) == "in kolari", Left(T(i), 1) == "k"))) S(P) = "in an accident";
     // Rule 171.
-    if (WHEN(all(ends_with(S(P), " by"), T(i + 1) != " "))) {
+    if (GIVEN(T(i + 1) != " ") && WHEN(all(ends_with(S(P), " by"), T(i + 1) != " "))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         E.Word_Class = 8;
     }
     // Rule 172.
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
         DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rules 173 to 176.
     for (const char* form : Be_Forms)
@@ -194,16 +205,19 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         }
     }
     // Rule 178: a person word before; -lainen words.
-    if (WHEN(all(P > 2, E.Word_Class < 3))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3))) {
         bool person = true;
         DO(person = in_list(Left(T(i - 2), 3), " ihm hen asu "));
         const char* const persons[] = {" resident", " person", " persons"};
         for (const char* word : persons)
-            if (WHEN(all(!person, ends_with(S(P - 2), word)))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), word, ""));
+            if (GIVEN(!person) && WHEN(all(!person, ends_with(S(P - 2), word))))
+                DO(S(P - 2) = stage::replace_whole_words(S(P - 2), word, ""));
         if (WHEN(ends_with(T(i - 2), "lainen"))) DO(set_C(P - 2, "05"));
     }
     // Rule 179.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, !previous_pending.empty(), pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && !previous_pending.empty() &&
+              pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, !previous_pending.empty(), pending.empty(),
                  no_negation(*this)))) {
         Make_English_Verb_Form(E);
         code("03");
@@ -212,7 +226,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     }
     // Rule 180: the pending preposition before a capitalised noun after a
     // genitive.
-    if (WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), !pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), !pending.empty())) &&
         WHEN(all(not_upper_first(T(i - 2)), G(P - 2) > 0))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
@@ -224,24 +239,30 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (P == 3 && E.Word_Class != 5 && WHEN(all(Lower_Case_Is(T(i - 2), "n\xE4in"), Lower_Case_Is(S(P - 2), "such"))))
         DO(S(P - 2) = "This way");
     // Rule 182.
-    if (WHEN(all(E.Word_Class < 3, G(P) > 0, ends_with(S(P), "kse")))) DO(S(P) = Replace(S(P), "kse", "s"));
+    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class < 3, G(P) > 0, ends_with(S(P), "kse"))))
+        DO(S(P) = Replace(S(P), "kse", "s"));
     // Rule 183.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0)) &&
         WHEN(ends_with(S(P - 2), " be")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
     // Rule 184: a noun before "ja" or "tai".
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), T(i + 1) == " ", !previous_pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && T(i + 1) == " " && !previous_pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), T(i + 1) == " ", !previous_pending.empty())) &&
         WHEN(in_list(T_in(i + 2), " ja tai "))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 185.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty() &&
+              G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty(),
                  G(P) == 0)) &&
         WHEN(E.Previous_Plural_Flag > 0))
         return finish("03");
     // Rule 186: an adverb in -sti and a comparative.
-    if (WHEN(all(right("05"), E.Word_Class == 5, ends_with(E.Headword, "mpi"), pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 5, ends_with(E.Headword, "mpi"), pending.empty(), G(P) == 0)) &&
         WHEN(ends_with(T(i - 2), "sti"))) {
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
@@ -249,7 +270,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 187: a genitive after " -".
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) && WHEN(T(i - 1) == " -")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(T(i - 1) == " -")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
@@ -260,29 +282,33 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 188.
-    if (WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)))) &&
         WHEN(all(capitalised(T(i - 2)), T(i - 1) == " ")))
         Join_Name_Phrase(E);
     // Rule 189.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, no_negation(*this), pending.empty()))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, no_negation(*this), pending.empty()))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pt"));
         return finish();
     }
     // Rule 190.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
         DO(set_C(P - 2, "03"));
         if (restructured()) return finish();
     }
     // Rule 191.
-    if (WHEN(all(no_negation(*this), E.Word_Class == 3, E.Ing_Form_Flag == 1,
+    if (GIVEN(E.Word_Class == 3 && E.Ing_Form_Flag == 1) &&
+        WHEN(all(no_negation(*this), E.Word_Class == 3, E.Ing_Form_Flag == 1,
                  ends_with(source, "massa") || ends_with(source, "m\xE4ss\xE4")))) {
         Make_Ing_Form(E);
         return finish("03");
     }
     // Rule 192.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty()))) {
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty()))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }

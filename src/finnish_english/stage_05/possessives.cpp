@@ -23,42 +23,53 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         if (WHEN(in_list(S(P), E.Number_Words))) E.Word_Class = 5;
     }
     // Rules 247 and 248.
-    if (WHEN(all(begins_with(S(P), "his "), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), "his ", "her "));
-    if (WHEN(all(contains(S(P), " he "), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S(P), "his "), E.Possessor_Pronoun == "her")))
+        DO(S(P) = stage::replace_whole_words(S(P), "his ", "her "));
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(contains(S(P), " he "), E.Possessor_Pronoun == "her")))
+        DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
     // Rule 249: a noun after a word coded 88.
-    if (WHEN(all(E.Word_Class < 3, right("88"), pending.empty()))) {
+    if (GIVEN(E.Word_Class < 3 && right("88") && pending.empty()) &&
+        WHEN(all(E.Word_Class < 3, right("88"), pending.empty()))) {
         if (WHEN(G(P) > 0)) DO(set_M(P, "g1"));
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 250.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == source, T(i + 1) == " ")) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && T(i + 1) == " ") &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == source, T(i + 1) == " ")) &&
         WHEN(all(S(P - 1) != " ", capitalised(T_in(i + 2))))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 251.
-    if (WHEN(all(P > 2, !previous_pending.empty(), in_list(previous_pending, Possessives)))) DO(set_M(P - 2, "  "));
+    if (GIVEN(P > 2 && !previous_pending.empty()) &&
+        WHEN(all(P > 2, !previous_pending.empty(), in_list(previous_pending, Possessives))))
+        DO(set_M(P - 2, "  "));
     // Rule 252.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)), pending == previous_pending)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)), pending == previous_pending)) &&
         WHEN(not_upper_first(T(i - 2))))
         DO(set_C(P - 2, "88"));
     // Rule 253.
-    if (WHEN(all(right("01"), S(P) == "that", source == "tuo")) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && S(P) == "that" && source == "tuo") &&
+        WHEN(all(right("01"), S(P) == "that", source == "tuo")) && WHEN(M(P - 2) == "  ")) {
         S(P) = "bring";
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 254.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(all(M(P - 2) == "pr", S(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 255.
-    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(all(contains(S(P - 2), "year-old"), M(P - 2) == "Nu")))
+    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
+        WHEN(all(contains(S(P - 2), "year-old"), M(P - 2) == "Nu")))
         DO(set_M(P - 2, "  "));
     // Rule 256: a noun with a preposition after a capitalised genitive.
-    if (WHEN(all(right("01"), !pending.empty(), E.Word_Class < 3)) &&
+    if (GIVEN(right("01") && !pending.empty() && E.Word_Class < 3) &&
+        WHEN(all(right("01"), !pending.empty(), E.Word_Class < 3)) &&
         WHEN(all(capitalised(S(P - 2)), M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         if (into_previous(*this, [&]() { return pending + " the " + S(P - 2) + S(P - 1) + S(P); })) {
@@ -68,36 +79,44 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         return finish();
     }
     // Rule 257.
-    if (WHEN(all(right("01950305"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("01950305") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01950305"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (WHEN(M(P - 4) == "pp")) {
             if (restructured()) return finish();
         }
         if (WHEN(in_list(S(P - 2), " was were "))) DO(S(P - 2) = "had been");
     }
     // Rule 258.
-    if (WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) == 0, pending.empty(),
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) == 0, pending.empty(),
                  !begins_with(S(P), "be "))) &&
         WHEN(in_list(S(P - 2), " was were ")))
         DO(S(P - 2) = "had been");
     // Rule 259.
-    if (WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), T(i + 1) != " "))) {
+    if (GIVEN(E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && T(i + 1) != " ") &&
+        WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), T(i + 1) != " "))) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 260.
-    if (WHEN(all(E.Word_Class == 3, pending == "would", E.Verb_Form_Code == 0, no_negation(*this)))) {
+    if (GIVEN(E.Word_Class == 3 && pending == "would" && E.Verb_Form_Code == 0) &&
+        WHEN(all(E.Word_Class == 3, pending == "would", E.Verb_Form_Code == 0, no_negation(*this)))) {
         DO(S(P) = "would " + S(P));
         return finish("03");
     }
     // Rule 261.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty())) && WHEN(T(i - 1) != " ")) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty())) && WHEN(T(i - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 262.
-    if (WHEN(all(P > 2, E.Word_Class == 3, pending == "is")) && WHEN(M(P - 2) == "pl")) pending = "are";
+    if (GIVEN(P > 2 && E.Word_Class == 3 && pending == "is") && WHEN(all(P > 2, E.Word_Class == 3, pending == "is")) &&
+        WHEN(M(P - 2) == "pl"))
+        pending = "are";
     // Rule 263: a noun joined to the noun with the same preposition.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(M(P - 2) == "pr", Left(S(P - 2), n) == pending + " "))) {
             Finish_Word_Case(E);
@@ -106,60 +125,72 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         }
     }
     // Rule 264.
-    if (WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
+    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
+        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
         if (WHEN(M4(P - 6) == "prpt") && restructured()) return finish();
     }
     // Rule 265: "had" for "was" and "were" before a perfect.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty(),
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty(),
                  !begins_with(S(P), "be ")))) {
         if (WHEN(ends_with(S(P - 2), " was"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " was", " had"));
         if (WHEN(ends_with(S(P - 2), " were"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " were", " had"));
     }
     // Rule 266.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == source, E.Previous_Plural_Flag > 0, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Previous_Plural_Flag > 0 && pending.empty() &&
+              E.Verb_Form_Code == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == source, E.Previous_Plural_Flag > 0, pending.empty(),
                  E.Verb_Form_Code == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 267.
-    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(M(P - 2) == "pp")) DO(set_C(P - 2, "03"));
+    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(M(P - 2) == "pp"))
+        DO(set_C(P - 2, "03"));
     // Rule 268.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, E.Headword == source)) && WHEN(M4(P - 4) == "prpt")) {
+    if (GIVEN(right("0103") && E.Word_Class < 3) && WHEN(all(right("0103"), E.Word_Class < 3, E.Headword == source)) &&
+        WHEN(M4(P - 4) == "prpt")) {
         if (restructured()) return finish();
     }
     // Rule 269.
-    if (WHEN(all(S(P) == "capital city", T(i + 1) == " ", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
+    if (GIVEN(S(P) == "capital city" && T(i + 1) == " ") &&
+        WHEN(all(S(P) == "capital city", T(i + 1) == " ", capitalised(T_in(i + 2)))))
+        Join_Name_Phrase(E);
     // Rule 270.
-    if (WHEN(all(no_negation(*this), in_list(S(P), " can could would should "), E.Held_Verb.empty()))) return finish("03");
+    if (GIVEN(E.Held_Verb.empty()) &&
+        WHEN(all(no_negation(*this), in_list(S(P), " can could would should "), E.Held_Verb.empty())))
+        return finish("03");
     // Rule 271.
     if (WHEN(contains(S(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     // Rules 272 to 274.
     for (const char* possessive : {" his ", " its ", " their "})
         if (WHEN(all(contains(S(P), possessive), ends_with(source, "n")))) DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
     // Rule 275.
-    if (WHEN(all(P == 1, begins_with(S(P), "be "), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
+    if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(P == 1, begins_with(S(P), "be "), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", ""));
         E.Word_Class = 5;
     }
     // Rule 276.
-    if (WHEN(all(begins_with(S(P), "it has "), E.Possessor_Pronoun == "his")))
+    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(begins_with(S(P), "it has "), E.Possessor_Pronoun == "his")))
         DO(S(P) = stage::replace_whole_words(S(P), "it has ", "he has "));
     // Rule 277.
-    if (WHEN(all(S(P) == "towards", T(i) == "kohti"))) return finish("88");
+    if (GIVEN(S(P) == "towards" && T(i) == "kohti") && WHEN(all(S(P) == "towards", T(i) == "kohti")))
+        return finish("88");
     // Rule 278.
-    if (WHEN(all(S(P) == "other", T(i) == "muiden"))) {
+    if (GIVEN(S(P) == "other" && T(i) == "muiden") && WHEN(all(S(P) == "other", T(i) == "muiden"))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 279: "by hand" before punctuation gives way. The first word of a
     // sentence stays, emptied and coded as absorbed.
-    if (WHEN(all(S(P) == "by hand", T(i + 1) != " "))) {
+    if (GIVEN(S(P) == "by hand" && T(i + 1) != " ") && WHEN(all(S(P) == "by hand", T(i + 1) != " "))) {
         if (back(2)) return finish();
         S(P) = "";
         return finish("88");
     }
     // Rule 280.
-    if (WHEN(all(S(P) == "cuts", E.Word_Class == 2))) {
+    if (GIVEN(S(P) == "cuts" && E.Word_Class == 2) && WHEN(all(S(P) == "cuts", E.Word_Class == 2))) {
         S(P) = "cut";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -169,43 +200,50 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (WHEN(S(P) == "likewise")) return finish("88");
     if (WHEN(S(P) == "don't")) S(P) = "do not";
     // Rule 283.
-    if (WHEN(all(S(P) == "even though does not", T_in(i + 4) == "ole"))) {
+    if (GIVEN(S(P) == "even though does not" && T_in(i + 4) == "ole") &&
+        WHEN(all(S(P) == "even though does not", T_in(i + 4) == "ole"))) {
         S(P) = "even though";
         DO(T(i + 4) = "ei ole");
     }
     // Rule 284.
-    if (WHEN(all(S(P) == "sound", T(i) == "\xE4\xE4ni", T(i + 1) == "- "))) S(P) = "vote";
+    if (GIVEN(S(P) == "sound" && T(i) == "\xE4\xE4ni" && T(i + 1) == "- ") &&
+        WHEN(all(S(P) == "sound", T(i) == "\xE4\xE4ni", T(i + 1) == "- ")))
+        S(P) = "vote";
     // Rule 285.
-    if (WHEN(all(S(P) == "second", T(i) == "toisen"))) {
+    if (GIVEN(S(P) == "second" && T(i) == "toisen") && WHEN(all(S(P) == "second", T(i) == "toisen"))) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 286: "vuoden" and a year. An empty next word (the sentence's
     // end) is no number.
-    if (WHEN(all(S(P) == "year", Lower_Case_Is(T(i), "vuoden"), !T_in(i + 2).empty(),
-                 ends_in_digit(T_in(i + 2))))) {
+    if (GIVEN(S(P) == "year") &&
+        WHEN(all(S(P) == "year", Lower_Case_Is(T(i), "vuoden"), !T_in(i + 2).empty(), ends_in_digit(T_in(i + 2))))) {
         if (P > 2 && !previous_pending.empty()) DO(set_C(P - 2, "88"));
         DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
     }
     // Rule 287.
-    if (WHEN(all(E.Previous_Word_Class == 5, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0,
+    if (GIVEN(E.Previous_Word_Class == 5 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(E.Previous_Word_Class == 5, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0,
                  pending.empty())) &&
         WHEN(ends_with(T(i - 2), "sti")))
         return finish("03");
     // Rule 288.
-    if (WHEN(all(right("01"), !previous_pending.empty(), in_list(previous_pending, Possessives))))
+    if (GIVEN(right("01") && !previous_pending.empty()) &&
+        WHEN(all(right("01"), !previous_pending.empty(), in_list(previous_pending, Possessives))))
         DO(set_M(P - 2, "  "));
     // Rule 289.
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(all(M(P - 2) == "pp", !contains(S(P - 2), " ")))) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
         return finish();
     }
     // Rule 290: the article between the pending preposition and the noun.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, !pending.empty()))) {
         Chosen_Word = " the ";
         if (E.First_Mention > 0) {
             Chosen_Article.clear();
@@ -220,9 +258,12 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         return finish();
     }
     // Rule 291.
-    if (WHEN(all(right("01"), begins_with(S(P), "in order to "), !previous_pending.empty()))) return finish("88");
+    if (GIVEN(right("01") && !previous_pending.empty()) &&
+        WHEN(all(right("01"), begins_with(S(P), "in order to "), !previous_pending.empty())))
+        return finish("88");
     // Rule 292: "as" after a genitive.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending == "as")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending == "as") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending == "as")) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Chosen_Article.clear();
         DO(Article_For_Slot(E, P - 2, Chosen_Article));
@@ -231,36 +272,42 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         return finish();
     }
     // Rule 293.
-    if (WHEN(all(right("0103"), E.Word_Class < 3)) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3) && WHEN(all(right("0103"), E.Word_Class < 3)) &&
         WHEN(all(M4(P - 4) == "  pp", ends_with(T(i - 2), "iin"))))
         DO(set_M(P - 2, "  "));
     // Rule 294.
-    if (WHEN(all(right("0105"), E.Word_Class == 5, G(P) > 0)) &&
+    if (GIVEN(right("0105") && E.Word_Class == 5 && G(P) > 0) &&
+        WHEN(all(right("0105"), E.Word_Class == 5, G(P) > 0)) &&
         WHEN(all(M4(P - 4) == "g1  ", ends_with(S(P - 2), "ly")))) {
         if (merge(*this, " ")) DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 295.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("05") && E.Word_Class < 3) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
         return finish();
     }
     // Rule 296.
-    if (WHEN(all(C == "01", E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(C == "01" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "01", E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         join();
         return finish();
     }
     // Rule 297.
-    if (WHEN(all(no_negation(*this), right("88"), E.Word_Class == 3, E.Headword == source, E.Verb_Form_Code == 0))) {
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
+        WHEN(all(no_negation(*this), right("88"), E.Word_Class == 3, E.Headword == source, E.Verb_Form_Code == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 298.
-    if (WHEN(all(right("0301"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1")) return finish("88");
+    if (GIVEN(right("0301")) && WHEN(all(right("0301"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1"))
+        return finish("88");
     // Rule 299.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) {
             DO(set_C(P, "01"));

@@ -27,7 +27,8 @@ constexpr Tail_Row Perfect_Tails[] = {{" am", " have"}, {" is", " has"}, {" are"
 
 Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 1.
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) && WHEN(in_list(LCase(O(i - 2)), " attitude attitudes ")))
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
+        WHEN(stage::in_list_lower(O(i - 2), " attitude attitudes ")))
         pending = "towards";
     // Rules 2 and 3: "both" dropped, "että" read as "ja" (at the first word
     // the slot is emptied and coded, having none before it to fall back on).
@@ -43,20 +44,23 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 4.
-    if (WHEN(all(right("88"), E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G(i) == 0))) {
+    if (GIVEN(right("88") && E.Word_Class == 1 && E.Plural_Flag > 0 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("88"), E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G(i) == 0))) {
         Make_English_Plural(E);
         return finish("01");
     }
     // Rule 5.
-    if (WHEN(all(i > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag > 0)) &&
+    if (GIVEN(i > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag > 0) &&
+        WHEN(all(i > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag > 0)) &&
         WHEN(any(ends_with(O(i - 2), " and"), O(i - 2) == "and"))) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(i > 2, E.Word_Class == 81)) && WHEN(S(j - 1) != " ")) return finish("88");
+    if (GIVEN(i > 2 && E.Word_Class == 81) && WHEN(all(i > 2, E.Word_Class == 81)) && WHEN(S(j - 1) != " "))
+        return finish("88");
     // Rule 7.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -68,9 +72,9 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 8.
-    if (WHEN(all(i > 1, not_lower_first(S(j))))) DO(O(i) = shared::capitalise(O(i)));
+    if (GIVEN(i > 1) && WHEN(all(i > 1, not_lower_first(S(j))))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 9.
-    if (WHEN(all(right("05"), begins_with(O(i), "at kilo"))) && WHEN(M(i - 2) == "Nu")) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), begins_with(O(i), "at kilo"))) && WHEN(M(i - 2) == "Nu")) {
         DO(O(i) = replace_at_word_starts(O(i), "at ", ""));
         Text merged;
         bool read = false;
@@ -91,9 +95,11 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 11.
-    if (WHEN(all(G(i) == 0, pending.empty(), in_list(O(i), " my your our their his her its ")))) return finish("98");
+    if (GIVEN(G(i) == 0 && pending.empty()) &&
+        WHEN(all(G(i) == 0, pending.empty(), in_list(O(i), " my your our their his her its "))))
+        return finish("98");
     // Rule 12.
-    if (WHEN(all(right("05"), O(i) == "flag")) && WHEN(Val(S(j - 2)) > 0)) {
+    if (GIVEN(right("05") && O(i) == "flag") && WHEN(all(right("05"), O(i) == "flag")) && WHEN(Val(S(j - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " tickets"; read = true);
@@ -111,24 +117,29 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish();
     }
     // Rule 14.
-    if (WHEN(all(right("0301"), E.Word_Class == 9, begins_with(O(i), "to be ")))) return finish("88");
+    if (GIVEN(right("0301") && E.Word_Class == 9) &&
+        WHEN(all(right("0301"), E.Word_Class == 9, begins_with(O(i), "to be "))))
+        return finish("88");
     // Rule 15.
-    if (WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
         return finish();
     }
     // Rule 16.
-    if (WHEN(all(right("05"), E.Word_Class == 5, G(i) == 0, pending.empty())) && WHEN(M(i - 2) == "  ")) {
+    if (GIVEN(right("05") && E.Word_Class == 5 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, G(i) == 0, pending.empty())) && WHEN(M(i - 2) == "  ")) {
         if (join()) return finish();
     }
     // Rule 17.
-    if (WHEN(all(E.Verb_Form_Code == 0, right("01"), !C_has("78"), E.Word_Class == 3, E.Headword == S(j),
+    if (GIVEN(E.Verb_Form_Code == 0 && right("01") && E.Word_Class == 3 && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(E.Verb_Form_Code == 0, right("01"), !C_has("78"), E.Word_Class == 3, E.Headword == S(j),
                  E.Previous_Plural_Flag > 0)))
         return finish("03");
     // Rule 18.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"))) &&
         WHEN(M(i - 2) == "g1")) {
         Text merged;
         bool read = false;
@@ -139,14 +150,16 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 19.
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0, not_lower_first(T_in(j + 2)))) && WHEN(not_upper_first(S(j)))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(i) > 0) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0, not_lower_first(T_in(j + 2)))) && WHEN(not_upper_first(S(j)))) {
         Finish_Word_Case(E);
         code("88");
         DO(set_M(i, "g1"));
         return finish();
     }
     // Rule 20 (every "be " as a word).
-    if (WHEN(all(i > 2, E.Word_Class == 3, begins_with(O(i), "be "), E.Verb_Form_Code == 0, pending.empty()))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(i > 2, E.Word_Class == 3, begins_with(O(i), "be "), E.Verb_Form_Code == 0, pending.empty()))) {
         if (E.Previous_Plural_Flag == 0) DO(O(i) = replace_at_word_starts(O(i), "be ", "is "));
         if (E.Previous_Plural_Flag > 0) DO(O(i) = replace_at_word_starts(O(i), "be ", "are "));
     }
@@ -158,26 +171,30 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         for (const Tail_Row& row : Perfect_Tails)
             if (WHEN(ends_with(O(i - 4), row.from))) DO(O(i - 4) = replace_word(O(i - 4), row.from + 1, row.to + 1));
     // Rule 23.
-    if (WHEN(all(E.Word_Class == 3, in_list(Right(S(j), 2), " ee ii oo uu ")))) E.Plural_Flag = 1;
+    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, in_list(Right(S(j), 2), " ee ii oo uu "))))
+        E.Plural_Flag = 1;
     // Rule 24.
-    if (WHEN(all(i > 4, Val(O(i)) == 0, not_lower_first(S(j)))) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "prva"))
+    if (GIVEN(i > 4) && WHEN(all(i > 4, Val(O(i)) == 0, not_lower_first(S(j)))) &&
+        WHEN(Mid(E.Word_Marks, i - 4, 4) == "prva"))
         Join_Name_Phrase(E);
     // Rule 25.
-    if (WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword, E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0)) &&
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
+        WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword, E.Verb_Form_Code == 0, pending.empty(),
+                 E.Plural_Flag == 0)) &&
         WHEN(all(O(i - 1) == " ", in_list(S(j - 2), " mahdollisuus mahdollisuutta ")))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rules 26 and 27.
-    if (WHEN(all(i > 2, pending == "to be" || pending == "to be more")) &&
-        WHEN(O(i - 2) == "former")) {
+    if (GIVEN(i > 2) && WHEN(all(i > 2, pending == "to be" || pending == "to be more")) && WHEN(O(i - 2) == "former")) {
         Text merged;
         bool read = false;
         DO(merged = "to be even more " + O(i); read = true);
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 28.
-    if (WHEN(all(E.Previous_Word_Class != 3, i > 2, E.Word_Class < 3, !pending.empty(),
+    if (GIVEN(E.Previous_Word_Class != 3 && i > 2 && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(E.Previous_Word_Class != 3, i > 2, E.Word_Class < 3, !pending.empty(),
                  in_list(pending, E.Preposition_Columns))) &&
         WHEN(begins_with(O(i - 2), pending + " "))) {
         Finish_Word_Case(E);
@@ -196,15 +213,20 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 30.
-    if (WHEN(all(right("0388"), E.Word_Class == 3, E.Headword == S(j))) && WHEN(begins_with(O(i - 4), "to ")))
+    if (GIVEN(right("0388") && E.Word_Class == 3) && WHEN(all(right("0388"), E.Word_Class == 3, E.Headword == S(j))) &&
+        WHEN(begins_with(O(i - 4), "to ")))
         return finish("03");
     // Rule 31.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
-        if (WHEN(all(M(i - 4) == "  ", begins_with(O(i - 2), "has ")))) DO(set_C(i - 2, "88"));
-        if (WHEN(all(M(i - 4) == "  ", begins_with(O(i - 2), "have ")))) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
+        if (GIVEN(M(i - 4) == "  ") && WHEN(all(M(i - 4) == "  ", begins_with(O(i - 2), "has "))))
+            DO(set_C(i - 2, "88"));
+        if (GIVEN(M(i - 4) == "  ") && WHEN(all(M(i - 4) == "  ", begins_with(O(i - 2), "have "))))
+            DO(set_C(i - 2, "88"));
     }
     // Rule 32.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) == 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) == 0) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, G(i) == 0)) &&
         WHEN(all(O(i - 2) == "between", contains(O(i - 4), " and ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -216,7 +238,8 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rules 33 and 34: the joined phrase goes on as the current word.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(M(i - 4) == "g1", O(i - 2) == "and"))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(M(i - 4) == "g1", O(i - 2) == "and"))) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 4) + " and " + O(i); read = true);
@@ -225,7 +248,8 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
             DO(G(i) = 1);
         }
     }
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
         WHEN(all(M(i - 4) == "  ", O(i - 2) == "and"))) {
         Text merged;
         bool read = false;
@@ -233,7 +257,8 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         if (read && move_to(4, merged)) shared::cut_codes(E, 2);
     }
     // Rule 35.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "could be")) {
+    if (GIVEN(i > 2 && E.Word_Class == 3) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "could be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         code("03");
@@ -246,37 +271,42 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish("03");
     }
     // Rule 37.
-    if (WHEN(all(right("03"), O(i) == "they"))) DO(O(i) = "them");
+    if (GIVEN(right("03") && O(i) == "they") && WHEN(all(right("03"), O(i) == "they"))) DO(O(i) = "them");
     // Rule 38.
-    if (WHEN(all(!pending.empty(), E.Word_Class < 3, G(i) > 0))) DO(G(i) = 0);
+    if (GIVEN(!pending.empty() && E.Word_Class < 3 && G(i) > 0) && WHEN(all(!pending.empty(), E.Word_Class < 3, G(i) > 0)))
+        DO(G(i) = 0);
     // Rules 39 to 41.
-    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulta"))) {
+    if (GIVEN(T_in(j + 2) == "lopulta") && WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulta"))) {
         pending = "from";
         j += 2;
     }
-    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle saakka"))) {
+    if (GIVEN(T_in(j + 2) == "lopulle saakka") &&
+        WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle saakka"))) {
         pending = "until the end of";
         j += 2;
     }
-    if (WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle", T_in(j + 4) == "saakka"))) {
+    if (GIVEN(T_in(j + 2) == "lopulle" && T_in(j + 4) == "saakka") &&
+        WHEN(all(in_list(O(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle", T_in(j + 4) == "saakka"))) {
         DO(O(i) = "until the end of " + O(i));
         j += 4;
         E.Word_Class = 8;
     }
     // Rule 42 (" by" as a word).
-    if (WHEN(all(right("03"), E.Word_Class < 3)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3)) &&
         WHEN(all(ends_with(O(i - 2), " by"), in_list(Right(S(j - 2), 2), " ma m\xE4 ")))) {
         DO(O(i - 2) = replace_word(O(i - 2), "by", ""));
         DO(O(i - 2) = RTrim(O(i - 2)));
         DO(set_C(i - 2, "05"));
     }
     // Rule 43.
-    if (WHEN(all(right("03"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
+    if (GIVEN(right("03") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
+        WHEN(all(right("03"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 44.
-    if (WHEN(all(right("03"), E.Word_Class < 3, pending == "to", E.Verb_Form_Code == 0)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && pending == "to" && E.Verb_Form_Code == 0) &&
+        WHEN(all(right("03"), E.Word_Class < 3, pending == "to", E.Verb_Form_Code == 0)) &&
         WHEN(begins_with(O(i - 2), "to "))) {
         Finish_Word_Case(E);
         DO(O(i) = "to " + O(i));
@@ -285,7 +315,8 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish();
     }
     // Rule 45.
-    if (WHEN(all(j > 2, O(i) == "year", G(i) > 0)) && WHEN(Val(S(j - 2)) > 0)) {
+    if (GIVEN(j > 2 && O(i) == "year" && G(i) > 0) && WHEN(all(j > 2, O(i) == "year", G(i) > 0)) &&
+        WHEN(Val(S(j - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " year"; read = true);
@@ -295,20 +326,25 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 46.
-    if (WHEN(all(i == 3, E.Word_Class < 3)) && WHEN(all(Lower_Case_Is(S(j - 2), "seuraa"), Lower_Case_Is(O(i - 2), "company")))) {
+    if (GIVEN(i == 3 && E.Word_Class < 3) && WHEN(all(i == 3, E.Word_Class < 3)) &&
+        WHEN(all(Lower_Case_Is(S(j - 2), "seuraa"), Lower_Case_Is(O(i - 2), "company")))) {
         DO(O(i - 2) = "follow");
         DO(set_C(i - 2, "03"));
     }
     // Rule 47.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
                  in_list(Right(S(j), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))
         E.Plural_Flag = 1;
     // Rule 48.
-    if (WHEN(all(S(j + 1) == " ", E.Word_Class < 3, pending.empty(), G(i) == 0, not_lower_first(S(j)))) &&
+    if (GIVEN(S(j + 1) == " " && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(S(j + 1) == " ", E.Word_Class < 3, pending.empty(), G(i) == 0, not_lower_first(S(j)))) &&
         WHEN(not_lower_first(T_in(j + 2))))
         Join_Name_Phrase(E);
     // Rule 49.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its "))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(),
+                 in_list(pending, " my your our their his her its "))) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -323,13 +359,15 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 50.
     if (E.Word_Class == 2) E.Word_Class = 1;
     // Rule 51.
-    if (WHEN(all(O(i) == "to years", S(j) == "vuoteen"))) DO(O(i) = "for years");
+    if (GIVEN(O(i) == "to years" && S(j) == "vuoteen") && WHEN(all(O(i) == "to years", S(j) == "vuoteen")))
+        DO(O(i) = "for years");
     // Rules 52 to 54.
-    if (WHEN(all(O(i) == "one", S(j) == "yhden"))) E.Word_Class = 5;
-    if (WHEN(all(O(i) == "one", S(j) == "yksi"))) E.Word_Class = 5;
-    if (WHEN(all(O(i) == "their", S(j) == "niiden"))) E.Word_Class = 98;
+    if (GIVEN(O(i) == "one" && S(j) == "yhden") && WHEN(all(O(i) == "one", S(j) == "yhden"))) E.Word_Class = 5;
+    if (GIVEN(O(i) == "one" && S(j) == "yksi") && WHEN(all(O(i) == "one", S(j) == "yksi"))) E.Word_Class = 5;
+    if (GIVEN(O(i) == "their" && S(j) == "niiden") && WHEN(all(O(i) == "their", S(j) == "niiden"))) E.Word_Class = 98;
     // Rule 55.
-    if (WHEN(all(right("010305"), E.Word_Class > 2)) && WHEN(O(i - 2) == "group of")) {
+    if (GIVEN(right("010305") && E.Word_Class > 2) && WHEN(all(right("010305"), E.Word_Class > 2)) &&
+        WHEN(O(i - 2) == "group of")) {
         DO(set_C(i - 2, "01"));
         DO(O(i - 2) = "group");
     }
@@ -344,11 +382,15 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         if (WHEN(ends_with(O(i), " them"))) DO(O(i) = replace_word(O(i), "them", "her"));
     }
     // Rule 58.
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, O(i) == "was"))) DO(O(i) = "were");
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0 && O(i) == "was") &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, O(i) == "was")))
+        DO(O(i) = "were");
     // Rule 59.
-    if (WHEN(all(i > 2, O(i) == "until")) && WHEN(O(i - 1) != " ")) return finish("81");
+    if (GIVEN(i > 2 && O(i) == "until") && WHEN(all(i > 2, O(i) == "until")) && WHEN(O(i - 1) != " "))
+        return finish("81");
     // Rule 60.
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) && WHEN(begins_with(O(i - 2), "to have "))) {
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
+        WHEN(begins_with(O(i - 2), "to have "))) {
         Finish_Word_Case(E);
         DO(O(i) = "to the " + O(i));
         code("01");
@@ -356,16 +398,21 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish();
     }
     // Rule 61 (" of" as a word).
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(ends_with(O(i - 2), " of")))
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(ends_with(O(i - 2), " of")))
         DO(O(i - 2) = RTrim(replace_word(O(i - 2), "of", "")));
     // Rule 62.
-    if (WHEN(all(i > 2, E.Word_Class < 3, G(i) > 0)) && WHEN(O(i - 2) == "almost the whole")) DO(G(i - 2) = 1);
+    if (GIVEN(i > 2 && E.Word_Class < 3 && G(i) > 0) && WHEN(all(i > 2, E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(O(i - 2) == "almost the whole"))
+        DO(G(i - 2) = 1);
     // Rule 63.
-    if (WHEN(all(i > 2, E.Word_Class < 3, G(i) == 0, pending.empty())) &&
+    if (GIVEN(i > 2 && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(i > 2, E.Word_Class < 3, G(i) == 0, pending.empty())) &&
         WHEN(all(Lower_Case_Is(O(i - 2), "pole"), Lower_Case_Is(S(j - 2), "puolalainen"))))
         DO(O(i - 2) = "polish");
     // Rule 64.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "pr  ", O(i - 2) == "being"))) {
         Finish_Word_Case(E);
         Text merged;
@@ -379,8 +426,8 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 65.
-    if (WHEN(all(C == "0103", E.Word_Class < 3, G(i) > 0)) && WHEN(Mid(E.Word_Marks, 1, 4) == "g1pp") &&
-        restructured())
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(i) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(Mid(E.Word_Marks, 1, 4) == "g1pp") && restructured())
         return finish();
     return Flow::Go_On;
 }

@@ -23,10 +23,13 @@ constexpr Possession_Row Possessions[] = {
 
 Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 1 (the closing " persons" alone).
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(Right(O(i - 2), 8) == " persons"))
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(Right(O(i - 2), 8) == " persons"))
         DO(cut_tail(O(i - 2), " persons"));
     // Rule 2.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 ")))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(
+            all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 ")))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
@@ -43,7 +46,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 4.
     if (i > 2 && WHEN(Trim(O(i - 1)) == "\"")) DO(set_C(i - 2, "88"));
     // Rule 5.
-    if (WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0))) {
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0))) {
         if (WHEN(O(i - 2) == "is")) DO(O(i - 2) = "has");
         if (WHEN(O(i - 2) == "are")) DO(O(i - 2) = "have");
         Make_English_Verb_Form(E);
@@ -54,7 +58,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 6 (the first "95" at a code position).
     {
         const long p = find_code(C, "95");
-        if (WHEN(all(p > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G(i) == 0, !C_has("78")))) {
+        if (GIVEN(p > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && pending.empty() && G(i) == 0) &&
+            WHEN(all(p > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G(i) == 0, !C_has("78")))) {
             if (WHEN(O(p) == "is")) DO(O(p) = "has");
             if (WHEN(in_list(O(p), " are am "))) DO(O(p) = "have");
             if (WHEN(in_list(O(p), " was were "))) DO(O(p) = "had");
@@ -65,15 +70,19 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 7.
-    if (WHEN(all(right("03"), E.Word_Class < 3, !pending.empty()))) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("03") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class < 3, !pending.empty())))
+        DO(set_C(i - 2, "88"));
     // Rule 8.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(i) > 0, in_list(T_in(j + 2), E.Finnish_Postpositions))) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(i) > 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(i) > 0, in_list(T_in(j + 2), E.Finnish_Postpositions))) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", in_list(Right(E.Previous_Headword, 2), " va v\xE4 ")))) {
         DO(set_M(i - 2, "va"));
         DO(G(i - 2) = 0);
     }
     // Rule 9.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word))) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(i - 2, "88"));
@@ -82,38 +91,48 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 10.
-    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(O(i - 1) != " ")) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(O(i - 1) != " "))
+        DO(set_C(i - 2, "88"));
     // Rule 11.
-    if (WHEN(all(O(i) == "judge", not_lower_first(T_in(j + 2))))) Join_Name_Phrase(E);
+    if (GIVEN(O(i) == "judge") && WHEN(all(O(i) == "judge", not_lower_first(T_in(j + 2))))) Join_Name_Phrase(E);
     // Rule 12.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty())) && WHEN(Trim(O(i - 1)) == "(")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty())) && WHEN(Trim(O(i - 1)) == "(")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 13.
     if (right("01") && WHEN(all(M(i - 2) == "Nu", G(i - 2) > 0))) DO(set_M(i - 2, "g1"));
     // Rule 14.
-    if (WHEN(all(right("01"), O(i) == "is ordering")) && WHEN(M(i - 2) == "g1")) {
+    if (GIVEN(right("01") && O(i) == "is ordering") && WHEN(all(right("01"), O(i) == "is ordering")) &&
+        WHEN(M(i - 2) == "g1")) {
         DO(O(i) = "amount");
         E.Word_Class = 1;
     }
     // Rule 15.
-    if (WHEN(all(right("09"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("09") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("09"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(Left(O(i - 2), 6) == "to be ", Right(O(i - 2), 3) == "ing")))
         DO(O(i) = "the " + O(i));
     // Rule 16.
-    if (WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G(i) == 0)) &&
+    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty() &&
+              G(i) == 0) &&
+        WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G(i) == 0)) &&
         WHEN(not_lower_first(S(j - 2))))
         DO(set_C(i - 2, "88"));
     // Rule 17.
-    if (WHEN(all(right("05"), E.Word_Class == 81)) && WHEN(Val(O(i - 2)) > 0)) DO(set_C(i - 2, "01"));
+    if (GIVEN(right("05") && E.Word_Class == 81) && WHEN(all(right("05"), E.Word_Class == 81)) &&
+        WHEN(Val(O(i - 2)) > 0))
+        DO(set_C(i - 2, "01"));
     // Rule 18.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Headword == S(j), j + 2 >= E.Source_Count))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Headword == S(j),
+                 j + 2 >= E.Source_Count))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 19.
-    if (WHEN(all(right("88"), E.Word_Class < 3, !E.Held_Question_Verb.empty(), pending.empty(), G(i) == 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && !E.Held_Question_Verb.empty() && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("88"), E.Word_Class < 3, !E.Held_Question_Verb.empty(), pending.empty(), G(i) == 0))) {
         Finish_Word_Case(E);
         DO(O(i) = "the " + O(i) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
@@ -121,10 +140,11 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         return finish("88");
     }
     // Rule 20 (as a word: "this" stays).
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag == 1, Left(O(i), 3) == "is ")))
+    if (GIVEN(right("01") && E.Previous_Plural_Flag == 1) &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag == 1, Left(O(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 21.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -139,25 +159,28 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 22.
-    if (WHEN(all(E.Word_Class == 9, right("01"), Left(O(i), 6) == "to be ", Right(E.Current_Source_Token, 3) == "ksi"))) {
+    if (GIVEN(E.Word_Class == 9 && right("01")) && WHEN(all(E.Word_Class == 9, right("01"), Left(O(i), 6) == "to be ",
+                                                            Right(E.Current_Source_Token, 3) == "ksi"))) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Degree_Rules(E);
         pending = "to be";
     }
     // Rule 23.
-    if (WHEN(all(i > 3, Left(O(i), 6) == "to be ", right("01"), not_upper_first(S(j)))) &&
+    if (GIVEN(i > 3 && right("01")) &&
+        WHEN(all(i > 3, Left(O(i), 6) == "to be ", right("01"), not_upper_first(S(j)))) &&
         WHEN(all(not_lower_first(O(i - 2)), G(i - 2) > 0)))
         DO(set_C(i - 2, "88"));
     // Rules 24 and 25: "ja" or "tai" taken into the word's slot.
     for (const char* coordinator : {"ja", "tai"}) {
-        if (WHEN(all(E.Word_Class < 3, S(j + 1) == " ", T_in(j + 2) == coordinator))) {
+        if (GIVEN(E.Word_Class < 3 && S(j + 1) == " ") &&
+            WHEN(all(E.Word_Class < 3, S(j + 1) == " ", T_in(j + 2) == coordinator))) {
             Finish_Word_Case(E);
             DO(O(i) = O(i) + (Text(coordinator) == "ja" ? " and" : " or"));
             j += 2;
         }
     }
     // Rule 26: the merged slot goes on as the current word.
-    if (WHEN(all(i > 2, E.Word_Class < 3)) && WHEN(Right(O(i - 2), 5) == "- and")) {
+    if (GIVEN(i > 2 && E.Word_Class < 3) && WHEN(all(i > 2, E.Word_Class < 3)) && WHEN(Right(O(i - 2), 5) == "- and")) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
@@ -167,7 +190,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 27.
-    if (WHEN(all(!pending.empty(), in_list(pending, " on with "), in_list(Right(S(j), 3), " lla ll\xE4 ")))) {
+    if (GIVEN(!pending.empty()) &&
+        WHEN(all(!pending.empty(), in_list(pending, " on with "), in_list(Right(S(j), 3), " lla ll\xE4 ")))) {
         for (const Possession_Row& row : Possessions) {
             if (WHEN(T_in(j + 2) == row.next)) {
                 Finish_Word_Case(E);
@@ -178,15 +202,16 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 28: the merged slot goes on as the current word.
-    if (WHEN(all(i > 2, E.Word_Class == 5, pending.empty())) &&
-        WHEN(in_list(LCase(S(j - 2)), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
+    if (GIVEN(i > 2 && E.Word_Class == 5 && pending.empty()) && WHEN(all(i > 2, E.Word_Class == 5, pending.empty())) &&
+        WHEN(stage::in_list_lower(S(j - 2), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
         if (join()) {
             cut();
             DO(G(i) = G(i + 2));
         }
     }
     // Rule 29.
-    if (WHEN(all(right("018801"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("018801") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("018801"), E.Word_Class < 3, !pending.empty()))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(Mid(E.Word_Marks, i - 6, 6) == "pr  g1", in_list(O(i - 4), " and or "),
                      LCase(Left(O(i - 6), n)) == pending + " "))) {
@@ -202,7 +227,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 30.
-    if (WHEN(all(j > 3, right("88"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(j > 3 && right("88") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(j > 3, right("88"), E.Word_Class < 3, !pending.empty()))) {
         const char* t = WHEN(!not_lower_first(S(j))) ? " the " : " ";
         Finish_Word_Case(E);
         DO(O(i) = pending + t + O(i));
@@ -211,11 +237,12 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         return finish();
     }
     // Rule 31.
-    if (WHEN(all(right("01"), !pending.empty(), not_lower_first(S(j)))) &&
+    if (GIVEN(right("01") && !pending.empty()) && WHEN(all(right("01"), !pending.empty(), not_lower_first(S(j)))) &&
         WHEN(all(M(i - 2) == "g1", not_upper_first(O(i - 2)))))
         DO(set_C(i - 2, "88"));
     // Rule 32.
-    if (WHEN(all(right("01"), E.Previous_Pending_Word == "to", E.Word_Class < 3, pending == "from"))) {
+    if (GIVEN(right("01") && E.Previous_Pending_Word == "to" && E.Word_Class < 3 && pending == "from") &&
+        WHEN(all(right("01"), E.Previous_Pending_Word == "to", E.Word_Class < 3, pending == "from"))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -223,7 +250,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 33.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty()))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(LCase(Left(O(i - 4), n)) == pending + " ", in_list(O(i - 2), " and or ")))) {
             Finish_Word_Case(E);
@@ -237,9 +265,12 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rules 34 and 35.
-    if (WHEN(all(in_list(pending, " on with "), T_in(j + 2) == "on ollut"))) pending.clear();
+    if (GIVEN(T_in(j + 2) == "on ollut") && WHEN(all(in_list(pending, " on with "), T_in(j + 2) == "on ollut")))
+        pending.clear();
     // Rule 36.
-    if (WHEN(all(right("05"), !pending.empty())) && WHEN(Right(S(j - 2), 3) == "sti")) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("05") && !pending.empty()) && WHEN(all(right("05"), !pending.empty())) &&
+        WHEN(Right(S(j - 2), 3) == "sti"))
+        DO(set_C(i - 2, "88"));
     // Rule 37.
     {
         bool n = E.Word_Class > 2 || !pending.empty();
@@ -264,27 +295,36 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 39.
-    if (WHEN(all(Right(O(i), 10) == " have been", S(j) == "ei ollut")))
+    if (GIVEN(S(j) == "ei ollut") && WHEN(all(Right(O(i), 10) == " have been", S(j) == "ei ollut")))
         DO(O(i) = stage::replace_whole_words(O(i), "have been", "have not had"));
     // Rule 40 (the closing " of" alone: "offer" stays).
-    if (WHEN(all(i > 2, E.Word_Class > 2)) && WHEN(Right(O(i - 2), 3) == " of")) DO(cut_tail(O(i - 2), " of"));
+    if (GIVEN(i > 2 && E.Word_Class > 2) && WHEN(all(i > 2, E.Word_Class > 2)) && WHEN(Right(O(i - 2), 3) == " of"))
+        DO(cut_tail(O(i - 2), " of"));
     // Rule 41.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, in_list(Right(E.Current_Source_Token, 5), " neita neit\xE4 "))))
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3,
+                 in_list(Right(E.Current_Source_Token, 5), " neita neit\xE4 "))))
         E.Verb_Form_Code = 2;
     // Rule 42.
-    if (WHEN(all(O(i) == "he", E.Possessor_Pronoun == "her"))) DO(O(i) = "she");
+    if (GIVEN(O(i) == "he" && E.Possessor_Pronoun == "her") && WHEN(all(O(i) == "he", E.Possessor_Pronoun == "her")))
+        DO(O(i) = "she");
     // Rule 43.
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) == 0))) {
-        if (WHEN(all(E.Plural_Flag == 0, Lower_Case_Is(O(i - 2), "do")))) DO(O(i - 2) = "does");
-        if (WHEN(all(E.Plural_Flag > 0, Lower_Case_Is(O(i - 2), "does")))) DO(O(i - 2) = "do");
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) == 0))) {
+        if (GIVEN(E.Plural_Flag == 0) && WHEN(all(E.Plural_Flag == 0, Lower_Case_Is(O(i - 2), "do"))))
+            DO(O(i - 2) = "does");
+        if (GIVEN(E.Plural_Flag > 0) && WHEN(all(E.Plural_Flag > 0, Lower_Case_Is(O(i - 2), "does"))))
+            DO(O(i - 2) = "do");
     }
     // Rule 44.
-    if (WHEN(all(O(i) == "returned", T_in(j + 4) == "kotiin"))) {
+    if (GIVEN(O(i) == "returned" && T_in(j + 4) == "kotiin") &&
+        WHEN(all(O(i) == "returned", T_in(j + 4) == "kotiin"))) {
         DO(O(i) = "returned home");
         DO(S(j + 4) = "");
     }
     // Rule 45.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text merged;
@@ -298,18 +338,20 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 46.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp") &&
-        restructured())
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp") && restructured())
         return finish();
     // Rule 47.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) && WHEN(M(i - 2) == "pr")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(M(i - 2) == "pr")) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
         return finish();
     }
     // Rule 48.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(Trim(O(i - 1)) == ")", M(i - 2) == "g1"))) {
         Text merged;
         bool read = false;
@@ -321,16 +363,22 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 49.
-    if (WHEN(all(right("01"), E.Word_Class < 3, S(j + 1) == "- "))) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("01") && E.Word_Class < 3 && S(j + 1) == "- ") &&
+        WHEN(all(right("01"), E.Word_Class < 3, S(j + 1) == "- ")))
+        DO(set_C(i - 2, "88"));
     // Rule 50.
-    if (WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S(j)))) && WHEN(Val(S(j - 2)) > 0)) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S(j)))) &&
+        WHEN(Val(S(j - 2)) > 0))
+        DO(set_C(i - 2, "88"));
     // Rule 51.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(M(i - 2) == "g1", not_lower_first(O(i - 2))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(M(i - 2) == "g1", not_lower_first(O(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 52.
-    if (WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S(j)), G(i) > 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(i) > 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S(j)), G(i) > 0)) &&
         WHEN(all(M(i - 2) == "Nu", Right(S(j - 2), 1) != "n"))) {
         Finish_Word_Case(E);
         code("01");
@@ -338,24 +386,27 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         return finish();
     }
     // Rule 53.
-    if (WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "Nug1", pending == "from")))
         pending = "of";
     // Rule 54.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "  ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 55 (the closing " people" alone).
-    if (WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(all(Left(S(j - 2), 3) != "ihm", Right(O(i - 2), 7) == " people")))
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) &&
+        WHEN(all(Left(S(j - 2), 3) != "ihm", Right(O(i - 2), 7) == " people")))
         DO(cut_tail(O(i - 2), " people"));
     // Rule 56.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j)))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j)))) {
         if (WHEN(in_list(O(i - 2), " consider hold holds ") || O(i - 2) == "to hold")) DO(O(i - 2) = "should");
-        if (WHEN(in_list(LCase(O(i - 2)), " could would should can must will cannot "))) return finish("03");
+        if (WHEN(stage::in_list_lower(O(i - 2), " could would should can must will cannot "))) return finish("03");
     }
     // Rule 57.
-    if (WHEN(all(right("05"), E.Word_Class == 5))) {
+    if (GIVEN(right("05") && E.Word_Class == 5) && WHEN(all(right("05"), E.Word_Class == 5))) {
         if (WHEN(Lower_Case_Is(O(i - 2), "well"))) DO(O(i - 2) = "really");
         if (WHEN(Lower_Case_Is(S(j - 2), "hyvin"))) DO(O(i - 2) = "really");
     }

@@ -34,12 +34,14 @@ bool Measure_Phrase(const Text& slot, const Text& number_words) {
 
 Flow Stage_7::First_Rules() {
     // Rule 1.
-    if (WHEN(all(right("01"), E.Word_Class == 5, !pending.empty())) && WHEN(M(i - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 5, !pending.empty())) && WHEN(M(i - 2) == "g1")) {
         DO(set_C(i - 2, "88"));
         DO(O(i - 1) = ", ");
     }
     // Rule 2.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == S(j), S(j + 1) != " ", E.Held_Verb.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && S(j + 1) != " " && E.Held_Verb.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == S(j), S(j + 1) != " ", E.Held_Verb.empty(),
                  !C_has("78")))) {
         if (E.Previous_Plural_Flag == 0) {
             E.Plural_Flag = 1;
@@ -48,7 +50,8 @@ Flow Stage_7::First_Rules() {
         return finish("03");
     }
     // Rule 3.
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending == "for", Right(S(j), 3) == "ksi")) &&
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "for") &&
+        WHEN(all(i > 2, E.Word_Class < 3, pending == "for", Right(S(j), 3) == "ksi")) &&
         WHEN(all(Right(S(j - 2), 3) == "ksi", Left(O(i - 2), 6) == "to be "))) {
         Finish_Word_Case(E);
         Text merged;
@@ -57,7 +60,8 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 4.
-    if (WHEN(all(i > 2, E.Word_Class == 9, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
+    if (GIVEN(i > 2 && E.Word_Class == 9) && WHEN(all(i > 2, E.Word_Class == 9, Left(O(i), 6) == "to be ")) &&
+        WHEN(Left(O(i - 2), 6) == "to be ")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be the ", ""));
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Text merged;
@@ -66,16 +70,20 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 5.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) && WHEN(Lower_Case_Is(O(i - 2), "which"))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) &&
+        WHEN(Lower_Case_Is(O(i - 2), "which"))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(O(i) = "is " + O(i));
         return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(right("01"), O(i) == "calculated")) && WHEN(M(i - 2) == "  ")) DO(O(i) = "fell");
+    if (GIVEN(right("01") && O(i) == "calculated") && WHEN(all(right("01"), O(i) == "calculated")) &&
+        WHEN(M(i - 2) == "  "))
+        DO(O(i) = "fell");
     // Rule 7.
-    if (WHEN(all(right("0588"), E.Word_Class == 5, Right(E.Current_Source_Token, 1) == "n")) &&
+    if (GIVEN(right("0588") && E.Word_Class == 5) &&
+        WHEN(all(right("0588"), E.Word_Class == 5, Right(E.Current_Source_Token, 1) == "n")) &&
         WHEN(all(in_list(O(i - 2), " and or "), M(i - 4) == "g1"))) {
         Text merged;
         bool read = false;
@@ -86,7 +94,8 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 8.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G(i) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty() && G(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G(i) == 0)) &&
         WHEN(M(i - 2) == "pr")) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " a ", " the "));
         Finish_Word_Case(E);
@@ -100,7 +109,8 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 9 (mark(i-4) is read from the third word on only).
-    if (WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), in_list(Right(S(j), 3), " man m\xE4n "))) && i > 4 &&
+    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), in_list(Right(S(j), 3), " man m\xE4n "))) && i > 4 &&
         WHEN(M(i - 4) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -114,26 +124,30 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 10.
-    if (WHEN(all(right("01"), E.Word_Class > 2, !E.Held_Question_Verb.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class > 2 && !E.Held_Question_Verb.empty()) &&
+        WHEN(all(right("01"), E.Word_Class > 2, !E.Held_Question_Verb.empty()))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         DO(set_C(i - 2, "88"));
     }
     // Rule 11.
-    if (WHEN(all(E.Word_Class == 81, contains(E.Current_Source_Token, " "), O(i) != "night between"))) E.Word_Class = 8;
+    if (GIVEN(E.Word_Class == 81 && O(i) != "night between") &&
+        WHEN(all(E.Word_Class == 81, contains(E.Current_Source_Token, " "), O(i) != "night between")))
+        E.Word_Class = 8;
     // Rule 12.
-    if (WHEN(all(i > 2, O(i) == "up to")) && WHEN(Left(O(i - 2), 3) == "At ")) {
+    if (GIVEN(i > 2 && O(i) == "up to") && WHEN(all(i > 2, O(i) == "up to")) && WHEN(Left(O(i - 2), 3) == "At ")) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "At ", "until "));
         if (back(2)) return finish();
     }
     // Rule 13.
-    if (WHEN(all(Right(O(i), 5) == " year", S(j + 1) == " ")) && WHEN(Val(T_in(j + 2)) > 0)) {
+    if (GIVEN(S(j + 1) == " ") && WHEN(all(Right(O(i), 5) == " year", S(j + 1) == " ")) && WHEN(Val(T_in(j + 2)) > 0)) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
     // Rule 14.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0))) {
         if (WHEN(Right(O(i - 2), 3) == " be")) E.Verb_Form_Code = 2;
         if (WHEN(Right(O(i - 2), 5) == " have")) E.Verb_Form_Code = 2;
         if (E.Verb_Form_Code == 2) {
@@ -144,13 +158,17 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 15.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) && WHEN(Right(O(i - 2), 3) == " be")) E.Verb_Form_Code = 2;
+    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j))) &&
+        WHEN(Right(O(i - 2), 3) == " be"))
+        E.Verb_Form_Code = 2;
     // Rule 16.
-    if (WHEN(all(C == "010305", E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
+    if (GIVEN(C == "010305" && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(C == "010305", E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
         WHEN(Mid(E.Word_Marks, 1, 6) == "prpt  ") && restructured())
         return finish();
     // Rule 17.
-    if (WHEN(all(right("03"), E.Word_Class == 5, pending == "from")) &&
+    if (GIVEN(right("03") && E.Word_Class == 5 && pending == "from") &&
+        WHEN(all(right("03"), E.Word_Class == 5, pending == "from")) &&
         WHEN(all(S(j - 2) == "vaikuttaa", O(i - 2) == "impact on"))) {
         DO(O(i - 2) = "seems");
         pending.clear();
@@ -159,28 +177,31 @@ Flow Stage_7::First_Rules() {
     if (right("01") && WHEN(all(Right(S(j - 2), 3) == "ksi", M(i - 2) == "  ", Left(O(i - 2), 6) == "to be ")))
         DO(set_M(i - 2, "pr"));
     // Rule 19.
-    if (WHEN(all(right("01"), O(i) == "action", S(j) == "toimi")) && WHEN(M(i - 2) == "  ")) {
+    if (GIVEN(right("01") && O(i) == "action" && S(j) == "toimi") &&
+        WHEN(all(right("01"), O(i) == "action", S(j) == "toimi")) && WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "is functioning");
         E.Word_Class = 8;
     }
     // Rule 20.
-    if (WHEN(all(right("01"), G(i) > 0)) && WHEN(M(i - 2) == "g1")) {
+    if (GIVEN(right("01") && G(i) > 0) && WHEN(all(right("01"), G(i) > 0)) && WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 21.
-    if (WHEN(all(E.Word_Class < 3, not_lower_first(S(j)), pending.empty(), G(i) == 0, Val(O(i)) == 0)) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(E.Word_Class < 3, not_lower_first(S(j)), pending.empty(), G(i) == 0, Val(O(i)) == 0)) &&
         WHEN(not_lower_first(T_in(j + 2))))
         Join_Name_Phrase(E);
     // Rule 22.
-    if (WHEN(all(i > 2, E.Word_Class < 3, G(i) == 0, pending.empty()))) {
+    if (GIVEN(i > 2 && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(i > 2, E.Word_Class < 3, G(i) == 0, pending.empty()))) {
         if (WHEN(Right(O(i - 2), 5) == " part")) DO(O(i - 2) = O(i - 2) + " of");
         if (WHEN(Right(O(i - 2), 6) == " parts")) DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 23.
     if (WHEN(Lower_Case_Is(O(i), "their"))) E.Possessor_Pronoun = "their";
     // Rule 24.
-    if (WHEN(all(i > 2, E.Word_Class == 5, Right(E.Headword, 3) == "mpi")) &&
+    if (GIVEN(i > 2 && E.Word_Class == 5) && WHEN(all(i > 2, E.Word_Class == 5, Right(E.Headword, 3) == "mpi")) &&
         WHEN(all(Lower_Case_Is(O(i - 2), "it"), S(j - 2) == "sit\xE4"))) {
         DO(O(i - 2) = "the");
         pending.clear();
@@ -197,16 +218,17 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 26.
-    if (WHEN(all(O(i) == "year", S(j) == "vuoden", Val(T_in(j + 2)) > 0))) {
+    if (GIVEN(O(i) == "year" && S(j) == "vuoden") &&
+        WHEN(all(O(i) == "year", S(j) == "vuoden", Val(T_in(j + 2)) > 0))) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
     // Rule 27.
-    if (WHEN(all(right("01"), G(i) > 0, not_lower_first(S(j)))) &&
+    if (GIVEN(right("01") && G(i) > 0) && WHEN(all(right("01"), G(i) > 0, not_lower_first(S(j)))) &&
         WHEN(all(G(i - 2) > 0, not_upper_first(O(i - 2)))))
         DO(set_C(i - 2, "88"));
     // Rule 28.
-    if (WHEN(all(right("01"), G(i) > 0)) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && G(i) > 0) && WHEN(all(right("01"), G(i) > 0)) && WHEN(G(i - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -214,12 +236,14 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 29.
-    if (WHEN(all(right("01"), S(j) == "lis\xE4\xE4", E.Previous_Plural_Flag == 0))) {
+    if (GIVEN(right("01") && S(j) == "lis\xE4\xE4" && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(right("01"), S(j) == "lis\xE4\xE4", E.Previous_Plural_Flag == 0))) {
         DO(O(i) = "add");
         E.Word_Class = 3;
     }
     // Rule 30.
-    if (WHEN(all(right("010501"), E.Word_Class == 81)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prvag1")) {
+    if (GIVEN(right("010501") && E.Word_Class == 81) && WHEN(all(right("010501"), E.Word_Class == 81)) &&
+        WHEN(Mid(E.Word_Marks, i - 6, 6) == "prvag1")) {
         Text merged;
         bool read = false;
         DO(merged = O(i) + " the " + O(i - 2) + " " + O(i - 4) + " " + O(i - 6); read = true);
@@ -239,19 +263,23 @@ Flow Stage_7::First_Rules() {
         E.Word_Class = 5;
     }
     // Rule 33.
-    if (WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
+    if (GIVEN(E.Word_Class == 3) &&
+        WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
         E.Possessor_Pronoun = "their";
     // Rule 34.
-    if (WHEN(all(Right(O(i), 9) == "-year-old", pending.empty(), G(i) == 0))) E.Word_Class = 5;
+    if (GIVEN(pending.empty() && G(i) == 0) && WHEN(all(Right(O(i), 9) == "-year-old", pending.empty(), G(i) == 0)))
+        E.Word_Class = 5;
     // Rules 35 and 36.
     for (const char* ending : {"da", "d\xE4"}) {
-        if (WHEN(all(E.Word_Class == 3, S(j) + ending == E.Headword))) {
+        if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, S(j) + ending == E.Headword))) {
             E.Verb_Form_Code = 1;
             E.Plural_Flag = 0;
         }
     }
     // Rule 37.
-    if (WHEN(all(E.Word_Class == 3, E.Held_Verb.empty(), E.Held_Question_Verb.empty(), !C_has("78"),
+    if (GIVEN(E.Word_Class == 3 && E.Held_Verb.empty() && E.Held_Question_Verb.empty() && E.Verb_Form_Code == 1 &&
+              pending.empty()) &&
+        WHEN(all(E.Word_Class == 3, E.Held_Verb.empty(), E.Held_Question_Verb.empty(), !C_has("78"),
                  E.Verb_Form_Code == 1, pending.empty()))) {
         Make_English_Verb_Form(E);
         code("03");
@@ -259,7 +287,8 @@ Flow Stage_7::First_Rules() {
         return finish();
     }
     // Rule 38.
-    if (WHEN(all(right("01"), O(i) == "feeling", S(j) == "tunne", E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && O(i) == "feeling" && S(j) == "tunne" && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), O(i) == "feeling", S(j) == "tunne", E.Previous_Pending_Word.empty()))) {
         DO(O(i) = "know");
         E.Word_Class = 3;
     }
@@ -273,7 +302,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 40.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", Left(O(i - 2), 6) == "to be ", in_list(Right(S(j - 2), 3), " van v\xE4n ")))) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "to be ", ""));
         Finish_Word_Case(E);
@@ -287,7 +316,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 41.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(G(i - 4) > 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -299,7 +328,8 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 42: the merged slot goes on as the current word.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty())) && WHEN(S(j - 3) == "- ")) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty())) && WHEN(S(j - 3) == "- ")) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -312,59 +342,70 @@ Flow Stage_7::First_Rules() {
     // Rules 43 to 45 (the first "78" at a code position).
     {
         const long p = find_code(C, "78");
-        if (WHEN(all(p > 0, O(i) == "be"))) {
+        if (GIVEN(p > 0 && O(i) == "be") && WHEN(all(p > 0, O(i) == "be"))) {
             DO(O(i) = E.Previous_Plural_Flag > 0 ? "have not" : "has not");
             DO(O(p) = "");
             DO(set_C(p, "88"));
             return finish("95");
         }
-        if (WHEN(all(p > 0, in_list(O(i), Modals)))) {
+        if (GIVEN(p > 0) && WHEN(all(p > 0, in_list(O(i), Modals)))) {
             DO(O(p) = "");
             DO(O(i) = O(i) + " not");
             return finish("95");
         }
-        if (WHEN(all(p == 0, in_list(O(i), Modals)))) return finish("95");
+        if (GIVEN(p == 0) && WHEN(all(p == 0, in_list(O(i), Modals)))) return finish("95");
     }
     // Rules 46 and 47.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
-        WHEN(in_list(O(i - 2), Modals)))
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) && WHEN(in_list(O(i - 2), Modals)))
         return finish("03");
-    if (WHEN(all(i > 4, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
-        WHEN(in_list(O(i - 4), Modals)))
+    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
+        WHEN(all(i > 4, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) && WHEN(in_list(O(i - 4), Modals)))
         return finish("03");
     // Rule 48.
-    if (WHEN(all(right("01"), E.Word_Class == 5))) {
-        if (WHEN(all(pending.empty(), G(i) == 0, in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
+    if (GIVEN(right("01") && E.Word_Class == 5) && WHEN(all(right("01"), E.Word_Class == 5))) {
+        if (GIVEN(pending.empty() && G(i) == 0) &&
+            WHEN(all(pending.empty(), G(i) == 0, in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
             code("05");
             DO(set_M(i, "va"));
             return finish();
         }
         // A numeral with its noun before the modifier is a measure ("ten
         // years old", "two metres long"): no comma between them.
-        if (WHEN(all(E.Previous_Pending_Word.empty(), G(i - 2) == 0)) && !Measure_Phrase(O(i - 2), E.Number_Words)) {
+        if (GIVEN(E.Previous_Pending_Word.empty() && G(i - 2) == 0) &&
+            WHEN(all(E.Previous_Pending_Word.empty(), G(i - 2) == 0)) && !Measure_Phrase(O(i - 2), E.Number_Words)) {
             DO(set_C(i - 2, "88"));
             DO(O(i - 1) = ", ");
         }
     }
     // Rules 49 and 50.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword != E.Current_Source_Token, !C_has("78"),
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && pending.empty() &&
+              E.Plural_Flag == 0) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword != E.Current_Source_Token, !C_has("78"),
                  E.Held_Verb.empty(), E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0)))
         return finish("03");
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !C_has("78"),
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !C_has("78"),
                  E.Held_Verb.empty(), E.Verb_Form_Code == 0, pending.empty()))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 51 ("thier" is made " their " by the sentence's post-editing).
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) == 0))) {
-        if (WHEN(all(O(i - 1) == " ", O(i - 2) == "them"))) DO(O(i - 2) = "thier");
-        if (WHEN(all(Right(O(i - 2), 7) == " amount", E.Plural_Flag > 0))) DO(O(i - 2) = O(i - 2) + " of");
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) == 0))) {
+        if (GIVEN(O(i - 1) == " " && O(i - 2) == "them") && WHEN(all(O(i - 1) == " ", O(i - 2) == "them")))
+            DO(O(i - 2) = "thier");
+        if (GIVEN(E.Plural_Flag > 0) && WHEN(all(Right(O(i - 2), 7) == " amount", E.Plural_Flag > 0)))
+            DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 52.
-    if (WHEN(all(right("01"), O(i) == "support", E.Word_Class == 3)) && WHEN(G(i - 2) > 0)) E.Word_Class = 2;
+    if (GIVEN(right("01") && O(i) == "support" && E.Word_Class == 3) &&
+        WHEN(all(right("01"), O(i) == "support", E.Word_Class == 3)) && WHEN(G(i - 2) > 0))
+        E.Word_Class = 2;
     // Rules 53 and 54.
     for (const long form : {2L, 3L}) {
-        if (WHEN(all(!C_has("78"), right("95"), E.Word_Class == 3, E.Verb_Form_Code == form))) {
+        if (GIVEN(right("95") && E.Word_Class == 3) &&
+            WHEN(all(!C_has("78"), right("95"), E.Word_Class == 3, E.Verb_Form_Code == form))) {
             for (const Perfect_Row& row : Perfects)
                 if (WHEN(O(i - 2) == row.aux)) DO(O(i - 2) = form == 2 ? row.perfect : row.passive_perfect);
             Make_English_Verb_Form(E);
@@ -379,7 +420,8 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 55.
-    if (WHEN(all(!C_has("78"), !C_has("95"), i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(!C_has("78"), !C_has("95"), i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
         WHEN(S(j - 1) == " ")) {
         // (Every occurrence as a word: "this" and "wash" stay.)
         if (WHEN(Left(O(i - 2), 3) == "is ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "is ", "has "));
@@ -388,21 +430,26 @@ Flow Stage_7::First_Rules() {
         if (WHEN(Right(O(i - 2), 5) == " were")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "were ", "had ")));
     }
     // Rule 56.
-    if (WHEN(all(!C_has("78"), right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3,
+    if (GIVEN(right("01") && E.Previous_Plural_Flag == 0 && E.Word_Class == 3 && S(j + 1) != " ") &&
+        WHEN(all(!C_has("78"), right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3,
                  E.Headword == E.Current_Source_Token, S(j + 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 57.
-    if (WHEN(all(right("05"), E.Word_Class == 81)) && WHEN(Val(S(j - 2)) > 0)) DO(set_C(i - 2, "01"));
+    if (GIVEN(right("05") && E.Word_Class == 81) && WHEN(all(right("05"), E.Word_Class == 81)) &&
+        WHEN(Val(S(j - 2)) > 0))
+        DO(set_C(i - 2, "01"));
     // Rule 58.
-    if (WHEN(all(C == "88", E.Word_Class == 3, E.Verb_Form_Code > 1, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(C == "88" && E.Word_Class == 3 && E.Verb_Form_Code > 1 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(C == "88", E.Word_Class == 3, E.Verb_Form_Code > 1, !E.Previous_Pending_Word.empty()))) {
         DO(set_M(1, "pr"));
         C = "01";
     }
     // Rule 59.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty())) &&
         WHEN(all(G(i - 2) > 0, in_list(T_in(j + 2), " ja tai ")))) {
         Finish_Word_Case(E);
         return finish("01");

@@ -27,14 +27,16 @@ constexpr Literal_Words Quantity_Words =
 
 Flow Stage_7::Last_Rules() {
     // Rule 1.
-    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), O(i) == "is", S(j + 1) != " "))) {
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && O(i) == "is" && S(j + 1) != " ") &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), O(i) == "is", S(j + 1) != " "))) {
         Text merged;
         bool read = false;
         DO(merged = "is " + O(i - 2); read = true);
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 2.
-    if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), G(i) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag == 0 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), G(i) == 0)) &&
         WHEN(Trim(O(i - 1)) == "(")) {
         Text merged;
         bool read = false;
@@ -42,15 +44,18 @@ Flow Stage_7::Last_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 3 (as a word).
-    if (WHEN(all(right("03"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(begins_with(O(i - 2), "have ")))
+    if (GIVEN(right("03") && E.Word_Class < 3 && E.Plural_Flag == 0) &&
+        WHEN(all(right("03"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(begins_with(O(i - 2), "have ")))
         DO(O(i - 2) = replace_at_word_starts(O(i - 2), "have ", "has "));
     // Rule 4.
-    if (WHEN(all(right("8803"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(M(i - 4) == "xx")) {
+    if (GIVEN(right("8803") && E.Word_Class < 3 && E.Plural_Flag == 0) &&
+        WHEN(all(right("8803"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(M(i - 4) == "xx")) {
         DO(set_M(i - 4, "  "));
         DO(set_C(i - 4, "01"));
     }
     // Rule 5.
-    if (WHEN(all(O(i) == "come", E.Current_Source_Token == "tulee"))) {
+    if (GIVEN(O(i) == "come" && E.Current_Source_Token == "tulee") &&
+        WHEN(all(O(i) == "come", E.Current_Source_Token == "tulee"))) {
         DO(O(i) = "will come");
         E.Word_Class = 8;
     }
@@ -62,7 +67,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 10.
     if (all(!pending.empty(), E.Word_Class < 3, in_list(pending, " its his her their "))) pending.clear();
     // Rule 11.
-    if (WHEN(all(S(j) == "mink\xE4\xE4n", O(i) == "any"))) {
+    if (GIVEN(S(j) == "mink\xE4\xE4n" && O(i) == "any") && WHEN(all(S(j) == "mink\xE4\xE4n", O(i) == "any"))) {
         DO(G(i) = 1);
         E.Word_Class = 5;
     }
@@ -74,7 +79,8 @@ Flow Stage_7::Last_Rules() {
     // Rule 13.
     if (E.Verb_Form_Code == 3) E.Plural_Flag = 0;
     // Rule 14.
-    if (WHEN(all(E.Verb_Form_Code == 0, !C_has("78"), E.Word_Class == 3,
+    if (GIVEN(E.Verb_Form_Code == 0 && E.Word_Class == 3) &&
+        WHEN(all(E.Verb_Form_Code == 0, !C_has("78"), E.Word_Class == 3,
                  in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
         return finish("03");
     // Rule 15.
@@ -85,11 +91,12 @@ Flow Stage_7::Last_Rules() {
         return finish();
     }
     // Rules 16 and 17.
-    if (WHEN(all(O(i) == "do", !E.Held_Verb.empty()))) {
+    if (GIVEN(O(i) == "do" && !E.Held_Verb.empty()) && WHEN(all(O(i) == "do", !E.Held_Verb.empty()))) {
         DO(O(i) = "does");
         return finish("88");
     }
-    if (WHEN(all(O(i) == "does", !E.Held_Verb.empty()))) return finish("88");
+    if (GIVEN(O(i) == "does" && !E.Held_Verb.empty()) && WHEN(all(O(i) == "does", !E.Held_Verb.empty())))
+        return finish("88");
     // Rule 18.
     if (all(E.Word_Class == 9, !E.Held_Verb.empty())) {
         DO(O(i) = O(i) + " " + E.Held_Verb);
@@ -98,19 +105,23 @@ Flow Stage_7::Last_Rules() {
         E.Word_Class = 8;
     }
     // Rule 19.
-    if (WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(O(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
+    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(O(i - 2) == "calculated"))
+        DO(O(i - 2) = "dropped");
     // Rule 20.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) > 0))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(i) > 0) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 21.
-    if (WHEN(all(i > 2, Val(O(i)) > 0)) && WHEN(O(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
+    if (GIVEN(i > 2) && WHEN(all(i > 2, Val(O(i)) > 0)) && WHEN(O(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
     // Rule 22.
-    if (WHEN(all(j > 4, O(i) == "to years")) && WHEN(S(j - 4) == "vuodesta")) E.Word_Class = 8;
+    if (GIVEN(j > 4 && O(i) == "to years") && WHEN(all(j > 4, O(i) == "to years")) && WHEN(S(j - 4) == "vuodesta"))
+        E.Word_Class = 8;
     // Rule 23.
-    if (WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(E.Current_Source_Token),
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0) &&
+        WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(E.Current_Source_Token),
                  E.Plural_Flag == 0, E.Verb_Form_Code == 0))) {
         if (WHEN(O(i - 2) == "can be")) E.Verb_Form_Code = 2;
         if (WHEN(any(ends_with(O(i - 2), "possible"), ends_with(O(i - 2), "intention")))) {
@@ -119,23 +130,24 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 24.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, E.Headword == S(j),
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, E.Headword == S(j),
                  pending.empty())) &&
         WHEN(contains(O(i - 2), " "))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 25.
-    if (WHEN(all(O(i) == "his", possessor == "her"))) {
+    if (GIVEN(O(i) == "his") && WHEN(all(O(i) == "his", possessor == "her"))) {
         DO(O(i) = "her");
         if (WHEN(in_list(T_in(j + 2), " on oli "))) DO(O(i) = "she");
     }
     // Rule 26.
     if (WHEN(in_list(O(i), " is are am was were "))) E.Word_Class = 95;
     // Rules 27 to 29.
-    if (WHEN(all(O(i) == "he", Lower_Case_Is(S(j), "he")))) DO(O(i) = "they");
-    if (WHEN(all(O(i) == "march", begins_with(S(j), "maalis")))) DO(O(i) = "March");
-    if (WHEN(all(O(i) == "eagle", begins_with(S(j), "K")))) DO(O(i) = "Kotka");
+    if (GIVEN(O(i) == "he") && WHEN(all(O(i) == "he", Lower_Case_Is(S(j), "he")))) DO(O(i) = "they");
+    if (GIVEN(O(i) == "march") && WHEN(all(O(i) == "march", begins_with(S(j), "maalis")))) DO(O(i) = "March");
+    if (GIVEN(O(i) == "eagle") && WHEN(all(O(i) == "eagle", begins_with(S(j), "K")))) DO(O(i) = "Kotka");
     // Rules 30 and 31.
     if (WHEN(in_list(O(i), E.Auxiliary_Verbs))) return finish("95");
     if (WHEN(in_list(O(i), " i you we they he she it "))) return finish("29");
@@ -148,7 +160,8 @@ Flow Stage_7::Last_Rules() {
     if (WHEN(all(begins_with(O(i), "his "), possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "his ", "her "));
     if (WHEN(all(begins_with(O(i), "her "), possessor == "his"))) DO(O(i) = replace_at_word_starts(O(i), "her ", "his "));
     // Rule 39.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(M(i - 2) == "Nu", ends_with(S(j - 2), "n")))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(M(i - 2) == "Nu", ends_with(S(j - 2), "n")))) {
         DO(set_M(i - 2, "g1"));
         E.Plural_Flag = 1;
     }
@@ -170,23 +183,28 @@ Flow Stage_7::Last_Rules() {
     // Rule 42.
     if (WHEN(all(begins_with(O(i), "-"), contains("0123456789", Right(O(i), 1))))) return finish("05");
     // Rules 43 and 44.
-    if (WHEN(all(i == 1, contains(O(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
-    if (WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left(O(i), 3), "to ")))) {
+    if (GIVEN(i == 1) && WHEN(all(i == 1, contains(O(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
+    if (GIVEN(i == 1 && E.Word_Class == 9 && !pending.empty()) &&
+        WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left(O(i), 3), "to ")))) {
         DO(O(i) = "t" + Mid(O(i), 2));
         pending.clear();
     }
     // Rule 45.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(ends_with(O(i - 2), " do not get"))) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " do not get", " must not"));
         return finish("03");
     }
     // Rule 46.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(i) == 0, E.Headword == E.Current_Source_Token, S(j + 1) == " ")) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(i) == 0 && S(j + 1) == " ") &&
+        WHEN(
+            all(E.Word_Class < 3, pending.empty(), G(i) == 0, E.Headword == E.Current_Source_Token, S(j + 1) == " ")) &&
         WHEN(all(not_lower_first(T_in(j + 2)), !Trim(T_in(j + 2)).empty())))
         Join_Name_Phrase(E);
     // Rule 47 (the closing "'s" alone).
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
         if (WHEN(ends_with(O(i - 4), "'s"))) DO(O(i - 4) = Left(O(i - 4), Len(O(i - 4)) - 2));
         if (WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1  ")) {
             Finish_Word_Case(E);
@@ -200,31 +218,37 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 48.
-    if (WHEN(all(right("0301"), S(j + 1) == " ", E.Word_Class < 3, G(i) > 0)) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("0301") && S(j + 1) == " " && E.Word_Class < 3 && G(i) > 0) &&
+        WHEN(all(right("0301"), S(j + 1) == " ", E.Word_Class < 3, G(i) > 0)) && WHEN(G(i - 2) > 0)) {
         DO(set_C(i - 2, "88"));
         DO(G(i - 2) = 0);
     }
     // Rule 49.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, S(j + 1) == " ", not_lower_first(S(j))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && S(j + 1) == " ") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, S(j + 1) == " ", not_lower_first(S(j))))) {
         if (WHEN(not_lower_first(T_in(j + 2)))) Join_Name_Phrase(E);
         if (WHEN(G(i + 1) > 0)) DO(G(i) = 1);
     }
     // Rule 50.
-    if (WHEN(all(G(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
-        WHEN(in_list(LCase(O(i)), Quantity_Words))) {
+    if (GIVEN(G(i) == 0 && pending.empty() && E.Word_Class != 81 && E.Plural_Flag == 0) &&
+        WHEN(all(G(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
+        WHEN(stage::in_list_lower(O(i), Quantity_Words))) {
         DO(O(i) = O(i) + " of");
         E.Word_Class = 5;
         return finish("05");
     }
     // Rules 51 and 52.
-    if (WHEN(all(E.Word_Class != 3, O(i) == "function", S(j + 1) != " "))) {
+    if (GIVEN(E.Word_Class != 3 && O(i) == "function" && S(j + 1) != " ") &&
+        WHEN(all(E.Word_Class != 3, O(i) == "function", S(j + 1) != " "))) {
         DO(O(i) = "action");
         E.Word_Class = 1;
     }
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0)) && WHEN(all(O(i - 2) == "function", S(j - 2) == "toimia")))
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(all(O(i - 2) == "function", S(j - 2) == "toimia")))
         DO(O(i - 2) = "action");
     // Rule 53.
-    if (WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were ")))) {
+    if (GIVEN(right("29") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were ")))) {
         Make_English_Verb_Form(E);
         DO(O(i) = pending + " " + O(i));
         code("03");
@@ -232,24 +256,28 @@ Flow Stage_7::Last_Rules() {
         return finish();
     }
     // Rule 54.
-    if (WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, pending.empty(),
+    if (GIVEN(i > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
+        WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, pending.empty(),
                  E.Verb_Form_Code == 0)) &&
-        WHEN(in_list(LCase(O(i - 2)), " which what ")))
+        WHEN(stage::in_list_lower(O(i - 2), " which what ")))
         E.Plural_Flag = 1;
     // Rule 55 (the closing " by").
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) > 0)) && WHEN(ends_with(O(i - 2), " by"))) {
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G(i) > 0) &&
+        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) > 0)) && WHEN(ends_with(O(i - 2), " by"))) {
         DO(O(i - 2) = Left(O(i - 2), Len(O(i - 2)) - 3));
         DO(G(i - 2) = 1);
         DO(set_M(i - 2, "g1"));
     }
     // Rule 56.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 57.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(S(j - 2), 3), " nsa ns\xE4 ")))
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(S(j - 2), 3), " nsa ns\xE4 ")))
         DO(set_C(i - 2, "88"));
     // Rule 58.
-    if (WHEN(all(right("01"), G(i) > 0, not_lower_first(E.Current_Source_Token))) &&
+    if (GIVEN(right("01") && G(i) > 0) && WHEN(all(right("01"), G(i) > 0, not_lower_first(E.Current_Source_Token))) &&
         WHEN(all(not_upper_first(S(j - 2)), G(i - 2) > 0))) {
         Finish_Word_Case(E);
         code("01");
@@ -257,7 +285,8 @@ Flow Stage_7::Last_Rules() {
         return finish();
     }
     // Rule 59: the word dropped ("from " as a word).
-    if (WHEN(all(right("01"), O(i) == "despite")) && WHEN(begins_with(O(i - 2), "from "))) {
+    if (GIVEN(right("01") && O(i) == "despite") && WHEN(all(right("01"), O(i) == "despite")) &&
+        WHEN(begins_with(O(i - 2), "from "))) {
         DO(O(i - 2) = replace_at_word_starts(O(i - 2), "from ", "despite "));
         if (back(2)) {
             DO(set_C(i, "88"));
@@ -274,7 +303,8 @@ Flow Stage_7::Last_Rules() {
         return finish("88");
     }
     // Rule 61.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, not_upper_first(T_in(j + 2)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, not_upper_first(T_in(j + 2)))) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -288,7 +318,8 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 62.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "  ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -300,17 +331,19 @@ Flow Stage_7::Last_Rules() {
         return finish("03");
     }
     // Rule 64.
-    if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(O(i), "ing"), ends_with(E.Headword, "minen"))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3) &&
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(O(i), "ing"), ends_with(E.Headword, "minen"))) &&
         WHEN(all(in_list(Right(E.Current_Source_Token, 5), " mista mist\xE4 "), M(i - 2) == "g1")))
         E.Word_Class = 81;
     // Rule 65.
-    if (WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", begins_with(O(i - 4), pending)))) {
         Finish_Word_Case(E);
         return finish("88");
     }
     // Rule 66.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(G(i - 4) == 0, in_list(O(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         code("01");
@@ -324,7 +357,8 @@ Flow Stage_7::Last_Rules() {
             const long second = find_code(C, "03", p + 2);
             if (second > 0) p = second;
         }
-        if (WHEN(all(p > 0, O(i) == "together", S(j) == "yhteen"))) {
+        if (GIVEN(p > 0 && O(i) == "together" && S(j) == "yhteen") &&
+            WHEN(all(p > 0, O(i) == "together", S(j) == "yhteen"))) {
             Text w;
             if (WHEN(O(p) == "take")) w = "clash";
             if (WHEN(in_list(O(p), " took taken "))) w = "clashed";
@@ -335,9 +369,9 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 68.
-    if (WHEN(all(E.Word_Class == 8, begins_with(O(i), "to have ")))) return finish("88");
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, begins_with(O(i), "to have ")))) return finish("88");
     // Rule 69: the merged slot goes on as the current word.
-    if (WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(Lower_Case_Is(O(i - 2), "about"))) {
+    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(Lower_Case_Is(O(i - 2), "about"))) {
         Text merged;
         bool read = false;
         DO(merged = "about " + O(i); read = true);
@@ -347,10 +381,11 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 70.
-    if (WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && restructured())
+    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && restructured())
         return finish();
     // Rule 71.
-    if (WHEN(all(right("01"), O(i) == "towards"))) {
+    if (GIVEN(right("01") && O(i) == "towards") && WHEN(all(right("01"), O(i) == "towards"))) {
         Text merged;
         bool read = false;
         DO(merged = "towards the " + O(i - 2); read = true);
@@ -360,7 +395,7 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 72.
-    if (WHEN(all(right("98"), pending == possessor))) {
+    if (GIVEN(right("98")) && WHEN(all(right("98"), pending == possessor))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(i, "01"));
@@ -369,9 +404,12 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 73.
-    if (WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t ")))) possessor = "their";
+    if (GIVEN(E.Word_Class == 3) &&
+        WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
+        possessor = "their";
     // Rule 74.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         if (join()) {
@@ -381,13 +419,14 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 75.
-    if (WHEN(all(i > 2, begins_with(O(i), "to have "))) &&
+    if (GIVEN(i > 2) && WHEN(all(i > 2, begins_with(O(i), "to have "))) &&
         WHEN(any(begins_with(O(i - 2), "is "), begins_with(O(i - 2), "are "))))
         return finish("88");
     // Rule 76.
     if (WHEN(in_list(O(i), " am is are was were "))) return finish("95");
     // Rule 77.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0,
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0,
                  pending.empty(), E.Plural_Flag == 0))) {
         DO(O(i) = "to " + O(i));
         return finish("03");

@@ -12,12 +12,16 @@ using shared::contains;
 
 Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 1: the merged slot goes on as the current word.
-    if (WHEN(all(right("05"), E.Word_Class == 5, !pending.empty())) && WHEN(in_list(S(j - 2), " eri paljon hyvin ")))
+    if (GIVEN(right("05") && E.Word_Class == 5 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, !pending.empty())) && WHEN(in_list(S(j - 2), " eri paljon hyvin ")))
         merge_back(*this);
     // Rule 2.
-    if (WHEN(all(in_list(O(i), " do does did "), !E.Held_Question_Verb.empty()))) return finish("88");
+    if (GIVEN(!E.Held_Question_Verb.empty()) &&
+        WHEN(all(in_list(O(i), " do does did "), !E.Held_Question_Verb.empty())))
+        return finish("88");
     // Rule 3.
-    if (WHEN(all(right("01"), !E.Held_Question_Verb.empty(), E.Word_Class > 2))) {
+    if (GIVEN(right("01") && !E.Held_Question_Verb.empty() && E.Word_Class > 2) &&
+        WHEN(all(right("01"), !E.Held_Question_Verb.empty(), E.Word_Class > 2))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
@@ -35,7 +39,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -47,7 +51,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(O(i - 1) != " "))
         DO(set_C(i - 2, "88"));
     // Rule 9.
-    if (WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0)) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0)) &&
+        WHEN(G(i - 2) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + "'s " + O(i); read = true);
@@ -57,12 +62,13 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rules 10 and 11.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
         if (WHEN(ends_with(O(i - 2), " of"))) {
             Finish_Word_Case(E);
             return finish("01");
         }
-        if (WHEN(all(M(i - 2) == "g1", !ends_with(O(i - 2), " of")))) {
+        if (GIVEN(M(i - 2) == "g1") && WHEN(all(M(i - 2) == "g1", !ends_with(O(i - 2), " of")))) {
             Text a = any(right("0301"), right("9501")) ? "the " : "";
             if (a.empty() && i > 4 && WHEN(in_list(O(i - 4), " am is are was were be been "))) a = "the ";
             Finish_Word_Case(E);
@@ -78,11 +84,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 12.
-    if (WHEN(all(right("010301"), E.Word_Class < 3, G(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
+    if (GIVEN(right("010301") && E.Word_Class < 3 && G(i) == 0) &&
+        WHEN(all(right("010301"), E.Word_Class < 3, G(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
         restructured())
         return finish();
     // Rule 13.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -91,37 +98,46 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 14.
     if (all(right("98"), !pending.empty()) && in_list(pending, " my your our their his her its ")) pending.clear();
     // Rule 15.
-    if (WHEN(all(contains(O(i), " he "), E.Possessor_Pronoun == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " he ", " she "));
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(contains(O(i), " he "), E.Possessor_Pronoun == "her")))
+        DO(O(i) = stage::replace_whole_words(O(i), " he ", " she "));
     // Rule 16.
-    if (WHEN(all(in_list(O(i), " north south east west "), S(j + 1) == "- "))) E.Word_Class = 1;
+    if (GIVEN(S(j + 1) == "- ") && WHEN(all(in_list(O(i), " north south east west "), S(j + 1) == "- ")))
+        E.Word_Class = 1;
     // Rule 17.
-    if (WHEN(all(right("01"), O(i) == "towards", E.Previous_Pending_Word != "to"))) return finish("88");
+    if (GIVEN(right("01") && O(i) == "towards" && E.Previous_Pending_Word != "to") &&
+        WHEN(all(right("01"), O(i) == "towards", E.Previous_Pending_Word != "to")))
+        return finish("88");
     // Rules 18 and 19.
-    if (WHEN(all(right("01"), S(j) == "valvontaa", E.Word_Class == 3)) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && S(j) == "valvontaa" && E.Word_Class == 3) &&
+        WHEN(all(right("01"), S(j) == "valvontaa", E.Word_Class == 3)) && WHEN(G(i - 2) > 0)) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
-    if (WHEN(all(right("05"), S(j) == "valvontaa", E.Word_Class == 3))) {
+    if (GIVEN(right("05") && S(j) == "valvontaa" && E.Word_Class == 3) &&
+        WHEN(all(right("05"), S(j) == "valvontaa", E.Word_Class == 3))) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
     // Rule 20.
-    if (WHEN(all(right("05"), E.Word_Class == 5, G(i) == 0, pending.empty(), !ends_with(S(j), "sti"))) &&
+    if (GIVEN(right("05") && E.Word_Class == 5 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, G(i) == 0, pending.empty(), !ends_with(S(j), "sti"))) &&
         WHEN(all(ends_with(S(j - 2), "lisen"), !ends_with(O(i - 2), "y"))))
         DO(O(i - 2) = O(i - 2) + "ly");
     // Rule 21.
-    if (WHEN(all(E.Held_Question_Verb.empty(), ends_in_digit(O(i)), pending.empty(), G(i) == 0))) {
+    if (GIVEN(E.Held_Question_Verb.empty() && pending.empty() && G(i) == 0) &&
+        WHEN(all(E.Held_Question_Verb.empty(), ends_in_digit(O(i)), pending.empty(), G(i) == 0))) {
         code("05");
         DO(set_M(i, "Nu"));
         return finish();
     }
     // Rule 22.
     if (all(i > 2, E.Word_Class < 3, E.Plural_Flag > 0)) {
-        if (WHEN(all(M(i - 2) != "Nu", E.Headword + "a" == S(j)))) E.Plural_Flag = 0;
-        if (WHEN(all(M(i - 2) != "Nu", E.Headword + "\xE4" == S(j)))) E.Plural_Flag = 0;
+        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "a" == S(j)))) E.Plural_Flag = 0;
+        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "\xE4" == S(j)))) E.Plural_Flag = 0;
     }
     // Rule 23.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), !E.Held_Question_Verb.empty(), T_in(j + 2) == "ja"))) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && !E.Held_Question_Verb.empty() && T_in(j + 2) == "ja") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), !E.Held_Question_Verb.empty(), T_in(j + 2) == "ja"))) {
         Finish_Word_Case(E);
         DO(O(i) = O(i) + " and");
         j += 2;
@@ -130,7 +146,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 24.
-    if (WHEN(all(i > 2, O(i) == "per cent", G(i) > 0)) && WHEN(Val(O(i - 2)) > 0)) {
+    if (GIVEN(i > 2 && O(i) == "per cent" && G(i) > 0) && WHEN(all(i > 2, O(i) == "per cent", G(i) > 0)) &&
+        WHEN(Val(O(i - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " per cent"; read = true);
@@ -142,7 +159,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 25.
-    if (WHEN(all(i > 3, right("01"), E.Word_Class < 3, G(i) > 0, not_upper_first(O(i)))) &&
+    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && G(i) > 0) &&
+        WHEN(all(i > 3, right("01"), E.Word_Class < 3, G(i) > 0, not_upper_first(O(i)))) &&
         WHEN(all(G(i - 2) > 0, not_lower_first(O(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
@@ -150,10 +168,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 26 (as a word).
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(O(i), "has "))))
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(O(i), "has "))))
         DO(O(i) = replace_at_word_starts(O(i), "has ", "have "));
     // Rule 27.
-    if (WHEN(all(!C_has("78"), right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
+        WHEN(all(!C_has("78"), right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(),
                  begins_with(O(i), "be "))) &&
         WHEN(ends_with(O(i - 2), "people"))) {
         DO(O(i) = replace_at_word_starts(O(i), "be ", "were "));
@@ -162,16 +182,19 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 28: the merged slot goes on as the current word.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Held_Question_Verb.empty())) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && E.Held_Question_Verb.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Held_Question_Verb.empty())) &&
         WHEN(M(i - 2) == "  "))
         merge_back(*this);
     // Rule 29.
-    if (WHEN(all(right("05"), Val(O(i)) > 0, !pending.empty(), pending != E.Previous_Pending_Word,
+    if (GIVEN(right("05") && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("05"), Val(O(i)) > 0, !pending.empty(), pending != E.Previous_Pending_Word,
                  !E.Previous_Pending_Word.empty())) &&
         WHEN(M(i - 2) == "Nu"))
         DO(set_M(i - 2, "pr"));
     // Rule 30.
-    if (WHEN(all(right("98"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "its")) {
+    if (GIVEN(right("98") && E.Word_Class == 3) &&
+        WHEN(all(right("98"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "its")) {
         Text merged;
         bool read = false;
         DO(merged = "to " + O(i) + " it"; read = true);
@@ -181,47 +204,58 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 31.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, T_in(j + 2) == "ja", pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && T_in(j + 2) == "ja" && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, T_in(j + 2) == "ja", pending.empty())) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 32.
-    if (WHEN(all(right("01"), O(i) == "your name")) && WHEN(M(i - 2) == "  ")) {
+    if (GIVEN(right("01") && O(i) == "your name") && WHEN(all(right("01"), O(i) == "your name")) &&
+        WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "name");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
     // Rule 33.
-    if (WHEN(all(right("01"), O(i) == "difference")) && WHEN(not_upper_first(S(j - 2)))) return finish("01");
+    if (GIVEN(right("01") && O(i) == "difference") && WHEN(all(right("01"), O(i) == "difference")) &&
+        WHEN(not_upper_first(S(j - 2))))
+        return finish("01");
     // Rule 34.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(M(i - 2) == "g1", ends_with(O(i - 2), " and")))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 35.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Word_Class < 3)) &&
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
+              E.Previous_Word_Class < 3) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Word_Class < 3)) &&
         WHEN(contains(O(i - 2), " of ")))
         DO(set_C(i - 2, "01"));
     // Rule 36.
-    if (all(right("88"), !E.Held_Question_Verb.empty()) && WHEN(!in_list(LCase(O(i - 2)), " do did does "))) {
+    if (all(right("88"), !E.Held_Question_Verb.empty()) && WHEN(!stage::in_list_lower(O(i - 2), " do did does "))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
     }
     // Rule 37.
-    if (WHEN(all(O(i) == "set fire to", T_in(j + 4) == "tuleen"))) DO(S(j + 4) = "");
+    if (GIVEN(O(i) == "set fire to" && T_in(j + 4) == "tuleen") &&
+        WHEN(all(O(i) == "set fire to", T_in(j + 4) == "tuleen")))
+        DO(S(j + 4) = "");
     // Rule 38.
-    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
         WHEN(Left(Right(S(j - 2), 3), 2) != Left(Right(S(j), 3), 2)))
         DO(set_C(i - 2, "88"));
     // Rule 39.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending == "for", E.Previous_Pending_Word == "to")) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending == "for" && E.Previous_Pending_Word == "to") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending == "for", E.Previous_Pending_Word == "to")) &&
         WHEN(in_list(Right(S(j), 3), " aan een iin oon uun ")))
         pending = "to";
     // Rule 40.
-    if (WHEN(all(right("29"), E.Word_Class == 3, !pending.empty(), pending != "to", E.Verb_Form_Code == 0))) {
+    if (GIVEN(right("29") && E.Word_Class == 3 && !pending.empty() && pending != "to" && E.Verb_Form_Code == 0) &&
+        WHEN(all(right("29"), E.Word_Class == 3, !pending.empty(), pending != "to", E.Verb_Form_Code == 0))) {
         Text merged;
         bool read = false;
         DO(merged = pending + " " + O(i - 2) + " " + O(i); read = true);
@@ -231,11 +265,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 41.
-    if (WHEN(all(right("8803"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Previous_Verb_Form_Code == 2)) &&
+    if (GIVEN(right("8803") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && E.Previous_Verb_Form_Code == 2) &&
+        WHEN(all(right("8803"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Previous_Verb_Form_Code == 2)) &&
         WHEN(contains(O(i - 2), " ")) && fired_by(Merge_Is_Are))
         return finish();
     // Rule 42.
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
         WHEN(any(begins_with(O(i - 2), "to be "), begins_with(O(i - 2), "to have ")))) {
         Finish_Word_Case(E);
         DO(O(i) = pending + " the " + O(i));
@@ -246,19 +281,22 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 43.
     if (right("05") && WHEN(all(Val(O(i - 2)) > 0, M(i - 2) == "  "))) DO(set_M(i - 2, "Nu"));
     // Rule 44: the merged slot goes on as the current word.
-    if (WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(M(i - 2) == "Nu")) {
+    if (GIVEN(right("05") && !pending.empty() && E.Word_Class < 3) &&
+        WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(M(i - 2) == "Nu")) {
         if (merge_back(*this)) DO(set_M(i, "  "));
     }
     // Rule 45.
-    if (WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
+    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 46.
-    if (WHEN(all(right("88"), O(i) == "be", S(j) == "olla"))) {
+    if (GIVEN(right("88") && O(i) == "be" && S(j) == "olla") && WHEN(all(right("88"), O(i) == "be", S(j) == "olla"))) {
         DO(O(i) = "to be");
         return finish("88");
     }
     // Rule 47.
-    if (WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right(S(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
+    if (GIVEN(E.Word_Class < 3 && pending == "on" && T_in(j + 2) == "on") &&
+        WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right(S(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
         pending.clear();
         const char* a = E.Plural_Flag > 0 ? "have" : "has";
         Finish_Word_Case(E);
@@ -269,7 +307,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rules 48 and 49 (the first "78" at a code position).
     {
         const long p = find_code(C, "78");
-        if (WHEN(all(p > 0, in_list(O(i), " can could would should must "))) && WHEN(O(p) == "not")) {
+        if (GIVEN(p > 0) && WHEN(all(p > 0, in_list(O(i), " can could would should must "))) && WHEN(O(p) == "not")) {
             DO(O(p) = "");
             DO(O(i) = O(i) + " not");
             DO(set_C(p, "88"));
@@ -284,7 +322,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 50.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
         WHEN(in_list(O(i - 2), " can could would should must cannot ")))
         return finish("03");
     // Rule 51.
@@ -302,7 +341,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         if (p > 0 && WHEN(in_list(Mid(O(i - 2), p + 1), " can could would should must "))) return finish("03");
     }
     // Rule 53.
-    if (WHEN(all(!C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 1))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(i) == 1) &&
+        WHEN(all(!C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 1))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         code("05");
@@ -317,18 +357,20 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         DO(set_C(p, "88"));
     }
     // Rule 55.
-    if (WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 0, pending.empty(), !C_has("78")))) {
+    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 0, pending.empty(), !C_has("78")))) {
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 56.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty(), !T_in(j + 2).empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty(), !T_in(j + 2).empty())) &&
         WHEN(all(M(i - 2) == "  ", in_list(T_in(j + 2), E.Finnish_Postpositions)))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 57.
-    if (WHEN(all(right("018805"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("018805") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("018805"), E.Word_Class < 3, G(i) > 0)) &&
         WHEN(all(in_list(O(i - 4), " and or "), G(i - 6) > 0))) {
         Finish_Word_Case(E);
         Text merged;
@@ -340,7 +382,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 58 (the verb is coded "03" when it finishes).
-    if (WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0,
+    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0,
                  begins_with(O(i), "become ")))) {
         const long p = find_code(C, "95");
         if (p > 0 && E.Found_Flag > 0) {
@@ -355,7 +398,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 59 (the leading "is " or "are " alone takes the adverb).
-    if (WHEN(all(E.Word_Class == 5, ends_with(S(j), "sti"), right("88"), ends_with(O(i), "ly"),
+    if (GIVEN(E.Word_Class == 5 && right("88") && E.Previous_Word_Class == 3) &&
+        WHEN(all(E.Word_Class == 5, ends_with(S(j), "sti"), right("88"), ends_with(O(i), "ly"),
                  E.Previous_Word_Class == 3))) {
         Text a;
         if (WHEN(begins_with(O(i - 2), "is "))) a = "is ";
@@ -368,7 +412,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 60.
-    if (WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0))) {
         code("05");
         DO(set_M(i, "g1"));
         return finish();
@@ -378,7 +422,9 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
             !pending.empty()))
         DO(set_C(i - 2, "05"));
     // Rule 62.
-    if (WHEN(all(right("01"), E.Word_Class < 3, E.Headword == S(j), !E.Previous_Pending_Word.empty(), pending.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Headword == S(j), !E.Previous_Pending_Word.empty(),
+                 pending.empty()))) {
         Text merged;
         bool read = false;
         DO(merged = O(i) + " " + LCase(Left(O(i - 2), 1)) + Mid(O(i - 2), 2); read = true);
@@ -392,7 +438,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     if (all(right("01"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !E.Previous_Pending_Word.empty()))
         return finish("03");
     // Rule 64.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == S(j), S(j + 1) == ", "))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 0 && S(j + 1) == ", ") &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == S(j), S(j + 1) == ", "))) {
         if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag == 0)) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
@@ -402,7 +449,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish("03");
     }
     // Rule 65.
-    if (WHEN(all(right("98"), E.Word_Class < 3, !pending.empty()))) {
+    if (GIVEN(right("98") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("98"), E.Word_Class < 3, !pending.empty()))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;

@@ -16,23 +16,25 @@ constexpr Literal_Words Question_Words = " what where when how why that then but
 
 Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // Rule 42.
-    if (WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, Lower_Case_Is(T(i), E.Headword))) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3) &&
+        WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, Lower_Case_Is(T(i), E.Headword))) &&
         WHEN(in_list(T(i - 2), " voinut voineet "))) {
         DO(S(P - 2) = "could have");
         E.Verb_Form_Code = 2;
     }
     // Rule 43.
-    if (WHEN(all(right("95"), begins_with(S(P), "to have ")))) {
+    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S(P), "to have ")))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have");
         if (WHEN(S(P - 2) == "was")) DO(S(P - 2) = "had");
     }
     // Rule 44: a modifier without a mark joins the noun after it.
-    if (WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
         if (join()) cut();
     }
     // Rule 45.
-    if (WHEN(all(S(P) == "be", E.Verb_Form_Code == 1))) {
+    if (GIVEN(S(P) == "be" && E.Verb_Form_Code == 1) && WHEN(all(S(P) == "be", E.Verb_Form_Code == 1))) {
         DO(S(P) = "was");
         return finish("95");
     }
@@ -54,7 +56,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 48: only the first "95" of the sentence.
-    if (WHEN(all(C_has("95"), T(i + 1) != " "))) {
+    if (GIVEN(T(i + 1) != " ") && WHEN(all(C_has("95"), T(i + 1) != " "))) {
         Found_Position = find_code(C, "95");
         DO(set_C(Found_Position, "88"));
     }
@@ -64,7 +66,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
             DO(set_C(P - 2, "01"));
             DO(set_M(P - 2, "g1"));
         }
-        if (WHEN(all(E.Word_Class == 5, G(P) > 0))) {
+        if (GIVEN(E.Word_Class == 5 && G(P) > 0) && WHEN(all(E.Word_Class == 5, G(P) > 0))) {
             Finish_Word_Case(E);
             DO(set_M(P, "g1"));
             return finish("05");
@@ -88,23 +90,25 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 51.
-    if (WHEN(all(right("05"), G(P) > 0, E.Word_Class < 3)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("05") && G(P) > 0 && E.Word_Class < 3) && WHEN(all(right("05"), G(P) > 0, E.Word_Class < 3)) &&
+        WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 52.
-    if (WHEN(all(right("01"), T(i) == "vedoten"))) {
+    if (GIVEN(right("01") && T(i) == "vedoten") && WHEN(all(right("01"), T(i) == "vedoten"))) {
         Text merged;
         DO(merged = "citing " + S(P - 2));
         if (move_to(2, merged)) return finish();
     }
     // Rule 53.
-    if (WHEN(all(right("01"), T(i) == "lis\xE4\xE4", S(P) == "add", !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && T(i) == "lis\xE4\xE4" && S(P) == "add" && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), T(i) == "lis\xE4\xE4", S(P) == "add", !E.Previous_Pending_Word.empty()))) {
         DO(S(P) = "more");
         E.Word_Class = 5;
     }
     // Rule 54.
-    if (WHEN(all(P == 1, Lower_Case_Is(Left(S(P), 8), "to have ")))) {
+    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(Left(S(P), 8), "to have ")))) {
         DO(S(P) = Right(S(P), Len(S(P)) - 8));
         C = "05";
         DO(set_M(1, "g1"));
@@ -116,10 +120,10 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         E.Word_Class = 8;
     }
     // Rule 56.
-    if (WHEN(all(P > 2, begins_with(S(P), "his "))) && WHEN(begins_with(S(P - 2), "his ")))
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "his "))) && WHEN(begins_with(S(P - 2), "his ")))
         DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
     // Rule 57.
-    if (WHEN(all(E.Previous_Word_Class == 3, begins_with(S(P), "to have ")))) {
+    if (GIVEN(E.Previous_Word_Class == 3) && WHEN(all(E.Previous_Word_Class == 3, begins_with(S(P), "to have ")))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -130,13 +134,13 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     }
     // Rules 59 and 60: after a question word, outside a question.
     if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), T(E.Source_Count) != "?")) &&
-        WHEN(in_list(LCase(S(P - 2)), Question_Words))) {
+        WHEN(stage::in_list_lower(S(P - 2), Question_Words))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("02");
     }
     if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) != "?")) &&
-        WHEN(in_list(LCase(S(P - 2)), Question_Words))) {
+        WHEN(stage::in_list_lower(S(P - 2), Question_Words))) {
         Finish_Word_Case(E);
         return finish("05");
     }
@@ -144,7 +148,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // "does the " or "do the ", in the question word's slot.
     if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) == "?"))) {
         Insert_Text = E.Plural_Flag == 0 ? "does the " : "do the ";
-        if (WHEN(in_list(LCase(S(P - 2)), " what where when how why which "))) {
+        if (WHEN(stage::in_list_lower(S(P - 2), " what where when how why which "))) {
             Finish_Word_Case(E);
             Text merged;
             DO(merged = S(P - 2) + " " + Insert_Text + S(P));
@@ -152,38 +156,43 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 62.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 63: "part of".
-    if (WHEN(all(P > 2, E.Word_Class < 3, G(P) == 0)) &&
-        WHEN(any(ends_with(S(P - 2), " parts"), ends_with(S(P - 2), " part"),
-                 in_list(S(P - 2), " part parts ")))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) == 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) == 0)) &&
+        WHEN(any(ends_with(S(P - 2), " parts"), ends_with(S(P - 2), " part"), in_list(S(P - 2), " part parts ")))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " of " + S(P));
         if (move_to(2, merged)) return finish();
     }
     // Rule 64.
-    if (WHEN(all(S(P) == "fair", Val(T(i + 2)) > 0))) DO(S(P) = "well over");
+    if (GIVEN(S(P) == "fair") && WHEN(all(S(P) == "fair", Val(T(i + 2)) > 0))) DO(S(P) = "well over");
     // Rule 65.
-    if (WHEN(all(S(P) == "for the time being", T(i + 1) == " "))) DO(set_separator(i + 1, ", "));
+    if (GIVEN(S(P) == "for the time being" && T(i + 1) == " ") &&
+        WHEN(all(S(P) == "for the time being", T(i + 1) == " ")))
+        DO(set_separator(i + 1, ", "));
     // Rule 66: a Finnish postposition.
     if (all(E.Word_Class != 3, in_list(E.Current_Source_Token, E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 67.
-    if (WHEN(all(right("01"), S(P) == "towards")) && WHEN(G(P - 2) == 0)) return finish("88");
+    if (GIVEN(right("01") && S(P) == "towards") && WHEN(all(right("01"), S(P) == "towards")) && WHEN(G(P - 2) == 0))
+        return finish("88");
     // Rule 68.
-    if (WHEN(all(right("88"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(contains(S(P - 2), "'s "))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("88"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(contains(S(P - 2), "'s "))) {
         DO(set_C(P - 2, "01"));
         DO(set_M(P - 2, "g1"));
     }
     // Rule 69.
-    if (WHEN(all(right("05"), S(P) == "in a year", T(i) == "vuodessa")) && WHEN(M(P - 2) == "Nu"))
+    if (GIVEN(right("05") && S(P) == "in a year" && T(i) == "vuodessa") &&
+        WHEN(all(right("05"), S(P) == "in a year", T(i) == "vuodessa")) && WHEN(M(P - 2) == "Nu"))
         return finish("88");
     // Rule 70: a capitalised word after a genitive: "'s ".
-    if (WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T(i)), !pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T(i)), !pending.empty())) &&
         WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2))))) {
         Text merged;
         DO(merged = S(P - 2) + "'s " + S(P));
@@ -208,13 +217,15 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 72.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
         WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2))))) {
         DO(S(P - 1) = ", ");
         DO(set_C(P - 2, "88"));
     }
     // Rules 73 and 74.
-    if (WHEN(all(right("01"), S(P) == "is")) && WHEN(ends_with(S(P - 2), " persons"))) {
+    if (GIVEN(right("01") && S(P) == "is") && WHEN(all(right("01"), S(P) == "is")) &&
+        WHEN(ends_with(S(P - 2), " persons"))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
     }
@@ -227,9 +238,10 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         WHEN(ends_with(S(P - 2), " can")))
         return finish("03");
     // Rule 76.
-    if (WHEN(all(right("0105"), T(i + 1) == " -"))) DO(set_C(P - 2, "88"));
+    if (GIVEN(right("0105") && T(i + 1) == " -") && WHEN(all(right("0105"), T(i + 1) == " -"))) DO(set_C(P - 2, "88"));
     // Rule 77.
-    if (WHEN(all(right("01"), E.Word_Class == 3, S(P) == "support", T(i) == "tukea")) && WHEN(G(P - 2) > 0))
+    if (GIVEN(right("01") && E.Word_Class == 3 && S(P) == "support" && T(i) == "tukea") &&
+        WHEN(all(right("01"), E.Word_Class == 3, S(P) == "support", T(i) == "tukea")) && WHEN(G(P - 2) > 0))
         E.Word_Class = 1;
     // Rule 78.
     if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(all(S(P - 2) == "way", T(i - 2) == "tapaa"))) {
@@ -237,7 +249,8 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         DO(set_C(P - 2, "03"));
     }
     // Rule 79: "over" a number "vuoteen": the number and "vuoteen" consumed.
-    if (WHEN(all(S(P) == "over", Val(T(i + 2)) > 0, T(i + 4) == "vuoteen"))) {
+    if (GIVEN(S(P) == "over" && T(i + 4) == "vuoteen") &&
+        WHEN(all(S(P) == "over", Val(T(i + 2)) > 0, T(i + 4) == "vuoteen"))) {
         bool read = false;
         DO(S(P) = "for over " + T(i + 2) + " years"; read = true);
         if (read) {
@@ -246,14 +259,16 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 80.
-    if (WHEN(all(S(P) == "zero", T(i + 2) == "ja"))) E.Word_Class = 5;
+    if (GIVEN(S(P) == "zero" && T(i + 2) == "ja") && WHEN(all(S(P) == "zero", T(i + 2) == "ja"))) E.Word_Class = 5;
     // Rule 81.
-    if (WHEN(all(S(P) == "outside", T(i + 1) == "- ", T(i + 2) == "ja"))) {
+    if (GIVEN(S(P) == "outside" && T(i + 1) == "- " && T(i + 2) == "ja") &&
+        WHEN(all(S(P) == "outside", T(i + 1) == "- ", T(i + 2) == "ja"))) {
         DO(S(P) = "foreign and");
         i += 2;
     }
     // Rule 82: the first word of a pair joined by "- ja" or "- tai".
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", in_list(T(i + 2), " ja tai ")))) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == "- ") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", in_list(T(i + 2), " ja tai ")))) {
         Insert_Text = WHEN(T(i + 2) == "ja") ? "and" : "or";
         Finish_Word_Case(E);
         bool read = false;

@@ -21,17 +21,18 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
         DO(S(P) = stage::replace_whole_words(S(P), "are ", "will be "));
     }
     // Rule 225.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0))) {
         if (WHEN(Lower_Case_Is(S(P - 2), "some"))) DO(S(P - 2) = "some of");
         if (WHEN(Lower_Case_Is(S(P - 2), "part"))) DO(S(P - 2) = "part of");
     }
     // Rule 226.
-    if (WHEN(all(right("05"), pending.empty(), G(P) == 0, in_list(S(P), " hundred thousand million billion "))) &&
+    if (GIVEN(right("05") && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), pending.empty(), G(P) == 0, in_list(S(P), " hundred thousand million billion "))) &&
         WHEN(M(P - 2) == "Nu")) {
         if (join()) return finish();
     }
     // Rule 227.
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "well")) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "well")) {
         DO(S(P - 2).clear());
         DO(set_C(P - 2, "88"));
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be really "));
@@ -40,7 +41,8 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     if (all(P > 2, E.Word_Class > 2) && WHEN(all(E.Word_Class != 5, ends_with(S(P - 2), " of"))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 229.
-    if (WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, T(i) == E.Headword)) && WHEN(S(P - 2) == "would like")) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, T(i) == E.Headword)) &&
+        WHEN(S(P - 2) == "would like")) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -52,7 +54,8 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     // Rule 231.
     if (all(right("88"), E.Previous_Word_Class < 3, E.Word_Class == 81)) DO(set_C(P - 2, "01"));
     // Rule 232: a genitive and the modifier after it.
-    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0)) && WHEN(all(G(P - 2) > 0, !right("0301")))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0)) &&
+        WHEN(all(G(P - 2) > 0, !right("0301")))) {
         Text merged;
         DO(merged = S(P - 2) + "'s " + S(P));
         if (move_to(2, merged)) {
@@ -62,7 +65,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 233: the second word of "X- ja Y".
     if (all(E.Word_Class < 3, i > 4, right("01"))) {
-        if (WHEN(all(T(i - 3) == "- ", T(i - 2) == "ja"))) {
+        if (GIVEN(T(i - 3) == "- " && T(i - 2) == "ja") && WHEN(all(T(i - 3) == "- ", T(i - 2) == "ja"))) {
             if (join()) cut();
         }
         if (WHEN(G(P + 2) > 0)) {
@@ -71,27 +74,32 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
         }
     }
     // Rule 234: the first word of "X- ja Y".
-    if (WHEN(all(E.Word_Class < 3, T(i + 1) == "- ", T(i + 2) == "ja", pending.empty(), G(P) == 0))) {
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) == "- " && T(i + 2) == "ja" && pending.empty() && G(P) == 0) &&
+        WHEN(all(E.Word_Class < 3, T(i + 1) == "- ", T(i + 2) == "ja", pending.empty(), G(P) == 0))) {
         DO(S(P) = S(P) + " and");
         i += 2;
         return finish("01");
     }
     // Rule 235.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, pending.empty())) && WHEN(T(i - 3) == "- ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, pending.empty())) && WHEN(T(i - 3) == "- ")) {
         if (join()) {
             DO(set_M(P, "g1"));
             return finish();
         }
     }
     // Rule 236.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(T(i - 1) == " -")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(T(i - 1) == " -")) {
         if (join()) cut();
     }
     // Rule 237.
-    if (WHEN(all(right("9505"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(S(P - 1) == ", "))
+    if (GIVEN(right("9505") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("9505"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(S(P - 1) == ", "))
         DO(Mid_Set(C, P - 4, 4, "8888"));
     // Rule 238.
-    if (WHEN(all(right("01"), E.Word_Class < 3, T(i) == E.Headword)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, T(i) == E.Headword)) &&
+        WHEN(G(P - 2) > 0)) {
         DO(S(P - 2) = S(P - 2) + "'s");
         return finish("01");
     }
@@ -109,39 +117,47 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     // Rule 240.
     if (all(right("0301"), E.Word_Class == 5, !pending.empty()) && WHEN(G(P - 2) > 0)) DO(set_C(P - 2, "88"));
     // Rule 241.
-    if (WHEN(all(right("01"), E.Word_Class == 3, T(i) == E.Headword, E.Previous_Plural_Flag > 0,
-                 E.Verb_Form_Code == 0, pending.empty())))
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Previous_Plural_Flag > 0 && E.Verb_Form_Code == 0 &&
+              pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, T(i) == E.Headword, E.Previous_Plural_Flag > 0, E.Verb_Form_Code == 0,
+                 pending.empty())))
         return finish("03");
     // Rule 242.
-    if (WHEN(all(right("0388"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0, pending.empty(),
+    if (GIVEN(right("0388") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
+        WHEN(all(right("0388"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0, pending.empty(),
                  E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 243.
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Verb_Form_Code > 1)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Previous_Verb_Form_Code > 1) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Verb_Form_Code > 1)) &&
         WHEN(contains(S(P - 2), "would"))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("88");
     }
     // Rule 244.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty(), T(i + 1) == " -"))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && T(i + 1) == " -") &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty(), T(i + 1) == " -"))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 245.
-    if (WHEN(all(right("950305"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag == 0)) &&
+    if (GIVEN(right("950305") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Plural_Flag == 0) &&
+        WHEN(all(right("950305"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag == 0)) &&
         WHEN(!contains(S(P - 2), " "))) {
         Article_For_Slot(E, P - 2, Chosen_Article);
         DO(S(P - 2) = Chosen_Article + " " + S(P - 2));
     }
     // Rule 246.
-    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty())) &&
         WHEN(all(!contains(S(P - 2), " "), M(P - 2) == "g1")))
         DO(S(P - 2) = "the " + S(P - 2) + "'s");
     // Rule 247: an adverb in -sti after "to be ", or a modifier.
-    if (WHEN(all(P > 2, E.Word_Class == 5, Right(T(i), 3) == "sti", ends_with(S(P), "ly")))) {
+    if (GIVEN(P > 2 && E.Word_Class == 5) &&
+        WHEN(all(P > 2, E.Word_Class == 5, Right(T(i), 3) == "sti", ends_with(S(P), "ly")))) {
         if (WHEN(begins_with(S(P - 2), "to be "))) {
             Text merged;
             DO(merged = stage::replace_whole_words(S(P - 2), "to be ", "to be " + S(P) + " "));
@@ -151,25 +167,30 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
         }
     }
     // Rule 248.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(all(ends_with(S(P - 2), " people"), in_list(Right(T(i - 2), 6), " laisia l\xE4isi\xE4 "))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " people", ""));
     // Rule 249: a modifier after a Finnish comparative.
-    if (WHEN(all(right("05"), E.Word_Class == 5, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("05") && E.Word_Class == 5 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, G(P) == 0, pending.empty())) &&
         WHEN(in_list(Right(T(i - 2), 4), " mmin mman mm\xE4n "))) {
         if (join()) return finish();
     }
     // Rule 250.
-    if (WHEN(all(right("01"), S(P) == "belong")) && WHEN(contains(S(P - 2), " and "))) return finish("88");
+    if (GIVEN(right("01") && S(P) == "belong") && WHEN(all(right("01"), S(P) == "belong")) &&
+        WHEN(contains(S(P - 2), " and ")))
+        return finish("88");
     // Rule 251.
-    if (WHEN(all(right("88"), in_list(S(P), Adverbs), E.Previous_Word_Class == 3)) &&
+    if (GIVEN(right("88") && E.Previous_Word_Class == 3) &&
+        WHEN(all(right("88"), in_list(S(P), Adverbs), E.Previous_Word_Class == 3)) &&
         WHEN(begins_with(S(P - 2), "is ")))
         DO(set_C(P - 2, "03"));
     // Rule 252.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty()) && WHEN(contains(S(P - 4), " is ")))
         DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " is ", " has "));
     // Rule 253: an adverb moves before the verb, or after "is ".
-    if (WHEN(all(right("03"), in_list(S(P), Adverbs)))) {
+    if (GIVEN(right("03")) && WHEN(all(right("03"), in_list(S(P), Adverbs)))) {
         Text merged;
         if (WHEN(begins_with(S(P - 2), "is ")))
             DO(merged = stage::replace_whole_words(S(P - 2), "is ", "is " + S(P) + " "));
@@ -178,7 +199,8 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 254.
-    if (WHEN(all(right("88"), Val(S(P)) > 0, G(P) == 0, pending.empty())) && WHEN(in_list(S(P - 2), " about "))) {
+    if (GIVEN(right("88") && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("88"), Val(S(P)) > 0, G(P) == 0, pending.empty())) && WHEN(in_list(S(P - 2), " about "))) {
         if (join()) {
             DO(set_C(P, "05"));
             DO(set_M(P, "Nu"));
@@ -187,18 +209,20 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 255: a preposition that opens the slot in lower case.
     DO(Found_Position = InStr(S(P), " "));
-    if (Found_Position > 0 && WHEN(in_list(LCase(Left(S(P), Found_Position - 1)), E.Preposition_Columns)))
+    if (Found_Position > 0 && WHEN(stage::in_list_lower(Left(S(P), Found_Position - 1), E.Preposition_Columns)))
         DO(S(P) = LCase(Left(S(P), 1)) + Mid(S(P), 2));
     // Rule 256.
-    if (WHEN(all(E.Word_Class < 3, begins_with(S(P), "million ")))) E.Word_Class = 5;
+    if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, begins_with(S(P), "million ")))) E.Word_Class = 5;
     // Rule 257: the senses of "linjaa".
     if (P > 2) {
-        if (WHEN(all(S(P) == "line", T(i) == "linjaa", S(P - 2) != " "))) {
+        if (GIVEN(S(P) == "line" && T(i) == "linjaa" && S(P - 2) != " ") &&
+            WHEN(all(S(P) == "line", T(i) == "linjaa", S(P - 2) != " "))) {
             DO(S(P) = "outline");
             E.Word_Class = 3;
             E.Plural_Flag = 1;
         }
-        if (WHEN(all(S(P) == "align", T(i) == "linjaa", G(P - 2) > 0))) {
+        if (GIVEN(S(P) == "align" && T(i) == "linjaa" && G(P - 2) > 0) &&
+            WHEN(all(S(P) == "align", T(i) == "linjaa", G(P - 2) > 0))) {
             DO(S(P) = "line");
             E.Word_Class = 1;
         }

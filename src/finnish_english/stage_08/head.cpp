@@ -22,9 +22,12 @@ Flow Stage_8::Head_And_First_Rules() {
     if (word_class == 78) return finish("78");
     if (word_class == 81) return finish("88");
     // Rule 4.
-    if (WHEN(all(E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G(P) == 0))) return finish("01");
+    if (GIVEN(E.Word_Class == 1 && E.Plural_Flag == 0 && pending.empty() && G(P) == 0) &&
+        WHEN(all(E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G(P) == 0)))
+        return finish("01");
     // Rule 5.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, G(P) == 0))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 1 && G(P) == 0) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, G(P) == 0))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -32,7 +35,8 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish();
     }
     // Rule 6.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -62,7 +66,8 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish("03");
     }
     // Rule 13.
-    if (WHEN(all(right("01"), S(P) == "amount", pending.empty(), E.Plural_Flag == 0, G(P) == 0)) &&
+    if (GIVEN(right("01") && S(P) == "amount" && pending.empty() && E.Plural_Flag == 0 && G(P) == 0) &&
+        WHEN(all(right("01"), S(P) == "amount", pending.empty(), E.Plural_Flag == 0, G(P) == 0)) &&
         WHEN(G(P - 2) > 0)) {
         Text merged;
         DO(merged = "amount of " + S(P - 2));
@@ -74,7 +79,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 14.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(Right(T(i), 3), Nsa))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(Right(T(i), 3), Nsa))) &&
         WHEN(G(P - 2) > 0)) {
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
@@ -92,7 +98,8 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish("88");
     }
     // Rule 16.
-    if (WHEN(all(P > 4, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(T(i))))) {
+    if (GIVEN(P > 4 && E.Word_Class == 3) &&
+        WHEN(all(P > 4, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(T(i))))) {
         if (WHEN(S(P - 4) == "can be")) {
             DO(S(P - 4) = S(P - 2));
             DO(S(P - 2) = "can be");
@@ -113,28 +120,31 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish("88");
     }
     // Rule 19.
-    if (WHEN(all(right("88"), S(P) == "and"))) {
+    if (GIVEN(right("88") && S(P) == "and") && WHEN(all(right("88"), S(P) == "and"))) {
         Text merged;
         DO(merged = S(P - 2) + " and");
         if (move_to(2, merged)) return finish();
     }
     // Rule 20.
-    if (WHEN(all(right("01"), S(P) == "despite")) && WHEN(M(P - 2) != "g1")) return finish("88");
+    if (GIVEN(right("01") && S(P) == "despite") && WHEN(all(right("01"), S(P) == "despite")) && WHEN(M(P - 2) != "g1"))
+        return finish("88");
     // Rule 21. (A pending preposition goes before the number, which the
     // rule would otherwise leave unplaced.)
-    if (WHEN(all(right("01"), ends_in_digit(S(P))))) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), ends_in_digit(S(P))))) {
         if (!pending.empty()) DO(S(P) = pending + " " + S(P));
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
     }
     // Rule 22.
-    if (WHEN(all(P > 2, S(P) == "be responsible for"))) {
+    if (GIVEN(P > 2 && S(P) == "be responsible for") && WHEN(all(P > 2, S(P) == "be responsible for"))) {
         Insert_Text = WHEN(any(E.Previous_Plural_Flag > 0, contains(S(P - 2), " and "))) ? "are " : "is ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", Insert_Text));
     }
     // Rule 23.
-    if (WHEN(all(S(P) == "hear", E.Current_Source_Token == "kuulunut"))) DO(S(P) = "belong");
+    if (GIVEN(S(P) == "hear" && E.Current_Source_Token == "kuulunut") &&
+        WHEN(all(S(P) == "hear", E.Current_Source_Token == "kuulunut")))
+        DO(S(P) = "belong");
     // Rule 24.
     if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code > 1, !E.Previous_Pending_Word.empty()) &&
         WHEN(M(P - 2) == "g1")) {
@@ -142,7 +152,8 @@ Flow Stage_8::Head_And_First_Rules() {
         DO(set_C(P - 2, "01"));
     }
     // Rule 25: a genitive numeral phrase takes the number and the noun in.
-    if (WHEN(all(right("0505"), E.Word_Class < 3, G(P) > 0)) && WHEN(M4(P - 4) == "g1Nu")) {
+    if (GIVEN(right("0505") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0505"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M4(P - 4) == "g1Nu")) {
         Text merged;
         DO(merged = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P));
         E.Plural_Flag = 1;
@@ -154,7 +165,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 26.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -162,7 +174,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 27.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P) = 0);
@@ -171,7 +184,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 28.
-    if (WHEN(all(right("01"), S(P) == "near", T(i) == "l\xE4hell\xE4")) && WHEN(G(P - 2) == 0))
+    if (GIVEN(right("01") && S(P) == "near" && T(i) == "l\xE4hell\xE4") &&
+        WHEN(all(right("01"), S(P) == "near", T(i) == "l\xE4hell\xE4")) && WHEN(G(P - 2) == 0))
         return finish("05");
     // Rule 29: the negation verb two words back, a noun between. (Its slot
     // is emptied: only when it holds the negation word alone, not an
@@ -179,7 +193,8 @@ Flow Stage_8::Head_And_First_Rules() {
     if (all(right("7801"), E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(!contains(S(P - 4), " "))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has not" : "have not";
         Make_English_Verb_Form(E);
-        if (WHEN(all(E.Verb_Form_Code == 3, !contains(S(P), " ")))) DO(S(P) = "been " + S(P));
+        if (GIVEN(E.Verb_Form_Code == 3) && WHEN(all(E.Verb_Form_Code == 3, !contains(S(P), " "))))
+            DO(S(P) = "been " + S(P));
         DO(S(P - 2) = S(P - 2) + " " + Insert_Text);
         code("03");
         DO(set_C(P - 4, "  "));
@@ -193,7 +208,8 @@ Flow Stage_8::Head_And_First_Rules() {
         WHEN(!contains(S(Found_Position), " "))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has not" : "have not";
         Make_English_Verb_Form(E);
-        if (WHEN(all(E.Verb_Form_Code == 3, !contains(S(P), " ")))) DO(S(P) = "been " + S(P));
+        if (GIVEN(E.Verb_Form_Code == 3) && WHEN(all(E.Verb_Form_Code == 3, !contains(S(P), " "))))
+            DO(S(P) = "been " + S(P));
         DO(S(Found_Position) = Insert_Text);
         code("03");
         DO(set_C(Found_Position, "  "));
@@ -206,7 +222,8 @@ Flow Stage_8::Head_And_First_Rules() {
         if (WHEN(contains(S(P - 2), " am "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " am ", " have "));
     }
     // Rule 32.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -221,8 +238,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 34: a capitalised noun between a noun and another capitalised word.
-    if (WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T(i)), pending.empty(), G(P) == 0,
-                 Val(S(P)) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T(i)), pending.empty(), G(P) == 0, Val(S(P)) == 0)) &&
         WHEN(all(M(P - 2) == "  ", E.Previous_Plural_Flag == 0, not_lower_first(T(i + 2))))) {
         Text merged;
         DO(merged = S(P - 2) + " " + shared::capitalise(S(P)));
@@ -237,8 +254,10 @@ Flow Stage_8::Head_And_First_Rules() {
         DO(set_M(P - 2, "  "));
     }
     // Rule 36.
-    if (WHEN(all(right("01"), !C_has("95"), E.Previous_Pending_Word.empty(), E.Word_Class == 3,
-                 E.Verb_Form_Code == 3, G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+              G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), !C_has("95"), E.Previous_Pending_Word.empty(), E.Word_Class == 3, E.Verb_Form_Code == 3,
+                 G(P) == 0, pending.empty()))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag > 0) ? "have been " : " has been ";
         if (WHEN(begins_with(S(P), "be "))) Insert_Text = "has ";
         Make_English_Verb_Form(E);
@@ -248,7 +267,8 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish();
     }
     // Rule 37.
-    if (WHEN(all(right("01"), S(P) == "permit", T(i) == "lupaa"))) {
+    if (GIVEN(right("01") && S(P) == "permit" && T(i) == "lupaa") &&
+        WHEN(all(right("01"), S(P) == "permit", T(i) == "lupaa"))) {
         if (WHEN(G(P - 2) == 0)) {
             DO(S(P) = "promise");
             E.Word_Class = 3;
@@ -266,9 +286,10 @@ Flow Stage_8::Head_And_First_Rules() {
         if (WHEN(contains(S(P - 4), " am "))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " am ", " have "));
     }
     // Rule 39.
-    if (WHEN(all(S(P) == "more", Val(T(i + 2)) > 0))) DO(S(P) = "additional");
+    if (GIVEN(S(P) == "more") && WHEN(all(S(P) == "more", Val(T(i + 2)) > 0))) DO(S(P) = "additional");
     // Rule 40.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0, !C_has("78")))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0, !C_has("78")))) {
         Make_English_Verb_Form(E);
         if (WHEN(S(P - 2) == "is")) DO(S(P - 2) = "has");
         if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have");
@@ -278,8 +299,9 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish();
     }
     // Rule 41: a verb in its base form after a verb joins it with "to".
-    if (WHEN(all(!C_has("78"), right("03"), E.Word_Class == 3, E.Headword == LCase(T(i)),
-                 E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()))) {
+    if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
+        WHEN(all(!C_has("78"), right("03"), E.Word_Class == 3, E.Headword == LCase(T(i)), E.Verb_Form_Code == 0,
+                 E.Plural_Flag == 0, pending.empty()))) {
         Text merged;
         DO(merged = S(P - 2) + " to " + S(P));
         if (move_to(2, merged)) return finish();

@@ -17,9 +17,13 @@ Flow Stage_8::Last_Rules() {
     if (all(right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(M(P - 2) == "pr", T(i - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 305.
-    if (WHEN(all(right("01"), E.Word_Class == 3, S(P) == "function")) && WHEN(G(P - 2) > 0)) E.Word_Class = 1;
+    if (GIVEN(right("01") && E.Word_Class == 3 && S(P) == "function") &&
+        WHEN(all(right("01"), E.Word_Class == 3, S(P) == "function")) && WHEN(G(P - 2) > 0))
+        E.Word_Class = 1;
     // Rule 306: a genitive and a plural noun in one slot.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, E.Plural_Flag == 1, E.Previous_Plural_Flag == 0,
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && E.Plural_Flag == 1 && E.Previous_Plural_Flag == 0 &&
+              pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, E.Plural_Flag == 1, E.Previous_Plural_Flag == 0,
                  pending.empty())) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
@@ -32,27 +36,32 @@ Flow Stage_8::Last_Rules() {
         }
     }
     // Rule 307.
-    if (WHEN(all(E.Held_Verb.empty(), right("29"), E.Word_Class == 3, T(i) == E.Headword, E.Plural_Flag == 0)) &&
+    if (GIVEN(E.Held_Verb.empty() && right("29") && E.Word_Class == 3 && E.Plural_Flag == 0) &&
+        WHEN(all(E.Held_Verb.empty(), right("29"), E.Word_Class == 3, T(i) == E.Headword, E.Plural_Flag == 0)) &&
         WHEN(in_list(S(P - 2), " he she it "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 308.
-    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) && WHEN(S(P - 2) == "could be")) E.Verb_Form_Code = 2;
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) &&
+        WHEN(S(P - 2) == "could be"))
+        E.Verb_Form_Code = 2;
     // Rule 309.
-    if (WHEN(all(S(P) == "rapids", Right(T(i + 2), 1) == "n"))) {
+    if (GIVEN(S(P) == "rapids") && WHEN(all(S(P) == "rapids", Right(T(i + 2), 1) == "n"))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 310.
-    if (WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) && WHEN(S(P - 2) == "rapids")) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(S(P - 2) == "rapids")) {
         DO(S(P - 2) = "affected");
         DO(set_C(P - 2, "03"));
     }
     // Rule 311.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty())))
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty())))
         DO(set_C(P - 2, "88"));
     // Rule 312.
     if (right("03")) {
@@ -60,7 +69,9 @@ Flow Stage_8::Last_Rules() {
         if (WHEN(begins_with(S(P - 2), "were "))) DO(set_M(P, "pp"));
     }
     // Rule 313: "to" before a base-form verb after a noun in the partitive.
-    if (WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0,
+    if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 &&
+              pending.empty()) &&
+        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0,
                  E.Plural_Flag == 0, pending.empty())) &&
         WHEN(any(!E.Previous_Pending_Word.empty(), T(i - 2) == E.Previous_Headword + "a",
                  T(i - 2) == E.Previous_Headword + "\xE4", T(i - 2) == E.Previous_Headword + "ta",
@@ -71,7 +82,8 @@ Flow Stage_8::Last_Rules() {
     // Rule 314.
     if (all(P > 2, !pending.empty())) {
         if (WHEN(pending == LCase(S(P - 2)))) pending.clear();
-        if (WHEN(all(S(P - 2) == "that", T(i - 2) == "tuo"))) DO(S(P - 2) = "brings");
+        if (GIVEN(S(P - 2) == "that" && T(i - 2) == "tuo") && WHEN(all(S(P - 2) == "that", T(i - 2) == "tuo")))
+            DO(S(P - 2) = "brings");
     }
     // Rule 315: a pending preposition before a noun after a word coded "88".
     if (all(right("88"), E.Word_Class < 3, !pending.empty())) {
@@ -83,11 +95,13 @@ Flow Stage_8::Last_Rules() {
         return finish("01");
     }
     // Rule 316: an untranslated capitalised word before another.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), Same_Lower_Case(S(P), T(i)), not_lower_first(T(i)))) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), Same_Lower_Case(S(P), T(i)), not_lower_first(T(i)))) &&
         WHEN(not_lower_first(T(i + 2))))
         Join_Name_Phrase(E);
     // Rule 317: the pluperfect, "had" and the verb in the auxiliary's slot.
-    if (WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
                  Right(T(i), 3) != "iin")) &&
         WHEN(in_list(S(P - 2), " was were "))) {
         Make_English_Verb_Form(E);
@@ -101,7 +115,8 @@ Flow Stage_8::Last_Rules() {
     }
     // Rules 318 and 319: the first auxiliary of the sentence (code "95").
     const long auxiliary = find_code(C, "95");
-    if (WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
+    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
+        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
                  Right(T(i), 3) != "iin")) &&
         WHEN(in_list(S(auxiliary), " was were "))) {
         DO(S(auxiliary) = "had");
@@ -111,7 +126,8 @@ Flow Stage_8::Last_Rules() {
         DO(set_M(P, "pp"));
         return finish();
     }
-    if (WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G(P) == 0))) {
+    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && pending.empty() && G(P) == 0) &&
+        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G(P) == 0))) {
         if (WHEN(S(auxiliary) == "is")) DO(S(auxiliary) = "has");
         if (WHEN(S(auxiliary) == "are")) DO(S(auxiliary) = "have");
         if (WHEN(any(S(auxiliary) == "was", S(auxiliary) == "were"))) DO(S(auxiliary) = "had");
@@ -128,7 +144,7 @@ Flow Stage_8::Last_Rules() {
         DO(S(at).clear());
         DO(set_C(at, "88"));
     };
-    if (WHEN(all(at > 0, S(P) == "be"))) {
+    if (GIVEN(at > 0 && S(P) == "be") && WHEN(all(at > 0, S(P) == "be"))) {
         clear_auxiliary();
         DO(S(P) = "has not");
     }
@@ -141,7 +157,7 @@ Flow Stage_8::Last_Rules() {
         DO(S(P) = "would not " + S(P));
         return finish("03");
     }
-    if (WHEN(all(at > 0, S(P) == "can"))) {
+    if (GIVEN(at > 0 && S(P) == "can") && WHEN(all(at > 0, S(P) == "can"))) {
         clear_auxiliary();
         DO(S(P) = "cannot ");
         return finish("88");
@@ -176,11 +192,12 @@ Flow Stage_8::Last_Rules() {
         }
     }
     // Rule 326: a number after a number.
-    if (WHEN(all(right("05"), ends_in_digit(T(i)))) && WHEN(ends_in_digit(S(P - 2)))) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), ends_in_digit(T(i)))) && WHEN(ends_in_digit(S(P - 2)))) {
         if (join()) return finish();
     }
     // Rule 327.
-    if (WHEN(all(right("01"), S(P) == "way", T(i) == "tapaa", E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && S(P) == "way" && T(i) == "tapaa" && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), S(P) == "way", T(i) == "tapaa", E.Previous_Pending_Word.empty())) &&
         WHEN(G(P - 2) == 0)) {
         DO(S(P) = "is meeting");
         return finish("03");
@@ -188,57 +205,64 @@ Flow Stage_8::Last_Rules() {
     // Rule 328.
     if (right("0301")) {
         if (WHEN(!contains(S(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
-        if (WHEN(all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, S(P - 4) == "is accompanying"))) {
+        if (GIVEN(E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && S(P - 4) == "is accompanying") &&
+            WHEN(all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, S(P - 4) == "is accompanying"))) {
             bool written = false;
             DO(S(P - 4) = "could " + S(P); written = true);
             if (written && back(2)) return finish();
         }
     }
     // Rule 329.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0)) &&
         WHEN(ends_with(S(P - 2), "not be")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "not be", "not have"));
     // Rule 330.
-    if (WHEN(all(E.Word_Class < 3, in_list(LCase(T(i)), E.Title_Words)))) Join_Name_Phrase(E);
+    if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, stage::in_list_lower(T(i), E.Title_Words))))
+        Join_Name_Phrase(E);
     // Rules 331 to 333: third-person pronouns fitted to the possessor.
-    if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
         DO(S(P) = "her" + Right(S(P), Len(S(P)) - 2));
     if (WHEN(begins_with(S(P), "female"))) E.Possessor_Pronoun = "her";
-    if (WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her"))) DO(S(P) = stage::replace_whole_words(S(P), " him", " her"));
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her")))
+        DO(S(P) = stage::replace_whole_words(S(P), " him", " her"));
     // Rule 334.
     if (WHEN(S(P) == "for instance")) E.Word_Class = 8;
     // Rule 335.
-    if (WHEN(all(begins_with(S(P), "she "), E.Possessor_Pronoun == "his"))) DO(S(P) = stage::replace_whole_words(S(P), "she ", "he "));
+    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(begins_with(S(P), "she "), E.Possessor_Pronoun == "his")))
+        DO(S(P) = stage::replace_whole_words(S(P), "she ", "he "));
     // Rule 336.
     if (WHEN(ends_with(S(P), "people"))) E.Plural_Flag = 1;
     // Rules 337 and 338: "at about" a number "aikaan" ("p\xE4iv\xE4ll\xE4").
-    if (WHEN(all(in_list(S(P), E.Number_Words), T(i + 2) == "aikaan", T(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
+    if (GIVEN(T(i + 2) == "aikaan" && T(i + 4) == "p\xE4iv\xE4ll\xE4") &&
+        WHEN(all(in_list(S(P), E.Number_Words), T(i + 2) == "aikaan", T(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
         DO(S(P) = "at about " + S(P) + " in the day");
         i += 4;
         return finish("88");
     }
-    if (WHEN(all(in_list(S(P), E.Number_Words), T(i + 2) == "aikaan"))) {
+    if (GIVEN(T(i + 2) == "aikaan") && WHEN(all(in_list(S(P), E.Number_Words), T(i + 2) == "aikaan"))) {
         DO(S(P) = "at about " + S(P));
         i += 2;
         return finish("88");
     }
     // Rules 339 to 341.
-    if (WHEN(all(S(P) == "made", T(i) == "teki"))) {
+    if (GIVEN(S(P) == "made" && T(i) == "teki") && WHEN(all(S(P) == "made", T(i) == "teki"))) {
         DO(S(P) = "make");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (WHEN(all(S(P) == "cancel", T(i) == "Perua"))) {
+    if (GIVEN(S(P) == "cancel" && T(i) == "Perua") && WHEN(all(S(P) == "cancel", T(i) == "Perua"))) {
         DO(S(P) = "Peru");
         E.Word_Class = 2;
     }
-    if (WHEN(all(S(P) == "who", T(i) == "WHO"))) DO(S(P) = "WHO");
+    if (GIVEN(S(P) == "who" && T(i) == "WHO") && WHEN(all(S(P) == "who", T(i) == "WHO"))) DO(S(P) = "WHO");
     // Rule 342.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 0,
             in_list(Right(E.Current_Source_Token, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 343.
-    if (WHEN(all(right("01"), S(P) == "proper", T(i) == "kunnon")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S(P) == "proper" && T(i) == "kunnon") &&
+        WHEN(all(right("01"), S(P) == "proper", T(i) == "kunnon")) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "condition");
         E.Word_Class = 1;
     }

@@ -28,44 +28,51 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish();
     }
     // Rule 262.
-    if (WHEN(all(right("03"), E.Word_Class == 3, pending.empty(), E.Headword == T(i), E.Verb_Form_Code == 0,
+    if (GIVEN(right("03") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
+        WHEN(all(right("03"), E.Word_Class == 3, pending.empty(), E.Headword == T(i), E.Verb_Form_Code == 0,
                  E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 263.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0)) &&
         WHEN(S(P - 2) == "could have"))
         E.Verb_Form_Code = 2;
     // Rule 264: a noun before " -" joins the previous slot.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " -"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == " -") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " -"))) {
         Finish_Word_Case(E);
         if (WHEN(G(P - 2) > 0)) DO(S(P - 2) = S(P - 2) + "'s");
         if (join()) return finish();
     }
     // Rule 265.
-    if (WHEN(all(right("01"), S(P) == "time", T(i) == "kertaa")) && WHEN(not_lower_first(S(P - 2)))) {
+    if (GIVEN(right("01") && S(P) == "time" && T(i) == "kertaa") &&
+        WHEN(all(right("01"), S(P) == "time", T(i) == "kertaa")) && WHEN(not_lower_first(S(P - 2)))) {
         DO(S(P) = "recall");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 266.
-    if (WHEN(all(right("01"), S(P) == "company", T(i) == "seuraa"))) {
+    if (GIVEN(right("01") && S(P) == "company" && T(i) == "seuraa") &&
+        WHEN(all(right("01"), S(P) == "company", T(i) == "seuraa"))) {
         DO(S(P) = "follow");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 267.
-    if (WHEN(all(Val(S(P)) > 0, right("05"), pending.empty(), E.Previous_Pending_Word == "from")))
+    if (GIVEN(right("05") && pending.empty() && E.Previous_Pending_Word == "from") &&
+        WHEN(all(Val(S(P)) > 0, right("05"), pending.empty(), E.Previous_Pending_Word == "from")))
         return finish("05");
     // Rule 268.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 269.
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "is waited"))
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "is waited"))
         DO(S(P - 2) = "is expected");
     // Rule 270: a participle after -tta/-tt\xE4 is a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
@@ -74,7 +81,8 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         E.Verb_Form_Code = 0;
     }
     // Rule 271.
-    if (WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, E.Previous_Pending_Word.empty(),
+    if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, E.Previous_Pending_Word.empty(),
                  begins_with(S(P), "be ")))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "is " : "are ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", Insert_Text));
@@ -94,7 +102,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         WHEN(in_list(Right(T(i), 3), " ssa ss\xE4 ")) && WHEN(in_list(Right(T(i - 2), 3), " lla ll\xE4 ")))
         DO(set_C(P - 2, "88"));
     // Rule 274.
-    if (WHEN(all(S(P) == "sell", T(i + 4) == "loppuun"))) {
+    if (GIVEN(S(P) == "sell" && T(i + 4) == "loppuun") && WHEN(all(S(P) == "sell", T(i + 4) == "loppuun"))) {
         DO(T(i + 4) = " ");
         DO(S(P) = "sell out");
         // "loppuun" the last word: the sentence ends before it, its closing
@@ -105,7 +113,8 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 275.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, !contains(S(P), " "), pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, !contains(S(P), " "), pending.empty(),
                  G(P) == 0)) &&
         WHEN(M(P - 2) == "pr")) {
         Make_English_Verb_Form(E);
@@ -115,7 +124,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish();
     }
     // Rule 276: two genitives joined by "and" or "or".
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(in_list(S(P - 2), " and or "), M(P - 4) == "g1"))) {
         Finish_Word_Case(E);
         Text merged;
@@ -137,13 +146,14 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 278.
-    if (WHEN(all(ends_with(T(i), "-luvun"), T(i + 2) == "lopulta"))) {
+    if (GIVEN(T(i + 2) == "lopulta") && WHEN(all(ends_with(T(i), "-luvun"), T(i + 2) == "lopulta"))) {
         DO(S(P) = Replace(S(P), "-figure", "s"));
         DO(S(P) = "at the end of the " + S(P));
         i += 2;
     }
     // Rule 279.
-    if (WHEN(all(Lower_Case_Is(S(P), "finnish person"), T(i + 1) == " ", not_lower_first(T(i + 2))))) {
+    if (GIVEN(T(i + 1) == " ") &&
+        WHEN(all(Lower_Case_Is(S(P), "finnish person"), T(i + 1) == " ", not_lower_first(T(i + 2))))) {
         DO(S(P) = "finnish");
         E.Word_Class = 5;
         if (WHEN(Right(T(i), 3) == "sen")) {
@@ -154,7 +164,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 280.
-    if (WHEN(all(P > 2, T(i) == "henke\xE4")) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(P > 2 && T(i) == "henke\xE4") && WHEN(all(P > 2, T(i) == "henke\xE4")) && WHEN(Val(T(i - 2)) > 0)) {
         DO(S(P) = "lives");
         E.Word_Class = 2;
     }
@@ -180,7 +190,8 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 284.
-    if (WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0)) && WHEN(Right(T(i - 2), 3) == "sti")) {
+    if (GIVEN(right("05") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0)) &&
+        WHEN(Right(T(i - 2), 3) == "sti")) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
@@ -195,10 +206,11 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         WHEN(all(M4(P - 4) == "ptNu", Right(T(i - 2), 1) == "n")))
         DO(set_C(P - 2, "88"));
     // Rule 287.
-    if (WHEN(all(right("05"), in_list(S(P), E.Number_Words))) && WHEN(S(P - 2) == "fair"))
+    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S(P), E.Number_Words))) && WHEN(S(P - 2) == "fair"))
         DO(S(P - 2) = "in excess of");
     // Rule 288: a noun, "and", a modifier and a noun in one slot.
-    if (WHEN(all(right("018805"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("018805") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("018805"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(all(S(P - 4) == "and", Mid(E.Word_Marks, P - 6, 6) == "      "))) {
         Text merged;
         DO(merged = S(P - 6) + " and " + S(P - 2) + S(P - 1) + S(P));
@@ -210,26 +222,30 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         E.Word_Class = 1;
     }
     // Rule 290.
-    if (WHEN(all(S(P) == "eat", E.Current_Source_Token == "sy\xF6"))) {
+    if (GIVEN(S(P) == "eat" && E.Current_Source_Token == "sy\xF6") &&
+        WHEN(all(S(P) == "eat", E.Current_Source_Token == "sy\xF6"))) {
         DO(S(P) = "is eating");
         return finish("88");
     }
     // Rule 291.
-    if (WHEN(all(S(P) == "be", E.Current_Source_Token == "olivat"))) {
+    if (GIVEN(S(P) == "be" && E.Current_Source_Token == "olivat") &&
+        WHEN(all(S(P) == "be", E.Current_Source_Token == "olivat"))) {
         DO(S(P) = "were");
         E.Word_Class = 95;
     }
     // Rule 292.
     if (WHEN(begins_with(S(P), "For Instance-"))) DO(S(P) = Replace(S(P), "For Instance-", "World Championship "));
     // Rule 293.
-    if (WHEN(all(right("05"), not_lower_first(T(i)), Val(T(i)) == 0)) && WHEN(Right(T(i - 2), 5) == "sesti"))
+    if (GIVEN(right("05")) && WHEN(all(right("05"), not_lower_first(T(i)), Val(T(i)) == 0)) &&
+        WHEN(Right(T(i - 2), 5) == "sesti"))
         DO(set_C(P - 2, "88"));
     // Rule 294.
     if (P == 1) DO(S(P) = LCase(S(P)));
     // Rule 295.
     if (WHEN(all(begins_with(S(P), "to be "), Right(T(i), 1) == "n"))) return finish("88");
     // Rule 296.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i))) && WHEN(S(P - 2) == "can be")) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i))) &&
+        WHEN(S(P - 2) == "can be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         code("03");
@@ -237,9 +253,10 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish();
     }
     // Rule 297.
-    if (WHEN(all(S(P) == "calculated", T(i + 1) != " "))) DO(S(P) = "dropped");
+    if (GIVEN(S(P) == "calculated" && T(i + 1) != " ") && WHEN(all(S(P) == "calculated", T(i + 1) != " ")))
+        DO(S(P) = "dropped");
     // Rule 298.
-    if (WHEN(all(P > 4, in_list(S(P), E.Month_And_Day_Names)))) {
+    if (GIVEN(P > 4) && WHEN(all(P > 4, in_list(S(P), E.Month_And_Day_Names)))) {
         if (WHEN(S(P - 2) == "straw")) DO(S(P - 2) = "July");
         if (WHEN(S(P - 4) == "straw")) DO(S(P - 4) = "July");
     }
@@ -255,16 +272,18 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     if (all(right("88"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Previous_Word_Class < 3))
         DO(set_C(P - 2, "01"));
     // Rule 301.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
         WHEN(all(M(P - 2) == "g1", not_upper_first(S(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 302.
-    if (WHEN(all(right("01"), S(P) == "separate")) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && S(P) == "separate") && WHEN(all(right("01"), S(P) == "separate")) && WHEN(G(P - 2) > 0)) {
         DO(S(P) = "separation");
         E.Word_Class = 1;
     }
     // Rule 303: a comparative in -mmin after "current".
-    if (WHEN(all(right("05"), E.Word_Class == 5, Right(T(i), 4) == "mmin")) && WHEN(S(P - 2) == "current")) {
+    if (GIVEN(right("05") && E.Word_Class == 5) &&
+        WHEN(all(right("05"), E.Word_Class == 5, Right(T(i), 4) == "mmin")) && WHEN(S(P - 2) == "current")) {
         Text merged;
         DO(merged = S(P) + " than " + S(P - 2));
         if (move_to(2, merged)) return finish();

@@ -27,11 +27,15 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 85.
-    if (WHEN(all(S(P) == "is functioned", T(i + 1) != " "))) DO(S(P) = "will proceed");
+    if (GIVEN(S(P) == "is functioned" && T(i + 1) != " ") && WHEN(all(S(P) == "is functioned", T(i + 1) != " ")))
+        DO(S(P) = "will proceed");
     // Rule 86.
-    if (WHEN(all(in_list(S(P), E.Number_Words), E.Word_Class < 3, pending.empty()))) E.Word_Class = 5;
+    if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
+        WHEN(all(in_list(S(P), E.Number_Words), E.Word_Class < 3, pending.empty())))
+        E.Word_Class = 5;
     // Rule 87: a degree word takes the number after it in.
-    if (WHEN(all(in_list(S(P), " over under about almost nearly different "), T(i + 1) == " ")) &&
+    if (GIVEN(T(i + 1) == " ") &&
+        WHEN(all(in_list(S(P), " over under about almost nearly different "), T(i + 1) == " ")) &&
         WHEN(ends_in_digit(T(i + 2)))) {
         bool read = false;
         DO(S(P) = S(P) + " " + T(i + 2); read = true);
@@ -43,13 +47,13 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 88.
-    if (WHEN(all(P > 2, S(P) == "left")) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(P > 2 && S(P) == "left") && WHEN(all(P > 2, S(P) == "left")) && WHEN(G(P - 2) > 0)) {
         DO(S(P) = "giant");
         E.Word_Class = 1;
         E.Verb_Form_Code = 0;
     }
     // Rule 89.
-    if (WHEN(all(P > 2, in_list(S(P), " sound noise voice "), Left(T(i), 3) == "\xE4\xE4n")) &&
+    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S(P), " sound noise voice "), Left(T(i), 3) == "\xE4\xE4n")) &&
         WHEN(any(Val(T(i - 2)) > 0, in_list(S(P - 2), E.Number_Words)))) {
         DO(S(P) = "vote");
         E.Plural_Flag = 1;
@@ -67,8 +71,9 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     }
     // Rules 92 to 98: a verb written as its headword; the first second test
     // that holds decides.
-    if (WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0,
-                 pending.empty(), E.Plural_Flag == 0))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
+        WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty(),
+                 E.Plural_Flag == 0))) {
         if (all(right("88"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0)) return finish("03");
         if (all(right("88"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag == 0)) {
             E.Plural_Flag = 1;
@@ -94,7 +99,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 99: " of the " after a genitive.
-    if (WHEN(all(right("8801"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("8801") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("8801"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P) + " of the " + S(P - 2));
@@ -106,15 +112,18 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 100.
-    if (WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0, pending.empty())) && WHEN(T(i - 3) == "- ")) {
+    if (GIVEN(right("05") && E.Word_Class == 5 && G(P) > 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0, pending.empty())) && WHEN(T(i - 3) == "- ")) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
     // Rule 101.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "Nu"))
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 102.
-    if (WHEN(all(right("01"), S(P) == "is not", T(i + 1) != " "))) {
+    if (GIVEN(right("01") && S(P) == "is not" && T(i + 1) != " ") &&
+        WHEN(all(right("01"), S(P) == "is not", T(i + 1) != " "))) {
         Text merged;
         DO(merged = "there is no " + S(P - 2));
         if (move_to(2, merged)) {
@@ -128,13 +137,13 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) return finish();
     }
     // Rule 104.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(not_lower_first(S(P - 2)), G(P - 2) > 0))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 105: a number word joins the number before it.
-    if (WHEN(all(right("05"), in_list(S(P), E.Number_Words))) && WHEN(Val(S(P - 2)) > 0)) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S(P), E.Number_Words))) && WHEN(Val(S(P - 2)) > 0)) {
         if (join()) {
             DO(G(P) = G(P + 2));
             DO(G(P + 2) = 0);
@@ -149,19 +158,22 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     // Rule 106.
     if (all(right("95"), E.Word_Class == 8)) return finish("88");
     // Rule 107: an article for a noun after a verb phrase.
-    if (WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(all(M(P - 2) != "pp", contains(S(P - 2), " ")))) {
         long slot = P;
         Article_For_Slot(E, slot, Chosen_Article);
         DO(S(P) = Chosen_Article + " " + S(P));
     }
     // Rule 108.
-    if (WHEN(all(right("05"), E.Previous_Plural_Flag > 0, ends_in_digit(S(P)), pending.empty())) &&
+    if (GIVEN(right("05") && E.Previous_Plural_Flag > 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Previous_Plural_Flag > 0, ends_in_digit(S(P)), pending.empty())) &&
         WHEN(G(P - 2) > 0)) {
         if (join()) return finish();
     }
     // Rule 109.
-    if (WHEN(all(right("01"), S(P) == "action", T(i) == "toimi")) && WHEN(G(P - 2) == 0)) {
+    if (GIVEN(right("01") && S(P) == "action" && T(i) == "toimi") &&
+        WHEN(all(right("01"), S(P) == "action", T(i) == "toimi")) && WHEN(G(P - 2) == 0)) {
         DO(S(P) = "function");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -195,7 +207,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 114.
-    if (WHEN(all(right("01"), S(P) == "function", T(i) == "toimia")) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && S(P) == "function" && T(i) == "toimia") &&
+        WHEN(all(right("01"), S(P) == "function", T(i) == "toimia")) && WHEN(G(P - 2) > 0)) {
         DO(S(P) = "action");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -210,7 +223,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) cut();
     }
     // Rules 117 and 118: "by" phrases before a genitive.
-    if (WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " ")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && T(i + 1) != " ") && WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " ")) &&
+        WHEN(M(P - 2) == "g1")) {
         Text merged;
         DO(merged = S(P) + " the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -218,7 +232,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
             return finish();
         }
     }
-    if (WHEN(all(right("01"), begins_with(S(P), "by "), T(i + 1) != " "))) {
+    if (GIVEN(right("01") && T(i + 1) != " ") && WHEN(all(right("01"), begins_with(S(P), "by "), T(i + 1) != " "))) {
         Text merged;
         DO(merged = S(P) + " the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -227,7 +241,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rules 119 to 121: the possessive pronoun of the text.
-    if (WHEN(all(contains(S(P), " its "), E.Possessor_Pronoun != "its")))
+    if (GIVEN(E.Possessor_Pronoun != "its") && WHEN(all(contains(S(P), " its "), E.Possessor_Pronoun != "its")))
         DO(S(P) = stage::replace_whole_words(S(P), " its ", " " + E.Possessor_Pronoun + " "));
     if (WHEN(begins_with(S(P), "its "))) DO(S(P) = stage::replace_whole_words(S(P), "its ", E.Possessor_Pronoun + " "));
     if (WHEN(begins_with(S(P), "its "))) E.Possessor_Pronoun = "its";
@@ -235,7 +249,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     if (WHEN(begins_with(S(P), "her "))) E.Possessor_Pronoun = "her";
     if (WHEN(begins_with(S(P), "their "))) E.Possessor_Pronoun = "their";
     // Rule 122.
-    if (WHEN(all(S(P) == "impact on", T(i + 1) != " "))) DO(S(P) = "impact");
+    if (GIVEN(S(P) == "impact on" && T(i + 1) != " ") && WHEN(all(S(P) == "impact on", T(i + 1) != " ")))
+        DO(S(P) = "impact");
     // Rules 123 and 124: clause restructuring.
     if (any(all(right("010301"), E.Word_Class > 2, E.Previous_Pending_Word.empty()),
             all(right("01950301"), E.Previous_Pending_Word.empty(), E.Word_Class > 2))) {
@@ -248,14 +263,16 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 126.
-    if (WHEN(all(right("01"), S(P) == "hear", E.Current_Source_Token == "kuulunut",
-                 !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && S(P) == "hear" && E.Current_Source_Token == "kuulunut" &&
+              !E.Previous_Pending_Word.empty()) &&
+        WHEN(
+            all(right("01"), S(P) == "hear", E.Current_Source_Token == "kuulunut", !E.Previous_Pending_Word.empty()))) {
         DO(S(P) = "belong");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
     }
     // Rule 127.
-    if (WHEN(all(right("01"), S(P) == "behind")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S(P) == "behind") && WHEN(all(right("01"), S(P) == "behind")) && WHEN(M(P - 2) == "g1")) {
         Text merged;
         DO(merged = "behind the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -266,7 +283,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 128: a genitive noun after a number.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(ends_in_digit(S(P - 2)))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(ends_in_digit(S(P - 2)))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " " + S(P));
@@ -277,7 +295,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 129: "year" takes the number after it in.
-    if (WHEN(all(S(P) == "year", G(P) > 0, Val(T(i + 2)) > 0))) {
+    if (GIVEN(S(P) == "year" && G(P) > 0) && WHEN(all(S(P) == "year", G(P) > 0, Val(T(i + 2)) > 0))) {
         bool read = false;
         DO(S(P) = S(P) + " " + T(i + 2); read = true);
         if (read) {
@@ -286,7 +304,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 130.
-    if (WHEN(all(right("01"), S(P) == "rise", E.Current_Source_Token == "nousua")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S(P) == "rise" && E.Current_Source_Token == "nousua") &&
+        WHEN(all(right("01"), S(P) == "rise", E.Current_Source_Token == "nousua")) && WHEN(M(P - 2) == "g1")) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }

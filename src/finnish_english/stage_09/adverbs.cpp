@@ -42,9 +42,12 @@ namespace stage_9 {
 
 Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     // Rule 41.
-    if (WHEN(all(right("01"), E.Word_Class == 5, ends_with(T(i), "sti"), ends_with(S(P), "ly")))) return finish("05");
+    if (GIVEN(right("01") && E.Word_Class == 5) &&
+        WHEN(all(right("01"), E.Word_Class == 5, ends_with(T(i), "sti"), ends_with(S(P), "ly"))))
+        return finish("05");
     // Rules 42 and 43: the adverb, the preposition and the noun or modifier.
-    if (WHEN(all(right("05"), E.Word_Class < 3 || E.Word_Class == 5, !pending.empty())) &&
+    if (GIVEN(right("05") && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3 || E.Word_Class == 5, !pending.empty())) &&
         WHEN(all(ends_with(T(i - 2), "sti"), ends_with(S(P - 2), "ly")))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -66,8 +69,9 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     // Rule 47.
     long b = 0;
     DO(b = InStr(S(P), " "));
-    if (WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have "))) &&
-        WHEN(in_list(LCase(Left(S(P), b - 1)), E.Preposition_Columns))) {
+    if (GIVEN(E.Word_Class == 9 && b > 0) &&
+        WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have "))) &&
+        WHEN(stage::in_list_lower(Left(S(P), b - 1), E.Preposition_Columns))) {
         if (P == 1) {
             C = "01";
             DO(set_M(P, "pr"));
@@ -77,7 +81,8 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
         Degree_Rules(E);
     }
     // Rule 48: the word goes on in the previous slot, with its code.
-    if (WHEN(all(right("01"), i > 4)) && WHEN(all(in_list(T(i - 2), " ja tai "), T(i - 3) == "- "))) {
+    if (GIVEN(right("01") && i > 4) && WHEN(all(right("01"), i > 4)) &&
+        WHEN(all(in_list(T(i - 2), " ja tai "), T(i - 3) == "- "))) {
         if (join()) cut();
     }
     // Rule 49.

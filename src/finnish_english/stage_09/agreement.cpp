@@ -31,7 +31,8 @@ Flow Stage_9::Senses_Perfects_Agreement() {
     if (all(right("01"), E.Word_Class == 5, pending.empty()) && WHEN(all(M(P - 2) == "pr", T(i - 1) != " ")))
         DO(set_M(P - 2, "  "));
     // Rule 319.
-    if (WHEN(all(right("01"), S(P) == "appeal for")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S(P) == "appeal for") && WHEN(all(right("01"), S(P) == "appeal for")) &&
+        WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "pull");
         E.Word_Class = 1;
     }
@@ -42,7 +43,7 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         return finish();
     }
     // Rule 321: the pending possessive stays for the next word to see.
-    if (WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right(T(i), 1) == "n"))) {
+    if (GIVEN(E.Word_Class < 3) && WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right(T(i), 1) == "n"))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         return finish("88");
@@ -56,7 +57,7 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         }
     }
     // Rule 326.
-    if (WHEN(all(right("03"), S(P) == "its"))) {
+    if (GIVEN(right("03") && S(P) == "its") && WHEN(all(right("03"), S(P) == "its"))) {
         DO(S(P) = "it");
         E.Word_Class = 29;
     }
@@ -67,7 +68,7 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         (WHEN(S(P - 2) == "is not") || WHEN(S(P - 2) == "are not")))
         DO(set_C(P - 2, "95"));
     // Rule 329: the road number is consumed.
-    if (WHEN(all(S(P) == "highway", Right(T_in(i + 2), 4) == ":lla"))) {
+    if (GIVEN(S(P) == "highway") && WHEN(all(S(P) == "highway", Right(T_in(i + 2), 4) == ":lla"))) {
         DO(S(P) = "on the highway number " + Left(T(i + 2), Len(T(i + 2)) - 4));
         i += 2;
         E.Word_Class = 8;
@@ -86,19 +87,23 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         }
     }
     // Rule 331.
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
+    if (GIVEN(right("01") && E.Previous_Plural_Flag == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+              pending.empty() && T(i + 1) != " ") &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
                  T(i + 1) != " "))) {
         E.Word_Class = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 332.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
         if (E.Previous_Plural_Flag == 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "is "));
         if (E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     }
     // Rule 333: "are" of "olevat" before a plural noun leaves the output.
-    if (WHEN(all(S(P) == "are", T(i) == "olevat", E.Previous_Plural_Flag == 0, Right(T_in(i + 2), 1) == "t")) &&
+    if (GIVEN(S(P) == "are" && T(i) == "olevat" && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(S(P) == "are", T(i) == "olevat", E.Previous_Plural_Flag == 0, Right(T_in(i + 2), 1) == "t")) &&
         back(2))
         return finish();
     return Flow::Go_On;

@@ -10,12 +10,12 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Before_Sub_Stage() {
     // Rule 228.
-    if (WHEN(all(S(P) == "moment", P == 1, T(i + 1) != " "))) {
+    if (GIVEN(S(P) == "moment" && P == 1 && T(i + 1) != " ") && WHEN(all(S(P) == "moment", P == 1, T(i + 1) != " "))) {
         DO(S(P) = "just a minute");
         E.Word_Class = 8;
     }
     // Rule 229.
-    if (WHEN(all(T(i) == "sateet", S(P) == "rain"))) {
+    if (GIVEN(T(i) == "sateet" && S(P) == "rain") && WHEN(all(T(i) == "sateet", S(P) == "rain"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
@@ -45,7 +45,8 @@ Flow Stage_9::After_Sub_Stage() {
     // Rule 236.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions) && E.Word_Class != 3) E.Word_Class = 81;
     // Rule 237: what the name phrase does is left to the rules after.
-    if (WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), Same_Lower_Case(S(P), T(i))))) {
+    if (GIVEN(pending.empty() && E.Word_Class < 3) &&
+        WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), Same_Lower_Case(S(P), T(i))))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);
     }
@@ -64,7 +65,7 @@ Flow Stage_9::After_Sub_Stage() {
         return finish("03");
     }
     // Rule 241.
-    if (WHEN(all(right("01"), G(P) > 0, capitalised(E.Current_Source_Token))) &&
+    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), G(P) > 0, capitalised(E.Current_Source_Token))) &&
         WHEN(all(InStr(S(P - 2), " ") > 0, capitalised(S(P - 2)), G(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
@@ -72,7 +73,8 @@ Flow Stage_9::After_Sub_Stage() {
     }
     // Rule 242: "is not" at the end of the sentence goes into the noun's
     // slot, which keeps its code.
-    if (WHEN(all(right("01"), S(P) == "is not", i + 2 >= E.Source_Count, E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && S(P) == "is not" && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), S(P) == "is not", i + 2 >= E.Source_Count, E.Previous_Pending_Word.empty()))) {
         if (P == 3) DO(S(1) = LCase(S(1)));
         Text phrase;
         bool read = false;

@@ -31,7 +31,8 @@ void Take_Object(Stage_9& R, const Verb_With_Object& v) {
 
 Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 115.
-    if (WHEN(all(P > 2, S(P) == "side")) && WHEN(Val(T(i - 2)) > 0)) DO(S(P) = "page");
+    if (GIVEN(P > 2 && S(P) == "side") && WHEN(all(P > 2, S(P) == "side")) && WHEN(Val(T(i - 2)) > 0))
+        DO(S(P) = "page");
     // Rule 116.
     if (C == "010305" && E.Word_Class < 3 && WHEN(G(P) == 0) && pending.empty() && restructured()) return finish();
     // Rule 117.
@@ -39,7 +40,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
             E.Previous_Pending_Word != "to"))
         DO(set_M(P - 2, "  "));
     // Rule 118: the joined slot is a genitive noun.
-    if (WHEN(all(right("98"), E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(right("98") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("98"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P + 2) = 0);
@@ -49,7 +50,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         }
     }
     // Rule 119.
-    if (WHEN(all(P > 2, S(P) == "older")) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(P > 2 && S(P) == "older") && WHEN(all(P > 2, S(P) == "older")) && WHEN(Val(T(i - 2)) > 0)) {
         DO(S(P) = "parent");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -63,7 +64,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         return finish();
     }
     // Rule 123.
-    if (WHEN(all(S(P) == "opposition", G(P) > 0))) {
+    if (GIVEN(S(P) == "opposition" && G(P) > 0) && WHEN(all(S(P) == "opposition", G(P) > 0))) {
         code("01");
         DO(set_M(P, "g1"));
         return finish();
@@ -78,7 +79,8 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 126.
     if (WHEN(S(P) == "in the years")) return finish("05");
     // Rule 127: the phrase goes on uncoded in the previous word's slot.
-    if (WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0, E.Plural_Flag == 0)) &&
+    if (GIVEN(right("0301") && E.Word_Class == 5 && G(P) > 0 && E.Plural_Flag == 0) &&
+        WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0, E.Plural_Flag == 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -90,7 +92,8 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         }
     }
     // Rule 128: the joined name goes on uncoded, a genitive.
-    if (WHEN(all(right("01"), capitalised(T(i)), G(P) > 0, E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && G(P) > 0 && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), capitalised(T(i)), G(P) > 0, E.Previous_Pending_Word.empty())) &&
         WHEN(all(G(P - 2) == 0, capitalised(T(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -101,8 +104,10 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     }
     // Rule 129: after a comparative the participle joins it and takes its
     // code's place.
-    if (WHEN(all(P > 2, E.Word_Class == 3, Right(S(P), 3) == " by"))) {
-        if (WHEN(all(E.Previous_Word_Class == 5, in_list(Right(T(i - 2), 4), " mman mm\xE4n mmin "))) && join()) cut();
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, Right(S(P), 3) == " by"))) {
+        if (GIVEN(E.Previous_Word_Class == 5) &&
+            WHEN(all(E.Previous_Word_Class == 5, in_list(Right(T(i - 2), 4), " mman mm\xE4n mmin "))) && join())
+            cut();
         code("03");
         DO(set_M(P, "pp"));
         return finish();
@@ -114,12 +119,14 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 131.
     Take_Object(*this, Take_Into_Consideration);
     // Rule 132.
-    if (WHEN(all(P == 1, S(P) == "peninsula"))) {
+    if (GIVEN(P == 1 && S(P) == "peninsula") && WHEN(all(P == 1, S(P) == "peninsula"))) {
         DO(S(P) = "niemi");
         E.Word_Class = 2;
     }
     // Rule 133: the joined slot keeps the previous verb's code.
-    if (WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left(S(P), 8) == "to have ")) && join()) return finish();
+    if (GIVEN(right("03") && E.Previous_Verb_Form_Code == 2) &&
+        WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left(S(P), 8) == "to have ")) && join())
+        return finish();
     return Flow::Go_On;
 }
 

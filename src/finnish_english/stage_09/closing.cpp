@@ -12,7 +12,8 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Closing_Rules() {
     // Rule 345: the joined slot keeps the numeral's code, marked g1.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_M(P, "g1"));
@@ -21,7 +22,9 @@ Flow Stage_9::Closing_Rules() {
     }
     // Rules 346 and 347.
     if (WHEN(InStr(S(P), " person ") > 0)) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
-    if (WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " on", T(i + 1) != " "))) DO(S(P) = stage::replace_whole_words(S(P), " on", ""));
+    if (GIVEN(E.Word_Class == 3 && T(i + 1) != " ") &&
+        WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " on", T(i + 1) != " ")))
+        DO(S(P) = stage::replace_whole_words(S(P), " on", ""));
     // Rule 348.
     if (right("98") && Right(pending, 4) == " his") DO(S(P - 2) = "");
     // Rule 349: the negation verb (its code at a code position) is emptied.
@@ -33,7 +36,8 @@ Flow Stage_9::Closing_Rules() {
         return finish("03");
     }
     // Rule 350.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, T(i + 1) != " ")) && E.Held_Verb.empty()) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag > 0 && T(i + 1) != " ") &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, T(i + 1) != " ")) && E.Held_Verb.empty()) {
         Make_English_Plural(E);
         return finish("03");
     }
@@ -44,7 +48,8 @@ Flow Stage_9::Closing_Rules() {
         DO(set_C(P - 2, "88"));
     }
     // Rule 352.
-    if (WHEN(all(P > 2, E.Previous_Word_Class == 5, Left(S(P), 13) == "to have been ")) &&
+    if (GIVEN(P > 2 && E.Previous_Word_Class == 5) &&
+        WHEN(all(P > 2, E.Previous_Word_Class == 5, Left(S(P), 13) == "to have been ")) &&
         WHEN(Right(S(P - 2), 2) == "ly")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have been ", ""));
         E.Word_Class = 5;
@@ -53,7 +58,8 @@ Flow Stage_9::Closing_Rules() {
         DO(set_M(P - 2, "g1"));
     }
     // Rule 353: the noun goes before "is not", coded 88.
-    if (WHEN(all(right("78"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(S(P - 2) == "is not")) {
+    if (GIVEN(right("78") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("78"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(S(P - 2) == "is not")) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
@@ -64,7 +70,8 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 354.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -72,7 +79,8 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 355: the noun's slot, which keeps its code, takes the -ing form.
-    if (WHEN(all(right("01"), Left(S(P), 3) == "by ", Right(S(P), 3) == "ing", E.Previous_Pending_Word.empty(),
+    if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && T(i + 1) != " ") &&
+        WHEN(all(right("01"), Left(S(P), 3) == "by ", Right(S(P), 3) == "ing", E.Previous_Pending_Word.empty(),
                  T(i + 1) != " "))) {
         Text phrase;
         bool read = false;
@@ -80,8 +88,8 @@ Flow Stage_9::Closing_Rules() {
         if (read && move_to(2, phrase)) return finish();
     }
     // Rule 356.
-    if (WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Word_Class < 3, G(P) > 0)) &&
-        WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -91,10 +99,11 @@ Flow Stage_9::Closing_Rules() {
         DO(set_C(P - 2, "88"));
     // Rule 359: the -ing form of a partitive -minen noun after a genitive;
     // before a postposition the Finnish order stays.
-    if (WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, Right(S(P), 3) == "ing",
+    if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class < 3) &&
+        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, Right(S(P), 3) == "ing",
                  in_list(Right(T(i), 5), " mista mist\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
-        if (WHEN(all(T(i + 1) == " ", in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
+        if (GIVEN(T(i + 1) == " ") && WHEN(all(T(i + 1) == " ", in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
             if (join()) return finish();
         } else {
             Text phrase;
@@ -108,7 +117,8 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 360: "from", the -ing form of an elative -minen noun, the genitive.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending == "from", Right(S(P), 3) == "ing",
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending == "from") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending == "from", Right(S(P), 3) == "ing",
                  in_list(Right(T(i), 7), " misesta misest\xE4 "))) &&
         (WHEN(M(P - 2) == "g1") || WHEN(Left(S(P - 2), 3) == "to "))) {
         Text phrase;

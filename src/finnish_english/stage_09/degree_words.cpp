@@ -44,7 +44,7 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
     // Rules 272 to 279.
     if (Word_Fixes() == Flow::Finished) return Flow::Finished;
     // Rule 280: "kiinni" is taken with the verb.
-    if (WHEN(all(S(P) == "go", T_in(i + 4) == "kiinni"))) {
+    if (GIVEN(S(P) == "go" && T_in(i + 4) == "kiinni") && WHEN(all(S(P) == "go", T_in(i + 4) == "kiinni"))) {
         DO(S(P) = "be closed");
         DO(T(i + 4) = "");
     }
@@ -54,11 +54,13 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
         return finish();
     }
     // Rule 282.
-    if (WHEN(all(S(P) == "then", T(i) == "sitten", Left(T_in(i + 4), 4) == "krii"))) DO(S(P) = "since the");
+    if (GIVEN(S(P) == "then" && T(i) == "sitten") &&
+        WHEN(all(S(P) == "then", T(i) == "sitten", Left(T_in(i + 4), 4) == "krii")))
+        DO(S(P) = "since the");
     // Rule 283.
     if (right("01")) {
         for (const Verb_Reading& v : Verb_Readings) {
-            if (WHEN(all(G(P - 2) == 0, E.Current_Source_Token == v.token))) {
+            if (GIVEN(G(P - 2) == 0) && WHEN(all(G(P - 2) == 0, E.Current_Source_Token == v.token))) {
                 DO(S(P) = v.verb);
                 E.Word_Class = 3;
                 E.Plural_Flag = 1;
@@ -66,7 +68,7 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
         }
     }
     // Rule 284: "prosenttiin" is consumed.
-    if (WHEN(all(stage::ends_in_digit(S(P)), T_in(i + 2) == "prosenttiin"))) {
+    if (GIVEN(T_in(i + 2) == "prosenttiin") && WHEN(all(stage::ends_in_digit(S(P)), T_in(i + 2) == "prosenttiin"))) {
         DO(S(P) = S(P) + " per cent");
         pending = "to";
         E.Word_Class = 2;

@@ -20,14 +20,17 @@ constexpr Negated_Be Negated_Bes[] = {{"is not", "has not"}, {"are not", "have n
 
 Flow Stage_9::Forms_Of_Be_Question_Verbs() {
     // Rule 148.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
         const Text form = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", form));
         return finish("03");
     }
     // Rule 149: the held question verb goes with its subject.
     if (all(P > 4, right("01"), !E.Held_Question_Verb.empty())) {
-        if (WHEN(all(S(P - 4) == "do", E.Previous_Plural_Flag == 0))) DO(S(P - 4) = "does");
+        if (GIVEN(S(P - 4) == "do" && E.Previous_Plural_Flag == 0) &&
+            WHEN(all(S(P - 4) == "do", E.Previous_Plural_Flag == 0)))
+            DO(S(P - 4) = "does");
         DO(S(P - 2) = S(P - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
@@ -42,18 +45,20 @@ Flow Stage_9::Forms_Of_Be_Question_Verbs() {
         return finish();
     }
     // Rule 151.
-    if (WHEN(all(S(P) == "be", E.Current_Source_Token == "olivat"))) {
+    if (GIVEN(S(P) == "be" && E.Current_Source_Token == "olivat") &&
+        WHEN(all(S(P) == "be", E.Current_Source_Token == "olivat"))) {
         DO(S(P) = "were");
         return finish("95");
     }
     // Rule 152.
-    if (WHEN(all(S(P) == "rose", T(i) == "nousi"))) {
+    if (GIVEN(S(P) == "rose" && T(i) == "nousi") && WHEN(all(S(P) == "rose", T(i) == "nousi"))) {
         DO(S(P) = "rise");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 153.
-    if (WHEN(all(right("01"), S(P) == "permit", T(i) == "lupaa")) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && S(P) == "permit" && T(i) == "lupaa") &&
+        WHEN(all(right("01"), S(P) == "permit", T(i) == "lupaa")) && WHEN(M(P - 2) == "  ")) {
         DO(S(P) = "promise");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -64,18 +69,20 @@ Flow Stage_9::Forms_Of_Be_Question_Verbs() {
         DO(set_M(P - 2, "  "));
     }
     // Rule 155.
-    if (WHEN(all(right("01"), S(P) == "group", pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("01") && S(P) == "group" && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), S(P) == "group", pending.empty(), G(P) == 0)) &&
         WHEN(all(capitalised(S(P - 2)), G(P - 2) > 0)))
         DO(S(P) = "troop");
     // Rule 156.
-    if (WHEN(all(right("01"), S(P) == "action", E.Previous_Pending_Word.empty(), T(i) == "toimi")) &&
+    if (GIVEN(right("01") && S(P) == "action" && E.Previous_Pending_Word.empty() && T(i) == "toimi") &&
+        WHEN(all(right("01"), S(P) == "action", E.Previous_Pending_Word.empty(), T(i) == "toimi")) &&
         WHEN(G(P - 2) == 0)) {
         DO(S(P) = "function");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 157.
-    if (P > 4 && WHEN(all(pending == "his", in_list(LCase(S(P - 4)), " his her their its ")))) pending.clear();
+    if (P > 4 && WHEN(all(pending == "his", stage::in_list_lower(S(P - 4), " his her their its ")))) pending.clear();
     // Rule 158.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         for (const Negated_Be& n : Negated_Bes) {

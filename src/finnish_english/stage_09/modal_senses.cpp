@@ -15,9 +15,11 @@ Flow Stage_9::Negation_Modals_Senses() {
         DO(T(E.Source_Count - 1) = "");
     }
     // Rule 335: "it" before "että" leaves the output.
-    if (WHEN(all(S(P) == "it", T_in(i + 2) == "ett\xE4")) && back(2)) return finish();
+    if (GIVEN(S(P) == "it" && T_in(i + 2) == "ett\xE4") && WHEN(all(S(P) == "it", T_in(i + 2) == "ett\xE4")) && back(2))
+        return finish();
     // Rule 336.
-    if (WHEN(all(S(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
+    if (GIVEN(S(P) == "play" && E.Current_Source_Token == "pelk\xE4\xE4") &&
+        WHEN(all(S(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
         DO(S(P) = "fear");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -36,7 +38,8 @@ Flow Stage_9::Negation_Modals_Senses() {
     // Rule 338.
     if (E.Word_Class == 3 && pending == "would be") E.Verb_Form_Code = 2;
     // Rule 339.
-    if (WHEN(all(right("01"), S(P) == "station", T(i) == "asema")) && WHEN(stage::not_upper_first(T(i - 2))))
+    if (GIVEN(right("01") && S(P) == "station" && T(i) == "asema") &&
+        WHEN(all(right("01"), S(P) == "station", T(i) == "asema")) && WHEN(stage::not_upper_first(T(i - 2))))
         DO(S(P) = "position");
     // Rule 340.
     if (right("98") && pending == E.Possessor_Pronoun) DO(pending = S(P - 2));
@@ -44,8 +47,8 @@ Flow Stage_9::Negation_Modals_Senses() {
     if (all(P > 2, E.Word_Class == 5) && WHEN(S(P - 2) == "ice")) DO(S(P - 2) = "remain");
     if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(S(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 343.
-    if (WHEN(all(P > 4, E.Word_Class == 3, S(P) == "show")) &&
-        WHEN(in_list(LCase(S(P - 4)), " what where when why how ")))
+    if (GIVEN(P > 4 && E.Word_Class == 3 && S(P) == "show") && WHEN(all(P > 4, E.Word_Class == 3, S(P) == "show")) &&
+        WHEN(stage::in_list_lower(S(P - 4), " what where when why how ")))
         DO(S(P) = "look");
     // Rule 344: the negation verb (its code at a code position) is emptied.
     if (C_has("78") && pending == "would be") {

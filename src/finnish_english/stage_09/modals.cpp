@@ -17,17 +17,19 @@ constexpr Clause_End Clause_Ends[] = {{"010301", "prptg1"}, {"010305", "prpt  "}
 
 Flow Stage_9::Modals_Infinitives_Joins() {
     // Rule 14.
-    if (WHEN(all(S(P) == "can", T(i) == "voi"))) return finish("95");
+    if (GIVEN(S(P) == "can" && T(i) == "voi") && WHEN(all(S(P) == "can", T(i) == "voi"))) return finish("95");
     // Rule 15.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
         WHEN(in_list(S(P - 4), " can could would should must ")))
         return finish("03");
     // Rule 16.
-    if (WHEN(all(T(i + 1) == " ", !pending.empty(), in_list(Right(T(i), 3), " lla ll\xE4 "))) &&
+    if (GIVEN(T(i + 1) == " " && !pending.empty()) &&
+        WHEN(all(T(i + 1) == " ", !pending.empty(), in_list(Right(T(i), 3), " lla ll\xE4 "))) &&
         WHEN(in_list(T(i + 2), " on ovat oli olivat ")))
         pending = "on";
     // Rule 17.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 2) == "former")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 2) == "former")) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -36,7 +38,8 @@ Flow Stage_9::Modals_Infinitives_Joins() {
     }
     // Rules 18 and 19.
     for (const Clause_End& end : Clause_Ends) {
-        if (WHEN(all(right(end.codes), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
+        if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
+            WHEN(all(right(end.codes), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
             WHEN(Mid(E.Word_Marks, P - 6, 6) == end.marks) && restructured())
             return finish();
     }
@@ -49,7 +52,8 @@ Flow Stage_9::Modals_Infinitives_Joins() {
         }
     }
     // Rule 21.
-    if (WHEN(all(Left(S(P), 8) == "to have ", P > 2)) && WHEN(Left(S(P - 2), 3) == "is ") && join()) return finish();
+    if (GIVEN(P > 2) && WHEN(all(Left(S(P), 8) == "to have ", P > 2)) && WHEN(Left(S(P - 2), 3) == "is ") && join())
+        return finish();
     // Rule 22.
     if (plain_verb && WHEN(Right(S(P - 2), 3) == " to")) return finish("03");
     // Rule 23.
@@ -58,16 +62,22 @@ Flow Stage_9::Modals_Infinitives_Joins() {
         return finish("03");
     }
     // Rule 24.
-    if (WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0))) {
-        if (WHEN(all(G(P - 2) > 0, E.Previous_Plural_Flag == 0, E.Plural_Flag > 0))) DO(set_C(P - 2, "88"));
-        if (WHEN(all(G(P - 2) > 0, E.Previous_Plural_Flag > 0, E.Plural_Flag == 0))) DO(set_C(P - 2, "88"));
+    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0))) {
+        if (GIVEN(G(P - 2) > 0 && E.Previous_Plural_Flag == 0 && E.Plural_Flag > 0) &&
+            WHEN(all(G(P - 2) > 0, E.Previous_Plural_Flag == 0, E.Plural_Flag > 0)))
+            DO(set_C(P - 2, "88"));
+        if (GIVEN(G(P - 2) > 0 && E.Previous_Plural_Flag > 0 && E.Plural_Flag == 0) &&
+            WHEN(all(G(P - 2) > 0, E.Previous_Plural_Flag > 0, E.Plural_Flag == 0)))
+            DO(set_C(P - 2, "88"));
     }
     // Rule 25.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, capitalised(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, capitalised(T(i)))) &&
         WHEN(all(not_upper_first(S(P)), G(P - 2) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 26.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, not_upper_first(T(i)))) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, not_upper_first(T(i)))) &&
         WHEN(all(not_upper_first(S(P)), G(P - 2) == 0, M(P - 2) != "va"))) {
         Finish_Word_Case(E);
         if (join()) {

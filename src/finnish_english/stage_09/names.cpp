@@ -9,21 +9,24 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Names_Numbers_Past_Verbs() {
     // Rule 66.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, capitalised(T(i)), pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, capitalised(T(i)), pending.empty(), G(P) == 0)) &&
         i + 2 <= E.Source_Count && WHEN(all(T(i + 1) == " ", capitalised(T(i + 2)))))
         return finish("01");
     // Rule 67.
-    if (WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T(i))) &&
+    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T(i))) &&
         WHEN(all(S(P - 2) == "come", T(i - 2) == "tulla")))
         DO(S(P - 2) = "to become");
     // Rule 68: the previous word's code stands for the joined slot.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
         WHEN(all(G(P - 2) > 0, capitalised(S(P))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 69.
-    if (WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) && WHEN(begins_with(LCase(S(P - 2)), "to have "))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(begins_with(LCase(S(P - 2)), "to have "))) {
         Finish_Word_Case(E);
         Text phrase;
         DO(phrase = Mid(S(P - 2), 9) + " " + S(P));
@@ -48,14 +51,15 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     if (right("02")) DO(Mid_Set(C, P - 1, 1, "1"));
     // Rules 73 and 74 (their lists as they stand, but for "husband", which
     // names a man: it stands in the second list).
-    if (WHEN(in_list(LCase(S(P)), " mummi sister duchess baroness woman girl woman princess queen daughter grandmother ")))
+    if (WHEN(stage::in_list_lower(S(P), " mummi sister duchess baroness woman girl woman princess queen daughter grandmother ")))
         E.Possessor_Pronoun = "her";
     if (WHEN(in_list(S(P), " man male boy uncle gradfather dranddad son husband "))) E.Possessor_Pronoun = "his";
     // Rule 75.
     if (i + 2 <= E.Source_Count && WHEN(T(i + 2) == "saakka") && WHEN(begins_with(S(P), "from the ")))
         DO(S(P) = stage::replace_whole_words(S(P), "from the ", "up to the "));
     // Rule 76.
-    if (WHEN(all(begins_with(S(P), "to have "), T(i + 1) == " ")) && WHEN(in_list(T(i + 2), E.Finnish_Postpositions))) {
+    if (GIVEN(T(i + 1) == " ") && WHEN(all(begins_with(S(P), "to have "), T(i + 1) == " ")) &&
+        WHEN(in_list(T(i + 2), E.Finnish_Postpositions))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 1;
         DO(G(P) = 1);
@@ -67,7 +71,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         E.Word_Class = 8;
     }
     // Rule 78.
-    if (WHEN(all(S(P) == "may", Left(E.Current_Source_Token, 5) == "touko"))) DO(S(P) = "May");
+    if (GIVEN(S(P) == "may") && WHEN(all(S(P) == "may", Left(E.Current_Source_Token, 5) == "touko"))) DO(S(P) = "May");
     // Rule 79.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), E.Held_Verb.empty())) {
         Make_English_Verb_Form(E);
@@ -76,7 +80,8 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         return finish();
     }
     // Rule 80: the joined slot keeps the previous word's code.
-    if (WHEN(all(right("03"), S(P) == "however", E.Previous_Verb_Form_Code == 2))) {
+    if (GIVEN(right("03") && S(P) == "however" && E.Previous_Verb_Form_Code == 2) &&
+        WHEN(all(right("03"), S(P) == "however", E.Previous_Verb_Form_Code == 2))) {
         Text phrase;
         DO(phrase = "however, " + S(P - 2));
         if (move_to(2, phrase)) return finish();
@@ -85,7 +90,9 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     // code, so that the codes stay in step with the slots.
     if (P > 4) {
         for (const char* ending : {"ta", "t\xE4"}) {
-            if (WHEN(all(right("0103"), M4(P - 4) == "  pp", E.Headword + ending == T(i)))) return finish("01");
+            if (GIVEN(right("0103") && M4(P - 4) == "  pp") &&
+                WHEN(all(right("0103"), M4(P - 4) == "  pp", E.Headword + ending == T(i))))
+                return finish("01");
         }
     }
     return Flow::Go_On;

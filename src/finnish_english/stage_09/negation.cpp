@@ -75,14 +75,15 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         return finish("03");
     }
     // Rule 218.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "pp") &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "pp") &&
         restructured())
         return finish();
     // Rule 219.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Right(S(P - 2), 5) == " have"))
         E.Verb_Form_Code = 2;
     // Rule 220.
-    if (WHEN(all(T(i) == "kohtaa", P > 2)) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(T(i) == "kohtaa" && P > 2) && WHEN(all(T(i) == "kohtaa", P > 2)) && WHEN(Val(T(i - 2)) > 0)) {
         DO(S(P) = "point");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -100,7 +101,8 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         return finish("03");
     }
     // Rule 223.
-    if (WHEN(all(right("95"), E.Word_Class == 5, in_list(Right(T(i), 5), " vista vist\xE4 "), pending == "from")))
+    if (GIVEN(right("95") && E.Word_Class == 5 && pending == "from") &&
+        WHEN(all(right("95"), E.Word_Class == 5, in_list(Right(T(i), 5), " vista vist\xE4 "), pending == "from")))
         pending.clear();
     // Rule 224.
     if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(G(P) == 0) &&
@@ -116,7 +118,8 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         DO(set_M(P - 2, "Nu"));
     }
     // Rule 226: "to the being" leaves the output.
-    if (WHEN(all(S(P) == "to the being", Right(T_in(i + 2), 3) == "lle")) && back(2)) return finish();
+    if (GIVEN(S(P) == "to the being") && WHEN(all(S(P) == "to the being", Right(T_in(i + 2), 3) == "lle")) && back(2))
+        return finish();
     // Rule 227: the verb of a "did" phrase is held for a later word.
     if (WHEN(all(Lower_Case_Is(Left(S(P), 4), "did "), InStr(Mid(S(P), 5), " ") == 0))) {
         DO(E.Held_Verb = Mid(S(P), 5));

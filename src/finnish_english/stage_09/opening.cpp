@@ -10,24 +10,28 @@ using shared::contains;
 
 Flow Stage_9::Opening_Rules() {
     // Rule 1.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), capitalised(T(i)))) && WHEN(S(P - 1) == ", ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), capitalised(T(i)))) && WHEN(S(P - 1) == ", ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 2.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(contains(S(P - 2), " ")))
         return finish("03");
     // Rule 3.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
         WHEN(all(M(P - 2) == "g1", not_upper_first(S(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 4.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M(P - 2) == "  ", contains(S(P - 2), " by "))))
         DO(set_C(P - 2, "88"));
     // Rule 5.
-    if (WHEN(all(P > 2, E.Word_Class != 3)) && WHEN(S(P - 2) == "must not")) DO(S(P - 2) = "does not get");
+    if (GIVEN(P > 2 && E.Word_Class != 3) && WHEN(all(P > 2, E.Word_Class != 3)) && WHEN(S(P - 2) == "must not"))
+        DO(S(P - 2) = "does not get");
     // Rule 6: the comma after "in addition" stays off a sentence's last mark.
     if (WHEN(S(P) == "in addition")) {
         code("88");
@@ -46,9 +50,11 @@ Flow Stage_9::Opening_Rules() {
         E.Word_Class = 9;
     }
     // Rule 9.
-    if (WHEN(all(E.Word_Class == 3, in_list(S(P), " do does "), !E.Held_Question_Verb.empty()))) return finish("88");
+    if (GIVEN(E.Word_Class == 3 && !E.Held_Question_Verb.empty()) &&
+        WHEN(all(E.Word_Class == 3, in_list(S(P), " do does "), !E.Held_Question_Verb.empty())))
+        return finish("88");
     // Rule 10.
-    if (WHEN(all(S(P) == "impact on", T(i) == "vaikutukset"))) {
+    if (GIVEN(S(P) == "impact on" && T(i) == "vaikutukset") && WHEN(all(S(P) == "impact on", T(i) == "vaikutukset"))) {
         DO(S(P) = "impact");
         E.Plural_Flag = 1;
         E.Word_Class = 1;

@@ -16,7 +16,8 @@ void Replace_Last_Two_Codes(Stage_9& R, std::string_view c) { R.C = Left(R.C, Le
 
 Flow Stage_9::Pending_Prepositions_Genitives() {
     // Rule 50: the participle phrase behind its noun, a comma after it.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
         Finish_Word_Case(E);
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
         if (WHEN(S(P - 2) == "using")) DO(S(P - 2) = "being used");
@@ -31,10 +32,12 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
         }
     }
     // Rule 51.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(T(i - 2), "sti")))
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(T(i - 2), "sti")))
         DO(set_C(P - 2, "88"));
     // Rule 52.
-    if (WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text phrase;
         DO(phrase = pending + " the " + S(P - 2) + S(P - 1) + S(P));
@@ -44,55 +47,68 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
         }
     }
     // Rule 53.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(Lower_Case_Is(S(P - 2), "action"), T(i - 2) == "toimi"))) {
         DO(S(P - 2) = "acted");
         DO(set_C(P - 2, "03"));
     }
     // Rule 54.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), previous_pending.empty())) && WHEN(M(P - 2) == "  "))
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && previous_pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), previous_pending.empty())) && WHEN(M(P - 2) == "  "))
         DO(set_C(P - 2, "88"));
     // Rule 55.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !previous_pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !previous_pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !previous_pending.empty())) &&
         WHEN(Second_Last(T(i - 2)) != Second_Last(T(i))))
         DO(set_C(P - 2, "88"));
     // Rule 56.
-    if (WHEN(all(!previous_pending.empty(), P > 2, begins_with(S(P), "to be "))) &&
+    if (GIVEN(!previous_pending.empty() && P > 2) &&
+        WHEN(all(!previous_pending.empty(), P > 2, begins_with(S(P), "to be "))) &&
         WHEN(!in_list(previous_pending, E.Preposition_Columns)))
         return finish("88");
     // Rule 57: the word goes on in the previous slot, with its code.
-    if (WHEN(all(right("01"), i > 3, E.Word_Class < 3, G(P) == 0)) && WHEN(T(i - 3) == "- ") && join()) cut();
+    if (GIVEN(right("01") && i > 3 && E.Word_Class < 3 && G(P) == 0) &&
+        WHEN(all(right("01"), i > 3, E.Word_Class < 3, G(P) == 0)) && WHEN(T(i - 3) == "- ") && join())
+        cut();
     // Rule 58.
-    if (WHEN(all(right("05"), !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
+    if (GIVEN(right("05") && !pending.empty()) &&
+        WHEN(all(right("05"), !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
         WHEN(all(ends_with(T(i - 2), "sti"), ends_with(S(P - 2), "ly"))) && join())
         cut();
     // Rule 59.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(S(P - 2), "old")))
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(S(P - 2), "old")))
         DO(set_C(P - 2, "88"));
     // Rule 60.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag == 1, pending.empty(), E.Held_Verb.empty())) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && pending.empty() && E.Held_Verb.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag == 1, pending.empty(), E.Held_Verb.empty())) &&
         WHEN(S(P - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 61: the previous word's code stands for the joined slot.
-    if (WHEN(all(T(i + 1) == " ", right("01"), E.Word_Class < 3, G(P) > 0,
-                 in_list(T(i + 2), E.Finnish_Postpositions))) &&
+    if (GIVEN(T(i + 1) == " " && right("01") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(T(i + 1) == " ", right("01"), E.Word_Class < 3, G(P) > 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 62.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(S(P - 2) = pending + " " + S(P - 2));
         return finish("88");
     }
     // Rule 63.
-    if (WHEN(all(right("01"), !previous_pending.empty(), G(P) > 0))) DO(set_C(P - 2, "88"));
+    if (GIVEN(right("01") && !previous_pending.empty() && G(P) > 0) &&
+        WHEN(all(right("01"), !previous_pending.empty(), G(P) > 0)))
+        DO(set_C(P - 2, "88"));
     // Rule 64.
-    if (WHEN(all(right("0101"), !pending.empty(), pending == previous_pending))) {
+    if (GIVEN(right("0101") && !pending.empty()) &&
+        WHEN(all(right("0101"), !pending.empty(), pending == previous_pending))) {
         bool differ = true;
         if (WHEN(Left(Right(T(i - 2), 2), 1) == Left(Right(T(i), 2), 1))) differ = false;
         if (!differ && WHEN(M4(P - 4) == "g1pr")) {
@@ -106,7 +122,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
         }
     }
     // Rule 65: the previous slot is left empty; the current word stays.
-    if (WHEN(all(right("0101"), pending != previous_pending)) && WHEN(M4(P - 4) == "g1pr")) {
+    if (GIVEN(right("0101")) && WHEN(all(right("0101"), pending != previous_pending)) && WHEN(M4(P - 4) == "g1pr")) {
         Text phrase;
         DO(phrase = S(P - 2) + " of the " + S(P - 4));
         bool written = false;

@@ -24,7 +24,8 @@ constexpr Negated_Perfect No_Perfects[] = {{"ei", "has not"}, {"eiv\xE4t", "have
 Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 134: slot P-4 takes the noun phrase and the fronted phrase after
     // it, coded 88.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(all(M4(P - 4) == "pr  ", S(P - 3) == " ", S(P - 1) == " "))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -42,14 +43,16 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     if (all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun) && WHEN(capitalised(T(i))))
         DO(set_C(P - 2, "88"));
     // Rule 137: the joined words go on, uncoded, with the pending "to".
-    if (WHEN(all(P > 3, right("01"), pending == "to", E.Word_Class < 3, capitalised(T(i)),
+    if (GIVEN(P > 3 && right("01") && pending == "to" && E.Word_Class < 3 && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(P > 3, right("01"), pending == "to", E.Word_Class < 3, capitalised(T(i)),
                  E.Previous_Pending_Word.empty())) &&
         WHEN(capitalised(S(P - 2)))) {
         Finish_Word_Case(E);
         if (join()) cut();
     }
     // Rule 138.
-    if (WHEN(all(right("05"), S(P) == "machines")) && WHEN(T(i - 2) == "uudet")) {
+    if (GIVEN(right("05") && S(P) == "machines") && WHEN(all(right("05"), S(P) == "machines")) &&
+        WHEN(T(i - 2) == "uudet")) {
         DO(S(P) = "plane");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -60,7 +63,7 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
             if (WHEN(ends_with(S(P - 4), n.ending))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), n.ending, n.perfect));
         }
         for (const Negated_Perfect& n : No_Perfects) {
-            if (WHEN(all(S(P - 2) == "no", T(i - 2) == n.ending))) {
+            if (GIVEN(S(P - 2) == "no") && WHEN(all(S(P - 2) == "no", T(i - 2) == n.ending))) {
                 DO(S(P - 2) = n.perfect);
                 DO(set_C(P - 2, "88"));
             }
@@ -82,7 +85,9 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 143.
     if (WHEN(S(P) == "their")) E.Possessor_Pronoun = "their";
     // Rule 144.
-    if (WHEN(all(P > 2, E.Possessor_Pronoun == "their", E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
+    if (GIVEN(P > 2 && E.Possessor_Pronoun == "their" && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+              pending.empty()) &&
+        WHEN(all(P > 2, E.Possessor_Pronoun == "their", E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
                  Left(S(P), 3) == "be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
         return finish("03");
@@ -93,7 +98,8 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
         if (WHEN(Left(S(P - 2), 3) == "an ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "an ", "the "));
     }
     // Rule 146.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
         WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -102,7 +108,9 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
         }
     }
     // Rule 147.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Plural_Flag == 0,
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
+              E.Previous_Plural_Flag == 0 && T(i + 1) != " ") &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Plural_Flag == 0,
                  T(i + 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);

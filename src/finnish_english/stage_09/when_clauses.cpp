@@ -45,12 +45,13 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         pending.clear();
     }
     // Rule 102: the current word goes into the previous slot's "from".
-    if (WHEN(all(right("01"), S(P) == "regardless of", E.Previous_Pending_Word == "from"))) {
+    if (GIVEN(right("01") && S(P) == "regardless of" && E.Previous_Pending_Word == "from") &&
+        WHEN(all(right("01"), S(P) == "regardless of", E.Previous_Pending_Word == "from"))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from ", "regardless of "));
         if (back(2)) return finish();
     }
     // Rule 103.
-    if (WHEN(all(right("01"), G(P) > 0, capitalised(T(i))))) DO(set_C(P - 2, "88"));
+    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), G(P) > 0, capitalised(T(i))))) DO(set_C(P - 2, "88"));
     // Rule 104: the word takes the place of "much", whose code goes; the
     // rules after work on the joined phrase.
     if (all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(S(P - 2) == "much")) {
@@ -60,14 +61,15 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         if (read && move_to(2, phrase)) cut();
     }
     // Rule 105: the first word's code is the whole of the codes.
-    if (WHEN(all(P == 1, S(P) == "part", Lower_Case_Is(T(i), "osa")))) {
+    if (GIVEN(P == 1 && S(P) == "part") && WHEN(all(P == 1, S(P) == "part", Lower_Case_Is(T(i), "osa")))) {
         DO(S(P) = "some");
         C = "05";
         return finish();
     }
     // Rules 106 and 107: "has been made", after a plural "have been made".
     for (const bool after_plural : {true, false}) {
-        if (WHEN(all(S(P) == "has been made", !after_plural || E.Previous_Plural_Flag > 0))) {
+        if (GIVEN(S(P) == "has been made") &&
+            WHEN(all(S(P) == "has been made", !after_plural || E.Previous_Plural_Flag > 0))) {
             if (after_plural) DO(S(P) = "have been made");
             code("03");
             DO(set_M(P, "pp"));
@@ -75,13 +77,14 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         }
     }
     // Rules 108 to 110.
-    if (WHEN(all(S(P) == "wait", Val(T_in(i + 2)) > 0))) DO(S(P) = "expect");
-    if (WHEN(all(S(P) == "calculated", Val(T_in(i + 2)) > 0))) DO(S(P) = "fell");
-    if (WHEN(all(S(P) == "calculated", Val(T_in(i + 4)) > 0))) DO(S(P) = "fell");
+    if (GIVEN(S(P) == "wait") && WHEN(all(S(P) == "wait", Val(T_in(i + 2)) > 0))) DO(S(P) = "expect");
+    if (GIVEN(S(P) == "calculated") && WHEN(all(S(P) == "calculated", Val(T_in(i + 2)) > 0))) DO(S(P) = "fell");
+    if (GIVEN(S(P) == "calculated") && WHEN(all(S(P) == "calculated", Val(T_in(i + 4)) > 0))) DO(S(P) = "fell");
     // Rule 111.
     if (WHEN(all(Left(S(P), 3) == "oak", Left(T(i), 1) == "T"))) DO(S(P) = stage::replace_whole_words(S(P), "oak", "January"));
     // Rule 112: only after a previous source word in its base form.
-    if (WHEN(all(right("01"), S(P) == "rapids")) && WHEN(E.Previous_Headword == LCase(T(i - 2)))) {
+    if (GIVEN(right("01") && S(P) == "rapids") && WHEN(all(right("01"), S(P) == "rapids")) &&
+        WHEN(E.Previous_Headword == LCase(T(i - 2)))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
     }
@@ -89,7 +92,8 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), E.Previous_Pending_Word == E.Possessor_Pronoun))
         DO(set_C(P - 2, "88"));
     // Rule 114.
-    if (WHEN(all(right("9503"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " "))) {
+    if (GIVEN(right("9503") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
+        WHEN(all(right("9503"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " "))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("01");

@@ -15,14 +15,16 @@ using shared::contains;
 
 Flow Stage_10::Held_Verbs_Names_Hyphens() {
     // Rule 105.
-    if (WHEN(all(E.Word_Class < 3, T(i + 1) != " ", !E.Held_Verb.empty()))) {
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) != " " && !E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class < 3, T(i + 1) != " ", !E.Held_Verb.empty()))) {
         Finish_Word_Case(E);
         DO(S(P) = S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
         return finish("88");
     }
     // Rule 106: "vuoteen" leaves no slot of its own.
-    if (WHEN(all(P > 2, E.Current_Source_Token == "vuoteen")) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(P > 2 && E.Current_Source_Token == "vuoteen") && WHEN(all(P > 2, E.Current_Source_Token == "vuoteen")) &&
+        WHEN(Val(T(i - 2)) > 0)) {
         DO(S(P - 2) = "for " + S(P - 2) + " years");
         if (back(2)) return finish();
     }
@@ -53,28 +55,32 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         }
     }
     // Rule 109: a capitalised next word; an even slot moves down to the odd one.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty())) &&
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty()) && WHEN(all(P > 2, E.Word_Class < 3, pending.empty())) &&
         WHEN(all(!T_in(i + 2).empty(), Val(T_in(i + 2)) == 0, capitalised(T_in(i + 2))))) {
         if (WHEN(!contains(T_in(i + 2), "-"))) Join_Name_Phrase(E);
         if (P % 2 == 0) DO(lower(1));
     }
     // Rule 110: two checks on "is" after a word coded "95".
     if (right("95")) {
-        if (WHEN(all(S(P - 2) == "is", S(P - 1) != " "))) DO(set_C(P - 2, "88"));
-        if (WHEN(all(S(P - 2) == "is", E.Verb_Form_Code == 2))) DO(S(P - 2) = "has");
+        if (GIVEN(S(P - 2) == "is" && S(P - 1) != " ") && WHEN(all(S(P - 2) == "is", S(P - 1) != " ")))
+            DO(set_C(P - 2, "88"));
+        if (GIVEN(S(P - 2) == "is" && E.Verb_Form_Code == 2) && WHEN(all(S(P - 2) == "is", E.Verb_Form_Code == 2)))
+            DO(S(P - 2) = "has");
     }
     // Rule 111.
-    if (WHEN(all(P > 4, E.Word_Class < 3, G(P) > 0)) && WHEN(all(M(P - 4) == "pr", Left(S(P - 2), 8) == "to have "))) {
+    if (GIVEN(P > 4 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 4, E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(all(M(P - 4) == "pr", Left(S(P - 2), 8) == "to have "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", ""));
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
     }
     // Rule 112: "being" leaves the output.
-    if (WHEN(all(S(P) == "being", pending == "in"))) {
+    if (GIVEN(S(P) == "being" && pending == "in") && WHEN(all(S(P) == "being", pending == "in"))) {
         if (back(2)) return finish();
     }
     // Rule 113.
-    if (WHEN(all(C == "29", E.Word_Class < 3, E.Headword == E.Current_Source_Token)) && WHEN(T(i - 2) == "Se")) {
+    if (GIVEN(C == "29" && E.Word_Class < 3) &&
+        WHEN(all(C == "29", E.Word_Class < 3, E.Headword == E.Current_Source_Token)) && WHEN(T(i - 2) == "Se")) {
         Text joined;
         bool read = false;
         DO(joined = "the " + S(P); read = true);
@@ -84,7 +90,9 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         }
     }
     // Rule 114: the joined slot keeps the noun's code.
-    if (WHEN(all(right("01"), i + 2 >= E.Source_Count, E.Word_Class == 3, E.Verb_Form_Code == 1,
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && !E.Previous_Pending_Word.empty() &&
+              pending.empty()) &&
+        WHEN(all(right("01"), i + 2 >= E.Source_Count, E.Word_Class == 3, E.Verb_Form_Code == 1,
                  !E.Previous_Pending_Word.empty(), pending.empty(),
                  in_list(E.Previous_Pending_Word, E.Preposition_Columns)))) {
         Make_English_Verb_Form(E);
@@ -94,12 +102,14 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 115.
-    if (WHEN(all(right("01"), S(P) == "very", T(i) == "kovin")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S(P) == "very" && T(i) == "kovin") &&
+        WHEN(all(right("01"), S(P) == "very", T(i) == "kovin")) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "hardest");
         E.Word_Class = 5;
     }
     // Rule 116: "ja" after a hyphen is consumed.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", T_in(i + 2) == "ja"))) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == "- " && T_in(i + 2) == "ja") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", T_in(i + 2) == "ja"))) {
         Finish_Word_Case(E);
         code("01");
         DO(S(P) = S(P) + "- and");
@@ -107,17 +117,20 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         return finish();
     }
     // Rule 117.
-    if (WHEN(all(right("03"), S(P) == "still")) && WHEN(!contains(S(P - 2), " "))) {
+    if (GIVEN(right("03") && S(P) == "still") && WHEN(all(right("03"), S(P) == "still")) &&
+        WHEN(!contains(S(P - 2), " "))) {
         Text joined;
         bool read = false;
         DO(joined = "still " + S(P - 2); read = true);
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 118.
-    if (WHEN(all(S(P) == "him", E.Possessor_Pronoun == "her"))) DO(S(P) = "her");
+    if (GIVEN(S(P) == "him" && E.Possessor_Pronoun == "her") && WHEN(all(S(P) == "him", E.Possessor_Pronoun == "her")))
+        DO(S(P) = "her");
     // Rule 119: the second half joins the first; the joined slot goes on
     // without a code.
-    if (WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(contains(S(P - 2), "- and"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) &&
+        WHEN(contains(S(P - 2), "- and"))) {
         if (join()) {
             DO(G(P) = G(P + 2));
             cut();
@@ -137,21 +150,24 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         return finish();
     }
     // Rule 122: the article goes even when the join does not follow.
-    if (WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, not_upper_first(T(i))))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, not_upper_first(T(i))))) {
         if (WHEN(Left(S(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
-        if (WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
+        if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
             Finish_Word_Case(E);
             if (join()) return finish();
         }
     }
     // Rule 123.
-    if (WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left(S(P), 3) == "is "))) {
+    if (GIVEN(right("7801") && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left(S(P), 3) == "is "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are not "));
         DO(S(P - 4) = "");
         DO(set_C(P - 4, "88"));
     }
     // Rule 124: "on" is consumed.
-    if (WHEN(all(E.Word_Class < 3, T_in(i + 2) == "on", pending == "on"))) {
+    if (GIVEN(E.Word_Class < 3 && T_in(i + 2) == "on" && pending == "on") &&
+        WHEN(all(E.Word_Class < 3, T_in(i + 2) == "on", pending == "on"))) {
         const Text W = E.Plural_Flag == 0 ? " has" : " have";
         Finish_Word_Case(E);
         DO(S(P) = S(P) + W);
@@ -170,7 +186,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         E.Word_Class = 3;
     }
     // Rule 127.
-    if (WHEN(all(S(P) == "bee", Left(T(i), 1) == "M"))) {
+    if (GIVEN(S(P) == "bee") && WHEN(all(S(P) == "bee", Left(T(i), 1) == "M"))) {
         DO(S(P) = "Mehil\xE4inen");
         E.Word_Class = 2;
     }

@@ -13,7 +13,8 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         if (restructured()) return finish();
     }
     // Rule 299: a comma after the clause that the restructuring built.
-    if (WHEN(all(C == "0103", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(C == "0103", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(all(M4(P - 4) == "g1pp", ends_with(S(P - 2), " by")))) {
         if (restructured()) {
             if (WHEN(T(i + 1) == " ")) {
@@ -24,15 +25,17 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         }
     }
     // Rule 300.
-    if (WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M4(P - 4) == "    ", begins_with(S(P - 2), "is "), ends_with(S(P - 2), "ing"))))
         DO(set_C(P - 2, "88"));
     // Rule 301.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), T(i + 1) != " ", G(P) == 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && T(i + 1) != " " && G(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), T(i + 1) != " ", G(P) == 0))) {
         if (restructured()) return finish();
     }
     // Rule 302: the merged slot keeps its code.
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "), E.Previous_Pending_Word == "to be"))) {
+    if (GIVEN(P > 2 && E.Previous_Pending_Word == "to be") &&
+        WHEN(all(P > 2, begins_with(S(P), "to be "), E.Previous_Pending_Word == "to be"))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         DO(Strip_Article(E, P));
         if (join()) return finish();
@@ -48,17 +51,20 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have");
     }
     // Rule 305.
-    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(all(G(P - 2) > 0, capitalised(T(i - 2)))))
+    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(all(G(P - 2) > 0, capitalised(T(i - 2)))))
         DO(set_C(P - 4, "88"));
     // Rule 306.
-    if (WHEN(all(right("0195"), E.Word_Class == 3, E.Verb_Form_Code == 2, begins_with(S(P), "have ")))) {
+    if (GIVEN(right("0195") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(right("0195"), E.Word_Class == 3, E.Verb_Form_Code == 2, begins_with(S(P), "have ")))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 307.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0, E.Held_Verb.empty(),
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0 && E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0, E.Held_Verb.empty(),
                  !C_has("78")))) {
         Make_English_Verb_Form(E);
         code("03");
@@ -66,7 +72,7 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         return finish();
     }
     // Rule 308: "vuoteen" is consumed.
-    if (WHEN(all(!S(P).empty(), ends_in_digit(S(P)), T_in(i + 2) == "vuoteen"))) {
+    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(!S(P).empty(), ends_in_digit(S(P)), T_in(i + 2) == "vuoteen"))) {
         DO(S(P) = "for " + S(P) + " years");
         i += 2;
         return finish("88");
@@ -81,24 +87,27 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         return finish("8895");
     }
     // Rule 310.
-    if (WHEN(all(right("01"), S(P) == "to received"))) {
+    if (GIVEN(right("01") && S(P) == "to received") && WHEN(all(right("01"), S(P) == "to received"))) {
         DO(S(P) = "received");
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 311.
-    if (WHEN(all(S(P) == "ahead", E.Word_Class == 81))) DO(S(P) = "in front of");
+    if (GIVEN(S(P) == "ahead" && E.Word_Class == 81) && WHEN(all(S(P) == "ahead", E.Word_Class == 81)))
+        DO(S(P) = "in front of");
     // Rule 312: nothing after the last word counts as a capital.
-    if (WHEN(all(S(P) == "separate", capitalised(T_in(i + 2))))) DO(S(P) = "sack");
+    if (GIVEN(S(P) == "separate") && WHEN(all(S(P) == "separate", capitalised(T_in(i + 2))))) DO(S(P) = "sack");
     // Rule 313: "muotoinen" is consumed.
-    if (WHEN(all(E.Word_Class < 3, T_in(i + 2) == "muotoinen"))) {
+    if (GIVEN(E.Word_Class < 3 && T_in(i + 2) == "muotoinen") &&
+        WHEN(all(E.Word_Class < 3, T_in(i + 2) == "muotoinen"))) {
         DO(S(P) = S(P) + "-shaped");
         E.Word_Class = 5;
         i += 2;
     }
     // Rule 314.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty())) &&
         WHEN(S(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     return Flow::Go_On;

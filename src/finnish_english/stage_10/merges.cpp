@@ -10,7 +10,8 @@ using shared::contains;
 
 Flow Stage_10::Pending_Modifier_Merges() {
     // Rule 206: the joined slot keeps the earlier word's code.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
                  begins_with(pending, E.Previous_Pending_Word)))) {
         const Text W = pending;
         Finish_Word_Case(E);
@@ -22,16 +23,19 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 207.
-    if (WHEN(all(right("01"), E.Word_Class == 8, begins_with(S(P), "has "), E.Previous_Plural_Flag == 0)))
+    if (GIVEN(right("01") && E.Word_Class == 8 && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 8, begins_with(S(P), "has "), E.Previous_Plural_Flag == 0)))
         return finish("88");
     // Rule 208.
-    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M4(P - 4) == "ptg1")) {
+    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M4(P - 4) == "ptg1")) {
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
         DO(set_C(P - 2, "88"));
     }
     // Rule 209: "after" moved in front.
-    if (WHEN(all(right("01"), E.Word_Class == 81, begins_with(S(P), "after "), !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class == 81 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 81, begins_with(S(P), "after "), !E.Previous_Pending_Word.empty()))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + ", " + S(P - 2); read = true);
@@ -42,20 +46,25 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 210: the joined slot goes on as the current word.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Previous_Word_Class == 5) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
         if (join()) cut();
     }
     // Rule 211: likewise.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
         if (join()) {
             cut();
             DO(set_M(P, "  "));
         }
     }
     // Rule 212.
-    if (WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "pp")) DO(set_C(P - 2, "88"));
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M(P - 2) == "pp"))
+        DO(set_C(P - 2, "88"));
     // Rule 213: the joined slot keeps the prepositional phrase's code.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -66,7 +75,8 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 214: the number keeps its text, coded "88".
-    if (WHEN(all(right("0105"), E.Word_Class == 81)) && WHEN(all(Val(S(P - 2)) > 0, M4(P - 4) == "g1  "))) {
+    if (GIVEN(right("0105") && E.Word_Class == 81) && WHEN(all(right("0105"), E.Word_Class == 81)) &&
+        WHEN(all(Val(S(P - 2)) > 0, M4(P - 4) == "g1  "))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + ", " + S(P - 4); read = true);
@@ -79,7 +89,8 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 215: the joined slot goes on as the current word.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         E.Plural_Flag = 1;
         if (join()) {
             cut();
@@ -87,7 +98,9 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 216.
-    if (WHEN(all(E.Verb_Form_Code == 0, E.Held_Verb.empty(), right("01"), E.Word_Class == 3, T(i) == E.Headword,
+    if (GIVEN(E.Verb_Form_Code == 0 && E.Held_Verb.empty() && right("01") && E.Word_Class == 3 &&
+              E.Previous_Plural_Flag > 0) &&
+        WHEN(all(E.Verb_Form_Code == 0, E.Held_Verb.empty(), right("01"), E.Word_Class == 3, T(i) == E.Headword,
                  E.Previous_Plural_Flag > 0)))
         return finish("03");
     // Rule 217.
@@ -96,13 +109,15 @@ Flow Stage_10::Pending_Modifier_Merges() {
         if (WHEN(S(P - 4) == "are")) DO(S(P - 4) = "have");
     }
     // Rule 218: at the first word no mark stands before it.
-    if (WHEN(all(S(P) == "meet", E.Current_Source_Token == "tapaa", P > 2)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(S(P) == "meet" && E.Current_Source_Token == "tapaa" && P > 2) &&
+        WHEN(all(S(P) == "meet", E.Current_Source_Token == "tapaa", P > 2)) && WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = "way");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 219: a noun that no conjunction joined ends here, with its code.
-    if (WHEN(all(E.Word_Class < 3, in_list(T_in(i + 2), " ja tai vai "), pending.empty()))) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
+        WHEN(all(E.Word_Class < 3, in_list(T_in(i + 2), " ja tai vai "), pending.empty()))) {
         Finish_Word_Case(E);
         if (WHEN(G(P) > 0)) DO(set_M(P, "g1"));
         Join_And_Or(E);
@@ -112,18 +127,21 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 220.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty())) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty())) &&
         WHEN(Lower_Case_Is(S(P - 2), "must not")))
         return finish("03");
     // Rule 221.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) != "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M(P - 2) != "g1")) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 222.
-    if (WHEN(all(S(P) == "burnt", E.Current_Source_Token == "palanut"))) {
+    if (GIVEN(S(P) == "burnt" && E.Current_Source_Token == "palanut") &&
+        WHEN(all(S(P) == "burnt", E.Current_Source_Token == "palanut"))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }

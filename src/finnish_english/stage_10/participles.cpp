@@ -13,11 +13,12 @@ using shared::contains;
 
 Flow Stage_10::Genitive_Marks_Participles() {
     // Rule 224.
-    if (WHEN(all(contains(S(P), " "), right("01"), E.Word_Class == 3, E.Plural_Flag == 0, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag == 0 && pending.empty() && E.Verb_Form_Code == 0) &&
+        WHEN(all(contains(S(P), " "), right("01"), E.Word_Class == 3, E.Plural_Flag == 0, pending.empty(),
                  E.Verb_Form_Code == 0)))
         E.Plural_Flag = 1;
     // Rule 225.
-    if (WHEN(all(E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(E.Word_Class == 5 && G(P) > 0) && WHEN(all(E.Word_Class == 5, G(P) > 0))) {
         DO(set_M(P, "g1"));
         return finish("01");
     }
@@ -27,12 +28,14 @@ Flow Stage_10::Genitive_Marks_Participles() {
         return finish("03");
     }
     // Rule 227.
-    if (WHEN(all(right("78"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("78") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("78"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 228.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)) && WHEN(Right(S(P - 2), 3) == " by")) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(Right(S(P - 2), 3) == " by")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -51,14 +54,16 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 230: the joined slot keeps the earlier noun's code.
-    if (WHEN(all(right("0101"), E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("0101") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0101"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 231.
     if (all(E.Word_Class < 3, !pending.empty())) DO(G(P) = 0);
     // Rule 232.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(all(contains(S(P - 2), " "),
                  contains(E.Preposition_Columns, " " + LCase(Left(S(P - 2), InStr(S(P - 2), " ")))),
                  M(P - 2) == "pr"))) {
@@ -73,7 +78,8 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 233.
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) && WHEN(contains(S(P - 2), " "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(contains(S(P - 2), " "))) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P, "g1"));
     }
@@ -84,7 +90,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         E.Verb_Form_Code = 0;
     }
     // Rule 235: nothing after the last word counts as a capital.
-    if (WHEN(all(S(P) == "leading", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
+    if (GIVEN(S(P) == "leading") && WHEN(all(S(P) == "leading", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 236.
     if (WHEN(begins_with(S(P), "to have "))) {
         code("03");
@@ -92,21 +98,22 @@ Flow Stage_10::Genitive_Marks_Participles() {
         return finish();
     }
     // Rule 237.
-    if (WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " by"))) {
+    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " by"))) {
         if (E.Verb_Form_Code > 1) Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 238: the joined slot goes on as the current word.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "Nu")) {
         if (join()) {
             cut();
             DO(set_M(P, "  "));
         }
     }
     // Rule 239.
-    if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) && WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) &&
         WHEN(right("98") || in_list(S(P - 2), " too almost every "))) {
         Finish_Word_Case(E);
         Text joined;

@@ -11,7 +11,8 @@ using shared::contains;
 
 Flow Stage_10::Pending_Prepositions_Perfects() {
     // Rule 240: two halves; at the first word the second one holds.
-    if (WHEN(all(E.Word_Class < 3, !pending.empty(), capitalised(T_in(i + 2)), T(i + 1) == " ",
+    if (GIVEN(E.Word_Class < 3 && !pending.empty() && T(i + 1) == " ") &&
+        WHEN(all(E.Word_Class < 3, !pending.empty(), capitalised(T_in(i + 2)), T(i + 1) == " ",
                  not_upper_first(T(i)))) &&
         WHEN(G(P - 2) == 0)) {
         const Text joiner = WHEN(contains(S(P), " ")) ? " " : " the ";
@@ -22,12 +23,14 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
         return finish();
     }
     // Rule 241.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(M4(P - 4) == "g1pp", ends_with(S(P - 2), " by")))) {
         if (restructured()) return finish();
     }
     // Rule 242.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(contains(S(P - 2), "'s")))
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(contains(S(P - 2), "'s")))
         DO(set_C(P - 2, "88"));
     // Rules 243 and 244: the source ending kept for a later word.
     if (all(E.Word_Class < 3, !pending.empty())) DO(E.Saved_Source_Ending = Right(T(i), 3));
@@ -40,7 +43,8 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
     }
     // Rule 246: the modifier and noun go before the phrase; one code for
     // the three words.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -54,7 +58,8 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
         }
     }
     // Rule 247.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
         WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
         Text joined;
         bool read = false;
@@ -73,24 +78,32 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
             if (WHEN(ends_with(S(P - 2), row[0]))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row[0], row[1]));
     }
     // Rule 249.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3)) && WHEN(in_list(S(P - 2), " was were ")))
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3)) && WHEN(in_list(S(P - 2), " was were ")))
         DO(S(P - 2) = "had");
     // Rule 250.
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, S(P) == "was"))) DO(S(P) = "were");
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0 && S(P) == "was") &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, S(P) == "was")))
+        DO(S(P) = "were");
     // Rule 251.
     if (right("02")) DO(set_C(P - 2, "01"));
     // Rule 252.
-    if (WHEN(all(C == "0103", E.Word_Class < 3, G(P) == 0, pending.empty()))) {
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(C == "0103", E.Word_Class < 3, G(P) == 0, pending.empty()))) {
         if (restructured()) return finish();
     }
     // Rule 253.
-    if (WHEN(all(right("010301"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("010301") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("010301"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Pending_Word.empty()))) {
         if (restructured()) return finish();
     }
     // Rule 254.
-    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "  ")) DO(set_C(P - 2, "88"));
+    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "  "))
+        DO(set_C(P - 2, "88"));
     // Rule 255.
-    if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(Same_Lower_Case(E.Previous_Headword, T(i - 2)))) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S(P), "to have "))) &&
+        WHEN(Same_Lower_Case(E.Previous_Headword, T(i - 2)))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have been", ""));
         code("01");
         DO(G(P) = 1);
@@ -98,11 +111,13 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
         return finish();
     }
     // Rule 256.
-    if (WHEN(all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0)) &&
         WHEN(ends_with(S(P - 2), " have")))
         E.Verb_Form_Code = 2;
     // Rule 257.
-    if (WHEN(all(P == 3, E.Word_Class < 3, G(P) == 0, pending.empty()))) {
+    if (GIVEN(P == 3 && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(P == 3, E.Word_Class < 3, G(P) == 0, pending.empty()))) {
         if (WHEN(S(P - 2) == "do")) DO(S(P - 2) = E.Plural_Flag == 0 ? "Does the" : "Do the");
     }
     // Rule 258.

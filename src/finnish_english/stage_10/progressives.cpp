@@ -12,48 +12,55 @@ using shared::contains;
 
 Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 259.
-    if (WHEN(all(S(P) == "year", E.Word_Class == 8))) {
+    if (GIVEN(S(P) == "year" && E.Word_Class == 8) && WHEN(all(S(P) == "year", E.Word_Class == 8))) {
         E.Word_Class = 1;
         E.Dictionary_Class = 1;
     }
     // Rule 260.
-    if (WHEN(all(Right(S(P), 3) == "man", E.Plural_Flag == 0))) E.Possessor_Pronoun = "his";
+    if (GIVEN(E.Plural_Flag == 0) && WHEN(all(Right(S(P), 3) == "man", E.Plural_Flag == 0)))
+        E.Possessor_Pronoun = "his";
     // Rule 261.
-    if (WHEN(all(in_list(S(P), " i you we they he she it "), G(P) == 0, pending.empty()))) E.Word_Class = 29;
+    if (GIVEN(G(P) == 0 && pending.empty()) &&
+        WHEN(all(in_list(S(P), " i you we they he she it "), G(P) == 0, pending.empty())))
+        E.Word_Class = 29;
     // Rule 262.
     if (all(E.Word_Class == 29, P == 1)) {
         C = "29";
         return finish();
     }
     // Rule 263: nothing after the last word counts as a capital.
-    if (WHEN(all(E.Word_Class < 3, P == 1, S(P) == LCase(T(i)), capitalised(T_in(i + 2))))) {
+    if (GIVEN(E.Word_Class < 3 && P == 1) &&
+        WHEN(all(E.Word_Class < 3, P == 1, S(P) == LCase(T(i)), capitalised(T_in(i + 2))))) {
         Join_Name_Phrase(E);
-        if (WHEN(all(Val(T_in(i + 2)) > 0, T(i + 1) == ", "))) {
+        if (GIVEN(T(i + 1) == ", ") && WHEN(all(Val(T_in(i + 2)) > 0, T(i + 1) == ", "))) {
             DO(S(P) = S(P) + " " + T(i + 2));
             i += 2;
         }
     }
     // Rule 264: two halves; at the first word the second one holds.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) == 0)) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) > 0 && E.Plural_Flag > 0) &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 265.
-    if (WHEN(all(E.Word_Class < 3, G(P) > 0, capitalised(T(i))))) {
+    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class < 3, G(P) > 0, capitalised(T(i))))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 266: the joined slot goes on as the current word.
-    if (WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) &&
+    if (GIVEN(right("05") && !pending.empty() && E.Word_Class < 3) &&
+        WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) &&
         WHEN(all(!S(P - 2).empty(), ends_in_digit(S(P - 2))))) {
         if (join()) cut();
     }
     // Rule 267.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)))) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)))) && WHEN(M(P - 2) == "g1")) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
@@ -75,16 +82,19 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         }
     }
     // Rule 269.
-    if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), ends_with(T(i), "misen"))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3) &&
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), ends_with(T(i), "misen"))) &&
         WHEN(M(P - 2) == "g1"))
         E.Word_Class = 81;
     // Rule 270.
-    if (WHEN(all(right("01"), S(P) == "more", T(i) == "lis\xE4\xE4")) && WHEN(capitalised(S(P - 2)))) {
+    if (GIVEN(right("01") && S(P) == "more" && T(i) == "lis\xE4\xE4") &&
+        WHEN(all(right("01"), S(P) == "more", T(i) == "lis\xE4\xE4")) && WHEN(capitalised(S(P - 2)))) {
         DO(S(P) = "add");
         E.Word_Class = 3;
     }
     // Rule 271.
-    if (WHEN(all(right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(S(P - 2), "to have "))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && pending == "to") &&
+        WHEN(all(right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(S(P - 2), "to have "))) {
         Finish_Word_Case(E);
         DO(S(P) = "to " + S(P));
         code("01");
@@ -92,12 +102,14 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         return finish();
     }
     // Rule 272.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
                  capitalised(T(i)))) &&
         WHEN(not_upper_first(S(P - 2))))
         DO(set_C(P - 2, "88"));
     // Rule 273.
-    if (WHEN(all(!E.Previous_Pending_Word.empty(), right("01"), E.Word_Class < 3, !pending.empty(),
+    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(!E.Previous_Pending_Word.empty(), right("01"), E.Word_Class < 3, !pending.empty(),
                  in_list(pending, E.Preposition_Columns), !in_list(E.Previous_Pending_Word, E.Preposition_Columns)))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
@@ -106,16 +118,20 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         return finish();
     }
     // Rule 274: the article is chosen first; "the " when the choice faults.
-    if (WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
+        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
         const Text article = WHEN(all(E.Plural_Flag == 0, not_upper_first(T(i)))) ? "the " : "";
         if (E.Plural_Flag > 0) Finish_Word_Case(E);
         DO(S(P) = article + S(P));
         return finish("01");
     }
     // Rule 275.
-    if (WHEN(all(right("05"), E.Word_Class == 1, E.Plural_Flag == 0)) && WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
+    if (GIVEN(right("05") && E.Word_Class == 1 && E.Plural_Flag == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 1, E.Plural_Flag == 0)) && WHEN(M(P - 2) == "Nu"))
+        E.Plural_Flag = 1;
     // Rule 276: the postposition goes before its genitive noun.
-    if (WHEN(all(right("01"), E.Word_Class == 81)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class == 81) && WHEN(all(right("01"), E.Word_Class == 81)) &&
+        WHEN(M(P - 2) == "g1")) {
         if (WHEN(S(P) == "amount")) DO(S(P) = "amount of");
         const Text joiner = WHEN(!not_upper_first(S(P - 2))) ? " " : " the ";
         Text joined;

@@ -12,23 +12,26 @@ using shared::contains;
 
 Flow Stage_10::Genitives_Numerals_Pronouns() {
     // Rule 144.
-    if (WHEN(all(right("010301"), E.Word_Class < 3)) && WHEN(Mid(E.Word_Marks, P - 6, 6) == "g1ppg1")) {
+    if (GIVEN(right("010301") && E.Word_Class < 3) && WHEN(all(right("010301"), E.Word_Class < 3)) &&
+        WHEN(Mid(E.Word_Marks, P - 6, 6) == "g1ppg1")) {
         if (restructured()) return finish();
     }
     // Rule 145: the joined slot is the current word, a verb without a code.
-    if (WHEN(all(P > 2, E.Word_Class == 3)) && WHEN(all(S(P - 2) == "those", T(i - 2) == "niit\xE4"))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3)) &&
+        WHEN(all(S(P - 2) == "those", T(i - 2) == "niit\xE4"))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + " them"; read = true);
         if (read && move_to(2, joined)) cut();
     }
     // Rule 146.
-    if (WHEN(all(P > 2, Left(S(P), 6) == "to be ")) && WHEN(S(P - 2) == "to showing")) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, Left(S(P), 6) == "to be ")) && WHEN(S(P - 2) == "to showing")) {
         DO(S(P - 2) = "is seeming");
         return finish("88");
     }
     // Rule 147: the number word's slot is kept for the word after it.
-    if (WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(S(P), E.Number_Words)))) {
+    if (GIVEN(E.Word_Class == 5 && !pending.empty()) &&
+        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(S(P), E.Number_Words)))) {
         E.Numeral_Slot = P;
         DO(S(P) = pending + " " + S(P));
         code("05");
@@ -36,14 +39,17 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish();
     }
     // Rule 148.
-    if (WHEN(all(E.Previous_Word_Class == 5, S(P) == "as", T(i) == "kuin"))) DO(S(P) = "than");
+    if (GIVEN(E.Previous_Word_Class == 5 && S(P) == "as" && T(i) == "kuin") &&
+        WHEN(all(E.Previous_Word_Class == 5, S(P) == "as", T(i) == "kuin")))
+        DO(S(P) = "than");
     // Rule 149: capitals of the first two words of a name.
     if (WHEN(all(P > 2, E.Word_Class == 2, InStr(S(P), " ") > 0, capitalised(E.Current_Source_Token)))) {
         DO(const long B = InStr(S(P), " "); Text& slot = S(P);
            slot = UCase(Left(slot, 1)) + Mid(slot, 2, B - 1) + UCase(Mid(slot, B + 1, 1)) + Mid(slot, B + 2));
     }
     // Rule 150.
-    if (WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -55,7 +61,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         }
     }
     // Rule 151: the joined slot keeps the first noun's code.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(M(P - 4) == "g1", in_list(S(P - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text joined;
@@ -75,13 +81,13 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         }
     }
     // Rule 153: the joined slot goes on without a code, its possessive pending.
-    if (WHEN(all(right("05"), in_list(pending, " my your our their his her its "))) &&
+    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(pending, " my your our their his her its "))) &&
         WHEN(in_list(S(P - 2), " own last "))) {
         if (join()) cut();
     }
     // Rule 154.
     E.Yield();
-    if (WHEN(in_list(LCase(S(P)), " i you we they he she it "))) E.Word_Class = 29;
+    if (WHEN(stage::in_list_lower(S(P), " i you we they he she it "))) E.Word_Class = 29;
     // Rule 155.
     if (all(E.Word_Class < 3, P == E.Numeral_Slot + 2)) E.Plural_Flag = 1;
     // Rule 156.
@@ -90,9 +96,11 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish("03");
     }
     // Rule 157.
-    if (WHEN(all(P > 2, E.Plural_Flag == 0)) && WHEN(Lower_Case_Is(S(P - 2), "do"))) DO(S(P - 2) = "does");
+    if (GIVEN(P > 2 && E.Plural_Flag == 0) && WHEN(all(P > 2, E.Plural_Flag == 0)) &&
+        WHEN(Lower_Case_Is(S(P - 2), "do")))
+        DO(S(P - 2) = "does");
     // Rule 158.
-    if (WHEN(all(P == 1, S(P) == "as the reason"))) {
+    if (GIVEN(P == 1 && S(P) == "as the reason") && WHEN(all(P == 1, S(P) == "as the reason"))) {
         DO(S(P) = "the reason is");
         E.Word_Class = 8;
     }
@@ -102,17 +110,21 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         if (WHEN(contains(S(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " her "));
     }
     // Rule 160: two rows, "do" and "does"; the verb stays held.
-    if (WHEN(all(S(P) == "do", !E.Held_Verb.empty()))) return finish("88");
-    if (WHEN(all(S(P) == "does", !E.Held_Verb.empty()))) return finish("88");
+    if (GIVEN(S(P) == "do" && !E.Held_Verb.empty()) && WHEN(all(S(P) == "do", !E.Held_Verb.empty())))
+        return finish("88");
+    if (GIVEN(S(P) == "does" && !E.Held_Verb.empty()) && WHEN(all(S(P) == "does", !E.Held_Verb.empty())))
+        return finish("88");
     // Rule 161.
-    if (WHEN(all(S(P) == "is found", T(i) == "l\xF6ydy"))) E.Word_Class = 3;
+    if (GIVEN(S(P) == "is found" && T(i) == "l\xF6ydy") && WHEN(all(S(P) == "is found", T(i) == "l\xF6ydy")))
+        E.Word_Class = 3;
     // Rule 162.
-    if (WHEN(all(S(P) == "function", T(i) == "toimii"))) {
+    if (GIVEN(S(P) == "function" && T(i) == "toimii") && WHEN(all(S(P) == "function", T(i) == "toimii"))) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 163.
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) && WHEN(contains(S(P - 2), " "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(contains(S(P - 2), " "))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         code("01");
@@ -120,7 +132,8 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish();
     }
     // Rule 164.
-    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, pending.empty())) &&
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && pending.empty()) &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, pending.empty())) &&
         WHEN(S(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     return Flow::Go_On;

@@ -30,7 +30,8 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         E.Held_Question_Verb.clear();
     }
     // Rule 336: a function word that repeats the previous pending word.
-    if (WHEN(all(right("05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty(), contains(S(P), " "))) &&
+    if (GIVEN(right("05") && E.Word_Class == 9 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty(), contains(S(P), " "))) &&
         WHEN(Left(S(P), Len(E.Previous_Pending_Word) + 1) == E.Previous_Pending_Word + " ")) {
         Degree_Rules(E);
         if (join()) {
@@ -62,11 +63,11 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     // Rules 340 to 342: first names (one in both lists counts as male).
     bool first_name = false;
-    if (WHEN(in_list(LCase(S(P)), E.Finnish_Female_Names))) {
+    if (WHEN(stage::in_list_lower(S(P), E.Finnish_Female_Names))) {
         E.Possessor_Pronoun = "her";
         first_name = true;
     }
-    if (WHEN(in_list(LCase(S(P)), E.Finnish_Male_Names))) {
+    if (WHEN(stage::in_list_lower(S(P), E.Finnish_Male_Names))) {
         E.Possessor_Pronoun = "his";
         first_name = true;
     }
@@ -95,20 +96,24 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         return finish("03");
     }
     // Rule 346: a verb after "could be".
-    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) && WHEN(S(P - 2) == "could be")) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) &&
+        WHEN(S(P - 2) == "could be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 347: an infinitive after a noun in -uus or -yys.
-    if (WHEN(all(P > 1, E.Verb_Form_Code == 0, pending.empty(), E.Held_Verb.empty(), E.Previous_Word_Class < 3,
+    if (GIVEN(P > 1 && E.Verb_Form_Code == 0 && pending.empty() && E.Held_Verb.empty() && E.Previous_Word_Class < 3 &&
+              E.Word_Class == 3) &&
+        WHEN(all(P > 1, E.Verb_Form_Code == 0, pending.empty(), E.Held_Verb.empty(), E.Previous_Word_Class < 3,
                  E.Word_Class == 3, E.Headword == T(i))) &&
         WHEN(all(S(P - 1) == " ", in_list(Right(T(i - 2), 3), " uus yys ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 348: an adjective after a genitive modifier.
-    if (WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("05") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0)) &&
+        WHEN(M(P - 2) == "g1")) {
         if (join()) {
             if (Right(E.Headword, 4) == "inen") DO(set_C(P, "01"));
             return finish();
@@ -127,20 +132,23 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 351: a Finnish postposition.
     if (WHEN(in_list(T(i), E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 352: the article after a "to" verb.
-    if (WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T(i))) && WHEN(begins_with(S(P - 2), "to "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T(i))) &&
+        WHEN(begins_with(S(P - 2), "to "))) {
         DO(S(P) = "the " + S(P));
         return finish("01");
     }
     // Rule 353: a possessive word.
-    if (WHEN(all(E.Word_Class == 9, in_list(S(P), " my you our their his her its ")))) E.Word_Class = 98;
+    if (GIVEN(E.Word_Class == 9) && WHEN(all(E.Word_Class == 9, in_list(S(P), " my you our their his her its "))))
+        E.Word_Class = 98;
     // Rule 354: a pronoun that the pending word already holds.
     if (all(right("98"), !pending.empty()) && WHEN(contains(pending, " " + S(P - 2)))) DO(S(P - 2).clear());
     // Rule 355.
     if (all(right("05"), E.Previous_Pending_Word == "as", E.Word_Class == 9)) DO(set_C(P - 2, "88"));
     // Rule 356: "saako" questions.
-    if (WHEN(all(S(P) == "can", Lower_Case_Is(T(i), "saako")))) E.Held_Verb = "get";
+    if (GIVEN(S(P) == "can") && WHEN(all(S(P) == "can", Lower_Case_Is(T(i), "saako")))) E.Held_Verb = "get";
     // Rule 357: a quantity noun before a genitive noun, as "a ... of".
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(M(P - 2) == "g1")) {
         if (WHEN(S(P - 2) == "couple")) E.Plural_Flag = 1;
         if (WHEN(begins_with(S(P - 2), "the "))) {
             DO(S(P - 2) = Replace_Words(S(P - 2), "the ", ""));
@@ -153,8 +161,8 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         }
     }
     // Rule 358: a genitive noun after a noun and a verb, before a case-marked word.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0,
-                 in_list(Right(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0, in_list(Right(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
         WHEN(E.Previous_Verb_Form_Code < 2)) {
         DO(set_C(P - 2, "88"));
         Finish_Word_Case(E);
@@ -166,9 +174,11 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         WHEN(in_list(Right(T(i), 3), " vat v\xE4t ")))
         return finish("03");
     // Rule 360.
-    if (WHEN(all(contains(S(P), " her "), E.Possessor_Pronoun == "his"))) DO(S(P) = stage::replace_whole_words(S(P), " her ", " his "));
+    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(contains(S(P), " her "), E.Possessor_Pronoun == "his")))
+        DO(S(P) = stage::replace_whole_words(S(P), " her ", " his "));
     // Rules 361 to 363: fixed phrases.
-    if (WHEN(all(S(P) == "closed", T(i) == "kiinni", T_in(i + 2) == "muiden"))) {
+    if (GIVEN(S(P) == "closed" && T(i) == "kiinni" && T_in(i + 2) == "muiden") &&
+        WHEN(all(S(P) == "closed", T(i) == "kiinni", T_in(i + 2) == "muiden"))) {
         DO(S(P) = "dependent on");
         return finish("88");
     }
@@ -179,15 +189,18 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     if (WHEN(S(P) == "left without")) return finish("88");
     // Rule 364: "to have" after a genitive.
-    if (WHEN(all(right("8801"), begins_with(S(P), "to have "))) && WHEN(G(P - 2) > 0)) return finish("88");
+    if (GIVEN(right("8801")) && WHEN(all(right("8801"), begins_with(S(P), "to have "))) && WHEN(G(P - 2) > 0))
+        return finish("88");
     // Rule 365: an "on" phrase after a postposition.
-    if (WHEN(all(right("88"), begins_with(S(P), "on "), E.Previous_Word_Class == 81, E.Word_Class == 9))) {
+    if (GIVEN(right("88") && E.Previous_Word_Class == 81 && E.Word_Class == 9) &&
+        WHEN(all(right("88"), begins_with(S(P), "on "), E.Previous_Word_Class == 81, E.Word_Class == 9))) {
         code("01");
         DO(set_M(P, "pr"));
         return finish();
     }
     // Rule 366: a verb after an age phrase.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i))) && WHEN(contains(S(P - 2), "year old "))) {
+    if (GIVEN(right("01") && E.Word_Class == 3) && WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i))) &&
+        WHEN(contains(S(P - 2), "year old "))) {
         Make_Ing_Form(E);
         return finish("03");
     }
@@ -209,28 +222,34 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 370: an untranslated capitalised word.
     if (WHEN(all(not_lower_first(T(i)), Val(S(P)) == 0, S(P) == LCase(T(i))))) Join_Name_Phrase(E);
     // Rule 371: a noun in -minen governed by a genitive.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, Right(T(i), 5) == "misen"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, Right(T(i), 5) == "misen"))) {
         DO(S(P - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "s");
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rules 372 and 373: a genitive after a pending preposition or a verb.
-    if (WHEN(all(right("01"), G(P) > 0, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), G(P) > 0, !E.Previous_Pending_Word.empty()))) {
         code("01");
         DO(set_M(P, "g1"));
         DO(G(P) = 1);
         return finish();
     }
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, E.Held_Verb.empty()))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0 && E.Held_Verb.empty()) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, E.Held_Verb.empty()))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 374: "l\xE4hell\xE4" as an adverb.
-    if (WHEN(all(right("01"), S(P) == "near", T(i) == "l\xE4hell\xE4")) && WHEN(G(P - 2) == 0)) E.Word_Class = 5;
+    if (GIVEN(right("01") && S(P) == "near" && T(i) == "l\xE4hell\xE4") &&
+        WHEN(all(right("01"), S(P) == "near", T(i) == "l\xE4hell\xE4")) && WHEN(G(P - 2) == 0))
+        E.Word_Class = 5;
     // Rule 375: "going" with "olevat" ("olevat" consumed).
-    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S(P) == "going", T_in(i + 2) == "olevat"))) {
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && S(P) == "going" && T_in(i + 2) == "olevat") &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S(P) == "going", T_in(i + 2) == "olevat"))) {
         i += 2;
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;

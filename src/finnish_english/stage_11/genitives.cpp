@@ -14,7 +14,8 @@ using shared::contains;
 
 Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     // Rule 25: a capitalised genitive after a lower-case genitive.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
         WHEN(all(G(P - 2) > 0, not_upper_first(T(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
@@ -22,18 +23,20 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 26: punctuation after a nominal; the first "95" of the sentence.
-    if (WHEN(all(E.Word_Class < 3, T(i + 1) != " "))) {
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) != " ") && WHEN(all(E.Word_Class < 3, T(i + 1) != " "))) {
         const long k = find_code(C, "95");
         if (k > 0) DO(set_C(k, "88"));
     }
     // Rule 27.
-    if (WHEN(all(right("01"), E.Word_Class == 3, T(i) == E.Headword, !ends_with(S(P), " by"), E.Verb_Form_Code == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, T(i) == E.Headword, !ends_with(S(P), " by"), E.Verb_Form_Code == 0)) &&
         WHEN(G(P - 2) > 0)) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 28: "the " noun " of " possessor.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(),
                  E.Previous_Pending_Word == E.Possessor_Pronoun))) {
         Finish_Word_Case(E);
         Text merged;
@@ -45,24 +48,26 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         }
     }
     // Rule 29: two genitives before a postposition.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
         WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 30.
-    if (WHEN(all(right("01"), E.Word_Class == 3, G(P) == 0, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class == 3 && G(P) == 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, G(P) == 0, E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(ends_with(T(i - 2), "t")))
         return finish("03");
     // Rule 31.
-    if (WHEN(all(right("01"), G(P) > 0)) && WHEN(contains(S(P - 2), "'"))) {
+    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), G(P) > 0)) && WHEN(contains(S(P - 2), "'"))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 32.
     if (all(right("05"), E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty())) DO(set_C(P - 2, "01"));
     // Rule 33: a postposition in front of its genitive.
-    if (WHEN(all(right("01"), E.Word_Class == 81, !contains(S(P), " ")))) {
+    if (GIVEN(right("01") && E.Word_Class == 81) && WHEN(all(right("01"), E.Word_Class == 81, !contains(S(P), " ")))) {
         if (WHEN(begins_with(S(P - 2), "from the "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from the ", ""));
         Text joining = !E.Previous_Pending_Word.empty() ? " " : " the ";
         if (WHEN(not_lower_first(S(P - 2)))) joining = " ";
@@ -83,21 +88,25 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish("01");
     }
     // Rule 36.
-    if (WHEN(all(S(P) == "avoid", T(i) == "karttaa", T(i + 1) != " "))) {
+    if (GIVEN(S(P) == "avoid" && T(i) == "karttaa" && T(i + 1) != " ") &&
+        WHEN(all(S(P) == "avoid", T(i) == "karttaa", T(i + 1) != " "))) {
         DO(S(P) = "a map");
         return finish("01");
     }
     // Rule 37.
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 38.
-    if (WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0))) return finish("05");
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0)))
+        return finish("05");
     // Rule 39: the possessive ending after a genitive noun.
-    if (WHEN(all(right("0101"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "  g1")) {
+    if (GIVEN(right("0101") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0101"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "  g1")) {
         const char* ending = E.Previous_Plural_Flag == 0 ? "'s" : "'";
         Finish_Word_Case(E);
         Text merged;
@@ -116,7 +125,8 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 41: a past participle after a noun.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
         const char* participle_code = !E.Previous_Pending_Word.empty() ? "05" : "03";
         Make_English_Verb_Form(E);
         code(participle_code);
@@ -124,7 +134,8 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 42: a perfect form with a trailing " by".
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by")))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by")))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         code("03");
@@ -133,7 +144,8 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 43: genitives joined by a hyphen.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) && WHEN(all(T(i - 1) == " -", M(P - 2) == "  "))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(all(T(i - 1) == " -", M(P - 2) == "  "))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_M(P - 2, "  "));
@@ -182,7 +194,8 @@ constexpr const char* Surname_Read_As_Bite = "Purra";
 
 Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
     // Rule 48: a genitive noun before an adjective.
-    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
         const char* ending = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Finish_Word_Case(E);
         Text merged;
@@ -195,13 +208,15 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 49.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, !E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, !E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(T(i + 2), E.Finnish_Postpositions))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 50.
-    if (WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(G(P - 2) > 0))
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(G(P - 2) > 0))
         return finish("05");
     // Rule 51.
     if (WHEN(ends_with(S(P), " by"))) {
@@ -211,7 +226,8 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
     }
     // Rule 52: a genitive, a modifier and a noun as one " of the " phrase;
     // the list goes on with it.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
         Finish_Word_Case(E);
         E.Plural_Flag = 0;
         Text merged;
@@ -224,10 +240,12 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 53.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "g1pp"))
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "g1pp"))
         DO(set_C(P - 2, "03"));
     // Rule 54.
-    if (WHEN(all(right("88"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
                  pending.empty())) &&
         WHEN(S(P - 1) == " ")) {
         DO(S(P) = "to " + S(P));
@@ -239,82 +257,92 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         return finish("03");
     }
     // Rule 56.
-    if (WHEN(all(C == "05", E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) == 0)) {
+    if (GIVEN(C == "05" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "05", E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(G(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 57.
-    if (WHEN(all(E.Word_Class < 3, T(i + 2) == "olevaa"))) i += 2;
+    if (GIVEN(E.Word_Class < 3 && T(i + 2) == "olevaa") && WHEN(all(E.Word_Class < 3, T(i + 2) == "olevaa"))) i += 2;
     // Rule 58.
-    if (WHEN(all(E.Word_Class == 3, T(i) == E.Headword, P > 2, E.Verb_Form_Code == 0)) &&
+    if (GIVEN(E.Word_Class == 3 && P > 2 && E.Verb_Form_Code == 0) &&
+        WHEN(all(E.Word_Class == 3, T(i) == E.Headword, P > 2, E.Verb_Form_Code == 0)) &&
         WHEN(in_list(T(i - 2), " mahdollisuus "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 59.
-    if (WHEN(all(P > 2, G(P) > 0)) && WHEN(S(P - 2) == "yesterday")) {
+    if (GIVEN(P > 2 && G(P) > 0) && WHEN(all(P > 2, G(P) > 0)) && WHEN(S(P - 2) == "yesterday")) {
         code("01");
         DO(G(P) = 1);
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 60: a base-form nominal after a verb takes its article.
-    if (WHEN(all(right("03"), E.Word_Class < 3, T(i) == E.Headword, G(P) == 0, pending.empty(),
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Previous_Verb_Form_Code < 2) &&
+        WHEN(all(right("03"), E.Word_Class < 3, T(i) == E.Headword, G(P) == 0, pending.empty(),
                  E.Previous_Verb_Form_Code < 2))) {
         Article_For_Slot(E, P, Chosen_Article);
         DO(S(P) = Chosen_Article + " " + S(P));
         return finish("01");
     }
     // Rule 61.
-    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0)) &&
+        WHEN(G(P - 2) > 0)) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 62.
-    if (WHEN(all(right("98"), begins_with(S(P), "to have "))) && WHEN(S(P - 2) == "his")) DO(S(P - 2) = "him");
+    if (GIVEN(right("98")) && WHEN(all(right("98"), begins_with(S(P), "to have "))) && WHEN(S(P - 2) == "his"))
+        DO(S(P - 2) = "him");
     // Rules 63 and 64.
-    if (WHEN(all(P > 3, S(P) == "group", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(P > 3 && S(P) == "group" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 3, S(P) == "group", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
         WHEN(not_lower_first(T(i - 2))))
         DO(S(P) = "troop");
-    if (WHEN(all(P > 2, S(P) == "space", E.Word_Class < 3, pending == "from")) && WHEN(not_lower_first(T(i - 2))))
+    if (GIVEN(P > 2 && S(P) == "space" && E.Word_Class < 3 && pending == "from") &&
+        WHEN(all(P > 2, S(P) == "space", E.Word_Class < 3, pending == "from")) && WHEN(not_lower_first(T(i - 2))))
         DO(S(P) = "condition");
     // Rule 65.
-    if (WHEN(all(S(P) == "bite", T(i) == Surname_Read_As_Bite))) {
+    if (GIVEN(S(P) == "bite") && WHEN(all(S(P) == "bite", T(i) == Surname_Read_As_Bite))) {
         DO(S(P) = T(i));
         E.Word_Class = 2;
     }
     // Rule 66.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(E.Current_Source_Token, "eet"))) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(E.Current_Source_Token, "eet"))) &&
         WHEN(S(P - 2) == "are"))
         DO(S(P - 2) = "have");
     // Rule 67.
     if (all(P > 2, E.Previous_Word_Class < 1, E.Previous_Plural_Flag == 0) && WHEN(begins_with(S(P), "have ")))
         DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rule 68: a thousands group written apart from its number.
-    if (WHEN(all(P > 2, S(P) == "000")) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(P > 2 && S(P) == "000") && WHEN(all(P > 2, S(P) == "000")) && WHEN(Val(T(i - 2)) > 0)) {
         Text merged;
         DO(merged = S(P - 2) + S(P));
         if (move_to(2, merged)) return finish();
     }
     // Rule 69.
-    if (WHEN(all(begins_with(S(P), "is "), E.Previous_Plural_Flag > 0))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
+    if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(begins_with(S(P), "is "), E.Previous_Plural_Flag > 0)))
+        DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rules 70 to 73: single words.
-    if (WHEN(all(P > 2, E.Previous_Word_Class == 3, S(P) == "between", T(i) == "kesken")))
+    if (GIVEN(P > 2 && E.Previous_Word_Class == 3 && S(P) == "between" && T(i) == "kesken") &&
+        WHEN(all(P > 2, E.Previous_Word_Class == 3, S(P) == "between", T(i) == "kesken")))
         DO(S(P) = "in the middle of");
     if (WHEN(S(P) == "deliberates")) {
         DO(S(P) = "deliberate");
         E.Plural_Flag = 1;
         E.Word_Class = 3;
     }
-    if (WHEN(all(S(P) == "managing", T(i) == "ehtiv\xE4t"))) {
+    if (GIVEN(S(P) == "managing" && T(i) == "ehtiv\xE4t") && WHEN(all(S(P) == "managing", T(i) == "ehtiv\xE4t"))) {
         DO(S(P) = "manage");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
-    if (WHEN(all(S(P) == "to it", T(i + 1) != " "))) DO(S(P) = "to");
+    if (GIVEN(S(P) == "to it" && T(i + 1) != " ") && WHEN(all(S(P) == "to it", T(i + 1) != " "))) DO(S(P) = "to");
     // Rule 74: the first auxiliary of the sentence before a comma.
     {
         const long k = find_code(C, "95");
@@ -332,7 +360,7 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 76.
-    if (WHEN(all(E.Word_Class == 8, contains(S(P), " ")))) return finish("88");
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, contains(S(P), " ")))) return finish("88");
     // Rule 77.
     if (WHEN(G(P) > 0)) {
         E.Word_Class = 2;

@@ -19,9 +19,9 @@ constexpr const char* Still_Word = "yh\xE4";
 
 Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     // Rule 105.
-    if (WHEN(all(P == 1, S(P) == "loads"))) DO(S(P) = "load");
+    if (GIVEN(P == 1 && S(P) == "loads") && WHEN(all(P == 1, S(P) == "loads"))) DO(S(P) = "load");
     // Rule 106: "on" as "is".
-    if (WHEN(all(S(P) == "on", T(i) == "on"))) {
+    if (GIVEN(S(P) == "on" && T(i) == "on") && WHEN(all(S(P) == "on", T(i) == "on"))) {
         DO(S(P) = "is");
         E.Word_Class = 95;
     }
@@ -38,7 +38,8 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish("03");
     }
     // Rule 109: a genitive, a modifier and a noun as one " of the " phrase.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + S(P - 1) + S(P) + " of the " + S(P - 4));
@@ -61,28 +62,34 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 111: a verb in its dictionary form after a verb takes "to ".
-    if (WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(S(P - 1) == " ")) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 112: ... and after a possessive.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i), !E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i), !E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(E.Previous_Pending_Word, " my your our their his her its "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 113: a modifier before punctuation.
-    if (WHEN(all(E.Word_Class == 5, T(i + 1) != " ", pending.empty()))) return finish("05");
+    if (GIVEN(E.Word_Class == 5 && T(i + 1) != " " && pending.empty()) &&
+        WHEN(all(E.Word_Class == 5, T(i + 1) != " ", pending.empty())))
+        return finish("05");
     // Rule 114.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (restructured()) return finish();
     }
     // Rule 115: " for" dropped before a verb with a pending "to".
     if (all(P > 2, E.Word_Class == 3, pending == "to") && WHEN(Right(S(P - 2), 4) == " for"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " for", ""));
     // Rule 116: a noun after an unmarked noun shares its slot and code.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -98,12 +105,14 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 118: "is" after a numeral.
-    if (WHEN(all(right("05"), S(P) == "is")) && WHEN(M(P - 2) == "Nu")) DO(S(P) = "are");
+    if (GIVEN(right("05") && S(P) == "is") && WHEN(all(right("05"), S(P) == "is")) && WHEN(M(P - 2) == "Nu"))
+        DO(S(P) = "are");
     // Rule 119: " of" dropped before a word that is neither nominal nor modifier.
     if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right(S(P - 2), 3) == " of"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 120: a genitive modifier and a genitive noun in one slot.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -112,14 +121,15 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 121: "will not be" after the negation verb.
-    if (WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is", !contains(S(P), " ")))) {
+    if (GIVEN(right("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
+        WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is", !contains(S(P), " ")))) {
         DO(S(P - 2) = "will not be");
         DO(set_C(P - 2, "88"));
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 122: object pronouns before "to have".
-    if (WHEN(all(P > 2, Left(S(P), 8) == "to have "))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, Left(S(P), 8) == "to have "))) {
         if (WHEN(S(P - 2) == "their")) DO(S(P - 2) = "them");
         if (WHEN(S(P - 2) == "his")) DO(S(P - 2) = "him");
         if (WHEN(S(P - 2) == "its")) DO(S(P - 2) = "it");
@@ -145,12 +155,13 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 127.
-    if (WHEN(all(T(i) == "Heit\xE4", P == 1))) {
+    if (GIVEN(T(i) == "Heit\xE4" && P == 1) && WHEN(all(T(i) == "Heit\xE4", P == 1))) {
         DO(S(P) = "throw");
         E.Word_Class = 3;
     }
     // Rule 128: "keksi" before a word in -n.
-    if (WHEN(all(S(P) == "biscuit", T(i) == "keksi", Right(T_in(i + 2), 1) == "n"))) {
+    if (GIVEN(S(P) == "biscuit" && T(i) == "keksi") &&
+        WHEN(all(S(P) == "biscuit", T(i) == "keksi", Right(T_in(i + 2), 1) == "n"))) {
         DO(S(P) = "invent");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -161,29 +172,35 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish("03");
     }
     // Rule 130: a singular genitive noun after a verb takes "the ".
-    if (WHEN(all(right("03"), G(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
+    if (GIVEN(right("03") && G(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
+        WHEN(all(right("03"), G(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
         DO(S(P) = "the " + S(P));
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 131.
-    if (WHEN(all(P > 2, S(P) == "has not been")) && WHEN(S(P - 2) == "is not")) DO(S(P - 2).clear());
+    if (GIVEN(P > 2 && S(P) == "has not been") && WHEN(all(P > 2, S(P) == "has not been")) &&
+        WHEN(S(P - 2) == "is not"))
+        DO(S(P - 2).clear());
     // Rule 132.
     if (all(P > 2, E.Word_Class < 3, pending == "from") && WHEN(S(P - 2) == "changed")) DO(S(P - 2) = "moved");
     // Rule 133: a past participle as the first word.
-    if (WHEN(all(P == 1, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
         Make_English_Verb_Form(E);
         return finish("05");
     }
     // Rule 134: a verb in its dictionary form after another takes "to ".
-    if (WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T(i), pending.empty(), E.Verb_Form_Code == 0)) &&
+    if (GIVEN(right("03") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
+        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T(i), pending.empty(), E.Verb_Form_Code == 0)) &&
         WHEN(E.Previous_Headword == T(i - 2))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 135: a singular genitive noun after an auxiliary and a verb.
-    if (WHEN(all(right("9503"), G(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
+    if (GIVEN(right("9503") && G(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
+        WHEN(all(right("9503"), G(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
         Text article;
         DO(Article_For_Word(E, S(P), article));
         if (WHEN(!Trim(article).empty())) DO(S(P) = article + " " + S(P));
@@ -192,7 +209,8 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish();
     }
     // Rule 136: a clause-final past verb moved in front of its "to" phrase.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), T(i + 1) != " ")) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty() && T(i + 1) != " ") &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), T(i + 1) != " ")) &&
         WHEN(any(E.Previous_Pending_Word == "to", Left(S(P - 2), 3) == "to "))) {
         Make_English_Verb_Form(E);
         Text merged;
@@ -200,37 +218,42 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 137: a placed preposition before punctuation.
-    if (WHEN(all(right("01"), G(P) == 0, E.Word_Class < 3, pending.empty())) &&
+    if (GIVEN(right("01") && G(P) == 0 && E.Word_Class < 3 && pending.empty()) &&
+        WHEN(all(right("01"), G(P) == 0, E.Word_Class < 3, pending.empty())) &&
         WHEN(all(M(P - 2) == "pr", S(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 138: a modifier after "to be ".
-    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(Left(S(P - 2), 6) == "to be "))
+    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(Left(S(P - 2), 6) == "to be "))
         return finish("05");
     // Rule 139: "Onni" as a name.
-    if (WHEN(all(S(P) == "luck", T(i) == "Onni"))) {
+    if (GIVEN(S(P) == "luck" && T(i) == "Onni") && WHEN(all(S(P) == "luck", T(i) == "Onni"))) {
         DO(S(P) = "Onni");
         Join_Name_Phrase(E);
     }
     // Rules 140 to 142: the first word of the sentence.
-    if (WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         Finish_Word_Case(E);
         C = "01";
         return finish();
     }
-    if (WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G(P) > 0))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G(P) > 0) &&
+        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G(P) > 0))) {
         Finish_Word_Case(E);
         C = "01";
         DO(set_M(1, "g1"));
         return finish();
     }
-    if (WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G(P) == 0))) {
         Finish_Word_Case(E);
         C = "05";
         return finish();
     }
     // Rule 143: a possessor and a genitive modifier joined with "'s "; the
     // joined slot goes on as the current word.
-    if (WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0))) {
         const char* suffix = E.Previous_Plural_Flag > 0 ? "' " : "'s ";
         if (WHEN(G(P - 2) > 0)) {
             DO(G(P) = 0);
@@ -249,7 +272,8 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish();
     }
     // Rule 145: a "for ... -ing" phrase after a genitive.
-    if (WHEN(all(right("01"), E.Word_Class == 9, Left(S(P), 4) == "for ", Right(S(P), 3) == "ing")) &&
+    if (GIVEN(right("01") && E.Word_Class == 9) &&
+        WHEN(all(right("01"), E.Word_Class == 9, Left(S(P), 4) == "for ", Right(S(P), 3) == "ing")) &&
         WHEN(G(P - 2) > 0)) {
         DO(G(P) = 0);
         Text merged;

@@ -19,9 +19,12 @@ Text second_to_last(std::string_view x) { return x.size() >= 2 ? Text(x.substr(x
 
 Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     // Rule 78.
-    if (WHEN(all(E.Word_Class < 3, E.Possessor_Pronoun == "their", T(i) == E.Headword))) E.Possessor_Pronoun = "his";
+    if (GIVEN(E.Word_Class < 3 && E.Possessor_Pronoun == "their") &&
+        WHEN(all(E.Word_Class < 3, E.Possessor_Pronoun == "their", T(i) == E.Headword)))
+        E.Possessor_Pronoun = "his";
     // Rule 79: a nominal written with a capital, perhaps a name.
-    if (WHEN(all(E.Word_Class < 3, T(i + 1) == " ", not_lower_first(T(i))))) {
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) == " ") &&
+        WHEN(all(E.Word_Class < 3, T(i + 1) == " ", not_lower_first(T(i))))) {
         DO(S(P) = shared::capitalise(S(P)));
         if (WHEN(not_lower_first(T(i + 2)))) Join_Name_Phrase(E);
     }
@@ -35,7 +38,9 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     if (WHEN(in_list(S(P), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
     if (WHEN(in_list(S(P), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
     // Rule 83.
-    if (WHEN(all(right("95"), E.Word_Class == 5, G(P) == 0, pending.empty()))) return finish("05");
+    if (GIVEN(right("95") && E.Word_Class == 5 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("95"), E.Word_Class == 5, G(P) == 0, pending.empty())))
+        return finish("05");
     // Rule 84.
     if (all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
             E.Headword == E.Current_Source_Token) &&
@@ -47,11 +52,13 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     if (all(right("05"), E.Word_Class < 3) && WHEN(all(S(P - 2) == "very", T(i - 2) == "kovin")))
         DO(S(P - 2) = "hardest");
     // Rule 86.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(all(G(P - 2) > 0, T(i + 1) == " ", in_list(T(i + 2), E.Finnish_Postpositions))))
         DO(set_C(P - 2, "88"));
     // Rule 87.
-    if (WHEN(all(right("01"), S(P) == "more")) && WHEN(begins_with(S(P - 2), "other "))) {
+    if (GIVEN(right("01") && S(P) == "more") && WHEN(all(right("01"), S(P) == "more")) &&
+        WHEN(begins_with(S(P - 2), "other "))) {
         Text merged;
         DO(merged = "more than " + S(P - 2));
         if (move_to(2, merged)) return finish();
@@ -80,7 +87,8 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         return finish();
     }
     // Rule 91.
-    if (WHEN(all(right("01"), E.Word_Class < 2, G(P) == 0, pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 2 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 2, G(P) == 0, pending.empty())) &&
         WHEN(in_list(Right(S(P - 2), 3), " nsa ns\xE4 "))) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
@@ -98,13 +106,16 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         if (WHEN(S(P - 1) == ", ")) DO(set_C(P - 2, "88"));
     }
     // Rule 95: an infinitive after a form of "be".
-    if (WHEN(all(right("95"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0)) &&
-        WHEN(in_list(LCase(S(P - 2)), " is are am was were "))) {
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
+        WHEN(all(right("95"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0)) &&
+        WHEN(stage::in_list_lower(S(P - 2), " is are am was were "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 96: a third person plural verb.
-    if (WHEN(all(E.Word_Class == 3, in_list(Right(T(i), 3), " vat v\xE4t "), E.Held_Verb.empty()))) return finish("03");
+    if (GIVEN(E.Word_Class == 3 && E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class == 3, in_list(Right(T(i), 3), " vat v\xE4t "), E.Held_Verb.empty())))
+        return finish("03");
     // Rule 97: a possessive that already stands in the output.
     if (all(E.Word_Class < 3, contains(pending, " "), right("98"))) DO(pending = stage::replace_whole_words(pending, " " + S(P - 2), ""));
     // Rule 98.
@@ -113,13 +124,14 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         E.Word_Class = 3;
     }
     // Rule 99: "still" before "to be ".
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "still")) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(S(P - 2) == "still")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be even more "));
         DO(S(P - 2).clear());
         DO(S(P) = stage::replace_whole_words(S(P), " more more ", " more "));
     }
     // Rule 100: a rising percentage ("nousussa" consumed).
-    if (WHEN(all(P > 2, S(P) == "per cent", T(i + 2) == "nousussa")) &&
+    if (GIVEN(P > 2 && S(P) == "per cent" && T(i + 2) == "nousussa") &&
+        WHEN(all(P > 2, S(P) == "per cent", T(i + 2) == "nousussa")) &&
         WHEN(InStr("0123456789", shared::first_char(S(P - 2))) > 0)) {
         Text merged;
         DO(merged = "up " + S(P - 2) + " percent");
@@ -138,8 +150,10 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         DO(S(P) = "carry away");
         DO(S(E.Source_Count).clear());
     }
-    if (WHEN(all(S(P) == "in addition to", P == 1))) DO(S(P) = "in addition");
-    if (WHEN(all(E.Word_Class == 3, S(P) == "wait", Val(T(i + 2)) > 0))) DO(S(P) = "expect");
+    if (GIVEN(S(P) == "in addition to" && P == 1) && WHEN(all(S(P) == "in addition to", P == 1)))
+        DO(S(P) = "in addition");
+    if (GIVEN(E.Word_Class == 3 && S(P) == "wait") && WHEN(all(E.Word_Class == 3, S(P) == "wait", Val(T(i + 2)) > 0)))
+        DO(S(P) = "expect");
     return Flow::Go_On;
 }
 

@@ -16,9 +16,9 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
     // Rule 259: a street or a road after a name.
     if (P > 2) {
         const char* way = nullptr;
-        if (WHEN(all(S(P) == "on the street", not_lower_first(S(P - 2)))))
+        if (GIVEN(S(P) == "on the street") && WHEN(all(S(P) == "on the street", not_lower_first(S(P - 2)))))
             way = " street";
-        else if (WHEN(all(S(P) == "on the road", not_lower_first(S(P - 2)))))
+        else if (GIVEN(S(P) == "on the road") && WHEN(all(S(P) == "on the road", not_lower_first(S(P - 2)))))
             way = " road";
         Text merged;
         if (way) DO(merged = "on " + S(P - 2) + way);
@@ -38,7 +38,8 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         }
     }
     // Rule 264: a word after "L\xE4nnen".
-    if (WHEN(all(P > 2, not_lower_first(T(i)), !pending.empty(), E.Word_Class < 3)) && WHEN(T(i - 2) == "L\xE4nnen")) {
+    if (GIVEN(P > 2 && !pending.empty() && E.Word_Class < 3) &&
+        WHEN(all(P > 2, not_lower_first(T(i)), !pending.empty(), E.Word_Class < 3)) && WHEN(T(i - 2) == "L\xE4nnen")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " " + pending + " " + S(P));
@@ -67,7 +68,7 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         if (k > 0) DO(Mid_Set(E.Word_Marks, k, 3, " Nu"));
     }
     // Rules 268 and 269.
-    if (WHEN(all(T(i) == "takaa", ends_with(T_in(i + 2), "lle")))) {
+    if (GIVEN(T(i) == "takaa") && WHEN(all(T(i) == "takaa", ends_with(T_in(i + 2), "lle")))) {
         DO(S(P) = "guarantees");
         E.Word_Class = 3;
         code("03");
@@ -82,14 +83,16 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
     // Rule 270: "the " before the modifier of a partitive noun.
     if (right("05")) {
         for (const char* ending : {"a", "\xE4"}) {
-            if (WHEN(all(E.Word_Class == 1, T(i) == E.Headword + ending, !contains(S(P - 2), " "))))
+            if (GIVEN(E.Word_Class == 1) &&
+                WHEN(all(E.Word_Class == 1, T(i) == E.Headword + ending, !contains(S(P - 2), " "))))
                 DO(S(P - 2) = "the " + S(P - 2));
         }
     }
     // Rule 271: a pending word that repeats the pronoun.
     if (right("9801") && WHEN(pending == S(P - 4))) pending.clear();
     // Rules 272 and 273: possessive pronouns.
-    if (WHEN(all(S(P) == "his", E.Possessor_Pronoun == "her"))) {
+    if (GIVEN(S(P) == "his" && E.Possessor_Pronoun == "her") &&
+        WHEN(all(S(P) == "his", E.Possessor_Pronoun == "her"))) {
         DO(S(P) = "her");
         return finish("98");
     }
@@ -98,7 +101,7 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         return finish("98");
     }
     // Rule 274.
-    if (WHEN(all(S(P) == "get", begins_with(T_in(i + 4), "j\xE4sen")))) DO(S(P) = "apply");
+    if (GIVEN(S(P) == "get") && WHEN(all(S(P) == "get", begins_with(T_in(i + 4), "j\xE4sen")))) DO(S(P) = "apply");
     // Rule 275: a participle with a case preposition as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code > 1, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
         Make_English_Verb_Form(E);
@@ -106,7 +109,7 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         E.Verb_Form_Code = 0;
     }
     // Rule 276: a title after a genitive.
-    if (WHEN(all(G(P) > 0, in_list(T_in(i + 2), E.Title_Words)))) {
+    if (GIVEN(G(P) > 0) && WHEN(all(G(P) > 0, in_list(T_in(i + 2), E.Title_Words)))) {
         E.Word_Class = 2;
         DO(G(P) = 1);
         DO(T(i + 2) = shared::capitalise(T(i + 2)));
@@ -117,13 +120,15 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         E.Held_Verb = "come";
     }
     // Rule 278: a number as a modifier (an empty slot counts).
-    if (WHEN(all(ends_in_digit(S(P)), E.Word_Class == 5, pending.empty(), G(P) == 0))) {
+    if (GIVEN(E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(ends_in_digit(S(P)), E.Word_Class == 5, pending.empty(), G(P) == 0))) {
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
     }
     // Rules 279 and 280: an adessive before "on" or "oli".
-    if (WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right(T(i), 3), " lla ll\xE4 "),
+    if (GIVEN(E.Word_Class < 3 && pending == "in") &&
+        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right(T(i), 3), " lla ll\xE4 "),
                  in_list(T_in(i + 2), " on oli "))))
         pending = "on";
     // Rule 281: "to" after "to be ".

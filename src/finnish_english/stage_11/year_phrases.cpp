@@ -21,7 +21,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         DO(G(P - 2) = 0);
     }
     // Rule 238: a numeral with "-year-olds" ("t\xE4ytt\xE4neiden" consumed).
-    if (WHEN(all(right("05"), S(P) == "year", T_in(i + 2) == "t\xE4ytt\xE4neiden")) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && S(P) == "year" && T_in(i + 2) == "t\xE4ytt\xE4neiden") &&
+        WHEN(all(right("05"), S(P) == "year", T_in(i + 2) == "t\xE4ytt\xE4neiden")) && WHEN(M(P - 2) == "Nu")) {
         Text merged;
         DO(merged = S(P - 2) + "-year-olds");
         if (move_to(2, merged)) {
@@ -32,7 +33,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     }
     // Rules 239 to 241: a noun after a possessive, a placed preposition or a
     // genitive: "the X of Y", "X prep Y", "X of (the) Y".
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, !E.Previous_Pending_Word.empty()))) {
         if (WHEN(in_list(E.Previous_Pending_Word, " my your our their his her its "))) {
             Finish_Word_Case(E);
             Text merged;
@@ -42,7 +44,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
                 return finish();
             }
         }
-        if (WHEN(all(in_list(E.Previous_Pending_Word, E.Preposition_Columns), M(P - 2) == "pr"))) {
+        if (GIVEN(M(P - 2) == "pr") &&
+            WHEN(all(in_list(E.Previous_Pending_Word, E.Preposition_Columns), M(P - 2) == "pr"))) {
             Finish_Word_Case(E);
             Text merged;
             DO(merged = S(P) + " " + S(P - 2));
@@ -52,7 +55,9 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
             }
         }
     }
-    if (WHEN(all(P > 3, right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(P > 3 && right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 &&
+              E.Previous_Pending_Word.empty()) &&
+        WHEN(all(P > 3, right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, E.Previous_Pending_Word.empty())) &&
         WHEN(M(P - 2) == "g1")) {
         Text connector = WHEN(not_lower_first(T(i))) ? " of " : " of the ";
         if (WHEN(not_lower_first(T(i - 2)))) connector = " of ";
@@ -67,7 +72,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         }
     }
     // Rule 242.
-    if (WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(S(P - 2) == "does not consider")) {
         DO(S(P - 2) = "should not");
         return finish("03");
@@ -78,20 +84,25 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         DO(set_C(P - 2, "88"));
     }
     // Rule 244: a noun, an auxiliary and a verb as the whole sentence so far.
-    if (WHEN(all(C == "019503", E.Word_Class < 3, G(P) == 0, pending.empty()))) {
+    if (GIVEN(C == "019503" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(C == "019503", E.Word_Class < 3, G(P) == 0, pending.empty()))) {
         if (restructured()) return finish();
     }
     // Rule 245.
-    if (WHEN(all(right("01"), T(i) == "p\xE4\xE4st\xE4")) && WHEN(G(P - 2) == 0)) {
+    if (GIVEN(right("01") && T(i) == "p\xE4\xE4st\xE4") && WHEN(all(right("01"), T(i) == "p\xE4\xE4st\xE4")) &&
+        WHEN(G(P - 2) == 0)) {
         DO(S(P) = "allow");
         E.Word_Class = 3;
     }
     // Rule 246: a noun after "to be ".
     if (all(right("01"), E.Word_Class < 3) && WHEN(begins_with(S(P - 2), "to be "))) DO(set_C(P - 2, "88"));
     // Rule 247: a title word before a name.
-    if (WHEN(all(in_list(LCase(T(i)), E.Title_Words), T(i + 1) == " ", not_lower_first(T(i))))) Join_Name_Phrase(E);
+    if (GIVEN(T(i + 1) == " ") &&
+        WHEN(all(stage::in_list_lower(T(i), E.Title_Words), T(i + 1) == " ", not_lower_first(T(i)))))
+        Join_Name_Phrase(E);
     // Rule 248.
-    if (WHEN(all(right("01"), S(P) == "biscuit", T(i) == "keksi"))) {
+    if (GIVEN(right("01") && S(P) == "biscuit" && T(i) == "keksi") &&
+        WHEN(all(right("01"), S(P) == "biscuit", T(i) == "keksi"))) {
         DO(S(P) = "invent");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -107,7 +118,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         }
     }
     // Rule 250: "for N M years".
-    if (WHEN(all(right("0505"), S(P) == "to years")) && WHEN(M4(P - 4) == "  Nu")) {
+    if (GIVEN(right("0505") && S(P) == "to years") && WHEN(all(right("0505"), S(P) == "to years")) &&
+        WHEN(M4(P - 4) == "  Nu")) {
         Text merged;
         DO(merged = "for " + S(P - 4) + " " + S(P - 2) + " years");
         if (move_to(4, merged)) {
@@ -130,7 +142,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         DO(S(P) = "were " + S(P));
         return finish();
     }
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "be "), E.Word_Class == 3,
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 0) &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "be "), E.Word_Class == 3,
                  E.Verb_Form_Code > 0))) {
         Make_English_Verb_Form(E);
         code("03");
@@ -160,7 +173,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
             in_list(Right(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 "))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        if (WHEN(all(right("01"), contains(S(P - 2), " and ")))) E.Previous_Plural_Flag = 1;
+        if (GIVEN(right("01")) && WHEN(all(right("01"), contains(S(P - 2), " and ")))) E.Previous_Plural_Flag = 1;
         DO(S(P) = (E.Previous_Plural_Flag == 0 ? "is " : "are ") + S(P));
         return finish("88");
     }

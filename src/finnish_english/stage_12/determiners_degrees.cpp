@@ -27,7 +27,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish("88");
     }
     // Rule 261: the first word of the sentence.
-    if (WHEN(all(P == 1, E.Word_Class < 3, !Same_Lower_Case(S(P), T(i))))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3) && WHEN(all(P == 1, E.Word_Class < 3, !Same_Lower_Case(S(P), T(i))))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (WHEN(G(P) > 0)) DO(set_M(1, "g1"));
         DO(Rule_Text = not_lower_first(S(P)) ? " " : " the ");
@@ -41,7 +41,8 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 262: an adverb in "sti" before "different".
     if (right("05") && WHEN(all(S(P) == "different", ends_with(T(i - 2), "sti")))) DO(set_C(P - 2, "88"));
     // Rule 263: a participle in "ava" or "ävä" after an auxiliary.
-    if (WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right(T(i), 3), " ava \xE4v\xE4 "),
+    if (GIVEN(E.Previous_Word_Class == 95 && E.Word_Class == 3 && !pending.empty()) &&
+        WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right(T(i), 3), " ava \xE4v\xE4 "),
                  !pending.empty()))) {
         pending.clear();
         E.Ing_Form_Flag = 1;
@@ -49,7 +50,8 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish("05");
     }
     // Rule 264: "tapaa" as a noun after a modifier.
-    if (WHEN(all(right("05"), S(P) == "meet", T(i) == "tapaa"))) {
+    if (GIVEN(right("05") && S(P) == "meet" && T(i) == "tapaa") &&
+        WHEN(all(right("05"), S(P) == "meet", T(i) == "tapaa"))) {
         DO(S(P) = "method");
         E.Word_Class = 1;
     }
@@ -60,9 +62,9 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         if (join()) cut();
     }
     // Rule 266: a verb in its dictionary form.
-    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
         if (WHEN(T(i - 2) == "saattaa")) DO(S(P - 2) = "could");
-        if (WHEN(in_list(LCase(S(P - 2)), " what which "))) E.Plural_Flag = 1;
+        if (WHEN(stage::in_list_lower(S(P - 2), " what which "))) E.Plural_Flag = 1;
     }
     // Rule 267: "joka" with a noun as "every"; the joined slot goes on as
     // the current word.
@@ -84,9 +86,11 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         E.Plural_Flag = 1;
     }
     // Rule 270: "would" while a verb is held.
-    if (WHEN(all(S(P) == "would", !E.Held_Verb.empty()))) return finish("88");
+    if (GIVEN(S(P) == "would" && !E.Held_Verb.empty()) && WHEN(all(S(P) == "would", !E.Held_Verb.empty())))
+        return finish("88");
     // Rule 271: a plural genitive after a neutral word.
-    if (WHEN(all(right("88"), E.Word_Class < 3, E.Plural_Flag > 0, G(P) > 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(P) > 0) &&
+        WHEN(all(right("88"), E.Word_Class < 3, E.Plural_Flag > 0, G(P) > 0))) {
         Make_English_Plural(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -138,7 +142,9 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         DO(if (S(P - 2) == "are") S(P - 2) = "have");
     }
     // Rule 279: the third word after a plural verb.
-    if (WHEN(all(P == 5, E.Word_Class < 3, E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0, pending.empty(),
+    if (GIVEN(P == 5 && E.Word_Class < 3 && E.Previous_Word_Class == 3 && E.Previous_Plural_Flag > 0 &&
+              pending.empty() && G(P) == 0 && E.Plural_Flag == 0) &&
+        WHEN(all(P == 5, E.Word_Class < 3, E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0, pending.empty(),
                  G(P) == 0, E.Plural_Flag == 0, !in_list(S(P), E.Title_Words)))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
         DO(S(P) = Chosen_Article + " " + S(P));
@@ -147,23 +153,28 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish();
     }
     // Rule 280: the hyphenated coordination.
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", T(i + 2) == "ja"))) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == "- " && T(i + 2) == "ja") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", T(i + 2) == "ja"))) {
         Join_Hyphen_Pair(E);
     }
     // Rule 281: a modal verb.
-    if (WHEN(all(in_list(S(P), Modals), E.Held_Verb.empty(), pending.empty()))) return finish("03");
+    if (GIVEN(E.Held_Verb.empty() && pending.empty()) &&
+        WHEN(all(in_list(S(P), Modals), E.Held_Verb.empty(), pending.empty())))
+        return finish("03");
     // Rule 282: a verb after a modal.
     if (all(P > 4, E.Word_Class == 3) && WHEN(all(E.Headword == T(i), in_list(S(P - 4), Modals))))
         return finish("03");
     // Rule 283: the third infinitive.
-    if (WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
+    if (GIVEN(E.Word_Class == 3 && pending == "to" && E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
                  in_list(Right(T(i), 4), " maan m\xE4\xE4n ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 284: a participle in "ava" or "ävä" after a noun.
-    if (WHEN(all(Len(T(i)) > 8, right("01"), E.Word_Class == 5, G(P) == 0,
-                 in_list(Right(T(i), 3), " ava \xE4v\xE4 "), ends_with(S(P), "ing")))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) == 0) &&
+        WHEN(all(Len(T(i)) > 8, right("01"), E.Word_Class == 5, G(P) == 0, in_list(Right(T(i), 3), " ava \xE4v\xE4 "),
+                 ends_with(S(P), "ing")))) {
         DO(set_M(P, "va"));
         return finish("05");
     }
@@ -173,14 +184,16 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(),
             in_list(E.Previous_Pending_Word, Possessives)))
         DO(set_C(P - 2, "88"));
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(),
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(),
                  in_list(T_in(i + 2), E.Finnish_Postpositions))))
         DO(set_C(P - 2, "88"));
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word) &&
         WHEN(Right(S(P), 2) != Right(S(P - 2), 2)))
         DO(set_C(P - 2, "88"));
     // Rule 288: "luopumiseen".
-    if (WHEN(all(E.Word_Class < 3, pending == "from", T_in(i + 2) == "luopumiseen"))) {
+    if (GIVEN(E.Word_Class < 3 && pending == "from" && T_in(i + 2) == "luopumiseen") &&
+        WHEN(all(E.Word_Class < 3, pending == "from", T_in(i + 2) == "luopumiseen"))) {
         pending = "for";
         DO(S(P) = "quitting the " + S(P));
         i += 2;
@@ -195,7 +208,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         for (const char* ending : Number_Endings)
             if (WHEN(ends_with(S(P), ending))) DO(set_M(P, "Nu"));
     // Rule 291: "to be" moved before a degree word.
-    if (P > 2 && WHEN(all(begins_with(S(P), "to be "), in_list(LCase(S(P - 2)), Degree_Words)))) {
+    if (P > 2 && WHEN(all(begins_with(S(P), "to be "), stage::in_list_lower(S(P - 2), Degree_Words)))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text moved;
         bool read = false;
@@ -207,7 +220,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     }
     // Rule 292: a modifier after a degree word; the joined slot goes on as
     // the current word.
-    if (all(P > 2, E.Word_Class == 5) && WHEN(in_list(LCase(S(P - 2)), Degree_Words))) {
+    if (all(P > 2, E.Word_Class == 5) && WHEN(stage::in_list_lower(S(P - 2), Degree_Words))) {
         if (WHEN(Val(S(P)) > 0)) DO(set_M(P - 2, "Nu"));
         if (join()) {
             cut();
@@ -221,7 +234,8 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         DO(set_C(P - 2, "05"));
     }
     // Rule 294: a degree word before a number.
-    if (WHEN(all(T(i + 1) == " ", in_list(LCase(S(P)), " only almost over under above nearly about different "),
+    if (GIVEN(T(i + 1) == " ") &&
+        WHEN(all(T(i + 1) == " ", stage::in_list_lower(S(P), " only almost over under above nearly about different "),
                  ends_in_digit(T_in(i + 2)), !contains(T_in(i + 2), "-")))) {
         DO(S(P) = S(P) + " " + T_in(i + 2));
         i += 2;
@@ -242,11 +256,11 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         WHEN(all(in_list(Right(T(i), 2), " ut yt "), T(i - 2) == "ei")))
         DO(S(P - 2) = "has not");
     // Rule 298: a particle ending in "olds".
-    if (WHEN(all(E.Word_Class == 8, ends_with(S(P), "olds")))) return finish("88");
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, ends_with(S(P), "olds")))) return finish("88");
     // Rule 299: a personal pronoun at the head of a class-9 slot.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(Rule_Position > 0, E.Word_Class == 9) &&
-        WHEN(in_list(LCase(Left(S(P), Rule_Position - 1)), " i you we they he she it ")))
+        WHEN(stage::in_list_lower(Left(S(P), Rule_Position - 1), " i you we they he she it ")))
         return finish("88");
     // Rule 300: a pending preposition after a neutral word.
     if (all(Right(C, 1) == "8", E.Word_Class < 3, !pending.empty()) && WHEN(M(P - 2) == "  ")) {

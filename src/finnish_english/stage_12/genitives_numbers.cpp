@@ -16,13 +16,13 @@ using word_forms::Replace_Words;
 
 Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 215: "year" before a number.
-    if (WHEN(all(Val(S(P)) > 0, right("01"), pending.empty())) &&
+    if (GIVEN(right("01") && pending.empty()) && WHEN(all(Val(S(P)) > 0, right("01"), pending.empty())) &&
         WHEN(all(S(P - 2) == "year", G(P - 2) > 0))) {
         if (join()) return finish();
     }
     // Rule 216: a genitive modifier before a capitalised word.
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " ",
-                 not_lower_first(T(i)))) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == " ") &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " ", not_lower_first(T(i)))) &&
         WHEN(G(P - 2) > 0)) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
@@ -35,14 +35,15 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 218: a question word, a noun and a verb.
     if (WHEN(all(C == "8801", E.Word_Class == 3, pending.empty(), T(E.Source_Count) == "?")) &&
-        WHEN(in_list(LCase(S(1)), " how what where when why "))) {
+        WHEN(stage::in_list_lower(S(1), " how what where when why "))) {
         DO(S(P - 2) = (E.Previous_Plural_Flag == 0 ? "does the " : "do the ") + S(P - 2));
         DO(set_C(P - 2, "88"));
     }
     // Rule 219: a personal pronoun.
     if (E.Word_Class == 29) return finish("29");
     // Rule 220: a past "be" after a numeral.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), begins_with(S(P), "be "))) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), begins_with(S(P), "be "))) &&
         WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = Replace_Words(S(P), "be ", "were "));
         E.Verb_Form_Code = 0;
@@ -55,12 +56,13 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         DO(if (S(Rule_Position) == "are") S(Rule_Position) = "have");
     }
     // Rule 222: "koske" as "affect".
-    if (WHEN(all(S(P) == "touch", T(i) == "koske"))) {
+    if (GIVEN(S(P) == "touch" && T(i) == "koske") && WHEN(all(S(P) == "touch", T(i) == "koske"))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
     }
     // Rule 223: "be responsible for" as "answer".
-    if (WHEN(all(right("01"), S(P) == "be responsible for", E.Previous_Plural_Flag == 0))) {
+    if (GIVEN(right("01") && S(P) == "be responsible for" && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(right("01"), S(P) == "be responsible for", E.Previous_Plural_Flag == 0))) {
         DO(S(P) = "answer");
         E.Word_Class = 3;
     }
@@ -73,16 +75,18 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         if (E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     }
     // Rules 227 and 228: "he" as "she" or "they" (whole words: "the " stays).
-    if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
         DO(S(P) = Replace_Words(S(P), "he ", "she "));
-    if (WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "their")))
+    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "their")))
         DO(S(P) = Replace_Words(S(P), "he ", "they "));
     // Rule 229: "yhtä" as "just as".
-    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
         WHEN(all(T(i - 2) == "yht\xE4", S(P - 2) == "one")))
         DO(S(P - 2) = "just as");
     // Rule 230: "välillä" after a verb.
-    if (WHEN(all(E.Previous_Word_Class == 3, S(P) == "between", T(i) == "v\xE4lill\xE4"))) {
+    if (GIVEN(E.Previous_Word_Class == 3 && S(P) == "between" && T(i) == "v\xE4lill\xE4") &&
+        WHEN(all(E.Previous_Word_Class == 3, S(P) == "between", T(i) == "v\xE4lill\xE4"))) {
         DO(S(P) = "sometimes");
         E.Word_Class = 8;
     }
@@ -94,11 +98,12 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     if (WHEN(in_list(S(P), E.Number_Words))) E.Numeral_Token = i;
     if (all(E.Numeral_Token == i - 2, E.Word_Class < 3)) E.Plural_Flag = 1;
     // Rule 235: "to be" after an auxiliary.
-    if (WHEN(all(right("95"), begins_with(S(P), "to be ")))) return finish("88");
+    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S(P), "to be ")))) return finish("88");
     // Rule 236: a genitive with a pending word.
-    if (WHEN(all(G(P) > 0, !pending.empty()))) DO(G(P) = 0);
+    if (GIVEN(G(P) > 0 && !pending.empty()) && WHEN(all(G(P) > 0, !pending.empty()))) DO(G(P) = 0);
     // Rule 237: a genitive noun.
-    if (WHEN(all(right("01"), G(P) > 0, E.Word_Class < 3)) && WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
+    if (GIVEN(right("01") && G(P) > 0 && E.Word_Class < 3) && WHEN(all(right("01"), G(P) > 0, E.Word_Class < 3)) &&
+        WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -110,7 +115,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         return finish("88");
     }
     // Rule 239: a negated verb before a past participle.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) == 0, pending.empty()))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) == 0, pending.empty()))) {
         Text been;
         DO(been = begins_with(S(P), "be ") ? "" : " been");
         if (WHEN(S(P - 2) == "is not")) DO(S(P - 2) = "has not" + been);
@@ -142,8 +148,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 245: "do" before a singular nominal at the start.
-    if (WHEN(all(P == 3, E.Word_Class < 3, E.Plural_Flag == 0, G(P) == 0, pending.empty())) &&
-        WHEN(S(P - 2) == "do")) {
+    if (GIVEN(P == 3 && E.Word_Class < 3 && E.Plural_Flag == 0 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(P == 3, E.Word_Class < 3, E.Plural_Flag == 0, G(P) == 0, pending.empty())) && WHEN(S(P - 2) == "do")) {
         DO(S(P - 2) = "does");
         DO(S(P) = "the " + S(P));
     }
@@ -153,7 +159,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         return finish("03");
     }
     // Rule 247: a genitive before a plural noun.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -163,7 +170,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 248: the genitive object of an inessive verbal noun.
-    if (WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), !pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), !pending.empty(),
                  in_list(Right(T(i), 7), " misessa misess\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
@@ -176,7 +184,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 249: a genitive before "to have".
-    if (WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         if (join()) {
             DO(set_C(P, "05"));
@@ -184,7 +192,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 250: a genitive before punctuation, after a placed preposition.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         if (Put_In_Front(" ")) {
             DO(set_M(P, "  "));
@@ -192,7 +201,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 251: a capitalised word sharing the previous word's pending word.
-    if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
+    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
                  not_lower_first(T(i)))) &&
         WHEN(!not_lower_first(T(i - 2)))) {
         Finish_Word_Case(E);
@@ -202,13 +212,14 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         return finish();
     }
     // Rule 252: "to be" with a perfect of a word in -i.
-    if (WHEN(all(E.Word_Class == 3, pending == "to be", E.Verb_Form_Code == 2, ends_with(T(i), "i")))) {
+    if (GIVEN(E.Word_Class == 3 && pending == "to be" && E.Verb_Form_Code == 2) &&
+        WHEN(all(E.Word_Class == 3, pending == "to be", E.Verb_Form_Code == 2, ends_with(T(i), "i")))) {
         Make_English_Verb_Form(E);
         DO(S(P) = "to be " + S(P));
         return finish("03");
     }
     // Rule 253: a number before "vuoteen".
-    if (WHEN(all(Val(S(P)) > 0, T_in(i + 2) == "vuoteen"))) {
+    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(Val(S(P)) > 0, T_in(i + 2) == "vuoteen"))) {
         DO(S(P) = "to " + S(P) + " years");
         i += 2;
         return finish("88");
@@ -232,7 +243,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 257: a capitalised genitive after a capitalised word, joined; the
     // joined slot goes on as the current word, still a genitive.
-    if (WHEN(all(G(P) > 0, right("01"), not_lower_first(T(i)))) && WHEN(not_lower_first(S(P - 2)))) {
+    if (GIVEN(G(P) > 0 && right("01")) && WHEN(all(G(P) > 0, right("01"), not_lower_first(T(i)))) &&
+        WHEN(not_lower_first(S(P - 2)))) {
         DO(G(P) = 0);
         Finish_Word_Case(E);
         if (join()) {
@@ -241,7 +253,9 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 258: the verb code before a genitive.
-    if (WHEN(all(right("88"), E.Previous_Word_Class == 3, G(P) > 0))) DO(set_C(P - 2, "03"));
+    if (GIVEN(right("88") && E.Previous_Word_Class == 3 && G(P) > 0) &&
+        WHEN(all(right("88"), E.Previous_Word_Class == 3, G(P) > 0)))
+        DO(set_C(P - 2, "03"));
     // Rule 259: a possessive pending word.
     if (all(!pending.empty(), in_list(pending, " my your our their his her its "))) {
         Finish_Word_Case(E);

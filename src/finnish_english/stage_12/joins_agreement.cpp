@@ -37,7 +37,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 94: the perfect after "am", "is" or "are", with a negation verb
     // earlier in the sentence (found at a code position) placed after it.
-    if (WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
         Make_English_Verb_Form(E);
         Rule_Position = find_code(C, "78");
         DO(if (S(P - 2) == "am") S(P - 2) = "have");
@@ -52,21 +53,24 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("03");
     }
     // Rule 95: a plural first word before punctuation.
-    if (WHEN(all(E.Word_Class < 3, P == 1, T(i + 1) != " ", E.Plural_Flag > 0, pending.empty()))) {
+    if (GIVEN(E.Word_Class < 3 && P == 1 && T(i + 1) != " " && E.Plural_Flag > 0 && pending.empty()) &&
+        WHEN(all(E.Word_Class < 3, P == 1, T(i + 1) != " ", E.Plural_Flag > 0, pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 96.
-    if (WHEN(all(S(P) == "male", P > 2, begins_with(T(i), "U")))) DO(S(P) = "Uros");
+    if (GIVEN(S(P) == "male" && P > 2) && WHEN(all(S(P) == "male", P > 2, begins_with(T(i), "U")))) DO(S(P) = "Uros");
     // Rule 97.
     if (all(pending == "he has", E.Possessor_Pronoun == "their")) pending = "they have";
     // Rule 98: a plural verb makes the possessor "their".
-    if (WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, in_list(Right(T(i), 3), " vat v\xE4t "))))
+    if (GIVEN(E.Previous_Plural_Flag > 0 && E.Word_Class == 3) &&
+        WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, in_list(Right(T(i), 3), " vat v\xE4t "))))
         E.Possessor_Pronoun = "their";
     // Rule 99: the separator after a hyphenated word.
-    if (WHEN(all(contains(S(P), "-"), T(i + 1) == "- "))) set_separator(i + 1, " ");
+    if (GIVEN(T(i + 1) == "- ") && WHEN(all(contains(S(P), "-"), T(i + 1) == "- "))) set_separator(i + 1, " ");
     // Rule 100: "per cent" after a number.
-    if (WHEN(all(S(P) == "per cent", i > 2, !pending.empty())) && WHEN(Val(S(P - 2)) > 0)) {
+    if (GIVEN(S(P) == "per cent" && i > 2 && !pending.empty()) &&
+        WHEN(all(S(P) == "per cent", i > 2, !pending.empty())) && WHEN(Val(S(P - 2)) > 0)) {
         Text moved;
         bool read = false;
         DO(moved = pending + " " + S(P - 2) + " per cent"; read = true);
@@ -80,16 +84,19 @@ Flow Stage_12::Joins_Agreement_Questions() {
         for (const Opening_Auxiliary& a : Opening_Auxiliaries)
             if (WHEN(begins_with(S(1), a.written))) DO(S(1) = stage::replace_whole_words(S(1), a.written, a.lower));
     // Rule 102: a capitalised word before a capitalised word (or the end).
-    if (WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, not_lower_first(T(i)), T(i + 1) == " ")) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == " ") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, not_lower_first(T(i)), T(i + 1) == " ")) &&
         WHEN(not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 103: a verb with " by" after a genitive.
-    if (WHEN(all(right("01"), E.Word_Class == 3, ends_with(S(P), " by"))) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class == 3) && WHEN(all(right("01"), E.Word_Class == 3, ends_with(S(P), " by"))) &&
+        WHEN(M(P - 2) == "g1")) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 104: an untranslated translative after "for".
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), E.Previous_Pending_Word == "for",
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && E.Previous_Pending_Word == "for") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), E.Previous_Pending_Word == "for",
                  ends_with(S(P), "ksi"))) &&
         WHEN(S(P) == T(i))) {
         Text moved;
@@ -98,7 +105,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 105: two translatives joined by "and".
-    if (WHEN(all(right("0188"), E.Word_Class < 3, ends_with(T(i), "ksi"))) &&
+    if (GIVEN(right("0188") && E.Word_Class < 3) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, ends_with(T(i), "ksi"))) &&
         WHEN(all(S(P) == T(i), S(P - 2) == "and", ends_with(T(i - 4), "ksi")))) {
         Text moved;
         bool read = false;
@@ -109,13 +117,14 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 106: a number and its noun after an opening prepositional phrase.
-    if (WHEN(all(C == "0105", E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(C == "0105" && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(C == "0105", E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (WHEN(any(Val(S(P - 2)) > 0, in_list(S(P - 2), E.Number_Words)))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             E.Plural_Flag = 0;
         }
-        if (WHEN(all(M(1) == "pr", T(i + 1) != " "))) {
+        if (GIVEN(T(i + 1) != " ") && WHEN(all(M(1) == "pr", T(i + 1) != " "))) {
             Text moved;
             bool read = false;
             DO(moved = S(P - 2) + S(P - 1) + S(P) + " " + S(P - 4); read = true);
@@ -127,7 +136,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 107: "toisen" as an attribute.
-    if (WHEN(all(S(P) == "second", T(i) == "toisen"))) {
+    if (GIVEN(S(P) == "second" && T(i) == "toisen") && WHEN(all(S(P) == "second", T(i) == "toisen"))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
         DO(set_M(P, "g1"));
@@ -135,7 +144,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 108: a modifier and a noun after coordinated genitives, joined;
     // the joined slot goes on as the current word.
-    if (WHEN(all(right("018805"), G(P) > 0)) && WHEN(all(M(P - 6) == "g1", in_list(S(P - 4), " and or ")))) {
+    if (GIVEN(right("018805") && G(P) > 0) && WHEN(all(right("018805"), G(P) > 0)) &&
+        WHEN(all(M(P - 6) == "g1", in_list(S(P - 4), " and or ")))) {
         if (join()) {
             DO(G(P) = 1);
             DO(G(P + 2) = 0);
@@ -143,18 +153,20 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 109: "ring" after a name.
-    if (WHEN(all(P > 2, S(P) == "ring", E.Word_Class == 3, !begins_with(T(i), "ren"))) &&
+    if (GIVEN(P > 2 && S(P) == "ring" && E.Word_Class == 3) &&
+        WHEN(all(P > 2, S(P) == "ring", E.Word_Class == 3, !begins_with(T(i), "ren"))) &&
         WHEN(not_lower_first(T(i - 2))))
         DO(S(P) = "play");
     // Rule 110: a genitive before "ja" or "tai".
-    if (WHEN(all(G(P) > 0, in_list(T_in(i + 2), " ja tai ")))) {
+    if (GIVEN(G(P) > 0) && WHEN(all(G(P) > 0, in_list(T_in(i + 2), " ja tai ")))) {
         DO(G(P) = 1);
         E.Word_Class = 1;
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 111: a genitive after a verb.
-    if (WHEN(all(E.Previous_Word_Class == 3, E.Word_Class < 3, !in_list(T_in(i + 2), " ja tai "), G(P) == 1))) {
+    if (GIVEN(E.Previous_Word_Class == 3 && E.Word_Class < 3 && G(P) == 1) &&
+        WHEN(all(E.Previous_Word_Class == 3, E.Word_Class < 3, !in_list(T_in(i + 2), " ja tai "), G(P) == 1))) {
         Finish_Word_Case(E);
         return finish("01");
     }
@@ -163,7 +175,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
         if (join()) return finish();
     }
     // Rule 113: an infinitive after an absorbed word.
-    if (WHEN(all(right("88"), E.Word_Class == 3, T(i) == E.Headword, E.Held_Verb.empty(),
+    if (GIVEN(right("88") && E.Word_Class == 3 && E.Held_Verb.empty() && E.Held_Question_Verb.empty()) &&
+        WHEN(all(right("88"), E.Word_Class == 3, T(i) == E.Headword, E.Held_Verb.empty(),
                  E.Held_Question_Verb.empty())) &&
         WHEN(all(S(P - 1) == " ", E.Verb_Form_Code == 0, pending.empty()))) {
         DO(S(P) = "to " + S(P));
@@ -183,11 +196,12 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 115: the subject of a question whose verb is held.
-    if (WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), Lower_Case_Is(T(i), E.Headword)))) {
+    if (GIVEN(E.Word_Class < 3 && !E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), Lower_Case_Is(T(i), E.Headword)))) {
         DO(if (Lower_Case_Is(S(P - 2), "do")) S(P - 2) = "does");
         Finish_Word_Case(E);
         Rule_Text.clear();
-        if (WHEN(in_list(LCase(S(P - 2)), " do does did "))) Rule_Text = "the ";
+        if (WHEN(stage::in_list_lower(S(P - 2), " do does did "))) Rule_Text = "the ";
         if (WHEN(not_lower_first(S(P)))) Rule_Text.clear();
         DO(S(P) = Rule_Text + S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
@@ -195,7 +209,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("88");
     }
     // Rule 116: "bite" as a surname.
-    if (WHEN(all(S(P) == "bite", begins_with(T(i), "P")))) {
+    if (GIVEN(S(P) == "bite") && WHEN(all(S(P) == "bite", begins_with(T(i), "P")))) {
         DO(S(P) = Bite_Surname);
         pending.clear();
         E.Word_Class = 2;
@@ -208,7 +222,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("05");
     }
     // Rule 119: " by" as the second word, after a genitive.
-    if (WHEN(all(C == "01", ends_with(S(P), " by"), E.Verb_Form_Code == 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(C == "01" && E.Verb_Form_Code == 0) &&
+        WHEN(all(C == "01", ends_with(S(P), " by"), E.Verb_Form_Code == 0)) && WHEN(M(P - 2) == "g1")) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
@@ -216,13 +231,13 @@ Flow Stage_12::Joins_Agreement_Questions() {
     if (WHEN(S(P) == "a person")) DO(S(P) = "person");
     // Rule 121: genitives coordinated by "and" or "or", joined; the joined
     // slot goes on as the current word.
-    if (WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0))) {
-        if (WHEN(all(M(P - 4) == "ns", in_list(S(P - 2), " and or ")))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0))) {
+        if (GIVEN(M(P - 4) == "ns") && WHEN(all(M(P - 4) == "ns", in_list(S(P - 2), " and or ")))) {
             Finish_Word_Case(E);
             E.Plural_Flag = 0;
             DO(set_M(P - 4, "g1"));
         }
-        if (WHEN(all(M(P - 4) == "g1", in_list(S(P - 2), " and or ")))) {
+        if (GIVEN(M(P - 4) == "g1") && WHEN(all(M(P - 4) == "g1", in_list(S(P - 2), " and or ")))) {
             Finish_Word_Case(E);
             E.Plural_Flag = 0;
             Text moved;
@@ -254,9 +269,11 @@ Flow Stage_12::Joins_Agreement_Questions() {
         DO(S(Rule_Position).clear());
     }
     // Rule 126: a single function word.
-    if (WHEN(all(E.Word_Class == 9, !contains(S(P), " "), E.Held_Verb.empty()))) return finish("88");
+    if (GIVEN(E.Word_Class == 9 && E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class == 9, !contains(S(P), " "), E.Held_Verb.empty())))
+        return finish("88");
     // Rule 127: a source word with a colon.
-    if (WHEN(all(contains(T(i), ":"), !pending.empty()))) {
+    if (GIVEN(!pending.empty()) && WHEN(all(contains(T(i), ":"), !pending.empty()))) {
         DO(S(P) = pending + " " + S(P));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -264,7 +281,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("05");
     }
     // Rule 128: a "be" verb after a noun.
-    if (WHEN(all(right("01"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0,
+    if (GIVEN(right("01") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0,
                  begins_with(S(P), "be ")))) {
         if (E.Previous_Plural_Flag == 0) {
             DO(S(P) = word_forms::Replace_Words(S(P), "be ", "is "));

@@ -33,7 +33,8 @@ Flow Stage_12::Merges_Moves_Perfects() {
         if (join()) cut();
     }
     // Rule 133: "to be" after a genitive.
-    if (WHEN(all(right("01"), begins_with(S(P), "to be "), ends_with(T(i), "n"))) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S(P), "to be "), ends_with(T(i), "n"))) &&
+        WHEN(G(P - 2) > 0)) {
         if (join()) {
             DO(set_C(P, "05"));
             DO(G(P) = 0);
@@ -42,16 +43,19 @@ Flow Stage_12::Merges_Moves_Perfects() {
         }
     }
     // Rule 134: a translative "to be" phrase before a perfect verb.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
-                 E.Held_Verb.empty(), E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0 &&
+              E.Held_Verb.empty() && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0, E.Held_Verb.empty(),
+                 E.Previous_Pending_Word.empty())) &&
         WHEN(all(Lower_Case_Is(Left(S(P - 2), 6), "to be "), M(P - 2) == "  ", ends_with(T(i - 2), "ksi"))))
         DO(set_M(P - 2, "pr"));
     // Rule 135: "to be" after a genitive and a plural subject.
-    if (WHEN(all(right("01"), begins_with(S(P), "to be "))) &&
+    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S(P), "to be "))) &&
         WHEN(all(G(P - 2) > 0, E.Previous_Plural_Flag > 0)))
         return finish("88");
     // Rule 136: "have" after a singular subject.
-    if (WHEN(all(right("01"), E.Previous_Plural_Flag == 0, begins_with(S(P), "have "))))
+    if (GIVEN(right("01") && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(right("01"), E.Previous_Plural_Flag == 0, begins_with(S(P), "have "))))
         DO(S(P) = Replace_Words(S(P), "have ", "has "));
     // Rule 137: a postposition in front of its complement.
     if (all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun, E.Word_Class == 81)) {
@@ -62,7 +66,8 @@ Flow Stage_12::Merges_Moves_Perfects() {
         }
     }
     // Rule 138: "from year" ... "saakka" as "since the year".
-    if (WHEN(all(S(P) == "from year", Val(T_in(i + 2)) > 0, T_in(i + 4) == "saakka"))) {
+    if (GIVEN(S(P) == "from year" && T_in(i + 4) == "saakka") &&
+        WHEN(all(S(P) == "from year", Val(T_in(i + 2)) > 0, T_in(i + 4) == "saakka"))) {
         DO(S(P) = "since the year");
         DO(T(i + 4).clear());
     }
@@ -71,21 +76,22 @@ Flow Stage_12::Merges_Moves_Perfects() {
         WHEN(all(InStr(" and  ", " " + Right(S(P - 2), 4) + " ") > 0, M(P - 4) == "pr")))
         DO(set_C(P - 4, "88"));
     // Rule 140: "to be" after a word in "n" with a pending word before.
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "), ends_with(T(i), "n"))) &&
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "), ends_with(T(i), "n"))) &&
         !E.Previous_Pending_Word.empty())
         return finish("88");
     // Rule 141: "to be" after "joissa".
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(T(i - 2) == "joissa")) return finish("09");
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(T(i - 2) == "joissa"))
+        return finish("09");
     // Rule 142: a noun after a numeral.
     if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
     // Rule 143: "to be" after a verb and a genitive.
-    if (WHEN(all(right("0301"), begins_with(S(P), "to be "))) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("0301")) && WHEN(all(right("0301"), begins_with(S(P), "to be "))) && WHEN(G(P - 2) > 0)) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
     }
     // Rule 144: a "to have" participle as a modifier.
-    if (WHEN(all(right("03"), begins_with(S(P), "to have "), ends_with(T(i), "n")))) {
+    if (GIVEN(right("03")) && WHEN(all(right("03"), begins_with(S(P), "to have "), ends_with(T(i), "n")))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -100,11 +106,11 @@ Flow Stage_12::Merges_Moves_Perfects() {
         }
     }
     // Rule 147: "and" or "or" after a noun.
-    if (WHEN(all(right("01"), in_list(S(P), " and or ")))) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), in_list(S(P), " and or ")))) {
         if (join()) return finish();
     }
     // Rule 148: a "when " phrase in "ing" in front of the noun.
-    if (WHEN(all(right("01"), begins_with(S(P), "when "), ends_with(S(P), "ing")))) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S(P), "when "), ends_with(S(P), "ing")))) {
         if (Put_In_Front(" ")) {
             DO(set_C(P, "88"));
             return finish();
@@ -113,7 +119,8 @@ Flow Stage_12::Merges_Moves_Perfects() {
     // Rule 149: the number mark on a numeric modifier.
     if (right("05") && WHEN(all(Val(S(P - 2)) > 0, M(P - 2) == "  "))) DO(set_M(P - 2, "Nu"));
     // Rule 150: a verbal noun in "misen" in front of its genitive object.
-    if (WHEN(all(right("01"), ends_with(S(P), "ing"), ends_with(T(i), "misen"))) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), ends_with(S(P), "ing"), ends_with(T(i), "misen"))) &&
+        WHEN(M(P - 2) == "g1")) {
         if (Put_In_Front(" the ")) {
             DO(set_C(P, "88"));
             return finish();
@@ -122,13 +129,15 @@ Flow Stage_12::Merges_Moves_Perfects() {
     // Rule 151: "With " in lower case.
     if (P > 3 && WHEN(begins_with(S(P - 2), "With "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "With ", "with "));
     // Rule 152: "from me" ... "from it" as a placed preposition.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
         WHEN(in_star_list(S(P - 2), "*from me*from you*from us*from them*from him*from her*from it*"))) {
         DO(set_C(P - 2, "01"));
         DO(set_M(P - 2, "pr"));
     }
     // Rule 153: a participle in "neita" or "neitä" as a modifier.
-    if (WHEN(all(in_list(Right(T(i), 5), " neita neit\xE4 "), E.Word_Class == 3, E.Verb_Form_Code > 1))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code > 1) &&
+        WHEN(all(in_list(Right(T(i), 5), " neita neit\xE4 "), E.Word_Class == 3, E.Verb_Form_Code > 1))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
@@ -138,16 +147,19 @@ Flow Stage_12::Merges_Moves_Perfects() {
     if (all(right("03"), E.Word_Class < 3, !pending.empty()) && WHEN(begins_with(S(P - 2), "to ")))
         DO(set_C(P - 2, "88"));
     // Rule 155: an infinitive after a plural noun.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, T(i) == E.Headword,
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Previous_Plural_Flag > 0 && E.Verb_Form_Code == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, T(i) == E.Headword,
                  E.Verb_Form_Code == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 156: "sai" with an infinitive.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i))) && WHEN(all(S(P - 2) == "got", T(i - 2) == "sai")))
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i))) &&
+        WHEN(all(S(P - 2) == "got", T(i - 2) == "sai")))
         DO(S(P - 2) = "had");
     // Rule 157: "koko" before a genitive noun.
-    if (WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) && WHEN(all(S(P - 2) == "all", T(i - 2) == "koko"))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(all(S(P - 2) == "all", T(i - 2) == "koko"))) {
         DO(S(P - 2) = "whole");
         DO(G(P - 2) = 1);
     }
@@ -157,13 +169,15 @@ Flow Stage_12::Merges_Moves_Perfects() {
         DO(set_M(P - 2, "g1"));
     }
     // Rule 159: an untranslated word before a capitalised word (or the end).
-    if (WHEN(all(E.Word_Class < 3, T(i + 1) == " ", Same_Lower_Case(S(P), T(i)), not_lower_first(T_in(i + 2)))))
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) == " ") &&
+        WHEN(all(E.Word_Class < 3, T(i + 1) == " ", Same_Lower_Case(S(P), T(i)), not_lower_first(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 160: "jätti" as "giant".
     if (WHEN(all(ends_with(S(P), " left"), contains(T(i), "j\xE4tti"))))
         DO(S(P) = Replace_Words(S(P), " left", " giant"));
     // Rule 161: an agent phrase in " by" in front of the genitive.
-    if (WHEN(all(P > 3, right("01"), ends_with(S(P), " by"))) && WHEN(any(G(P - 2) > 0, M(P - 2) == "g1"))) {
+    if (GIVEN(P > 3 && right("01")) && WHEN(all(P > 3, right("01"), ends_with(S(P), " by"))) &&
+        WHEN(any(G(P - 2) > 0, M(P - 2) == "g1"))) {
         if (Put_In_Front(" ")) {
             DO(G(P) = 0);
             DO(set_C(P - 2, "88"));
@@ -175,7 +189,8 @@ Flow Stage_12::Merges_Moves_Perfects() {
     if (all(right("9505"), E.Word_Class > 2)) Drop_Indefinite_Article(*this, P - 2);
     if (all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0)) Drop_Indefinite_Article(*this, P - 2);
     // Rule 164: a genitive noun after a number (an empty slot counts as one).
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0, E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0 && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0, E.Previous_Pending_Word.empty())) &&
         WHEN(ends_in_digit(S(P - 2)))) {
         if (join()) {
             DO(G(P) = 1);
@@ -189,7 +204,8 @@ Flow Stage_12::Merges_Moves_Perfects() {
     if (all(right("01"), E.Word_Class == 5, pending.empty(), in_list(E.Previous_Pending_Word, English_Possessives)))
         DO(set_M(P - 2, "xx"));
     // Rule 167: a modifier opening the sentence.
-    if (WHEN(all(P == 1, E.Word_Class == 5, G(P) == 0, pending.empty()))) {
+    if (GIVEN(P == 1 && E.Word_Class == 5 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(P == 1, E.Word_Class == 5, G(P) == 0, pending.empty()))) {
         Finish_Word_Case(E);
         C = "05";
         return finish();
@@ -204,7 +220,8 @@ Flow Stage_12::Merges_Moves_Perfects() {
     }
     // Rule 169: a noun after a modifier (the modifier's "the " dropped as a
     // whole word: "breathe " keeps its ending).
-    if (WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
         if (WHEN(begins_with(S(P - 2), "the "))) DO(S(P - 2) = Replace_Words(S(P - 2), "the ", ""));
         if (WHEN(G(P - 2) > 0)) DO(set_M(P - 2, "  "));
         Finish_Word_Case(E);

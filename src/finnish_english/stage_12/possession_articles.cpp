@@ -16,7 +16,8 @@ using word_forms::Replace_Words;
 
 Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 171: an article before an adjective after "be" or "have".
-    if (WHEN(all(P > 2, E.Word_Class == 5, !in_list(S(P), E.Number_Words), i + 2 < E.Source_Count, pending.empty(),
+    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && T(i + 1) == " ") &&
+        WHEN(all(P > 2, E.Word_Class == 5, !in_list(S(P), E.Number_Words), i + 2 < E.Source_Count, pending.empty(),
                  not_upper_first(T(i)), T(i + 1) == " ", !ends_with(T(i), "sti")))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
         if (WHEN(in_list(S(P - 2), " am is was be been has had being ")))
@@ -29,39 +30,41 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 172: a pending word that repeats the previous word.
     if (all(P > 2, !pending.empty()) && WHEN(pending == LCase(S(P - 2)))) pending.clear();
     // Rule 173: "did" with a held "be".
-    if (WHEN(all(S(P) == "did", begins_with(E.Held_Verb, "be ")))) {
+    if (GIVEN(S(P) == "did") && WHEN(all(S(P) == "did", begins_with(E.Held_Verb, "be ")))) {
         DO(S(P) = "was");
         E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
     // Rule 174: "to the arriving" after "from".
-    if (WHEN(all(P > 2, S(P) == "to the arriving", E.Previous_Pending_Word == "from"))) {
+    if (GIVEN(P > 2 && S(P) == "to the arriving" && E.Previous_Pending_Word == "from") &&
+        WHEN(all(P > 2, S(P) == "to the arriving", E.Previous_Pending_Word == "from"))) {
         if (Put_In_Front(" ")) return finish();
     }
     // Rule 175: an adjective that shares the previous word's preposition.
     if (all(right("01"), E.Word_Class == 5, !pending.empty(), pending == E.Previous_Pending_Word))
         DO(set_C(P - 2, "05"));
     // Rule 176: "should not".
-    if (WHEN(all(right("7801"), S(P) == "hold", T(i) == "pid\xE4"))) {
+    if (GIVEN(right("7801") && S(P) == "hold" && T(i) == "pid\xE4") &&
+        WHEN(all(right("7801"), S(P) == "hold", T(i) == "pid\xE4"))) {
         DO(S(P) = "should not");
         DO(S(P - 4).clear());
         DO(set_C(P - 4, "88"));
         E.Word_Class = 9;
     }
     // Rule 177: a particle ending in " by".
-    if (WHEN(all(ends_with(S(P), " by"), E.Word_Class == 8))) {
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(ends_with(S(P), " by"), E.Word_Class == 8))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 178: a "to be" phrase after a "to be" phrase.
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         if (join()) return finish();
     }
     // Rule 179: "young" before a verb.
     if (all(right("05"), E.Word_Class == 3) && WHEN(Lower_Case_Is(S(P - 2), "young"))) DO(set_C(P - 2, "01"));
     // Rule 180: a "to be" phrase after a genitive.
-    if (WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(G(P - 2) > 0)) {
         DO(G(P - 2) = 0);
         DO(set_M(P - 2, "  "));
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
@@ -76,7 +79,8 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
-    if (WHEN(all(in_list(S(P), " do does did "), !E.Held_Verb.empty()))) return finish("88");
+    if (GIVEN(!E.Held_Verb.empty()) && WHEN(all(in_list(S(P), " do does did "), !E.Held_Verb.empty())))
+        return finish("88");
     // Rule 183: the held verb after a noun.
     if (all(right("01"), E.Word_Class > 2, !E.Held_Verb.empty())) {
         DO(S(P - 2) = S(P - 2) + " " + E.Held_Verb);
@@ -95,9 +99,12 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         WHEN(all(in_list(S(P - 2), E.Number_Words), T(i - 2) == E.Previous_Headword)))
         DO(set_M(P - 2, "Nu"));
     // Rule 187: a number word.
-    if (WHEN(all(in_list(S(P), E.Number_Words), pending.empty(), E.Word_Class == 5))) DO(set_M(P, "Nu"));
+    if (GIVEN(pending.empty() && E.Word_Class == 5) &&
+        WHEN(all(in_list(S(P), E.Number_Words), pending.empty(), E.Word_Class == 5)))
+        DO(set_M(P, "Nu"));
     // Rule 188: a Finnish allative ending left on the word.
-    if (WHEN(all(E.Word_Class < 3, pending == "to", ends_with(S(P), "lle"))))
+    if (GIVEN(E.Word_Class < 3 && pending == "to") &&
+        WHEN(all(E.Word_Class < 3, pending == "to", ends_with(S(P), "lle"))))
         DO(S(P) = Left(S(P), Len(S(P)) - 3));
     // Rule 189: "oleviin".
     if (all(P > 2, pending == "to") && WHEN(T(i - 2) == "oleviin")) E.Previous_Pending_Word.clear();
@@ -107,7 +114,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (join()) return finish();
     }
     // Rule 191: an agent participle at the end of a clause.
-    if (WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " "))) {
+    if (GIVEN(right("01") && T(i + 1) != " ") && WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " "))) {
         if (E.Verb_Form_Code > 0) Make_English_Verb_Form(E);
         Text moved;
         bool read = false;
@@ -115,14 +122,16 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 192: a number before a genitive noun.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag == 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag == 0)) &&
         WHEN(all(in_list(S(P - 2), E.Number_Words), T(i - 2) == E.Previous_Headword))) {
         DO(set_M(P - 2, "Nu"));
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 193: a perfect participle ending in " by".
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by")))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by")))) {
         Make_English_Verb_Form(E);
         DO(set_M(P, "pp"));
         return finish("03");
@@ -139,15 +148,17 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         }
     }
     // Rule 195: "tilaa" as "space".
-    if (WHEN(all(T(i) == "tilaa", !ends_with(T_in(i + 2), "n")))) {
+    if (GIVEN(T(i) == "tilaa") && WHEN(all(T(i) == "tilaa", !ends_with(T_in(i + 2), "n")))) {
         DO(S(P) = "space");
         E.Word_Class = 2;
         E.Plural_Flag = 0;
     }
     // Rule 196.
-    if (WHEN(all(E.Word_Class != 3, contains(S(P), " person ")))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
+    if (GIVEN(E.Word_Class != 3) && WHEN(all(E.Word_Class != 3, contains(S(P), " person "))))
+        DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     // Rule 197: a word that carries its own preposition, before punctuation.
-    if (WHEN(all(E.Previous_Word_Class > 2, E.Previous_Word_Class != 5, E.Word_Class == 9, contains(S(P), " "),
+    if (GIVEN(E.Previous_Word_Class > 2 && E.Previous_Word_Class != 5 && E.Word_Class == 9 && T(i + 1) != " ") &&
+        WHEN(all(E.Previous_Word_Class > 2, E.Previous_Word_Class != 5, E.Word_Class == 9, contains(S(P), " "),
                  T(i + 1) != " ")) &&
         WHEN(contains(E.Preposition_Columns, " " + LCase(Left(S(P), InStr(S(P), " ")))))) {
         if (WHEN(not_lower_first(T(i)))) {
@@ -159,19 +170,23 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 198: "does" before a plural word.
     if (all(P > 2, E.Plural_Flag > 0) && WHEN(Lower_Case_Is(S(1), "does"))) DO(S(1) = "do");
     // Rule 199: "for" a minister.
-    if (WHEN(all(pending == "for", ends_with(T(i), "ksi"), ends_with(S(P), " minister")))) pending = "to be";
+    if (GIVEN(pending == "for") && WHEN(all(pending == "for", ends_with(T(i), "ksi"), ends_with(S(P), " minister"))))
+        pending = "to be";
     // Rule 200: the possessive "her" (whole words: "visits " keeps its "its ").
     if (E.Possessor_Pronoun == "her") {
         if (WHEN(begins_with(S(P), "its "))) DO(S(P) = Replace_Words(S(P), "its ", "her "));
         if (WHEN(begins_with(S(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "her "));
     }
     // Rule 201: an article after "is not".
-    if (WHEN(all(P > 4, E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P > 4 && E.Word_Class == 1 && E.Plural_Flag == 0 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 4, E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G(P) == 0))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
-        if (WHEN(all(ends_with(S(P - 4), " is"), S(P - 2) == "not"))) DO(S(P) = Chosen_Article + " " + S(P));
+        if (GIVEN(S(P - 2) == "not") && WHEN(all(ends_with(S(P - 4), " is"), S(P - 2) == "not")))
+            DO(S(P) = Chosen_Article + " " + S(P));
     }
     // Rule 202: an adessive possessor with "on", "ovat" or "oli".
-    if (WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
+    if (GIVEN(T(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
                  in_list(Right(T(i), 3), " lla ll\xE4 ")))) {
         Rule_Text.clear();
         const Text next(T_in(i + 2));
@@ -204,25 +219,28 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     if (all(right("01950301"), E.Word_Class < 3, !pending.empty()) && WHEN(M4(P - 4) == "ppg1"))
         DO(set_C(P - 4, "88"));
     // Rule 206: "was" after a lone noun.
-    if (WHEN(all(C == "01", begins_with(S(P), "was ")))) C = "88";
+    if (GIVEN(C == "01") && WHEN(all(C == "01", begins_with(S(P), "was ")))) C = "88";
     // Rule 207: a verb after "can be".
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
         WHEN(S(P - 2) == "can be"))
         E.Verb_Form_Code = 2;
     // Rule 208: a genitive after a verb in -vat or -vät.
-    if (WHEN(all(right("88"), G(P) > 0)) && WHEN(in_list(Right(T(i - 2), 3), " vat v\xE4t "))) {
+    if (GIVEN(right("88") && G(P) > 0) && WHEN(all(right("88"), G(P) > 0)) &&
+        WHEN(in_list(Right(T(i - 2), 3), " vat v\xE4t "))) {
         DO(set_C(P - 2, "88"));
         E.Previous_Word_Class = 88;
     }
     // Rule 209: a name written in two capitalised words, joined; the name
     // goes on as the current word.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
         WHEN(all(not_lower_first(S(P - 2)), S(P - 2) == T(i - 2)))) {
         Finish_Word_Case(E);
         if (join()) cut();
     }
     // Rule 210: a genitive after a prepositional noun.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty()))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_C(P - 2, "88"));
@@ -230,7 +248,8 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         return finish();
     }
     // Rule 211: a genitive after a genitive.
-    if (WHEN(all(right("8801"), E.Word_Class < 3, G(P) > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("8801") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("8801"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(G(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_M(P, "g1"));
@@ -238,13 +257,15 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         }
     }
     // Rule 212: a genitive after an adjective.
-    if (WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) && WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 213: "to be" after a past participle.
-    if (WHEN(all(right("03"), begins_with(S(P), "to be "))) && WHEN(M(P - 2) == "pp")) return finish("88");
+    if (GIVEN(right("03")) && WHEN(all(right("03"), begins_with(S(P), "to be "))) && WHEN(M(P - 2) == "pp"))
+        return finish("88");
     // Rule 214: a postposition after a genitive.
     if (all(right("01"), E.Word_Class == 81) && WHEN(G(P - 2) > 0)) {
         if (Put_In_Front(" ")) {

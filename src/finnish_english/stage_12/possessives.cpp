@@ -44,7 +44,9 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 3: the word before a postposition.
     if (all(right("88"), E.Word_Class == 81)) DO(set_C(P - 2, "01"));
     // Rules 4 and 5.
-    if (WHEN(all(S(P) == "towards", E.Previous_Pending_Word == "from"))) return finish("88");
+    if (GIVEN(S(P) == "towards" && E.Previous_Pending_Word == "from") &&
+        WHEN(all(S(P) == "towards", E.Previous_Pending_Word == "from")))
+        return finish("88");
     if (WHEN(S(P) == "is not worth")) return finish("88");
     // Rule 6: a genitive after a verb joined with the noun after it.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
@@ -60,22 +62,25 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 7: a title opening a sentence.
-    if (WHEN(all(P == 1, pending.empty(), G(P) == 0, T(i + 1) == " ", in_list(S(P), E.Title_Words))))
+    if (GIVEN(P == 1 && pending.empty() && G(P) == 0 && T(i + 1) == " ") &&
+        WHEN(all(P == 1, pending.empty(), G(P) == 0, T(i + 1) == " ", in_list(S(P), E.Title_Words))))
         Join_Name_Phrase(E);
     // Rule 8: a genitive freed of "to be ".
-    if (WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0)) &&
         WHEN(all(begins_with(S(P - 2), "to be "), ends_with(T(i - 2), "n")))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(G(P - 2) = 1);
     }
     // Rule 9: a genitive after "to have".
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) && WHEN(begins_with(S(P - 2), "to have "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
+        WHEN(begins_with(S(P - 2), "to have "))) {
         DO(set_M(P, "g1"));
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 10: an untranslated word before a capitalised word (or the end).
-    if (WHEN(all(E.Word_Class < 3, S(P) == T(i), T(i + 1) == " ")) && WHEN(not_lower_first(T_in(i + 2))))
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) == " ") && WHEN(all(E.Word_Class < 3, S(P) == T(i), T(i + 1) == " ")) &&
+        WHEN(not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 11: "päällä" after a genitive, in front of it (never before the
     // sentence's first slot).
@@ -91,7 +96,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 12: a verb in its dictionary form after "joka" or "jotka".
-    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
         if (WHEN(Lower_Case_Is(T(i - 2), "joka"))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
@@ -100,12 +105,15 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         if (WHEN(Lower_Case_Is(T(i - 2), "jotka"))) return finish("03");
     }
     // Rules 13 and 14.
-    if (WHEN(all(S(P) == "and", !E.Previous_Pending_Word.empty()))) return finish("88");
+    if (GIVEN(S(P) == "and" && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(S(P) == "and", !E.Previous_Pending_Word.empty())))
+        return finish("88");
     if (WHEN(S(P) == "and does not believe")) return finish("03");
     // Rule 15.
     if (all(E.Previous_Plural_Flag == 0, pending == "were")) pending = "was";
     // Rule 16: a verb after a slot carrying its preposition.
-    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword, E.Previous_Plural_Flag == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword, E.Previous_Plural_Flag == 0)) &&
         WHEN(M(P - 2) == "pr")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
@@ -128,8 +136,10 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     if (WHEN(contains(LCase(S(P)), Man_Name))) E.Possessor_Pronoun = "his";
     // Rule 20: "then" before a date becomes "since".
     if (all(right("09"), E.Word_Class < 3, pending.empty())) {
-        if (WHEN(all(S(P - 2) == "then", in_list(LCase(S(P)), E.Month_And_Day_Names)))) DO(S(P - 2) = "since");
-        if (WHEN(all(S(P - 2) == "then", Lower_Case_Is(S(P), "year")))) DO(S(P - 2) = "since");
+        if (GIVEN(S(P - 2) == "then") && WHEN(all(S(P - 2) == "then", stage::in_list_lower(S(P), E.Month_And_Day_Names))))
+            DO(S(P - 2) = "since");
+        if (GIVEN(S(P - 2) == "then") && WHEN(all(S(P - 2) == "then", Lower_Case_Is(S(P), "year"))))
+            DO(S(P - 2) = "since");
         if (WHEN(all(InStr("0123456789", shared::first_char(S(P))) > 0, ends_with(S(P), "s"),
                      S(P - 2) == "then")))
             DO(S(P - 2) = "since");
@@ -140,24 +150,26 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         return finish("03");
     }
     // Rule 22: a perfect participle ending in " by" as a modifier.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by"), G(P) > 0))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) > 0) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by"), G(P) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         DO(set_M(P, "g1"));
         return finish("05");
     }
     // Rule 23: a number word.
-    if (WHEN(in_list(LCase(S(P)), E.Number_Words))) DO(set_M(P, "Nu"));
+    if (WHEN(stage::in_list_lower(S(P), E.Number_Words))) DO(set_M(P, "Nu"));
     // Rule 24: a question word before a past verb.
     if (all(C == "8801", E.Word_Class == 3, E.Verb_Form_Code > 0, pending.empty()) &&
-        WHEN(in_list(LCase(S(1)), " what where when why how "))) {
+        WHEN(stage::in_list_lower(S(1), " what where when why how "))) {
         if (WHEN(!contains(S(3), " "))) DO(S(3) = "the " + S(3));
         DO(S(1) = S(1) + " did");
         E.Verb_Form_Code = 0;
         return finish("03");
     }
     // Rule 25: a possessive after a phrase ending in " by".
-    if (WHEN(all(right("0301"), E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("0301") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0301"), E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
         WHEN(all(ends_with(S(P - 4), " by"), G(P - 2) > 0))) {
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text joined;
@@ -180,14 +192,18 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         if (WHEN(begins_with(S(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "their "));
     }
     // Rule 28: a perfect after a negated auxiliary.
-    if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0))) {
         for (const Perfect_Negation& n : Perfect_Negations)
             if (WHEN(Lower_Case_Is(S(P - 2), n.slot))) DO(S(P - 2) = n.becomes);
     }
     // Rule 29: a modifier while a verb is held.
-    if (WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G(P) == 0))) return finish("05");
+    if (GIVEN(E.Word_Class == 5 && !E.Held_Verb.empty() && pending.empty() && G(P) == 0) &&
+        WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G(P) == 0)))
+        return finish("05");
     // Rules 30 to 34: single words.
-    if (WHEN(all(S(P) == "i meet", T(i) == "tapaan", E.Previous_Pending_Word == "to"))) {
+    if (GIVEN(S(P) == "i meet" && T(i) == "tapaan" && E.Previous_Pending_Word == "to") &&
+        WHEN(all(S(P) == "i meet", T(i) == "tapaan", E.Previous_Pending_Word == "to"))) {
         DO(S(P) = "way");
         E.Word_Class = 1;
         pending = "way";
@@ -205,7 +221,8 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     }
     if (WHEN(in_list(S(P), " is are "))) E.Word_Class = 95;
     // Rule 35: "create" as the postposition "place of".
-    if (WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S(P) == "create"))) {
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && S(P) == "create") &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S(P) == "create"))) {
         E.Word_Class = 81;
         DO(S(P) = "place of");
     }
@@ -237,12 +254,14 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         WHEN(ends_with(T(i - 2), "n")))
         DO(set_C(P - 2, "88"));
     // Rule 40: a coordinated adessive keeps "with".
-    if (WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
+    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
                  in_list(Right(T(i), 3), " lla ll\xE4 "))) &&
         WHEN(Lower_Case_Is(Left(S(P - 2), 5), "with ")))
         pending = "with";
     // Rule 41: two genitives joined.
-    if (WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         if (join()) {
             Finish_Word_Case(E);
             return finish();
@@ -254,7 +273,8 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         E.Previous_Pending_Word = "to";
     }
     // Rule 43: a place phrase moved behind its noun.
-    if (WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "pr  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
@@ -281,29 +301,33 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 45: a genitive after a verb.
-    if (WHEN(all(G(P) > 0, right("03")))) {
+    if (GIVEN(G(P) > 0 && right("03")) && WHEN(all(G(P) > 0, right("03")))) {
         DO(set_M(P, "gg"));
         DO(G(P) = 1);
     }
     // Rule 46.
-    if (WHEN(all(P > 2, E.Word_Class == 3, S(P) == "hurt")) && WHEN(contains(S(P - 2), "plane")))
+    if (GIVEN(P > 2 && E.Word_Class == 3 && S(P) == "hurt") && WHEN(all(P > 2, E.Word_Class == 3, S(P) == "hurt")) &&
+        WHEN(contains(S(P - 2), "plane")))
         DO(S(P) = "infringe");
     // Rule 47: a capitalised noun after a verb.
-    if (WHEN(all(right("03"), E.Word_Class < 3, not_lower_first(T(i)), G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class < 3, not_lower_first(T(i)), G(P) == 0, pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 48: a number opening a sentence.
-    if (WHEN(all(P == 1, Val(S(P)) > 0, T(i + 1) != " "))) return finish("05");
+    if (GIVEN(P == 1 && T(i + 1) != " ") && WHEN(all(P == 1, Val(S(P)) > 0, T(i + 1) != " "))) return finish("05");
     // Rule 49: "lisää" as the verb "increase".
-    if (WHEN(all(S(P) == "more", T(i) == "lis\xE4\xE4", P > 2, E.Previous_Word_Class < 3,
+    if (GIVEN(S(P) == "more" && T(i) == "lis\xE4\xE4" && P > 2 && E.Previous_Word_Class < 3 &&
+              E.Previous_Plural_Flag == 0) &&
+        WHEN(all(S(P) == "more", T(i) == "lis\xE4\xE4", P > 2, E.Previous_Word_Class < 3,
                  E.Previous_Plural_Flag == 0))) {
         DO(S(P) = "increase");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 50: "on" as "is".
-    if (WHEN(all(S(P) == "on", T(i) == "on"))) {
+    if (GIVEN(S(P) == "on" && T(i) == "on") && WHEN(all(S(P) == "on", T(i) == "on"))) {
         DO(S(P) = "is");
         E.Word_Class = 95;
     }

@@ -36,7 +36,8 @@ bool Being_Participle_Finished(Engine& E) {
 
 Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 51: "middle" in a hyphenated coordination.
-    if (WHEN(all(S(P) == "middle", T(i + 1) == "- ", T(i + 2) == "ja"))) {
+    if (GIVEN(S(P) == "middle" && T(i + 1) == "- " && T(i + 2) == "ja") &&
+        WHEN(all(S(P) == "middle", T(i + 1) == "- ", T(i + 2) == "ja"))) {
         DO(S(P) = "Central and");
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -44,26 +45,29 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         DO(set_M(P, "g1"));
     }
     // Rule 52: an abessive verb in the perfect.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(T(i), 3), " tta tt\xE4 ")))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(T(i), 3), " tta tt\xE4 ")))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
     }
     // Rule 53: an infinitive after "ways".
-    if (WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0)) &&
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0)) &&
         WHEN(all(S(P - 1) == " ", Right(S(P - 2), 4) == "ways"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 54: a translative after "to be" and a genitive. When the degree
     // rules finish the word themselves, it leaves the stage with them.
-    if (WHEN(all(right("8801"), Left(S(P), 6) == "to be ", Right(T(i), 3) == "ksi")) &&
+    if (GIVEN(right("8801")) && WHEN(all(right("8801"), Left(S(P), 6) == "to be ", Right(T(i), 3) == "ksi")) &&
         WHEN(G(P - 2) > 0)) {
         Degree_Rules(E);
         if (Len(C) == P + 1) return finish();
     }
     // Rule 55: a sentence-initial "to be " with an -ing form.
-    if (WHEN(all(P == 1, Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", Right(T_in(i + 2), 1) == "n"))) {
+    if (GIVEN(P == 1) &&
+        WHEN(all(P == 1, Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", Right(T_in(i + 2), 1) == "n"))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -74,21 +78,25 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         WHEN(contains(E.Preposition_Columns, " " + Left(S(P), Rule_Position))))
         E.Word_Class = 8;
     // Rule 57: "be responsible for" after a noun in its base form.
-    if (WHEN(all(right("01"), S(P) == "be responsible for")) && WHEN(E.Previous_Headword == LCase(T(i - 2)))) {
+    if (GIVEN(right("01") && S(P) == "be responsible for") && WHEN(all(right("01"), S(P) == "be responsible for")) &&
+        WHEN(E.Previous_Headword == LCase(T(i - 2)))) {
         DO(S(P) = "responds");
         E.Word_Class = 8;
     }
     // Rule 58: a negated function word after a verb: "not" in a slot of its own.
-    if (WHEN(all(right("03"), Right(S(P), 4) == " not", E.Word_Class == 8)) && WHEN(S(P - 1) != " ")) {
+    if (GIVEN(right("03") && E.Word_Class == 8) &&
+        WHEN(all(right("03"), Right(S(P), 4) == " not", E.Word_Class == 8)) && WHEN(S(P - 1) != " ")) {
         bool moved = false;
         DO(S(P) = word_forms::Replace_Words(S(P), " not", ""); S(P + 1) = " "; S(P + 2) = "not "; P += 2; moved = true);
         if (moved) return finish("8878");
     }
     // Rule 59: "near" after a placed preposition.
-    if (WHEN(all(right("01"), S(P) == "near", E.Word_Class == 81)) && WHEN(M(P - 2) == "pr"))
+    if (GIVEN(right("01") && S(P) == "near" && E.Word_Class == 81) &&
+        WHEN(all(right("01"), S(P) == "near", E.Word_Class == 81)) && WHEN(M(P - 2) == "pr"))
         return finish("88");
     // Rule 60: two verbs joined by "ja".
-    if (WHEN(all(i + 4 <= E.Source_Count, right("01"), E.Word_Class == 3, T(i) == E.Headword, T(i + 2) == "ja")) &&
+    if (GIVEN(right("01") && E.Word_Class == 3 && T(i + 2) == "ja") &&
+        WHEN(all(i + 4 <= E.Source_Count, right("01"), E.Word_Class == 3, T(i) == E.Headword, T(i + 2) == "ja")) &&
         WHEN(all(M(P - 2) == "  ", E.Previous_Plural_Flag == 0))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
@@ -107,12 +115,13 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         return finish("03");
     }
     // Rule 61: a number word after a number word.
-    if (WHEN(all(right("05"), in_list(S(P), E.Number_Words), G(P) > 0)) &&
+    if (GIVEN(right("05") && G(P) > 0) && WHEN(all(right("05"), in_list(S(P), E.Number_Words), G(P) > 0)) &&
         WHEN(all(M(P - 2) == "g1", in_list(S(P - 2), E.Number_Words)))) {
         if (join()) return finish();
     }
     // Rule 62: a perfect participle with "by".
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by"))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by"))) {
         DO(S(P) = Left(S(P), Len(S(P)) - 3));
         Make_English_Verb_Form(E);
         DO(S(P) = S(P) + " by");
@@ -121,9 +130,12 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         return finish();
     }
     // Rule 63: "would" with a held verb.
-    if (WHEN(all(S(P) == "would", pending.empty(), !E.Held_Verb.empty()))) return finish("03");
+    if (GIVEN(S(P) == "would" && pending.empty() && !E.Held_Verb.empty()) &&
+        WHEN(all(S(P) == "would", pending.empty(), !E.Held_Verb.empty())))
+        return finish("03");
     // Rule 64: a noun after a capitalised genitive.
-    if (WHEN(all(P > 3, right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), not_upper_first(T(i)))) &&
+    if (GIVEN(P > 3 && right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 3, right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), not_upper_first(T(i)))) &&
         WHEN(all(M(P - 2) == "g1", not_lower_first(S(P - 2))))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -134,7 +146,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 65: "from nearby" after a genitive.
-    if (WHEN(all(right("01"), S(P) == "from nearby")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S(P) == "from nearby") && WHEN(all(right("01"), S(P) == "from nearby")) &&
+        WHEN(M(P - 2) == "g1")) {
         Text moved;
         bool read = false;
         DO(moved = "from nearby " + S(P - 2); read = true);
@@ -146,13 +159,16 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 66: an adjective after a numeral.
-    if (WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         if (join()) return finish();
     }
     // Rule 67: a "to be " phrase after a genitive noun.
-    if (WHEN(all(right("01"), Left(S(P), 6) == "to be ")) && WHEN(M(P - 2) == "g1")) return finish("88");
+    if (GIVEN(right("01")) && WHEN(all(right("01"), Left(S(P), 6) == "to be ")) && WHEN(M(P - 2) == "g1"))
+        return finish("88");
     // Rule 68: a sentence-final "is" after a noun.
-    if (WHEN(all(right("01"), S(P) == "is", i + 2 >= E.Source_Count, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && S(P) == "is" && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), S(P) == "is", i + 2 >= E.Source_Count, !E.Previous_Pending_Word.empty()))) {
         Text moved;
         bool read = false;
         DO(moved = "there is " + S(P - 2); read = true);
@@ -169,7 +185,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 70: a past participle as a genitive attribute.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) > 0))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(P) > 0) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
@@ -185,12 +202,12 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         if (WHEN(all(E.Possessor_Pronoun == r.possessor, contains(S(P), "itself"))))
             DO(S(P) = stage::replace_whole_words(S(P), "itself", r.reflexive));
     // Rule 73.
-    if (WHEN(all(S(P) == "orher", G(P) > 0))) {
+    if (GIVEN(S(P) == "orher" && G(P) > 0) && WHEN(all(S(P) == "orher", G(P) > 0))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 74: the name particle "von" before " der ".
-    if (WHEN(all(S(P) == "von", contains(T(i), " der ")))) DO(S(P) = T(i));
+    if (GIVEN(S(P) == "von") && WHEN(all(S(P) == "von", contains(T(i), " der ")))) DO(S(P) = T(i));
     // Rule 75: a past participle with a pending word or in the plural.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 3, !pending.empty())) {
         Make_English_Verb_Form(E);
@@ -204,7 +221,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 76: a held question verb after a single-word function word.
     for (const long function_class : {8L, 9L})
-        if (WHEN(all(E.Word_Class == function_class, pending.empty(), !contains(S(P), " "),
+        if (GIVEN(pending.empty() && !E.Held_Question_Verb.empty()) &&
+            WHEN(all(E.Word_Class == function_class, pending.empty(), !contains(S(P), " "),
                      !E.Held_Question_Verb.empty()))) {
             DO(S(P) = S(P) + " " + E.Held_Question_Verb);
             E.Held_Verb.clear();
@@ -213,23 +231,24 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 77: a personal pronoun.
     if (WHEN(in_list(S(P), " i you we they he she it "))) E.Word_Class = 29;
     // Rule 78: "edelleen" after a verb.
-    if (WHEN(all(right("03"), T(i) == "edelleen", S(P) == "still")) &&
-        WHEN(T(i - 2) == E.Previous_Headword)) {
+    if (GIVEN(right("03") && T(i) == "edelleen" && S(P) == "still") &&
+        WHEN(all(right("03"), T(i) == "edelleen", S(P) == "still")) && WHEN(T(i - 2) == E.Previous_Headword)) {
         Text moved;
         bool read = false;
         DO(moved = "still " + S(P - 2); read = true);
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 79: a capitalised noun after a number (or an empty slot).
-    if (WHEN(all(Val(S(P)) == 0, right("01"), not_lower_first(T(i)))) &&
+    if (GIVEN(right("01")) && WHEN(all(Val(S(P)) == 0, right("01"), not_lower_first(T(i)))) &&
         WHEN(any(S(P - 2).empty(), InStr("0123456789", shared::first_char(S(P - 2))) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 80: a plural genitive noun after a counted phrase.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Previous_Plural_Flag > 0 && E.Previous_Word_Class < 3) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) &&
         WHEN(all(contains(S(P - 2), " "), M(P - 2) == "Nu")))
         DO(set_M(P - 2, "  "));
     // Rule 81: a genitive phrase after a verb.
-    if (WHEN(all(right("03"), G(P) > 0, contains(S(P), " ")))) {
+    if (GIVEN(right("03") && G(P) > 0) && WHEN(all(right("03"), G(P) > 0, contains(S(P), " ")))) {
         DO(set_C(P - 2, "88"));
         code("01");
         DO(set_M(P - 2, "g1"));
@@ -244,7 +263,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         DO(set_C(P - 2, "88"));
     }
     // Rule 83: a genitive noun after a form of "to be".
-    if (WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, in_list(E.Previous_Pending_Word, " is are was were ")))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, in_list(E.Previous_Pending_Word, " is are was were ")))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -252,7 +272,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 84: the windows may handle their events here.
     E.Yield();
     // Rule 85: a passive participle with "by" as a genitive attribute.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by", G(P) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by", G(P) > 0))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
@@ -272,11 +293,12 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 87: "by " and an -ing form after a noun.
-    if (WHEN(all(right("01"), Left(S(P), 3) == "by ", Right(S(P), 3) == "ing",
-                 !E.Previous_Pending_Word.empty())))
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), Left(S(P), 3) == "by ", Right(S(P), 3) == "ing", !E.Previous_Pending_Word.empty())))
         return finish("88");
     // Rule 88: a clause-final head noun after a genitive.
-    if (WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(), T(i + 1) != " "))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty() && T(i + 1) != " ") &&
+        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(), T(i + 1) != " "))) {
         Rule_Text = in_list(E.Previous_Pending_Word, E.Preposition_Columns) ? " " : " of ";
         Finish_Word_Case(E);
         Text moved;

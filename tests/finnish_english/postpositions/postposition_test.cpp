@@ -59,6 +59,29 @@ TEST_F(Postposition, Table) {
     }
 }
 
+TEST_F(Postposition, APhraseIsLookedForInTheListAsItNowStands) {
+    // The phrases are found through a set of the list's entries: a list that
+    // changed between words is read anew.
+    const struct {
+        const char* phrases;
+        const char* slot;
+        long class_out;
+    } cases[] = {
+        {"*in front of*between*", "in front of", 81},
+        {"*between*", "in front of", 1},
+        {"*between*in front of*", "in front of", 81},
+        {"*in front*of*", "in front*of", 81},  // a star in the slot: "*in front*of*" stands in the list
+        {"*in front*of*", "front*of", 1},
+    };
+    for (const auto& c : cases) {
+        At("talon kissa on", 2, "01", {}, c.slot);
+        E.Postposition_Phrases = c.phrases;
+        E.Word_Class = 1;
+        Translate_Postposition(E);
+        EXPECT_EQ(E.Word_Class, c.class_out) << c.phrases << " / " << c.slot;
+    }
+}
+
 TEST_F(Postposition, LaterRulesSeeEarlierResults) {
     // "back" becomes "behind" (rule 31), then rule 98 writes it again and ends.
     At("talon takan on", 2, "01", {}, "back");

@@ -74,22 +74,27 @@ struct Word_State {
 
 Flow Substage_6::Agreement_Possessors() {
     // Rules 1 and 2.
-    if (WHEN(all(right("01"), Left(O(i), 3) == "is ", E.Previous_Plural_Flag > 0))) DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
-    if (WHEN(all(right("95"), Left(O(i), 3) == "is "))) DO(O(i) = replace_at_word_starts(O(i), "is ", ""));
+    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), Left(O(i), 3) == "is ", E.Previous_Plural_Flag > 0)))
+        DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
+    if (GIVEN(right("95")) && WHEN(all(right("95"), Left(O(i), 3) == "is ")))
+        DO(O(i) = replace_at_word_starts(O(i), "is ", ""));
     // Rule 3.
-    if (WHEN(all(O(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S(j + 1) == ", ")))
+    if (GIVEN(O(i) == "drop" && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && S(j + 1) == ", ") &&
+        WHEN(all(O(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S(j + 1) == ", ")))
         DO(O(i) = "calculate");
     // Rule 4.
-    if (WHEN(all(i == 1, O(i) == "machine"))) DO(O(i) = "kone");
+    if (GIVEN(i == 1 && O(i) == "machine") && WHEN(all(i == 1, O(i) == "machine"))) DO(O(i) = "kone");
     // Rule 5.
-    if (WHEN(all(E.Headword == "levi\xE4", O(i) == "spreads"))) {
+    if (GIVEN(E.Headword == "levi\xE4" && O(i) == "spreads") &&
+        WHEN(all(E.Headword == "levi\xE4", O(i) == "spreads"))) {
         DO(O(i) = "spread");
         E.Word_Class = 3;
     }
     // Rule 6.
-    if (WHEN(all(O(i) == "lark", Left(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
+    if (GIVEN(O(i) == "lark") && WHEN(all(O(i) == "lark", Left(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
     // Rule 7.
-    if (WHEN(all(O(i) == "his", possessor == "her"))) DO(O(i) = "her");
+    if (GIVEN(O(i) == "his") && WHEN(all(O(i) == "his", possessor == "her"))) DO(O(i) = "her");
     // Rule 8.
     if (WHEN(O(i) == "to close")) {
         E.Word_Class = 3;
@@ -112,31 +117,39 @@ Flow Substage_6::Agreement_Possessors() {
     // Rule 15.
     if (WHEN(in_list(O(i), Male_Surnames))) possessor = "his";
     // Rule 16.
-    if (WHEN(all(O(i) == "bee", Left(S(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
+    if (GIVEN(O(i) == "bee") && WHEN(all(O(i) == "bee", Left(S(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
     // Rule 17.
     if (WHEN(all(possessor == "her", contains(O(i), " his ")))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rule 18.
-    if (WHEN(all(right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token))) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("01") && E.Word_Class < 3) &&
+        WHEN(all(right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token)))
+        DO(set_C(i - 2, "88"));
 
     // Rules 19 to 25, from the second word on.
     if (i > 2) {
         // Rule 19.
-        if (WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, M(i - 2) == "Nu"))) DO(set_M(i - 2, "  "));
+        if (GIVEN(E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0 && M(i - 2) == "Nu") &&
+            WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, M(i - 2) == "Nu")))
+            DO(set_M(i - 2, "  "));
         // Rule 20.
-        if (WHEN(all(O(i - 2) == "still", S(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), G(i) > 0)))
+        if (GIVEN(O(i - 2) == "still" && S(j - 2) == "yh\xE4" && E.Word_Class == 5 && pending.empty() && G(i) > 0) &&
+            WHEN(all(O(i - 2) == "still", S(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), G(i) > 0)))
             E.Word_Class = 8;
         // Rule 21.
         if (WHEN(all(contains(O(i), " his "), possessor == "their"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " their "));
         // Rule 22.
-        if (WHEN(all(E.Word_Class == 3, pending == "was", contains(O(i - 2), " and ")))) {
+        if (GIVEN(E.Word_Class == 3 && pending == "was") &&
+            WHEN(all(E.Word_Class == 3, pending == "was", contains(O(i - 2), " and ")))) {
             pending = "were";
             E.Previous_Plural_Flag = 1;
         }
         // Rule 23.
-        if (WHEN(all(pending.empty(), E.Dictionary_Class != 9, in_list(O(i - 2), " many few several "), E.Word_Class < 3)))
+        if (GIVEN(pending.empty() && E.Dictionary_Class != 9 && E.Word_Class < 3) &&
+            WHEN(all(pending.empty(), E.Dictionary_Class != 9, in_list(O(i - 2), " many few several "),
+                     E.Word_Class < 3)))
             E.Plural_Flag = 1;
         // Rule 24.
-        if (WHEN(all(Val(O(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
+        if (GIVEN(E.Word_Class < 3) && WHEN(all(Val(O(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
         // Rule 25.
         for (const char* vowel : {"a", "\xE4"}) {
             if (WHEN(all(Lower_Case_Is(S(j - 2), "sataa"), S(j) == E.Headword + vowel))) {
@@ -151,9 +164,11 @@ Flow Substage_6::Agreement_Possessors() {
     if (WHEN(all(possessor == "their", Left(O(i), 4) == "his "))) DO(O(i) = replace_at_word_starts(O(i), "his ", "their "));
     if (WHEN(all(possessor == "their", Left(O(i), 4) == "her "))) DO(O(i) = replace_at_word_starts(O(i), "her ", "their "));
     // Rule 28.
-    if (WHEN(all(C_has("78"), O(i) == "work", S(j) == "toimi"))) E.Verb_Form_Code = 0;
+    if (GIVEN(O(i) == "work" && S(j) == "toimi") && WHEN(all(C_has("78"), O(i) == "work", S(j) == "toimi")))
+        E.Verb_Form_Code = 0;
     // Rule 29.
-    if (WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O(i), " "),
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty()) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O(i), " "),
                  in_list(Right(S(j), 3), " tta tt\xE4 ")))) {
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
@@ -163,7 +178,7 @@ Flow Substage_6::Agreement_Possessors() {
         return finish();
     }
     // Rule 30.
-    if (WHEN(all(right("05"), O(i) == "sq mts")) && WHEN(Val(O(i - 2)) > 0)) {
+    if (GIVEN(right("05") && O(i) == "sq mts") && WHEN(all(right("05"), O(i) == "sq mts")) && WHEN(Val(O(i - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " sq mts"; read = true);
@@ -174,7 +189,7 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 31.
-    if (WHEN(all(O(i) == "in the year", Val(T_in(j + 2)) > 0))) {
+    if (GIVEN(O(i) == "in the year") && WHEN(all(O(i) == "in the year", Val(T_in(j + 2)) > 0))) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
@@ -183,8 +198,8 @@ Flow Substage_6::Agreement_Possessors() {
         bool flag = false;
         if (E.Word_Class > 2) flag = true;
         if (E.Word_Class < 3 && !pending.empty()) flag = true;
-        if (WHEN(all(E.Word_Class < 3, G(i) > 0))) flag = true;
-        if (WHEN(all(flag, right("018801"))) &&
+        if (GIVEN(E.Word_Class < 3 && G(i) > 0) && WHEN(all(E.Word_Class < 3, G(i) > 0))) flag = true;
+        if (GIVEN(flag && right("018801")) && WHEN(all(flag, right("018801"))) &&
             WHEN(all(O(i - 4) == "being", Mid(E.Word_Marks, i - 6, 6) == "pr    "))) {
             DO(O(i - 6) = O(i - 2) + " which is " + O(i - 6));
             DO(O(i - 1) = ", ");
@@ -197,33 +212,39 @@ Flow Substage_6::Agreement_Possessors() {
     if (WHEN(all(Right(O(i), 8) == " company", Right(S(j), 9) == "yritykset")))
         DO(O(i) = stage::replace_whole_words(O(i), " company", " attempt"));
     // Rule 34.
-    if (WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left(O(i), 3) == "is ")))
+    if (GIVEN(E.Previous_Plural_Flag > 0 && !right("03")) &&
+        WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left(O(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 35.
-    if (WHEN(all(right("01"), O(i) == "appeal", S(j) == "kannella")) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && O(i) == "appeal" && S(j) == "kannella") &&
+        WHEN(all(right("01"), O(i) == "appeal", S(j) == "kannella")) && WHEN(G(i - 2) > 0)) {
         E.Word_Class = 1;
         pending = "on";
         DO(O(i) = "deck");
     }
     // Rule 36.
-    if (WHEN(all(right("01"), O(i) == "make war on")) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && O(i) == "make war on") && WHEN(all(right("01"), O(i) == "make war on")) &&
+        WHEN(G(i - 2) > 0)) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         DO(O(i) = "war");
     }
     // Rule 37.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O(i)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O(i)))) &&
         WHEN(all(not_lower_first(O(i - 2)), G(i - 2) > 0))) {
         if (merge_back(*this)) return finish();
     }
     // Rule 38.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
         WHEN(in_list(Right(S(j - 2), 2), " tu ty "))) {
         DO(set_C(i - 2, "05"));
         return finish();
     }
     // Rule 39.
-    if (WHEN(all(right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(right("0305") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(all(Right(O(i - 2), 2) == "ly", S(j - 4) == "pit\xE4\xE4")))
         DO(O(i - 4) = "should");
     // Rule 40.
@@ -236,22 +257,27 @@ Flow Substage_6::Agreement_Possessors() {
                 if (WHEN(O(i - 2) == row.from)) DO(O(i - 2) = row.to);
     }
     // Rule 41.
-    if (WHEN(all(j == 1, S(j) == "Kanerva"))) DO(O(i) = "Kanerva");
+    if (GIVEN(j == 1 && S(j) == "Kanerva") && WHEN(all(j == 1, S(j) == "Kanerva"))) DO(O(i) = "Kanerva");
     // Rule 42.
-    if (WHEN(all(E.Word_Class == 9, !pending.empty())) && WHEN(Left(O(i), Len(pending) + 1) == pending + " "))
+    if (GIVEN(E.Word_Class == 9 && !pending.empty()) && WHEN(all(E.Word_Class == 9, !pending.empty())) &&
+        WHEN(Left(O(i), Len(pending) + 1) == pending + " "))
         pending.clear();
     // Rule 43.
-    if (WHEN(all(i > 2, O(i) == "collecting", E.Headword == "hakeminen", E.Previous_Pending_Word == "to")))
+    if (GIVEN(i > 2 && O(i) == "collecting" && E.Headword == "hakeminen" && E.Previous_Pending_Word == "to") &&
+        WHEN(all(i > 2, O(i) == "collecting", E.Headword == "hakeminen", E.Previous_Pending_Word == "to")))
         DO(O(i) = "applying");
     // Rule 44.
-    if (WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword)) && WHEN(O(i - 2) == "does not support"))
+    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword)) &&
+        WHEN(O(i - 2) == "does not support"))
         DO(O(i - 2) = "not worth");
     // Rule 45.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0)) &&
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(i) == 0) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0)) &&
         WHEN(Right(O(i - 2), 3) == " be"))
         DO(O(i - 2) = replace_tail(O(i - 2), " be", " have"));
     // Rule 46.
-    if (WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0))) {
+    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(i) == 0) &&
+        WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0))) {
         if (WHEN(all(Left(O(i - 4), 3) == "is ", Right(O(i - 4), 3) != "ing"))) {
             DO(O(i - 4) = replace_at_word_starts(O(i - 4), "is ", "has "));
         }
@@ -260,20 +286,24 @@ Flow Substage_6::Agreement_Possessors() {
     }
     // Rule 47, for a modifier and then for a nominal.
     for (const bool word_class : {E.Word_Class == 5, E.Word_Class < 3})
-        if (WHEN(all(i > 2, word_class)) && WHEN(O(i - 2) == "must not")) DO(O(i - 2) = "do not get");
+        if (GIVEN(i > 2 && word_class) && WHEN(all(i > 2, word_class)) && WHEN(O(i - 2) == "must not"))
+            DO(O(i - 2) = "do not get");
     // Rule 48.
-    if (WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)))
+    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)))
         for (const Perfect_Row& row : Perfect_Auxiliaries)
             if (WHEN(ends_with(O(i - 4), row.tail))) DO(O(i - 4) = replace_tail(O(i - 4), row.tail, row.perfect));
     // Rule 49.
     if (WHEN(O(i) == "belong")) E.Word_Class = 3;
     // Rule 50.
-    if (WHEN(all(O(i) == "can", S(j) == "Saako"))) {
+    if (GIVEN(O(i) == "can" && S(j) == "Saako") && WHEN(all(O(i) == "can", S(j) == "Saako"))) {
         DO(O(i) = "does");
         E.Held_Verb = "get";
     }
     // Rule 51.
-    if (WHEN(all(O(i) == "other", S(j) == "muita", S(j + 1) != " "))) DO(O(i) = "others");
+    if (GIVEN(O(i) == "other" && S(j) == "muita" && S(j + 1) != " ") &&
+        WHEN(all(O(i) == "other", S(j) == "muita", S(j + 1) != " ")))
+        DO(O(i) = "others");
     // Rule 52.
     for (const Name_Word& n : Name_Words)
         if (WHEN(all(O(i) == n.english, S(j) == n.name))) {
@@ -281,14 +311,16 @@ Flow Substage_6::Agreement_Possessors() {
             E.Word_Class = 2;
         }
     // Rule 53.
-    if (WHEN(all(O(i) == "Finland", S(j) == "Suomen"))) DO(G(i) = 1);
+    if (GIVEN(O(i) == "Finland" && S(j) == "Suomen") && WHEN(all(O(i) == "Finland", S(j) == "Suomen"))) DO(G(i) = 1);
     // Rule 54.
-    if (WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O(i - 2) == "only")) {
+    if (GIVEN(i > 2 && E.Word_Class == 3 && pending == "would") &&
+        WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O(i - 2) == "only")) {
         pending = "would only";
         DO(O(i - 2) = "");
     }
     // Rule 55.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
         for (const Pronoun_Row& row : Object_Subjects) {
             if (WHEN(Lower_Case_Is(O(i - 2), row.from))) {
                 DO(O(i - 2) = row.to);
@@ -298,19 +330,21 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 56.
-    if (WHEN(all(i > 2, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
+    if (GIVEN(i > 2) && WHEN(all(i > 2, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Strip_Article(E, i);
         E.Word_Class = 1;
     }
     // Rule 57.
-    if (WHEN(all(E.Word_Class < 3, E.Headword == LCase(S(j)), T_in(j + 2) == "palaa"))) {
+    if (GIVEN(E.Word_Class < 3 && T_in(j + 2) == "palaa") &&
+        WHEN(all(E.Word_Class < 3, E.Headword == LCase(S(j)), T_in(j + 2) == "palaa"))) {
         DO(O(i) = O(i) + " is burning");
         E.Word_Class = 8;
         j += 2;
     }
     // Rule 58.
-    if (WHEN(all(E.Word_Class < 3, Lower_Case_Is(S(j), E.Headword), S(j + 1) == "- ", j + 2 < E.Source_Count))) {
+    if (GIVEN(E.Word_Class < 3 && S(j + 1) == "- ") &&
+        WHEN(all(E.Word_Class < 3, Lower_Case_Is(S(j), E.Headword), S(j + 1) == "- ", j + 2 < E.Source_Count))) {
         const long at = i;
         const long word = j;
         Text coordinator;

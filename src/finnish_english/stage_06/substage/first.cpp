@@ -35,15 +35,20 @@ constexpr Person_Word Person_Words[] = {
 
 Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 1.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code > 0))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 0) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code > 0))) {
         for (const Experiencer& x : Experiencers)
             if (WHEN(Lower_Case_Is(S(j - 2), x.finnish))) DO(O(i - 2) = x.english);
-        if (WHEN(all(begins_with(pending, "is "), S(j - 2) == "nuoria"))) pending = stage::replace_whole_words(pending, "is ", "are ");
+        if (GIVEN(S(j - 2) == "nuoria") && WHEN(all(begins_with(pending, "is "), S(j - 2) == "nuoria")))
+            pending = stage::replace_whole_words(pending, "is ", "are ");
     }
     // Rule 2.
-    if (WHEN(all(right("0301"), E.Word_Class == 9)) && WHEN(!contains(O(i - 2), " "))) DO(O(i - 2) = "the " + O(i - 2));
+    if (GIVEN(right("0301") && E.Word_Class == 9) && WHEN(all(right("0301"), E.Word_Class == 9)) &&
+        WHEN(!contains(O(i - 2), " ")))
+        DO(O(i - 2) = "the " + O(i - 2));
     // Rule 3.
-    if (WHEN(all(E.Word_Class == 3, C == "01", E.Verb_Form_Code == 1, pending.empty())) &&
+    if (GIVEN(E.Word_Class == 3 && C == "01" && E.Verb_Form_Code == 1 && pending.empty()) &&
+        WHEN(all(E.Word_Class == 3, C == "01", E.Verb_Form_Code == 1, pending.empty())) &&
         WHEN(Lower_Case_Is(S(j - 2), E.Previous_Headword))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
@@ -51,7 +56,8 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rule 4.
-    if (WHEN(all(E.Word_Class == 3, C == "01", in_list(Right(S(j), 3), " vat v\xE4t ")))) {
+    if (GIVEN(E.Word_Class == 3 && C == "01") &&
+        WHEN(all(E.Word_Class == 3, C == "01", in_list(Right(S(j), 3), " vat v\xE4t ")))) {
         if (E.Verb_Form_Code > 0) {
             Make_English_Verb_Form(E);
             E.Verb_Form_Code = 0;
@@ -60,28 +66,31 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rule 5.
-    if (WHEN(all(right("0305"), E.Word_Class < 3)) && WHEN(ends_with(O(i - 2), "ingly"))) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("0305") && E.Word_Class < 3) && WHEN(all(right("0305"), E.Word_Class < 3)) &&
+        WHEN(ends_with(O(i - 2), "ingly")))
+        DO(set_C(i - 2, "88"));
     // Rule 6.
-    if (WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) &&
-        WHEN(M(i - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) && WHEN(M(i - 2) == "g1")) {
         Make_English_Verb_Form(E);
         E.Word_Class = 8;
         return finish();
     }
     // Rule 7.
-    if (WHEN(all(C == "018801", E.Word_Class < 3, !pending.empty())) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "  ptg1")) {
+    if (GIVEN(C == "018801" && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(C == "018801", E.Word_Class < 3, !pending.empty())) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "  ptg1")) {
         Text article;
         DO(Article_For_Word(E, O(i - 2), article); O(i - 2) = article + " " + O(i - 2));
         DO(set_C(i - 2, "88"));
         return finish();
     }
     // Rules 8 and 9.
-    if (WHEN(in_list(LCase(O(i)), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
-    if (WHEN(in_list(LCase(O(i)), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
+    if (WHEN(stage::in_list_lower(O(i), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
+    if (WHEN(stage::in_list_lower(O(i), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
     // Rule 10.
-    if (WHEN(all(in_list(LCase(O(i)), E.Number_Words), pending.empty()))) E.Word_Class = 5;
+    if (GIVEN(pending.empty()) && WHEN(all(stage::in_list_lower(O(i), E.Number_Words), pending.empty()))) E.Word_Class = 5;
     // Rule 11.
-    if (WHEN(all(O(i) == "third", G(i) > 0))) {
+    if (GIVEN(O(i) == "third" && G(i) > 0) && WHEN(all(O(i) == "third", G(i) > 0))) {
         E.Word_Class = 5;
         DO(G(i) = 1);
     }
@@ -96,9 +105,9 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 18.
     if (WHEN(ends_with(O(i), " i left"))) DO(O(i) = stage::replace_whole_words(O(i), " i left", " giant"));
     // Rule 19.
-    if (WHEN(all(i == 1, Left(O(i), 4) == LCase(Left(S(j), 4))))) DO(O(i) = shared::capitalise(O(i)));
+    if (GIVEN(i == 1) && WHEN(all(i == 1, Left(O(i), 4) == LCase(Left(S(j), 4))))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 20.
-    if (WHEN(all(i > 2, E.Word_Class == 3, Right(pending, 5) == "would"))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, Right(pending, 5) == "would"))) {
         if (WHEN(begins_with(O(i - 2), "do "))) {
             DO(O(i - 2) = replace_at_word_starts(O(i - 2), "do ", "would "));
             pending.clear();
@@ -111,14 +120,16 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rules 21 and 22.
     for (int rule = 21; rule <= 22; ++rule) {
         const bool word_class = rule == 21 ? E.Word_Class < 3 : E.Word_Class == 5;
-        if (WHEN(all(right("0101"), word_class, pending.empty(), G(i) == 0)) &&
+        if (GIVEN(right("0101") && word_class && pending.empty() && G(i) == 0) &&
+            WHEN(all(right("0101"), word_class, pending.empty(), G(i) == 0)) &&
             WHEN(all(S(j - 4) == "osa", G(i - 2) > 0))) {
             DO(O(i - 4) = O(i - 4) + " of");
             DO(O(i - 2) = O(i - 2) + "'s");
         }
     }
     // Rule 23.
-    if (WHEN(all(right("0588"), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("0588") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0588"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(S(j - 3) == "- ", in_list(O(i - 2), " and or ")))) {
         Text merged;
         bool read = false;
@@ -126,7 +137,8 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         if (read && move_to(4, merged)) shared::cut_codes(E, 2);
     }
     // Rule 24.
-    if (WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(i) == 0))) {
+    if (GIVEN(right("019503") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(i) == 0))) {
         Finish_Word_Case(E);
         if (WHEN(Mid(E.Word_Marks, i - 6, 6) == "pr  pp")) {
             Text merged;
@@ -140,11 +152,13 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         }
     }
     // Rule 25.
-    if (WHEN(all(right("010505"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
+    if (GIVEN(right("010505") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("010505"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
         WHEN(Mid(E.Word_Marks, i - 6, 6) == "prva  "))
         merge_back(*this);
     // Rule 26.
-    if (WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(begins_with(O(i - 4), "to have ")))
+    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(begins_with(O(i - 4), "to have ")))
         DO(set_C(i - 2, "88"));
     // Rules 27 to 29.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2)) {
@@ -167,14 +181,17 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         for (const char* aux : {"is ", "are ", "was ", "were "})
             if (WHEN(all(begins_with(O(i - 2), aux), ends_with(O(i - 2), "ing")))) DO(set_C(i - 2, "03"));
     // Rules 31 and 32.
-    if (WHEN(all(right("0305"), E.Word_Class < 3, in_list(Right(S(j), 3), " tta tt\xE4 "))) &&
+    if (GIVEN(right("0305") && E.Word_Class < 3) &&
+        WHEN(all(right("0305"), E.Word_Class < 3, in_list(Right(S(j), 3), " tta tt\xE4 "))) &&
         WHEN(!contains(O(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
-    if (WHEN(all(right("0305"), E.Word_Class < 2, in_list(Right(S(j), 2), " ta t\xE4 "))) &&
+    if (GIVEN(right("0305") && E.Word_Class < 2) &&
+        WHEN(all(right("0305"), E.Word_Class < 2, in_list(Right(S(j), 2), " ta t\xE4 "))) &&
         WHEN(!contains(O(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
     // Rule 33.
-    if (WHEN(all(right("01"), !C_has("95"), E.Word_Class == 3, E.Verb_Form_Code == 2,
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(right("01"), !C_has("95"), E.Word_Class == 3, E.Verb_Form_Code == 2,
                  in_list(Right(S(j), 2), " ut yt et ")))) {
         const char* aux = E.Previous_Plural_Flag == 0 ? "has" : "have";
         DO(O(i + 1) = " "; O(i + 2) = O(i); O(i) = aux; i += 2; code("95"));
@@ -182,27 +199,29 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 34 (the first "78" at a code position).
     {
         const long p = find_code(C, "78");
-        if (WHEN(all(p > 0, O(i) == "been"))) {
+        if (GIVEN(p > 0 && O(i) == "been") && WHEN(all(p > 0, O(i) == "been"))) {
             DO(O(i) = "has not been");
             DO(O(p) = "");
             DO(set_C(p, "88"));
         }
     }
     // Rule 35.
-    if (WHEN(all(i > 2, contains(O(i), " "), E.Word_Class == 9))) {
+    if (GIVEN(i > 2 && E.Word_Class == 9) && WHEN(all(i > 2, contains(O(i), " "), E.Word_Class == 9))) {
         const long p = InStr(O(i), " ");
         if (WHEN(any(contains(E.Preposition_Columns, " " + Left(O(i), p)), begins_with(O(i), "with ")))) Degree_Rules(E);
     }
     // Rule 36 (a prefix of a listed word; "eighth" spelt right).
-    if (WHEN(all(i > 2, pending == "from")) &&
+    if (GIVEN(i > 2 && pending == "from") && WHEN(all(i > 2, pending == "from")) &&
         WHEN(contains(" quarter half  first second third fourth fifth sixth seventh eighth ninth tenth ",
                       " " + LCase(O(i - 2)))))
         pending = "of";
     // Rule 37.
-    if (WHEN(all(i > 2, E.Previous_Plural_Flag > 0)) && WHEN(all(O(i - 2) == "increases", S(j - 2) == "lis\xE4\xE4")))
+    if (GIVEN(i > 2 && E.Previous_Plural_Flag > 0) && WHEN(all(i > 2, E.Previous_Plural_Flag > 0)) &&
+        WHEN(all(O(i - 2) == "increases", S(j - 2) == "lis\xE4\xE4")))
         DO(O(i - 2) = "more");
     // Rule 38.
-    if (WHEN(all(right("05"), E.Word_Class == 5, Right(E.Headword, 3) == "mpi"))) {
+    if (GIVEN(right("05") && E.Word_Class == 5) &&
+        WHEN(all(right("05"), E.Word_Class == 5, Right(E.Headword, 3) == "mpi"))) {
         if (WHEN(S(j - 2) == "entist\xE4")) {
             Text merged;
             bool read = false;
@@ -212,21 +231,26 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         DO(O(i) = stage::replace_whole_words(O(i), " more more ", " more "));
     }
     // Rule 39.
-    if (WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(S(j - 1) == " -")) merge_back(*this);
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(S(j - 1) == " -"))
+        merge_back(*this);
     // Rule 40.
-    if (WHEN(all(i > 3, right("01"), E.Word_Class == 81)) && WHEN(all(Trim(O(i - 1)) == "\"", Trim(O(i - 3)) == "\""))) {
+    if (GIVEN(i > 3 && right("01") && E.Word_Class == 81) && WHEN(all(i > 3, right("01"), E.Word_Class == 81)) &&
+        WHEN(all(Trim(O(i - 1)) == "\"", Trim(O(i - 3)) == "\""))) {
         DO(O(i - 2) = "\"" + O(i - 2) + "\"");
         DO(O(i - 1) = " ");
         DO(O(i - 3) = " ");
     }
     // Rule 41.
-    if (WHEN(all(O(i) == "intend", S(j) == "aio"))) E.Word_Class = 3;
+    if (GIVEN(O(i) == "intend" && S(j) == "aio") && WHEN(all(O(i) == "intend", S(j) == "aio"))) E.Word_Class = 3;
     // Rule 42.
-    if (WHEN(all(Right(S(j), 9) == "ministeri", S(j + 1) == " ", not_lower_first(T_in(j + 2))))) Join_Name_Phrase(E);
+    if (GIVEN(S(j + 1) == " ") &&
+        WHEN(all(Right(S(j), 9) == "ministeri", S(j + 1) == " ", not_lower_first(T_in(j + 2)))))
+        Join_Name_Phrase(E);
     // Rule 43.
-    if (WHEN(all(S(j + 1) != " ", ends_with(O(i), " for")))) DO(O(i) = Left(O(i), Len(O(i)) - 4));
+    if (GIVEN(S(j + 1) != " ") && WHEN(all(S(j + 1) != " ", ends_with(O(i), " for"))))
+        DO(O(i) = Left(O(i), Len(O(i)) - 4));
     // Rule 44.
-    if (WHEN(all(i == 1, O(i) == S(j), E.Word_Class != 2))) {
+    if (GIVEN(i == 1 && E.Word_Class != 2) && WHEN(all(i == 1, O(i) == S(j), E.Word_Class != 2))) {
         if (WHEN(ends_with(O(i), "in"))) {
             DO(O(i) = Left(O(i), Len(O(i)) - 2));
             DO(G(i) = 1);
@@ -239,7 +263,9 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         }
     }
     // Rule 45.
-    if (WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(Right(S(j), 3), " nsa ns\xE4 "), ends_with(O(i), "ing")))) {
+    if (GIVEN(E.Word_Class == 5 && !pending.empty()) &&
+        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(Right(S(j), 3), " nsa ns\xE4 "),
+                 ends_with(O(i), "ing")))) {
         const Text& who = E.Possessor_Pronoun;
         if (who == "their") pending = "they are";
         else if (who == "his") pending = "he is";
@@ -250,36 +276,44 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rule 46.
-    if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, G(i) == 0, pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(i) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, G(i) == 0, pending.empty())) &&
         WHEN(all(O(i - 2) == "ends", S(j - 2) == "loput")))
         DO(O(i - 2) = "rest of the");
     // Rule 47.
-    if (WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(O(i - 2) == "former")) merge_back(*this);
+    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
+        WHEN(O(i - 2) == "former"))
+        merge_back(*this);
     // Rule 48.
-    if (WHEN(all(right("0305"), E.Word_Class < 3, !pending.empty(), in_list(Right(E.Previous_Headword, 3), " ava \xE4v\xE4 "))))
+    if (GIVEN(right("0305") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("0305"), E.Word_Class < 3, !pending.empty(),
+                 in_list(Right(E.Previous_Headword, 3), " ava \xE4v\xE4 "))))
         merge_back(*this);
     // Rule 49.
-    if (WHEN(all(right("01"), S(j) == "purkua")) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && S(j) == "purkua") && WHEN(all(right("01"), S(j) == "purkua")) && WHEN(G(i - 2) > 0)) {
         DO(O(i) = "easing");
         E.Word_Class = 2;
     }
     // Rule 50.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))) {
         if (WHEN(begins_with(O(i - 2), "do "))) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "do ", "have "));
         if (WHEN(begins_with(O(i - 2), "does "))) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "does ", "has "));
     }
     // Rule 51.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) && WHEN(begins_with(O(i - 2), "can ")))
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
+        WHEN(begins_with(O(i - 2), "can ")))
         return finish("03");
     // Rule 52.
     // (Every " for" as a word: the " for" of " form" stays.)
-    if (WHEN(all(ends_with(O(i), " for"), S(j + 1) != " "))) {
+    if (GIVEN(S(j + 1) != " ") && WHEN(all(ends_with(O(i), " for"), S(j + 1) != " "))) {
         Text t = " " + O(i) + " ";
         while (contains(t, " for ")) t = stage::replace_whole_words(t, " for ", " ");
         DO(O(i) = Mid(t, 2, Len(t) - 2));
     }
     // Rule 53.
-    if (WHEN(all(i == 1, Lower_Case_Is(S(j), "seuraa")))) {
+    if (GIVEN(i == 1) && WHEN(all(i == 1, Lower_Case_Is(S(j), "seuraa")))) {
         DO(O(i) = "follow");
         E.Word_Class = 3;
     }

@@ -21,50 +21,60 @@ constexpr Literal_Words Public_Persons = " kekkonen niinist\xF6 stubb ";
 
 Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 1.
-    if (WHEN(all(O(i) == "laiho", Left(S(j), 1) == "l"))) {
+    if (GIVEN(O(i) == "laiho") && WHEN(all(O(i) == "laiho", Left(S(j), 1) == "l"))) {
         DO(O(i) = "thin");
         E.Word_Class = 5;
     }
     // Rule 2.
-    if (WHEN(all(O(i) == "affect", E.Word_Class == 3, S(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
+    if (GIVEN(O(i) == "affect" && E.Word_Class == 3 && S(j + 1) == " " && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(O(i) == "affect", E.Word_Class == 3, S(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
         WHEN(in_list(Right(S(j + 2), 3), " van v\xE4n "))) {
         E.Word_Class = 8;
         DO(O(i) = "seem");
     }
     // Rule 3 (a token too short for the test counts as holding it).
-    if (WHEN(all(O(i) == "in the background", S(j + 1) == " ")) && WHEN(Mid(S(j + 2), Len(S(j + 2)) - 2, 2) == "ss"))
+    if (GIVEN(O(i) == "in the background" && S(j + 1) == " ") &&
+        WHEN(all(O(i) == "in the background", S(j + 1) == " ")) && WHEN(Mid(S(j + 2), Len(S(j + 2)) - 2, 2) == "ss"))
         E.Word_Class = 8;
     // Rule 4.
-    if (WHEN(all(in_list(O(i), " my your our his her its "), pending.empty(), G(i) == 0))) E.Word_Class = 98;
+    if (GIVEN(pending.empty() && G(i) == 0) &&
+        WHEN(all(in_list(O(i), " my your our his her its "), pending.empty(), G(i) == 0)))
+        E.Word_Class = 98;
     // Rule 5.
-    if (WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
+    if (GIVEN(right("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
         if (WHEN(S(j - 2) == "ei")) DO(O(i - 2) = "has not");
         else DO(O(i - 2) = "have not");
         DO(set_C(i - 2, "88"));
     }
     // Rule 6.
-    if (WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)), Val(O(i)) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3) &&
+        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)), Val(O(i)) == 0)) &&
         WHEN(all(G(i - 2) > 0, !not_lower_first(S(j - 2)))))
         DO(set_C(i - 2, "88"));
     // Rule 7.
     {
         const long b = InStr(O(i), " ");
-        if (WHEN(all(E.Word_Class == 9, b > 0, pending.empty())) &&
+        if (GIVEN(E.Word_Class == 9 && b > 0 && pending.empty()) &&
+            WHEN(all(E.Word_Class == 9, b > 0, pending.empty())) &&
             WHEN(contains(E.Preposition_Columns, " " + Left(O(i), b))))
             Degree_Rules(E);
     }
     // Rule 8.
-    if (WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(S(j), 2), " ut yt "))) &&
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(S(j), 2), " ut yt "))) &&
         WHEN(O(i - 2) == "was"))
         DO(O(i - 2) = "had");
     // Rule 9.
-    if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, English_Possessives))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, English_Possessives))) &&
         WHEN(in_list(Right(S(j - 2), 5), " aisen \xE4isen "))) {
         // (The flag of the merged slot, which is the current word again.)
         if (merge_back(*this)) DO(G(i) = 0);
     }
     // Rule 10.
-    if (WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, !E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, !E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(E.Previous_Pending_Word, English_Possessives))) {
         DO(set_M(i - 2, "  "));
         E.Previous_Pending_Word.clear();
@@ -72,30 +82,38 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 11.
     if (WHEN(Lower_Case_Is(O(i), Public_Person))) possessor = "his";
     // Rule 12.
-    if (WHEN(all(S(j) == "eli", j > 3)) && WHEN(not_lower_first(S(j - 2)))) {
+    if (GIVEN(S(j) == "eli" && j > 3) && WHEN(all(S(j) == "eli", j > 3)) && WHEN(not_lower_first(S(j - 2)))) {
         DO(O(i) = "live");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 13.
-    if (WHEN(all(O(i) == "red-throated diver", not_lower_first(S(j))))) DO(O(i) = "Kaakkuri");
+    if (GIVEN(O(i) == "red-throated diver") && WHEN(all(O(i) == "red-throated diver", not_lower_first(S(j)))))
+        DO(O(i) = "Kaakkuri");
     // Rule 14.
-    if (WHEN(all(right("78"), S(j + 1) != " ", E.Word_Class != 3))) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("78") && S(j + 1) != " " && E.Word_Class != 3) &&
+        WHEN(all(right("78"), S(j + 1) != " ", E.Word_Class != 3)))
+        DO(set_C(i - 2, "88"));
     // Rule 15.
-    if (WHEN(all(right("01"), not_lower_first(S(j)), !pending.empty())) && WHEN(G(i - 2) > 0)) DO(set_C(i - 2, "88"));
+    if (GIVEN(right("01") && !pending.empty()) && WHEN(all(right("01"), not_lower_first(S(j)), !pending.empty())) &&
+        WHEN(G(i - 2) > 0))
+        DO(set_C(i - 2, "88"));
     // Rule 16.
-    if (WHEN(all(i > 2, E.Word_Class < 3, pending == "from"))) {
-        if (WHEN(in_list(LCase(O(i - 2)), " list both hundred thousand amount rest remainder part majority much piece group ")))
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "from") &&
+        WHEN(all(i > 2, E.Word_Class < 3, pending == "from"))) {
+        if (WHEN(stage::in_list_lower(O(i - 2), " list both hundred thousand amount rest remainder part majority much piece group ")))
             pending = "of";
         if (WHEN(O(i - 2) == "in parts")) pending = "of";
     }
     // Rule 17.
-    if (WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(in_list(Right(S(j - 2), 5), " aista \xE4ist\xE4 "))) {
         if (merge_back(*this)) return finish();
     }
     // Rule 18.
-    if (WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) && WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp")) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) &&
+        WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp")) {
         DO(cut_tail(O(i - 2), " by"));
         Text merged;
         bool read = false;
@@ -111,7 +129,8 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 19.
     if (E.Word_Class == 9 && !pending.empty()) E.Word_Class = 1;
     // Rule 20.
-    if (WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0))) {
+    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
+        WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0))) {
         bool cut = false;
         for (const char* tail : {" resident", " person"})
             for (const char* ending : {"lainen", "l\xE4inen"})
@@ -122,53 +141,55 @@ Flow Substage_6::Senses_Names_Pronouns() {
         }
     }
     // Rules 21 to 27.
-    if (WHEN(all(Lower_Case_Is(O(i), "too"), S(j) == "liian"))) E.Word_Class = 5;
-    if (WHEN(all(Lower_Case_Is(O(i), "get"), S(j) == "hae"))) {
+    if (GIVEN(S(j) == "liian") && WHEN(all(Lower_Case_Is(O(i), "too"), S(j) == "liian"))) E.Word_Class = 5;
+    if (GIVEN(S(j) == "hae") && WHEN(all(Lower_Case_Is(O(i), "get"), S(j) == "hae"))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         E.Word_Class = 8;
     }
-    if (WHEN(all(O(i) == "compete", S(j) == "Kilpailevat"))) {
+    if (GIVEN(O(i) == "compete" && S(j) == "Kilpailevat") && WHEN(all(O(i) == "compete", S(j) == "Kilpailevat"))) {
         DO(O(i) = "competing");
         E.Word_Class = 5;
     }
-    if (WHEN(all(O(i) == "right", i == 1))) {
+    if (GIVEN(O(i) == "right" && i == 1) && WHEN(all(O(i) == "right", i == 1))) {
         DO(O(i) = "court");
         E.Word_Class = 1;
     }
-    if (WHEN(all(O(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
+    if (GIVEN(O(i) == "tell" && E.Word_Class == 8) && WHEN(all(O(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
     if (WHEN(O(i) == "to all")) {
         E.Word_Class = 5;
         code("05");
         DO(set_M(i, "pr"));
         return finish();
     }
-    if (WHEN(all(O(i) == "child", S(j) == "lasta"))) {
+    if (GIVEN(O(i) == "child" && S(j) == "lasta") && WHEN(all(O(i) == "child", S(j) == "lasta"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rules 28 to 32.
-    if (WHEN(all(O(i) == "he", S(j) == "he"))) DO(O(i) = "they");
-    if (WHEN(all(O(i) == "he", possessor == "her"))) DO(O(i) = "she");
+    if (GIVEN(O(i) == "he" && S(j) == "he") && WHEN(all(O(i) == "he", S(j) == "he"))) DO(O(i) = "they");
+    if (GIVEN(O(i) == "he") && WHEN(all(O(i) == "he", possessor == "her"))) DO(O(i) = "she");
     if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
-    if (WHEN(all(O(i) == "she", possessor == "his"))) DO(O(i) = "he");
+    if (GIVEN(O(i) == "she") && WHEN(all(O(i) == "she", possessor == "his"))) DO(O(i) = "he");
     if (WHEN(Right(O(i), 7) == " needle")) DO(O(i) = stage::replace_whole_words(O(i), " needle", " spike"));
     // Rules 33 to 37.
-    if (WHEN(all(O(i) == "drive", S(j) == "Aja", i > 2))) {
+    if (GIVEN(O(i) == "drive" && S(j) == "Aja" && i > 2) && WHEN(all(O(i) == "drive", S(j) == "Aja", i > 2))) {
         DO(O(i) = "Aja");
         E.Word_Class = 2;
     }
-    if (WHEN(all(O(i) == "concern", S(j) == "huolia", E.Previous_Word_Class == 5))) {
+    if (GIVEN(O(i) == "concern" && S(j) == "huolia" && E.Previous_Word_Class == 5) &&
+        WHEN(all(O(i) == "concern", S(j) == "huolia", E.Previous_Word_Class == 5))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (WHEN(all(O(i) == "in the traffic accident", Left(S(j), 1) == "K"))) {
+    if (GIVEN(O(i) == "in the traffic accident") &&
+        WHEN(all(O(i) == "in the traffic accident", Left(S(j), 1) == "K"))) {
         DO(O(i) = "Kolari");
         pending = "in";
         E.Word_Class = 2;
     }
-    if (WHEN(all(O(i) == "Strike", Left(S(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
-    if (WHEN(all(O(i) == "lark", not_lower_first(S(j))))) DO(O(i) = "Kiuru");
+    if (GIVEN(O(i) == "Strike" && i > 2) && WHEN(all(O(i) == "Strike", Left(S(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
+    if (GIVEN(O(i) == "lark") && WHEN(all(O(i) == "lark", not_lower_first(S(j))))) DO(O(i) = "Kiuru");
     // Rules 38 to 41.
     if (WHEN(in_list(O(i), " i you we they he she it "))) E.Word_Class = 29;
     if (WHEN(O(i) == "belongs")) {
@@ -184,12 +205,16 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 8;
     }
     // Rule 42.
-    if (WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)))) && WHEN(S(j - 2) == "Rauha")) DO(O(i - 2) = "Rauha");
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)))) &&
+        WHEN(S(j - 2) == "Rauha"))
+        DO(O(i - 2) = "Rauha");
     // Rule 43.
-    if (WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(i) == 0)))
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(i) == 0)))
         DO(cut_tail(O(i - 2), " residents"));
     // Rule 44.
-    if (WHEN(all(right("01"), S(j) == "sinkoa", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && S(j) == "sinkoa" && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), S(j) == "sinkoa", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
         DO(O(i) = "rocket propelled gun");
         E.Word_Class = 1;
     }
@@ -209,11 +234,12 @@ Flow Substage_6::Senses_Names_Pronouns() {
         DO(S(E.Source_Count - 1) = "");
     }
     // Rules 49 to 53.
-    if (WHEN(all(O(i) == "trade", S(j) == "Alan", not_lower_first(S(j + 2))))) {
+    if (GIVEN(O(i) == "trade" && S(j) == "Alan") &&
+        WHEN(all(O(i) == "trade", S(j) == "Alan", not_lower_first(S(j + 2))))) {
         DO(O(i) = "Alan");
         DO(G(i) = 0);
     }
-    if (WHEN(all(O(i) == "person", S(j) == "hengen"))) {
+    if (GIVEN(O(i) == "person" && S(j) == "hengen") && WHEN(all(O(i) == "person", S(j) == "hengen"))) {
         E.Word_Class = 2;
         DO(G(i) = 1);
     }
@@ -222,7 +248,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (WHEN(all(O(i) == "fires", S(j) == "palojen"))) {
+    if (GIVEN(O(i) == "fires" && S(j) == "palojen") && WHEN(all(O(i) == "fires", S(j) == "palojen"))) {
         DO(O(i) = "fire");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -241,14 +267,14 @@ Flow Substage_6::Senses_Names_Pronouns() {
            if (is_blank(S(E.Source_Count))) S(E.Source_Count) = closing);
     }
     // Rules 55 to 59.
-    if (WHEN(all(O(i) == "park", Left(S(j), 1) == "P"))) DO(O(i) = "Puisto");
+    if (GIVEN(O(i) == "park") && WHEN(all(O(i) == "park", Left(S(j), 1) == "P"))) DO(O(i) = "Puisto");
     if (WHEN(O(i) == "valtaako")) {
         DO(O(i) = "does");
         E.Held_Verb = "overpower";
         E.Word_Class = 8;
     }
     if (WHEN(O(i) == "person and van")) DO(O(i) = "private car and van");
-    if (WHEN(all(O(i) == "take", S(j + 4) == "huomioon"))) {
+    if (GIVEN(O(i) == "take" && S(j + 4) == "huomioon") && WHEN(all(O(i) == "take", S(j + 4) == "huomioon"))) {
         DO(S(j + 4) = "");
         DO(O(i) = "take notice of");
     }
@@ -258,7 +284,8 @@ Flow Substage_6::Senses_Names_Pronouns() {
     }
     // Rule 60 (every "is ": "is his car" reads "are hare car" until the
     // sentence's post-editing makes it "are their car").
-    if (WHEN(all(right("01"), E.Word_Class == 8, begins_with(O(i), "is "), E.Previous_Plural_Flag > 0)))
+    if (GIVEN(right("01") && E.Word_Class == 8 && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Word_Class == 8, begins_with(O(i), "is "), E.Previous_Plural_Flag > 0)))
         DO(O(i) = stage::replace_whole_words(O(i), "is ", "are "));
     // Rule 61.
     if (WHEN(G(i) > 1)) {
@@ -266,28 +293,40 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 2;
     }
     // Rule 62.
-    if (WHEN(all(Right(S(j), 6) == "koneen", pending == "to"))) {
+    if (GIVEN(pending == "to") && WHEN(all(Right(S(j), 6) == "koneen", pending == "to"))) {
         pending.clear();
         DO(G(i) = 1);
     }
     // Rules 63 to 65.
-    if (WHEN(all(O(i) == "regret", S(j) == "katua", E.Previous_Word_Class == 3))) {
+    if (GIVEN(O(i) == "regret" && S(j) == "katua" && E.Previous_Word_Class == 3) &&
+        WHEN(all(O(i) == "regret", S(j) == "katua", E.Previous_Word_Class == 3))) {
         DO(O(i) = "street");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (WHEN(all(O(i) == "support", S(j) == "tukea", E.Previous_Word_Class == 5))) E.Word_Class = 2;
-    if (WHEN(all(O(i) == "american", Lower_Case_Is(E.Current_Source_Token, "yhdysvaltain")))) DO(G(i) = 1);
+    if (GIVEN(O(i) == "support" && S(j) == "tukea" && E.Previous_Word_Class == 5) &&
+        WHEN(all(O(i) == "support", S(j) == "tukea", E.Previous_Word_Class == 5)))
+        E.Word_Class = 2;
+    if (GIVEN(O(i) == "american") &&
+        WHEN(all(O(i) == "american", Lower_Case_Is(E.Current_Source_Token, "yhdysvaltain"))))
+        DO(G(i) = 1);
     // Rule 66: the word is dropped.
-    if (WHEN(all(O(i) == "it", S(j) == "sit\xE4", S(j + 2) == "ett\xE4")) && back(2)) return finish();
+    if (GIVEN(O(i) == "it" && S(j) == "sit\xE4" && S(j + 2) == "ett\xE4") &&
+        WHEN(all(O(i) == "it", S(j) == "sit\xE4", S(j + 2) == "ett\xE4")) && back(2))
+        return finish();
     // Rules 67 to 69.
-    if (WHEN(all(O(i) == "field", E.Current_Source_Token == "Vainio"))) DO(O(i) = "Vainio");
-    if (WHEN(all(O(i) == "pondweed", E.Current_Source_Token == "Vita"))) DO(O(i) = "Vita");
+    if (GIVEN(O(i) == "field" && E.Current_Source_Token == "Vainio") &&
+        WHEN(all(O(i) == "field", E.Current_Source_Token == "Vainio")))
+        DO(O(i) = "Vainio");
+    if (GIVEN(O(i) == "pondweed" && E.Current_Source_Token == "Vita") &&
+        WHEN(all(O(i) == "pondweed", E.Current_Source_Token == "Vita")))
+        DO(O(i) = "Vita");
     if (WHEN(all(Right(O(i), 4) == " him", possessor == "her"))) DO(cut_tail(O(i), " him"); O(i) += " her");
     // Rule 70.
     {
         const long b = InStr(O(i), " ");
-        if (WHEN(all(E.Word_Class == 9, b > 0)) && WHEN(contains(English_Possessives.text(), " " + Left(O(i), b)))) {
+        if (GIVEN(E.Word_Class == 9 && b > 0) && WHEN(all(E.Word_Class == 9, b > 0)) &&
+            WHEN(contains(English_Possessives.text(), " " + Left(O(i), b)))) {
             DO(pending = Left(O(i), b - 1));
             DO(O(i) = Mid(O(i), b + 1));
             E.Word_Class = 1;

@@ -28,7 +28,7 @@ constexpr Negation_Row Perfect_Negations[] = {{"don't", "haven't"}, {"doesn't", 
 Flow Substage_9::Capitals_Names_Clause_Patterns() {
     // Rule 261.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
-        WHEN(in_list(LCase(S(P - 2)), " what where when how who ")))
+        WHEN(stage::in_list_lower(S(P - 2), " what where when how who ")))
         E.Plural_Flag = 1;
     // Rule 262.
     if (E.Word_Class < 3 && WHEN(not_lower_first(T(i)))) DO(S(P) = shared::capitalise(S(P)));
@@ -104,16 +104,17 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
         E.Word_Class = 2;
     }
     // Rule 277.
-    if (WHEN(all(S(P) == "impact on", T(i + 1) != " "))) DO(S(P) = "impact");
+    if (GIVEN(S(P) == "impact on" && T(i + 1) != " ") && WHEN(all(S(P) == "impact on", T(i + 1) != " ")))
+        DO(S(P) = "impact");
     // Rule 278.
-    if (WHEN(all(S(P) == "frozen", G(P) > 0))) {
+    if (GIVEN(S(P) == "frozen" && G(P) > 0) && WHEN(all(S(P) == "frozen", G(P) > 0))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 279.
     if (WHEN(S(P) == "don't")) return finish("78");
     // Rule 280.
-    if (WHEN(all(S(P) == "he", Lower_Case_Is(T(i), "he")))) DO(S(P) = "they");
+    if (GIVEN(S(P) == "he") && WHEN(all(S(P) == "he", Lower_Case_Is(T(i), "he")))) DO(S(P) = "they");
     // Rules 281 and 282.
     if (pending == "from" && WHEN(S(P) == "threat")) pending = "of";
     if (pending == "from" && WHEN(S(P) == "command")) {

@@ -58,7 +58,8 @@ Flow Substage_9::Coordination_Articles_Modals() {
     // Rule 45: degree words before a modifier.
     if (all(right("05"), E.Word_Class == 5, pending.empty()) && WHEN(G(P) == 0)) {
         if (WHEN(S(P - 2) == "well")) DO(S(P - 2) = "really");
-        if (WHEN(all(S(P - 2) == "one", T(i - 2) == "yht\xE4"))) DO(S(P - 2) = "just as");
+        if (GIVEN(S(P - 2) == "one" && T(i - 2) == "yht\xE4") && WHEN(all(S(P - 2) == "one", T(i - 2) == "yht\xE4")))
+            DO(S(P - 2) = "just as");
     }
     // Rule 46.
     if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0) && WHEN(begins_with(S(P), "is ")))
@@ -82,13 +83,15 @@ Flow Substage_9::Coordination_Articles_Modals() {
         return finish("03");
     }
     // Rule 50.
-    if (WHEN(all(not_lower_first(T(i)), E.Headword == LCase(T(i)), E.Possessor_Pronoun == "its")))
+    if (GIVEN(E.Possessor_Pronoun == "its") &&
+        WHEN(all(not_lower_first(T(i)), E.Headword == LCase(T(i)), E.Possessor_Pronoun == "its")))
         E.Possessor_Pronoun = "his";
     // Rule 51: an article for the noun after a verb.
     if (all(right("0301"), E.Word_Class == 8)) {
-        if (WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) > 0)))
+        if (GIVEN(G(P - 2) > 0) && WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) > 0)))
             DO(S(P - 2) = "the " + S(P - 2));
-        if (WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) == 0, E.Previous_Plural_Flag == 0))) {
+        if (GIVEN(G(P - 2) == 0 && E.Previous_Plural_Flag == 0) &&
+            WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) == 0, E.Previous_Plural_Flag == 0))) {
             Text article;
             DO(Article_For_Slot(E, P - 2, article); S(P - 2) = article + " " + S(P - 2));
         }
@@ -109,8 +112,9 @@ Flow Substage_9::Coordination_Articles_Modals() {
         DO(set_C(P - 2, "88"));
     // Rules 56 to 60: word senses.
     if (source == "liity") E.Word_Class = 3;
-    if (WHEN(all(S(P) == "persons", source == "henke\xE4"))) DO(S(P) = "spirit");
-    if (WHEN(all(S(P) == "grow", source == "kasvaa"))) {
+    if (GIVEN(S(P) == "persons" && source == "henke\xE4") && WHEN(all(S(P) == "persons", source == "henke\xE4")))
+        DO(S(P) = "spirit");
+    if (GIVEN(S(P) == "grow" && source == "kasvaa") && WHEN(all(S(P) == "grow", source == "kasvaa"))) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
@@ -119,7 +123,7 @@ Flow Substage_9::Coordination_Articles_Modals() {
         E.Word_Class = 3;
         return finish("03");
     }
-    if (WHEN(all(S(P) == "lives", T(i) == "asuu"))) {
+    if (GIVEN(S(P) == "lives" && T(i) == "asuu") && WHEN(all(S(P) == "lives", T(i) == "asuu"))) {
         DO(S(P) = "live");
         E.Word_Class = 3;
         E.Plural_Flag = 1;

@@ -37,13 +37,14 @@ constexpr Pronoun_Row Pronoun_Rows[] = {
 
 Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rule 1.
-    if (WHEN(all(E.Word_Class == 8, ends_with(S(P), " by"), !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(E.Word_Class == 8 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(E.Word_Class == 8, ends_with(S(P), " by"), !E.Previous_Pending_Word.empty()))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 2.
-    if (WHEN(all(S(P) == "under", source == "alle"))) E.Word_Class = 5;
+    if (GIVEN(S(P) == "under" && source == "alle") && WHEN(all(S(P) == "under", source == "alle"))) E.Word_Class = 5;
     // Rule 3.
     if (all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, in_list(Right(source, 2), " ee ii oo uu yy \xF6\xF6 ")))
         E.Plural_Flag = 1;
@@ -53,13 +54,17 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         return finish("03");
     }
     // Rule 5.
-    if (WHEN(all(E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(), E.Headword == T(i),
+    if (GIVEN(E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && pending.empty() &&
+              E.Previous_Word_Class == 3 && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(), E.Headword == T(i),
                  E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 6.
-    if (WHEN(all(E.Word_Class == 3, E.Headword == T(i), E.Possessor_Pronoun == "their"))) E.Possessor_Pronoun = "his";
+    if (GIVEN(E.Word_Class == 3 && E.Possessor_Pronoun == "their") &&
+        WHEN(all(E.Word_Class == 3, E.Headword == T(i), E.Possessor_Pronoun == "their")))
+        E.Possessor_Pronoun = "his";
     // Rules 7 and 8.
     for (const Participle_Row& row : Participle_Rows) {
         if (all(E.Word_Class == 3, E.Verb_Form_Code == row.verb_form,
@@ -123,7 +128,8 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be really "));
     }
     // Rule 19: "be" after a numeral or quantity.
-    if (WHEN(all(right("05"), E.Word_Class == 3, begins_with(S(P), "be "), pending.empty()))) {
+    if (GIVEN(right("05") && E.Word_Class == 3 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 3, begins_with(S(P), "be "), pending.empty()))) {
         Text with;
         if (WHEN(M(P - 2) == "Nu")) {
             if (E.Verb_Form_Code == 0) with = "are ";

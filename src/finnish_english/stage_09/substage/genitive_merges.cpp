@@ -78,7 +78,8 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 244.
     if (P > 2)
         for (const char* beginning : Unmarked_Beginnings)
-            if (WHEN(all(M(P - 2) == "pr", begins_with(S(P - 2), beginning)))) DO(set_M(P - 2, "  "));
+            if (GIVEN(M(P - 2) == "pr") && WHEN(all(M(P - 2) == "pr", begins_with(S(P - 2), beginning))))
+                DO(set_M(P - 2, "  "));
     // Rule 245: a past participle of the partitive as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2,
             in_list(Right(source, 5), " nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 "))) {
@@ -115,24 +116,26 @@ Flow Substage_9::Genitive_Merges_Perfects() {
         if (read && move_to(2, joined)) cut();
     }
     // Rule 250.
-    if (WHEN(all(in_list(S(P), " second minute hour day week month year "), T_in(i + 2) == "p\xE4\xE4st\xE4")))
+    if (GIVEN(T_in(i + 2) == "p\xE4\xE4st\xE4") &&
+        WHEN(all(in_list(S(P), " second minute hour day week month year "), T_in(i + 2) == "p\xE4\xE4st\xE4")))
         DO(T(i + 2) = "j\xE4lkeen");
     // Rule 251.
-    if (WHEN(all(S(P) == "biscuit", T(i + 1) != " "))) {
+    if (GIVEN(S(P) == "biscuit" && T(i + 1) != " ") && WHEN(all(S(P) == "biscuit", T(i + 1) != " "))) {
         DO(S(P) = "invented");
         E.Word_Class = 8;
     }
     // Rule 252.
     if (E.Held_Question_Verb == "is back" && WHEN(S(P) == "does")) E.Held_Question_Verb = "return";
     // Rule 253.
-    if (WHEN(all(S(P) == "belong", T(i) == "kuuluvat"))) {
+    if (GIVEN(S(P) == "belong" && T(i) == "kuuluvat") && WHEN(all(S(P) == "belong", T(i) == "kuuluvat"))) {
         E.Word_Class = 3;
         E.Possessor_Pronoun = "their";
     }
     // Rule 254.
     if (WHEN(S(P) == "them")) E.Possessor_Pronoun = "their";
     // Rule 255: "tulla toimeen" as "manage", the second word dropped.
-    if (WHEN(all(S(P) == "working", T(i) == "toimeen", Lower_Case_Is(S(1), "come")))) {
+    if (GIVEN(S(P) == "working" && T(i) == "toimeen") &&
+        WHEN(all(S(P) == "working", T(i) == "toimeen", Lower_Case_Is(S(1), "come")))) {
         bool done = false;
         DO(S(1) = "manage"; done = true);
         if (done && back(2)) return finish();

@@ -28,7 +28,8 @@ constexpr const char* Past_Endings[] = {"da", "d\xE4"};
 
 Flow Substage_9::Names_Possessives_Word_Senses() {
     // Rule 69: two capitalised words with a blank between.
-    if (WHEN(all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(T(i)), T(i + 1) == " ",
+    if (GIVEN(E.Word_Class < 3 && T(i + 1) == " ") &&
+        WHEN(all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(T(i)), T(i + 1) == " ",
                  not_lower_first(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 70.
@@ -76,11 +77,11 @@ Flow Substage_9::Names_Possessives_Word_Senses() {
     for (const char* ending : Past_Endings)
         if (all(E.Word_Class == 3, E.Headword == source + ending)) E.Verb_Form_Code = 1;
     // Rules 83 to 87: word senses and numbers.
-    if (WHEN(all(S(P) == "young", T(i) == "nuorten"))) {
+    if (GIVEN(S(P) == "young" && T(i) == "nuorten") && WHEN(all(S(P) == "young", T(i) == "nuorten"))) {
         E.Word_Class = 5;
         E.Plural_Flag = 1;
     }
-    if (WHEN(all(S(P) == "local", ends_with(T(i), "set")))) E.Plural_Flag = 1;
+    if (GIVEN(S(P) == "local") && WHEN(all(S(P) == "local", ends_with(T(i), "set")))) E.Plural_Flag = 1;
     if (WHEN(S(P) == "women")) {
         DO(S(P) = "woman");
         E.Plural_Flag = 1;
@@ -121,7 +122,8 @@ Flow Substage_9::Names_Possessives_Word_Senses() {
         if (WHEN(S(P - 4) == E.Pending_Word)) E.Pending_Word.clear();
     }
     // Rule 93.
-    if (WHEN(all(S(P) == "second", T_in(i + 4) == "toinen"))) DO(S(P) = "one");
+    if (GIVEN(S(P) == "second" && T_in(i + 4) == "toinen") && WHEN(all(S(P) == "second", T_in(i + 4) == "toinen")))
+        DO(S(P) = "one");
     // Rule 94.
     if (all(right("010301"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, E.Pending_Word.empty(),
             E.Verb_Form_Code == 0, E.Plural_Flag == 0) &&

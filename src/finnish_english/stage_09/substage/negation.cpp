@@ -50,7 +50,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     // Rule 138: a number after "under", "over", "about" and the like.
     if (all(P > 2, pending.empty()) &&
         WHEN(all(Val(S(P)) > 0 || in_list(S(P), E.Number_Words),
-                 in_list(LCase(S(P - 2)), " under over about almost nearly different "))) &&
+                 stage::in_list_lower(S(P - 2), " under over about almost nearly different "))) &&
         join()) {
         DO(set_M(P, "Nu"));
         DO(set_C(P, "05"));

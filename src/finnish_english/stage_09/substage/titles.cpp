@@ -68,7 +68,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
     // Rule 294: a hyphenated coordination ("X- and Y"), the joined slot the
     // current word.
     if (all(right("0588"), E.Word_Class == 5, !pending.empty()) &&
-        WHEN(all(in_list(LCase(S(P - 2)), " and or "), T(i - 3) == "- "))) {
+        WHEN(all(stage::in_list_lower(S(P - 2), " and or "), T(i - 3) == "- "))) {
         Text joined;
         long genitive = 0;
         bool read = false;
@@ -85,7 +85,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
         E.Plural_Flag = 1;
     }
     // Rule 296: "saada aikaan", the second word taken.
-    if (WHEN(all(S(P) == "got", T_in(i + 4) == "aikaan"))) {
+    if (GIVEN(S(P) == "got" && T_in(i + 4) == "aikaan") && WHEN(all(S(P) == "got", T_in(i + 4) == "aikaan"))) {
         DO(S(P) = "bring about");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;

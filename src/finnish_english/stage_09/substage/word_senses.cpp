@@ -33,7 +33,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
     // Rule 154.
     if (WHEN(all(Right(S(P), 5) == " left", Right(T(i), 5) == "j\xE4tti"))) DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
     // Rule 155: "antaa periksi", the second word taken.
-    if (WHEN(all(S(P) == "give", T_in(i + 4) == "periksi"))) {
+    if (GIVEN(S(P) == "give" && T_in(i + 4) == "periksi") && WHEN(all(S(P) == "give", T_in(i + 4) == "periksi"))) {
         DO(S(P) = "submit");
         DO(T(i + 4) = "");
         E.Word_Class = 88;
