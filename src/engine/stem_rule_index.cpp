@@ -10,6 +10,7 @@ void Stem_Rule_Index::Forget() {
     source_.clear();
     endings_.clear();
     positions_.clear();
+    searches_missed_.clear();
     built_ = false;
 }
 
@@ -19,6 +20,7 @@ void Stem_Rule_Index::Forget() {
 void Stem_Rule_Index::Build(std::string_view rules) {
     endings_.clear();
     positions_.clear();
+    searches_missed_.clear();
     source_.assign(rules);
     built_ = true;
     for (size_t slash = rules.find('/'); slash != std::string_view::npos; slash = rules.find('/', slash + 1)) {
@@ -46,6 +48,25 @@ const std::vector<uint32_t>* Stem_Rule_Index::Held_Positions(std::string_view en
     if (ending.empty() || ending.find_first_of("/#") != std::string_view::npos) return nullptr;
     const uint32_t* list = endings_.Find(ending);
     return list == nullptr ? &No_Rule : &positions_[*list];
+}
+
+bool Stem_Rule_Index::Search_Missed(std::string_view form, uint64_t dictionary) {
+    if (searches_dictionary_ != dictionary) {
+        searches_missed_.clear();
+        searches_dictionary_ = dictionary;
+        return false;
+    }
+    return searches_missed_.Find(form, Text_Hash(form)) != nullptr;
+}
+
+void Stem_Rule_Index::Keep_Search_Miss(std::string_view form, uint64_t dictionary) {
+    // (So many keep the memory they take to a megabyte or so.)
+    constexpr size_t Most_Kept = 8192;
+    if (searches_dictionary_ != dictionary || searches_missed_.size() >= Most_Kept) {
+        searches_missed_.clear();
+        searches_dictionary_ = dictionary;
+    }
+    searches_missed_.Add(form, Text_Hash(form), 0);
 }
 
 }  // namespace kv

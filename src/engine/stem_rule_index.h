@@ -38,6 +38,15 @@ public:
     // search of one row asks for several endings of one word).
     const std::vector<uint32_t>* Held_Positions(std::string_view ending) const;
 
+    // The forms whose search of the row last held found no rule whose
+    // candidate is a key, each kept with the dictionary it was made against
+    // (`dictionary`, as the analyser's kept misses count it): the search of
+    // such a form finds none again while the row and the dictionary stay.
+    // Emptied when the row is built anew or another dictionary is asked
+    // about.
+    bool Search_Missed(std::string_view form, uint64_t dictionary);
+    void Keep_Search_Miss(std::string_view form, uint64_t dictionary);
+
 private:
     void Forget();
     void Build(std::string_view rules);
@@ -47,6 +56,8 @@ private:
     // Each ending by the number of its list of positions.
     Kept_Text_Table<uint32_t> endings_;
     std::vector<std::vector<uint32_t>> positions_;
+    Kept_Text_Table<char> searches_missed_;
+    uint64_t searches_dictionary_ = 0;
 };
 
 }  // namespace kv

@@ -400,21 +400,33 @@ bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
     return Look_Up_To_Keep(E, cut, ending, key, kept_now);
 }
 
-bool Is_Key_Held(Engine& E, const Text& candidate) {
+bool Is_Key_Held(Engine& E, const Text& candidate, bool* known) {
     const bool keep = E.Analysis_Miss_Memo_On && Misses_May_Be_Kept(E, candidate);
     uint64_t hash = 0;
     if (keep) {
         Kept_Misses_Now(E);
         hash = Text_Hash(candidate);
-        if (E.Candidates_Not_Held.Find(candidate, hash)) return false;
+        if (E.Candidates_Not_Held.Find(candidate, hash)) {
+            if (known) *known = true;
+            return false;
+        }
     }
     Select_Dictionary_Bucket(E, candidate);
     // (An empty user database holds no key: it is not searched.)
     const Arr<Text>& buffers = E.Text_Buffers;
     if (buffers.Has(2) && !buffers[2].empty() && InStr(buffers[2], "\n" + candidate + "{") > 0) return true;
     if (Find_Headword_Line(E, candidate) > 0) return true;
-    if (keep) E.Candidates_Not_Held.Add(candidate, hash, 0);
+    if (keep) {
+        E.Candidates_Not_Held.Add(candidate, hash, 0);
+        if (known) *known = true;
+    }
     return false;
+}
+
+uint64_t Kept_Misses_Dictionary(Engine& E, const Text& w) {
+    if (!E.Analysis_Miss_Memo_On || !Misses_May_Be_Kept(E, w)) return 0;
+    Kept_Misses_Now(E);
+    return E.Kept_Look_Misses_Dictionary;
 }
 
 Analysis_Scope::Analysis_Scope(Engine& e) : E(e) {

@@ -71,6 +71,19 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
                       const Text& start, bool noun) {
     // (The look-ups of the search never write the row.)
     if (index && range.first <= range.last) index->Hold(rules);
+    // A search that nothing found before (with nothing found on entry and the
+    // form in the word) finds nothing again while its candidates are known
+    // to be no keys: it is not made. Only its yields are.
+    const uint64_t dictionary = index && range.first <= range.last && E.Found_Flag <= 0 && E.Current_Word == form
+                                    ? Kept_Misses_Dictionary(E, form)
+                                    : 0;
+    if (dictionary != 0 && index->Search_Missed(form, dictionary)) {
+        if (!noun)
+            for (long n = range.first; n <= range.last; ++n) E.Yield();
+        return false;
+    }
+    // (Whether every candidate was known to be no key.)
+    bool all_known = dictionary != 0;
     for (long n = range.first; n <= range.last; ++n) {
         // (n is at least 1; a form shorter than n has no blank there.)
         if (noun && static_cast<size_t>(n) <= form.size() && form[static_cast<size_t>(n) - 1] == ' ') {
@@ -102,7 +115,9 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
             else candidate.assign(form, 0, form.size() - static_cast<size_t>(n));
             if (slash > 0) candidate.append(rules, static_cast<size_t>(from - 1), static_cast<size_t>(slash - from));
             bool held = false;
-            DO(held = analysis::Is_Key_Held(E, candidate));
+            bool known = false;
+            DO(held = analysis::Is_Key_Held(E, candidate, &known));
+            if (held || !known) all_known = false;
             if (held) Look(E, 0, "");
             if (E.Found_Flag > 0) {
                 if (noun) {
@@ -118,6 +133,7 @@ bool Stem_Rule_Search(Engine& E, const Text& rules, Stem_Rule_Index* index, Rang
             at = next_rule(at);
         }
     }
+    if (all_known) index->Keep_Search_Miss(form, dictionary);
     return false;
 }
 
