@@ -192,5 +192,29 @@ TEST_F(Stem_Search_Kept, AMissedSearchIsMadeAgainForAnotherRowOrDictionary) {
     }
 }
 
+// The view of a word's last characters is what Right gives, for every count
+// from none to beyond the word; and the source word read in place is the
+// token, "" outside the sentence or the array.
+TEST_F(Stem_Search_Kept, TheViewsOfTheWordAndOfItsTokensAreWhatTheCopiesGive) {
+    for (const char* w : {"", "a", "ab", "kissa", "taloissa\xE4"}) {
+        const Text word = w;
+        for (long n = 0; n <= Len(word) + 2; ++n)
+            EXPECT_EQ(analysis::right_of(word, static_cast<size_t>(n)), Right(word, n)) << w << " " << n;
+    }
+    E.Source_Tokens.Size(6);
+    for (long i = 1; i <= 6; ++i) E.token(i) = "t" + std::to_string(i);
+    for (const long count : {0L, 3L, 6L, 9L}) {
+        E.Source_Count = count;
+        for (long at = 0; at <= 7; ++at) {
+            E.Source_Index = at;
+            for (long k = -8; k <= 8; ++k) {
+                const long i = at + k;
+                const Text plain = i < 1 || i > count ? Text() : E.Source_Tokens.Get_Or(i, Text());
+                EXPECT_EQ(analysis::word_at(E, k), plain) << count << " " << at << " " << k;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

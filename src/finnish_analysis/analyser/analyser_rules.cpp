@@ -535,10 +535,11 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword) {
     return noun;
 }
 
-Text word_at(const Engine& E, long k) {
+const Text& word_at(const Engine& E, long k) {
+    static const Text none;
     const long i = E.Source_Index + k;
-    if (i < 1 || i > E.Source_Count) return Text();
-    return E.Source_Tokens.Get_Or(i, Text());
+    if (i < 1 || i > E.Source_Count || !E.Source_Tokens.Has(i)) return none;
+    return E.Source_Tokens[i];
 }
 
 Text slot_before(const Engine& E, long k) { return E.Output_Slots.Get_Or(E.Output_Index - k, Text()); }

@@ -496,11 +496,12 @@ Text& slot(Engine& E);
 void Verb_Form(Engine& E, long code);
 // The -ing form of the verb in the slot (Ing_Form_Flag 1 around the call).
 void Ing_Form(Engine& E);
-// The source word k places from the current token, "" outside the sentence.
-Text word_at(const Engine& E, long k);
+// The source word k places from the current token, "" outside the sentence
+// (read in place: valid until the tokens are written).
+const Text& word_at(const Engine& E, long k);
 // The previous source word (two places back), in lower case.
 inline Text previous_word(const Engine& E) { return LCase(word_at(E, -2)); }
-inline Text next_word(const Engine& E) { return word_at(E, 2); }
+inline const Text& next_word(const Engine& E) { return word_at(E, 2); }
 // The code of the previous coded word (the last two characters of Class_Codes).
 inline Text last_code(const Engine& E) { return Right(E.Class_Codes, 2); }
 // The output slot k places below Output_Index, "" outside the array.

@@ -59,9 +59,9 @@ inline Text cut_by(const Text& w, long k) { return Len(w) > k ? Left(w, Len(w) -
 // The character of the word at position q (from 1), "" outside it.
 inline Text char_at(const Text& w, long q) { return q >= 1 ? Mid(w, q, 1) : Text(); }
 // The source word as written k places from the current token ("" outside).
-inline Text token_at(const Engine& E, long k) { return word_at(E, k); }
+inline const Text& token_at(const Engine& E, long k) { return word_at(E, k); }
 // The current source token as written.
-inline Text this_token(const Engine& E) { return word_at(E, 0); }
+inline const Text& this_token(const Engine& E) { return word_at(E, 0); }
 // The slot of the hit, k places below it (after a hit), "" outside.
 inline Text slot_back(const Engine& E, long k) { return slot_before(E, k); }
 
