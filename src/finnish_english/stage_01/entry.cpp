@@ -49,9 +49,9 @@ constexpr Literal_Words Pitaa_Forms =
 // Necessity with the genitive of the person and a passive participle: the
 // person as subject and "have to" or "has to".
 struct Necessity_Row {
-    const char* genitive;
-    const char* subject;
-    const char* must;
+    std::string_view genitive;
+    std::string_view subject;
+    std::string_view must;
 };
 constexpr Necessity_Row Necessity_Persons[] = {
     {"minun", "i", "have to"},  {"sinun", "you", "have to"},  {"h\xE4nen", "he", "has to"},
@@ -74,7 +74,7 @@ std::vector<Text> Participle_Verbs(const Text& p) {
     }
     if (!ends_in_list(p, 4, " tava t\xE4v\xE4 ")) return verbs;
     const Text head = Left(p, Len(p) - 4);  // "teh" of "teht\xE4v\xE4"
-    static constexpr const char* Grades[][2] = {{"h", "hd"}, {"n", "nn"}, {"l", "ll"}, {"r", "rr"}};
+    static constexpr std::string_view Grades[][2] = {{"h", "hd"}, {"n", "nn"}, {"l", "ll"}, {"r", "rr"}};
     for (const auto& g : Grades)
         if (ends_with(head, g[0])) verbs.push_back(Left(head, Len(head) - 1) + g[1] + a);
     if (in_list(Right(head, 1), " a e i o u y \xE4 \xF6 ")) verbs.push_back(head + "d" + a);
@@ -200,8 +200,8 @@ Text Negated_Weather_English(const Engine& E, long at) {
 }
 
 struct Pronoun_Row {
-    const char* pronoun;
-    const char* replacement;
+    std::string_view pronoun;
+    std::string_view replacement;
 };
 // Rule 4: an object or possessive pronoun before a verb in its dictionary form.
 constexpr Pronoun_Row Pronoun_Subjects[] = {
@@ -290,7 +290,7 @@ Flow Stage_1::First_Rules() {
     // the time something happens, not where it comes from: "Juna l\xE4htee
     // kymmenelt\xE4" (at ten), "Tulen kotiin viidelt\xE4".
     {
-        static constexpr const char* Hour_Ablatives[][2] = {
+        static constexpr std::string_view Hour_Ablatives[][2] = {
             {"yhdelt\xE4", "one"},       {"kahdelta", "two"},        {"kolmelta", "three"},
             {"nelj\xE4lt\xE4", "four"},    {"viidelt\xE4", "five"},     {"kuudelta", "six"},
             {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
@@ -352,7 +352,7 @@ Flow Stage_1::First_Rules() {
     if (WHEN(O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && E.flag(O) == 0 && S > 2 &&
              stage::in_list_lower(E.token(S - 2), " er\xE4s yksi ") && E.token(S - 1) == " " &&
              !shared::contains(E.slot(O), " "))) {
-        static constexpr const char* Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
+        static constexpr std::string_view Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
                                                     {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};
         for (const auto& owner : Owners) {
             if (E.Pending_Word != owner[0]) continue;
@@ -442,7 +442,7 @@ Flow Stage_1::First_Rules() {
         // read only for them; the slots before O are there to read).
         if (weather.empty() && (Lower_Case_Is(word, "sataa") || Lower_Case_Is(word, "satoi")) && O > 2 &&
             tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev(), " ")) {
-            static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
+            static constexpr std::string_view Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
                                                          {"vett\xE4", "it is raining", "it rained"},
                                                          {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
             const Text what = LCase(tok_or(E, S - 2));

@@ -18,7 +18,7 @@ using namespace stage_2;
 namespace {
 
 // Rule 7: forms of "accompany" before a verb are "could".
-constexpr const char* Accompany_Before_Verb[] = {"accompany", "accompanies", "to accompany", "is accompanying"};
+constexpr std::string_view Accompany_Before_Verb[] = {"accompany", "accompanies", "to accompany", "is accompanying"};
 
 // "*noun*" occurs in Mentioned_Nouns. The list's entries are kept in an
 // index, taken again when the list is not the one it was taken from.
@@ -77,7 +77,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
             DO(E.slot(k - 2) = "must");
             return finish(E, "03");
         }
-        for (const char* form : Accompany_Before_Verb)
+        for (std::string_view form : Accompany_Before_Verb)
             if (S(k - 2) == form) {
                 DO(E.slot(k - 2) = "could");
                 return finish(E, "03");

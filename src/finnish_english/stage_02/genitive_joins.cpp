@@ -18,8 +18,8 @@ namespace {
 
 // Rule 18: a possessive two slots back before a base verb is its subject.
 struct Possessive_Subject {
-    const char* possessive;
-    const char* subject;
+    std::string_view possessive;
+    std::string_view subject;
 };
 constexpr Possessive_Subject Possessive_Subjects[] = {
     {"my", "i"}, {"your", "you"}, {"our", "we"}, {"their", "they"}, {"his", "he"},

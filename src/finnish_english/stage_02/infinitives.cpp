@@ -17,9 +17,9 @@ namespace {
 
 // Rule 1: Finnish verb forms read as nouns after a genitive.
 struct Verb_Read_As_Noun {
-    const char* slot;
-    const char* as_written;
-    const char* noun;
+    std::string_view slot;
+    std::string_view as_written;
+    std::string_view noun;
 };
 constexpr Verb_Read_As_Noun Verbs_Read_As_Nouns[] = {
     {"carry", "kantaa", "view"},

@@ -16,7 +16,7 @@ using namespace stage_2;
 namespace {
 
 // Rule 21: a form of "accompany" before a verb is "could".
-constexpr const char* Accompany_Forms[] = {"will accompany", "is accompanying", "accompanies", "accompany",
+constexpr std::string_view Accompany_Forms[] = {"will accompany", "is accompanying", "accompanies", "accompany",
                                            "to accompany"};
 
 }  // namespace
@@ -163,10 +163,10 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     if (S(k) == "earth" && word == "maata") DO(E.slot(k) = "country");
     // Rule 21: "accompany" before a verb is "could".
     if (plain_verb && k > 2)
-        for (const char* form : Accompany_Forms)
+        for (std::string_view form : Accompany_Forms)
             if (S(k - 2) == form) DO(E.slot(k - 2) = "could");
     if (plain_verb && k > 4)
-        for (const char* form : Accompany_Forms)
+        for (std::string_view form : Accompany_Forms)
             if (S(k - 4) == form && Text(form) != "accompany") DO(E.slot(k - 4) = "could");
     // Rule 22: the infinitive after "could", "would" or "should".
     if (E.Word_Class == 3 && word == E.Headword &&

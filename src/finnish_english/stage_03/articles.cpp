@@ -17,10 +17,10 @@ namespace {
 // A source word two or three words ahead that turns the current verb into
 // a phrase, the token taken into it where `consumed` is set.
 struct Verb_Phrase_Row {
-    const char* slot;
+    std::string_view slot;
     long ahead;
-    const char* token;
-    const char* phrase;
+    std::string_view token;
+    std::string_view phrase;
     bool consumed;
 };
 constexpr Verb_Phrase_Row Verb_Phrase_Rows[] = {
@@ -236,7 +236,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
     if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") &&
              mark(E, p - 2) == "g1")) {
-        static constexpr const char* Heads[][2] = {
+        static constexpr std::string_view Heads[][2] = {
             {"to be a ", "to be a "}, {"to be an ", "to be the "}, {"to be the ", "to be the "}};
         for (const auto& head : Heads)
             if (begins_with(Sp(E), head[0])) {

@@ -31,10 +31,10 @@ bool Listed_Name(const Engine& E, std::string_view word, long length, bool femal
 enum class Context { None, Token_Has_Hyphen, Last_Word, Previous_Modifier_Token, Separator, Token, First_Letter,
                      Two_Ahead, Word_As_Given };
 struct Sense_Row {
-    const char* slot;
+    std::string_view slot;
     bool prefix;
     Context context;
-    const char* value;       // what the further test compares
+    std::string_view value;       // what the further test compares
     const char* becomes;     // nullptr: the slot stays
     long word_class;
     long verb_form;

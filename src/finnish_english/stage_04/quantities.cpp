@@ -17,9 +17,9 @@ namespace {
 bool ends_digit(std::string_view t) { return !t.empty() && ends_in_digit(t); }
 
 struct Pronoun_Row {
-    const char* possessive;
-    const char* subject;
-    const char* copula;
+    std::string_view possessive;
+    std::string_view subject;
+    std::string_view copula;
 };
 const Pronoun_Row Possessive_Subjects[] = {
     {"my", "i", "am "},    {"your", "you", "are "}, {"our", "we", "are "}, {"their", "they", "are "},
