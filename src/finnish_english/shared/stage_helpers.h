@@ -123,6 +123,17 @@ inline Text replace_whole_words(std::string_view s, std::string_view find, std::
     return word_forms::Replace_Words(s, find, with);
 }
 
+// x := Trim(x), written only where a blank opens or closes x (elsewhere
+// Trim gives x itself).
+inline void trim_in_place(Text& x) {
+    if (!x.empty() && (x.front() == ' ' || x.back() == ' ')) x = Trim(x);
+}
+// x := replace_whole_words(x, find, with), worked out only where `find`
+// occurs in x at all (elsewhere the replacement gives x itself).
+inline void replace_whole_words_in(Text& x, std::string_view find, std::string_view with) {
+    if (!find.empty() && x.find(find) != Text::npos) x = replace_whole_words(x, find, with);
+}
+
 // --- The current word's code -----------------------------------------------
 
 // The code c appended to Class_Codes.

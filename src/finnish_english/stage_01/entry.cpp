@@ -143,7 +143,13 @@ bool No_Subject_Before(const Engine& E, long at) {
 // or "" when the word is no such verb or something before it can be its
 // subject.
 Text Weather_English(const Engine& E, long at) {
-    Text form = LCase(tok_or(E, at));
+    // Every weather form begins with "s", "t" or "u" (in either case): any
+    // other word needs no lower case made of it.
+    const std::string_view written = tok_or(E, at);
+    if (written.empty()) return "";
+    const unsigned char opening = Lower_Byte(static_cast<unsigned char>(written[0]));
+    if (opening != 's' && opening != 't' && opening != 'u') return "";
+    Text form = LCase(written);
     bool question = false;
     // A one-word sentence has lost its closing mark by now; a -ko form
     // alone is a question all the same.
@@ -231,14 +237,14 @@ bool One_Word_Sentence(Engine& E) {
 
 Flow Stage_1::Entry() {
     // Steps 1 to 4.
-    DO(E.slot(O) = Trim(E.slot(O)));
+    DO(stage::trim_in_place(E.slot(O)));
     E.Rule_Fired_Flag = 0;
     E.Compound_Analysed_Token = 0;
     if (E.Source_Index > E.Source_Count) {
         DO(E.slot(O).clear());
         E.Pending_Word.clear();
     }
-    DO(E.slot(O) = Trim(E.slot(O)));
+    DO(stage::trim_in_place(E.slot(O)));
     // Step 5.
     if (shared::contains(E.Headword, " ") && E.Word_Class != 9)
         DO(E.Current_Word_As_Written = LCase(E.token(E.Source_Index)));

@@ -65,7 +65,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
         DO(E.set_code_at(k - 2, "88"));
     }
     // Rules 5 and 6.
-    DO(E.slot(k) = stage::replace_whole_words(S(k), " its ", " the "));
+    DO(stage::replace_whole_words_in(E.slot(k), " its ", " the "));
     if (k == 1 && E.Word_Class < 2 && E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     // Rule 7: the word before an infinitive.
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {

@@ -36,7 +36,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
     }
     // Rule 2: the slot trimmed; a noun ending in " and" before a word that
     // is not a noun.
-    cur() = Trim(cur());
+    stage::trim_in_place(cur());
     if (WHEN(after && E.Word_Class > 2 && E.Word_Class != 9 && stage::tail_is(E, "01") && ends_with(prev(), " and")))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 3: a short participle in -va/-vä.
