@@ -224,7 +224,7 @@ bool One_Word_Sentence(Engine& E) {
     Text written;
     DO(written = Trim(E.Source_Sentences[E.Sentence_Index]));
     if (!written.empty() && InStr("?!", Right(written, 1)) > 0) return true;
-    if (Len(written) > 1 && Right(written, 1) == "." && InStr(E.Input_Text, written) > 0) return true;
+    if (Len(written) > 1 && ends_with(written, ".") && InStr(E.Input_Text, written) > 0) return true;
     if (E.Word_Class != 3) return false;
     // The subject stands in the slot or waits to be placed before the verb.
     const Text slot = LCase(E.slot(E.Output_Index));
@@ -661,7 +661,7 @@ Flow Stage_1::First_Rules() {
             Verb_Form_Endings(E);
         } else if (negation == "cannot") {
             auxiliary = "can";
-        } else if (Right(negation, 4) == " not" && !shared::contains(Left(negation, Len(negation) - 4), " ")) {
+        } else if (ends_with(negation, " not") && !shared::contains(Left(negation, Len(negation) - 4), " ")) {
             auxiliary = Left(negation, Len(negation) - 4);
         } else {
             known = false;
@@ -715,7 +715,7 @@ Flow Stage_1::First_Rules() {
         S += 2;
     }
     // Rule 9.
-    if (O == 1 && first(word, 4) == "Seur") {
+    if (O == 1 && begins_with(word, "Seur")) {
         slot = "follow";
         E.Word_Class = 3;
     }
@@ -823,7 +823,7 @@ Flow Stage_1::First_Rules() {
     }
     // Rule 34.
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" &&
-             ends_in_list(word, 3, " ksi ") && first(prev(), 6) == "to be ")) {
+             ends_in_list(word, 3, " ksi ") && begins_with(prev(), "to be "))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;

@@ -212,7 +212,7 @@ Flow Stage_1::Everyday_Senses() {
     // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
     // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
     if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_list(before, Maksaa_Third_Person) &&
-        Right(source, 1) == "n" && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
+        ends_with(source, "n") && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
         const Text pay = Last_Verb_As(prev(), Cost, Pay, begins_with(before, "maksoi"));
         if (!pay.empty()) DO(prev() = pay);
     }
@@ -245,7 +245,7 @@ Flow Stage_1::Everyday_Senses() {
     // A comparative after the partitive of what it is compared with:
     // "H\xE4n on minua pidempi" is "He is taller than me", "Auto on bussia
     // nopeampi" "The car is faster than the bus".
-    if (joined && E.Word_Class == 5 && Right(source, 3) == "mpi" && E.Pending_Word.empty() &&
+    if (joined && E.Word_Class == 5 && ends_with(source, "mpi") && E.Pending_Word.empty() &&
         (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, English_Possessives))) {
         const bool pronoun = in_list(before, Partitive_Pronouns);
         const bool noun = !pronoun && stage::tail_is(E, "01") && in_list(Right(before, 1), " a \xE4 ") &&
