@@ -123,6 +123,32 @@ inline Text replace_whole_words(std::string_view s, std::string_view find, std::
     return word_forms::Replace_Words(s, find, with);
 }
 
+// Trim(x) as a view of x (the blanks at either end left out).
+inline std::string_view trimmed(std::string_view x) {
+    size_t b = 0, e = x.size();
+    while (b < e && x[b] == ' ') ++b;
+    while (e > b && x[e - 1] == ' ') --e;
+    return x.substr(b, e - b);
+}
+// LCase(w) == LCase(stem) + ending, for an ending in lower case, compared
+// byte by byte without the three texts.
+inline bool lower_is_stem_and(std::string_view w, std::string_view stem, std::string_view ending) {
+    if (w.size() != stem.size() + ending.size()) return false;
+    for (size_t k = 0; k < ending.size(); ++k)
+        if (Lower_Byte(static_cast<unsigned char>(w[stem.size() + k])) != static_cast<unsigned char>(ending[k])) return false;
+    return Same_Lower_Case_Of_Same_Length(w.substr(0, stem.size()), stem);
+}
+// x := Trim(x), written only where a blank opens or closes x (elsewhere
+// Trim gives x itself).
+inline void trim_in_place(Text& x) {
+    if (!x.empty() && (x.front() == ' ' || x.back() == ' ')) x = Trim(x);
+}
+// x := replace_whole_words(x, find, with), worked out only where `find`
+// occurs in x at all (elsewhere the replacement gives x itself).
+inline void replace_whole_words_in(Text& x, std::string_view find, std::string_view with) {
+    if (!find.empty() && x.find(find) != Text::npos) x = replace_whole_words(x, find, with);
+}
+
 // --- The current word's code -----------------------------------------------
 
 // The code c appended to Class_Codes.

@@ -14,8 +14,8 @@ namespace {
 
 struct Negated_Perfect_Row {
     bool token_test;  // test token[-2] (else slot[-2]), lower-cased
-    const char* key;
-    const char* becomes;
+    std::string_view key;
+    std::string_view becomes;
 };
 // Rule 20. The English pronoun "I" is written with its capital.
 constexpr Negated_Perfect_Row Negated_Perfects[] = {

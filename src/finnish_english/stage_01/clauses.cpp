@@ -90,7 +90,7 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 10.
-    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && first(E.slot(O), 3) != "be " &&
+    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && !begins_with(E.slot(O), "be ") &&
              ends_with(E.slot(O - 2), " be")))
         DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), " be", " have"));
     // Rule 11.
@@ -122,7 +122,7 @@ Flow Stage_1::Participles_And_Numbers() {
     // Rule 16: "with" before "at".
     {
         const long b = InStr(E.slot(O), " ");
-        if (WHEN(b > 0 && O > 2 && Left(E.slot(O), b) == "at " && first(E.slot(O - 2), 5) == "with "))
+        if (WHEN(b > 0 && O > 2 && Left(E.slot(O), b) == "at " && begins_with(E.slot(O - 2), "with ")))
             DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "with ", "at "));
     }
     // Rule 17: a participle in -va.
@@ -152,8 +152,8 @@ Flow Stage_1::Participles_And_Numbers() {
     if (stage::tail_is(E, "01") && E.Pending_Word == "is being" && E.Previous_Plural_Flag > 0)
         E.Pending_Word = stage::replace_whole_words(E.Pending_Word, "is ", "are ");
     // Rule 23.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && first(E.slot(O), 3) == "to " &&
-             first(E.slot(O - 2), 6) == "to be ")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(E.slot(O), "to ") &&
+             begins_with(E.slot(O - 2), "to be "))) {
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
@@ -171,7 +171,7 @@ Flow Stage_1::Participles_And_Numbers() {
         if (WHEN(capitalised(E.token(s - 2)))) DO(E.slot(O) = "flag");
     }
     // Rule 26.
-    if (WHEN(O == 3 && E.Word_Class == 8 && first(E.slot(O), 3) == "is " && ends_with(E.slot(O), "ing") &&
+    if (WHEN(O == 3 && E.Word_Class == 8 && begins_with(E.slot(O), "is ") && ends_with(E.slot(O), "ing") &&
              E.mark_at(1) == "pr")) {
         append(E, "03");
         DO(E.set_mark_at(3, "pp"));
@@ -193,7 +193,7 @@ Flow Stage_1::Participles_And_Numbers() {
         }
     }
     // Rule 28.
-    if (WHEN(stage::tail_is(E, "01") && first(E.slot(O), 5) == "when " && ends_with(E.slot(O), "ing"))) {
+    if (WHEN(stage::tail_is(E, "01") && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing"))) {
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "when ", "after "));
         E.Word_Class = 81;
     }
@@ -218,7 +218,7 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
     if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     // Rule 32.
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             first(E.slot(O - 2), 6) == "to be " && ends_with(E.slot(O - 2), "ing")))
+             begins_with(E.slot(O - 2), "to be ") && ends_with(E.slot(O - 2), "ing")))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 33: a quantity noun two words back.
     {
@@ -276,8 +276,8 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
         }
     }
     // Rule 40: comparatives.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && Right(E.Previous_Headword, 3) == "mpi" &&
-             Right(E.Headword, 3) == "mpi")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && ends_with(E.Previous_Headword, "mpi") &&
+             ends_with(E.Headword, "mpi"))) {
         DO(E.slot(O - 2) = E.slot(O) + " than " + E.slot(O - 2));
         O -= 2;
         return Flow::Finished;

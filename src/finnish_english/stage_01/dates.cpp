@@ -156,7 +156,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
         DO(E.slot(O) = "the " + E.slot(O));
         return finish(E, "01");
     }
-    if (WHEN(Right(E.Headword, 1) != "s" && E.Pending_Word.empty() && after && stage::tail_is(E, "03") && E.Word_Class < 3 &&
+    if (WHEN(!ends_with(E.Headword, "s") && E.Pending_Word.empty() && after && stage::tail_is(E, "03") && E.Word_Class < 3 &&
              E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 2, " ta t\xE4 "))) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "the " + E.slot(O));

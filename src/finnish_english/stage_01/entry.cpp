@@ -49,9 +49,9 @@ constexpr Literal_Words Pitaa_Forms =
 // Necessity with the genitive of the person and a passive participle: the
 // person as subject and "have to" or "has to".
 struct Necessity_Row {
-    const char* genitive;
-    const char* subject;
-    const char* must;
+    std::string_view genitive;
+    std::string_view subject;
+    std::string_view must;
 };
 constexpr Necessity_Row Necessity_Persons[] = {
     {"minun", "i", "have to"},  {"sinun", "you", "have to"},  {"h\xE4nen", "he", "has to"},
@@ -74,7 +74,7 @@ std::vector<Text> Participle_Verbs(const Text& p) {
     }
     if (!ends_in_list(p, 4, " tava t\xE4v\xE4 ")) return verbs;
     const Text head = Left(p, Len(p) - 4);  // "teh" of "teht\xE4v\xE4"
-    static constexpr const char* Grades[][2] = {{"h", "hd"}, {"n", "nn"}, {"l", "ll"}, {"r", "rr"}};
+    static constexpr std::string_view Grades[][2] = {{"h", "hd"}, {"n", "nn"}, {"l", "ll"}, {"r", "rr"}};
     for (const auto& g : Grades)
         if (ends_with(head, g[0])) verbs.push_back(Left(head, Len(head) - 1) + g[1] + a);
     if (in_list(Right(head, 1), " a e i o u y \xE4 \xF6 ")) verbs.push_back(head + "d" + a);
@@ -143,7 +143,13 @@ bool No_Subject_Before(const Engine& E, long at) {
 // or "" when the word is no such verb or something before it can be its
 // subject.
 Text Weather_English(const Engine& E, long at) {
-    Text form = LCase(tok_or(E, at));
+    // Every weather form begins with "s", "t" or "u" (in either case): any
+    // other word needs no lower case made of it.
+    const std::string_view written = tok_or(E, at);
+    if (written.empty()) return "";
+    const unsigned char opening = Lower_Byte(static_cast<unsigned char>(written[0]));
+    if (opening != 's' && opening != 't' && opening != 'u') return "";
+    Text form = LCase(written);
     bool question = false;
     // A one-word sentence has lost its closing mark by now; a -ko form
     // alone is a question all the same.
@@ -200,8 +206,8 @@ Text Negated_Weather_English(const Engine& E, long at) {
 }
 
 struct Pronoun_Row {
-    const char* pronoun;
-    const char* replacement;
+    std::string_view pronoun;
+    std::string_view replacement;
 };
 // Rule 4: an object or possessive pronoun before a verb in its dictionary form.
 constexpr Pronoun_Row Pronoun_Subjects[] = {
@@ -218,7 +224,7 @@ bool One_Word_Sentence(Engine& E) {
     Text written;
     DO(written = Trim(E.Source_Sentences[E.Sentence_Index]));
     if (!written.empty() && InStr("?!", Right(written, 1)) > 0) return true;
-    if (Len(written) > 1 && Right(written, 1) == "." && InStr(E.Input_Text, written) > 0) return true;
+    if (Len(written) > 1 && ends_with(written, ".") && InStr(E.Input_Text, written) > 0) return true;
     if (E.Word_Class != 3) return false;
     // The subject stands in the slot or waits to be placed before the verb.
     const Text slot = LCase(E.slot(E.Output_Index));
@@ -231,14 +237,14 @@ bool One_Word_Sentence(Engine& E) {
 
 Flow Stage_1::Entry() {
     // Steps 1 to 4.
-    DO(E.slot(O) = Trim(E.slot(O)));
+    DO(stage::trim_in_place(E.slot(O)));
     E.Rule_Fired_Flag = 0;
     E.Compound_Analysed_Token = 0;
     if (E.Source_Index > E.Source_Count) {
         DO(E.slot(O).clear());
         E.Pending_Word.clear();
     }
-    DO(E.slot(O) = Trim(E.slot(O)));
+    DO(stage::trim_in_place(E.slot(O)));
     // Step 5.
     if (shared::contains(E.Headword, " ") && E.Word_Class != 9)
         DO(E.Current_Word_As_Written = LCase(E.token(E.Source_Index)));
@@ -290,7 +296,7 @@ Flow Stage_1::First_Rules() {
     // the time something happens, not where it comes from: "Juna l\xE4htee
     // kymmenelt\xE4" (at ten), "Tulen kotiin viidelt\xE4".
     {
-        static constexpr const char* Hour_Ablatives[][2] = {
+        static constexpr std::string_view Hour_Ablatives[][2] = {
             {"yhdelt\xE4", "one"},       {"kahdelta", "two"},        {"kolmelta", "three"},
             {"nelj\xE4lt\xE4", "four"},    {"viidelt\xE4", "five"},     {"kuudelta", "six"},
             {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
@@ -352,7 +358,7 @@ Flow Stage_1::First_Rules() {
     if (WHEN(O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && E.flag(O) == 0 && S > 2 &&
              stage::in_list_lower(E.token(S - 2), " er\xE4s yksi ") && E.token(S - 1) == " " &&
              !shared::contains(E.slot(O), " "))) {
-        static constexpr const char* Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
+        static constexpr std::string_view Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
                                                     {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};
         for (const auto& owner : Owners) {
             if (E.Pending_Word != owner[0]) continue;
@@ -442,7 +448,7 @@ Flow Stage_1::First_Rules() {
         // read only for them; the slots before O are there to read).
         if (weather.empty() && (Lower_Case_Is(word, "sataa") || Lower_Case_Is(word, "satoi")) && O > 2 &&
             tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev(), " ")) {
-            static constexpr const char* Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
+            static constexpr std::string_view Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
                                                          {"vett\xE4", "it is raining", "it rained"},
                                                          {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
             const Text what = LCase(tok_or(E, S - 2));
@@ -573,7 +579,7 @@ Flow Stage_1::First_Rules() {
         ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && E.code_at(O - 2) == "78") {
         // With nothing after it, what people do not do ("T\xE4\xE4ll\xE4 ei
         // tupakoida": people do not smoke here).
-        if (tok_or(E, S + 1) != " " && Trim(E.slot(O)) != "be" && !shared::contains(Trim(E.slot(O)), " ")) {
+        if (tok_or(E, S + 1) != " " && stage::trimmed(E.slot(O)) != "be" && !shared::contains(stage::trimmed(E.slot(O)), " ")) {
             DO(E.slot(O) = "people do not " + Trim(E.slot(O)));
             DO(prev().clear());
             DO(E.set_code_at(O - 2, "88"));
@@ -610,8 +616,8 @@ Flow Stage_1::First_Rules() {
             (stage::tail_is(E, "88") || (stage::tail_is(E, "01") && E.mark_at(O - 2) == "pr")) &&
             (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
              in_list(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
-        if ((present || past) && no_object && adverbial && !shared::contains(Trim(E.slot(O)), " ") &&
-            Trim(E.slot(O)) != "be") {
+        if ((present || past) && no_object && adverbial && !shared::contains(stage::trimmed(E.slot(O)), " ") &&
+            stage::trimmed(E.slot(O)) != "be") {
             if (past) {
                 E.Verb_Form_Code = 1;
                 Make_English_Verb_Form(E);
@@ -655,7 +661,7 @@ Flow Stage_1::First_Rules() {
             Verb_Form_Endings(E);
         } else if (negation == "cannot") {
             auxiliary = "can";
-        } else if (Right(negation, 4) == " not" && !shared::contains(Left(negation, Len(negation) - 4), " ")) {
+        } else if (ends_with(negation, " not") && !shared::contains(Left(negation, Len(negation) - 4), " ")) {
             auxiliary = Left(negation, Len(negation) - 4);
         } else {
             known = false;
@@ -709,7 +715,7 @@ Flow Stage_1::First_Rules() {
         S += 2;
     }
     // Rule 9.
-    if (O == 1 && first(word, 4) == "Seur") {
+    if (O == 1 && begins_with(word, "Seur")) {
         slot = "follow";
         E.Word_Class = 3;
     }
@@ -817,7 +823,7 @@ Flow Stage_1::First_Rules() {
     }
     // Rule 34.
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" &&
-             ends_in_list(word, 3, " ksi ") && first(prev(), 6) == "to be ")) {
+             ends_in_list(word, 3, " ksi ") && begins_with(prev(), "to be "))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
         O -= 2;

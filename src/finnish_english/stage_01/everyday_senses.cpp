@@ -35,20 +35,20 @@ bool Amount(const Text& w) {
     if (w.empty()) return false;
     if (w[0] >= '0' && w[0] <= '9') return true;
     if (in_list(w, " paljon liikaa v\xE4h\xE4n euron euroa dollarin dollaria ")) return true;
-    static constexpr const char* Numerals[] = {"yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+    static constexpr std::string_view Numerals[] = {"yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
                                                "kahdeksan", "yhdeks\xE4n", "kymmenen", "sata", "tuhat", "miljoona"};
-    for (const char* n : Numerals)
+    for (std::string_view n : Numerals)
         if (begins_with(w, n)) return true;
     return false;
 }
 
 // The English forms of a verb replaced by the same forms of another.
 struct Verb_Forms {
-    const char* plain;
-    const char* third;
-    const char* past;
-    const char* ing;
-    const char* participle;
+    std::string_view plain;
+    std::string_view third;
+    std::string_view past;
+    std::string_view ing;
+    std::string_view participle;
 };
 constexpr Verb_Forms Pay = {"pay", "pays", "paid", "paying", "paid"};
 constexpr Verb_Forms Cost = {"cost", "costs", "cost", "costing", "cost"};
@@ -89,8 +89,8 @@ Text Last_Verb_As(const Text& slot, const Verb_Forms& from, const Verb_Forms& to
 // The meals that "laittaa" prepares, in the partitive, and their English
 // (none for "ruokaa": "laittaa ruokaa" is "cook").
 struct Food_Row {
-    const char* partitive;
-    const char* english;
+    std::string_view partitive;
+    std::string_view english;
 };
 constexpr Food_Row Foods[] = {
     {"ruokaa", ""},           {"p\xE4iv\xE4llist\xE4", "dinner"}, {"illallista", "dinner"}, {"aamiaista", "breakfast"},
@@ -116,8 +116,8 @@ constexpr Literal_Words Kayda_Forms =
 // What one goes to with "k\xE4yd\xE4" and no article: "k\xE4yd\xE4 koulua" is
 // "go to school", "k\xE4yd\xE4 t\xF6iss\xE4" "go to work".
 struct Visit_Row {
-    const char* finnish;
-    const char* english;
+    std::string_view finnish;
+    std::string_view english;
 };
 constexpr Visit_Row Visits[] = {
     {"koulua", "to school"},     {"yliopistoa", "to university"}, {"lukiota", "to high school"},
@@ -212,7 +212,7 @@ Flow Stage_1::Everyday_Senses() {
     // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
     // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
     if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_list(before, Maksaa_Third_Person) &&
-        Right(source, 1) == "n" && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
+        ends_with(source, "n") && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
         const Text pay = Last_Verb_As(prev(), Cost, Pay, begins_with(before, "maksoi"));
         if (!pay.empty()) DO(prev() = pay);
     }
@@ -234,7 +234,7 @@ Flow Stage_1::Everyday_Senses() {
         const bool past = begins_with(before, "laitto") || begins_with(before, "laito");
         for (const Food_Row& food : Foods) {
             if (source != food.partitive) continue;
-            const bool cook = *food.english == '\0';
+            const bool cook = food.english.empty();
             const Text make = Last_Verb_As(prev(), Put, cook ? Cook : Make, past);
             if (make.empty()) break;
             DO(prev() = cook ? make : make + " " + food.english);
@@ -245,7 +245,7 @@ Flow Stage_1::Everyday_Senses() {
     // A comparative after the partitive of what it is compared with:
     // "H\xE4n on minua pidempi" is "He is taller than me", "Auto on bussia
     // nopeampi" "The car is faster than the bus".
-    if (joined && E.Word_Class == 5 && Right(source, 3) == "mpi" && E.Pending_Word.empty() &&
+    if (joined && E.Word_Class == 5 && ends_with(source, "mpi") && E.Pending_Word.empty() &&
         (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, English_Possessives))) {
         const bool pronoun = in_list(before, Partitive_Pronouns);
         const bool noun = !pronoun && stage::tail_is(E, "01") && in_list(Right(before, 1), " a \xE4 ") &&

@@ -20,7 +20,7 @@ Flow Stage_1::Genitives_And_Coordination() {
     const Text after(tok_or(E, S + 1));
 
     // Rule 1: a verbal noun in -misena.
-    if (WHEN(O > 2 && word != "ihminen" && stage::tail_is(E, "01") && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+    if (WHEN(O > 2 && word != "ihminen" && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
              ends_in_list(word, 6, " misena "))) {
         DO(E.slot(O - 2) = "as " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
         O -= 2;
@@ -233,7 +233,7 @@ Flow Stage_1::Names_And_Articles() {
         return Flow::Finished;
     }
     // Rules 33 and 34: the first word of the sentence.
-    if (WHEN(O == 1 && first(E.slot(O), 8) == "to have ")) {
+    if (WHEN(O == 1 && begins_with(E.slot(O), "to have "))) {
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to have ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);

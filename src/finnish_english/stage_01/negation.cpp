@@ -237,12 +237,12 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
         DO(E.set_code_at(Negation_Slot, "88"));
     }
     // Rules 39 to 45.
-    DO(E.slot(O) = stage::replace_whole_words(E.slot(O), " his ", " the "));
+    DO(stage::replace_whole_words_in(E.slot(O), " his ", " the "));
     if (WHEN(E.Pending_Word == "as" && ends_with(E.slot(O), "ing") && !ends_in_list(word, 2, " na n\xE4 "))) {
         E.Pending_Word = "while";
         E.Word_Class = 3;
     }
-    if (word == UCase(word) && E.Pending_Word == "you") E.Pending_Word.clear();
+    if (E.Pending_Word == "you" && word == UCase(word)) E.Pending_Word.clear();
     if (WHEN(E.Word_Class == 9 && E.Pending_Word.empty() && ends_in_digit(E.slot(O)))) E.Word_Class = 5;
     if (E.Word_Class == 7) {
         E.Word_Class = 1;

@@ -154,7 +154,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         return finish(E, "95");
     }
     // Rules 26 and 27.
-    if (WHEN(E.Word_Class < 3 && LCase(word) == LCase(E.slot(O)) + "in")) DO(E.flag(O) = 1);
+    if (WHEN(E.Word_Class < 3 && stage::lower_is_stem_and(word, E.slot(O), "in"))) DO(E.flag(O) = 1);
     if (E.Word_Class == 4) {
         E.Word_Class = 1;
         DO(E.flag(O) = 1);
@@ -279,7 +279,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Trim(E.token(S + 1)) == ")" && Trim(E.token(S - 1)) == "(")) {
+             stage::trimmed(E.token(S + 1)) == ")" && stage::trimmed(E.token(S - 1)) == "(")) {
         DO(merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")"));
         return Flow::Finished;
     }

@@ -52,7 +52,7 @@ Flow Stage_1::Perfects_And_Merges() {
         DO(E.token(S + 6).clear());
     }
     // Rule 44: a leading "not" split off as "no".
-    if (WHEN(first(E.slot(O), 4) == "not ")) {
+    if (WHEN(begins_with(E.slot(O), "not "))) {
         DO(E.slot(O + 2) = stage::replace_whole_words(E.slot(O), "not ", ""));
         DO(E.slot(O + 1) = " ");
         O += 2;
@@ -130,20 +130,20 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 55: a comparative after "is".
-    if (WHEN(O > 2 && stage::tail_is(E, "95") && E.Word_Class == 5 && Right(word, 3) == "mpi" && E.slot(O - 2) == "is")) {
+    if (WHEN(O > 2 && stage::tail_is(E, "95") && E.Word_Class == 5 && ends_with(word, "mpi") && E.slot(O - 2) == "is")) {
         DO(E.set_code_at(O - 2, "88"));
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 56.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && first(E.slot(O), 6) == "to be " && Right(word, 1) == "n" &&
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && begins_with(E.slot(O), "to be ") && ends_with(word, "n") &&
              E.mark_at(O - 2) == "g1")) {
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 57.
     if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             first(E.slot(O - 2), 6) == "to be " && Right(E.token(S - 2), 1) == "n")) {
+             begins_with(E.slot(O - 2), "to be ") && ends_with(E.token(S - 2), "n"))) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(E.slot(O) = "the " + E.slot(O));
@@ -151,7 +151,7 @@ Flow Stage_1::Perfects_And_Merges() {
     }
     // Rule 58.
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             first(E.slot(O - 2), 6) == "to be ")) {
+             begins_with(E.slot(O - 2), "to be "))) {
         Finish_Word_Case(E);
         append(E, "01");
         return Flow::Finished;
@@ -219,7 +219,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
              ends_in_list(word, 7, " misesta misest\xE4 "))) {
         DO(E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2));
         O -= 2;
@@ -227,8 +227,8 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
-             ends_in_list(word, 5, " mista mist\xE4 ") && first(E.slot(O - 2), 5) == "from ")) {
+    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+             ends_in_list(word, 5, " mista mist\xE4 ") && begins_with(E.slot(O - 2), "from "))) {
         DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "from ", ""));
         DO(E.slot(O - 2) = E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
         O -= 2;
@@ -237,7 +237,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rule 70: a negated perfect of "be".
     if (WHEN(O > 2 && stage::tail_is(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
-             first(E.slot(O), 3) == "be ")) {
+             begins_with(E.slot(O), "be "))) {
         DO(E.slot(O - 2) = "has not");
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
         DO(E.set_code_at(O - 2, "88"));
@@ -279,7 +279,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag == 0 && E.mark_at(O - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rules 79 and 80.
-    if (WHEN(stage::tail_is(E, "03") && first(E.slot(O), 13) == "to have been ")) {
+    if (WHEN(stage::tail_is(E, "03") && begins_with(E.slot(O), "to have been "))) {
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to have been ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
@@ -318,7 +318,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 85: the illative of a verbal noun.
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && Right(E.Headword, 5) == "minen" &&
+    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
              ends_with(word, "miseen"))) {
         DO(E.slot(O - 2) = "to " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
         O -= 2;

@@ -18,7 +18,7 @@ using namespace stage_2;
 namespace {
 
 // Rule 7: forms of "accompany" before a verb are "could".
-constexpr const char* Accompany_Before_Verb[] = {"accompany", "accompanies", "to accompany", "is accompanying"};
+constexpr std::string_view Accompany_Before_Verb[] = {"accompany", "accompanies", "to accompany", "is accompanying"};
 
 // "*noun*" occurs in Mentioned_Nouns. The list's entries are kept in an
 // index, taken again when the list is not the one it was taken from.
@@ -65,7 +65,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
         DO(E.set_code_at(k - 2, "88"));
     }
     // Rules 5 and 6.
-    DO(E.slot(k) = stage::replace_whole_words(S(k), " its ", " the "));
+    DO(stage::replace_whole_words_in(E.slot(k), " its ", " the "));
     if (k == 1 && E.Word_Class < 2 && E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     // Rule 7: the word before an infinitive.
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty()) {
@@ -77,7 +77,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
             DO(E.slot(k - 2) = "must");
             return finish(E, "03");
         }
-        for (const char* form : Accompany_Before_Verb)
+        for (std::string_view form : Accompany_Before_Verb)
             if (S(k - 2) == form) {
                 DO(E.slot(k - 2) = "could");
                 return finish(E, "03");

@@ -17,9 +17,9 @@ namespace {
 
 // Rule 1: Finnish verb forms read as nouns after a genitive.
 struct Verb_Read_As_Noun {
-    const char* slot;
-    const char* as_written;
-    const char* noun;
+    std::string_view slot;
+    std::string_view as_written;
+    std::string_view noun;
 };
 constexpr Verb_Read_As_Noun Verbs_Read_As_Nouns[] = {
     {"carry", "kantaa", "view"},
@@ -191,7 +191,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 28.
     if (in_list(S(k), E.Number_Words)) E.Word_Class = 5;
     // Rule 29: a word after a closing bracket.
-    if (k > 2 && Trim(S(k - 1)) == ")") DO(E.set_code_at(k - 2, "88"));
+    if (k > 2 && stage::trimmed(S(k - 1)) == ")") DO(E.set_code_at(k - 2, "88"));
     // Rule 30: a Finnish plural in -t.
     if (E.Word_Class == 1 && written.size() == E.Headword.size() + 1 && begins_with(written, E.Headword) &&
         written.back() == 't')

@@ -17,10 +17,10 @@ using namespace stage_2;
 // Rule 3: an English verb with a Finnish particle two or three words on.
 struct Particle_Phrase {
     bool whole_slot;  // the slot is `slot` (else: the slot ends in it)
-    const char* slot;
+    std::string_view slot;
     long ahead;
-    const char* particle;
-    const char* becomes;  // the whole slot, or the closing text
+    std::string_view particle;
+    std::string_view becomes;  // the whole slot, or the closing text
 };
 constexpr Particle_Phrase Particle_Phrases[] = {
     {true, "shoot", 4, "alas", "shoot down"},

@@ -16,7 +16,7 @@ using namespace stage_2;
 namespace {
 
 // Rule 21: a form of "accompany" before a verb is "could".
-constexpr const char* Accompany_Forms[] = {"will accompany", "is accompanying", "accompanies", "accompany",
+constexpr std::string_view Accompany_Forms[] = {"will accompany", "is accompanying", "accompanies", "accompany",
                                            "to accompany"};
 
 }  // namespace
@@ -84,7 +84,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rule 9: an agent participle after a genitive.
-    if (WHEN(k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && Right(S(k), 3) == " by" &&
+    if (WHEN(k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(S(k), " by") &&
              mark_or(E, k - 2) == "g1")) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
@@ -118,7 +118,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         // One of its rules gives the word its code itself.
         if (word_done(E)) return Flow::Finished;
         if (WHEN(E.Word_Class == 81 && S(k - 2) == tok_or(E, s - 2) && capitalised(S(k - 2)) &&
-                 Right(S(k - 2), 1) == "n"))
+                 ends_with(S(k - 2), "n")))
             DO(E.set_mark_at(k - 2, "g1"));
         if (E.Word_Class == 81 && mark_or(E, k - 2) == "g1") {
             DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
@@ -148,7 +148,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     // Rule 16: "hold" before an infinitive is "should".
     if (k > 2 && stage::tail_is(E, "03") && plain_verb && flag_or(E, k) == 0) {
         if (in_star_list(S(k - 2), "*hold*holds*to hold*")) DO(E.slot(k - 2) = "should");
-        if (WHEN(Right(S(k - 2), 7) == "holding")) DO(E.slot(k - 2) = "should");
+        if (WHEN(ends_with(S(k - 2), "holding"))) DO(E.slot(k - 2) = "should");
     }
     // Rule 17: a word on an even slot moves onto the odd slot before it.
     if (k % 2 == 0 && k > 1) {
@@ -163,10 +163,10 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     if (S(k) == "earth" && word == "maata") DO(E.slot(k) = "country");
     // Rule 21: "accompany" before a verb is "could".
     if (plain_verb && k > 2)
-        for (const char* form : Accompany_Forms)
+        for (std::string_view form : Accompany_Forms)
             if (S(k - 2) == form) DO(E.slot(k - 2) = "could");
     if (plain_verb && k > 4)
-        for (const char* form : Accompany_Forms)
+        for (std::string_view form : Accompany_Forms)
             if (S(k - 4) == form && Text(form) != "accompany") DO(E.slot(k - 4) = "could");
     // Rule 22: the infinitive after "could", "would" or "should".
     if (E.Word_Class == 3 && word == E.Headword &&
@@ -230,7 +230,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         in_list(S(k - 2), " me you us them him "))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 33: "mitä" and "sitä" before a comparative.
-    if (WHEN(k > 2 && Right(E.Current_Word_As_Written, 4) == "mmin" && tok_or(E, E.Source_Count) != "?")) {
+    if (WHEN(k > 2 && ends_with(E.Current_Word_As_Written, "mmin") && tok_or(E, E.Source_Count) != "?")) {
         if (Lower_Case_Is(tok_or(E, s - 2), "mit\xE4")) DO(E.slot(k - 2) = "the");
         if (Lower_Case_Is(tok_or(E, s - 2), "sit\xE4")) DO(E.slot(k - 2) = "the");
     }

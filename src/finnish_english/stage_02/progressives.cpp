@@ -16,12 +16,12 @@ namespace {
 
 // Rule 8: person words dropped from the end of the previous slot, tried in
 // this order.
-constexpr const char* Person_Words[] = {" resident", " residents", " person", " persons", " people"};
+constexpr std::string_view Person_Words[] = {" resident", " residents", " person", " persons", " people"};
 
 // Rules 30 and 31: "take" with a Finnish object two words on.
 struct Take_Object {
-    const char* token;
-    const char* appended;
+    std::string_view token;
+    std::string_view appended;
 };
 constexpr Take_Object Take_Objects[] = {
     {"vastuun", " responsibility"},
@@ -69,7 +69,7 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     if (k > 2 && E.Word_Class < 3) {
         const Text before(tok_or(E, s - 2));
         if (WHEN(!in_list(Left(before, 3), " ihm hen asu ")))
-            for (const char* person : Person_Words)
+            for (std::string_view person : Person_Words)
                 if (ends_with(S(k - 2), person)) DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - Len(person)));
         if (ends_with(before, "lainen")) DO(E.set_code_at(k - 2, "05"));
     }

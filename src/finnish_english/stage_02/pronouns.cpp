@@ -14,9 +14,9 @@ namespace {
 
 // Rule 1: pronoun and verb words left as the look-up gave them.
 struct Word_Left_As_Given {
-    const char* slot;
-    const char* token;
-    const char* becomes;
+    std::string_view slot;
+    std::string_view token;
+    std::string_view becomes;
     long word_class;
 };
 constexpr Word_Left_As_Given Words_Left_As_Given[] = {

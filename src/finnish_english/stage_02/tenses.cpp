@@ -29,7 +29,7 @@ bool first_word_is_preposition(const Engine& E, std::string_view slot, bool lowe
 // Rules 1 to 11.
 Flow Stage_2::Function_Words_And_Capitals() {
     // Rule 1: "part" takes "of".
-    if (WHEN(k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && Right(S(k - 2), 5) == " part"))
+    if (WHEN(k > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && ends_with(S(k - 2), " part")))
         DO(E.slot(k - 2) += " of");
     // Rule 2: "is" is "has" before a perfect.
     if (k > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && S(k - 1) == " " && begins_with(S(k - 2), "is ") &&

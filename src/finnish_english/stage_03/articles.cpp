@@ -17,10 +17,10 @@ namespace {
 // A source word two or three words ahead that turns the current verb into
 // a phrase, the token taken into it where `consumed` is set.
 struct Verb_Phrase_Row {
-    const char* slot;
+    std::string_view slot;
     long ahead;
-    const char* token;
-    const char* phrase;
+    std::string_view token;
+    std::string_view phrase;
     bool consumed;
 };
 constexpr Verb_Phrase_Row Verb_Phrase_Rows[] = {
@@ -71,8 +71,9 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
             article = true;
         // A number stops it, written in digits or as a word ("osti kaksi
         // lippua": "two" stays a modifier of the noun after it; so does a
-        // compound numeral, "kaksisataa" two hundred).
-        if (WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || Is_Number_Word_Slot(E, Sp(E)))) article = false;
+        // compound numeral, "kaksisataa" two hundred). Tested only while
+        // an article is chosen: the test reads and changes nothing else.
+        if (article && WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || Is_Number_Word_Slot(E, Sp(E)))) article = false;
         if (!E.Pending_Word.empty()) article = false;
         if (WHEN(p > 4 && article && mark(E, p - 4, 4) == "prpp")) article = false;
         if (WHEN(article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5))) {
@@ -232,11 +233,11 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 125.
     if (E.Word_Class == 8 && (begins_with(Sp(E), "do not ") || begins_with(Sp(E), "does not "))) return finish(E, "88");
     // Rule 126.
-    Sp(E) = stage::replace_whole_words(Sp(E), " person ", " ");
+    stage::replace_whole_words_in(Sp(E), " person ", " ");
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
     if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") &&
              mark(E, p - 2) == "g1")) {
-        static constexpr const char* Heads[][2] = {
+        static constexpr std::string_view Heads[][2] = {
             {"to be a ", "to be a "}, {"to be an ", "to be the "}, {"to be the ", "to be the "}};
         for (const auto& head : Heads)
             if (begins_with(Sp(E), head[0])) {

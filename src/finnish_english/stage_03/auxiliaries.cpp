@@ -18,8 +18,8 @@ namespace {
 
 // The negation verb taken into a perfect auxiliary of the current slot.
 struct Negated_Perfect_Row {
-    const char* perfect;
-    const char* negated;
+    std::string_view perfect;
+    std::string_view negated;
 };
 constexpr Negated_Perfect_Row Negated_Perfect_Rows[] = {
     {"has been", "has not been"},    // Rule 242.

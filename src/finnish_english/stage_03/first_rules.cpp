@@ -12,7 +12,7 @@ using namespace stage_3;
 
 Flow Stage_3::Rules_3_First_Rules() {
     // Rule 1: a one-word function word that opens the sentence.
-    if (WHEN(p == 1 && Left(Sp(E), 3) != "to " && E.Word_Class == 8)) return finish(E, "88");
+    if (WHEN(p == 1 && !begins_with(Sp(E), "to ") && E.Word_Class == 8)) return finish(E, "88");
     // Rule 2.
     if (E.Class_Codes == "01" && ends_with(Sp(E), " by")) {
         E.Class_Codes = "0103";

@@ -19,7 +19,7 @@ constexpr const char* Weekdays_With_On =
 
 Flow Stage_3::Rules_3_Last_Rules() {
     // Rules 322 to 325: the slot trimmed and a leading article removed.
-    Sp(E) = Trim(Sp(E));
+    stage::trim_in_place(Sp(E));
     for (const char* article : {"a ", "an ", "the "}) replace_lead(Sp(E), article, "");
     // Rule 326: a noun after a participle and a genitive.
     if (WHEN(p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 && G(E, p) == 0 &&

@@ -15,8 +15,8 @@ namespace {
 
 // Source words taken as verbs after a word that is no genitive.
 struct Verb_Sense_Row {
-    const char* token;
-    const char* verb;
+    std::string_view token;
+    std::string_view verb;
 };
 constexpr Verb_Sense_Row Verb_Sense_Rows[] = {
     {"takaa", "guarantee"},

@@ -19,10 +19,10 @@ namespace {
 // flag given (-1 keeps them) and the headword made the dummy "xxx" where
 // `no_headword` is set, so that no later test of it matches.
 struct Word_Fix_Row {
-    const char* slot;
+    std::string_view slot;
     bool first_slot_only;
-    const char* token_start;
-    const char* fixed;
+    std::string_view token_start;
+    std::string_view fixed;
     long word_class;
     long plural;
     bool no_headword;
@@ -39,9 +39,9 @@ constexpr Word_Fix_Row Word_Fix_Rows[] = {
 // A year phrase that takes the year after it and the word after the year:
 // the slot, the second source word ahead and the phrase, class 8 where set.
 struct Year_Phrase_Row {
-    const char* slot;
-    const char* after_year;
-    const char* phrase;
+    std::string_view slot;
+    std::string_view after_year;
+    std::string_view phrase;
     bool year_digits;
     bool function_word;
 };

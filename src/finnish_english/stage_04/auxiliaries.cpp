@@ -31,10 +31,10 @@ bool Listed_Name(const Engine& E, std::string_view word, long length, bool femal
 enum class Context { None, Token_Has_Hyphen, Last_Word, Previous_Modifier_Token, Separator, Token, First_Letter,
                      Two_Ahead, Word_As_Given };
 struct Sense_Row {
-    const char* slot;
+    std::string_view slot;
     bool prefix;
     Context context;
-    const char* value;       // what the further test compares
+    std::string_view value;       // what the further test compares
     const char* becomes;     // nullptr: the slot stays
     long word_class;
     long verb_form;
@@ -124,7 +124,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     if (cur() == "is not") return finish(E, "95");
     // Rule 8: "to be " before a participle.
     if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Mid(E.Word_Marks, O - 4, 4) == "prva" && Left(E.slot(O - 4), 6) == "to be "))
+             Mid(E.Word_Marks, O - 4, 4) == "prva" && begins_with(E.slot(O - 4), "to be ")))
         DO(E.set_code_at(O - 4, "88"));
     // Rule 9: two capitalised words.
     if (WHEN(E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
@@ -230,7 +230,7 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         E.Previous_Word_Class = 8;
     }
     // Rule 24: an "as " phrase before a noun and an auxiliary.
-    if (WHEN(O > 4 && stage::tail_is(E, "0195") && Left(E.slot(O - 4), 3) == "as ")) DO(E.set_code_at(O - 4, "88"));
+    if (WHEN(O > 4 && stage::tail_is(E, "0195") && begins_with(E.slot(O - 4), "as "))) DO(E.set_code_at(O - 4, "88"));
     // Rule 25: "log" as a past verb.
     if (after && stage::tail_is(E, "01") && cur() == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
         cur() = "block";

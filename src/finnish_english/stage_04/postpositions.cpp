@@ -36,7 +36,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
     }
     // Rule 2: the slot trimmed; a noun ending in " and" before a word that
     // is not a noun.
-    cur() = Trim(cur());
+    stage::trim_in_place(cur());
     if (WHEN(after && E.Word_Class > 2 && E.Word_Class != 9 && stage::tail_is(E, "01") && ends_with(prev(), " and")))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 3: a short participle in -va/-vä.
@@ -195,7 +195,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         const Text noun_source = LCase(E.Current_Word_As_Written);
         const bool common = !genitive.empty() && !shared::contains(genitive, " ") &&
                             Left(genitive, 1) == LCase(Left(genitive, 1)) && !ends_in_digit(genitive) &&
-                            Right(genitive_source, 1) == "n" && genitive_source != LCase(genitive);
+                            ends_with(genitive_source, "n") && genitive_source != LCase(genitive);
         const bool plain = !modifier.empty() && !shared::contains(modifier, " ") && !ends_in_digit(modifier) &&
                            !stage::in_list_lower(modifier, E.Number_Words) && !shared::contains(modifier, "'") &&
                            modifier_source != LCase(modifier);

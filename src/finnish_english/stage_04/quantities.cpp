@@ -17,9 +17,9 @@ namespace {
 bool ends_digit(std::string_view t) { return !t.empty() && ends_in_digit(t); }
 
 struct Pronoun_Row {
-    const char* possessive;
-    const char* subject;
-    const char* copula;
+    std::string_view possessive;
+    std::string_view subject;
+    std::string_view copula;
 };
 const Pronoun_Row Possessive_Subjects[] = {
     {"my", "i", "am "},    {"your", "you", "are "}, {"our", "we", "are "}, {"their", "they", "are "},
@@ -36,7 +36,7 @@ void Possessive_To_Subject(Engine& E) {
     const long O = E.Output_Index;
     if (O <= 2) return;
     Text& cur = E.slot(O);
-    if (WHEN(!(in_list(E.Pending_Word, " is are ") || Left(cur, 3) == "is " || Left(cur, 4) == "are "))) return;
+    if (WHEN(!(in_list(E.Pending_Word, " is are ") || begins_with(cur, "is ") || begins_with(cur, "are ")))) return;
     Text copula;
     const Text before = LCase(E.slot(O - 2));
     for (const auto& row : Possessive_Subjects) {
@@ -110,7 +110,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     if (WHEN(after && E.Word_Class < 3 && E.mark_at(O - 2) == "Nu" && shared::contains(prev(), "year-old")))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 6: "to have been".
-    if (WHEN(Left(cur(), 13) == "to have been ")) return finish(E, "88");
+    if (WHEN(begins_with(cur(), "to have been "))) return finish(E, "88");
     // Rules 7 and 8: " his" and " her" dropped from the pending word.
     for (const char* possessive : {" his", " her"})
         if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, possessive, "");
@@ -195,7 +195,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     }
     // Rule 23: a four-word clause restructured.
     if (WHEN(E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Left(E.Word_Marks, 8) == "g1  ppg1")) {
+             begins_with(E.Word_Marks, "g1  ppg1"))) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }

@@ -62,7 +62,7 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         return Flow::Finished;
     }
     // Rule 10: a genitive noun after "to have been".
-    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 13) == "to have been ")) {
+    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to have been "))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -101,10 +101,10 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
     const bool after = O > 2;
 
     // Rule 1: "also with" after a "with" phrase.
-    if (WHEN(E.Pending_Word == "also with" && after && Left(prev(), 5) == "with ")) E.Pending_Word = "also";
+    if (WHEN(E.Pending_Word == "also with" && after && begins_with(prev(), "with "))) E.Pending_Word = "also";
     // Rule 2: a negated participle: "have not been".
     if (WHEN(Negation_Position > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && tok(1) != " " &&
-             Left(cur(), 3) != "be ")) {
+             !begins_with(cur(), "be "))) {
         Make_English_Verb_Form(E);
         DO(E.slot(O) = "have not been " + E.slot(O));
         DO(E.slot(Negation_Position) = "");
@@ -112,7 +112,7 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
         return finish(E, "03");
     }
     // Rule 3: an agent phrase with "by".
-    if (WHEN(Left(cur(), 3) == "by " && E.Word_Class == 9 && !ends_with(cur(), "ing"))) {
+    if (WHEN(begins_with(cur(), "by ") && E.Word_Class == 9 && !ends_with(cur(), "ing"))) {
         Degree_Rules(E);
         if (coded(E)) return Flow::Finished;
     }
@@ -135,7 +135,7 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
         }
     }
     // Rule 7: a genitive noun after "to have".
-    if (WHEN(O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 && E.flag(O) > 0 && Left(prev(), 8) == "to have ")) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to have "))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -170,7 +170,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         }
     }
     // Rule 2: two "to be" phrases.
-    if (WHEN(Left(cur(), 6) == "to be " && after && Left(prev(), 6) == "to be ")) {
+    if (WHEN(begins_with(cur(), "to be ") && after && begins_with(prev(), "to be "))) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;

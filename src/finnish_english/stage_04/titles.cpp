@@ -52,7 +52,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
         DO(E.flag(O) = 1);
     }
     // Rule 9: "During The year".
-    if (WHEN(Left(cur(), 15) == "During The year")) {
+    if (WHEN(begins_with(cur(), "During The year"))) {
         cur() = stage::replace_whole_words(cur(), "During The ", "during the ");
         E.Word_Class = 8;
     }
@@ -117,7 +117,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     }
     // Rule 2: an "at" phrase after a noun that had "at" pending.
     if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" &&
-             Left(cur(), 3) == "at ")) {
+             begins_with(cur(), "at "))) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
@@ -181,7 +181,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "05");
     }
     // Rule 12: a translative after "to be ".
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && Left(cur(), 6) == "to be " &&
+    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(cur(), "to be ") &&
              ends_in_list(source, 5, " vaksi v\xE4ksi ")))
         return finish(E, "05");
     // Rule 13: a comparative adverb in -mmin after a noun.
@@ -201,7 +201,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     }
     // Rule 16: a participle in -van before a genitive head.
     if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 &&
-             ends_in_list(tok(-2), 3, " van v\xE4n ") && Left(prev(), 6) == "to be ")) {
+             ends_in_list(tok(-2), 3, " van v\xE4n ") && begins_with(prev(), "to be "))) {
         DO(prev() = stage::replace_whole_words(prev(), "to be ", ""));
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
