@@ -115,6 +115,13 @@ size_t Find_Key_Of(char a, char b) {
 
 size_t Piece_Place(char a, char b) { return (Find_Key_Of(a, b) * 40503u >> 5) & (Pair_Index::Piece_Places - 1); }
 
+// The place of a three-character piece, after those of the two-character
+// pieces and of the single characters.
+size_t Triple_Place(char a, char b, char c) {
+    const uint32_t key = static_cast<uint32_t>(Find_Key_Of(a, b)) << 8 | static_cast<unsigned char>(c);
+    return Pair_Index::Piece_Places + 256 + ((key * 0x9E3779B1u) >> (32 - Pair_Index::Triple_Bits));
+}
+
 // How often running text holds the character, roughly (more: more often), in
 // English and in Finnish.
 constexpr int Weight_Of_Character(unsigned char c) {
@@ -142,21 +149,24 @@ constexpr Character_Weights Make_Character_Weights() {
 constexpr Character_Weights Weights_Of_Characters = Make_Character_Weights();
 int Character_Weight(unsigned char c) { return Weights_Of_Characters.of[c]; }
 
-// The place a find text is filed at: its piece of the lowest weight (the
-// first of equal ones), or its one character.
+// The place a find text is filed at: its piece of three characters of the
+// lowest weight (the first of equal ones); a find text of two characters by
+// its one piece of two, one of one character by that character.
 size_t Place_Of_Find(const char* find) {
     if (find[1] == '\0') return Pair_Index::Piece_Places + static_cast<unsigned char>(find[0]);
+    if (find[2] == '\0') return Piece_Place(find[0], find[1]);
     size_t best = 0;
     int best_weight = 1 << 20;
-    for (size_t i = 0; find[i + 1] != '\0'; ++i) {
+    for (size_t i = 0; find[i + 2] != '\0'; ++i) {
         const int weight = Character_Weight(static_cast<unsigned char>(find[i])) +
-                           Character_Weight(static_cast<unsigned char>(find[i + 1]));
+                           Character_Weight(static_cast<unsigned char>(find[i + 1])) +
+                           Character_Weight(static_cast<unsigned char>(find[i + 2]));
         if (weight < best_weight) {
             best_weight = weight;
             best = i;
         }
     }
-    return Piece_Place(find[best], find[best + 1]);
+    return Triple_Place(find[best], find[best + 1], find[best + 2]);
 }
 
 Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
@@ -166,7 +176,7 @@ Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
     x.rows = list.rows;
     x.count = list.count;
     x.words = static_cast<size_t>(list.count + 63) / 64;
-    const size_t places = Pair_Index::Piece_Places + 256;
+    const size_t places = Pair_Index::Places;
     x.first_of_place.assign(places + 1, 0);
     // (A pair without a find text changes nothing: it is filed nowhere.)
     std::vector<size_t> place_of(static_cast<size_t>(list.count), places);
@@ -180,20 +190,35 @@ Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
     std::vector<uint32_t> next(x.first_of_place.begin(), x.first_of_place.end() - 1);
     for (long i = 0; i < list.count; ++i)
         if (place_of[static_cast<size_t>(i)] < places) x.pairs[next[place_of[static_cast<size_t>(i)]]++] = static_cast<uint32_t>(i);
-    // Every piece of each find text in its order but the one it is filed by
-    // (a pair is visited only once the sentence has had that one); a find
-    // text of one character has no other.
+    // Every three-character piece of each find text in its order but the one
+    // it is filed by (a pair is visited only once the sentence has had that
+    // one); a find text of one or two characters has no other.
     x.first_piece.assign(static_cast<size_t>(list.count) + 1, 0);
     for (long i = 0; i < list.count; ++i) {
         const char* find = list.rows[i].find;
-        if (find[0] != '\0' && find[1] != '\0') {
-            for (size_t k = 0; find[k + 1] != '\0'; ++k) {
-                const size_t place = Piece_Place(find[k], find[k + 1]);
+        if (find[0] != '\0' && find[1] != '\0' && find[2] != '\0') {
+            for (size_t k = 0; find[k + 2] != '\0'; ++k) {
+                const size_t place = Triple_Place(find[k], find[k + 1], find[k + 2]);
                 if (place != place_of[static_cast<size_t>(i)]) x.piece_places.push_back(static_cast<uint16_t>(place));
             }
         }
         x.first_piece[static_cast<size_t>(i) + 1] = static_cast<uint32_t>(x.piece_places.size());
     }
+    // The find texts of one or two characters, each once, with their places.
+    for (long i = 0; i < list.count; ++i) {
+        const char* find = list.rows[i].find;
+        if (find[0] == '\0' || (find[1] != '\0' && find[2] != '\0')) continue;
+        const Pair_Index::Short_Find f{{find[0], find[1]}, static_cast<unsigned char>(find[1] == '\0' ? 1 : 2),
+                                       static_cast<uint16_t>(place_of[static_cast<size_t>(i)])};
+        bool known = false;
+        for (const Pair_Index::Short_Find& g : x.short_finds)
+            if (std::string_view(g.text, g.size) == std::string_view(f.text, f.size)) known = true;
+        if (!known) x.short_finds.push_back(f);
+    }
+    // The places that some pair is filed at.
+    x.filed.assign((places + 63) / 64, 0);
+    for (size_t k = 0; k < places; ++k)
+        if (x.first_of_place[k + 1] > x.first_of_place[k]) x.filed[k / 64] |= uint64_t{1} << (k % 64);
     return x;
 }
 
@@ -205,19 +230,33 @@ void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexe
     // has had; each place is taken once.
     std::vector<uint64_t>& todo = x.todo;
     todo.assign(x.words, 0);
-    std::bitset<Pair_Index::Piece_Places + 256> taken;
+    // A bit for each place the sentence has had.
+    uint64_t taken[(Pair_Index::Places + 63) / 64] = {};
+    const uint64_t* const filed = x.filed.data();
+    // (A place of no pair only joins the places taken; the rare one that
+    // has pairs and is new lets them through.)
     auto take = [&](size_t place) {
-        if (taken.test(place)) return;
-        taken.set(place);
-        for (uint32_t k = x.first_of_place[place]; k < x.first_of_place[place + 1]; ++k) {
-            const uint32_t n = x.pairs[k];
-            todo[n / 64] |= uint64_t{1} << (n % 64);
+        const uint64_t bit = uint64_t{1} << (place % 64);
+        uint64_t& word = taken[place / 64];
+        if ((filed[place / 64] & bit & ~word) != 0) {
+            for (uint32_t k = x.first_of_place[place]; k < x.first_of_place[place + 1]; ++k) {
+                const uint32_t n = x.pairs[k];
+                todo[n / 64] |= uint64_t{1} << (n % 64);
+            }
         }
+        word |= bit;
     };
+    // (A find text of one or two characters is looked for as it stands; of
+    // the pieces of the sentence only those of three characters are taken
+    // one by one.)
     auto take_all = [&](const Text& s) {
-        for (size_t i = 0; i + 1 < s.size(); ++i) take(Piece_Place(s[i], s[i + 1]));
-        for (unsigned char c : s) take(Pair_Index::Piece_Places + c);
+        const std::string_view v(s);
+        for (const Pair_Index::Short_Find& f : x.short_finds)
+            if ((taken[f.place / 64] >> (f.place % 64) & 1) == 0 && v.find(std::string_view(f.text, f.size)) != v.npos)
+                take(f.place);
+        for (size_t i = 0; i + 2 < v.size(); ++i) take(Triple_Place(v[i], v[i + 1], v[i + 2]));
     };
+    auto has_taken = [&](size_t place) { return (taken[place / 64] >> (place % 64) & 1) != 0; };
     take_all(sentence);
     for (size_t w = 0; w < x.words; ++w) {
         while (todo[w] != 0) {
@@ -229,7 +268,7 @@ void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexe
             // among them cannot occur.)
             bool may_occur = true;
             for (uint32_t k = x.first_piece[n]; k < x.first_piece[n + 1]; ++k) {
-                if (!taken.test(x.piece_places[k])) {
+                if (!has_taken(x.piece_places[k])) {
                     may_occur = false;
                     break;
                 }

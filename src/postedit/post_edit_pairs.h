@@ -55,9 +55,9 @@ bool Apply_Pair(Text& sentence, const Post_Edit_Pair& pair);
 // pieces is nowhere in the sentence) are passed over without a search.
 void Apply_Pairs(Text& sentence, Pair_List list);
 
-// The same, the pairs whose find text has a piece of two characters (or the
-// one character) nowhere in the sentence as it was and became passed over
-// through the list's index, kept in `indexes` (built at the list's first
+// The same, the pairs whose find text has a piece of three characters (of a
+// shorter find text: the text itself) nowhere in the sentence as it was and
+// became passed over through the list's index, kept in `indexes` (built at the list's first
 // use). Gives exactly what Apply_Pairs gives.
 void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes);
 

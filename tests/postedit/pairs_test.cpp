@@ -272,5 +272,27 @@ TEST(Lists, PassOverGivesThePlainResult) {
     }
 }
 
+// Every find text of every list through the index as the plain loop takes it:
+// alone, inside a word, and with a blank inside it (its pieces of three
+// characters then stand apart, so only the plain search can tell), so that a
+// find text of one or two characters, looked for as it stands, and each
+// longer one, filed by one of its pieces of three, meet both paths.
+TEST(Lists, EveryFindTextThroughTheIndex) {
+    std::vector<Pair_Index> indexes;
+    for (const auto& list : {English_First_Run(), English_Second_Run(), Finnish_List()}) {
+        for (long i = 0; i < list.count; ++i) {
+            const std::string find = list.rows[i].find;
+            std::vector<std::string> sentences = {find, "Xx" + find + "yY", "a " + find + " b."};
+            for (size_t k = 1; k < find.size(); ++k) sentences.push_back(find.substr(0, k) + " " + find.substr(k));
+            for (const auto& original : sentences) {
+                std::string plain = original, indexed = original;
+                Apply_Pairs_Plain(plain, list);
+                Apply_Pairs(indexed, list, indexes);
+                ASSERT_EQ(indexed, plain) << list.rows[i].find << " in \"" << original << "\"";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
