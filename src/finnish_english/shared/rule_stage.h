@@ -31,8 +31,11 @@ struct Rule_Stage {
     Text& C;  // Class_Codes
 
   private:
-    const long calm_P_max_ = std::min(E.Output_Slots.Hi(), E.Genitive_Flags.Hi()) - 4;
-    const long calm_i_max_ = E.Source_Tokens.Hi() - 4;
+    // The number of places P and i may take for calm(), from 5 and from 4
+    // (0 when the arrays are too short for any).
+    static unsigned long places(long from, long to) { return to >= from ? static_cast<unsigned long>(to - from + 1) : 0; }
+    const unsigned long calm_P_places_ = places(5, std::min(E.Output_Slots.Hi(), E.Genitive_Flags.Hi()) - 4);
+    const unsigned long calm_i_places_ = places(4, E.Source_Tokens.Hi() - 4);
 
   public:
     // The stage's locals, empty at each entry.
@@ -64,7 +67,11 @@ struct Rule_Stage {
     // from i - 4 to i + 4, can fault (a mark reads from position 1, a slot,
     // flag or token from index 0). The arrays keep the size the driver gave
     // them for the whole sentence, so their bounds are taken once.
-    bool calm() const { return P >= 5 && P <= calm_P_max_ && i >= 4 && i <= calm_i_max_; }
+    // Inlined at each rule, one branch: P - 5 and i - 4 taken unsigned are
+    // below their number of places exactly when they lie in their range.
+    [[gnu::always_inline]] bool calm() const {
+        return (static_cast<unsigned long>(P) - 5 < calm_P_places_) & (static_cast<unsigned long>(i) - 4 < calm_i_places_);
+    }
 
     Flow finish(std::string_view c) {
         C += c;
