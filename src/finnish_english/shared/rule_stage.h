@@ -13,7 +13,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/engine.h"
 #include "finnish_english/shared/shared_procedures.h"
@@ -31,6 +33,12 @@ struct Rule_Stage {
     Text& C;  // Class_Codes
 
   private:
+    template <class Item>
+    [[gnu::always_inline]] static const Item& at(const Arr<Item>& items, long k) {
+        const std::vector<Item>& all = items.Items();
+        if (static_cast<unsigned long>(k) >= all.size()) fault("array index out of bounds");
+        return all[static_cast<std::size_t>(k)];
+    }
     // The number of places P and i may take for calm(), from 5 and from 4
     // (0 when the arrays are too short for any).
     static unsigned long places(long from, long to) { return to >= from ? static_cast<unsigned long>(to - from + 1) : 0; }
@@ -49,9 +57,17 @@ struct Rule_Stage {
     Text& S(long k) { return E.slot(k); }
     Text& T(long k) { return E.token(k); }
     long& G(long k) { return E.flag(k); }
+    // The reads of the rules' tests: a slot, token or flag, faulting where
+    // S, T and G fault (outside the array), inlined at each test. A read
+    // changes nothing, so it leaves the element out of those that the
+    // driver empties at the next sentence (an element no write reached is
+    // empty already).
+    [[gnu::always_inline]] const Text& S_at(long k) const { return at(E.Output_Slots, k); }
+    [[gnu::always_inline]] const Text& T_at(long k) const { return at(E.Source_Tokens, k); }
+    [[gnu::always_inline]] long G_at(long k) const { return at(E.Genitive_Flags, k); }
     // A token of the sentence; the empty text past its last token (what an
     // earlier sentence left there is not read).
-    std::string_view T_in(long k) { return k > E.Source_Count ? std::string_view() : std::string_view(T(k)); }
+    std::string_view T_in(long k) const { return k > E.Source_Count ? std::string_view() : std::string_view(T_at(k)); }
     // The marks read in place (valid until the marks change).
     std::string_view M(long k) const { return Mid_View(E.Word_Marks, k, 2); }
     // M[k] & M[k+2]: the four characters of the marks from k.
