@@ -24,6 +24,15 @@
 
 namespace kv {
 
+// A view (a token read in place, the end of a slot) compared with a
+// literal, by the lengths first and then the bytes, in place. Without it
+// the comparison would find the counted texts' one, turned round, and make
+// a text of the literal for each test.
+[[gnu::always_inline]] inline bool operator==(std::string_view a, const char* b) {
+    const size_t n = std::char_traits<char>::length(b);
+    return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
+}
+
 struct Rule_Stage {
     explicit Rule_Stage(Engine& e) : E(e), P(e.Output_Index), i(e.Source_Index), C(e.Class_Codes) {}
 
@@ -68,6 +77,16 @@ struct Rule_Stage {
     // A token of the sentence; the empty text past its last token (what an
     // earlier sentence left there is not read).
     std::string_view T_in(long k) const { return k > E.Source_Count ? std::string_view() : std::string_view(T_at(k)); }
+    // Right(s, n) and Left(s, n) of a test as views of s, with their faults:
+    // nothing is copied for a comparison or a search of a list.
+    [[gnu::always_inline]] static std::string_view Right_View(std::string_view s, long n) {
+        if (n < 0) fault("Right: negative length");
+        return static_cast<size_t>(n) >= s.size() ? s : s.substr(s.size() - static_cast<size_t>(n));
+    }
+    [[gnu::always_inline]] static std::string_view Left_View(std::string_view s, long n) {
+        if (n < 0) fault("Left: negative length");
+        return s.substr(0, static_cast<size_t>(n));
+    }
     // The marks read in place (valid until the marks change).
     std::string_view M(long k) const { return Mid_View(E.Word_Marks, k, 2); }
     // M[k] & M[k+2]: the four characters of the marks from k.

@@ -41,7 +41,7 @@ Flow Stage_5::First_Rules() {
     // Rule 4: "to" before a verb after a noun in -uus/-yys.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag == 0) &&
         WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T_at(i), E.Plural_Flag == 0)) &&
-        WHEN(in_list(Right(T_at(i - 2), 3), " uus yys "))) {
+        WHEN(in_list(Right_View(T_at(i - 2), 3), " uus yys "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -119,8 +119,8 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 15: "with" for a second adessive.
     if (GIVEN(P > 2 && previous_pending == "with") &&
-        WHEN(all(P > 2, previous_pending == "with", in_list(Right(source, 3), Lla))) &&
-        WHEN(all(begins_with(S_at(P), "in "), in_list(Right(T_at(i - 2), 3), Lla))))
+        WHEN(all(P > 2, previous_pending == "with", in_list(Right_View(source, 3), Lla))) &&
+        WHEN(all(begins_with(S_at(P), "in "), in_list(Right_View(T_at(i - 2), 3), Lla))))
         DO(S(P) = stage::replace_whole_words(S(P), "in ", "with "));
     // Rule 16: a number after "almost", "over" or a number mark joins it.
     {
@@ -198,7 +198,7 @@ Flow Stage_5::First_Rules() {
     // name in the adessive.
     if (GIVEN(E.Word_Class < 3 && T_at(i + 1) == " ") && WHEN(all(E.Word_Class < 3, capitalised(T_at(i)), T_at(i + 1) == " "))) {
         if (WHEN(capitalised(T_in(i + 2)))) Join_Name_Phrase(E);
-        if (WHEN(all(in_list(pending, " in on with "), in_list(Right(T_at(i), 3), Lla)))) {
+        if (WHEN(all(in_list(pending, " in on with "), in_list(Right_View(T_at(i), 3), Lla)))) {
             Chosen_Word.clear();
             if (WHEN(T_in(i + 2) == "on")) Chosen_Word = "has";
             if (WHEN(T_in(i + 2) == "oli")) Chosen_Word = "had";

@@ -94,7 +94,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish("88");
     // Rule 51: a participle in -ttu/-tty before a noun with a preposition.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(T_at(i - 2), 3), " ttu tty "))) {
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right_View(T_at(i - 2), 3), " ttu tty "))) {
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
     }
@@ -147,7 +147,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         DO(K = InStr(S(P), " "));
         if (GIVEN(E.Word_Class == 9 && K > 0) &&
             WHEN(all(E.Word_Class == 9, K > 0, !begins_with(S_at(P), "to be "), !begins_with(S_at(P), "to have ")))) {
-            if (WHEN(all(contains(E.Preposition_Columns, " " + Left(S_at(P), K)), right("88"))) &&
+            if (WHEN(all(contains(E.Preposition_Columns, " " + Left_View(S_at(P), K)), right("88"))) &&
                 WHEN(!in_list(S_at(P - 2), " and or "))) {
                 code("01");
                 DO(set_M(P, "pr"));
@@ -167,7 +167,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 60: " has" or " had" after an adessive, before "on" or "oli".
     if (GIVEN(T_at(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(T_at(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " at on with in "),
-                 in_list(Right(source, 3), Lla)))) {
+                 in_list(Right_View(source, 3), Lla)))) {
         for (const char* verb : {"on", "oli"}) {
             if (WHEN(T_in(i + 2) == verb)) {
                 Finish_Word_Case(E);
@@ -197,7 +197,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 63: an inessive in -sessa after a genitive.
     if (GIVEN(right("01") && pending == "in") &&
-        WHEN(all(right("01"), pending == "in", in_list(Right(T_at(i), 5), " sessa sess\xE4 "))) &&
+        WHEN(all(right("01"), pending == "in", in_list(Right_View(T_at(i), 5), " sessa sess\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
         if (into_previous(*this, [&]() { return pending + " the " + S_at(P - 2) + " " + S_at(P); })) DO(set_M(P, "  "));
         return finish();

@@ -74,7 +74,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rule 309.
     if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class == 5, G_at(P) == 0, pending.empty(),
-                 in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
+                 in_list(Right_View(E.Headword, 2), " va v\xE4 ")))) {
         code("05");
         DO(set_M(P, "va"));
         return finish();
@@ -286,7 +286,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         WHEN(all(P > 2, E.Previous_Pending_Word == "to", pending == "from")) && WHEN(S_at(P - 1) != " "))
         E.Previous_Pending_Word.clear();
     // Rule 340: "olleessa" before an inessive is dropped.
-    if (GIVEN(T_at(i) == "olleessa") && WHEN(all(T_at(i) == "olleessa", in_list(Right(T_in(i + 2), 3), " ssa ss\xE4 "))))
+    if (GIVEN(T_at(i) == "olleessa") && WHEN(all(T_at(i) == "olleessa", in_list(Right_View(T_in(i + 2), 3), " ssa ss\xE4 "))))
         return drop();
     // Rule 341.
     if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(E.Possessor_Pronoun == "their", contains(S_at(P), " its "))))

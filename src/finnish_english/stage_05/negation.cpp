@@ -106,7 +106,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         DO(Found_Position = InStr(S(P), " "));
         const long K = Found_Position;
         Chosen_Word.clear();
-        if (K > 0 && WHEN(contains(" am is are was were ", " " + Left(S_at(P), K)))) {
+        if (K > 0 && WHEN(contains(" am is are was were ", " " + Left_View(S_at(P), K)))) {
             DO(Chosen_Word = Left(S(P), K) + "not");
             DO(S(n) = "");
             DO(set_C(n, "88"));
@@ -132,7 +132,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish("03");
     }
     // Rule 156.
-    if (WHEN(Right(S_at(P), 5) == "woman")) E.Possessor_Pronoun = "her";
+    if (WHEN(Right_View(S_at(P), 5) == "woman")) E.Possessor_Pronoun = "her";
     // Rule 157.
     if (GIVEN(S_at(P) == "week ago" && G_at(P) > 0) && WHEN(all(S_at(P) == "week ago", G_at(P) > 0))) {
         E.Word_Class = 5;
@@ -180,8 +180,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rules 169 and 170.
-    if (GIVEN(S_at(P) == "collision") && WHEN(all(S_at(P) == "collision", Left(T_at(i), 1) == "K"))) S(P) = "kolari";
-    if (GIVEN(S_at(P) == "in kolari") && WHEN(all(S_at(P) == "in kolari", Left(T_at(i), 1) == "k"))) S(P) = "in an accident";
+    if (GIVEN(S_at(P) == "collision") && WHEN(all(S_at(P) == "collision", Left_View(T_at(i), 1) == "K"))) S(P) = "kolari";
+    if (GIVEN(S_at(P) == "in kolari") && WHEN(all(S_at(P) == "in kolari", Left_View(T_at(i), 1) == "k"))) S(P) = "in an accident";
     // Rule 171.
     if (GIVEN(T_at(i + 1) != " ") && WHEN(all(ends_with(S_at(P), " by"), T_at(i + 1) != " "))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));

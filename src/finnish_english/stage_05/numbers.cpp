@@ -12,7 +12,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     // Rules 80 to 83, after the first word only (rule 79).
     if (P > 2) {
         // Rule 80.
-        if (GIVEN(S_at(P - 2) == "its") && WHEN(all(Left(S_at(P), 12) == "in order to ", S_at(P - 2) == "its"))) {
+        if (GIVEN(S_at(P - 2) == "its") && WHEN(all(Left_View(S_at(P), 12) == "in order to ", S_at(P - 2) == "its"))) {
             Text joined;
             DO(joined = S(P) + " it");
             if (move_to(2, joined)) DO(set_C(P, "88"));
@@ -21,7 +21,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         // Rule 81.
         if (GIVEN(right("01")) && WHEN(all(Val(T_at(i - 2)) > 0, right("01")))) DO(set_C(P - 2, "05"));
         // Rule 82: a year after "year".
-        if (WHEN(all(Val(S_at(P)) > 1000, Right(S_at(P - 2), 5) == " year", Len(S_at(P)) == 4))) {
+        if (WHEN(all(Val(S_at(P)) > 1000, Right_View(S_at(P - 2), 5) == " year", Len(S_at(P)) == 4))) {
             merge(*this, " ");
             return finish();
         }
@@ -30,8 +30,8 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
             WHEN(all(stage::in_list_lower(S_at(P - 2), " what where when why how "), T_in(i + 2) == "on"))) {
             DO(S(P - 2) += " is");
             DO(T(i + 2) = "");
-            if (WHEN(Right(S_at(1), 3) == " do")) DO(S(1) = stage::replace_whole_words(S(1), " do", ""));
-            if (WHEN(Right(S_at(1), 5) == " does")) DO(S(1) = stage::replace_whole_words(S(1), " does", ""));
+            if (WHEN(Right_View(S_at(1), 3) == " do")) DO(S(1) = stage::replace_whole_words(S(1), " do", ""));
+            if (WHEN(Right_View(S_at(1), 5) == " does")) DO(S(1) = stage::replace_whole_words(S(1), " does", ""));
         }
     }
     // Rule 84.
@@ -42,7 +42,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty()))) {
         const long Work_Number = Len(pending) + 1;
-        if (WHEN(all(Left(S_at(P - 4), Work_Number) == pending + " ", G_at(P - 2) > 0))) {
+        if (WHEN(all(Left_View(S_at(P - 4), Work_Number) == pending + " ", G_at(P - 2) > 0))) {
             Finish_Word_Case(E);
             Text joined;
             DO(joined = S(P - 4) + " " + S(P - 2) + " " + S(P));
@@ -55,7 +55,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     }
     // Rule 86.
     if (GIVEN(!right("03") && E.Word_Class != 3 && !pending.empty()) &&
-        WHEN(all(!right("03"), E.Word_Class != 3, !pending.empty())) && WHEN(Right(T_at(i - 2), 3) == "sti"))
+        WHEN(all(!right("03"), E.Word_Class != 3, !pending.empty())) && WHEN(Right_View(T_at(i - 2), 3) == "sti"))
         DO(set_C(P - 2, "88"));
     // Rule 87.
     if (right("05") && WHEN(all(M(P - 2) == "Nu", source == "ilmaista"))) {
@@ -76,7 +76,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         if (restructured()) return finish();
     }
     if (GIVEN(right("030188") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("030188"), E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(Left(S_at(P - 2), 8) == "to have ")) {
+        WHEN(Left_View(S_at(P - 2), 8) == "to have ")) {
         if (restructured()) return finish();
     }
     // Rule 91.
@@ -123,7 +123,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
             DO(set_M(P - 2, "Nu"));
         // Rule 101: a genitive in -ksen before its noun.
         if (GIVEN(right("01") && E.Word_Class == 1) &&
-            WHEN(all(right("01"), Right(T_at(i - 2), 4) == "ksen", E.Word_Class == 1, E.Headword + "n" == source))) {
+            WHEN(all(right("01"), Right_View(T_at(i - 2), 4) == "ksen", E.Word_Class == 1, E.Headword + "n" == source))) {
             DO(S(P) += "'s");
             code("01");
             DO(set_M(P, "g1"));
@@ -161,7 +161,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         if (GIVEN(M(P - 2) != "g1" && G_at(P - 2) > 0) && WHEN(all(M(P - 2) != "g1", G_at(P - 2) > 0))) DO(G(P - 2) = 0);
         // Rule 107.
         if (GIVEN(E.Word_Class < 3) &&
-            WHEN(all(E.Word_Class < 3, Left(T_at(i - 2), 3) != "ihm", Len(S_at(P)) > 10, Right(S_at(P - 2), 7) == " people")))
+            WHEN(all(E.Word_Class < 3, Left_View(T_at(i - 2), 3) != "ihm", Len(S_at(P)) > 10, Right_View(S_at(P - 2), 7) == " people")))
             DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " people", ""));
         // Rule 108.
         if (GIVEN(E.Word_Class < 3 && S_at(P - 2) == "do" && E.Plural_Flag == 0) &&
@@ -179,7 +179,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
             WHEN(all(S_at(P) == "refering", T_at(i) == "vedoten", E.Previous_Word_Class < 3, previous_pending == "to")))
             E.Word_Class = 1;
         // Rule 112.
-        if (GIVEN(S_at(P - 2) == "former") && WHEN(all(Left(S_at(P), 11) == "to be more ", S_at(P - 2) == "former"))) {
+        if (GIVEN(S_at(P - 2) == "former") && WHEN(all(Left_View(S_at(P), 11) == "to be more ", S_at(P - 2) == "former"))) {
             DO(S(P) = stage::replace_whole_words(S(P), "to be more ", "to be even more "));
             DO(S(P - 2) = "");
             DO(set_C(P - 2, "88"));
@@ -204,7 +204,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     if (GIVEN(right("0101") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0101"), E.Word_Class < 3, !pending.empty()))) {
         const long Work_Number = Len(pending) + 1;
-        if (WHEN(all(M4(P - 4) == "prg1", Left(S_at(P - 4), Work_Number) == pending + " "))) {
+        if (WHEN(all(M4(P - 4) == "prg1", Left_View(S_at(P - 4), Work_Number) == pending + " "))) {
             Finish_Word_Case(E);
             if (merge(*this, " ")) DO(set_C(P, "88"));
             return finish();
@@ -213,7 +213,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     // Rule 117.
     if (GIVEN(right("0305") && E.Word_Class < 3 && pending.empty()) &&
         WHEN(all(right("0305"), E.Word_Class < 3, pending.empty(), E.Headword == source)) &&
-        WHEN(Right(T_at(i - 2), 3) != "sti"))
+        WHEN(Right_View(T_at(i - 2), 3) != "sti"))
         DO(S(P - 2) = "the " + S(P - 2));
     // Rule 118.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is" &&
@@ -251,18 +251,18 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     }
     // Rule 123.
     if (GIVEN(right("01") && E.Word_Class == 5) &&
-        WHEN(all(right("01"), E.Word_Class == 5, in_list(Right(source, 2), " va v\xE4 "))) && WHEN(M(P - 2) == "g1"))
+        WHEN(all(right("01"), E.Word_Class == 5, in_list(Right_View(source, 2), " va v\xE4 "))) && WHEN(M(P - 2) == "g1"))
         return finish("05");
     // Rule 124.
-    if (GIVEN(right("0301")) && WHEN(all(right("0301"), Left(S_at(P), 6) == "to be ")) &&
+    if (GIVEN(right("0301")) && WHEN(all(right("0301"), Left_View(S_at(P), 6) == "to be ")) &&
         WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 125.
-    if (GIVEN(E.Word_Class == 5) && WHEN(all(in_list(Right(source, 3), " vaa v\xE4\xE4 "), E.Word_Class == 5)))
+    if (GIVEN(E.Word_Class == 5) && WHEN(all(in_list(Right_View(source, 3), " vaa v\xE4\xE4 "), E.Word_Class == 5)))
         return finish("05");
     // Rule 126.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(no_negation(*this), E.Word_Class == 3, Right(S_at(P), 3) == " by", E.Verb_Form_Code == 0,
+        WHEN(all(no_negation(*this), E.Word_Class == 3, Right_View(S_at(P), 3) == " by", E.Verb_Form_Code == 0,
                  pending.empty()))) {
         code("03");
         DO(set_M(P, "pp"));
@@ -274,7 +274,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     Found_Position = 0;
     DO(Found_Position = InStr(S(P), " "));
     if (GIVEN(E.Word_Class == 9 && Found_Position > 0) && WHEN(all(E.Word_Class == 9, Found_Position > 0)) &&
-        WHEN(shared::contains(E.Preposition_Columns, " " + LCase(Left(S_at(P), Found_Position)))))
+        WHEN(shared::contains(E.Preposition_Columns, " " + LCase(Left_View(S_at(P), Found_Position)))))
         DO(S(P) = LCase(Left(S(P), 1)) + Mid(S(P), 2));
     // Rules 129 and 130.
     if (WHEN(S_at(P) == "and")) return finish("88");
@@ -308,7 +308,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         return finish("03");
     // Rule 136: an article after "be".
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, T_at(i) == E.Headword)) &&
-        WHEN(Right(S_at(P - 2), 3) == " be")) {
+        WHEN(Right_View(S_at(P - 2), 3) == " be")) {
         Chosen_Article.clear();
         DO(Article_For_Slot(E, P, Chosen_Article));
         DO(S(P) = Chosen_Article + " " + S(P));
@@ -316,7 +316,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     }
     // Rule 137.
     if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword)) &&
-        WHEN(Right(S_at(P - 2), 5) == " have"))
+        WHEN(Right_View(S_at(P - 2), 5) == " have"))
         E.Verb_Form_Code = 2;
     // Rule 138.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code > 1 && !pending.empty()) &&
@@ -329,7 +329,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     // Rule 139: a base-form verb after "and", "which" or "could be".
     if (GIVEN(P > 2 && E.Word_Class == 3) &&
         WHEN(all(P > 2, E.Word_Class == 3, E.Headword == source, no_negation(*this)))) {
-        if (WHEN(Right(S_at(P - 2), 4) == " and")) return finish("03");
+        if (WHEN(Right_View(S_at(P - 2), 4) == " and")) return finish("03");
         if (WHEN(S_at(P - 2) == "which")) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);

@@ -118,7 +118,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
         const long n = Len(pending) + 1;
-        if (WHEN(all(M(P - 2) == "pr", Left(S_at(P - 2), n) == pending + " "))) {
+        if (WHEN(all(M(P - 2) == "pr", Left_View(S_at(P - 2), n) == pending + " "))) {
             Finish_Word_Case(E);
             join();
             return finish();

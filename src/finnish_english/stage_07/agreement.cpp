@@ -171,7 +171,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         for (const Tail_Row& row : Perfect_Tails)
             if (WHEN(ends_with(O_at(i - 4), row.from))) DO(O(i - 4) = replace_word(O(i - 4), row.from + 1, row.to + 1));
     // Rule 23.
-    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, in_list(Right(S_at(j), 2), " ee ii oo uu "))))
+    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, in_list(Right_View(S_at(j), 2), " ee ii oo uu "))))
         E.Plural_Flag = 1;
     // Rule 24.
     if (GIVEN(i > 4) && WHEN(all(i > 4, Val(O_at(i)) == 0, not_lower_first(S_at(j)))) &&
@@ -293,7 +293,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     }
     // Rule 42 (" by" as a word).
     if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3)) &&
-        WHEN(all(ends_with(O_at(i - 2), " by"), in_list(Right(S_at(j - 2), 2), " ma m\xE4 ")))) {
+        WHEN(all(ends_with(O_at(i - 2), " by"), in_list(Right_View(S_at(j - 2), 2), " ma m\xE4 ")))) {
         DO(O(i - 2) = replace_word(O(i - 2), "by", ""));
         DO(O(i - 2) = RTrim(O(i - 2)));
         DO(set_C(i - 2, "05"));
@@ -334,7 +334,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 47.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(right("88"), E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
-                 in_list(Right(S_at(j), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))
+                 in_list(Right_View(S_at(j), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))
         E.Plural_Flag = 1;
     // Rule 48.
     if (GIVEN(S_at(j + 1) == " " && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&

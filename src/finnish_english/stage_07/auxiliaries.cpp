@@ -24,18 +24,18 @@ constexpr Possession_Row Possessions[] = {
 Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 1 (the closing " persons" alone).
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(Right(O_at(i - 2), 8) == " persons"))
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(Right_View(O_at(i - 2), 8) == " persons"))
         DO(cut_tail(O(i - 2), " persons"));
     // Rule 2.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(
-            all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 ")))) {
+            all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " tta tt\xE4 ")))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
     }
     // Rule 3: the word and "does not" as two output words.
-    if (WHEN(Right(O_at(i), 9) == " does not")) {
+    if (WHEN(Right_View(O_at(i), 9) == " does not")) {
         bool done = false;
         DO(O(i) = Left(O(i), Len(O(i)) - 9); O(i + 1) = " "; O(i + 2) = "does not"; done = true);
         if (done) {
@@ -76,7 +76,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 8.
     if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(i) > 0) &&
         WHEN(all(right("0105"), E.Word_Class < 3, G_at(i) > 0, in_list(T_in(j + 2), E.Finnish_Postpositions))) &&
-        WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", in_list(Right(E.Previous_Headword, 2), " va v\xE4 ")))) {
+        WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", in_list(Right_View(E.Previous_Headword, 2), " va v\xE4 ")))) {
         DO(set_M(i - 2, "va"));
         DO(G(i - 2) = 0);
     }
@@ -111,7 +111,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 15.
     if (GIVEN(right("09") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("09"), E.Word_Class < 3, G_at(i) > 0)) &&
-        WHEN(all(Left(O_at(i - 2), 6) == "to be ", Right(O_at(i - 2), 3) == "ing")))
+        WHEN(all(Left_View(O_at(i - 2), 6) == "to be ", Right_View(O_at(i - 2), 3) == "ing")))
         DO(O(i) = "the " + O(i));
     // Rule 16.
     if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty() &&
@@ -141,7 +141,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 20 (as a word: "this" stays).
     if (GIVEN(right("01") && E.Previous_Plural_Flag == 1) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag == 1, Left(O_at(i), 3) == "is ")))
+        WHEN(all(right("01"), E.Previous_Plural_Flag == 1, Left_View(O_at(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 21.
     if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
@@ -159,15 +159,15 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 22.
-    if (GIVEN(E.Word_Class == 9 && right("01")) && WHEN(all(E.Word_Class == 9, right("01"), Left(O_at(i), 6) == "to be ",
-                                                            Right(E.Current_Source_Token, 3) == "ksi"))) {
+    if (GIVEN(E.Word_Class == 9 && right("01")) && WHEN(all(E.Word_Class == 9, right("01"), Left_View(O_at(i), 6) == "to be ",
+                                                            Right_View(E.Current_Source_Token, 3) == "ksi"))) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Degree_Rules(E);
         pending = "to be";
     }
     // Rule 23.
     if (GIVEN(i > 3 && right("01")) &&
-        WHEN(all(i > 3, Left(O_at(i), 6) == "to be ", right("01"), not_upper_first(S_at(j)))) &&
+        WHEN(all(i > 3, Left_View(O_at(i), 6) == "to be ", right("01"), not_upper_first(S_at(j)))) &&
         WHEN(all(not_lower_first(O_at(i - 2)), G_at(i - 2) > 0)))
         DO(set_C(i - 2, "88"));
     // Rules 24 and 25: "ja" or "tai" taken into the word's slot.
@@ -180,7 +180,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 26: the merged slot goes on as the current word.
-    if (GIVEN(i > 2 && E.Word_Class < 3) && WHEN(all(i > 2, E.Word_Class < 3)) && WHEN(Right(O_at(i - 2), 5) == "- and")) {
+    if (GIVEN(i > 2 && E.Word_Class < 3) && WHEN(all(i > 2, E.Word_Class < 3)) && WHEN(Right_View(O_at(i - 2), 5) == "- and")) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
@@ -191,7 +191,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 27.
     if (GIVEN(!pending.empty()) &&
-        WHEN(all(!pending.empty(), in_list(pending, " on with "), in_list(Right(S_at(j), 3), " lla ll\xE4 ")))) {
+        WHEN(all(!pending.empty(), in_list(pending, " on with "), in_list(Right_View(S_at(j), 3), " lla ll\xE4 ")))) {
         for (const Possession_Row& row : Possessions) {
             if (WHEN(T_in(j + 2) == row.next)) {
                 Finish_Word_Case(E);
@@ -214,7 +214,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         WHEN(all(right("018801"), E.Word_Class < 3, !pending.empty()))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(Mid(E.Word_Marks, i - 6, 6) == "pr  g1", in_list(O_at(i - 4), " and or "),
-                     LCase(Left(O_at(i - 6), n)) == pending + " "))) {
+                     LCase(Left_View(O_at(i - 6), n)) == pending + " "))) {
             Finish_Word_Case(E);
             Text merged;
             bool read = false;
@@ -253,7 +253,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     if (GIVEN(right("0188") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty()))) {
         const long n = Len(pending) + 1;
-        if (WHEN(all(LCase(Left(O_at(i - 4), n)) == pending + " ", in_list(O_at(i - 2), " and or ")))) {
+        if (WHEN(all(LCase(Left_View(O_at(i - 4), n)) == pending + " ", in_list(O_at(i - 2), " and or ")))) {
             Finish_Word_Case(E);
             Text merged;
             bool read = false;
@@ -269,7 +269,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         pending.clear();
     // Rule 36.
     if (GIVEN(right("05") && !pending.empty()) && WHEN(all(right("05"), !pending.empty())) &&
-        WHEN(Right(S_at(j - 2), 3) == "sti"))
+        WHEN(Right_View(S_at(j - 2), 3) == "sti"))
         DO(set_C(i - 2, "88"));
     // Rule 37.
     {
@@ -295,15 +295,15 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 39.
-    if (GIVEN(S_at(j) == "ei ollut") && WHEN(all(Right(O_at(i), 10) == " have been", S_at(j) == "ei ollut")))
+    if (GIVEN(S_at(j) == "ei ollut") && WHEN(all(Right_View(O_at(i), 10) == " have been", S_at(j) == "ei ollut")))
         DO(O(i) = stage::replace_whole_words(O(i), "have been", "have not had"));
     // Rule 40 (the closing " of" alone: "offer" stays).
-    if (GIVEN(i > 2 && E.Word_Class > 2) && WHEN(all(i > 2, E.Word_Class > 2)) && WHEN(Right(O_at(i - 2), 3) == " of"))
+    if (GIVEN(i > 2 && E.Word_Class > 2) && WHEN(all(i > 2, E.Word_Class > 2)) && WHEN(Right_View(O_at(i - 2), 3) == " of"))
         DO(cut_tail(O(i - 2), " of"));
     // Rule 41.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3) &&
         WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3,
-                 in_list(Right(E.Current_Source_Token, 5), " neita neit\xE4 "))))
+                 in_list(Right_View(E.Current_Source_Token, 5), " neita neit\xE4 "))))
         E.Verb_Form_Code = 2;
     // Rule 42.
     if (GIVEN(O_at(i) == "he" && E.Possessor_Pronoun == "her") && WHEN(all(O_at(i) == "he", E.Possessor_Pronoun == "her")))
@@ -379,7 +379,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 52.
     if (GIVEN(right("05") && E.Word_Class < 3 && G_at(i) > 0) &&
         WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S_at(j)), G_at(i) > 0)) &&
-        WHEN(all(M(i - 2) == "Nu", Right(S_at(j - 2), 1) != "n"))) {
+        WHEN(all(M(i - 2) == "Nu", Right_View(S_at(j - 2), 1) != "n"))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -398,7 +398,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     }
     // Rule 55 (the closing " people" alone).
     if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) &&
-        WHEN(all(Left(S_at(j - 2), 3) != "ihm", Right(O_at(i - 2), 7) == " people")))
+        WHEN(all(Left_View(S_at(j - 2), 3) != "ihm", Right_View(O_at(i - 2), 7) == " people")))
         DO(cut_tail(O(i - 2), " people"));
     // Rule 56.
     if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j)))) {

@@ -51,8 +51,8 @@ Flow Stage_7::First_Rules() {
     }
     // Rule 3.
     if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "for") &&
-        WHEN(all(i > 2, E.Word_Class < 3, pending == "for", Right(S_at(j), 3) == "ksi")) &&
-        WHEN(all(Right(S_at(j - 2), 3) == "ksi", Left(O_at(i - 2), 6) == "to be "))) {
+        WHEN(all(i > 2, E.Word_Class < 3, pending == "for", Right_View(S_at(j), 3) == "ksi")) &&
+        WHEN(all(Right_View(S_at(j - 2), 3) == "ksi", Left_View(O_at(i - 2), 6) == "to be "))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -60,8 +60,8 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 4.
-    if (GIVEN(i > 2 && E.Word_Class == 9) && WHEN(all(i > 2, E.Word_Class == 9, Left(O_at(i), 6) == "to be ")) &&
-        WHEN(Left(O_at(i - 2), 6) == "to be ")) {
+    if (GIVEN(i > 2 && E.Word_Class == 9) && WHEN(all(i > 2, E.Word_Class == 9, Left_View(O_at(i), 6) == "to be ")) &&
+        WHEN(Left_View(O_at(i - 2), 6) == "to be ")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be the ", ""));
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Text merged;
@@ -83,7 +83,7 @@ Flow Stage_7::First_Rules() {
         DO(O(i) = "fell");
     // Rule 7.
     if (GIVEN(right("0588") && E.Word_Class == 5) &&
-        WHEN(all(right("0588"), E.Word_Class == 5, Right(E.Current_Source_Token, 1) == "n")) &&
+        WHEN(all(right("0588"), E.Word_Class == 5, Right_View(E.Current_Source_Token, 1) == "n")) &&
         WHEN(all(in_list(O_at(i - 2), " and or "), M(i - 4) == "g1"))) {
         Text merged;
         bool read = false;
@@ -110,7 +110,7 @@ Flow Stage_7::First_Rules() {
     }
     // Rule 9 (mark(i-4) is read from the third word on only).
     if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), in_list(Right(S_at(j), 3), " man m\xE4n "))) && i > 4 &&
+        WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), in_list(Right_View(S_at(j), 3), " man m\xE4n "))) && i > 4 &&
         WHEN(M(i - 4) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -136,20 +136,20 @@ Flow Stage_7::First_Rules() {
         WHEN(all(E.Word_Class == 81, contains(E.Current_Source_Token, " "), O_at(i) != "night between")))
         E.Word_Class = 8;
     // Rule 12.
-    if (GIVEN(i > 2 && O_at(i) == "up to") && WHEN(all(i > 2, O_at(i) == "up to")) && WHEN(Left(O_at(i - 2), 3) == "At ")) {
+    if (GIVEN(i > 2 && O_at(i) == "up to") && WHEN(all(i > 2, O_at(i) == "up to")) && WHEN(Left_View(O_at(i - 2), 3) == "At ")) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "At ", "until "));
         if (back(2)) return finish();
     }
     // Rule 13.
-    if (GIVEN(S_at(j + 1) == " ") && WHEN(all(Right(O_at(i), 5) == " year", S_at(j + 1) == " ")) && WHEN(Val(T_in(j + 2)) > 0)) {
+    if (GIVEN(S_at(j + 1) == " ") && WHEN(all(Right_View(O_at(i), 5) == " year", S_at(j + 1) == " ")) && WHEN(Val(T_in(j + 2)) > 0)) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
     // Rule 14.
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0) &&
         WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0))) {
-        if (WHEN(Right(O_at(i - 2), 3) == " be")) E.Verb_Form_Code = 2;
-        if (WHEN(Right(O_at(i - 2), 5) == " have")) E.Verb_Form_Code = 2;
+        if (WHEN(Right_View(O_at(i - 2), 3) == " be")) E.Verb_Form_Code = 2;
+        if (WHEN(Right_View(O_at(i - 2), 5) == " have")) E.Verb_Form_Code = 2;
         if (E.Verb_Form_Code == 2) {
             Make_English_Verb_Form(E);
             code("03");
@@ -159,7 +159,7 @@ Flow Stage_7::First_Rules() {
     }
     // Rule 15.
     if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j))) &&
-        WHEN(Right(O_at(i - 2), 3) == " be"))
+        WHEN(Right_View(O_at(i - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 16.
     if (GIVEN(C == "010305" && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
@@ -174,7 +174,7 @@ Flow Stage_7::First_Rules() {
         pending.clear();
     }
     // Rule 18.
-    if (right("01") && WHEN(all(Right(S_at(j - 2), 3) == "ksi", M(i - 2) == "  ", Left(O_at(i - 2), 6) == "to be ")))
+    if (right("01") && WHEN(all(Right_View(S_at(j - 2), 3) == "ksi", M(i - 2) == "  ", Left_View(O_at(i - 2), 6) == "to be ")))
         DO(set_M(i - 2, "pr"));
     // Rule 19.
     if (GIVEN(right("01") && O_at(i) == "action" && S_at(j) == "toimi") &&
@@ -195,13 +195,13 @@ Flow Stage_7::First_Rules() {
     // Rule 22.
     if (GIVEN(i > 2 && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
         WHEN(all(i > 2, E.Word_Class < 3, G_at(i) == 0, pending.empty()))) {
-        if (WHEN(Right(O_at(i - 2), 5) == " part")) DO(O(i - 2) = O(i - 2) + " of");
-        if (WHEN(Right(O_at(i - 2), 6) == " parts")) DO(O(i - 2) = O(i - 2) + " of");
+        if (WHEN(Right_View(O_at(i - 2), 5) == " part")) DO(O(i - 2) = O(i - 2) + " of");
+        if (WHEN(Right_View(O_at(i - 2), 6) == " parts")) DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 23.
     if (WHEN(Lower_Case_Is(O_at(i), "their"))) E.Possessor_Pronoun = "their";
     // Rule 24.
-    if (GIVEN(i > 2 && E.Word_Class == 5) && WHEN(all(i > 2, E.Word_Class == 5, Right(E.Headword, 3) == "mpi")) &&
+    if (GIVEN(i > 2 && E.Word_Class == 5) && WHEN(all(i > 2, E.Word_Class == 5, Right_View(E.Headword, 3) == "mpi")) &&
         WHEN(all(Lower_Case_Is(O_at(i - 2), "it"), S_at(j - 2) == "sit\xE4"))) {
         DO(O(i - 2) = "the");
         pending.clear();
@@ -264,10 +264,10 @@ Flow Stage_7::First_Rules() {
     }
     // Rule 33.
     if (GIVEN(E.Word_Class == 3) &&
-        WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
+        WHEN(all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
         E.Possessor_Pronoun = "their";
     // Rule 34.
-    if (GIVEN(pending.empty() && G_at(i) == 0) && WHEN(all(Right(O_at(i), 9) == "-year-old", pending.empty(), G_at(i) == 0)))
+    if (GIVEN(pending.empty() && G_at(i) == 0) && WHEN(all(Right_View(O_at(i), 9) == "-year-old", pending.empty(), G_at(i) == 0)))
         E.Word_Class = 5;
     // Rules 35 and 36.
     for (const char* ending : {"da", "d\xE4"}) {
@@ -293,7 +293,7 @@ Flow Stage_7::First_Rules() {
         E.Word_Class = 3;
     }
     // Rule 39: the word and "do not" as two output words.
-    if (WHEN(Right(O_at(i), 7) == " do not")) {
+    if (WHEN(Right_View(O_at(i), 7) == " do not")) {
         bool done = false;
         DO(O(i) = without_tail(O(i), 7); O(i + 1) = " "; O(i + 2) = "do not"; done = true);
         if (done) {
@@ -303,7 +303,7 @@ Flow Stage_7::First_Rules() {
     }
     // Rule 40.
     if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
-        WHEN(all(M(i - 4) == "g1", Left(O_at(i - 2), 6) == "to be ", in_list(Right(S_at(j - 2), 3), " van v\xE4n ")))) {
+        WHEN(all(M(i - 4) == "g1", Left_View(O_at(i - 2), 6) == "to be ", in_list(Right_View(S_at(j - 2), 3), " van v\xE4n ")))) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "to be ", ""));
         Finish_Word_Case(E);
         Text merged;
@@ -365,7 +365,7 @@ Flow Stage_7::First_Rules() {
     // Rule 48.
     if (GIVEN(right("01") && E.Word_Class == 5) && WHEN(all(right("01"), E.Word_Class == 5))) {
         if (GIVEN(pending.empty() && G_at(i) == 0) &&
-            WHEN(all(pending.empty(), G_at(i) == 0, in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
+            WHEN(all(pending.empty(), G_at(i) == 0, in_list(Right_View(E.Headword, 2), " va v\xE4 ")))) {
             code("05");
             DO(set_M(i, "va"));
             return finish();
@@ -395,7 +395,7 @@ Flow Stage_7::First_Rules() {
         WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G_at(i) == 0))) {
         if (GIVEN(O_at(i - 1) == " " && O_at(i - 2) == "them") && WHEN(all(O_at(i - 1) == " ", O_at(i - 2) == "them")))
             DO(O(i - 2) = "thier");
-        if (GIVEN(E.Plural_Flag > 0) && WHEN(all(Right(O_at(i - 2), 7) == " amount", E.Plural_Flag > 0)))
+        if (GIVEN(E.Plural_Flag > 0) && WHEN(all(Right_View(O_at(i - 2), 7) == " amount", E.Plural_Flag > 0)))
             DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 52.
@@ -424,10 +424,10 @@ Flow Stage_7::First_Rules() {
         WHEN(all(!C_has("78"), !C_has("95"), i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
         WHEN(S_at(j - 1) == " ")) {
         // (Every occurrence as a word: "this" and "wash" stay.)
-        if (WHEN(Left(O_at(i - 2), 3) == "is ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "is ", "has "));
-        if (WHEN(Left(O_at(i - 2), 4) == "are ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "are ", "have "));
-        if (WHEN(Right(O_at(i - 2), 4) == " was")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "was ", "had ")));
-        if (WHEN(Right(O_at(i - 2), 5) == " were")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "were ", "had ")));
+        if (WHEN(Left_View(O_at(i - 2), 3) == "is ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "is ", "has "));
+        if (WHEN(Left_View(O_at(i - 2), 4) == "are ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "are ", "have "));
+        if (WHEN(Right_View(O_at(i - 2), 4) == " was")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "was ", "had ")));
+        if (WHEN(Right_View(O_at(i - 2), 5) == " were")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "were ", "had ")));
     }
     // Rule 56.
     if (GIVEN(right("01") && E.Previous_Plural_Flag == 0 && E.Word_Class == 3 && S_at(j + 1) != " ") &&

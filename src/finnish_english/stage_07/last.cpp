@@ -81,7 +81,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 14.
     if (GIVEN(E.Verb_Form_Code == 0 && E.Word_Class == 3) &&
         WHEN(all(E.Verb_Form_Code == 0, !C_has("78"), E.Word_Class == 3,
-                 in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
+                 in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
         return finish("03");
     // Rule 15.
     if (all(E.Verb_Form_Code == 1, pending.empty(), E.Word_Class == 3)) {
@@ -181,11 +181,11 @@ Flow Stage_7::Last_Rules() {
         E.Plural_Flag = 1;
     }
     // Rule 42.
-    if (WHEN(all(begins_with(O_at(i), "-"), contains("0123456789", Right(O_at(i), 1))))) return finish("05");
+    if (WHEN(all(begins_with(O_at(i), "-"), contains("0123456789", Right_View(O_at(i), 1))))) return finish("05");
     // Rules 43 and 44.
     if (GIVEN(i == 1) && WHEN(all(i == 1, contains(O_at(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
     if (GIVEN(i == 1 && E.Word_Class == 9 && !pending.empty()) &&
-        WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left(O_at(i), 3), "to ")))) {
+        WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left_View(O_at(i), 3), "to ")))) {
         DO(O(i) = "t" + Mid(O(i), 2));
         pending.clear();
     }
@@ -274,7 +274,7 @@ Flow Stage_7::Last_Rules() {
         E.Plural_Flag = 1;
     // Rule 57.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(S_at(j - 2), 3), " nsa ns\xE4 ")))
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right_View(S_at(j - 2), 3), " nsa ns\xE4 ")))
         DO(set_C(i - 2, "88"));
     // Rule 58.
     if (GIVEN(right("01") && G_at(i) > 0) && WHEN(all(right("01"), G_at(i) > 0, not_lower_first(E.Current_Source_Token))) &&
@@ -298,7 +298,7 @@ Flow Stage_7::Last_Rules() {
     // stages' "than" rules never see it.
     if (all(E.Word_Class == 8, E.Held_Verb.empty(), E.Held_Question_Verb.empty())) {
         if (all(j > 2, O_at(i) == "as", Lower_Case_Is(S_at(j), "kuin")) &&
-            WHEN(any(Right(LCase(S_at(j - 2)), 3) == "mpi", in_list(Right(LCase(S_at(j - 2)), 4), " mmin mm\xE4n mman "))))
+            WHEN(any(Right_View(LCase(S_at(j - 2)), 3) == "mpi", in_list(Right_View(LCase(S_at(j - 2)), 4), " mmin mm\xE4n mman "))))
             O(i) = "than";
         return finish("88");
     }
@@ -333,7 +333,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 64.
     if (GIVEN(right("01") && E.Word_Class < 3) &&
         WHEN(all(right("01"), E.Word_Class < 3, ends_with(O_at(i), "ing"), ends_with(E.Headword, "minen"))) &&
-        WHEN(all(in_list(Right(E.Current_Source_Token, 5), " mista mist\xE4 "), M(i - 2) == "g1")))
+        WHEN(all(in_list(Right_View(E.Current_Source_Token, 5), " mista mist\xE4 "), M(i - 2) == "g1")))
         E.Word_Class = 81;
     // Rule 65.
     if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
@@ -405,7 +405,7 @@ Flow Stage_7::Last_Rules() {
     }
     // Rule 73.
     if (GIVEN(E.Word_Class == 3) &&
-        WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
+        WHEN(all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
         possessor = "their";
     // Rule 74.
     if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&

@@ -246,12 +246,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 38.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(Left(Right(S_at(j - 2), 3), 2) != Left(Right(S_at(j), 3), 2)))
+        WHEN(Left_View(Right_View(S_at(j - 2), 3), 2) != Left_View(Right_View(S_at(j), 3), 2)))
         DO(set_C(i - 2, "88"));
     // Rule 39.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending == "for" && E.Previous_Pending_Word == "to") &&
         WHEN(all(right("01"), E.Word_Class < 3, pending == "for", E.Previous_Pending_Word == "to")) &&
-        WHEN(in_list(Right(S_at(j), 3), " aan een iin oon uun ")))
+        WHEN(in_list(Right_View(S_at(j), 3), " aan een iin oon uun ")))
         pending = "to";
     // Rule 40.
     if (GIVEN(right("29") && E.Word_Class == 3 && !pending.empty() && pending != "to" && E.Verb_Form_Code == 0) &&
@@ -296,7 +296,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     }
     // Rule 47.
     if (GIVEN(E.Word_Class < 3 && pending == "on" && T_in(j + 2) == "on") &&
-        WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right(S_at(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
+        WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right_View(S_at(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
         pending.clear();
         const char* a = E.Plural_Flag > 0 ? "have" : "has";
         Finish_Word_Case(E);

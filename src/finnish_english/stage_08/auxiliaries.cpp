@@ -108,7 +108,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         E.Word_Class = 5;
     }
     // Rule 54.
-    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(Left(S_at(P), 8), "to have ")))) {
+    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(Left_View(S_at(P), 8), "to have ")))) {
         DO(S(P) = Right(S(P), Len(S(P)) - 8));
         C = "05";
         DO(set_M(1, "g1"));

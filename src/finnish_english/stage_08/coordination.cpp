@@ -16,7 +16,7 @@ constexpr Literal_Words Adverbs = " now also often still really sometimes howeve
 Flow Stage_8::Genitives_Coordination_Numbers() {
     // Rule 224.
     if (WHEN(any(begins_with(S_at(P), "is "), begins_with(S_at(P), "are "))) &&
-        WHEN(all(in_list(Right(T_at(i), 3), " aan \xE4\xE4n "), Right(T_at(i + 2), 3) == "ksi"))) {
+        WHEN(all(in_list(Right_View(T_at(i), 3), " aan \xE4\xE4n "), Right_View(T_at(i + 2), 3) == "ksi"))) {
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "will be "));
         DO(S(P) = stage::replace_whole_words(S(P), "are ", "will be "));
     }
@@ -157,7 +157,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
         DO(S(P - 2) = "the " + S(P - 2) + "'s");
     // Rule 247: an adverb in -sti after "to be ", or a modifier.
     if (GIVEN(P > 2 && E.Word_Class == 5) &&
-        WHEN(all(P > 2, E.Word_Class == 5, Right(T_at(i), 3) == "sti", ends_with(S_at(P), "ly")))) {
+        WHEN(all(P > 2, E.Word_Class == 5, Right_View(T_at(i), 3) == "sti", ends_with(S_at(P), "ly")))) {
         if (WHEN(begins_with(S_at(P - 2), "to be "))) {
             Text merged;
             DO(merged = stage::replace_whole_words(S(P - 2), "to be ", "to be " + S(P) + " "));
@@ -169,12 +169,12 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     // Rule 248.
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
-        WHEN(all(ends_with(S_at(P - 2), " people"), in_list(Right(T_at(i - 2), 6), " laisia l\xE4isi\xE4 "))))
+        WHEN(all(ends_with(S_at(P - 2), " people"), in_list(Right_View(T_at(i - 2), 6), " laisia l\xE4isi\xE4 "))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " people", ""));
     // Rule 249: a modifier after a Finnish comparative.
     if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class == 5, G_at(P) == 0, pending.empty())) &&
-        WHEN(in_list(Right(T_at(i - 2), 4), " mmin mman mm\xE4n "))) {
+        WHEN(in_list(Right_View(T_at(i - 2), 4), " mmin mman mm\xE4n "))) {
         if (join()) return finish();
     }
     // Rule 250.
@@ -209,7 +209,7 @@ Flow Stage_8::Genitives_Coordination_Numbers() {
     }
     // Rule 255: a preposition that opens the slot in lower case.
     DO(Found_Position = InStr(S(P), " "));
-    if (Found_Position > 0 && WHEN(stage::in_list_lower(Left(S_at(P), Found_Position - 1), E.Preposition_Columns)))
+    if (Found_Position > 0 && WHEN(stage::in_list_lower(Left_View(S_at(P), Found_Position - 1), E.Preposition_Columns)))
         DO(S(P) = LCase(Left(S(P), 1)) + Mid(S(P), 2));
     // Rule 256.
     if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, begins_with(S_at(P), "million ")))) E.Word_Class = 5;

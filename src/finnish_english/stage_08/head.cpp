@@ -56,7 +56,7 @@ Flow Stage_8::Head_And_First_Rules() {
     // Rule 11.
     if (all(right("01"), E.Word_Class < 3, !pending.empty())) {
         if (in_list(E.Previous_Pending_Word, " his her their its ")) DO(set_C(P - 2, "88"));
-        if (WHEN(in_list(Right(T_at(i - 2), 3), Nsa))) DO(set_C(P - 2, "88"));
+        if (WHEN(in_list(Right_View(T_at(i - 2), 3), Nsa))) DO(set_C(P - 2, "88"));
     }
     // Rule 12.
     if (all(right("01"), E.Previous_Plural_Flag > 0, E.Previous_Pending_Word.empty(), !C_has("78"),
@@ -80,7 +80,7 @@ Flow Stage_8::Head_And_First_Rules() {
     }
     // Rule 14.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(Right(T_at(i), 3), Nsa))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(Right_View(T_at(i), 3), Nsa))) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
@@ -92,7 +92,7 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish();
     }
     // Rule 15.
-    if (all(right("01"), E.Word_Class < 3, !pending.empty()) && WHEN(in_list(Right(T_at(i - 2), 3), Nsa))) {
+    if (all(right("01"), E.Word_Class < 3, !pending.empty()) && WHEN(in_list(Right_View(T_at(i - 2), 3), Nsa))) {
         Finish_Word_Case(E);
         DO(S(P - 2) = pending + " " + S(P - 2));
         return finish("88");

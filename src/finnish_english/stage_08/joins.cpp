@@ -22,7 +22,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
             contains(pending, " "))) {
         Found_Position = InStr(pending, " ");
-        if (WHEN(all(Left(pending, Found_Position) == Left(S_at(P - 2), Found_Position),
+        if (WHEN(all(Left_View(pending, Found_Position) == Left_View(S_at(P - 2), Found_Position),
                      contains(S_at(P - 2), " the ")))) {
             Insert_Text = " " + Right(pending, Len(pending) - Found_Position) + " ";
             DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " the ", Insert_Text));
@@ -61,7 +61,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         Join_Name_Phrase(E);
     // Rule 136.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && !pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), !in_list(Right(T_at(i), 3), " lla ll\xE4 "),
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), !in_list(Right_View(T_at(i), 3), " lla ll\xE4 "),
                  !pending.empty(), E.Word_Class < 3, pending != E.Previous_Pending_Word)))
         DO(set_C(P - 2, "88"));
     // Rule 137: "aged" and the age.
@@ -98,7 +98,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     // Rule 141: a -minen verbal noun in the elative and its genitive.
     if (GIVEN(pending == "from" && right("01")) &&
         WHEN(all(pending == "from", right("01"), ends_with(S_at(P), "ing"),
-                 in_list(Right(T_at(i), 7), " misesta misest\xE4 "))) &&
+                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "))) &&
         WHEN(G_at(P - 2) > 0)) {
         Text merged;
         DO(merged = " for " + S(P) + " the " + S(P - 2));
@@ -179,12 +179,12 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         if (join()) return finish();
     }
     // Rule 153.
-    if (WHEN(all(stage::in_list_lower(S_at(P), Degree_Words), any(T_at(i + 2).empty(), ends_in_digit(Left(T_at(i + 2), 1))),
+    if (WHEN(all(stage::in_list_lower(S_at(P), Degree_Words), any(T_at(i + 2).empty(), ends_in_digit(Left_View(T_at(i + 2), 1))),
                  pending.empty(), G_at(P) == 0)))
         return finish("05");
     // Rule 154.
     if (GIVEN(right("05") && S_at(P) == "in the position" && T_at(i) == "kohdalla") &&
-        WHEN(all(right("05"), S_at(P) == "in the position", T_at(i) == "kohdalla")) && WHEN(Right(T_at(i - 2), 1) == "n")) {
+        WHEN(all(right("05"), S_at(P) == "in the position", T_at(i) == "kohdalla")) && WHEN(Right_View(T_at(i - 2), 1) == "n")) {
         Text merged;
         DO(merged = "for those " + S(P - 2));
         if (move_to(2, merged)) return finish();
@@ -203,7 +203,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
     // Rule 158.
-    if (GIVEN(S_at(P) == "be") && WHEN(all(S_at(P) == "be", Left(T_at(i), 3) == "oli"))) DO(S(P) = "were");
+    if (GIVEN(S_at(P) == "be") && WHEN(all(S_at(P) == "be", Left_View(T_at(i), 3) == "oli"))) DO(S(P) = "were");
     // Rule 159.
     if (GIVEN(E.Previous_Word_Class == 5 && S_at(P) == "function" && T_at(i) == "toimia") &&
         WHEN(all(E.Previous_Word_Class == 5, S_at(P) == "function", T_at(i) == "toimia"))) {

@@ -48,7 +48,7 @@ Flow Stage_8::Last_Rules() {
         WHEN(S_at(P - 2) == "could be"))
         E.Verb_Form_Code = 2;
     // Rule 309.
-    if (GIVEN(S_at(P) == "rapids") && WHEN(all(S_at(P) == "rapids", Right(T_at(i + 2), 1) == "n"))) {
+    if (GIVEN(S_at(P) == "rapids") && WHEN(all(S_at(P) == "rapids", Right_View(T_at(i + 2), 1) == "n"))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -102,7 +102,7 @@ Flow Stage_8::Last_Rules() {
     // Rule 317: the pluperfect, "had" and the verb in the auxiliary's slot.
     if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0,
-                 Right(T_at(i), 3) != "iin")) &&
+                 Right_View(T_at(i), 3) != "iin")) &&
         WHEN(in_list(S_at(P - 2), " was were "))) {
         Make_English_Verb_Form(E);
         Text merged;
@@ -117,7 +117,7 @@ Flow Stage_8::Last_Rules() {
     const long auxiliary = find_code(C, "95");
     if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0,
-                 Right(T_at(i), 3) != "iin")) &&
+                 Right_View(T_at(i), 3) != "iin")) &&
         WHEN(in_list(S_at(auxiliary), " was were "))) {
         DO(S(auxiliary) = "had");
         DO(set_C(auxiliary, "88"));
@@ -182,7 +182,7 @@ Flow Stage_8::Last_Rules() {
             DO(S(at) = "has not");
             DO(set_C(at, "88"));
         }
-        if (all(E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 2), " ta t\xE4 "))) {
+        if (all(E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 2), " ta t\xE4 "))) {
             DO(S(at) = "is not");
             DO(set_C(at, "88"));
             Make_English_Verb_Form(E);
@@ -258,7 +258,7 @@ Flow Stage_8::Last_Rules() {
     if (GIVEN(S_at(P) == "who" && T_at(i) == "WHO") && WHEN(all(S_at(P) == "who", T_at(i) == "WHO"))) DO(S(P) = "WHO");
     // Rule 342.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 0,
-            in_list(Right(E.Current_Source_Token, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")))
+            in_list(Right_View(E.Current_Source_Token, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 343.
     if (GIVEN(right("01") && S_at(P) == "proper" && T_at(i) == "kunnon") &&

@@ -75,7 +75,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(S_at(P - 2) == "is waited"))
         DO(S(P - 2) = "is expected");
     // Rule 270: a participle after -tta/-tt\xE4 is a modifier.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
@@ -92,14 +92,14 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     long first_blank = 0;
     DO(first_blank = InStr(S(P), " "));
     if (all(first_blank > 0, right("05"), E.Word_Class == 9) &&
-        WHEN(in_list(Left(S_at(P), first_blank - 1), " my your our their his her its "))) {
+        WHEN(in_list(Left_View(S_at(P), first_blank - 1), " my your our their his her its "))) {
         DO(pending = Left(S(P), first_blank - 1));
         DO(S(P) = Right(S(P), Len(S(P)) - first_blank));
         E.Word_Class = 1;
     }
     // Rule 273.
     if (all(right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(), !pending.empty()) &&
-        WHEN(in_list(Right(T_at(i), 3), " ssa ss\xE4 ")) && WHEN(in_list(Right(T_at(i - 2), 3), " lla ll\xE4 ")))
+        WHEN(in_list(Right_View(T_at(i), 3), " ssa ss\xE4 ")) && WHEN(in_list(Right_View(T_at(i - 2), 3), " lla ll\xE4 ")))
         DO(set_C(P - 2, "88"));
     // Rule 274.
     if (GIVEN(S_at(P) == "sell" && T_at(i + 4) == "loppuun") && WHEN(all(S_at(P) == "sell", T_at(i + 4) == "loppuun"))) {
@@ -137,7 +137,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     // Rule 277: an adjective and its noun that share one pending preposition.
     if (all(right("05"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty())) {
         const long prefix = Len(pending) + 1;
-        if (Left(E.Previous_Pending_Word, prefix) == pending + " ") {
+        if (Left_View(E.Previous_Pending_Word, prefix) == pending + " ") {
             Finish_Word_Case(E);
             if (join()) {
                 DO(set_C(P, "01"));
@@ -156,7 +156,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         WHEN(all(Lower_Case_Is(S_at(P), "finnish person"), T_at(i + 1) == " ", not_lower_first(T_at(i + 2))))) {
         DO(S(P) = "finnish");
         E.Word_Class = 5;
-        if (WHEN(Right(T_at(i), 3) == "sen")) {
+        if (WHEN(Right_View(T_at(i), 3) == "sen")) {
             DO(G(P) = 1);
             code("05");
             DO(set_M(P, "g1"));
@@ -191,7 +191,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     }
     // Rule 284.
     if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class == 5, G_at(P) > 0)) &&
-        WHEN(Right(T_at(i - 2), 3) == "sti")) {
+        WHEN(Right_View(T_at(i - 2), 3) == "sti")) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
@@ -203,7 +203,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     }
     // Rule 286.
     if (all(right("0305"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(M4(P - 4) == "ptNu", Right(T_at(i - 2), 1) == "n")))
+        WHEN(all(M4(P - 4) == "ptNu", Right_View(T_at(i - 2), 1) == "n")))
         DO(set_C(P - 2, "88"));
     // Rule 287.
     if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S_at(P), E.Number_Words))) && WHEN(S_at(P - 2) == "fair"))
@@ -217,7 +217,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         if (move_to(6, merged)) shared::cut_codes(E, 3);
     }
     // Rule 289.
-    if (WHEN(all(ends_with(S_at(P), " left"), Right(T_at(i), 5) == "j\xE4tti"))) {
+    if (WHEN(all(ends_with(S_at(P), " left"), Right_View(T_at(i), 5) == "j\xE4tti"))) {
         DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
         E.Word_Class = 1;
     }
@@ -237,12 +237,12 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     if (WHEN(begins_with(S_at(P), "For Instance-"))) DO(S(P) = Replace(S(P), "For Instance-", "World Championship "));
     // Rule 293.
     if (GIVEN(right("05")) && WHEN(all(right("05"), not_lower_first(T_at(i)), Val(T_at(i)) == 0)) &&
-        WHEN(Right(T_at(i - 2), 5) == "sesti"))
+        WHEN(Right_View(T_at(i - 2), 5) == "sesti"))
         DO(set_C(P - 2, "88"));
     // Rule 294.
     if (P == 1) DO(S(P) = LCase(S(P)));
     // Rule 295.
-    if (WHEN(all(begins_with(S_at(P), "to be "), Right(T_at(i), 1) == "n"))) return finish("88");
+    if (WHEN(all(begins_with(S_at(P), "to be "), Right_View(T_at(i), 1) == "n"))) return finish("88");
     // Rule 296.
     if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i))) &&
         WHEN(S_at(P - 2) == "can be")) {
@@ -283,7 +283,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     }
     // Rule 303: a comparative in -mmin after "current".
     if (GIVEN(right("05") && E.Word_Class == 5) &&
-        WHEN(all(right("05"), E.Word_Class == 5, Right(T_at(i), 4) == "mmin")) && WHEN(S_at(P - 2) == "current")) {
+        WHEN(all(right("05"), E.Word_Class == 5, Right_View(T_at(i), 4) == "mmin")) && WHEN(S_at(P - 2) == "current")) {
         Text merged;
         DO(merged = S(P) + " than " + S(P - 2));
         if (move_to(2, merged)) return finish();

@@ -60,12 +60,12 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 180.
     if (E.Word_Class != 3 && WHEN(S_at(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 181.
-    if (all(!C_has("78"), E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "),
+    if (all(!C_has("78"), E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "),
             E.Verb_Form_Code == 0, pending.empty()))
         return finish("03");
     // Rule 182.
     if (GIVEN(E.Word_Class < 3 && pending == "in" && T_at(i + 2) == "has been") &&
-        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right(T_at(i), 3), " lla ll\xE4 "), T_at(i + 2) == "has been")))
+        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right_View(T_at(i), 3), " lla ll\xE4 "), T_at(i + 2) == "has been")))
         pending.clear();
     // Rule 183.
     if (GIVEN(P == 1 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P == 1, E.Word_Class < 3, G_at(P) > 0))) {
@@ -92,7 +92,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 188.
     if (Lower_Case_Is(E.Current_Source_Token, "h\xE4nen")) E.Possessor_Pronoun = "his";
     // Rule 189.
-    if (all(pending == "from", in_list(Right(E.Headword, 2), " as \xE4s "))) pending.clear();
+    if (all(pending == "from", in_list(Right_View(E.Headword, 2), " as \xE4s "))) pending.clear();
     // Rule 190.
     if (GIVEN(right("01") && S_at(P) == "get") && WHEN(all(right("01"), S_at(P) == "get", !C_has("78")))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag > 0) ? "are" : "is";
@@ -146,7 +146,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("05");
     // Rule 200: a second noun that shares the first one's preposition.
     if (all(right("0188"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(S_at(P - 2) == "and", Left(S_at(P - 4), Len(pending) + 1) == pending + " "))) {
+        WHEN(all(S_at(P - 2) == "and", Left_View(S_at(P - 4), Len(pending) + 1) == pending + " "))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 4) + " and " + S(P));
@@ -234,8 +234,8 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 215: a partitive after a genitive, with its preposition and "the".
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
-                 contains("a\xE4", Right(T_at(i), 1)))) &&
-        WHEN(Right(T_at(i - 2), 1) == "n")) {
+                 contains("a\xE4", Right_View(T_at(i), 1)))) &&
+        WHEN(Right_View(T_at(i - 2), 1) == "n")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " " + pending + " the " + S(P));

@@ -53,7 +53,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         E.Verb_Form_Code = 0;
     }
     // Rule 89.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S_at(P), " sound noise voice "), Left(T_at(i), 3) == "\xE4\xE4n")) &&
+    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S_at(P), " sound noise voice "), Left_View(T_at(i), 3) == "\xE4\xE4n")) &&
         WHEN(any(Val(T_at(i - 2)) > 0, in_list(S_at(P - 2), E.Number_Words)))) {
         DO(S(P) = "vote");
         E.Plural_Flag = 1;
@@ -180,7 +180,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     }
     // Rule 110: the perfect of a past participle in -nut/-nyt.
     if (all(P > 2, E.Previous_Word_Class == 1, !C_has("95"), !C_has("78"), E.Word_Class == 3,
-            E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " nut nyt "))) {
+            E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " nut nyt "))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has" : "have";
         Make_English_Verb_Form(E);
         code("03");

@@ -25,7 +25,7 @@ void Move_Ly_Adverb(Engine& E, long& flag) {
     Text moved;
     if (b > 0) {
         bool auxiliary = false;
-        if (WHEN(in_list(Left(R.S_at(P - 2), b - 1), " is are am are was were has be been should "))) auxiliary = true;
+        if (WHEN(in_list(R.Left_View(R.S_at(P - 2), b - 1), " is are am are was were has be been should "))) auxiliary = true;
         if (!auxiliary) return;
         DO(moved = Left(R.S(P - 2), b) + R.S(P) + " " + Mid(R.S(P - 2), b + 1));
     } else {
@@ -59,7 +59,7 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
         }
     }
     // Rules 44 and 45.
-    const bool plural_verb = WHEN(all(in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "), E.Word_Class == 3));
+    const bool plural_verb = WHEN(all(in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "), E.Word_Class == 3));
     if (plural_verb) E.Possessor_Pronoun = "their";
     if (plural_verb && all(pending.empty(), E.Verb_Form_Code == 0)) return finish("03");
     // Rule 46.
@@ -71,7 +71,7 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     DO(b = InStr(S(P), " "));
     if (GIVEN(E.Word_Class == 9 && b > 0) &&
         WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S_at(P), "to be "), !begins_with(S_at(P), "to have "))) &&
-        WHEN(stage::in_list_lower(Left(S_at(P), b - 1), E.Preposition_Columns))) {
+        WHEN(stage::in_list_lower(Left_View(S_at(P), b - 1), E.Preposition_Columns))) {
         if (P == 1) {
             C = "01";
             DO(set_M(P, "pr"));

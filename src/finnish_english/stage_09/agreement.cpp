@@ -37,13 +37,13 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         E.Word_Class = 1;
     }
     // Rule 320.
-    if (WHEN(all(Left(S_at(P), 4) == "was ", Right(E.Current_Source_Token, 3) == "iin"))) {
+    if (WHEN(all(Left_View(S_at(P), 4) == "was ", Right_View(E.Current_Source_Token, 3) == "iin"))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 321: the pending possessive stays for the next word to see.
-    if (GIVEN(E.Word_Class < 3) && WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right(T_at(i), 1) == "n"))) {
+    if (GIVEN(E.Word_Class < 3) && WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right_View(T_at(i), 1) == "n"))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         return finish("88");
@@ -68,14 +68,14 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         (WHEN(S_at(P - 2) == "is not") || WHEN(S_at(P - 2) == "are not")))
         DO(set_C(P - 2, "95"));
     // Rule 329: the road number is consumed.
-    if (GIVEN(S_at(P) == "highway") && WHEN(all(S_at(P) == "highway", Right(T_in(i + 2), 4) == ":lla"))) {
+    if (GIVEN(S_at(P) == "highway") && WHEN(all(S_at(P) == "highway", Right_View(T_in(i + 2), 4) == ":lla"))) {
         DO(S(P) = "on the highway number " + Left(T(i + 2), Len(T(i + 2)) - 4));
         i += 2;
         E.Word_Class = 8;
     }
     // Rule 330: the auxiliary takes the word's slot, coded 95; the
     // participle goes on uncoded two slots on.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 2), " ut yt et "),
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 2), " ut yt et "),
             !C_has("95"), E.Previous_Pending_Word.empty())) {
         const Text auxiliary = Right(E.Current_Source_Token, 2) == "et" ? "have" : "has";
         bool moved = false;
@@ -97,13 +97,13 @@ Flow Stage_9::Senses_Perfects_Agreement() {
     }
     // Rule 332.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S_at(P), 3) == "be "))) {
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left_View(S_at(P), 3) == "be "))) {
         if (E.Previous_Plural_Flag == 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "is "));
         if (E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     }
     // Rule 333: "are" of "olevat" before a plural noun leaves the output.
     if (GIVEN(S_at(P) == "are" && T_at(i) == "olevat" && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(S_at(P) == "are", T_at(i) == "olevat", E.Previous_Plural_Flag == 0, Right(T_in(i + 2), 1) == "t")) &&
+        WHEN(all(S_at(P) == "are", T_at(i) == "olevat", E.Previous_Plural_Flag == 0, Right_View(T_in(i + 2), 1) == "t")) &&
         back(2))
         return finish();
     return Flow::Go_On;

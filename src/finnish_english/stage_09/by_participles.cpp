@@ -104,9 +104,9 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     }
     // Rule 129: after a comparative the participle joins it and takes its
     // code's place.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, Right(S_at(P), 3) == " by"))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, Right_View(S_at(P), 3) == " by"))) {
         if (GIVEN(E.Previous_Word_Class == 5) &&
-            WHEN(all(E.Previous_Word_Class == 5, in_list(Right(T_at(i - 2), 4), " mman mm\xE4n mmin "))) && join())
+            WHEN(all(E.Previous_Word_Class == 5, in_list(Right_View(T_at(i - 2), 4), " mman mm\xE4n mmin "))) && join())
             cut();
         code("03");
         DO(set_M(P, "pp"));
@@ -125,7 +125,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     }
     // Rule 133: the joined slot keeps the previous verb's code.
     if (GIVEN(right("03") && E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left(S_at(P), 8) == "to have ")) && join())
+        WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left_View(S_at(P), 8) == "to have ")) && join())
         return finish();
     return Flow::Go_On;
 }

@@ -23,10 +23,10 @@ Flow Stage_9::Closing_Rules() {
     // Rules 346 and 347.
     if (WHEN(InStr(S_at(P), " person ") > 0)) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     if (GIVEN(E.Word_Class == 3 && T_at(i + 1) != " ") &&
-        WHEN(all(E.Word_Class == 3, Right(S_at(P), 3) == " on", T_at(i + 1) != " ")))
+        WHEN(all(E.Word_Class == 3, Right_View(S_at(P), 3) == " on", T_at(i + 1) != " ")))
         DO(S(P) = stage::replace_whole_words(S(P), " on", ""));
     // Rule 348.
-    if (right("98") && Right(pending, 4) == " his") DO(S(P - 2) = "");
+    if (right("98") && Right_View(pending, 4) == " his") DO(S(P - 2) = "");
     // Rule 349: the negation verb (its code at a code position) is emptied.
     if (all(C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty())) {
         const long n = find_code(C, "78");
@@ -42,15 +42,15 @@ Flow Stage_9::Closing_Rules() {
         return finish("03");
     }
     // Rule 351.
-    if (all(right("0103"), E.Word_Class > 7) && WHEN(all(M4(P - 4) == "prpp", Left(S_at(P - 2), 8) == "will be "))) {
+    if (all(right("0103"), E.Word_Class > 7) && WHEN(all(M4(P - 4) == "prpp", Left_View(S_at(P - 2), 8) == "will be "))) {
         DO(S(P - 4) = S(P - 2) + " " + S(P - 4));
         DO(S(P - 2) = "");
         DO(set_C(P - 2, "88"));
     }
     // Rule 352.
     if (GIVEN(P > 2 && E.Previous_Word_Class == 5) &&
-        WHEN(all(P > 2, E.Previous_Word_Class == 5, Left(S_at(P), 13) == "to have been ")) &&
-        WHEN(Right(S_at(P - 2), 2) == "ly")) {
+        WHEN(all(P > 2, E.Previous_Word_Class == 5, Left_View(S_at(P), 13) == "to have been ")) &&
+        WHEN(Right_View(S_at(P - 2), 2) == "ly")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have been ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -80,7 +80,7 @@ Flow Stage_9::Closing_Rules() {
     }
     // Rule 355: the noun's slot, which keeps its code, takes the -ing form.
     if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), Left(S_at(P), 3) == "by ", Right(S_at(P), 3) == "ing", E.Previous_Pending_Word.empty(),
+        WHEN(all(right("01"), Left_View(S_at(P), 3) == "by ", Right_View(S_at(P), 3) == "ing", E.Previous_Pending_Word.empty(),
                  T_at(i + 1) != " "))) {
         Text phrase;
         bool read = false;
@@ -100,8 +100,8 @@ Flow Stage_9::Closing_Rules() {
     // Rule 359: the -ing form of a partitive -minen noun after a genitive;
     // before a postposition the Finnish order stays.
     if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class < 3) &&
-        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, Right(S_at(P), 3) == "ing",
-                 in_list(Right(T_at(i), 5), " mista mist\xE4 "))) &&
+        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, Right_View(S_at(P), 3) == "ing",
+                 in_list(Right_View(T_at(i), 5), " mista mist\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
         if (GIVEN(T_at(i + 1) == " ") && WHEN(all(T_at(i + 1) == " ", in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
             if (join()) return finish();
@@ -118,9 +118,9 @@ Flow Stage_9::Closing_Rules() {
     }
     // Rule 360: "from", the -ing form of an elative -minen noun, the genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending == "from") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending == "from", Right(S_at(P), 3) == "ing",
-                 in_list(Right(T_at(i), 7), " misesta misest\xE4 "))) &&
-        (WHEN(M(P - 2) == "g1") || WHEN(Left(S_at(P - 2), 3) == "to "))) {
+        WHEN(all(right("01"), E.Word_Class < 3, pending == "from", Right_View(S_at(P), 3) == "ing",
+                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "))) &&
+        (WHEN(M(P - 2) == "g1") || WHEN(Left_View(S_at(P - 2), 3) == "to "))) {
         Text phrase;
         bool read = false;
         DO(phrase = pending + " " + S(P) + " the " + S(P - 2); read = true);

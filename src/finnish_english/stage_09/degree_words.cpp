@@ -55,7 +55,7 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
     }
     // Rule 282.
     if (GIVEN(S_at(P) == "then" && T_at(i) == "sitten") &&
-        WHEN(all(S_at(P) == "then", T_at(i) == "sitten", Left(T_in(i + 4), 4) == "krii")))
+        WHEN(all(S_at(P) == "then", T_at(i) == "sitten", Left_View(T_in(i + 4), 4) == "krii")))
         DO(S(P) = "since the");
     // Rule 283.
     if (right("01")) {

@@ -21,7 +21,7 @@ constexpr Negated_Be Negated_Bes[] = {{"is not", "has not"}, {"are not", "have n
 Flow Stage_9::Forms_Of_Be_Question_Verbs() {
     // Rule 148.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S_at(P), 3) == "be "))) {
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left_View(S_at(P), 3) == "be "))) {
         const Text form = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", form));
         return finish("03");

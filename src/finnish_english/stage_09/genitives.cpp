@@ -50,7 +50,7 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
         }
     }
     // Rule 30.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), Right(S_at(P), 3) == "ing", Right(T_at(i), 5) == "misen")) &&
+    if (GIVEN(right("01")) && WHEN(all(right("01"), Right_View(S_at(P), 3) == "ing", Right_View(T_at(i), 5) == "misen")) &&
         WHEN(G_at(P - 2) > 0) && join()) {
         Clear_Joined_Genitive(*this);
         return finish();
@@ -105,7 +105,7 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
         return finish("88");
     // Rule 38.
     if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i))) &&
-        WHEN(Right(S_at(P - 2), 3) == " be"))
+        WHEN(Right_View(S_at(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 39.
     if (GIVEN(S_at(P) == "year" && T_at(i) == "vuoteen" && P > 2) && WHEN(all(S_at(P) == "year", T_at(i) == "vuoteen", P > 2)) &&

@@ -26,7 +26,7 @@ Flow Stage_9::Negation_Modals_Senses() {
     }
     // Rule 337: the slot keeps the verb, coded 78, for a negation rule to
     // empty; the verb goes on uncoded two slots on.
-    if (WHEN(Left(S_at(P), 4) == "not ")) {
+    if (WHEN(Left_View(S_at(P), 4) == "not ")) {
         DO(S(P) = stage::replace_whole_words(S(P), "not ", ""));
         bool moved = false;
         DO(S(P + 2) = S(P); S(P + 1) = " "; moved = true);

@@ -24,7 +24,7 @@ Flow Stage_9::Modals_Infinitives_Joins() {
         return finish("03");
     // Rule 16.
     if (GIVEN(T_at(i + 1) == " " && !pending.empty()) &&
-        WHEN(all(T_at(i + 1) == " ", !pending.empty(), in_list(Right(T_at(i), 3), " lla ll\xE4 "))) &&
+        WHEN(all(T_at(i + 1) == " ", !pending.empty(), in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))) &&
         WHEN(in_list(T_at(i + 2), " on ovat oli olivat ")))
         pending = "on";
     // Rule 17.
@@ -46,18 +46,18 @@ Flow Stage_9::Modals_Infinitives_Joins() {
     const bool plain_verb = all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty());
     // Rule 20.
     if (plain_verb) {
-        if (WHEN(Right(S_at(P - 2), 5) == " able") || WHEN(Right(S_at(P - 2), 5) == " like")) {
+        if (WHEN(Right_View(S_at(P - 2), 5) == " able") || WHEN(Right_View(S_at(P - 2), 5) == " like")) {
             DO(S(P) = "to " + S(P));
             return finish("03");
         }
     }
     // Rule 21.
-    if (GIVEN(P > 2) && WHEN(all(Left(S_at(P), 8) == "to have ", P > 2)) && WHEN(Left(S_at(P - 2), 3) == "is ") && join())
+    if (GIVEN(P > 2) && WHEN(all(Left_View(S_at(P), 8) == "to have ", P > 2)) && WHEN(Left_View(S_at(P - 2), 3) == "is ") && join())
         return finish();
     // Rule 22.
-    if (plain_verb && WHEN(Right(S_at(P - 2), 3) == " to")) return finish("03");
+    if (plain_verb && WHEN(Right_View(S_at(P - 2), 3) == " to")) return finish("03");
     // Rule 23.
-    if (plain_verb && WHEN(Right(S_at(P - 2), 8) == "supposed")) {
+    if (plain_verb && WHEN(Right_View(S_at(P - 2), 8) == "supposed")) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }

@@ -71,7 +71,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         E.Word_Class = 8;
     }
     // Rule 78.
-    if (GIVEN(S_at(P) == "may") && WHEN(all(S_at(P) == "may", Left(E.Current_Source_Token, 5) == "touko"))) DO(S(P) = "May");
+    if (GIVEN(S_at(P) == "may") && WHEN(all(S_at(P) == "may", Left_View(E.Current_Source_Token, 5) == "touko"))) DO(S(P) = "May");
     // Rule 79.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), E.Held_Verb.empty())) {
         Make_English_Verb_Form(E);

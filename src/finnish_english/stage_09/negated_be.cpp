@@ -18,12 +18,12 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
         return finish("03");
     }
     // Rule 83.
-    if (all(P > 2, E.Word_Class == 5, Right(E.Headword, 3) == "mpi") &&
+    if (all(P > 2, E.Word_Class == 5, Right_View(E.Headword, 3) == "mpi") &&
         WHEN(all(S_at(P - 2) == "former", E.Previous_Headword == "entist\xE4")))
         DO(S(P - 2) = "even");
     // Rule 84: the negation verb's slot is emptied and made neutral.
     if (GIVEN(right("7801") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 && pending.empty()) &&
-        WHEN(all(right("7801"), E.Word_Class == 3, Left(S_at(P), 3) == "be ", E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
+        WHEN(all(right("7801"), E.Word_Class == 3, Left_View(S_at(P), 3) == "be ", E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
                  pending.empty()))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "is not "));
         DO(S(P - 4) = "");
@@ -31,7 +31,7 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
         return finish("03");
     }
     // Rule 85.
-    if (right("98") && Right(pending, 6) == " their") pending = stage::replace_whole_words(pending, " their", "");
+    if (right("98") && Right_View(pending, 6) == " their") pending = stage::replace_whole_words(pending, " their", "");
     // Rule 86.
     if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(all(G_at(P - 2) == 0, S_at(P - 1) != " ")))

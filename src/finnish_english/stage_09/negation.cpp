@@ -80,7 +80,7 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         restructured())
         return finish();
     // Rule 219.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Right(S_at(P - 2), 5) == " have"))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Right_View(S_at(P - 2), 5) == " have"))
         E.Verb_Form_Code = 2;
     // Rule 220.
     if (GIVEN(T_at(i) == "kohtaa" && P > 2) && WHEN(all(T_at(i) == "kohtaa", P > 2)) && WHEN(Val(T_at(i - 2)) > 0)) {
@@ -89,7 +89,7 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         E.Plural_Flag = 1;
     }
     // Rule 221.
-    if (all(!C_has("78"), E.Word_Class == 3, Right(pending, 5) == "would")) {
+    if (all(!C_has("78"), E.Word_Class == 3, Right_View(pending, 5) == "would")) {
         DO(S(P) = pending + " " + S(P));
         return finish("03");
     }
@@ -102,7 +102,7 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
     }
     // Rule 223.
     if (GIVEN(right("95") && E.Word_Class == 5 && pending == "from") &&
-        WHEN(all(right("95"), E.Word_Class == 5, in_list(Right(T_at(i), 5), " vista vist\xE4 "), pending == "from")))
+        WHEN(all(right("95"), E.Word_Class == 5, in_list(Right_View(T_at(i), 5), " vista vist\xE4 "), pending == "from")))
         pending.clear();
     // Rule 224.
     if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(G_at(P) == 0) &&
@@ -118,10 +118,10 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         DO(set_M(P - 2, "Nu"));
     }
     // Rule 226: "to the being" leaves the output.
-    if (GIVEN(S_at(P) == "to the being") && WHEN(all(S_at(P) == "to the being", Right(T_in(i + 2), 3) == "lle")) && back(2))
+    if (GIVEN(S_at(P) == "to the being") && WHEN(all(S_at(P) == "to the being", Right_View(T_in(i + 2), 3) == "lle")) && back(2))
         return finish();
     // Rule 227: the verb of a "did" phrase is held for a later word.
-    if (WHEN(all(Lower_Case_Is(Left(S_at(P), 4), "did "), InStr(Mid(S_at(P), 5), " ") == 0))) {
+    if (WHEN(all(Lower_Case_Is(Left_View(S_at(P), 4), "did "), InStr(Mid(S_at(P), 5), " ") == 0))) {
         DO(E.Held_Verb = Mid(S(P), 5));
         DO(S(P) = "did");
         return finish("88");

@@ -22,7 +22,7 @@ Flow Stage_9::Genitives_Number_Words_Be() {
     // Rule 285: only after a previous source word.
     if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag == 0) &&
         WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag == 0)) && i > 2 &&
-        WHEN(all(Left(S_at(P - 2), 6) == "to be ", in_list(Right(T_at(i - 2), 3), " van v\xE4n "))))
+        WHEN(all(Left_View(S_at(P - 2), 6) == "to be ", in_list(Right_View(T_at(i - 2), 3), " van v\xE4n "))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
     // Rule 286.
     if (GIVEN(right("05") && E.Word_Class == 3) && WHEN(all(right("05"), E.Word_Class == 3, ends_with(S_at(P), " by"))))
@@ -56,7 +56,7 @@ Flow Stage_9::Genitives_Number_Words_Be() {
     // Rule 293.
     if (WHEN(in_list(S_at(P), E.Number_Words))) E.Number_Word_Slot = P;
     // Rule 294.
-    if (GIVEN(!pending.empty()) && WHEN(all(Left(S_at(P), 3) == "be ", !pending.empty()))) {
+    if (GIVEN(!pending.empty()) && WHEN(all(Left_View(S_at(P), 3) == "be ", !pending.empty()))) {
         Text agreed;
         for (const Pronoun_Be& b : Pronoun_Bes) {
             if (in_list(pending, b.pronouns)) agreed = pending + b.be;
@@ -64,7 +64,7 @@ Flow Stage_9::Genitives_Number_Words_Be() {
         if (!agreed.empty()) pending = agreed;
     }
     // Rule 295: the translative goes before the genitive, coded 88.
-    if (GIVEN(right("0101")) && WHEN(all(right("0101"), Left(S_at(P), 6) == "to be ", ends_with(T_at(i), "ksi"))) &&
+    if (GIVEN(right("0101")) && WHEN(all(right("0101"), Left_View(S_at(P), 6) == "to be ", ends_with(T_at(i), "ksi"))) &&
         WHEN(M4(P - 4) == "  g1")) {
         Text phrase;
         bool read = false;

@@ -45,7 +45,7 @@ Flow Stage_9::Opening_Rules() {
         DO(T(i + 4) = "");
     }
     // Rule 8.
-    if (i + 2 <= E.Source_Count && WHEN(all(S_at(P) == "together", T_at(i) == "yhdess\xE4", Right(T_at(i + 2), 1) == "n"))) {
+    if (i + 2 <= E.Source_Count && WHEN(all(S_at(P) == "together", T_at(i) == "yhdess\xE4", Right_View(T_at(i + 2), 1) == "n"))) {
         DO(S(P) = "in one");
         E.Word_Class = 9;
     }

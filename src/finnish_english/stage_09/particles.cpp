@@ -18,7 +18,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
         if (read && move_to(2, word)) cut();
     }
     // Rules 303 and 304.
-    if (GIVEN(van_participle) && WHEN(all(Left(S_at(P), 6) == "to be ", van_participle))) return finish("88");
+    if (GIVEN(van_participle) && WHEN(all(Left_View(S_at(P), 6) == "to be ", van_participle))) return finish("88");
     if (all(pending == "to be ", van_participle)) return finish("88");
     // Rule 305: "is still" goes into the noun's slot, which keeps its code.
     if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && S_at(P) == "is still") &&
@@ -60,7 +60,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
         DO(set_C(P - 2, "88"));
     // Rule 312.
     if (all(P > 2, E.Previous_Pending_Word == "in", pending == "in", i > 2) &&
-        WHEN(all(in_list(Right(T_at(i - 2), 3), " ssa ss\xE4 "), in_list(Right(T_at(i), 3), " lla ll\xE4 "))))
+        WHEN(all(in_list(Right_View(T_at(i - 2), 3), " ssa ss\xE4 "), in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))))
         DO(set_C(P - 2, "88"));
     // Rule 313.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&

@@ -15,8 +15,8 @@ void Initial_Genitive_Chain(Engine& E, long& flag) {
     // The head noun of the chain, in slot 5: the current word, or after an
     // opening phrase, a noun and a modifier, the modifier joined with it.
     bool with_modifier = false;
-    if (WHEN(all(R.C == "8801", Left(E.Word_Marks, 4) == "prg1"))) {
-    } else if (WHEN(all(R.C == "880105", Left(E.Word_Marks, 4) == "prg1"))) {
+    if (WHEN(all(R.C == "8801", R.Left_View(E.Word_Marks, 4) == "prg1"))) {
+    } else if (WHEN(all(R.C == "880105", R.Left_View(E.Word_Marks, 4) == "prg1"))) {
         with_modifier = true;
     } else {
         return;
@@ -49,8 +49,8 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         if (read && move_to(2, phrase)) return finish();
     }
     // Rules 164 and 165: a participle in -van opening the sentence.
-    if (P == 1 && WHEN(in_list(Right(T_at(i), 3), " van v\xE4n "))) {
-        if (WHEN(Lower_Case_Is(Left(S_at(P), 6), "to be "))) {
+    if (P == 1 && WHEN(in_list(Right_View(T_at(i), 3), " van v\xE4n "))) {
+        if (WHEN(Lower_Case_Is(Left_View(S_at(P), 6), "to be "))) {
             E.Word_Class = 5;
             DO(G(P) = 1);
             DO(S(P) = Mid(S(P), 7));
@@ -95,7 +95,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         E.Word_Class = 88;
     // Rule 173.
     if (GIVEN(P > 2 && E.Previous_Plural_Flag > 0 && E.Previous_Word_Class < 3) &&
-        WHEN(all(Left(S_at(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
+        WHEN(all(Left_View(S_at(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 174.
     if (E.Previous_Word_Class < 3 && E.Previous_Pending_Word == "is") E.Previous_Pending_Word.clear();

@@ -110,7 +110,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
     if (GIVEN(right("0101") && !pending.empty()) &&
         WHEN(all(right("0101"), !pending.empty(), pending == previous_pending))) {
         bool differ = true;
-        if (WHEN(Left(Right(T_at(i - 2), 2), 1) == Left(Right(T_at(i), 2), 1))) differ = false;
+        if (WHEN(Left_View(Right_View(T_at(i - 2), 2), 1) == Left_View(Right_View(T_at(i), 2), 1))) differ = false;
         if (!differ && WHEN(M4(P - 4) == "g1pr")) {
             Finish_Word_Case(E);
             Text phrase;

@@ -88,14 +88,14 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     if (GIVEN(P > 2 && E.Possessor_Pronoun == "their" && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
               pending.empty()) &&
         WHEN(all(P > 2, E.Possessor_Pronoun == "their", E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-                 Left(S_at(P), 3) == "be "))) {
+                 Left_View(S_at(P), 3) == "be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
         return finish("03");
     }
     // Rule 145.
     if (all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0)) {
-        if (WHEN(Left(S_at(P - 2), 2) == "a ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "a ", "the "));
-        if (WHEN(Left(S_at(P - 2), 3) == "an ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "an ", "the "));
+        if (WHEN(Left_View(S_at(P - 2), 2) == "a ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "a ", "the "));
+        if (WHEN(Left_View(S_at(P - 2), 3) == "an ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "an ", "the "));
     }
     // Rule 146.
     if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&

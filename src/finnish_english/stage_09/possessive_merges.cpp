@@ -17,7 +17,7 @@ void Merge_Possessive_Preposition(Engine& E, long& flag) {
     const long p = InStr(pending, " ");
     const Text possessive = Right(pending, Len(pending) - p);
     if (!in_list(possessive, " their his her its ")) return;
-    if (WHEN(Left(R.S_at(R.P - 2), p) != Left(pending, p))) return;
+    if (WHEN(R.Left_View(R.S_at(R.P - 2), p) != R.Left_View(pending, p))) return;
     Finish_Word_Case(E);
     if (R.join()) flag = 1;
 }
@@ -40,7 +40,7 @@ Flow Stage_9::Really_Before_Adjective() {
 
 Flow Stage_9::Translative_After_Genitive(std::string_view codes) {
     if (GIVEN(E.Word_Class == 9) &&
-        WHEN(all(right(codes), E.Word_Class == 9, Left(S_at(P), 6) == "to be ", Right(T_at(i), 1) == "i")) &&
+        WHEN(all(right(codes), E.Word_Class == 9, Left_View(S_at(P), 6) == "to be ", Right_View(T_at(i), 1) == "i")) &&
         WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
         DO(set_C(P - 2, "88"));
         E.Rule_Fired_Flag = 1;
@@ -53,15 +53,15 @@ Flow Stage_9::Word_Fixes() {
     const long pluralised_slot = E.Pluralised_Token + 2;
 
     // Rule 260 (and 272).
-    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(Right(S_at(P), 4) == " for", T_at(i + 1) != " ")))
+    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(Right_View(S_at(P), 4) == " for", T_at(i + 1) != " ")))
         DO(S(P) = stage::replace_whole_words(S(P), " for", ""));
     // Rule 261 (and 273).
-    if (WHEN(all(Left(S_at(P), 4) == "has ", P == pluralised_slot))) DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
+    if (WHEN(all(Left_View(S_at(P), 4) == "has ", P == pluralised_slot))) DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
     // Rule 262 (and 274).
     if (ends_with(pending, " his") && E.Possessor_Pronoun == "her") pending = stage::replace_whole_words(pending, " his", " her");
     // Rule 263 (and 275).
     if (GIVEN(E.Previous_Word_Class < 3) &&
-        WHEN(all(Left(S_at(P), 5) == "have ", P != pluralised_slot, E.Previous_Word_Class < 3)))
+        WHEN(all(Left_View(S_at(P), 5) == "have ", P != pluralised_slot, E.Previous_Word_Class < 3)))
         DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rules 264 and 265 (and 276, 277): genitives of "moni" and "Varma".
     if (WHEN(T_at(i) == "monen")) {

@@ -15,7 +15,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         DO(S(P) = "September");
     // Rule 183: "for" is pending; before a genitive the phrase goes into
     // the genitive's slot, coded 88.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(Right(T_at(i), 7), " misesta misest\xE4 "), Right(S_at(P), 3) == "ing"))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "), Right_View(S_at(P), 3) == "ing"))) {
         pending = "for";
         if (WHEN(G_at(P - 2) > 0)) {
             Text phrase;
@@ -48,14 +48,14 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         }
     }
     // Rule 187.
-    if (P > 2 && WHEN(all(Left(S_at(P - 2), 5) == "have ", E.Previous_Word_Class != 8,
-                          in_list(Right(T_at(i - 2), 3), " aan \xE4\xE4n "))))
+    if (P > 2 && WHEN(all(Left_View(S_at(P - 2), 5) == "have ", E.Previous_Word_Class != 8,
+                          in_list(Right_View(T_at(i - 2), 3), " aan \xE4\xE4n "))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "have ", "are "));
     // Rule 188.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
         long b = 0;
         DO(b = InStr(S(P - 2), " "));
-        if (b > 0 && WHEN(InStr(" a an the ", " " + Left(S_at(P - 2), b)) > 0)) DO(set_C(P - 2, "88"));
+        if (b > 0 && WHEN(InStr(" a an the ", " " + Left_View(S_at(P - 2), b)) > 0)) DO(set_C(P - 2, "88"));
     }
     // Rule 189: the genitive takes its ending and the modifier, coded 05.
     if (GIVEN(right("0101") && E.Word_Class == 5 && G_at(P) > 0) &&
@@ -89,7 +89,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
     }
     // Rule 192.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), Left(S_at(P), 6) == "to be ", in_list(Right(T_at(i), 3), " van v\xE4n "),
+        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", in_list(Right_View(T_at(i), 3), " van v\xE4n "),
                  !E.Previous_Pending_Word.empty()))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         code("05");

@@ -42,7 +42,7 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     if (all(right("0188"), E.Word_Class == 8) && WHEN(S_at(P - 2) == "and")) return finish("88");
     // Rule 245.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S_at(P), 3) == " by"))) {
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by"))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -89,10 +89,10 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     }
     // Rule 251: " of" edits of the previous slot.
     if (GIVEN(G_at(P) == 0 && P > 2) && WHEN(all(G_at(P) == 0, P > 2))) {
-        if (E.Word_Class == 3 && WHEN(Right(S_at(P - 2), 3) == " of")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
+        if (E.Word_Class == 3 && WHEN(Right_View(S_at(P - 2), 3) == " of")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
         if (E.Word_Class < 3 || E.Word_Class == 5) {
-            if (WHEN(Right(S_at(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
-            if (WHEN(Right(S_at(P - 2), 8) == " portion")) DO(S(P - 2) = S(P - 2) + " of");
+            if (WHEN(Right_View(S_at(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
+            if (WHEN(Right_View(S_at(P - 2), 8) == " portion")) DO(S(P - 2) = S(P - 2) + " of");
             if (WHEN(stage::in_list_lower(S_at(P - 2),
                              " heap plenty portion group groups amount amounts dozen dozens tens "
                              "hundreds thousands millions billions ")))

@@ -18,7 +18,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
             InStr(pending, " ") > 0)) {
         const long n = InStr(pending, " ");
         const Text first = Left(pending, n);
-        if (WHEN(first == LCase(Left(S_at(P - 2), n)))) {
+        if (WHEN(first == LCase(Left_View(S_at(P - 2), n)))) {
             Finish_Word_Case(E);
             DO(S(P - 2) = stage::replace_whole_words(S(P - 2), first, pending + " "));
             Text joined;
@@ -31,7 +31,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         }
     }
     // Rule 99.
-    if (all(right("01"), pending == "in", E.Word_Class == 5) && WHEN(Left(S_at(P - 2), 3) == "on ")) {
+    if (all(right("01"), pending == "in", E.Word_Class == 5) && WHEN(Left_View(S_at(P - 2), 3) == "on ")) {
         DO(S(P) = pending + " the " + S(P));
         code("01");
         DO(set_M(P, "pr"));
@@ -81,7 +81,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
     if (GIVEN(S_at(P) == "calculated") && WHEN(all(S_at(P) == "calculated", Val(T_in(i + 2)) > 0))) DO(S(P) = "fell");
     if (GIVEN(S_at(P) == "calculated") && WHEN(all(S_at(P) == "calculated", Val(T_in(i + 4)) > 0))) DO(S(P) = "fell");
     // Rule 111.
-    if (WHEN(all(Left(S_at(P), 3) == "oak", Left(T_at(i), 1) == "T"))) DO(S(P) = stage::replace_whole_words(S(P), "oak", "January"));
+    if (WHEN(all(Left_View(S_at(P), 3) == "oak", Left_View(T_at(i), 1) == "T"))) DO(S(P) = stage::replace_whole_words(S(P), "oak", "January"));
     // Rule 112: only after a previous source word in its base form.
     if (GIVEN(right("01") && S_at(P) == "rapids") && WHEN(all(right("01"), S_at(P) == "rapids")) &&
         WHEN(E.Previous_Headword == LCase(T_at(i - 2)))) {

@@ -61,7 +61,7 @@ Flow Stage_10::Auxiliaries_Held_Verbs_Amounts() {
     // Rule 285: the merged slot keeps its code.
     if (GIVEN(P > 3 && right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(P > 3, right("01"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(!contains("123456789", Left(S_at(P - 2), 1)) || S_at(P - 2).empty(), capitalised(S_at(P - 2))))) {
+        WHEN(all(!contains("123456789", Left_View(S_at(P - 2), 1)) || S_at(P - 2).empty(), capitalised(S_at(P - 2))))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;

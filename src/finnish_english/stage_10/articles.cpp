@@ -64,7 +64,7 @@ Flow Stage_10::Articles_Perfects_Purposes() {
               E.Ing_Form_Flag == 0) &&
         WHEN(all(P > 2, E.Held_Verb.empty(), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
                  E.Ing_Form_Flag == 0)) &&
-        WHEN(Right(S_at(P - 2), 3) == "not"))
+        WHEN(Right_View(S_at(P - 2), 3) == "not"))
         return finish("03");
     // Rule 173.
     if (all(P > 2, E.Held_Verb.empty(), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
@@ -105,26 +105,26 @@ Flow Stage_10::Articles_Perfects_Purposes() {
         DO(S(P) = "are");
     // Rule 179.
     if (GIVEN(right("01") && E.Word_Class == 3) &&
-        WHEN(all(right("01"), E.Word_Class == 3, Right(S_at(P), 3) == " by", Right(E.Current_Source_Token, 1) == "n"))) {
+        WHEN(all(right("01"), E.Word_Class == 3, Right_View(S_at(P), 3) == " by", Right_View(E.Current_Source_Token, 1) == "n"))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 180.
     if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(all(G_at(P - 4) > 0, Right(S_at(P - 2), 3) == " by"))) {
+        WHEN(all(G_at(P - 4) > 0, Right_View(S_at(P - 2), 3) == " by"))) {
         if (restructured()) return finish();
     }
     // Rule 181.
     if (GIVEN(right("01")) &&
-        WHEN(all(right("01"), Left(S_at(P), 6) == "to be ", Right(S_at(P), 3) == "ing", Right(T_at(i), 7) == "miseksi")) &&
+        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing", Right_View(T_at(i), 7) == "miseksi")) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "for "));
         E.Word_Class = 81;
     }
     // Rule 182.
     if (GIVEN(right("01") && pending == "for") &&
-        WHEN(all(right("01"), pending == "for", Right(S_at(P), 3) == "ing", Right(T_at(i), 7) == "miseksi")) &&
+        WHEN(all(right("01"), pending == "for", Right_View(S_at(P), 3) == "ing", Right_View(T_at(i), 7) == "miseksi")) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "for " + S(P));
         pending.clear();

@@ -22,7 +22,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         return finish("01");
     }
     // Rule 130: the possessive predicate.
-    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, Left(S_at(P), 6) == "to be ")) &&
+    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, Left_View(S_at(P), 6) == "to be ")) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
@@ -37,19 +37,19 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     }
     // Rule 131.
     if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 1) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 1, Left(S_at(P), 3) == "be ")) &&
+        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 1, Left_View(S_at(P), 3) == "be ")) &&
         WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "were "));
         return finish("88");
     }
     // Rule 132.
     if (GIVEN(right("0301") && E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(right("0301"), E.Word_Class < 3, pending == "to", Right(E.Current_Source_Token, 1) == "n")) &&
+        WHEN(all(right("0301"), E.Word_Class < 3, pending == "to", Right_View(E.Current_Source_Token, 1) == "n")) &&
         WHEN(G_at(P - 2) > 0))
         DO(set_C(P - 4, "88"));
     // Rule 133: the joined slot keeps the previous word's code.
     if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
-                 Left(E.Previous_Pending_Word, Len(pending)) == pending))) {
+                 Left_View(E.Previous_Pending_Word, Len(pending)) == pending))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -65,7 +65,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     }
     // Rule 135.
     if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(all(Left(S_at(P - 2), 3) == "is ", Right(S_at(P - 2), 3) == "ing"))) {
+        WHEN(all(Left_View(S_at(P - 2), 3) == "is ", Right_View(S_at(P - 2), 3) == "ing"))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         DO(set_M(P, "g1"));
@@ -111,7 +111,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         DO(set_C(P - 6, "01"); set_C(P - 4, "03"); set_C(P - 2, "01"));
     // Rule 141: four rows tried on the clause restructuring.
     if (all(right("0103"), E.Word_Class < 3, pending.empty())) {
-        if (GIVEN(M4(P - 4) == "g1pp") && WHEN(all(M4(P - 4) == "g1pp", Right(S_at(P - 2), 3) == " by")) && restructured())
+        if (GIVEN(M4(P - 4) == "g1pp") && WHEN(all(M4(P - 4) == "g1pp", Right_View(S_at(P - 2), 3) == " by")) && restructured())
             return finish();
         if (GIVEN(M4(P - 4) == "prpp" && G_at(P) > 0) && WHEN(all(M4(P - 4) == "prpp", G_at(P) > 0)) && restructured())
             return finish();

@@ -36,7 +36,7 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
     // Rule 3.
     if (GIVEN(S_at(P) == "no" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "no", T_at(i + 1) != " "))) return finish("88");
     // Rule 4.
-    if (GIVEN(P == 1) && WHEN(all(P == 1, Left(S_at(P), 8) == "to have "))) {
+    if (GIVEN(P == 1) && WHEN(all(P == 1, Left_View(S_at(P), 8) == "to have "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -67,10 +67,10 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
     }
     // Rule 7: two rows, by the verb form.
     if (GIVEN(E.Word_Class == 3 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, Left(S_at(P), 3) == "be ", pending.empty(),
-                 in_list(Right(E.Current_Word_As_Written, 3), " vat v\xE4t ")))) {
+        WHEN(all(E.Word_Class == 3, Left_View(S_at(P), 3) == "be ", pending.empty(),
+                 in_list(Right_View(E.Current_Word_As_Written, 3), " vat v\xE4t ")))) {
         if (E.Verb_Form_Code == 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
-        if (E.Verb_Form_Code == 1 && WHEN(Left(S_at(P), 3) == "be ")) DO(S(P) = stage::replace_whole_words(S(P), "be ", "were "));
+        if (E.Verb_Form_Code == 1 && WHEN(Left_View(S_at(P), 3) == "be ")) DO(S(P) = stage::replace_whole_words(S(P), "be ", "were "));
     }
     // Rule 8.
     if (GIVEN(right("0188") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
@@ -148,7 +148,7 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
               E.Previous_Plural_Flag == 0) &&
         WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Plural_Flag == 0,
-                 in_list(Right(E.Current_Word_As_Written, 2), " aa ee ii oo uu ")))) {
+                 in_list(Right_View(E.Current_Word_As_Written, 2), " aa ee ii oo uu ")))) {
         if (WHEN(S_at(P) == "say")) {
             DO(S(P) = "saying");
         } else {
@@ -162,7 +162,7 @@ Flow Stage_10::Coordination_Questions_Final_Verb() {
     if (GIVEN(E.Word_Class == 3 && pending.empty() && P > 2) &&
         WHEN(all(E.Word_Class == 3, pending.empty(), !contains(S_at(P), " "), P > 2, i + 2 >= E.Source_Count))) {
         const bool after_genitive =
-            WHEN(right("01")) && WHEN(all(G_at(P - 2) != 0, !in_list(Right(T_at(i), 2), " aa \xE4\xE4 ")));
+            WHEN(right("01")) && WHEN(all(G_at(P - 2) != 0, !in_list(Right_View(T_at(i), 2), " aa \xE4\xE4 ")));
         if (after_genitive || right("0129") || right("0178")) {
             Place_Final_Verb(E);
             // After a pronoun or the negation verb two words stand in the

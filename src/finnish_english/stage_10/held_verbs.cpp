@@ -32,7 +32,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     // slot keeps its code.
     {
         const long L = E.Previous_Pending_Word.empty() ? 100 : Len(E.Previous_Pending_Word) + 1;
-        if (all(P > 2, E.Previous_Word_Class != 3, !pending.empty(), Left(pending, L) == E.Previous_Pending_Word + " ")) {
+        if (all(P > 2, E.Previous_Word_Class != 3, !pending.empty(), Left_View(pending, L) == E.Previous_Pending_Word + " ")) {
             Finish_Word_Case(E);
             const Text W = pending;
             if (back(2)) {
@@ -69,7 +69,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 111.
     if (GIVEN(P > 4 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P > 4, E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(all(M(P - 4) == "pr", Left(S_at(P - 2), 8) == "to have "))) {
+        WHEN(all(M(P - 4) == "pr", Left_View(S_at(P - 2), 8) == "to have "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", ""));
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
@@ -139,11 +139,11 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 120.
     if (all(E.Previous_Word_Class == 5, E.Word_Class < 3, pending.empty()) && WHEN(G_at(P) == 0) &&
-        WHEN(Right(T_at(i - 2), 3) == "sti"))
+        WHEN(Right_View(T_at(i - 2), 3) == "sti"))
         DO(set_C(P - 2, "88"));
     // Rule 121.
     if (all(E.Previous_Word_Class == 5, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()) && WHEN(G_at(P) == 0) &&
-        WHEN(Right(T_at(i - 2), 3) == "sti")) {
+        WHEN(Right_View(T_at(i - 2), 3) == "sti")) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -152,7 +152,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     // Rule 122: the article goes even when the join does not follow.
     if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0) &&
         WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0, not_upper_first(T_at(i))))) {
-        if (WHEN(Left(S_at(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
+        if (WHEN(Left_View(S_at(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
         if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
             Finish_Word_Case(E);
             if (join()) return finish();
@@ -160,7 +160,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 123.
     if (GIVEN(right("7801") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left(S_at(P), 3) == "is "))) {
+        WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left_View(S_at(P), 3) == "is "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are not "));
         DO(S(P - 4) = "");
         DO(set_C(P - 4, "88"));
@@ -186,7 +186,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         E.Word_Class = 3;
     }
     // Rule 127.
-    if (GIVEN(S_at(P) == "bee") && WHEN(all(S_at(P) == "bee", Left(T_at(i), 1) == "M"))) {
+    if (GIVEN(S_at(P) == "bee") && WHEN(all(S_at(P) == "bee", Left_View(T_at(i), 1) == "M"))) {
         DO(S(P) = "Mehil\xE4inen");
         E.Word_Class = 2;
     }

@@ -55,7 +55,7 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
               E.Plural_Flag == 0 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(E.Dictionary_Class == 1, E.Previous_Word_Class == 3, P > 2, E.Word_Class < 3, E.Plural_Flag == 0,
                  G_at(P) == 0, pending.empty())) &&
-        WHEN(all(begins_with(S_at(P - 2), "is "), Right(S_at(P - 2), 3) == "ing", not_upper_first(T_at(i))))) {
+        WHEN(all(begins_with(S_at(P - 2), "is "), Right_View(S_at(P - 2), 3) == "ing", not_upper_first(T_at(i))))) {
         Text article;
         DO(Article_For_Slot(E, P, article));
         DO(S(P) = article + " " + S(P));
@@ -107,7 +107,7 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
     // Rule 198.
     if (WHEN(all(P == 1, S_at(P) == "would", T_at(E.Source_Count) == "?"))) E.Held_Verb = "be";
     // Rule 199.
-    if (GIVEN(P > 2 && E.Word_Class == 5) && WHEN(all(P > 2, E.Word_Class == 5, Right(T_at(i), 3) == "mpi")) &&
+    if (GIVEN(P > 2 && E.Word_Class == 5) && WHEN(all(P > 2, E.Word_Class == 5, Right_View(T_at(i), 3) == "mpi")) &&
         WHEN(S_at(P - 2) == "it"))
         DO(S(P - 2) = "the");
     // Rule 200.
@@ -128,7 +128,7 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
     }
     // Rule 203.
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(all(G_at(P - 2) > 0, Right(T_at(i - 2), 3) == "sen"))) {
+        WHEN(all(G_at(P - 2) > 0, Right_View(T_at(i - 2), 3) == "sen"))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -140,7 +140,7 @@ Flow Stage_10::Names_Held_Verbs_Questions() {
     // Rule 205: the same pending word after another case ending.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && E.Saved_Source_Ending != "xxx") &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), E.Saved_Source_Ending != "xxx",
-                 pending == E.Previous_Pending_Word, Left(E.Saved_Source_Ending, 2) != Left(Right(T_at(i), 3), 2)))) {
+                 pending == E.Previous_Pending_Word, Left_View(E.Saved_Source_Ending, 2) != Left_View(Right_View(T_at(i), 3), 2)))) {
         DO(set_C(P - 2, "88"));
         E.Previous_Pending_Word = "xxx";
     }

@@ -95,16 +95,16 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
         return finish();
     }
     // Rule 94.
-    if (WHEN(Right(S_at(P), 5) == "queen")) E.Possessor_Pronoun = "her";
+    if (WHEN(Right_View(S_at(P), 5) == "queen")) E.Possessor_Pronoun = "her";
     // Rule 95.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right(S_at(P - 2), 3) == " be"))
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right_View(S_at(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 96.
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left(S_at(P), 4) == "its ", E.Possessor_Pronoun == "their")))
+    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left_View(S_at(P), 4) == "its ", E.Possessor_Pronoun == "their")))
         DO(S(P) = stage::replace_whole_words(S(P), "its ", "their "));
     // Rule 97.
-    if (all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
+    if (all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 98.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
         WHEN(Val(E.Previous_Headword) > 0 || Val(T_at(i - 2)) > 0))
@@ -128,7 +128,7 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     }
     // Rule 101.
     if (GIVEN(right("01") && E.Held_Verb.empty()) &&
-        WHEN(all(right("01"), Left(S_at(P), 6) == "to be ", Right(S_at(P), 3) == "ing", E.Held_Verb.empty())))
+        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing", E.Held_Verb.empty())))
         return finish("88");
     // Rule 102: numeral, genitive and noun in one slot, coded "01".
     if (GIVEN(right("0501") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&

@@ -35,7 +35,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
     }
     // Rule 228.
     if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(Right(S_at(P - 2), 3) == " by")) {
+        WHEN(Right_View(S_at(P - 2), 3) == " by")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -65,7 +65,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
         WHEN(all(contains(S_at(P - 2), " "),
-                 contains(E.Preposition_Columns, " " + LCase(Left(S_at(P - 2), InStr(S_at(P - 2), " ")))),
+                 contains(E.Preposition_Columns, " " + LCase(Left_View(S_at(P - 2), InStr(S_at(P - 2), " ")))),
                  M(P - 2) == "pr"))) {
         Finish_Word_Case(E);
         Text joined;
@@ -84,7 +84,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         DO(set_M(P, "g1"));
     }
     // Rule 234.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
@@ -98,7 +98,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         return finish();
     }
     // Rule 237.
-    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, Right(S_at(P), 3) == " by"))) {
+    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, Right_View(S_at(P), 3) == " by"))) {
         if (E.Verb_Form_Code > 1) Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));

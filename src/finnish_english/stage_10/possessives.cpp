@@ -13,7 +13,7 @@ Flow Stage_10::Possessives_Pronouns_First_Word() {
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty(),
                  E.Previous_Pending_Word == E.Possessor_Pronoun)) &&
-        WHEN(in_list(Right(T_at(i - 2), 3), " nsa ns\xE4 "))) {
+        WHEN(in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 "))) {
         Text joined;
         bool read = false;
         DO(joined = S(P - 2) + "'s " + S(P); read = true);
@@ -49,7 +49,7 @@ Flow Stage_10::Possessives_Pronouns_First_Word() {
     // Rule 42.
     if (GIVEN(right("0103") && E.Word_Class < 3 && pending == "to") &&
         WHEN(all(right("0103"), E.Word_Class < 3, pending == "to",
-                 in_list(Right(E.Current_Word_As_Written, 3), " aan \xE4\xE4n een iin oon uun lle "))) &&
+                 in_list(Right_View(E.Current_Word_As_Written, 3), " aan \xE4\xE4n een iin oon uun lle "))) &&
         WHEN(all(M4(P - 4) == "g1pp", ends_with(S_at(P - 2), " by")))) {
         DO(S(P) = "to the " + S(P));
         pending.clear();
@@ -118,7 +118,7 @@ Flow Stage_10::Possessives_Pronouns_First_Word() {
         E.Verb_Form_Code = 2;
     // Rule 57: the numeral phrase and the current word go before slot 1.
     if (GIVEN(C == "0105" && E.Word_Class < 3) && WHEN(all(C == "0105", E.Word_Class < 3)) &&
-        WHEN(Left(E.Word_Marks, 4) == "prNu")) {
+        WHEN(Left_View(E.Word_Marks, 4) == "prNu")) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
         DO(S(1) = S(P - 2) + S(P - 1) + S(P) + " " + S(1));

@@ -101,7 +101,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
     }
     // Rule 77: the test ignores case, the replacement does not.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending == "at") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending == "at")) && WHEN(Lower_Case_Is(Left(S_at(P - 2), 5), "with ")))
+        WHEN(all(right("01"), E.Word_Class < 3, pending == "at")) && WHEN(Lower_Case_Is(Left_View(S_at(P - 2), 5), "with ")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "with ", "at "));
     // Rule 78.
     if (GIVEN(!right("01") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(!right("01"), E.Word_Class == 5, G_at(P) > 0))) {
@@ -110,7 +110,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
     }
     // Rule 79: the source word as first seen is a translative.
     if (GIVEN(right("01")) &&
-        WHEN(all(right("01"), Lower_Case_Is(Left(S_at(P), 6), "to be "), ends_with(E.Current_Source_Token, "ksi"))) &&
+        WHEN(all(right("01"), Lower_Case_Is(Left_View(S_at(P), 6), "to be "), ends_with(E.Current_Source_Token, "ksi"))) &&
         WHEN(M(P - 2) == "g1")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
@@ -127,7 +127,7 @@ Flow Stage_10::Possessors_Agreement_Translatives() {
         WHEN(all(M(P - 2) == "g1", not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 81: the current token is a translative.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), Left(S_at(P), 6) == "to be ", ends_with(T_at(i), "ksi"))) &&
+    if (GIVEN(right("01")) && WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", ends_with(T_at(i), "ksi"))) &&
         WHEN(M(P - 2) == "g1")) {
         Text joined;
         bool read = false;

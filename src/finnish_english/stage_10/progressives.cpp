@@ -17,7 +17,7 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         E.Dictionary_Class = 1;
     }
     // Rule 260.
-    if (GIVEN(E.Plural_Flag == 0) && WHEN(all(Right(S_at(P), 3) == "man", E.Plural_Flag == 0)))
+    if (GIVEN(E.Plural_Flag == 0) && WHEN(all(Right_View(S_at(P), 3) == "man", E.Plural_Flag == 0)))
         E.Possessor_Pronoun = "his";
     // Rule 261.
     if (GIVEN(G_at(P) == 0 && pending.empty()) &&
@@ -71,8 +71,8 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         WHEN(G_at(P) == 0)) {
         if (E.Possessor_Pronoun != "her") E.Possessor_Pronoun = "his";
         if (WHEN(Lower_Case_Is(S_at(P - 2), "people"))) E.Previous_Plural_Flag = 1;
-        if (WHEN(contains("aa\xE4\xE4", Right(T_at(i), 2)))) E.Plural_Flag = 1;
-        if (in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t ")) E.Plural_Flag = 1;
+        if (WHEN(contains("aa\xE4\xE4", Right_View(T_at(i), 2)))) E.Plural_Flag = 1;
+        if (in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t ")) E.Plural_Flag = 1;
         if (E.Previous_Plural_Flag > 0 || E.Plural_Flag > 0) {
             const Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
             E.Ing_Form_Flag = 1;

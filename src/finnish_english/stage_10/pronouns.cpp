@@ -25,7 +25,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         if (read && move_to(2, joined)) cut();
     }
     // Rule 146.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, Left(S_at(P), 6) == "to be ")) && WHEN(S_at(P - 2) == "to showing")) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, Left_View(S_at(P), 6) == "to be ")) && WHEN(S_at(P - 2) == "to showing")) {
         DO(S(P - 2) = "is seeming");
         return finish("88");
     }
@@ -91,7 +91,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
     // Rule 155.
     if (all(E.Word_Class < 3, P == E.Numeral_Slot + 2)) E.Plural_Flag = 1;
     // Rule 156.
-    if (all(E.Word_Class == 3, pending == "to", in_list(Right(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
+    if (all(E.Word_Class == 3, pending == "to", in_list(Right_View(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }

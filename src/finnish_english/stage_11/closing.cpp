@@ -32,7 +32,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 336: a function word that repeats the previous pending word.
     if (GIVEN(right("05") && E.Word_Class == 9 && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty(), contains(S_at(P), " "))) &&
-        WHEN(Left(S_at(P), Len(E.Previous_Pending_Word) + 1) == E.Previous_Pending_Word + " ")) {
+        WHEN(Left_View(S_at(P), Len(E.Previous_Pending_Word) + 1) == E.Previous_Pending_Word + " ")) {
         Degree_Rules(E);
         if (join()) {
             DO(set_C(P - 2, "01"));
@@ -74,7 +74,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     if (first_name && WHEN(all(T_at(i + 1) == " ", not_lower_first(T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 343: the pending word already at the front of the previous slot.
     if (all(P > 2, !pending.empty(), E.Previous_Word_Class != 3, E.Word_Class < 3) &&
-        WHEN(LCase(Left(S_at(P - 2), Len(pending) + 1)) == pending + " ")) {
+        WHEN(LCase(Left_View(S_at(P - 2), Len(pending) + 1)) == pending + " ")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + S(P - 1) + S(P));
@@ -107,7 +107,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
               E.Word_Class == 3) &&
         WHEN(all(P > 1, E.Verb_Form_Code == 0, pending.empty(), E.Held_Verb.empty(), E.Previous_Word_Class < 3,
                  E.Word_Class == 3, E.Headword == T_at(i))) &&
-        WHEN(all(S_at(P - 1) == " ", in_list(Right(T_at(i - 2), 3), " uus yys ")))) {
+        WHEN(all(S_at(P - 1) == " ", in_list(Right_View(T_at(i - 2), 3), " uus yys ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -115,7 +115,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class == 5, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         if (join()) {
-            if (Right(E.Headword, 4) == "inen") DO(set_C(P, "01"));
+            if (Right_View(E.Headword, 4) == "inen") DO(set_C(P, "01"));
             return finish();
         }
     }
@@ -162,7 +162,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     // Rule 358: a genitive noun after a noun and a verb, before a case-marked word.
     if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0, in_list(Right(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0, in_list(Right_View(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
         WHEN(E.Previous_Verb_Form_Code < 2)) {
         DO(set_C(P - 2, "88"));
         Finish_Word_Case(E);
@@ -171,7 +171,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     // Rule 359: a third person plural verb after an absorbed word.
     if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
-        WHEN(in_list(Right(T_at(i), 3), " vat v\xE4t ")))
+        WHEN(in_list(Right_View(T_at(i), 3), " vat v\xE4t ")))
         return finish("03");
     // Rule 360.
     if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(contains(S_at(P), " her "), E.Possessor_Pronoun == "his")))
@@ -206,7 +206,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     // Rule 367: a comparison with "than"; the merged slot goes on as the
     // current word.
-    if (all(right("05"), E.Word_Class == 5, Right(E.Previous_Headword, 3) == "mpi")) {
+    if (all(right("05"), E.Word_Class == 5, Right_View(E.Previous_Headword, 3) == "mpi")) {
         DO(Strip_Article(E, P));
         Text merged;
         DO(merged = S(P) + " than " + S(P - 2));
@@ -223,7 +223,7 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     if (WHEN(all(not_lower_first(T_at(i)), Val(S_at(P)) == 0, S_at(P) == LCase(T_at(i))))) Join_Name_Phrase(E);
     // Rule 371: a noun in -minen governed by a genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, Right(T_at(i), 5) == "misen"))) {
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, Right_View(T_at(i), 5) == "misen"))) {
         DO(S(P - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "s");
         Finish_Word_Case(E);
         if (join()) return finish();

@@ -18,7 +18,7 @@ using word_forms::Replace_Words;
 Flow Stage_11::Dates_Possessives_Word_Senses() {
     // Rule 194: a verb after "which".
     if (WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, T_at(i) == E.Headword,
-                 InStr("aa\xE4\xE4", Right(T_at(i), 2)) > 0)) &&
+                 InStr("aa\xE4\xE4", Right_View(T_at(i), 2)) > 0)) &&
         WHEN(Lower_Case_Is(S_at(P - 2), "which")))
         E.Plural_Flag = 1;
     // Rules 195 and 196.
@@ -29,7 +29,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     {
         long k = 0;
         DO(k = InStr(S(P), " "));
-        if (k > 0 && WHEN(stage::in_list_lower(Left(S_at(P), k - 1), E.Preposition_Columns)))
+        if (k > 0 && WHEN(stage::in_list_lower(Left_View(S_at(P), k - 1), E.Preposition_Columns)))
             DO(S(P) = LCase(Left(S(P), 1)) + Mid(S(P), 2));
     }
     // Rule 198.
@@ -114,7 +114,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         return finish("03");
     }
     // Rule 209: "in the" for a -misessa word after a genitive.
-    if (all(right("01"), E.Word_Class < 3, pending == "in") && WHEN(in_list(Right(T_at(i), 7), " misessa misess\xE4 ")) &&
+    if (all(right("01"), E.Word_Class < 3, pending == "in") && WHEN(in_list(Right_View(T_at(i), 7), " misessa misess\xE4 ")) &&
         WHEN(M(P - 2) == "g1")) {
         Text merged;
         DO(merged = "in the " + S(P - 2) + S(P - 1) + S(P));
@@ -142,7 +142,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = Replace_Words(pending, " his", " her");
     // Rule 214: an "in" phrase after an "on" phrase.
     if (GIVEN(E.Word_Class == 9 && P > 2) && WHEN(all(E.Word_Class == 9, P > 2, begins_with(S_at(P), "in "))) &&
-        WHEN(all(begins_with(S_at(P - 2), "on "), in_list(Right(T_at(i - 2), 2), " na n\xE4 ")))) {
+        WHEN(all(begins_with(S_at(P - 2), "on "), in_list(Right_View(T_at(i - 2), 2), " na n\xE4 ")))) {
         DO(set_M(P, "pr"));
         return finish("01");
     }
@@ -194,7 +194,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         E.Verb_Form_Code = 1;
     }
     if (WHEN(contains(S_at(P), " resident "))) DO(S(P) = stage::replace_whole_words(S(P), " resident ", " "));
-    if (GIVEN(S_at(P) == "may") && WHEN(all(S_at(P) == "may", Left(T_at(i), 1) == "t"))) DO(S(P) = "May");
+    if (GIVEN(S_at(P) == "may") && WHEN(all(S_at(P) == "may", Left_View(T_at(i), 1) == "t"))) DO(S(P) = "May");
     if (GIVEN(right("03") && S_at(P) == "years") && WHEN(all(right("03"), S_at(P) == "years"))) DO(S(P) = "for years");
     // Rule 226: a capitalised noun with a preposition after the possessor.
     if (GIVEN(right("01") && !pending.empty()) && WHEN(all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun,
@@ -215,7 +215,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     }
     // Rule 229: a verb whose source word ends in a doubled vowel.
     if (all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0) &&
-        WHEN(in_list(Right(E.Current_Source_Token, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy "))) {
+        WHEN(in_list(Right_View(E.Current_Source_Token, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");

@@ -83,7 +83,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         const bool illative = in_list(own, " aan \xE4\xE4n ");
         if (all(right("01"), E.Word_Class == 3, pending == "to", any(illative, own == "lle"))) {
             const char* next_endings = illative ? " aan \xE4\xE4n een iin oon uun " : " lle ";
-            if (GIVEN(G_at(P - 2) > 0) && WHEN(all(G_at(P - 2) > 0, in_list(Right(T_in(i + 2), 3), next_endings)))) {
+            if (GIVEN(G_at(P - 2) > 0) && WHEN(all(G_at(P - 2) > 0, in_list(Right_View(T_in(i + 2), 3), next_endings)))) {
                 E.Verb_Form_Code = 2;
                 Make_English_Verb_Form(E);
                 DO(S(P) += " by");
@@ -154,7 +154,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     // Rule 172: "to" before a -maan or -m\xE4\xE4n verb.
     if (GIVEN(E.Word_Class == 3 && pending == "to" && E.Held_Verb.empty()) &&
         WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
-                 in_list(Right(T_at(i), 4), " maan m\xE4\xE4n ")))) {
+                 in_list(Right_View(T_at(i), 4), " maan m\xE4\xE4n ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -199,7 +199,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         E.Plural_Flag = 1;
     }
     // Rule 178: a third person plural verb.
-    if (all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
+    if (all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 179: "asti" after "from" leaves the output.
     if (GIVEN(T_at(i) == "asti" && E.Previous_Pending_Word == "from") &&
         WHEN(all(T_at(i) == "asti", E.Previous_Pending_Word == "from"))) {
@@ -220,7 +220,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     if (right("3503")) DO(set_C(P - 4, "01"));
     // Rules 183 and 184: a pending word that the slot already begins with.
     if (WHEN(S_at(P) == "from him")) E.Word_Class = 9;
-    if (all(E.Word_Class == 9, !pending.empty()) && WHEN(Left(S_at(P), Len(pending)) == pending)) pending.clear();
+    if (all(E.Word_Class == 9, !pending.empty()) && WHEN(Left_View(S_at(P), Len(pending)) == pending)) pending.clear();
     // Rule 185: "vastaa" before its subject: " is responsible".
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, T_at(i) == E.Headword)) &&
         WHEN(T_at(i - 2) == "vastaa")) {
@@ -234,7 +234,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     // Rules 186 and 187: after a -nsa or -ns\xE4 word.
     if (GIVEN(E.Word_Class < 3 && right("01") && !pending.empty()) &&
         WHEN(all(E.Word_Class < 3, right("01"), not_lower_first(T_at(i)), !pending.empty())) &&
-        WHEN(all(in_list(Right(T_at(i - 2), 3), " nsa ns\xE4 "), not_upper_first(T_at(i - 2))))) {
+        WHEN(all(in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 "), not_upper_first(T_at(i - 2))))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -242,7 +242,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         return finish();
     }
     if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S_at(P), "in order to "))) &&
-        WHEN(in_list(Right(T_at(i - 2), 3), " nsa ns\xE4 ")))
+        WHEN(in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 ")))
         return finish("88");
     // Rules 188 to 192: single words.
     if (GIVEN(T_at(i) == "vastaa" && T_at(i + 1) != " ") && WHEN(all(T_at(i) == "vastaa", T_at(i + 1) != " "))) {

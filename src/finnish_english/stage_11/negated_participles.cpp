@@ -83,7 +83,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         return finish("05");
     }
     // Rule 294: a -maan form with "to".
-    if (all(E.Word_Class == 3, pending == "to", in_list(Right(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
+    if (all(E.Word_Class == 3, pending == "to", in_list(Right_View(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
         DO(S(P) = "to " + S(P));
         code("03");
         pending.clear();

@@ -54,7 +54,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 110: two modifiers under the same "from " preposition.
     if (all(right("05"), E.Word_Class == 5, !pending.empty(), !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(Left(S_at(P - 2), 5) == "from ", Left(pending, 5) == "from "))) {
+        WHEN(all(Left_View(S_at(P - 2), 5) == "from ", Left_View(pending, 5) == "from "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from ", ""));
         DO(Strip_Article(E, P - 2));
         Text merged;
@@ -85,7 +85,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         if (restructured()) return finish();
     }
     // Rule 115: " for" dropped before a verb with a pending "to".
-    if (all(P > 2, E.Word_Class == 3, pending == "to") && WHEN(Right(S_at(P - 2), 4) == " for"))
+    if (all(P > 2, E.Word_Class == 3, pending == "to") && WHEN(Right_View(S_at(P - 2), 4) == " for"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " for", ""));
     // Rule 116: a noun after an unmarked noun shares its slot and code.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
@@ -108,7 +108,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     if (GIVEN(right("05") && S_at(P) == "is") && WHEN(all(right("05"), S_at(P) == "is")) && WHEN(M(P - 2) == "Nu"))
         DO(S(P) = "are");
     // Rule 119: " of" dropped before a word that is neither nominal nor modifier.
-    if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right(S_at(P - 2), 3) == " of"))
+    if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right_View(S_at(P - 2), 3) == " of"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 120: a genitive modifier and a genitive noun in one slot.
     if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
@@ -129,7 +129,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish("03");
     }
     // Rule 122: object pronouns before "to have".
-    if (GIVEN(P > 2) && WHEN(all(P > 2, Left(S_at(P), 8) == "to have "))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, Left_View(S_at(P), 8) == "to have "))) {
         if (WHEN(S_at(P - 2) == "their")) DO(S(P - 2) = "them");
         if (WHEN(S_at(P - 2) == "his")) DO(S(P - 2) = "him");
         if (WHEN(S_at(P - 2) == "its")) DO(S(P - 2) = "it");
@@ -161,7 +161,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 128: "keksi" before a word in -n.
     if (GIVEN(S_at(P) == "biscuit" && T_at(i) == "keksi") &&
-        WHEN(all(S_at(P) == "biscuit", T_at(i) == "keksi", Right(T_in(i + 2), 1) == "n"))) {
+        WHEN(all(S_at(P) == "biscuit", T_at(i) == "keksi", Right_View(T_in(i + 2), 1) == "n"))) {
         DO(S(P) = "invent");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -211,7 +211,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     // Rule 136: a clause-final past verb moved in front of its "to" phrase.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty() && T_at(i + 1) != " ") &&
         WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), T_at(i + 1) != " ")) &&
-        WHEN(any(E.Previous_Pending_Word == "to", Left(S_at(P - 2), 3) == "to "))) {
+        WHEN(any(E.Previous_Pending_Word == "to", Left_View(S_at(P - 2), 3) == "to "))) {
         Make_English_Verb_Form(E);
         Text merged;
         DO(merged = S(P) + " " + S(P - 2));
@@ -224,7 +224,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         DO(set_C(P - 2, "88"));
     // Rule 138: a modifier after "to be ".
     if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(Left(S_at(P - 2), 6) == "to be "))
+        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(Left_View(S_at(P - 2), 6) == "to be "))
         return finish("05");
     // Rule 139: "Onni" as a name.
     if (GIVEN(S_at(P) == "luck" && T_at(i) == "Onni") && WHEN(all(S_at(P) == "luck", T_at(i) == "Onni"))) {
@@ -273,7 +273,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 145: a "for ... -ing" phrase after a genitive.
     if (GIVEN(right("01") && E.Word_Class == 9) &&
-        WHEN(all(right("01"), E.Word_Class == 9, Left(S_at(P), 4) == "for ", Right(S_at(P), 3) == "ing")) &&
+        WHEN(all(right("01"), E.Word_Class == 9, Left_View(S_at(P), 4) == "for ", Right_View(S_at(P), 3) == "ing")) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(G(P) = 0);
         Text merged;

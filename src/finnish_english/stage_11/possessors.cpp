@@ -89,7 +89,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     // Rule 91.
     if (GIVEN(right("01") && E.Word_Class < 2 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 2, G_at(P) == 0, pending.empty())) &&
-        WHEN(in_list(Right(S_at(P - 2), 3), " nsa ns\xE4 "))) {
+        WHEN(in_list(Right_View(S_at(P - 2), 3), " nsa ns\xE4 "))) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
@@ -114,7 +114,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     }
     // Rule 96: a third person plural verb.
     if (GIVEN(E.Word_Class == 3 && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, in_list(Right(T_at(i), 3), " vat v\xE4t "), E.Held_Verb.empty())))
+        WHEN(all(E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " vat v\xE4t "), E.Held_Verb.empty())))
         return finish("03");
     // Rule 97: a possessive that already stands in the output.
     if (all(E.Word_Class < 3, contains(pending, " "), right("98"))) DO(pending = stage::replace_whole_words(pending, " " + S(P - 2), ""));

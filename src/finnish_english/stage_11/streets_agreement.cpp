@@ -128,7 +128,7 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
     }
     // Rules 279 and 280: an adessive before "on" or "oli".
     if (GIVEN(E.Word_Class < 3 && pending == "in") &&
-        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right(T_at(i), 3), " lla ll\xE4 "),
+        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right_View(T_at(i), 3), " lla ll\xE4 "),
                  in_list(T_in(i + 2), " on oli "))))
         pending = "on";
     // Rule 281: "to" after "to be ".

@@ -21,7 +21,7 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
     // Rule 1: -ing forms, with "is"/"are" before a -massa form.
     if (all(E.Word_Class == 3, E.Ing_Form_Flag > 0)) {
         Make_Ing_Form(E);
-        if (all(right("01"), in_list(Right(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 ")))
+        if (all(right("01"), in_list(Right_View(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 ")))
             DO(S(P) = (E.Previous_Plural_Flag == 0 ? "is " : "are ") + S(P));
         return finish("03");
     }

@@ -170,7 +170,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     }
     // Rule 258: the progressive of a -massa form.
     if (all(!right("95"), pending.empty(), E.Word_Class == 3,
-            in_list(Right(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 "))) {
+            in_list(Right_View(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 "))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         if (GIVEN(right("01")) && WHEN(all(right("01"), contains(S_at(P - 2), " and ")))) E.Previous_Plural_Flag = 1;

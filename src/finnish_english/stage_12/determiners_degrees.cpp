@@ -22,7 +22,7 @@ constexpr const char* Number_Endings[] = {" dozen", " ten", " hundred", " thousa
 Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 260: a possessive determiner at the head of a modifier's slot.
     DO(Rule_Position = InStr(S(P), " "));
-    if (all(Rule_Position > 0, E.Word_Class > 5) && WHEN(in_list(Left(S_at(P), Rule_Position - 1), Possessives))) {
+    if (all(Rule_Position > 0, E.Word_Class > 5) && WHEN(in_list(Left_View(S_at(P), Rule_Position - 1), Possessives))) {
         DO(E.Possessor_Pronoun = Left(S(P), Rule_Position - 1));
         return finish("88");
     }
@@ -42,7 +42,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     if (right("05") && WHEN(all(S_at(P) == "different", ends_with(T_at(i - 2), "sti")))) DO(set_C(P - 2, "88"));
     // Rule 263: a participle in "ava" or "ävä" after an auxiliary.
     if (GIVEN(E.Previous_Word_Class == 95 && E.Word_Class == 3 && !pending.empty()) &&
-        WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right(T_at(i), 3), " ava \xE4v\xE4 "),
+        WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "),
                  !pending.empty()))) {
         pending.clear();
         E.Ing_Form_Flag = 1;
@@ -77,7 +77,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 268: a pending possessive already placed.
     if (all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, Possessives))) {
         Rule_Position = Len(pending) + 1;
-        if (WHEN(Left(S_at(P - 2), Rule_Position) == pending + " ")) pending.clear();
+        if (WHEN(Left_View(S_at(P - 2), Rule_Position) == pending + " ")) pending.clear();
     }
     // Rule 269: "older" after a numeral.
     if (P > 2 && WHEN(all(S_at(P) == "older", ends_with(T_at(i), "paa"), M(P - 2) == "Nu"))) {
@@ -167,13 +167,13 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 283: the third infinitive.
     if (GIVEN(E.Word_Class == 3 && pending == "to" && E.Held_Verb.empty()) &&
         WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
-                 in_list(Right(T_at(i), 4), " maan m\xE4\xE4n ")))) {
+                 in_list(Right_View(T_at(i), 4), " maan m\xE4\xE4n ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 284: a participle in "ava" or "ävä" after a noun.
     if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) == 0) &&
-        WHEN(all(Len(T_at(i)) > 8, right("01"), E.Word_Class == 5, G_at(P) == 0, in_list(Right(T_at(i), 3), " ava \xE4v\xE4 "),
+        WHEN(all(Len(T_at(i)) > 8, right("01"), E.Word_Class == 5, G_at(P) == 0, in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "),
                  ends_with(S_at(P), "ing")))) {
         DO(set_M(P, "va"));
         return finish("05");
@@ -189,7 +189,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
                  in_list(T_in(i + 2), E.Finnish_Postpositions))))
         DO(set_C(P - 2, "88"));
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word) &&
-        WHEN(Right(S_at(P), 2) != Right(S_at(P - 2), 2)))
+        WHEN(Right_View(S_at(P), 2) != Right_View(S_at(P - 2), 2)))
         DO(set_C(P - 2, "88"));
     // Rule 288: "luopumiseen".
     if (GIVEN(E.Word_Class < 3 && pending == "from" && T_in(i + 2) == "luopumiseen") &&
@@ -253,17 +253,17 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         DO(set_C(P - 2, "88"));
     // Rule 297: a past participle after "ei".
     if (all(right("0178"), E.Word_Class == 3, E.Verb_Form_Code == 2) &&
-        WHEN(all(in_list(Right(T_at(i), 2), " ut yt "), T_at(i - 2) == "ei")))
+        WHEN(all(in_list(Right_View(T_at(i), 2), " ut yt "), T_at(i - 2) == "ei")))
         DO(S(P - 2) = "has not");
     // Rule 298: a particle ending in "olds".
     if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, ends_with(S_at(P), "olds")))) return finish("88");
     // Rule 299: a personal pronoun at the head of a class-9 slot.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(Rule_Position > 0, E.Word_Class == 9) &&
-        WHEN(stage::in_list_lower(Left(S_at(P), Rule_Position - 1), " i you we they he she it ")))
+        WHEN(stage::in_list_lower(Left_View(S_at(P), Rule_Position - 1), " i you we they he she it ")))
         return finish("88");
     // Rule 300: a pending preposition after a neutral word.
-    if (all(Right(C, 1) == "8", E.Word_Class < 3, !pending.empty()) && WHEN(M(P - 2) == "  ")) {
+    if (all(Right_View(C, 1) == "8", E.Word_Class < 3, !pending.empty()) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         DO(set_M(P, "pr"));
         DO(Rule_Text = not_lower_first(T(i)) ? " " : " the ");

@@ -172,7 +172,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 248: the genitive object of an inessive verbal noun.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, ends_with(S_at(P), "ing"), !pending.empty(),
-                 in_list(Right(T_at(i), 7), " misessa misess\xE4 "))) &&
+                 in_list(Right_View(T_at(i), 7), " misessa misess\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text moved;
@@ -236,7 +236,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 256: a prepositional phrase as the first word.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(P == 1, E.Word_Class == 9, Rule_Position > 0) &&
-        WHEN(contains(E.Preposition_Columns, " " + Left(S_at(P), Rule_Position)))) {
+        WHEN(contains(E.Preposition_Columns, " " + Left_View(S_at(P), Rule_Position)))) {
         C = "01";
         DO(set_M(1, "pr"));
         return finish();

@@ -31,7 +31,7 @@ constexpr Literal_Words Negated_Modals = " could would should must has have had 
 Flow Stage_12::Joins_Agreement_Questions() {
     // Rule 93: a word that shares the previous slot's pending word.
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(Left(S_at(P - 2), Len(pending) + 1) == pending + " ")) {
+        WHEN(Left_View(S_at(P - 2), Len(pending) + 1) == pending + " ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -64,7 +64,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
     if (all(pending == "he has", E.Possessor_Pronoun == "their")) pending = "they have";
     // Rule 98: a plural verb makes the possessor "their".
     if (GIVEN(E.Previous_Plural_Flag > 0 && E.Word_Class == 3) &&
-        WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, in_list(Right(T_at(i), 3), " vat v\xE4t "))))
+        WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " vat v\xE4t "))))
         E.Possessor_Pronoun = "their";
     // Rule 99: the separator after a hyphenated word.
     if (GIVEN(T_at(i + 1) == "- ") && WHEN(all(contains(S_at(P), "-"), T_at(i + 1) == "- "))) set_separator(i + 1, " ");
@@ -213,7 +213,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         DO(S(P) = Bite_Surname);
         pending.clear();
         E.Word_Class = 2;
-        if (WHEN(Right(T_at(i), 1) == "n")) DO(G(P) = 1);
+        if (WHEN(Right_View(T_at(i), 1) == "n")) DO(G(P) = 1);
     }
     // Rules 117 and 118: a number after an auxiliary.
     if (WHEN(all(right("95"), any(Val(S_at(P)) > 0, in_list(S_at(P), E.Number_Words)), pending.empty(),

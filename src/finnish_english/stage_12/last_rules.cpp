@@ -81,8 +81,8 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
     // with a preposition.
     if (GIVEN(right("01") && E.Word_Class == 9) && WHEN(all(right("01"), E.Word_Class == 9, contains(S_at(P), " ")))) {
         DO(Rule_Position = InStr(S(P), " "));
-        if (WHEN(all(not_upper_first(T_at(i)), contains(E.Preposition_Columns, " " + Left(S_at(P), Rule_Position)),
-                     in_list(Right(T_at(i - 2), 3), " nsa ns\xE4 "))))
+        if (WHEN(all(not_upper_first(T_at(i)), contains(E.Preposition_Columns, " " + Left_View(S_at(P), Rule_Position)),
+                     in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 "))))
             DO(set_M(P - 2, "g1"));
     }
     // Rule 310: the genitive mark dropped before "to".
@@ -92,12 +92,12 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         DO(G(P - 2) = 0);
     }
     // Rule 311: "himself" after a plural possessor.
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left(S_at(P), 7) == "himself", E.Possessor_Pronoun == "their")))
+    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left_View(S_at(P), 7) == "himself", E.Possessor_Pronoun == "their")))
         DO(S(P) = stage::replace_whole_words(S(P), "himself", "themselves"));
     // Rule 312: a word with a possessive suffix before a noun with a pending
     // preposition.
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(in_list(pending, E.Preposition_Columns), in_list(Right(T_at(i - 2), 3), " nsa ns\xE4 "))))
+        WHEN(all(in_list(pending, E.Preposition_Columns), in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 "))))
         DO(set_M(P - 2, "g1"));
     // Rule 313: "give" with "anteeksi" two words on.
     if (GIVEN(S_at(P) == "give" && T_at(i + 4) == "anteeksi") &&

@@ -47,7 +47,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
               E.Held_Verb.empty() && E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0, E.Held_Verb.empty(),
                  E.Previous_Pending_Word.empty())) &&
-        WHEN(all(Lower_Case_Is(Left(S_at(P - 2), 6), "to be "), M(P - 2) == "  ", ends_with(T_at(i - 2), "ksi"))))
+        WHEN(all(Lower_Case_Is(Left_View(S_at(P - 2), 6), "to be "), M(P - 2) == "  ", ends_with(T_at(i - 2), "ksi"))))
         DO(set_M(P - 2, "pr"));
     // Rule 135: "to be" after a genitive and a plural subject.
     if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S_at(P), "to be "))) &&
@@ -73,7 +73,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
     }
     // Rule 139: a marked word before "and" (or an empty slot).
     if (all(P > 4, pending.empty()) &&
-        WHEN(all(InStr(" and  ", " " + Right(S_at(P - 2), 4) + " ") > 0, M(P - 4) == "pr")))
+        WHEN(all(InStr(" and  ", " " + Right_View(S_at(P - 2), 4) + " ") > 0, M(P - 4) == "pr")))
         DO(set_C(P - 4, "88"));
     // Rule 140: "to be" after a word in "n" with a pending word before.
     if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "), ends_with(T_at(i), "n"))) &&
@@ -137,7 +137,7 @@ Flow Stage_12::Merges_Moves_Perfects() {
     }
     // Rule 153: a participle in "neita" or "neitä" as a modifier.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code > 1) &&
-        WHEN(all(in_list(Right(T_at(i), 5), " neita neit\xE4 "), E.Word_Class == 3, E.Verb_Form_Code > 1))) {
+        WHEN(all(in_list(Right_View(T_at(i), 5), " neita neit\xE4 "), E.Word_Class == 3, E.Verb_Form_Code > 1))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;

@@ -160,7 +160,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     if (GIVEN(E.Previous_Word_Class > 2 && E.Previous_Word_Class != 5 && E.Word_Class == 9 && T_at(i + 1) != " ") &&
         WHEN(all(E.Previous_Word_Class > 2, E.Previous_Word_Class != 5, E.Word_Class == 9, contains(S_at(P), " "),
                  T_at(i + 1) != " ")) &&
-        WHEN(contains(E.Preposition_Columns, " " + LCase(Left(S_at(P), InStr(S_at(P), " ")))))) {
+        WHEN(contains(E.Preposition_Columns, " " + LCase(Left_View(S_at(P), InStr(S_at(P), " ")))))) {
         if (WHEN(not_lower_first(T_at(i)))) {
             DO(const long b = InStr(S(P), " ");
                S(P) = Left(S(P), b) + UCase(Mid(S(P), b + 1, 1)) + Mid(S(P), b + 2));
@@ -187,7 +187,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 202: an adessive possessor with "on", "ovat" or "oli".
     if (GIVEN(T_at(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(T_at(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
-                 in_list(Right(T_at(i), 3), " lla ll\xE4 ")))) {
+                 in_list(Right_View(T_at(i), 3), " lla ll\xE4 ")))) {
         Rule_Text.clear();
         const Text next(T_in(i + 2));
         if (next == "on") Rule_Text = "has";
@@ -226,7 +226,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         E.Verb_Form_Code = 2;
     // Rule 208: a genitive after a verb in -vat or -vät.
     if (GIVEN(right("88") && G_at(P) > 0) && WHEN(all(right("88"), G_at(P) > 0)) &&
-        WHEN(in_list(Right(T_at(i - 2), 3), " vat v\xE4t "))) {
+        WHEN(in_list(Right_View(T_at(i - 2), 3), " vat v\xE4t "))) {
         DO(set_C(P - 2, "88"));
         E.Previous_Word_Class = 88;
     }

@@ -50,7 +50,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     if (WHEN(S_at(P) == "is not worth")) return finish("88");
     // Rule 6: a genitive after a verb joined with the noun after it.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
-        WHEN(all(!in_list(Right(T_at(i), 3), E.Case_Ending_Columns), G_at(P - 2) > 0))) {
+        WHEN(all(!in_list(Right_View(T_at(i), 3), E.Case_Ending_Columns), G_at(P - 2) > 0))) {
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text joined;
         bool read = false;
@@ -256,8 +256,8 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 40: a coordinated adessive keeps "with".
     if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
-                 in_list(Right(T_at(i), 3), " lla ll\xE4 "))) &&
-        WHEN(Lower_Case_Is(Left(S_at(P - 2), 5), "with ")))
+                 in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))) &&
+        WHEN(Lower_Case_Is(Left_View(S_at(P - 2), 5), "with ")))
         pending = "with";
     // Rule 41: two genitives joined.
     if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && G_at(P) > 0) &&

@@ -46,7 +46,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 52: an abessive verb in the perfect.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(T_at(i), 3), " tta tt\xE4 ")))) {
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(T_at(i), 3), " tta tt\xE4 ")))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
@@ -54,20 +54,20 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 53: an infinitive after "ways".
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
         WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0)) &&
-        WHEN(all(S_at(P - 1) == " ", Right(S_at(P - 2), 4) == "ways"))) {
+        WHEN(all(S_at(P - 1) == " ", Right_View(S_at(P - 2), 4) == "ways"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 54: a translative after "to be" and a genitive. When the degree
     // rules finish the word themselves, it leaves the stage with them.
-    if (GIVEN(right("8801")) && WHEN(all(right("8801"), Left(S_at(P), 6) == "to be ", Right(T_at(i), 3) == "ksi")) &&
+    if (GIVEN(right("8801")) && WHEN(all(right("8801"), Left_View(S_at(P), 6) == "to be ", Right_View(T_at(i), 3) == "ksi")) &&
         WHEN(G_at(P - 2) > 0)) {
         Degree_Rules(E);
         if (Len(C) == P + 1) return finish();
     }
     // Rule 55: a sentence-initial "to be " with an -ing form.
     if (GIVEN(P == 1) &&
-        WHEN(all(P == 1, Left(S_at(P), 6) == "to be ", Right(S_at(P), 3) == "ing", Right(T_in(i + 2), 1) == "n"))) {
+        WHEN(all(P == 1, Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing", Right_View(T_in(i + 2), 1) == "n"))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -75,7 +75,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 56: a function word that opens with a preposition.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(right("8"), Rule_Position > 0, E.Word_Class == 9) &&
-        WHEN(contains(E.Preposition_Columns, " " + Left(S_at(P), Rule_Position))))
+        WHEN(contains(E.Preposition_Columns, " " + Left_View(S_at(P), Rule_Position))))
         E.Word_Class = 8;
     // Rule 57: "be responsible for" after a noun in its base form.
     if (GIVEN(right("01") && S_at(P) == "be responsible for") && WHEN(all(right("01"), S_at(P) == "be responsible for")) &&
@@ -85,7 +85,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 58: a negated function word after a verb: "not" in a slot of its own.
     if (GIVEN(right("03") && E.Word_Class == 8) &&
-        WHEN(all(right("03"), Right(S_at(P), 4) == " not", E.Word_Class == 8)) && WHEN(S_at(P - 1) != " ")) {
+        WHEN(all(right("03"), Right_View(S_at(P), 4) == " not", E.Word_Class == 8)) && WHEN(S_at(P - 1) != " ")) {
         bool moved = false;
         DO(S(P) = word_forms::Replace_Words(S(P), " not", ""); S(P + 1) = " "; S(P + 2) = "not "; P += 2; moved = true);
         if (moved) return finish("8878");
@@ -121,7 +121,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 62: a perfect participle with "by".
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S_at(P), 3) == " by"))) {
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by"))) {
         DO(S(P) = Left(S(P), Len(S(P)) - 3));
         Make_English_Verb_Form(E);
         DO(S(P) = S(P) + " by");
@@ -164,7 +164,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         if (join()) return finish();
     }
     // Rule 67: a "to be " phrase after a genitive noun.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), Left(S_at(P), 6) == "to be ")) && WHEN(M(P - 2) == "g1"))
+    if (GIVEN(right("01")) && WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ")) && WHEN(M(P - 2) == "g1"))
         return finish("88");
     // Rule 68: a sentence-final "is" after a noun.
     if (GIVEN(right("01") && S_at(P) == "is" && !E.Previous_Pending_Word.empty()) &&
@@ -273,7 +273,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     E.Yield();
     // Rule 85: a passive participle with "by" as a genitive attribute.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S_at(P), 3) == " by", G_at(P) > 0))) {
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by", G_at(P) > 0))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
@@ -294,7 +294,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 87: "by " and an -ing form after a noun.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), Left(S_at(P), 3) == "by ", Right(S_at(P), 3) == "ing", !E.Previous_Pending_Word.empty())))
+        WHEN(all(right("01"), Left_View(S_at(P), 3) == "by ", Right_View(S_at(P), 3) == "ing", !E.Previous_Pending_Word.empty())))
         return finish("88");
     // Rule 88: a clause-final head noun after a genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty() && T_at(i + 1) != " ") &&

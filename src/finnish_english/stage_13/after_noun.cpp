@@ -65,7 +65,7 @@ Flow Stage_13::After_Noun_Rules() {
         InStr(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ") == 0)
         set_M(P - 2, "  ");
     // Rule 54: a -minen noun after a genitive as a possessive.
-    if (all(right("01"), E.Word_Class < 3, Right(T_at(i), 5) == "misen") && M(P - 2) == "g1") {
+    if (all(right("01"), E.Word_Class < 3, Right_View(T_at(i), 5) == "misen") && M(P - 2) == "g1") {
         const char* ending = E.Previous_Plural_Flag == 0 ? "'s" : "'";
         lower_into(2, S(P - 2) + ending + " " + S(P));
         return Flow::Finished;
@@ -88,7 +88,7 @@ Flow Stage_13::After_Noun_Rules() {
         }
     }
     // Rule 56: a plural -laiset word is a noun.
-    if (all(E.Word_Class == 5, E.Plural_Flag > 0, listed(Right(T_at(i), 6), " laiset l\xE4iset "))) {
+    if (all(E.Word_Class == 5, E.Plural_Flag > 0, listed(Right_View(T_at(i), 6), " laiset l\xE4iset "))) {
         E.Word_Class = 1;
         E.Dictionary_Class = 1;
     }
@@ -108,13 +108,13 @@ Flow Stage_13::After_Noun_Rules() {
         return Flow::Finished;
     }
     // Rules 60 and 61: a passive agent after a genitive.
-    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S_at(P), 3) == " by") && G_at(P - 2) > 0) {
+    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by") && G_at(P - 2) > 0) {
         S(P) = replace_whole_words(S(P), " by", "");
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
-    if (all(right("01"), E.Word_Class == 3, Right(S_at(P), 3) == " by") && G_at(P - 2) > 0) return participle();
+    if (all(right("01"), E.Word_Class == 3, Right_View(S_at(P), 3) == " by") && G_at(P - 2) > 0) return participle();
     // Rule 62: a noun after a numeral is plural.
     if (all(right("05"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) && M(P - 2) == "Nu") E.Plural_Flag = 1;
     // Rules 63 to 65: a noun after a modifier.

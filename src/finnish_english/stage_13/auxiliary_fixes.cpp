@@ -52,12 +52,12 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
     // Rule 249: "still" moved into "is being" or "are being"; the previous
     // word keeps its code.
     if (all(S_at(P) == "still", T_at(i) == "edelleen", P > 2)) {
-        if (Left(S_at(P - 2), 9) == "is being ") {
+        if (Left_View(S_at(P - 2), 9) == "is being ") {
             S(P - 2) = replace_whole_words(S(P - 2), "is being ", "is still being ");
             lower(2);
             return Flow::Finished;
         }
-        if (Left(S_at(P - 2), 10) == "are being ") {
+        if (Left_View(S_at(P - 2), 10) == "are being ") {
             S(P - 2) = replace_whole_words(S(P - 2), "are being ", "are still being ");
             lower(2);
             return Flow::Finished;
@@ -73,7 +73,7 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
     // word left.
     if (all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty())) return finished_genitive(*this);
     // Rule 252: "from" joined to a preceding "of" phrase.
-    if (all(right("01"), E.Word_Class < 3, pending == "from") && Left(S_at(P - 2), 3) == "of ") {
+    if (all(right("01"), E.Word_Class < 3, pending == "from") && Left_View(S_at(P - 2), 3) == "of ") {
         Finish_Word_Case(E);
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         pending.clear();
@@ -115,11 +115,11 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
         return Flow::Finished;
     }
     // Rule 260: "to be " before punctuation.
-    if (all(Left(S_at(P), 6) == "to be ", T_in(i + 1) != " ")) return finish("88");
+    if (all(Left_View(S_at(P), 6) == "to be ", T_in(i + 1) != " ")) return finish("88");
     // Rule 261: a particle after a negation verb.
     if (all(right("78"), E.Word_Class == 8)) return finish("88");
     // Rule 262: "to be " after a verb and a noun.
-    if (all(Left(S_at(P), 6) == "to be ", right("0301"))) return finish("88");
+    if (all(Left_View(S_at(P), 6) == "to be ", right("0301"))) return finish("88");
     return Flow::Go_On;
 }
 

@@ -22,22 +22,22 @@ Flow Stage_13::Final_Function_Words_Noun_Merges_By_Class() {
     }
     // Rules 167 and 168: a function word at the end of the sentence.
     if (all(Blank_Position > 0, last_word, E.Word_Class == 9, right("01")) &&
-        all(listed(Left(S_at(P), Blank_Position), E.Preposition_Columns), G_at(P - 2) > 0)) {
+        all(listed(Left_View(S_at(P), Blank_Position), E.Preposition_Columns), G_at(P - 2) > 0)) {
         Blank_Position = 0;
         if (fired_by(Modifier_Rules)) return Flow::Finished;
     }
     if (all(Blank_Position > 0, last_word, E.Word_Class == 9) &&
-        Left(S_at(P), Blank_Position - 1) != E.Previous_Pending_Word)
+        Left_View(S_at(P), Blank_Position - 1) != E.Previous_Pending_Word)
         return finish("09");
     // Rule 169.
     if (all(!E.Held_Verb.empty(), !E.Held_Question_Verb.empty())) E.Held_Question_Verb.clear();
     // Rule 170: a slot led by a subject pronoun.
     const long b = InStr(S(P), " ");
-    if (b > 0 && listed(Left(S_at(P), b), " i you we they he she it ")) return finish("88");
+    if (b > 0 && listed(Left_View(S_at(P), b), " i you we they he she it ")) return finish("88");
     // Rule 171: a stale genitive mark after a neutral word.
     if (right("88") && M(P - 2) == "g1") set_M(P - 2, "  ");
     // Rule 172: "kuin" after a comparative.
-    if (all(right("05"), T_at(i) == "kuin", S_at(P) == "as") && Right(T_at(i - 2), 3) == "mpi") S(P) = "than";
+    if (all(right("05"), T_at(i) == "kuin", S_at(P) == "as") && Right_View(T_at(i - 2), 3) == "mpi") S(P) = "than";
     // Rule 173: a modifier.
     if (all(E.Word_Class == 5, E.Held_Verb.empty(), pending.empty(), G_at(P) == 0)) return finish("05");
     // Rule 174: a noun after a noun merged into it.
@@ -53,7 +53,7 @@ Flow Stage_13::Final_Function_Words_Noun_Merges_By_Class() {
     // Rule 175: a noun after a modifier merged into it.
     if (all(E.Word_Class < 3, right("05"), G_at(P) == 0, pending.empty())) {
         if (any(listed(LCase(S_at(P - 2)), E.Number_Words), Val(S_at(P - 2)) > 0)) E.Plural_Flag = 1;
-        if (Left(S_at(P - 2), 4) == "the ") S(P - 2) = replace_whole_words(S(P - 2), "the ", "");
+        if (Left_View(S_at(P - 2), 4) == "the ") S(P - 2) = replace_whole_words(S(P - 2), "the ", "");
         Finish_Word_Case(E);
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         set_C(P, "01");
@@ -90,9 +90,9 @@ Flow Stage_13::Final_Function_Words_Noun_Merges_By_Class() {
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (all(i > 2, Left(T_at(i), 1) == "K", S_at(P) == "plane")) S(P) = "Kone";
-    if (Right(S_at(P), 8) == " of them") set_separator(i + 1, ", ");
-    if (Right(S_at(P), 7) == " sister") E.Possessor_Pronoun = "her";
+    if (all(i > 2, Left_View(T_at(i), 1) == "K", S_at(P) == "plane")) S(P) = "Kone";
+    if (Right_View(S_at(P), 8) == " of them") set_separator(i + 1, ", ");
+    if (Right_View(S_at(P), 7) == " sister") E.Possessor_Pronoun = "her";
     // Rule 184: "muuta" after a negation verb and a noun.
     if (all(right("7801"), T_at(i) == "muuta")) {
         if (!shared::contains(S_at(P - 2), " ")) S(P - 2) = "the " + S(P - 2);

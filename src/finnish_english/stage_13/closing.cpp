@@ -39,7 +39,7 @@ Flow Stage_13::Closing_Rules() {
         strict_cut(1);
     }
     // Rule 294: a count of years.
-    if (all(right("05"), E.Word_Class == 3) && Right(S_at(P - 2), 6) == " years") set_C(P - 2, "88");
+    if (all(right("05"), E.Word_Class == 3) && Right_View(S_at(P - 2), 6) == " years") set_C(P - 2, "88");
     // Rule 295: a modifier with a pending word.
     if (all(E.Word_Class == 5, !pending.empty())) {
         const char* joiner = capitalised(S(P)) ? " " : " the ";
@@ -51,7 +51,7 @@ Flow Stage_13::Closing_Rules() {
         listed(T_in(i + 2), E.Finnish_Postpositions))
         set_C(P - 2, "88");
     // Rule 297: an "as" phrase after punctuation.
-    if (all(right("01"), E.Word_Class == 9, Left(S_at(P), 3) == "as ") && !is_blank(S_at(P - 1))) set_C(P - 2, "88");
+    if (all(right("01"), E.Word_Class == 9, Left_View(S_at(P), 3) == "as ") && !is_blank(S_at(P - 1))) set_C(P - 2, "88");
     // Rule 298: "get" after a plural word.
     if (all(right("01"), S_at(P) == "get", E.Previous_Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0))
         return finish("03");
@@ -76,7 +76,7 @@ Flow Stage_13::Closing_Rules() {
     if (all(P > 2, listed(S_at(P), E.Month_And_Day_Names)) && S_at(P - 2) == "then") S(P - 2) = "since";
     // Rule 304: a genitive after a past participle.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty()) &&
-        all(listed(Right(T_at(i - 4), 2), " ut yt "), marks(P - 4, 4) == "ppg1")) {
+        all(listed(Right_View(T_at(i - 4), 2), " ut yt "), marks(P - 4, 4) == "ppg1")) {
         if (InStr(S_at(P - 2), " ") == 0) S(P - 2) = "the " + S(P - 2);
         set_C(P - 2, "88");
     }

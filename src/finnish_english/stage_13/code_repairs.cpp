@@ -43,14 +43,14 @@ Flow Stage_13::Participle_Phrases_Perfects_Code_Repairs() {
         return Flow::Finished;
     // Rule 285: a genitive agent before a participle with "by".
     if (all(right("010305"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) &&
-        all(marks(P - 6, 6) == "g1pp  ", Right(S_at(P - 4), 3) == " by") && restructured())
+        all(marks(P - 6, 6) == "g1pp  ", Right_View(S_at(P - 4), 3) == " by") && restructured())
         return Flow::Finished;
     // Rule 286: a genitive agent, a participle with "by" and an absorbed
     // word before a noun, merged into one slot: "plan of this approved by
     // board,". The comma closes the phrase unless a punctuation mark after
     // the word already does.
     if (all(right("010388"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) &&
-        all(marks(P - 6, 4) == "g1pp", G_at(P - 2) > 0, Right(S_at(P - 4), 3) == " by")) {
+        all(marks(P - 6, 4) == "g1pp", G_at(P - 2) > 0, Right_View(S_at(P - 4), 3) == " by")) {
         Finish_Word_Case(E);
         const char* comma = is_blank(T_in(i + 1)) ? "," : "";
         lower_into(6, S(P) + " of " + S(P - 2) + " " + S(P - 4) + " " + S(P - 6) + comma);
@@ -62,7 +62,7 @@ Flow Stage_13::Participle_Phrases_Perfects_Code_Repairs() {
     // Rule 287: "been" after an absorbed negated auxiliary.
     if (all(right("8803"), E.Word_Class < 3, G_at(P) > 0))
         for (const char* negation : Negated_Auxiliaries)
-            if (all(Left(S_at(P - 2), 5) == "been ", S_at(P - 4) == negation)) set_C(P - 2, "88");
+            if (all(Left_View(S_at(P - 2), 5) == "been ", S_at(P - 4) == negation)) set_C(P - 2, "88");
     // Rule 288: "määrää" as a noun.
     if (all(right("05"), S_at(P) == "define", T_at(i) == "m\xE4\xE4r\xE4\xE4")) {
         S(P) = "amount";

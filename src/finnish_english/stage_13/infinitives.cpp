@@ -33,7 +33,7 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
         all(E.Previous_Plural_Flag == 0, marks(P - 4, 4) == "ptg1"))
         set_C(P - 2, "88");
     // Rule 228: "will not be".
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right(T_at(i), 2), " ta t\xE4 ")) &&
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right_View(T_at(i), 2), " ta t\xE4 ")) &&
         listed(S_at(P - 2), " no not don't doesn't ")) {
         S(P - 2) = "will not be";
         set_C(P - 2, "88");
@@ -53,8 +53,8 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
     }
     // Rule 230: "demolishing" after restrictions.
     if (all(P > 2, S_at(P) == "demolishing")) {
-        if (Right(S_at(P - 2), 10) == "estriction") S(P) = "easing";
-        if (Right(S_at(P - 2), 11) == "estrictions") S(P) = "easing";
+        if (Right_View(S_at(P - 2), 10) == "estriction") S(P) = "easing";
+        if (Right_View(S_at(P - 2), 11) == "estrictions") S(P) = "easing";
     }
     // Rule 231: the first word coded "88" before a capitalised word.
     if (all(C == "01", E.Word_Class < 3, E.Previous_Pending_Word.empty(), !pending.empty(), capitalised(T_at(i))) &&
@@ -74,11 +74,11 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
         E.Plural_Flag = 1;
     }
     // Rules 235 and 236.
-    if (Left(S_at(P), 4) == "his ") return genitive(*this);
-    if (Left(S_at(P), 4) == "her ") return genitive(*this);
+    if (Left_View(S_at(P), 4) == "his ") return genitive(*this);
+    if (Left_View(S_at(P), 4) == "her ") return genitive(*this);
     // Rule 237: a capitalised genitive joined to a "his"/"her" slot.
     if (all(right("01"), E.Word_Class < 3, G_at(P) > 0, capitalised(E.Current_Source_Token)) &&
-        any(Left(S_at(P - 2), 4) == "her ", Left(S_at(P - 2), 4) == "his ")) {
+        any(Left_View(S_at(P - 2), 4) == "her ", Left_View(S_at(P - 2), 4) == "his ")) {
         Mid_Set(S(P), 1, 1, UCase(Left(S(P), 1)));
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         return Flow::Finished;
@@ -89,7 +89,7 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
         E.Word_Class = 1;
     }
     // Rules 239 to 241.
-    if (Lower_Case_Is(Right(S_at(P), 6), "people")) E.Possessor_Pronoun = "their";
+    if (Lower_Case_Is(Right_View(S_at(P), 6), "people")) E.Possessor_Pronoun = "their";
     if (S_at(P) == "came") {
         S(P) = "come";
         E.Word_Class = 3;
@@ -102,7 +102,7 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
         G(P) = 1;
     // Rule 243: a verb in -aa after a singular noun.
     if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-            InStr("aa\xE4\xE4", Right(E.Current_Source_Token, 2)) > 0, E.Previous_Plural_Flag == 0))
+            InStr("aa\xE4\xE4", Right_View(E.Current_Source_Token, 2)) > 0, E.Previous_Plural_Flag == 0))
         E.Plural_Flag = 1;
     // Rule 244: "from the beginning" after a hyphen.
     if (all(P > 2, S_at(P) == "from the beginning") && T_at(i - 1) == " -") {
@@ -110,7 +110,7 @@ Flow Stage_13::Infinitives_Negated_Futures_Agreement() {
         E.Word_Class = 1;
     }
     // Rule 245.
-    if (all(right("0105"), E.Word_Class < 3, E.Plural_Flag > 0) && listed(Right(T_at(i - 2), 3), " vat v\xE4t "))
+    if (all(right("0105"), E.Word_Class < 3, E.Plural_Flag > 0) && listed(Right_View(T_at(i - 2), 3), " vat v\xE4t "))
         Mid_Set(E.Word_Marks, P - 4, 4, "    ");
     // Rule 246: the first word of a plural verb phrase made to agree.
     if (all(E.Word_Class == 3, E.Plural_Flag > 0, shared::contains(S_at(P), " "), pending.empty())) {

@@ -28,9 +28,9 @@ Flow Stage_13::Coordination_Genitive_Number_Merges() {
     // Rule 21: no preposition mark after "as".
     if (all(right("01"), E.Previous_Pending_Word == "as") && M(P - 2) == "pr") set_M(P - 2, "  ");
     // Rule 22: a trailing " by" after a modifier.
-    if (all(Right(S_at(P), 3) == " by", right("05"))) S(P) = replace_whole_words(S(P), " by", "");
+    if (all(Right_View(S_at(P), 3) == " by", right("05"))) S(P) = replace_whole_words(S(P), " by", "");
     // Rule 23: the next word written after a split-off hyphen.
-    if (Left(T_at(i + 2), 1) == "-") {
+    if (Left_View(T_at(i + 2), 1) == "-") {
         T(i + 2) = Replace(T(i + 2), "-", "");
         set_separator(i + 1, " -");
     }

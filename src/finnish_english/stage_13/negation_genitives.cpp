@@ -27,8 +27,8 @@ Flow Stage_13::Negation_Coordination_Genitive_Merges() {
         for (const Auxiliary_Row& row : Negated_Perfect_Auxiliaries)
             if (S_at(P - 4) == row.from) S(P - 4) = row.to;
     // Rule 199: a noun in -tta after a verb.
-    if (all(right("03"), E.Word_Class < 3, listed(Right(T_at(i), 3), " tta tt\xE4 "), E.Previous_Verb_Form_Code == 2) &&
-        listed(Right(T_at(i - 2), 3), " tta tt\xE4 "))
+    if (all(right("03"), E.Word_Class < 3, listed(Right_View(T_at(i), 3), " tta tt\xE4 "), E.Previous_Verb_Form_Code == 2) &&
+        listed(Right_View(T_at(i - 2), 3), " tta tt\xE4 "))
         set_C(P - 2, "05");
     // Rule 200: a class-5 genitive after a genitive noun.
     if (all(right("01"), E.Word_Class == 5, G_at(P) > 0) && G_at(P - 2) > 0) {
@@ -53,7 +53,7 @@ Flow Stage_13::Negation_Coordination_Genitive_Merges() {
     }
     // Rule 204: a participle with "to have" before a genitive and a noun.
     if (all(right("038801"), E.Word_Class < 3, pending.empty(), G_at(P) == 0) &&
-        all(G_at(P - 2) > 0, Left(S_at(P - 4), 8) == "to have ")) {
+        all(G_at(P - 2) > 0, Left_View(S_at(P - 4), 8) == "to have ")) {
         S(P - 4) = replace_whole_words(S(P - 4), "to have been ", "");
         S(P - 4) = replace_whole_words(S(P - 4), "to have ", "");
         S(P - 2) = replace_whole_words(S(P - 2), "the ", "");
@@ -69,7 +69,7 @@ Flow Stage_13::Negation_Coordination_Genitive_Merges() {
     }
     // Rule 206: a genitive given up before a noun with a pending preposition.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(),
-            !listed(Right(T_at(i), 3), " aan een iin oon uun \xE4\xE4n \xF6\xF6n  ")) &&
+            !listed(Right_View(T_at(i), 3), " aan een iin oon uun \xE4\xE4n \xF6\xF6n  ")) &&
         M(P - 2) == "g1") {
         set_C(P - 2, "88");
         set_M(P - 2, "  ");
@@ -113,7 +113,7 @@ Flow Stage_13::Negation_Coordination_Genitive_Merges() {
     // Rule 211: "the" before a single word after a question word.
     if (all(right("8801"), E.Word_Class == 3) &&
         all(listed(LCase(S_at(P - 4)), " what where when why how "), !shared::contains(S_at(P - 2), " ")) &&
-        Left(S_at(P - 2), 1) == LCase(Left(S_at(P - 2), 1)))
+        Left_View(S_at(P - 2), 1) == LCase(Left_View(S_at(P - 2), 1)))
         S(P - 2) = "the " + S(P - 2);
     return Flow::Go_On;
 }

@@ -70,14 +70,14 @@ Flow Stage_13::Opening_Rules() {
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) && all(M(P - 2) == "g1", G_at(P - 2) == 0))
         G(P - 2) = 1;
     // Rule 7: "is ... on ...?" as "does ... have".
-    if (all(Left(S_at(P), 3) == "on ", P > 2, T_at(E.Source_Count) == "?") && Lower_Case_Is(S_at(P - 2), "is"))
+    if (all(Left_View(S_at(P), 3) == "on ", P > 2, T_at(E.Source_Count) == "?") && Lower_Case_Is(S_at(P - 2), "is"))
         return question_with_have("on ");
     // Rule 8.
     if (E.Word_Class == 95) return finish("95");
     // Rules 9 to 12.
     for (const Default_Code_Row& row : Default_Codes) {
         const bool genitive = G(P) > 0;
-        if (!all(E.Word_Class == row.word_class, Val(Right(C, 2)) > 5, genitive == row.genitive, pending.empty()))
+        if (!all(E.Word_Class == row.word_class, Val(Right_View(C, 2)) > 5, genitive == row.genitive, pending.empty()))
             continue;
         if (row.word_class == 1 && E.Plural_Flag > 0) Finish_Word_Case(E);
         code(row.code);
@@ -85,7 +85,7 @@ Flow Stage_13::Opening_Rules() {
         return Flow::Finished;
     }
     // Rule 13: "is ... with ...?" as "does ... have".
-    if (all(Left(S_at(P), 5) == "with ", P > 2, T_at(E.Source_Count) == "?") && Lower_Case_Is(S_at(P - 2), "is"))
+    if (all(Left_View(S_at(P), 5) == "with ", P > 2, T_at(E.Source_Count) == "?") && Lower_Case_Is(S_at(P - 2), "is"))
         return question_with_have("with ");
     // Rules 14 and 15: "X:llä on" and "X:llä oli" as "X has", "X had".
     if (all(pending == "on", E.Word_Class < 3, T_at(i + 1) == " ", T_at(i + 2) == "on")) {
@@ -99,11 +99,11 @@ Flow Stage_13::Opening_Rules() {
         pending.clear();
     }
     // Rules 16 and 17: a slot "on X" or "with X" before "on".
-    if (all(Left(S_at(P), 3) == "on ", T_at(i + 2) == "on")) {
+    if (all(Left_View(S_at(P), 3) == "on ", T_at(i + 2) == "on")) {
         S(P) = replace_whole_words(S(P), "on ", "") + (E.Plural_Flag == 0 ? " has" : " have");
         i += 2;
     }
-    if (all(Left(S_at(P), 5) == "with ", T_at(i + 2) == "on")) {
+    if (all(Left_View(S_at(P), 5) == "with ", T_at(i + 2) == "on")) {
         S(P) = replace_whole_words(S(P), "with ", "") + (E.Plural_Flag == 0 ? " has" : " have");
         i += 2;
     }

@@ -15,10 +15,10 @@ Flow Stage_13::Perfects_Capitals_Titles() {
         all(M(P - 2) != "Nu", E.Word_Class < 3, pending.empty(), G_at(P) == 0) && restructured())
         return Flow::Finished;
     // Rules 87 and 88: "to be" from a -van participle.
-    if (all(P > 2, Left(S_at(P), 6) == "to be ", listed(Right(T_at(i), 3), " van v\xE4n ")) &&
-        Left(S_at(P - 2), 8) == "to have ")
+    if (all(P > 2, Left_View(S_at(P), 6) == "to be ", listed(Right_View(T_at(i), 3), " van v\xE4n ")) &&
+        Left_View(S_at(P - 2), 8) == "to have ")
         S(P) = replace_whole_words(S(P), "to be ", "");
-    if (all(listed(Right(T_at(i), 3), " van v\xE4n "), Left(S_at(P), 6) == "to be ", right("01")))
+    if (all(listed(Right_View(T_at(i), 3), " van v\xE4n "), Left_View(S_at(P), 6) == "to be ", right("01")))
         return finish("88");
     // Rule 89: the perfect auxiliary two words back.
     if (all(pending.empty(), E.Verb_Form_Code == 2, E.Word_Class == 3, P > 4, G_at(P) == 0)) {
@@ -36,12 +36,12 @@ Flow Stage_13::Perfects_Capitals_Titles() {
         Make_English_Verb_Form(E);
         return participle();
     }
-    if (Left(S_at(P), 9) == "has been ") return participle();
-    if (Left(S_at(P), 10) == "have been ") return participle();
+    if (Left_View(S_at(P), 9) == "has been ") return participle();
+    if (Left_View(S_at(P), 10) == "have been ") return participle();
     // Rule 94.
     if (all(right("0103"), E.Previous_Pending_Word == "to have")) set_M(P - 2, "pp");
     // Rule 95: "to have" before a genitive noun is a modifier.
-    if (all(right("0103"), E.Word_Class < 3, G_at(P) > 0) && Left(S_at(P - 2), 8) == "to have ") {
+    if (all(right("0103"), E.Word_Class < 3, G_at(P) > 0) && Left_View(S_at(P - 2), 8) == "to have ") {
         S(P - 2) = replace_whole_words(S(P - 2), "to have ", "");
         set_C(P - 2, "05");
         set_M(P - 2, "g1");

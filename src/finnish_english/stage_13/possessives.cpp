@@ -29,7 +29,7 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
         }
     }
     // Rule 69: a participle in "to be " after a verb.
-    if (all(Left(S_at(P), 6) == "to be ", Right(T_at(i), 1) == "n", right("03"))) {
+    if (all(Left_View(S_at(P), 6) == "to be ", Right_View(T_at(i), 1) == "n", right("03"))) {
         S(P) = replace_whole_words(S(P), "to be ", "");
         E.Word_Class = 5;
         G(P) = 1;
@@ -44,13 +44,13 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
         E.Word_Class = 5;
     }
     // Rule 72: "has" after a plural noun.
-    if (all(right("01"), E.Previous_Plural_Flag > 0, Left(S_at(P), 4) == "has "))
+    if (all(right("01"), E.Previous_Plural_Flag > 0, Left_View(S_at(P), 4) == "has "))
         S(P) = replace_whole_words(S(P), "has ", "have ");
     // Rule 73: no past-form mark two words back before a genitive.
     if (all(right("8801"), E.Word_Class < 3, G_at(P) > 0) && marks(P - 4, 4) == "ptg1")
         Mid_Set(E.Word_Marks, P - 4, 4, "  g1");
     // Rule 74: a -minen noun after a verb and a neutral word.
-    if (all(Right(E.Headword, 5) == "minen", right("0388"), E.Previous_Word_Class == 1)) set_C(P - 2, "01");
+    if (all(Right_View(E.Headword, 5) == "minen", right("0388"), E.Previous_Word_Class == 1)) set_C(P - 2, "01");
     // Rule 75: a verb after an object or possessive pronoun.
     if (all(right("98"), E.Word_Class == 3)) Possessive_To_Subject(E);
     // Rule 76: object pronouns.
@@ -65,7 +65,7 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
     }
     // Rule 78: " persons" dropped before a plural noun.
     if (all(P > 2, E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Plural_Flag > 0) &&
-        Right(S_at(P - 2), 8) == " persons")
+        Right_View(S_at(P - 2), 8) == " persons")
         S(P - 2) = replace_whole_words(S(P - 2), " persons", "");
     // Rule 79: "pois" after "from".
     if (all(P > 2, S_at(P) == "away", T_at(i) == "pois", E.Previous_Pending_Word == "from")) {
@@ -74,7 +74,7 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
     }
     // Rule 80: " person" dropped before a singular noun.
     if (all(P > 2, E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Plural_Flag == 0) &&
-        Right(S_at(P - 2), 7) == " person")
+        Right_View(S_at(P - 2), 7) == " person")
         S(P - 2) = replace_whole_words(S(P - 2), " person", "");
     // Rule 81: a perfect participle with a pending preposition is a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(),
@@ -87,7 +87,7 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
     long in_base_form = 0;
     if (all(P > 2, E.Word_Class < 3, T_at(i) == E.Headword)) in_base_form = 1;
     if (all(P > 2, E.Word_Class == 5, T_at(i) == E.Headword)) in_base_form = 1;
-    if (in_base_form > 0 && all(listed(Right(T_at(i - 2), 5), " massa m\xE4ss\xE4 "), Right(S_at(P - 2), 3) == "ing")) {
+    if (in_base_form > 0 && all(listed(Right_View(T_at(i - 2), 5), " massa m\xE4ss\xE4 "), Right_View(S_at(P - 2), 3) == "ing")) {
         Text article;
         Article_For_Word(E, S(P), article);
         S(P) = article + " " + S(P);
@@ -97,7 +97,7 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
         return finish(E.Word_Class < 3 ? "01" : "05");
     }
     // Rule 83: the -ing form of a -minen word after a -mista word.
-    if (all(listed(Right(T_at(i), 5), " mista mist\xE4 "), Right(S_at(P), 3) == "ing", Right(E.Headword, 5) == "minen",
+    if (all(listed(Right_View(T_at(i), 5), " mista mist\xE4 "), Right_View(S_at(P), 3) == "ing", Right_View(E.Headword, 5) == "minen",
             right("01"), E.Previous_Pending_Word.empty())) {
         lower_into(2, S(P) + " of the " + S(P - 2));
         set_C(P, "88");
@@ -106,9 +106,9 @@ Flow Stage_13::Possessives_Names_Word_Choices() {
         return Flow::Finished;
     }
     // Rules 84 and 85: "with" before "on" or "ei ole".
-    if (all(E.Word_Class == 9, Left(S_at(P), 5) == "with ", T_at(i + 2) == "on"))
+    if (all(E.Word_Class == 9, Left_View(S_at(P), 5) == "with ", T_at(i + 2) == "on"))
         S(P) = replace_whole_words(S(P), "with ", "on ");
-    if (all(E.Word_Class == 9, Left(S_at(P), 5) == "with ", T_at(i + 2) == "ei ole"))
+    if (all(E.Word_Class == 9, Left_View(S_at(P), 5) == "with ", T_at(i + 2) == "ei ole"))
         S(P) = replace_whole_words(S(P), "with ", "on ");
     return Flow::Go_On;
 }

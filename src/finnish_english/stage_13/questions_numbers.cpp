@@ -14,7 +14,7 @@ namespace kv::stage_13 {
 
 Flow Stage_13::Merges_Passives_Questions_Numbers() {
     // Rule 263: "their" before a word in -inen.
-    if (all(S_at(P) == "their", G_at(P) > 0, Right(T_in(i + 2), 4) == "inen")) {
+    if (all(S_at(P) == "their", G_at(P) > 0, Right_View(T_in(i + 2), 4) == "inen")) {
         E.Word_Class = 1;
         G(P) = 1;
         S(P) = "them";
@@ -50,7 +50,7 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
     if (S_at(P) == "are promised") return participle();
     // Rule 269: "highway" and a road number in the adessive, the number's
     // word taken in.
-    if (all(T_in(i + 1) == " ", S_at(P) == "highway") && listed(Right(T_in(i + 2), 4), " :lla :ll\xE4 ")) {
+    if (all(T_in(i + 1) == " ", S_at(P) == "highway") && listed(Right_View(T_in(i + 2), 4), " :lla :ll\xE4 ")) {
         S(P) = S(P) + " " + Left(T(i + 2), Len(T(i + 2)) - 4);
         pending = "on";
         i += 2;
@@ -66,7 +66,7 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
     if (S_at(P) == "is expected") return participle();
     // Rule 273: " at" before punctuation taken out (the word "at" only, not
     // the start of "attic").
-    if (all(Right(S_at(P), 3) == " at", T_in(i + 1) != " ")) S(P) = replace_whole_words(S(P), " at", "");
+    if (all(Right_View(S_at(P), 3) == " at", T_in(i + 1) != " ")) S(P) = replace_whole_words(S(P), " at", "");
     // Rule 274: "finnish" takes the class of the word after it, at most 2
     // (a name's); the look-up's slot is given up, its other results stay.
     if (all(right("0103"), T_in(i + 1) == " ", S_at(P) == "finnish")) {
@@ -100,9 +100,9 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
     // Rule 278: "to have" rebuilt into a relative clause: "the X which has
     // Y Z" in the slot two words back.
     if (all(G_at(P) > 0, E.Word_Class < 3, P > 6) &&
-        all(marks(P - 6, 6) == "ptprpr", Left(S_at(P - 2), 8) == "to have ")) {
+        all(marks(P - 6, 6) == "ptprpr", Left_View(S_at(P - 2), 8) == "to have ")) {
         const Text relative = E.Plural_Flag > 0 ? "which have " : "which has ";
-        if (Left(S_at(P - 4), 2) == "a ") S(P - 4) = Mid(S(P - 4), 3);
+        if (Left_View(S_at(P - 4), 2) == "a ") S(P - 4) = Mid(S(P - 4), 3);
         Finish_Word_Case(E);
         S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", relative);
         lower_into(4, "the " + S(P) + " " + S(P - 2) + " " + S(P - 4));

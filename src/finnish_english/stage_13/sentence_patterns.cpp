@@ -22,11 +22,11 @@ Flow Stage_13::Sentence_Patterns_Postpositions_Dates() {
         set_M(P, "pt");
         return Flow::Finished;
     }
-    if (all(right("01"), E.Word_Class == 5) && all(Left(T_at(i - 2), 1) == "j", S_at(P - 2) == "giant"))
+    if (all(right("01"), E.Word_Class == 5) && all(Left_View(T_at(i - 2), 1) == "j", S_at(P - 2) == "giant"))
         S(P - 2) = "left";
     // Rule 104: "... yhä ... on" as "there is still ...".
     if (all(C == "01", n > 5) && all(T_at(i + 1) == " ", T_at(n - 3) == "yh\xE4", T_at(n - 1) == "on") &&
-        Left(E.Word_Marks, 2) == "  ") {
+        Left_View(E.Word_Marks, 2) == "  ") {
         S(1) = "there is still " + S(1);
         T(n - 3) = "";
         T(n - 1) = "";
@@ -45,7 +45,7 @@ Flow Stage_13::Sentence_Patterns_Postpositions_Dates() {
         set_C(P - 2, "88");
     if (all(E.Word_Class == 9, P > 2) && all(M(P - 2) != "pr", S_at(P - 1) == ", ")) set_C(P - 2, "88");
     // Rule 109: a "by" phrase with an -ing form before the word before it.
-    if (all(Right(S_at(P), 3) == "ing", Left(S_at(P), 3) == "by ", right("01"))) {
+    if (all(Right_View(S_at(P), 3) == "ing", Left_View(S_at(P), 3) == "by ", right("01"))) {
         lower_into(2, S(P) + " " + S(P - 2));
         set_separator(i + 1, ", ");
         set_C(P, "88");
@@ -61,14 +61,14 @@ Flow Stage_13::Sentence_Patterns_Postpositions_Dates() {
         T(n - 3) = "";
     }
     // Rule 112.
-    if (all(P > 2, E.Word_Class == 5) && Right(S_at(P - 2), 5) == "years") set_C(P - 2, "88");
+    if (all(P > 2, E.Word_Class == 5) && Right_View(S_at(P - 2), 5) == "years") set_C(P - 2, "88");
     // Rule 113: two capitalised words.
     if (all(P > 2, E.Word_Class < 3, capitalised(T_at(i)), capitalised(T_at(i + 2)), Val(T_at(i + 2)) == 0)) {
         Join_Name_Phrase(E);
         if (all(P == 1, E.Word_Class == 8)) return finish("88");
     }
     // Rule 114: "to be" after a "to" infinitive.
-    if (all(Left(S_at(P), 6) == "to be ", right("01")) && Left(S_at(P - 2), 3) == "to ") {
+    if (all(Left_View(S_at(P), 6) == "to be ", right("01")) && Left_View(S_at(P - 2), 3) == "to ") {
         S(P - 1) = ", ";
         return finish("88");
     }

@@ -10,7 +10,7 @@ namespace kv::stage_13 {
 Flow Stage_13::Verbs_Titles_Questions() {
     // Rule 32: a verb after a noun in -uus or -yys.
     if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, T_at(i) == E.Current_Source_Token, pending.empty()) &&
-        all(listed(Right(E.Previous_Headword, 3), " uus yys "), E.Held_Verb.empty()))
+        all(listed(Right_View(E.Previous_Headword, 3), " uus yys "), E.Held_Verb.empty()))
         return finish("03");
     // Rule 33: a title before a capitalised word starts a name phrase.
     long Title_Word_Position = InStr(E.Title_Words, " " + S(P) + " ");
@@ -34,7 +34,7 @@ Flow Stage_13::Verbs_Titles_Questions() {
     // Rule 38: the question auxiliary agrees with a plural subject.
     if (all(P == 5, E.Word_Class < 3, E.Plural_Flag > 0, S_at(1) == "Does")) S(1) = "Do";
     // Rule 39.
-    if (all(Left(S_at(P), 7) == "become ", pending == "to be")) pending = "to have";
+    if (all(Left_View(S_at(P), 7) == "become ", pending == "to be")) pending = "to have";
     // Rule 40.
     if (all(pending == "from", P > 2) && S_at(P - 2) == "from here") S(P - 2) = "from this";
     // Rule 41: modal words.
@@ -47,7 +47,7 @@ Flow Stage_13::Verbs_Titles_Questions() {
     // Rule 43: the first of two nouns before a pending word is absorbed.
     if (all(right("0101"), !pending.empty())) set_C(P - 4, "88");
     // Rule 44: "thousands of" before "is".
-    if (all(S_at(P) == "is", P > 2) && Right(S_at(P - 2), 12) == "thousands of") {
+    if (all(S_at(P) == "is", P > 2) && Right_View(S_at(P - 2), 12) == "thousands of") {
         S(P - 2) = replace_whole_words(S(P - 2), " of", "");
         set_M(P - 2, "Nu");
         S(P) = "are";
@@ -55,11 +55,11 @@ Flow Stage_13::Verbs_Titles_Questions() {
     }
     // Rule 45: the question auxiliary of a past verb.
     if (all(E.Word_Class == 3, E.Verb_Form_Code > 0, pending.empty(), T_at(i + 1) == "?")) {
-        if (Right(S_at(1), 3) == " do") {
+        if (Right_View(S_at(1), 3) == " do") {
             S(1) = replace_whole_words(S(1), " do", " did");
             E.Verb_Form_Code = 0;
         }
-        if (Right(S_at(1), 5) == " does") {
+        if (Right_View(S_at(1), 5) == " does") {
             S(1) = replace_whole_words(S(1), " does", " did");
             E.Verb_Form_Code = 0;
         }

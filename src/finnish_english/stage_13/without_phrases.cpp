@@ -9,7 +9,7 @@ namespace kv::stage_13 {
 
 Flow Stage_13::Without_Phrases_Held_Words_Early_Merges() {
     // Rule 185: a base-form verb after a noun in -uus or -yys.
-    if (all(P > 2, E.Word_Class == 3, E.Headword == T_at(i)) && listed(Right(E.Previous_Headword, 3), " uus yys "))
+    if (all(P > 2, E.Word_Class == 3, E.Headword == T_at(i)) && listed(Right_View(E.Previous_Headword, 3), " uus yys "))
         set_C(P - 2, "88");
     // Rules 186 to 189: "ilman" and "ilmeistä".
     if (all(P > 2, G_at(P) == 0, any(E.Word_Class < 3, E.Word_Class == 5)) &&
@@ -31,7 +31,7 @@ Flow Stage_13::Without_Phrases_Held_Words_Early_Merges() {
         set_C(P - 2, "88");
     }
     // Rule 190: "service" after "you move ".
-    if (all(P > 2, S_at(P) == "service") && Left(S_at(P - 2), 9) == "you move ") {
+    if (all(P > 2, S_at(P) == "service") && Left_View(S_at(P - 2), 9) == "you move ") {
         lower_into(2, S(P - 2) + " service");
         return Flow::Finished;
     }
@@ -43,12 +43,12 @@ Flow Stage_13::Without_Phrases_Held_Words_Early_Merges() {
         E.Held_Verb.clear();
     }
     // Rule 193: an agent participle in -mat before a plural noun.
-    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, Right(T_at(i), 1) == "t") &&
-        listed(Right(T_at(i - 2), 3), " mat m\xE4t "))
+    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, Right_View(T_at(i), 1) == "t") &&
+        listed(Right_View(T_at(i - 2), 3), " mat m\xE4t "))
         S(P - 2) = replace_whole_words(S(P - 2), " by", "");
     // Rule 194: a -misesta noun after a word in -nsa.
-    if (all(listed(Right(T_at(i), 7), " misesta misest\xE4 "), Right(S_at(P), 3) == "ing", right("01"), pending == "for") &&
-        listed(Right(T_at(i - 2), 3), " nsa ns\xE4 ")) {
+    if (all(listed(Right_View(T_at(i), 7), " misesta misest\xE4 "), Right_View(S_at(P), 3) == "ing", right("01"), pending == "for") &&
+        listed(Right_View(T_at(i - 2), 3), " nsa ns\xE4 ")) {
         lower_into(2, "for " + S(P) + " " + S(P - 2));
         return Flow::Finished;
     }
@@ -62,7 +62,7 @@ Flow Stage_13::Without_Phrases_Held_Words_Early_Merges() {
         all(!Same_Lower_Case(S_at(P - 2), T_at(i - 2)), G_at(P - 2) == 0, E.Previous_Plural_Flag == 0))
         C = "88";
     // Rule 197: a -miseksi noun after a genitive.
-    if (all(Right(T_at(i), 7) == "miseksi", right("01"))) {
+    if (all(Right_View(T_at(i), 7) == "miseksi", right("01"))) {
         if (!pending.empty()) S(P) = pending + " " + S(P);
         Text article;
         Article_For_Word(E, S(P - 2), article);

@@ -58,7 +58,7 @@ Flow Stage_13::Word_Fixes_Quantities_First_Word() {
         set_C(P - 2, "88");
     }
     // Rule 159: the first word of a sentence.
-    if (all(P == 1, E.Word_Class < 3, pending.empty(), Left(T_at(i + 2), 1) == LCase(Left(T_at(i + 2), 1)))) {
+    if (all(P == 1, E.Word_Class < 3, pending.empty(), Left_View(T_at(i + 2), 1) == LCase(Left_View(T_at(i + 2), 1)))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (G_at(P) > 0) set_M(P, "g1");
         Mid_Set(S(P), 1, 1, UCase(Left(S(P), 1)));
@@ -66,8 +66,8 @@ Flow Stage_13::Word_Fixes_Quantities_First_Word() {
         return Flow::Finished;
     }
     // Rule 160: a comparative in -mmin after "the other".
-    if (all(E.Word_Class == 5, right("01"), Right(T_at(i), 4) == "mmin", T_at(i + 1) != " ") &&
-        Left(S_at(P - 2), 10) == "the other ") {
+    if (all(E.Word_Class == 5, right("01"), Right_View(T_at(i), 4) == "mmin", T_at(i + 1) != " ") &&
+        Left_View(S_at(P - 2), 10) == "the other ") {
         lower_into(2, S(P) + " than " + S(P - 2));
         return Flow::Finished;
     }
@@ -77,7 +77,7 @@ Flow Stage_13::Word_Fixes_Quantities_First_Word() {
         T(i + 4) = "";
     }
     // Rule 162: a genitive noun with "to" after a verb and a noun.
-    if (all(E.Previous_Plural_Flag > 0, E.Word_Class < 3, right("0301"), Right(T_at(i), 1) == "n", pending == "to"))
+    if (all(E.Previous_Plural_Flag > 0, E.Word_Class < 3, right("0301"), Right_View(T_at(i), 1) == "n", pending == "to"))
         set_C(P - 4, "88");
     // Rule 163.
     if (S_at(P) == "arrested") {

@@ -25,8 +25,8 @@ constexpr Name_Noun_Pair Name_Noun_Pairs[] = {
 
 Flow Stage_13::Word_Senses_Negated_Perfects() {
     // Rules 116 and 117: "Onni" and "Villa" as names.
-    if (all(Left(T_at(i), 1) == "O", S_at(P) == "luck")) S(P) = "Onni";
-    if (all(Left(T_at(i), 1) == "V", S_at(P) == "wool")) S(P) = "Villa";
+    if (all(Left_View(T_at(i), 1) == "O", S_at(P) == "luck")) S(P) = "Onni";
+    if (all(Left_View(T_at(i), 1) == "V", S_at(P) == "wool")) S(P) = "Villa";
     // Rule 118: "vanhemmasta" after a numeral.
     if (all(T_at(i) == "vanhemmasta", S_at(P) == "older", P > 2) && M(P - 2) == "Nu") {
         S(P) = "of parents";
@@ -35,7 +35,7 @@ Flow Stage_13::Word_Senses_Negated_Perfects() {
     // Rule 119.
     if (all(shared::contains(S_at(P), " person "), E.Word_Class < 3)) S(P) = replace_whole_words(S(P), " person ", " ");
     // Rule 120: a -massa form as "is"/"are" and the -ing form.
-    if (all(right("01"), E.Word_Class == 3, E.Ing_Form_Flag > 0, listed(Right(T_at(i), 5), " massa m\xE4ss\xE4 "))) {
+    if (all(right("01"), E.Word_Class == 3, E.Ing_Form_Flag > 0, listed(Right_View(T_at(i), 5), " massa m\xE4ss\xE4 "))) {
         Make_Ing_Form(E);
         Text copula = E.Previous_Plural_Flag == 0 ? "is " : "are ";
         if (Lower_Case_Is(S_at(P - 2), "women")) copula = "are ";
@@ -49,9 +49,9 @@ Flow Stage_13::Word_Senses_Negated_Perfects() {
         if (S_at(P - 4) == "does not") S(P - 4) = "has not";
     }
     // Rule 122: a class-9 word led by a preposition.
-    if (all(E.Word_Class == 9, shared::contains(S_at(P), " "), Left(S_at(P), 6) != "to be ")) {
+    if (all(E.Word_Class == 9, shared::contains(S_at(P), " "), Left_View(S_at(P), 6) != "to be ")) {
         const long b = InStr(S(P), " ");
-        if (any(InStr(E.Preposition_Columns, " " + Left(S_at(P), b)) > 0, Left(S_at(P), 5) == "with ") &&
+        if (any(InStr(E.Preposition_Columns, " " + Left_View(S_at(P), b)) > 0, Left_View(S_at(P), 5) == "with ") &&
             fired_by(Modifier_Rules))
             return Flow::Finished;
     }
@@ -73,15 +73,15 @@ Flow Stage_13::Word_Senses_Negated_Perfects() {
     if (all(S_at(P) == "tuuli", P == 1)) S(P) = "wind";
     // Rule 127: a listed name used as a common noun.
     for (const Name_Noun_Pair& pair : Name_Noun_Pairs)
-        if (all(Left(T_at(i), 1) == LCase(Left(pair.name, 1)), S_at(P) == LCase(pair.name))) S(P) = pair.noun;
+        if (all(Left_View(T_at(i), 1) == LCase(Left_View(pair.name, 1)), S_at(P) == LCase(pair.name))) S(P) = pair.noun;
     // Rules 128 and 129.
-    if (Right(S_at(P), 6) == "mother") E.Possessor_Pronoun = "her";
-    if (Right(S_at(P), 5) == " wife") E.Possessor_Pronoun = "her";
+    if (Right_View(S_at(P), 6) == "mother") E.Possessor_Pronoun = "her";
+    if (Right_View(S_at(P), 5) == " wife") E.Possessor_Pronoun = "her";
     // Rule 130.
     if (all(right("01"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, pending == "was")) pending = "were";
     // Rule 131: a listed name written with a capital.
     for (const Name_Noun_Pair& pair : Name_Noun_Pairs)
-        if (all(Left(T_at(i), 1) == UCase(Left(pair.name, 1)), S_at(P) == pair.noun))
+        if (all(Left_View(T_at(i), 1) == UCase(Left_View(pair.name, 1)), S_at(P) == pair.noun))
             S(P) = UCase(Left(pair.name, 1)) + LCase(Mid(pair.name, 2));
     // Rule 132: a negated verb and "kukaan" as "nobody".
     if (all(right("78"), E.Word_Class == 3, T_at(i + 2) == "kukaan")) {

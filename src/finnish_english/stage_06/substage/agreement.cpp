@@ -75,9 +75,9 @@ struct Word_State {
 Flow Substage_6::Agreement_Possessors() {
     // Rules 1 and 2.
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), Left(O_at(i), 3) == "is ", E.Previous_Plural_Flag > 0)))
+        WHEN(all(right("01"), Left_View(O_at(i), 3) == "is ", E.Previous_Plural_Flag > 0)))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
-    if (GIVEN(right("95")) && WHEN(all(right("95"), Left(O_at(i), 3) == "is ")))
+    if (GIVEN(right("95")) && WHEN(all(right("95"), Left_View(O_at(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", ""));
     // Rule 3.
     if (GIVEN(O_at(i) == "drop" && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && S_at(j + 1) == ", ") &&
@@ -92,7 +92,7 @@ Flow Substage_6::Agreement_Possessors() {
         E.Word_Class = 3;
     }
     // Rule 6.
-    if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", Left(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
+    if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", Left_View(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
     // Rule 7.
     if (GIVEN(O_at(i) == "his") && WHEN(all(O_at(i) == "his", possessor == "her"))) DO(O(i) = "her");
     // Rule 8.
@@ -101,10 +101,10 @@ Flow Substage_6::Agreement_Possessors() {
         return finish("03");
     }
     // Rules 9 and 10.
-    if (WHEN(all(Left(O_at(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "she "));
-    if (WHEN(all(Left(O_at(i), 3) == "he ", possessor == "their"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "they "));
+    if (WHEN(all(Left_View(O_at(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "she "));
+    if (WHEN(all(Left_View(O_at(i), 3) == "he ", possessor == "their"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "they "));
     // Rule 11.
-    if (WHEN(Left(S_at(j), 6) == "Kallio")) DO(O(i) = "kallio");
+    if (WHEN(Left_View(S_at(j), 6) == "Kallio")) DO(O(i) = "kallio");
     // Rules 12 and 13.
     if (WHEN(in_list(O_at(i), " their his her its "))) DO(possessor = O(i));
     if (WHEN(in_list(O_at(i), " my your our their his her its "))) return finish("98");
@@ -117,7 +117,7 @@ Flow Substage_6::Agreement_Possessors() {
     // Rule 15.
     if (WHEN(in_list(O_at(i), Male_Surnames))) possessor = "his";
     // Rule 16.
-    if (GIVEN(O_at(i) == "bee") && WHEN(all(O_at(i) == "bee", Left(S_at(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
+    if (GIVEN(O_at(i) == "bee") && WHEN(all(O_at(i) == "bee", Left_View(S_at(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
     // Rule 17.
     if (WHEN(all(possessor == "her", contains(O_at(i), " his ")))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rule 18.
@@ -161,15 +161,15 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rules 26 and 27.
-    if (WHEN(all(possessor == "their", Left(O_at(i), 4) == "his "))) DO(O(i) = replace_at_word_starts(O(i), "his ", "their "));
-    if (WHEN(all(possessor == "their", Left(O_at(i), 4) == "her "))) DO(O(i) = replace_at_word_starts(O(i), "her ", "their "));
+    if (WHEN(all(possessor == "their", Left_View(O_at(i), 4) == "his "))) DO(O(i) = replace_at_word_starts(O(i), "his ", "their "));
+    if (WHEN(all(possessor == "their", Left_View(O_at(i), 4) == "her "))) DO(O(i) = replace_at_word_starts(O(i), "her ", "their "));
     // Rule 28.
     if (GIVEN(O_at(i) == "work" && S_at(j) == "toimi") && WHEN(all(C_has("78"), O_at(i) == "work", S_at(j) == "toimi")))
         E.Verb_Form_Code = 0;
     // Rule 29.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty()) &&
         WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O_at(i), " "),
-                 in_list(Right(S_at(j), 3), " tta tt\xE4 ")))) {
+                 in_list(Right_View(S_at(j), 3), " tta tt\xE4 ")))) {
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
         Make_English_Verb_Form(E);
@@ -209,11 +209,11 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 33.
-    if (WHEN(all(Right(O_at(i), 8) == " company", Right(S_at(j), 9) == "yritykset")))
+    if (WHEN(all(Right_View(O_at(i), 8) == " company", Right_View(S_at(j), 9) == "yritykset")))
         DO(O(i) = stage::replace_whole_words(O(i), " company", " attempt"));
     // Rule 34.
     if (GIVEN(E.Previous_Plural_Flag > 0 && !right("03")) &&
-        WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left(O_at(i), 3) == "is ")))
+        WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left_View(O_at(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 35.
     if (GIVEN(right("01") && O_at(i) == "appeal" && S_at(j) == "kannella") &&
@@ -238,19 +238,19 @@ Flow Substage_6::Agreement_Possessors() {
     // Rule 38.
     if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
         WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) &&
-        WHEN(in_list(Right(S_at(j - 2), 2), " tu ty "))) {
+        WHEN(in_list(Right_View(S_at(j - 2), 2), " tu ty "))) {
         DO(set_C(i - 2, "05"));
         return finish();
     }
     // Rule 39.
     if (GIVEN(right("0305") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(all(Right(O_at(i - 2), 2) == "ly", S_at(j - 4) == "pit\xE4\xE4")))
+        WHEN(all(Right_View(O_at(i - 2), 2) == "ly", S_at(j - 4) == "pit\xE4\xE4")))
         DO(O(i - 4) = "should");
     // Rule 40.
     {
         bool flag = false;
-        if (all(right("98"), Left(pending, 3) == "is ")) flag = true;
+        if (all(right("98"), Left_View(pending, 3) == "is ")) flag = true;
         if (all(right("98"), pending == "is")) flag = true;
         if (flag && i > 2)
             for (const Pronoun_Row& row : Possessive_Subjects)
@@ -260,7 +260,7 @@ Flow Substage_6::Agreement_Possessors() {
     if (GIVEN(j == 1 && S_at(j) == "Kanerva") && WHEN(all(j == 1, S_at(j) == "Kanerva"))) DO(O(i) = "Kanerva");
     // Rule 42.
     if (GIVEN(E.Word_Class == 9 && !pending.empty()) && WHEN(all(E.Word_Class == 9, !pending.empty())) &&
-        WHEN(Left(O_at(i), Len(pending) + 1) == pending + " "))
+        WHEN(Left_View(O_at(i), Len(pending) + 1) == pending + " "))
         pending.clear();
     // Rule 43.
     if (GIVEN(i > 2 && O_at(i) == "collecting" && E.Headword == "hakeminen" && E.Previous_Pending_Word == "to") &&
@@ -273,15 +273,15 @@ Flow Substage_6::Agreement_Possessors() {
     // Rule 45.
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
         WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0)) &&
-        WHEN(Right(O_at(i - 2), 3) == " be"))
+        WHEN(Right_View(O_at(i - 2), 3) == " be"))
         DO(O(i - 2) = replace_tail(O(i - 2), " be", " have"));
     // Rule 46.
     if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
         WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0))) {
-        if (WHEN(all(Left(O_at(i - 4), 3) == "is ", Right(O_at(i - 4), 3) != "ing"))) {
+        if (WHEN(all(Left_View(O_at(i - 4), 3) == "is ", Right_View(O_at(i - 4), 3) != "ing"))) {
             DO(O(i - 4) = replace_at_word_starts(O(i - 4), "is ", "has "));
         }
-        if (WHEN(all(Left(O_at(i - 4), 4) == "are ", Right(O_at(i - 4), 3) != "ing")))
+        if (WHEN(all(Left_View(O_at(i - 4), 4) == "are ", Right_View(O_at(i - 4), 3) != "ing")))
             DO(O(i - 4) = replace_at_word_starts(O(i - 4), "are ", "have "));
     }
     // Rule 47, for a modifier and then for a nominal.
@@ -330,7 +330,7 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 56.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, Left(O_at(i), 6) == "to be ")) && WHEN(Left(O_at(i - 2), 6) == "to be ")) {
+    if (GIVEN(i > 2) && WHEN(all(i > 2, Left_View(O_at(i), 6) == "to be ")) && WHEN(Left_View(O_at(i - 2), 6) == "to be ")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Strip_Article(E, i);
         E.Word_Class = 1;
@@ -365,7 +365,7 @@ Flow Substage_6::Agreement_Possessors() {
             DO(blank = InStr(O(E.Output_Index), " "));
             if (blank > 0) Degree_Rules(E);
         }
-        if (WHEN(Left(O_at(E.Output_Index), 10) == "to be the ")) {
+        if (WHEN(Left_View(O_at(E.Output_Index), 10) == "to be the ")) {
             DO(O(E.Output_Index) = stage::replace_whole_words(O(E.Output_Index), "to be the ", ""));
             pending = "to be";
         }

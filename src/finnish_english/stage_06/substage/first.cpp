@@ -57,7 +57,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     }
     // Rule 4.
     if (GIVEN(E.Word_Class == 3 && C == "01") &&
-        WHEN(all(E.Word_Class == 3, C == "01", in_list(Right(S_at(j), 3), " vat v\xE4t ")))) {
+        WHEN(all(E.Word_Class == 3, C == "01", in_list(Right_View(S_at(j), 3), " vat v\xE4t ")))) {
         if (E.Verb_Form_Code > 0) {
             Make_English_Verb_Form(E);
             E.Verb_Form_Code = 0;
@@ -105,9 +105,9 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 18.
     if (WHEN(ends_with(O_at(i), " i left"))) DO(O(i) = stage::replace_whole_words(O(i), " i left", " giant"));
     // Rule 19.
-    if (GIVEN(i == 1) && WHEN(all(i == 1, Left(O_at(i), 4) == LCase(Left(S_at(j), 4))))) DO(O(i) = shared::capitalise(O(i)));
+    if (GIVEN(i == 1) && WHEN(all(i == 1, Left_View(O_at(i), 4) == LCase(Left_View(S_at(j), 4))))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 20.
-    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, Right(pending, 5) == "would"))) {
+    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, Right_View(pending, 5) == "would"))) {
         if (WHEN(begins_with(O_at(i - 2), "do "))) {
             DO(O(i - 2) = replace_at_word_starts(O(i - 2), "do ", "would "));
             pending.clear();
@@ -182,17 +182,17 @@ Flow Substage_6::Experiencers_Verb_Forms() {
             if (WHEN(all(begins_with(O_at(i - 2), aux), ends_with(O_at(i - 2), "ing")))) DO(set_C(i - 2, "03"));
     // Rules 31 and 32.
     if (GIVEN(right("0305") && E.Word_Class < 3) &&
-        WHEN(all(right("0305"), E.Word_Class < 3, in_list(Right(S_at(j), 3), " tta tt\xE4 "))) &&
+        WHEN(all(right("0305"), E.Word_Class < 3, in_list(Right_View(S_at(j), 3), " tta tt\xE4 "))) &&
         WHEN(!contains(O_at(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
     if (GIVEN(right("0305") && E.Word_Class < 2) &&
-        WHEN(all(right("0305"), E.Word_Class < 2, in_list(Right(S_at(j), 2), " ta t\xE4 "))) &&
+        WHEN(all(right("0305"), E.Word_Class < 2, in_list(Right_View(S_at(j), 2), " ta t\xE4 "))) &&
         WHEN(!contains(O_at(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
     // Rule 33.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(all(right("01"), !C_has("95"), E.Word_Class == 3, E.Verb_Form_Code == 2,
-                 in_list(Right(S_at(j), 2), " ut yt et ")))) {
+                 in_list(Right_View(S_at(j), 2), " ut yt et ")))) {
         const char* aux = E.Previous_Plural_Flag == 0 ? "has" : "have";
         DO(O(i + 1) = " "; O(i + 2) = O(i); O(i) = aux; i += 2; code("95"));
     }
@@ -208,7 +208,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 35.
     if (GIVEN(i > 2 && E.Word_Class == 9) && WHEN(all(i > 2, contains(O_at(i), " "), E.Word_Class == 9))) {
         const long p = InStr(O(i), " ");
-        if (WHEN(any(contains(E.Preposition_Columns, " " + Left(O_at(i), p)), begins_with(O_at(i), "with ")))) Degree_Rules(E);
+        if (WHEN(any(contains(E.Preposition_Columns, " " + Left_View(O_at(i), p)), begins_with(O_at(i), "with ")))) Degree_Rules(E);
     }
     // Rule 36 (a prefix of a listed word; "eighth" spelt right).
     if (GIVEN(i > 2 && pending == "from") && WHEN(all(i > 2, pending == "from")) &&
@@ -221,7 +221,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         DO(O(i - 2) = "more");
     // Rule 38.
     if (GIVEN(right("05") && E.Word_Class == 5) &&
-        WHEN(all(right("05"), E.Word_Class == 5, Right(E.Headword, 3) == "mpi"))) {
+        WHEN(all(right("05"), E.Word_Class == 5, Right_View(E.Headword, 3) == "mpi"))) {
         if (WHEN(S_at(j - 2) == "entist\xE4")) {
             Text merged;
             bool read = false;
@@ -244,7 +244,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     if (GIVEN(O_at(i) == "intend" && S_at(j) == "aio") && WHEN(all(O_at(i) == "intend", S_at(j) == "aio"))) E.Word_Class = 3;
     // Rule 42.
     if (GIVEN(S_at(j + 1) == " ") &&
-        WHEN(all(Right(S_at(j), 9) == "ministeri", S_at(j + 1) == " ", not_lower_first(T_in(j + 2)))))
+        WHEN(all(Right_View(S_at(j), 9) == "ministeri", S_at(j + 1) == " ", not_lower_first(T_in(j + 2)))))
         Join_Name_Phrase(E);
     // Rule 43.
     if (GIVEN(S_at(j + 1) != " ") && WHEN(all(S_at(j + 1) != " ", ends_with(O_at(i), " for"))))
@@ -264,7 +264,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     }
     // Rule 45.
     if (GIVEN(E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(Right(S_at(j), 3), " nsa ns\xE4 "),
+        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(Right_View(S_at(j), 3), " nsa ns\xE4 "),
                  ends_with(O_at(i), "ing")))) {
         const Text& who = E.Possessor_Pronoun;
         if (who == "their") pending = "they are";
@@ -287,7 +287,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 48.
     if (GIVEN(right("0305") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0305"), E.Word_Class < 3, !pending.empty(),
-                 in_list(Right(E.Previous_Headword, 3), " ava \xE4v\xE4 "))))
+                 in_list(Right_View(E.Previous_Headword, 3), " ava \xE4v\xE4 "))))
         merge_back(*this);
     // Rule 49.
     if (GIVEN(right("01") && S_at(j) == "purkua") && WHEN(all(right("01"), S_at(j) == "purkua")) && WHEN(G_at(i - 2) > 0)) {

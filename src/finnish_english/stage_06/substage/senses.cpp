@@ -21,14 +21,14 @@ constexpr Literal_Words Public_Persons = " kekkonen niinist\xF6 stubb ";
 
 Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 1.
-    if (GIVEN(O_at(i) == "laiho") && WHEN(all(O_at(i) == "laiho", Left(S_at(j), 1) == "l"))) {
+    if (GIVEN(O_at(i) == "laiho") && WHEN(all(O_at(i) == "laiho", Left_View(S_at(j), 1) == "l"))) {
         DO(O(i) = "thin");
         E.Word_Class = 5;
     }
     // Rule 2.
     if (GIVEN(O_at(i) == "affect" && E.Word_Class == 3 && S_at(j + 1) == " " && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(O_at(i) == "affect", E.Word_Class == 3, S_at(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(in_list(Right(S_at(j + 2), 3), " van v\xE4n "))) {
+        WHEN(in_list(Right_View(S_at(j + 2), 3), " van v\xE4n "))) {
         E.Word_Class = 8;
         DO(O(i) = "seem");
     }
@@ -57,18 +57,18 @@ Flow Substage_6::Senses_Names_Pronouns() {
         const long b = InStr(O(i), " ");
         if (GIVEN(E.Word_Class == 9 && b > 0 && pending.empty()) &&
             WHEN(all(E.Word_Class == 9, b > 0, pending.empty())) &&
-            WHEN(contains(E.Preposition_Columns, " " + Left(O_at(i), b))))
+            WHEN(contains(E.Preposition_Columns, " " + Left_View(O_at(i), b))))
             Degree_Rules(E);
     }
     // Rule 8.
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(S_at(j), 2), " ut yt "))) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(S_at(j), 2), " ut yt "))) &&
         WHEN(O_at(i - 2) == "was"))
         DO(O(i - 2) = "had");
     // Rule 9.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, English_Possessives))) &&
-        WHEN(in_list(Right(S_at(j - 2), 5), " aisen \xE4isen "))) {
+        WHEN(in_list(Right_View(S_at(j - 2), 5), " aisen \xE4isen "))) {
         // (The flag of the merged slot, which is the current word again.)
         if (merge_back(*this)) DO(G(i) = 0);
     }
@@ -108,7 +108,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 17.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(in_list(Right(S_at(j - 2), 5), " aista \xE4ist\xE4 "))) {
+        WHEN(in_list(Right_View(S_at(j - 2), 5), " aista \xE4ist\xE4 "))) {
         if (merge_back(*this)) return finish();
     }
     // Rule 18.
@@ -134,7 +134,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         bool cut = false;
         for (const char* tail : {" resident", " person"})
             for (const char* ending : {"lainen", "l\xE4inen"})
-                if (WHEN(Right(E.Previous_Headword, 6) == ending)) DO(if (cut_tail(O(i - 2), tail)) cut = true);
+                if (WHEN(Right_View(E.Previous_Headword, 6) == ending)) DO(if (cut_tail(O(i - 2), tail)) cut = true);
         if (cut) {
             Finish_Word_Case(E);
             if (merge_back(*this)) return finish();
@@ -171,7 +171,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
     if (GIVEN(O_at(i) == "he") && WHEN(all(O_at(i) == "he", possessor == "her"))) DO(O(i) = "she");
     if (WHEN(all(contains(O_at(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     if (GIVEN(O_at(i) == "she") && WHEN(all(O_at(i) == "she", possessor == "his"))) DO(O(i) = "he");
-    if (WHEN(Right(O_at(i), 7) == " needle")) DO(O(i) = stage::replace_whole_words(O(i), " needle", " spike"));
+    if (WHEN(Right_View(O_at(i), 7) == " needle")) DO(O(i) = stage::replace_whole_words(O(i), " needle", " spike"));
     // Rules 33 to 37.
     if (GIVEN(O_at(i) == "drive" && S_at(j) == "Aja" && i > 2) && WHEN(all(O_at(i) == "drive", S_at(j) == "Aja", i > 2))) {
         DO(O(i) = "Aja");
@@ -183,12 +183,12 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Plural_Flag = 1;
     }
     if (GIVEN(O_at(i) == "in the traffic accident") &&
-        WHEN(all(O_at(i) == "in the traffic accident", Left(S_at(j), 1) == "K"))) {
+        WHEN(all(O_at(i) == "in the traffic accident", Left_View(S_at(j), 1) == "K"))) {
         DO(O(i) = "Kolari");
         pending = "in";
         E.Word_Class = 2;
     }
-    if (GIVEN(O_at(i) == "Strike" && i > 2) && WHEN(all(O_at(i) == "Strike", Left(S_at(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
+    if (GIVEN(O_at(i) == "Strike" && i > 2) && WHEN(all(O_at(i) == "Strike", Left_View(S_at(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
     if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", not_lower_first(S_at(j))))) DO(O(i) = "Kiuru");
     // Rules 38 to 41.
     if (WHEN(in_list(O_at(i), " i you we they he she it "))) E.Word_Class = 29;
@@ -225,8 +225,8 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 3;
     }
     // Rules 46 and 47.
-    if (all(Right(pending, 4) == " his", possessor == "their")) pending = stage::replace_whole_words(pending, " his", " their");
-    if (WHEN(Left(O_at(i), 5) == "were ")) possessor = "their";
+    if (all(Right_View(pending, 4) == " his", possessor == "their")) pending = stage::replace_whole_words(pending, " his", " their");
+    if (WHEN(Left_View(O_at(i), 5) == "were ")) possessor = "their";
     // Rule 48.
     if (WHEN(all(O_at(i) == "it", S_at(E.Source_Count - 1) == "oli"))) {
         DO(O(i) = "it was");
@@ -267,7 +267,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
            if (is_blank(S_at(E.Source_Count))) S(E.Source_Count) = closing);
     }
     // Rules 55 to 59.
-    if (GIVEN(O_at(i) == "park") && WHEN(all(O_at(i) == "park", Left(S_at(j), 1) == "P"))) DO(O(i) = "Puisto");
+    if (GIVEN(O_at(i) == "park") && WHEN(all(O_at(i) == "park", Left_View(S_at(j), 1) == "P"))) DO(O(i) = "Puisto");
     if (WHEN(O_at(i) == "valtaako")) {
         DO(O(i) = "does");
         E.Held_Verb = "overpower";
@@ -293,7 +293,7 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 2;
     }
     // Rule 62.
-    if (GIVEN(pending == "to") && WHEN(all(Right(S_at(j), 6) == "koneen", pending == "to"))) {
+    if (GIVEN(pending == "to") && WHEN(all(Right_View(S_at(j), 6) == "koneen", pending == "to"))) {
         pending.clear();
         DO(G(i) = 1);
     }
@@ -321,12 +321,12 @@ Flow Substage_6::Senses_Names_Pronouns() {
     if (GIVEN(O_at(i) == "pondweed" && E.Current_Source_Token == "Vita") &&
         WHEN(all(O_at(i) == "pondweed", E.Current_Source_Token == "Vita")))
         DO(O(i) = "Vita");
-    if (WHEN(all(Right(O_at(i), 4) == " him", possessor == "her"))) DO(cut_tail(O(i), " him"); O(i) += " her");
+    if (WHEN(all(Right_View(O_at(i), 4) == " him", possessor == "her"))) DO(cut_tail(O(i), " him"); O(i) += " her");
     // Rule 70.
     {
         const long b = InStr(O(i), " ");
         if (GIVEN(E.Word_Class == 9 && b > 0) && WHEN(all(E.Word_Class == 9, b > 0)) &&
-            WHEN(contains(English_Possessives.text(), " " + Left(O_at(i), b)))) {
+            WHEN(contains(English_Possessives.text(), " " + Left_View(O_at(i), b)))) {
             DO(pending = Left(O(i), b - 1));
             DO(O(i) = Mid(O(i), b + 1));
             E.Word_Class = 1;

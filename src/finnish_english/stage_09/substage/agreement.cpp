@@ -27,10 +27,10 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
     // Rule 97.
     if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T_at(i), S_at(P - 2) == "now"))) E.Plural_Flag = 1;
     // Rule 98.
-    if (P > 2 && WHEN(all(E.Word_Class < 3, E.Plural_Flag > 0, Right(S_at(P - 2), 7) == " amount")))
+    if (P > 2 && WHEN(all(E.Word_Class < 3, E.Plural_Flag > 0, Right_View(S_at(P - 2), 7) == " amount")))
         DO(S(P - 2) += " of");
     // Rule 99.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S_at(P - 2), 4) == " are")))
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P - 2), 4) == " are")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " are", " have"));
     // Rules 100 to 102: "to" before the base form.
     for (const Infinitive_Row& row : Infinitive_Rows) {
@@ -39,7 +39,7 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
             continue;
         if (row.previous_plural == 1 && !(E.Previous_Plural_Flag > 0 && E.Plural_Flag == 0)) continue;
         if (row.previous_plural == 0 && E.Previous_Plural_Flag != 0) continue;
-        if (row.after_ton && !WHEN(in_list(Right(T_at(i - 2), 3), " ton t\xF6n "))) continue;
+        if (row.after_ton && !WHEN(in_list(Right_View(T_at(i - 2), 3), " ton t\xF6n "))) continue;
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -63,7 +63,7 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
         return finish("03");
     }
     // Rule 106.
-    if (P == 1 && WHEN(all(S_at(P) == "company", Lower_Case_Is(Left(T_at(i), 1), "s")))) {
+    if (P == 1 && WHEN(all(S_at(P) == "company", Lower_Case_Is(Left_View(T_at(i), 1), "s")))) {
         DO(S(P) = "follow");
         E.Word_Class = 3;
     }
@@ -74,10 +74,10 @@ Flow Substage_9::Infinitive_Be_Have_Agreement() {
     // Rule 109.
     if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S_at(P), "have "))) return finish("88");
     // Rule 110.
-    if (WHEN(all(begins_with(S_at(P), "to have "), in_list(Right(T_at(i), 3), " nsa ns\xE4 "))))
+    if (WHEN(all(begins_with(S_at(P), "to have "), in_list(Right_View(T_at(i), 3), " nsa ns\xE4 "))))
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", "they have "));
     // Rule 111.
-    if (pending == "as" && WHEN(Right(S_at(P), 4) == " day")) pending = "on";
+    if (pending == "as" && WHEN(Right_View(S_at(P), 4) == " day")) pending = "on";
     // Rules 112 and 113: the perfect auxiliary before a participle.
     for (const long k : Perfect_Distances) {
         if (!all(E.Word_Class == 3, E.Verb_Form_Code == 2, P > k)) continue;

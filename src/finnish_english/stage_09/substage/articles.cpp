@@ -130,7 +130,7 @@ Flow Substage_9::Articles_Coordination_Participles() {
     }
     // Rule 226.
     if (all(P > 2, E.Word_Class == 3, E.Headword == source) &&
-        WHEN(all(in_list(Right(T_at(i), 2), " aa \xE4\xE4 "), S_at(P - 1) != " "))) {
+        WHEN(all(in_list(Right_View(T_at(i), 2), " aa \xE4\xE4 "), S_at(P - 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
@@ -165,10 +165,10 @@ Flow Substage_9::Articles_Coordination_Participles() {
     }
     // Rule 232: the ending itself and a blank in " van v\xE4n " (a shorter
     // token counts whole).
-    if (E.Word_Class == 9 && WHEN(all(contains(" van v\xE4n ", Right(T_at(i), 3) + " "), begins_with(S_at(P), "to be "))))
+    if (E.Word_Class == 9 && WHEN(all(contains(" van v\xE4n ", Right_View(T_at(i), 3) + " "), begins_with(S_at(P), "to be "))))
         return finish("92");
     // Rule 233.
-    if (all(E.Word_Class == 3, in_list(Right(source, 3), " vat v\xE4t "))) {
+    if (all(E.Word_Class == 3, in_list(Right_View(source, 3), " vat v\xE4t "))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(S(P) = "are " + S(P));

@@ -63,7 +63,7 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
     // word must stand in slot 5, after the two coded words, or a word would be
     // lost or stand twice.
     if (all(C == "0103", P == 5, E.Word_Class < 3, pending.empty(), E.Previous_Verb_Form_Code > 1) &&
-        WHEN(all(G_at(P) == 0, Left(E.Word_Marks, 4) == "  pp"))) {
+        WHEN(all(G_at(P) == 0, Left_View(E.Word_Marks, 4) == "  pp"))) {
         Finish_Word_Case(E);
         bool done = false;
         DO(S(1) = "the " + S(P) + " which " + S(P - 2) + " the " + S(P - 4); done = true);
@@ -124,7 +124,7 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
     // Rule 283.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))
         for (const Negation_Row& row : Perfect_Negations)
-            if (WHEN(Right(S_at(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
+            if (WHEN(Right_View(S_at(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
     return Flow::Go_On;
 }
 

@@ -159,7 +159,7 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
     if (P > 2 && WHEN(all(begins_with(S_at(P), "is "), contains(S_at(P - 2), " and "))))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 134: an -ing noun from a -mista form after a genitive.
-    if (all(right("01"), in_list(Right(source, 5), " mista mist\xE4 ")) &&
+    if (all(right("01"), in_list(Right_View(source, 5), " mista mist\xE4 ")) &&
         WHEN(all(ends_with(S_at(P), "ing"), M(P - 2) == "g1"))) {
         E.Word_Class = 1;
         pending.clear();

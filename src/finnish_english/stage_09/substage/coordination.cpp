@@ -46,7 +46,7 @@ void Drop_Person_Resident(Rule_Stage& R) {
 Flow Substage_9::Coordination_Articles_Modals() {
     // Rule 44: "and" after a repeated preposition.
     if (all(right("0188"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(LCase(Left(S_at(P - 4), Len(pending) + 1)) == pending + " ", S_at(P - 2) == "and"))) {
+        WHEN(all(LCase(Left_View(S_at(P - 4), Len(pending) + 1)) == pending + " ", S_at(P - 2) == "and"))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 4) + " and " + S(P));
@@ -143,7 +143,7 @@ Flow Substage_9::Coordination_Articles_Modals() {
         if (k > 0) DO(set_C(k, "88"));
     }
     // Rule 65.
-    if (WHEN(Right(T_at(i), 6) == "potkut")) {
+    if (WHEN(Right_View(T_at(i), 6) == "potkut")) {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }

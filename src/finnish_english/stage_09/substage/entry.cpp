@@ -46,7 +46,7 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rule 2.
     if (GIVEN(S_at(P) == "under" && source == "alle") && WHEN(all(S_at(P) == "under", source == "alle"))) E.Word_Class = 5;
     // Rule 3.
-    if (all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, in_list(Right(source, 2), " ee ii oo uu yy \xF6\xF6 ")))
+    if (all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, in_list(Right_View(source, 2), " ee ii oo uu yy \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 4.
     if (all(E.Word_Class == 3, pending == "to", E.Verb_Form_Code == 0, E.Plural_Flag == 0)) {
@@ -68,7 +68,7 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rules 7 and 8.
     for (const Participle_Row& row : Participle_Rows) {
         if (all(E.Word_Class == 3, E.Verb_Form_Code == row.verb_form,
-                in_list(Right(source, row.ending_length), row.endings))) {
+                in_list(Right_View(source, row.ending_length), row.endings))) {
             Make_English_Verb_Form(E);
             E.Word_Class = 5;
             E.Verb_Form_Code = 0;
@@ -103,7 +103,7 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         }
     }
     // Rule 12.
-    if (right("01") && WHEN(all(Right(T_at(i), 6) == "miseen", ends_with(S_at(P), "ing"), M(P - 2) == "g1"))) {
+    if (right("01") && WHEN(all(Right_View(T_at(i), 6) == "miseen", ends_with(S_at(P), "ing"), M(P - 2) == "g1"))) {
         Text merged;
         DO(merged = "for " + S(P) + " the " + S(P - 2));
         if (move_to(2, merged)) {

@@ -61,7 +61,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 240.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0))
         for (const Do_Support_Row& row : Do_Support_Rows)
-            if (WHEN(Right(S_at(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
+            if (WHEN(Right_View(S_at(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
     // Rule 241.
     if (E.Word_Class == 3 && WHEN(S_at(P) == "named by")) {
         code("03");
@@ -82,7 +82,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
                 DO(set_M(P - 2, "  "));
     // Rule 245: a past participle of the partitive as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2,
-            in_list(Right(source, 5), " nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 "))) {
+            in_list(Right_View(source, 5), " nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         return finish("05");
@@ -95,7 +95,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     }
     // Rule 247.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
-        WHEN(all(E.Headword == T_at(i), Right(S_at(P - 2), 5) == " like"))) {
+        WHEN(all(E.Headword == T_at(i), Right_View(S_at(P - 2), 5) == " like"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -109,7 +109,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 249: a modifier and its noun after a progressive form; the merged
     // slot is the current word.
     if (all(right("0305"), E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(G_at(P) == 0, begins_with(S_at(P - 4), "is "), Right(S_at(P - 4), 3) == "ing", M(P - 2) == "  "))) {
+        WHEN(all(G_at(P) == 0, begins_with(S_at(P - 4), "is "), Right_View(S_at(P - 4), 3) == "ing", M(P - 2) == "  "))) {
         Text joined;
         bool read = false;
         DO(joined = "the " + S(P - 2) + S(P - 1) + S(P); read = true);
@@ -141,7 +141,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
         if (done && back(2)) return finish();
     }
     // Rule 256.
-    if (all(E.Possessor_Pronoun == "their", Right(pending, 3) == "his")) pending = stage::replace_whole_words(pending, "his", "their");
+    if (all(E.Possessor_Pronoun == "their", Right_View(pending, 3) == "his")) pending = stage::replace_whole_words(pending, "his", "their");
     // Rule 257: the perfect after a form of "be".
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, E.Previous_Word_Class != 3)) {
         for (const Do_Support_Row& row : Perfect_Rows) {

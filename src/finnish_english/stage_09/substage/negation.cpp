@@ -58,7 +58,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     }
     // Rule 139: the perfect participle, and the negation before it.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !right("95"))) {
-        if (WHEN(Right(S_at(P - 2), 3) == " be")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
+        if (WHEN(Right_View(S_at(P - 2), 3) == " be")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
         Make_English_Verb_Form(E);
         if (negation > 0) {
             DO(S(negation) = S(negation) == "don't" ? "have not" : "has not");
@@ -85,7 +85,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     }
     // Rule 141: a verb after an adverb in -sti, as one infinitive.
     if (all(right("0305"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Held_Verb.empty()) &&
-        WHEN(all(E.Headword == T_at(i), Right(T_at(i - 2), 3) == "sti", Right(S_at(P - 2), 2) == "ly"))) {
+        WHEN(all(E.Headword == T_at(i), Right_View(T_at(i - 2), 3) == "sti", Right_View(S_at(P - 2), 2) == "ly"))) {
         Text joined;
         bool read = false;
         DO(joined = "to " + S(P - 2) + S(P - 1) + S(P); read = true);
@@ -99,7 +99,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
             i + 2 >= E.Source_Count))
         return finish("03");
     // Rule 143.
-    if (E.Possessor_Pronoun == "her" && WHEN(Right(S_at(P), 4) == " his")) DO(S(P) = stage::replace_whole_words(S(P), " his", " her"));
+    if (E.Possessor_Pronoun == "her" && WHEN(Right_View(S_at(P), 4) == " his")) DO(S(P) = stage::replace_whole_words(S(P), " his", " her"));
     // Rule 144.
     if (all(E.Word_Class < 3, contains(source, "eiden"))) E.Plural_Flag = 1;
     // Rule 145.
@@ -127,7 +127,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     if (all(right("88"), E.Word_Class == 81, E.Previous_Word_Class < 3) && WHEN(M(P - 2) == "g1"))
         DO(set_C(P - 2, "01"));
     // Rule 149.
-    if (all(P == 1, in_list(Right(source, 2), " ut yt ")) && WHEN(begins_with(S_at(P), "become "))) {
+    if (all(P == 1, in_list(Right_View(source, 2), " ut yt ")) && WHEN(begins_with(S_at(P), "become "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "become ", ""));
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;

@@ -41,7 +41,7 @@ Flow Substage_9::Pending_Prepositions_Have_Phrases() {
     }
     // Rule 197: "as" shared by words of different endings.
     if (all(right("01"), !pending.empty(), pending == E.Previous_Pending_Word, E.Word_Class < 3) &&
-        WHEN(Right(T_at(i), 2) != Right(T_at(i - 2), 2))) {
+        WHEN(Right_View(T_at(i), 2) != Right_View(T_at(i - 2), 2))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -58,7 +58,7 @@ Flow Substage_9::Pending_Prepositions_Have_Phrases() {
     }
     // Rule 199: the adessive and "on" as " have", the "on" taken.
     if (all(E.Word_Class < 3, !pending.empty(), in_list(pending, " on in with "), i + 2 <= E.Source_Count) &&
-        WHEN(all(in_list(Right(T_at(i), 3), " lla ll\xE4 "), T_at(i + 2) == "on"))) {
+        WHEN(all(in_list(Right_View(T_at(i), 3), " lla ll\xE4 "), T_at(i + 2) == "on"))) {
         Finish_Word_Case(E);
         DO(S(P) += " have");
         pending.clear();
@@ -115,7 +115,7 @@ Flow Substage_9::Pending_Prepositions_Have_Phrases() {
     }
     // Rule 208: a preposition after a genitive, before a country or a man.
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(in_list(Right(T_in(i + 2), 3), " maa m\xE4\xE4 man m\xE4n "), G_at(P - 2) > 0))) {
+        WHEN(all(in_list(Right_View(T_in(i + 2), 3), " maa m\xE4\xE4 man m\xE4n "), G_at(P - 2) > 0))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " the " + S(P));
         code("01");

@@ -61,7 +61,7 @@ Flow Substage_9::Progressive_Forms_Plurals() {
     // Rules 25 and 26: a -va participle after a genitive or a pending word.
     for (const Ending_Row& row : Participle_Endings) {
         if (all(right("01"), E.Word_Class == 5, pending.empty()) &&
-            WHEN(all(G_at(P) == 0, in_list(Right(T_at(i), row.length), row.endings), ends_with(S_at(P), "ing"))) &&
+            WHEN(all(G_at(P) == 0, in_list(Right_View(T_at(i), row.length), row.endings), ends_with(S_at(P), "ing"))) &&
             WHEN(G_at(P - 2) > 0 || !E.Previous_Pending_Word.empty())) {
             DO(set_M(P, "va"));
             return finish("05");
@@ -81,7 +81,7 @@ Flow Substage_9::Progressive_Forms_Plurals() {
         E.Plural_Flag = 0;
     // Rule 30.
     if (all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0) &&
-        WHEN(all(in_list(Right(T_at(i), 2), " aa \xE4\xE4 "), G_at(P - 2) > 0)))
+        WHEN(all(in_list(Right_View(T_at(i), 2), " aa \xE4\xE4 "), G_at(P - 2) > 0)))
         E.Plural_Flag = 0;
     // Rule 31.
     if (all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0)) {
@@ -123,7 +123,7 @@ Flow Substage_9::Progressive_Forms_Plurals() {
         DO(set_C(P - 2, "01"));
     }
     // Rules 37 and 38: a third-person plural in -vat.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code <= 1, E.Verb_Form_Code >= 0, in_list(Right(source, 3), " vat v\xE4t "))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code <= 1, E.Verb_Form_Code >= 0, in_list(Right_View(source, 3), " vat v\xE4t "))) {
         if (E.Verb_Form_Code == 1) Make_English_Verb_Form(E);
         code("03");
         E.Possessor_Pronoun = "their";

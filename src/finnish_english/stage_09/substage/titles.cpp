@@ -32,7 +32,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
         }
     }
     // Rule 286.
-    if (all(E.Word_Class == 5, Right(source, 3) == "sti") && WHEN(Right(S_at(P), 2) == "ly")) return finish("88");
+    if (all(E.Word_Class == 5, Right_View(source, 3) == "sti") && WHEN(Right_View(S_at(P), 2) == "ly")) return finish("88");
     // Rule 287.
     if (right("03") && WHEN(all(S_at(P) == "they", T_at(i) == "heit\xE4"))) DO(S(P) = "them");
     // Rule 288: an age, the number and "vuotta" taken.

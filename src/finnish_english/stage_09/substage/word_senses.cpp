@@ -31,7 +31,7 @@ constexpr Seem_Row Seem_Rows[] = {{"show", "seem"}, {"showed", "seemed"}};
 
 Flow Substage_9::Word_Senses_Genitive_Chains() {
     // Rule 154.
-    if (WHEN(all(Right(S_at(P), 5) == " left", Right(T_at(i), 5) == "j\xE4tti"))) DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
+    if (WHEN(all(Right_View(S_at(P), 5) == " left", Right_View(T_at(i), 5) == "j\xE4tti"))) DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
     // Rule 155: "antaa periksi", the second word taken.
     if (GIVEN(S_at(P) == "give" && T_in(i + 4) == "periksi") && WHEN(all(S_at(P) == "give", T_in(i + 4) == "periksi"))) {
         DO(S(P) = "submit");
@@ -57,7 +57,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
         WHEN(begins_with(S_at(P), pending)))
         pending.clear();
     // Rule 159.
-    if (negation > 0 && WHEN(Right(S_at(P), 3) == " be")) {
+    if (negation > 0 && WHEN(Right_View(S_at(P), 3) == " be")) {
         DO(S(P) = stage::replace_whole_words(S(P), " be", " not be"));
         DO(S(negation) = "");
         DO(set_C(negation, "88"));
@@ -68,7 +68,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
         E.Plural_Flag = 1;
     // Rule 161.
     if (all(P > 2, E.Word_Class == 5, E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0) &&
-        WHEN(Right(S_at(P - 2), 3) == " be"))
+        WHEN(Right_View(S_at(P - 2), 3) == " be"))
         return finish("05");
     // Rule 162.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0) &&
@@ -90,7 +90,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
     if (WHEN(S_at(P) == "is")) return finish("95");
     // Rule 165: a year and its number, the number taken.
     if (all(E.Plural_Flag == 0, i + 2 <= E.Source_Count) &&
-        WHEN(all(S_at(P) == "year", G_at(P) > 0, Val(Right(T_at(i + 2), 1)) > 0))) {
+        WHEN(all(S_at(P) == "year", G_at(P) > 0, Val(Right_View(T_at(i + 2), 1)) > 0))) {
         bool done = false;
         DO(S(P) = S(P) + " " + T(i + 2); done = true);
         if (done) i += 2;
@@ -118,7 +118,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
     // Rule 171.
     if (right("03") && WHEN(begins_with(S_at(P), "to have "))) {
         for (const Seem_Row& row : Seem_Rows) {
-            if (WHEN(Right(S_at(P - 2), Len(row.ending)) == row.ending)) {
+            if (WHEN(Right_View(S_at(P - 2), Len(row.ending)) == row.ending)) {
                 DO(S(P - 2) = row.seem);
                 return finish("88");
             }
