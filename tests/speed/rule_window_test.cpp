@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "finnish_english/shared/rule_stage.h"
+#include "finnish_english/stage_07/stage_07.h"
 
 namespace kv {
 namespace {
@@ -99,6 +100,60 @@ TEST(Rule_Window, PassedOverRulesHoldWhereThePlainTestHolds) {
     // Both ways are met: tests that hold (some by a fault) and rules passed over.
     EXPECT_GT(held, 100);
     EXPECT_GT(passed, 100);
+}
+
+// A read of the test gives what the plain read gives, or faults where it
+// faults; `read` and `plain` are called on the same index.
+template <class Read, class Plain>
+void Expect_Same_Read(Read read, Plain plain, long k, const char* what) {
+    bool read_faulted = false, plain_faulted = false;
+    std::string read_value, plain_value;
+    if (!Run_Strict([&]() { read_value = std::string(read(k)); })) read_faulted = true;
+    if (!Run_Strict([&]() { plain_value = std::string(plain(k)); })) plain_faulted = true;
+    EXPECT_EQ(read_faulted, plain_faulted) << what << " at " << k;
+    if (!read_faulted && !plain_faulted) EXPECT_EQ(read_value, plain_value) << what << " at " << k;
+}
+
+TEST(Rule_Window, TestReadsGiveThePlainReadsAndFaultAtTheSameEdges) {
+    Engine E;
+    for (long hi : {-1L, 0L, 1L, 6L}) {
+        Size_Arrays(E, hi, hi, hi);
+        for (long k = 0; k <= hi; ++k) {
+            E.Output_Slots[k] = "slot " + std::to_string(k);
+            E.Source_Tokens[k] = "token " + std::to_string(k);
+            E.Genitive_Flags[k] = k + 10;
+        }
+        Rule_Stage R(E);
+        // Stage 7's names: O a slot, S a token.
+        stage_7::Stage_7 V(E);
+        for (long k = -3; k <= hi + 3; ++k) {
+            Expect_Same_Read([&](long x) -> std::string { return R.S_at(x); }, [&](long x) -> std::string { return R.S(x); }, k, "S_at");
+            Expect_Same_Read([&](long x) -> std::string { return R.T_at(x); }, [&](long x) -> std::string { return R.T(x); }, k, "T_at");
+            Expect_Same_Read([&](long x) { return std::to_string(R.G_at(x)); }, [&](long x) { return std::to_string(R.G(x)); }, k, "G_at");
+            Expect_Same_Read([&](long x) -> std::string { return V.O_at(x); }, [&](long x) -> std::string { return V.O(x); }, k, "O_at");
+            Expect_Same_Read([&](long x) -> std::string { return V.S_at(x); }, [&](long x) -> std::string { return V.S(x); }, k, "stage 7's S_at");
+        }
+    }
+}
+
+TEST(Rule_Window, RightAndLeftViewsGiveRightAndLeftWithTheirFaults) {
+    for (const char* text : {"", "a", "ab", "kissa", "koirat "}) {
+        for (long n = -2; n <= 9; ++n) {
+            Expect_Same_Read([&](long x) { return Rule_Stage::Right_View(text, x); }, [&](long x) { return Right(text, x); }, n, text);
+            Expect_Same_Read([&](long x) { return Rule_Stage::Left_View(text, x); }, [&](long x) { return Left(text, x); }, n, text);
+        }
+    }
+}
+
+TEST(Rule_Window, AViewComparedWithALiteralComparesItsCharacters) {
+    const char* const literals[] = {"", "is ", "is", "si ", "is a", "\xE4\xE4"};
+    const std::string texts[] = {"", "is ", "is", "is a", "si ", std::string("is \0", 4), "\xE4\xE4"};
+    for (const std::string& text : texts)
+        for (const char* literal : literals) {
+            const std::string_view view(text);
+            EXPECT_EQ(view == literal, text == std::string(literal)) << "'" << text << "' and '" << literal << "'";
+            EXPECT_EQ(view != literal, text != std::string(literal)) << "'" << text << "' and '" << literal << "'";
+        }
 }
 
 }  // namespace

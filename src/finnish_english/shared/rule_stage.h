@@ -13,7 +13,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/engine.h"
 #include "finnish_english/shared/shared_procedures.h"
@@ -21,6 +23,15 @@
 #include "runtime/rules.h"
 
 namespace kv {
+
+// A view (a token read in place, the end of a slot) compared with a
+// literal, by the lengths first and then the bytes, in place. Without it
+// the comparison would find the counted texts' one, turned round, and make
+// a text of the literal for each test.
+[[gnu::always_inline]] inline bool operator==(std::string_view a, const char* b) {
+    const size_t n = std::char_traits<char>::length(b);
+    return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
+}
 
 struct Rule_Stage {
     explicit Rule_Stage(Engine& e) : E(e), P(e.Output_Index), i(e.Source_Index), C(e.Class_Codes) {}
@@ -31,8 +42,17 @@ struct Rule_Stage {
     Text& C;  // Class_Codes
 
   private:
-    const long calm_P_max_ = std::min(E.Output_Slots.Hi(), E.Genitive_Flags.Hi()) - 4;
-    const long calm_i_max_ = E.Source_Tokens.Hi() - 4;
+    template <class Item>
+    [[gnu::always_inline]] static const Item& at(const Arr<Item>& items, long k) {
+        const std::vector<Item>& all = items.Items();
+        if (static_cast<unsigned long>(k) >= all.size()) fault("array index out of bounds");
+        return all[static_cast<std::size_t>(k)];
+    }
+    // The number of places P and i may take for calm(), from 5 and from 4
+    // (0 when the arrays are too short for any).
+    static unsigned long places(long from, long to) { return to >= from ? static_cast<unsigned long>(to - from + 1) : 0; }
+    const unsigned long calm_P_places_ = places(5, std::min(E.Output_Slots.Hi(), E.Genitive_Flags.Hi()) - 4);
+    const unsigned long calm_i_places_ = places(4, E.Source_Tokens.Hi() - 4);
 
   public:
     // The stage's locals, empty at each entry.
@@ -46,9 +66,27 @@ struct Rule_Stage {
     Text& S(long k) { return E.slot(k); }
     Text& T(long k) { return E.token(k); }
     long& G(long k) { return E.flag(k); }
+    // The reads of the rules' tests: a slot, token or flag, faulting where
+    // S, T and G fault (outside the array), inlined at each test. A read
+    // changes nothing, so it leaves the element out of those that the
+    // driver empties at the next sentence (an element no write reached is
+    // empty already).
+    [[gnu::always_inline]] const Text& S_at(long k) const { return at(E.Output_Slots, k); }
+    [[gnu::always_inline]] const Text& T_at(long k) const { return at(E.Source_Tokens, k); }
+    [[gnu::always_inline]] long G_at(long k) const { return at(E.Genitive_Flags, k); }
     // A token of the sentence; the empty text past its last token (what an
     // earlier sentence left there is not read).
-    std::string_view T_in(long k) { return k > E.Source_Count ? std::string_view() : std::string_view(T(k)); }
+    std::string_view T_in(long k) const { return k > E.Source_Count ? std::string_view() : std::string_view(T_at(k)); }
+    // Right(s, n) and Left(s, n) of a test as views of s, with their faults:
+    // nothing is copied for a comparison or a search of a list.
+    [[gnu::always_inline]] static std::string_view Right_View(std::string_view s, long n) {
+        if (n < 0) fault("Right: negative length");
+        return static_cast<size_t>(n) >= s.size() ? s : s.substr(s.size() - static_cast<size_t>(n));
+    }
+    [[gnu::always_inline]] static std::string_view Left_View(std::string_view s, long n) {
+        if (n < 0) fault("Left: negative length");
+        return s.substr(0, static_cast<size_t>(n));
+    }
     // The marks read in place (valid until the marks change).
     std::string_view M(long k) const { return Mid_View(E.Word_Marks, k, 2); }
     // M[k] & M[k+2]: the four characters of the marks from k.
@@ -64,7 +102,11 @@ struct Rule_Stage {
     // from i - 4 to i + 4, can fault (a mark reads from position 1, a slot,
     // flag or token from index 0). The arrays keep the size the driver gave
     // them for the whole sentence, so their bounds are taken once.
-    bool calm() const { return P >= 5 && P <= calm_P_max_ && i >= 4 && i <= calm_i_max_; }
+    // Inlined at each rule, one branch: P - 5 and i - 4 taken unsigned are
+    // below their number of places exactly when they lie in their range.
+    [[gnu::always_inline]] bool calm() const {
+        return (static_cast<unsigned long>(P) - 5 < calm_P_places_) & (static_cast<unsigned long>(i) - 4 < calm_i_places_);
+    }
 
     Flow finish(std::string_view c) {
         C += c;

@@ -13,7 +13,7 @@ using shared::contains;
 Flow Stage_5::First_Rules() {
     // Rule 1: a pending preposition after a genitive followed by punctuation.
     if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) && WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(M(P - 2) == "g1", S(P - 1) != " "))) {
+        WHEN(all(M(P - 2) == "g1", S_at(P - 1) != " "))) {
         DO(S(P) = pending + " " + S(P));
         code("01");
         DO(set_M(P, "pr"));
@@ -30,7 +30,7 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 3: "is"/"are" and the -ing form after a noun with a preposition.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && !previous_pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == T(i),
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == T_at(i),
                  !previous_pending.empty()))) {
         Chosen_Word = is_or_are();
         E.Ing_Form_Flag = 1;
@@ -40,47 +40,47 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 4: "to" before a verb after a noun in -uus/-yys.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i), E.Plural_Flag == 0)) &&
-        WHEN(in_list(Right(T(i - 2), 3), " uus yys "))) {
+        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T_at(i), E.Plural_Flag == 0)) &&
+        WHEN(in_list(Right_View(T_at(i - 2), 3), " uus yys "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 5: a noun after "and" joins its slot.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(ends_with(S(P - 2), " and"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(ends_with(S_at(P - 2), " and"))) {
         Finish_Word_Case(E);
         merge(*this, " ");
         return finish();
     }
     // Rule 6: a number after a number word.
-    if (GIVEN(right("05") && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), ends_in_digit(S(P)), G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("05") && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), ends_in_digit(S_at(P)), G_at(P) == 0, pending.empty()))) {
         merge(*this, " ");
         return finish();
     }
     // Rule 7.
-    if (GIVEN(right("01") && S(P) == "point-of-view") && WHEN(all(right("01"), S(P) == "point-of-view")) &&
-        WHEN(capitalised(T(i - 2))))
+    if (GIVEN(right("01") && S_at(P) == "point-of-view") && WHEN(all(right("01"), S_at(P) == "point-of-view")) &&
+        WHEN(capitalised(T_at(i - 2))))
         S(P) = "population";
     // Rule 8: a noun after an adjective, before punctuation.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) != "va")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
         return finish();
     }
     // Rule 9.
-    if (GIVEN(right("01") && S(P) == "function" && T(i) == "toimi" && E.Previous_Plural_Flag == 0 &&
+    if (GIVEN(right("01") && S_at(P) == "function" && T_at(i) == "toimi" && E.Previous_Plural_Flag == 0 &&
               previous_pending.empty()) &&
-        WHEN(all(right("01"), S(P) == "function", T(i) == "toimi", E.Previous_Plural_Flag == 0,
+        WHEN(all(right("01"), S_at(P) == "function", T_at(i) == "toimi", E.Previous_Plural_Flag == 0,
                  previous_pending.empty()))) {
         S(P) = "acted";
         E.Word_Class = 8;
     }
     // Rule 10: a noun and a closing "on": "there is" the noun.
-    if (GIVEN(right("01") && S(P) == "is" && T(i + 1) != " ") &&
-        WHEN(all(right("01"), S(P) == "is", T(i + 1) != " "))) {
+    if (GIVEN(right("01") && S_at(P) == "is" && T_at(i + 1) != " ") &&
+        WHEN(all(right("01"), S_at(P) == "is", T_at(i + 1) != " "))) {
         Text joined;
         DO(joined = "there is " + S(P - 2));
         move_to(2, joined);
@@ -88,21 +88,21 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 11: a noun and a number before a postposition. An empty next
     // word (the sentence's end) is no postposition.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
         WHEN(all(M4(P - 4) == "    ", !T_in(i + 2).empty() && in_list(T_in(i + 2), E.Finnish_Postpositions))))
         DO(set_C(P - 4, "88"));
     // Rule 12: "will be" after an adverb in -sti.
     if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
         WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is")) &&
-        WHEN(ends_with(T(i - 2), "sti"))) {
+        WHEN(ends_with(T_at(i - 2), "sti"))) {
         DO(set_C(P - 2, "88"));
         pending = "will be";
     }
     // Rule 13: "be" agrees with the subject.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(right("01"), !C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-                 begins_with(S(P), "be ")))) {
+                 begins_with(S_at(P), "be ")))) {
         Chosen_Word = is_or_are();
         DO(S(P) = stage::replace_whole_words(S(P), "be ", Chosen_Word));
         return finish("03");
@@ -119,16 +119,16 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 15: "with" for a second adessive.
     if (GIVEN(P > 2 && previous_pending == "with") &&
-        WHEN(all(P > 2, previous_pending == "with", in_list(Right(source, 3), Lla))) &&
-        WHEN(all(begins_with(S(P), "in "), in_list(Right(T(i - 2), 3), Lla))))
+        WHEN(all(P > 2, previous_pending == "with", in_list(Right_View(source, 3), Lla))) &&
+        WHEN(all(begins_with(S_at(P), "in "), in_list(Right_View(T_at(i - 2), 3), Lla))))
         DO(S(P) = stage::replace_whole_words(S(P), "in ", "with "));
     // Rule 16: a number after "almost", "over" or a number mark joins it.
     {
         double Work_Number = 0;
-        if (WHEN(Val(S(P)) > 0 || in_list(S(P), E.Number_Words))) Work_Number = 1;
-        if (GIVEN(Work_Number > 0 && P > 2 && G(P) == 0 && pending.empty()) &&
-            WHEN(all(Work_Number > 0, P > 2, G(P) == 0, pending.empty())) &&
-            WHEN(M(P - 2) == "Nu" || stage::in_list_lower(S(P - 2), " almost over under almost nearly "))) {
+        if (WHEN(Val(S_at(P)) > 0 || in_list(S_at(P), E.Number_Words))) Work_Number = 1;
+        if (GIVEN(Work_Number > 0 && P > 2 && G_at(P) == 0 && pending.empty()) &&
+            WHEN(all(Work_Number > 0, P > 2, G_at(P) == 0, pending.empty())) &&
+            WHEN(M(P - 2) == "Nu" || stage::in_list_lower(S_at(P - 2), " almost over under almost nearly "))) {
             if (join()) {
                 DO(set_C(P, "05"));
                 DO(set_M(P, "Nu"));
@@ -138,8 +138,8 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 17: the current word first, before the verb and the noun with
     // its preposition.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P) + " " + S(P - 2) + " " + S(P - 4));
@@ -152,7 +152,7 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 18: "to be" twice.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(begins_with(S_at(P - 2), "to be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be the ", ""));
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         merge(*this, " ");
@@ -160,18 +160,18 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 19.
     if (GIVEN(P > 2 && E.Word_Class < 3 && !right("03")) && WHEN(all(P > 2, E.Word_Class < 3, !right("03"))) &&
-        WHEN(all(begins_with(S(P - 2), "is "), ends_with(S(P - 2), "ing"))))
+        WHEN(all(begins_with(S_at(P - 2), "is "), ends_with(S_at(P - 2), "ing"))))
         DO(set_C(P - 2, "03"));
     // Rule 20.
-    if (GIVEN(right("01") && S(P) == "station") &&
-        WHEN(all(right("01"), S(P) == "station", begins_with(source, "asema"))) &&
-        WHEN(all(not_upper_first(S(P - 2)), M(P - 2) == "g1")))
+    if (GIVEN(right("01") && S_at(P) == "station") &&
+        WHEN(all(right("01"), S_at(P) == "station", begins_with(source, "asema"))) &&
+        WHEN(all(not_upper_first(S_at(P - 2)), M(P - 2) == "g1")))
         S(P) = "position";
     // Rule 21.
     if (P == 1 && E.Word_Class == 8) return finish("88");
     // Rule 22: the current word first, then the verb, "the" and the noun.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "  va")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "  va")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P) + " " + S(P - 2) + " the " + S(P - 4));
@@ -184,21 +184,21 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 23.
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S_at(P), "was "))))
         DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rule 24: "the" after a question word.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(stage::in_list_lower(S(P - 2), " what where when why how "))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+        WHEN(stage::in_list_lower(S_at(P - 2), " what where when why how "))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("01");
     }
     // Rule 25: a capitalised word: the name phrase, and "has"/"had" after a
     // name in the adessive.
-    if (GIVEN(E.Word_Class < 3 && T(i + 1) == " ") && WHEN(all(E.Word_Class < 3, capitalised(T(i)), T(i + 1) == " "))) {
+    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) == " ") && WHEN(all(E.Word_Class < 3, capitalised(T_at(i)), T_at(i + 1) == " "))) {
         if (WHEN(capitalised(T_in(i + 2)))) Join_Name_Phrase(E);
-        if (WHEN(all(in_list(pending, " in on with "), in_list(Right(T(i), 3), Lla)))) {
+        if (WHEN(all(in_list(pending, " in on with "), in_list(Right_View(T_at(i), 3), Lla)))) {
             Chosen_Word.clear();
             if (WHEN(T_in(i + 2) == "on")) Chosen_Word = "has";
             if (WHEN(T_in(i + 2) == "oli")) Chosen_Word = "had";
@@ -211,21 +211,21 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 26: "to" before a verb after "way".
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(ends_with(S(P - 2), "way") || ends_with(S(P - 2), "ways"))) {
+        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(ends_with(S_at(P - 2), "way") || ends_with(S_at(P - 2), "ways"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 27.
-    if (GIVEN(C == "01" && P > 2 && G(P) > 0) && WHEN(all(C == "01", P > 2, capitalised(T(i)), G(P) > 0)) &&
+    if (GIVEN(C == "01" && P > 2 && G_at(P) > 0) && WHEN(all(C == "01", P > 2, capitalised(T_at(i)), G_at(P) > 0)) &&
         WHEN(E.Class_At_Rule_Start == 1))
         DO(set_C(P - 2, "88"));
     // Rule 28.
-    if (GIVEN(right("03") && G(P) > 0 && T(i + 1) != " ") && WHEN(all(right("03"), G(P) > 0, T(i + 1) != " ")))
+    if (GIVEN(right("03") && G_at(P) > 0 && T_at(i + 1) != " ") && WHEN(all(right("03"), G_at(P) > 0, T_at(i + 1) != " ")))
         DO(S(P) = "the " + S(P));
     // Rule 29: a genitive after a genitive phrase.
-    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), G(P) > 0)) &&
-        WHEN(all(M(P - 2) == "g1", contains(S(P - 2), " ")))) {
+    if (GIVEN(right("01") && G_at(P) > 0) && WHEN(all(right("01"), G_at(P) > 0)) &&
+        WHEN(all(M(P - 2) == "g1", contains(S_at(P - 2), " ")))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P - 1) + S(P));
@@ -235,7 +235,7 @@ Flow Stage_5::First_Rules() {
     // Rule 30: after "X- and" the current word joins the "and" slot and is
     // the current word still.
     if (GIVEN(right("01") && E.Word_Class < 3 && i > 4) && WHEN(all(right("01"), E.Word_Class < 3, i > 4)) &&
-        WHEN(all(ends_with(S(P - 2), " and"), T(i - 3) == "- "))) {
+        WHEN(all(ends_with(S_at(P - 2), " and"), T_at(i - 3) == "- "))) {
         if (merge(*this, " ")) {
             cut();
             DO(G(P) = G(P + 2));
@@ -243,9 +243,9 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 31: a past participle after a noun with a preposition.
     if (GIVEN(right("01") && !previous_pending.empty() && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-              pending.empty() && G(P) == 0) &&
+              pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("01"), !previous_pending.empty(), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(),
-                 G(P) == 0))) {
+                 G_at(P) == 0))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -269,8 +269,8 @@ Flow Stage_5::First_Rules() {
         return finish();
     }
     // Rule 34: a number and "alkaen": "starting at" the number.
-    if (GIVEN(P > 2 && S(P) == "while starting" && T(i) == "alkaen") &&
-        WHEN(all(P > 2, S(P) == "while starting", T(i) == "alkaen")) && WHEN(Val(S(P - 2)) > 0)) {
+    if (GIVEN(P > 2 && S_at(P) == "while starting" && T_at(i) == "alkaen") &&
+        WHEN(all(P > 2, S_at(P) == "while starting", T_at(i) == "alkaen")) && WHEN(Val(S_at(P - 2)) > 0)) {
         S(P) = "starting at";
         Text joined;
         DO(joined = "starting at " + S(P - 2));
@@ -279,14 +279,14 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 35.
     if (GIVEN(right("01") && !previous_pending.empty()) &&
-        WHEN(all(right("01"), begins_with(S(P), "to have "), !previous_pending.empty()))) {
+        WHEN(all(right("01"), begins_with(S_at(P), "to have "), !previous_pending.empty()))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 36: a noun after a number joins it and is the current word still.
-    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) {
             cut();
@@ -309,8 +309,8 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 38: the clause rebuilt in English order. A flag that a name
     // phrase of this word's chain set finishes the word here too.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
         if (restructured()) return finish();
     }
     return Flow::Go_On;

@@ -13,8 +13,8 @@ using shared::contains;
 
 Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 39: a noun after a modifier or numeral.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
         if (WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (merge(*this, " ")) {
@@ -24,17 +24,17 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish();
     }
     // Rule 40: a noun after a verb and a noun with its preposition.
-    if (GIVEN(right("010301") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("010301"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("010301") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("010301"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "pr    ")) {
         Finish_Word_Case(E);
         if (join()) cut();
         if (restructured()) return finish();
     }
     // Rule 41: coordinated nouns.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(all(in_list(S(P - 2), " and or "), M4(P - 4) == "    "))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(in_list(S_at(P - 2), " and or "), M4(P - 4) == "    "))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 4) + " " + S(P - 2) + " " + S(P));
@@ -44,11 +44,11 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 42.
     if (P > 2) {
         if (GIVEN(E.Word_Class == 3 && pending == "was") &&
-            WHEN(all(E.Word_Class == 3, Lower_Case_Is(T(i - 2), "jotka"), pending == "was")))
+            WHEN(all(E.Word_Class == 3, Lower_Case_Is(T_at(i - 2), "jotka"), pending == "was")))
             pending = "were";
-        if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, ends_with(S(P - 2), " do"))))
+        if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, ends_with(S_at(P - 2), " do"))))
             DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do", ""));
-        if (GIVEN(S(P) == "still") && WHEN(all(begins_with(S(P - 2), "is "), S(P) == "still"))) {
+        if (GIVEN(S_at(P) == "still") && WHEN(all(begins_with(S_at(P - 2), "is "), S_at(P) == "still"))) {
             Text still;
             DO(still = stage::replace_whole_words(S(P - 2), "is ", "is still "));
             move_to(2, still);
@@ -56,18 +56,18 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         }
     }
     // Rule 43.
-    if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(ends_with(S(P - 4), " be")))
+    if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(ends_with(S_at(P - 4), " be")))
         DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " be", " have"));
     // Rule 44.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(ends_with(S(P - 2), " be"))) E.Verb_Form_Code = 2;
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(ends_with(S_at(P - 2), " be"))) E.Verb_Form_Code = 2;
     // Rule 45: the clause rebuilt before punctuation.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " ")) &&
         WHEN(right("0103") || right("010305"))) {
         if (restructured()) return finish();
     }
     // Rule 46.
-    if (all(i > 3, E.Previous_Plural_Flag > 0) && WHEN(capitalised(T(i - 2)))) E.Previous_Plural_Flag = 0;
+    if (all(i > 3, E.Previous_Plural_Flag > 0) && WHEN(capitalised(T_at(i - 2)))) E.Previous_Plural_Flag = 0;
     // Rule 47.
     if (all(right("03"), source == "ilmaista")) {
         S(P) = "free";
@@ -75,13 +75,13 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 48.
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), begins_with(S(P), "is "), E.Previous_Plural_Flag > 0)))
+        WHEN(all(right("01"), begins_with(S_at(P), "is "), E.Previous_Plural_Flag > 0)))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 49: a passive perfect after an object pronoun.
-    if (GIVEN(right("29") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("29") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, G_at(P) == 0, pending.empty()))) {
         Text auxiliary = "is";
-        if (WHEN(in_list(T(i - 2), " sinua minua meit\xE4 heit\xE4 "))) auxiliary = "are";
+        if (WHEN(in_list(T_at(i - 2), " sinua minua meit\xE4 heit\xE4 "))) auxiliary = "are";
         Make_English_Verb_Form(E);
         DO(S(P) = auxiliary + " " + S(P));
         code("03");
@@ -90,11 +90,11 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 50.
     if (GIVEN(right("03") && E.Previous_Verb_Form_Code > 0) &&
-        WHEN(all(right("03"), E.Previous_Verb_Form_Code > 0, begins_with(S(P), "to have "))))
+        WHEN(all(right("03"), E.Previous_Verb_Form_Code > 0, begins_with(S_at(P), "to have "))))
         return finish("88");
     // Rule 51: a participle in -ttu/-tty before a noun with a preposition.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(T(i - 2), 3), " ttu tty "))) {
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right_View(T_at(i - 2), 3), " ttu tty "))) {
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
     }
@@ -104,39 +104,39 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         if (merge(*this, " ")) cut();
     }
     // Rule 53.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(ends_with(S(P - 2), " and")))
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(ends_with(S_at(P - 2), " and")))
         DO(set_M(P - 2, "g1"));
     // Rule 54: "to" before a verb after an -ing form.
     if (GIVEN(right("03") && E.Word_Class == 3) && WHEN(all(right("03"), E.Word_Class == 3, E.Headword == source)) &&
-        WHEN(ends_with(S(P - 2), "ing"))) {
+        WHEN(ends_with(S_at(P - 2), "ing"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 55: a noun before "- ja" takes the "and".
-    if (GIVEN(right("01") && E.Word_Class < 3 && T(i + 1) == "- " && T_in(i + 2) == "ja") &&
-        WHEN(all(right("01"), E.Word_Class < 3, T(i + 1) == "- ", T_in(i + 2) == "ja"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && T_at(i + 1) == "- " && T_in(i + 2) == "ja") &&
+        WHEN(all(right("01"), E.Word_Class < 3, T_at(i + 1) == "- ", T_in(i + 2) == "ja"))) {
         DO(S(P) = S(P) + " and");
         i += 2;
         return finish("01");
     }
     // Rule 56: a number after a genitive.
-    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, Val(S(P)) > 0, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, Val(S_at(P)) > 0, pending.empty(), G_at(P) == 0)) &&
         WHEN(M(P - 2) == "g1")) {
         merge(*this, " ");
         return finish();
     }
     // Rule 57.
-    if (GIVEN(P > 2 && E.Word_Class == 5 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class == 5, G(P) > 0)) &&
-        WHEN(S(P - 2) == "already")) {
+    if (GIVEN(P > 2 && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(P > 2, E.Word_Class == 5, G_at(P) > 0)) &&
+        WHEN(S_at(P - 2) == "already")) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 58: "to be" twice.
-    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, begins_with(S(P), "to be "))) &&
-        WHEN(begins_with(S(P - 2), "to be "))) {
+    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, begins_with(S_at(P), "to be "))) &&
+        WHEN(begins_with(S_at(P - 2), "to be "))) {
         Degree_Rules(E);
         merge(*this, " ");
         return finish();
@@ -146,9 +146,9 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         long K = 0;
         DO(K = InStr(S(P), " "));
         if (GIVEN(E.Word_Class == 9 && K > 0) &&
-            WHEN(all(E.Word_Class == 9, K > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have ")))) {
-            if (WHEN(all(contains(E.Preposition_Columns, " " + Left(S(P), K)), right("88"))) &&
-                WHEN(!in_list(S(P - 2), " and or "))) {
+            WHEN(all(E.Word_Class == 9, K > 0, !begins_with(S_at(P), "to be "), !begins_with(S_at(P), "to have ")))) {
+            if (WHEN(all(contains(E.Preposition_Columns, " " + Left_View(S_at(P), K)), right("88"))) &&
+                WHEN(!in_list(S_at(P - 2), " and or "))) {
                 code("01");
                 DO(set_M(P, "pr"));
                 DO(pending = Left(S(P), K - 1));
@@ -165,9 +165,9 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         }
     }
     // Rule 60: " has" or " had" after an adessive, before "on" or "oli".
-    if (GIVEN(T(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " at on with in "),
-                 in_list(Right(source, 3), Lla)))) {
+    if (GIVEN(T_at(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(T_at(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " at on with in "),
+                 in_list(Right_View(source, 3), Lla)))) {
         for (const char* verb : {"on", "oli"}) {
             if (WHEN(T_in(i + 2) == verb)) {
                 Finish_Word_Case(E);
@@ -179,7 +179,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 61: a -minen noun after a genitive takes its preposition.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"),
-                 ends_with(S(P), "ing"))) &&
+                 ends_with(S_at(P), "ing"))) &&
         WHEN(M(P - 2) == "g1")) {
         DO(S(P) = pending + " " + S(P));
         pending.clear();
@@ -197,15 +197,15 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 63: an inessive in -sessa after a genitive.
     if (GIVEN(right("01") && pending == "in") &&
-        WHEN(all(right("01"), pending == "in", in_list(Right(T(i), 5), " sessa sess\xE4 "))) &&
+        WHEN(all(right("01"), pending == "in", in_list(Right_View(T_at(i), 5), " sessa sess\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
-        if (into_previous(*this, [&]() { return pending + " the " + S(P - 2) + " " + S(P); })) DO(set_M(P, "  "));
+        if (into_previous(*this, [&]() { return pending + " the " + S_at(P - 2) + " " + S_at(P); })) DO(set_M(P, "  "));
         return finish();
     }
     // Rule 64: a -minen word after a noun with a preposition.
     if (GIVEN(right("01") && !previous_pending.empty()) &&
-        WHEN(all(right("01"), !previous_pending.empty(), ends_with(T(i), "minen")))) {
-        if (into_previous(*this, [&]() { return S(P) + " " + S(P - 2); })) DO(set_M(P, "  "));
+        WHEN(all(right("01"), !previous_pending.empty(), ends_with(T_at(i), "minen")))) {
+        if (into_previous(*this, [&]() { return S_at(P) + " " + S_at(P - 2); })) DO(set_M(P, "  "));
         return finish();
     }
     // Rule 65: the same preposition as the word before.
@@ -224,12 +224,12 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         return finish();
     }
     // Rules 67 and 68: a genitive after a verb.
-    if (GIVEN(right("03") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(right("03") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class == 5, G_at(P) > 0))) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -237,9 +237,9 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 69: a word after a Finnish quantifier joins it and is the current
     // word still.
-    if (GIVEN(E.Word_Class < 3 && i > 2 && P > 2) && WHEN(all(E.Word_Class < 3, i > 2, P > 2, !contains(S(P), " "))) &&
+    if (GIVEN(E.Word_Class < 3 && i > 2 && P > 2) && WHEN(all(E.Word_Class < 3, i > 2, P > 2, !contains(S_at(P), " "))) &&
         WHEN(all(E.Dictionary_Class != 4,
-                 stage::in_list_lower(T(i - 2), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ")))) {
+                 stage::in_list_lower(T_at(i - 2), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma ")))) {
         const long genitive = G(P);
         if (join()) {
             cut();
@@ -249,12 +249,12 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 70.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == previous_pending)) &&
-        WHEN(all(not_upper_first(T(i - 2)), capitalised(T(i)))))
+        WHEN(all(not_upper_first(T_at(i - 2)), capitalised(T_at(i)))))
         DO(set_C(P - 2, "88"));
     // Rule 71: a pending preposition after a negation verb.
     if (GIVEN(right("78") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("78"), E.Word_Class < 3, !pending.empty()))) {
-        const Text joiner = WHEN(!not_upper_first(T(i))) ? Text(" ") : Text(" the ");
+        const Text joiner = WHEN(!not_upper_first(T_at(i))) ? Text(" ") : Text(" the ");
         Finish_Word_Case(E);
         DO(S(P) = pending + joiner + S(P));
         code("01");
@@ -266,8 +266,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         WHEN(all(right("88"), E.Word_Class < 3, !pending.empty()))) {
         Text article = "the";
         if (E.First_Mention == 1) DO(Article_For_Slot(E, P, article));
-        if (WHEN(ends_with(S(P - 2), "test"))) DO(S(P - 1) = ", ");
-        if (WHEN(capitalised(S(P)))) article.clear();
+        if (WHEN(ends_with(S_at(P - 2), "test"))) DO(S(P - 1) = ", ");
+        if (WHEN(capitalised(S_at(P)))) article.clear();
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + article + " " + S(P));
         code("01");
@@ -276,12 +276,12 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 73.
     if (GIVEN(right("03") && pending == "to") && WHEN(all(right("03"), pending == "to")) &&
-        WHEN(begins_with(S(P - 2), "to ")))
+        WHEN(begins_with(S_at(P - 2), "to ")))
         DO(set_C(P - 2, "88"));
     // Rule 74: a word after "eri", "viime" or "koko" joins it and is the
     // current word still.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
-        WHEN(stage::in_list_lower(T(i - 2), " eri viime koko "))) {
+        WHEN(stage::in_list_lower(T_at(i - 2), " eri viime koko "))) {
         const long genitive = G(P);
         if (join()) {
             cut();
@@ -291,23 +291,23 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 75.
     if (GIVEN(right("0301") && E.Word_Class == 5 && !pending.empty()) &&
         WHEN(all(right("0301"), E.Word_Class == 5, !pending.empty()))) {
-        if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S(P - 4), "was "), M(P - 2) == "g1")))
+        if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S_at(P - 4), "was "), M(P - 2) == "g1")))
             DO(set_C(P - 2, "01"));
-        if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S(P - 4), "were "), M(P - 2) == "g1")))
+        if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S_at(P - 4), "were "), M(P - 2) == "g1")))
             DO(set_C(P - 2, "01"));
     }
     // Rule 76: the word before was found uninflected. A token before the
     // sentence's first is no word.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class < 3, !pending.empty()))) {
-        if (WHEN(E.Previous_Headword == T(i - 2))) DO(set_C(P - 2, "88"));
-        if (i - 4 >= 1 && WHEN(E.Previous_Headword == T(i - 4))) DO(set_C(P - 2, "88"));
+        if (WHEN(E.Previous_Headword == T_at(i - 2))) DO(set_C(P - 2, "88"));
+        if (i - 4 >= 1 && WHEN(E.Previous_Headword == T_at(i - 4))) DO(set_C(P - 2, "88"));
     }
     // Rule 77.
-    if (all(P > 2, pending == "from") && WHEN(T(i - 2) == "vaikuttaa")) pending.clear();
+    if (all(P > 2, pending == "from") && WHEN(T_at(i - 2) == "vaikuttaa")) pending.clear();
     // Rule 78: a -minen verbal noun.
     if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, ends_with(E.Headword, "minen"), ends_with(S(P), "ing")))) {
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(E.Headword, "minen"), ends_with(S_at(P), "ing")))) {
         if (fired_by(Verbal_Noun_Phrase)) return finish();
     }
     return Flow::Go_On;

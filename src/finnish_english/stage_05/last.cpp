@@ -22,8 +22,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     auto into_previous = [&](const Text& joined) { return move_to(2, joined); };
 
     // Rule 300: a genitive after a possessive.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty(),
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty(),
                  in_list(E.Previous_Pending_Word, Possessives)))) {
         Finish_Word_Case(E);
         Text joined;
@@ -36,8 +36,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(E.Previous_Headword, "minen")))
         DO(set_C(P - 2, "88"));
     // Rule 302: a capitalised genitive with 's.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + "'s " + S(P));
@@ -46,35 +46,35 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     }
     // Rule 303.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)))) &&
-        WHEN(all(M(P - 2) == "g1", not_upper_first(T(i - 2)))))
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T_at(i)))) &&
+        WHEN(all(M(P - 2) == "g1", not_upper_first(T_at(i - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 304.
     if (GIVEN(right("01") && E.Word_Class == 5) &&
-        WHEN(all(right("01"), E.Word_Class == 5, ends_with(E.Headword, "mpi"))) && WHEN(in_list(T(i - 2), " ja tai ")))
+        WHEN(all(right("01"), E.Word_Class == 5, ends_with(E.Headword, "mpi"))) && WHEN(in_list(T_at(i - 2), " ja tai ")))
         DO(set_C(P - 2, "88"));
     // Rule 305.
-    if (GIVEN(right("0301") && E.Word_Class == 5 && G(P) > 0) &&
-        WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
-        if (WHEN(!contains(S(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
+    if (GIVEN(right("0301") && E.Word_Class == 5 && G_at(P) > 0) &&
+        WHEN(all(right("0301"), E.Word_Class == 5, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+        if (WHEN(!contains(S_at(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
         DO(set_C(P - 2, "88"));
     }
     // Rule 306.
     if (GIVEN(right("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(),
                  in_list(E.Previous_Pending_Word, E.Preposition_Columns))) &&
-        WHEN(S(P - 1) != " "))
+        WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     // Rule 307.
-    if (right("01") && E.Word_Class == 81 && WHEN(S(P - 1) != " ")) return finish("88");
+    if (right("01") && E.Word_Class == 81 && WHEN(S_at(P - 1) != " ")) return finish("88");
     // Rule 308.
     if (GIVEN(P > 2 && E.Previous_Pending_Word == "by") &&
-        WHEN(all(P > 2, begins_with(S(P), "with "), E.Previous_Pending_Word == "by")))
+        WHEN(all(P > 2, begins_with(S_at(P), "with "), E.Previous_Pending_Word == "by")))
         DO(S(P) = stage::replace_whole_words(S(P), "with ", "by "));
     // Rule 309.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty(),
-                 in_list(Right(E.Headword, 2), " va v\xE4 ")))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 5, G_at(P) == 0, pending.empty(),
+                 in_list(Right_View(E.Headword, 2), " va v\xE4 ")))) {
         code("05");
         DO(set_M(P, "va"));
         return finish();
@@ -90,7 +90,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rules 311 and 312: a plural partitive after a verb.
     for (const char* ending : {"ta", "t\xE4"}) {
         if (GIVEN(right("03") && E.Plural_Flag > 0) &&
-            WHEN(all(right("03"), E.Plural_Flag > 0, T(i) == E.Headword + ending))) {
+            WHEN(all(right("03"), E.Plural_Flag > 0, T_at(i) == E.Headword + ending))) {
             E.Plural_Flag = 0;
             Chosen_Article.clear();
             DO(Article_For_Slot(E, P, Chosen_Article));
@@ -98,7 +98,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         }
     }
     // Rule 313.
-    if (WHEN(in_list(S(P), Possessives))) {
+    if (WHEN(in_list(S_at(P), Possessives))) {
         code("98");
         DO(set_M(P, "g1"));
         return finish();
@@ -111,8 +111,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish("03");
     }
     // Rule 315.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), no_negation(*this), G(P) == 0,
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), no_negation(*this), G_at(P) == 0,
                  ends_with(source, "eet"))) &&
         WHEN(M(P - 2) == "  ")) {
         Make_English_Verb_Form(E);
@@ -121,8 +121,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rule 316.
-    if (GIVEN(P == 1 && E.Word_Class == 1 && E.Plural_Flag > 0 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class == 1 && E.Plural_Flag > 0 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G_at(P) == 0))) {
         Make_English_Plural(E);
         return finish("01");
     }
@@ -135,7 +135,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rule 318.
-    if (GIVEN(C == "01" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "01", E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(C == "01" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "01", E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
@@ -144,12 +144,12 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rule 319.
-    if (GIVEN(right("01") && S(P) == "around") && WHEN(all(right("01"), S(P) == "around")) && WHEN(M(P - 2) != "g1"))
+    if (GIVEN(right("01") && S_at(P) == "around") && WHEN(all(right("01"), S_at(P) == "around")) && WHEN(M(P - 2) != "g1"))
         DO(set_C(P - 2, "88"));
     // Rule 320.
     if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(begins_with(S(P - 4), "to "), M(P - 2) == "g1"))) {
+        WHEN(all(begins_with(S_at(P - 4), "to "), M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = pending + " the " + S(P - 2) + " " + S(P));
@@ -168,20 +168,20 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rule 322: "up to" after "to": "until", the word dropped.
-    if (GIVEN(right("01") && S(P) == "up to") && WHEN(all(right("01"), S(P) == "up to")) &&
-        WHEN(begins_with(S(P - 2), "to "))) {
+    if (GIVEN(right("01") && S_at(P) == "up to") && WHEN(all(right("01"), S_at(P) == "up to")) &&
+        WHEN(begins_with(S_at(P - 2), "to "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", "until "));
         return drop();
     }
     // Rule 323.
     if (GIVEN(C == "0103" && E.Word_Class < 3) && WHEN(all(C == "0103", E.Word_Class < 3)) &&
-        WHEN(all(M4(P - 4) == "prpp", ends_with(T(i - 2), "iin")))) {
+        WHEN(all(M4(P - 4) == "prpp", ends_with(T_at(i - 2), "iin")))) {
         DO(Mid_Set(E.Word_Marks, P - 4, 4, "pr  "));
         DO(set_C(P - 2, "88"));
     }
     // Rule 324: the chosen word between a participle and its noun. The code
     // of the joined slot is "88" (two blanks would be no code).
-    if (GIVEN(right("0305") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0305"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("0305") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0305"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "05")) {
         Finish_Word_Case(E);
         Text joined;
@@ -198,8 +198,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rule 326: a genitive with 's or '.
-    if (GIVEN(right("0301") && E.Word_Class == 5 && G(P) > 0) &&
-        WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("0301") && E.Word_Class == 5 && G_at(P) > 0) &&
+        WHEN(all(right("0301"), E.Word_Class == 5, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Chosen_Word = WHEN(E.Previous_Plural_Flag > 0) ? Text("'") : Text("'s");
         Finish_Word_Case(E);
         Text joined;
@@ -211,19 +211,19 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rule 327.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Previous_Word_Class == 3) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Previous_Word_Class == 3)) &&
-        WHEN(all(M4(P - 4) == "pr  ", ends_with(S(P - 2), "ing"))))
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Previous_Word_Class == 3) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Previous_Word_Class == 3)) &&
+        WHEN(all(M4(P - 4) == "pr  ", ends_with(S_at(P - 2), "ing"))))
         DO(set_C(P - 4, "88"));
     // Rule 328.
     if (GIVEN(right("98") && E.Word_Class == 3 && pending == "when") &&
         WHEN(all(right("98"), E.Word_Class == 3, pending == "when"))) {
         for (const auto& row : When_Subjects)
-            if (WHEN(LCase(S(P - 2)) == row[0])) DO(S(P - 2) = row[1]);
+            if (WHEN(LCase(S_at(P - 2)) == row[0])) DO(S(P - 2) = row[1]);
         pending.clear();
     }
     // Rule 329: a postposition phrase in " inside" before its possessor.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), ends_with(S(P), " inside"))) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), ends_with(S_at(P), " inside"))) && WHEN(M(P - 2) == "g1")) {
         Text joined;
         DO(joined = S(P) + " the " + S(P - 2));
         if (into_previous(joined)) DO(set_C(P, "88"));
@@ -231,26 +231,26 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     }
     // Rule 330.
     if (GIVEN(right("01") && E.Word_Class == 9) &&
-        WHEN(all(right("01"), E.Word_Class == 9, begins_with(S(P), "to be "), ends_with(T(i), "n"))) &&
+        WHEN(all(right("01"), E.Word_Class == 9, begins_with(S_at(P), "to be "), ends_with(T_at(i), "n"))) &&
         WHEN(M(P - 2) == "g1"))
         return finish("88");
     // Rule 331: "towards" after "to" is dropped.
-    if (GIVEN(right("01") && S(P) == "towards") && WHEN(all(right("01"), S(P) == "towards")) &&
-        WHEN(all(begins_with(S(P - 2), "to "), !begins_with(S(P - 2), "to be "))))
+    if (GIVEN(right("01") && S_at(P) == "towards") && WHEN(all(right("01"), S_at(P) == "towards")) &&
+        WHEN(all(begins_with(S_at(P - 2), "to "), !begins_with(S_at(P - 2), "to be "))))
         return drop();
     // Rule 332.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == " ") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " ")) &&
-        WHEN(all(M(P - 2) == "pr", capitalised(T(i)))) && WHEN(capitalised(T_in(i + 2))))
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " ") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == " ")) &&
+        WHEN(all(M(P - 2) == "pr", capitalised(T_at(i)))) && WHEN(capitalised(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 333.
     if (GIVEN(right("01")) &&
         WHEN(all(right("01"),
-                 stage::in_list_lower(T(i), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))))
+                 stage::in_list_lower(T_at(i), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))))
         DO(set_C(P - 2, "88"));
     // Rule 334: the current word before a noun with its preposition.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "pr")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P) + " " + S(P - 2));
@@ -262,14 +262,14 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     }
     // Rule 335.
     if (GIVEN(right("03") && E.Word_Class == 9) &&
-        WHEN(all(right("03"), E.Word_Class == 9, begins_with(S(P), "to be "), ends_with(T(i), "n")))) {
-        if (WHEN(S(P - 2) == "impact on")) DO(S(P - 2) = "seem");
-        if (WHEN(S(P - 2) == "impacted on")) DO(S(P - 2) = "seemed");
+        WHEN(all(right("03"), E.Word_Class == 9, begins_with(S_at(P), "to be "), ends_with(T_at(i), "n")))) {
+        if (WHEN(S_at(P - 2) == "impact on")) DO(S(P - 2) = "seem");
+        if (WHEN(S_at(P - 2) == "impacted on")) DO(S(P - 2) = "seemed");
     }
     // Rule 336: a translative after "to be".
     if (GIVEN(right("01") && E.Word_Class == 9) &&
-        WHEN(all(right("01"), E.Word_Class == 9, begins_with(S(P), "to be "), ends_with(T(i), "ksi"))) &&
-        WHEN(begins_with(S(P - 2), "to be "))) {
+        WHEN(all(right("01"), E.Word_Class == 9, begins_with(S_at(P), "to be "), ends_with(T_at(i), "ksi"))) &&
+        WHEN(begins_with(S_at(P - 2), "to be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
@@ -277,37 +277,37 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         return finish();
     }
     // Rules 337 and 338.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(ends_with(S(P - 2), "to ")))
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(ends_with(S_at(P - 2), "to ")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", ""));
-    if (GIVEN(P > 2 && pending == "to be") && WHEN(all(P > 2, pending == "to be")) && WHEN(ends_with(S(P - 2), "to ")))
+    if (GIVEN(P > 2 && pending == "to be") && WHEN(all(P > 2, pending == "to be")) && WHEN(ends_with(S_at(P - 2), "to ")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", ""));
     // Rule 339.
     if (GIVEN(P > 2 && E.Previous_Pending_Word == "to" && pending == "from") &&
-        WHEN(all(P > 2, E.Previous_Pending_Word == "to", pending == "from")) && WHEN(S(P - 1) != " "))
+        WHEN(all(P > 2, E.Previous_Pending_Word == "to", pending == "from")) && WHEN(S_at(P - 1) != " "))
         E.Previous_Pending_Word.clear();
     // Rule 340: "olleessa" before an inessive is dropped.
-    if (GIVEN(T(i) == "olleessa") && WHEN(all(T(i) == "olleessa", in_list(Right(T_in(i + 2), 3), " ssa ss\xE4 "))))
+    if (GIVEN(T_at(i) == "olleessa") && WHEN(all(T_at(i) == "olleessa", in_list(Right_View(T_in(i + 2), 3), " ssa ss\xE4 "))))
         return drop();
     // Rule 341.
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(E.Possessor_Pronoun == "their", contains(S(P), " its "))))
+    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(E.Possessor_Pronoun == "their", contains(S_at(P), " its "))))
         DO(S(P) = stage::replace_whole_words(S(P), " its ", " their "));
     // Rule 342.
-    if (GIVEN(!right("01") && S(P) == "to the home") && WHEN(all(!right("01"), S(P) == "to the home"))) {
+    if (GIVEN(!right("01") && S_at(P) == "to the home") && WHEN(all(!right("01"), S_at(P) == "to the home"))) {
         S(P) = "home";
         E.Word_Class = 8;
     }
     // Rule 343.
-    if (GIVEN(S(P) == "foreign") && WHEN(all(S(P) == "foreign", Lower_Case_Is(source, "ulkomaan")))) E.Word_Class = 5;
+    if (GIVEN(S_at(P) == "foreign") && WHEN(all(S_at(P) == "foreign", Lower_Case_Is(source, "ulkomaan")))) E.Word_Class = 5;
     // Rule 344.
     if (!contains(source, " ")) DO(T(i) = source);
     // Rules 345 to 348.
-    if (WHEN(S(P) == "no")) E.Word_Class = 78;
-    if (WHEN(S(P) == "female")) E.Possessor_Pronoun = "her";
-    if (GIVEN(S(P) == "get" && T(i) == "saavat") && WHEN(all(S(P) == "get", T(i) == "saavat"))) E.Word_Class = 3;
-    if (P == 1 && WHEN(S(P) == "in addition to")) S(P) = "in addition";
+    if (WHEN(S_at(P) == "no")) E.Word_Class = 78;
+    if (WHEN(S_at(P) == "female")) E.Possessor_Pronoun = "her";
+    if (GIVEN(S_at(P) == "get" && T_at(i) == "saavat") && WHEN(all(S_at(P) == "get", T_at(i) == "saavat"))) E.Word_Class = 3;
+    if (P == 1 && WHEN(S_at(P) == "in addition to")) S(P) = "in addition";
     // Rule 349.
-    if (GIVEN(S(P) == "connects" && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(S(P) == "connects", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(S_at(P) == "connects" && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(S_at(P) == "connects", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
         pending = "is";
         S(P) = "connect";
         E.Word_Class = 3;
@@ -316,7 +316,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rule 350: a minister after a genitive joins it; the joined slot is the
     // current word, without a code, and goes on.
     if (GIVEN(right("01") && E.Plural_Flag == 0) &&
-        WHEN(all(right("01"), ends_with(S(P), "minister"), E.Plural_Flag == 0)) && WHEN(M(P - 2) == "g1")) {
+        WHEN(all(right("01"), ends_with(S_at(P), "minister"), E.Plural_Flag == 0)) && WHEN(M(P - 2) == "g1")) {
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
         if (into_previous(joined)) {

@@ -18,14 +18,14 @@ constexpr const char* Be_Forms[] = {" am ", " are ", " was ", " were "};
 
 Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 141.
-    if (GIVEN(right("29") && E.Word_Class < 3) && WHEN(all(right("29"), E.Word_Class < 3)) && WHEN(S(P - 2) == "they"))
+    if (GIVEN(right("29") && E.Word_Class < 3) && WHEN(all(right("29"), E.Word_Class < 3)) && WHEN(S_at(P - 2) == "they"))
         DO(S(P - 2) = "those");
     // Rule 142.
-    if (WHEN(S(P) == "is not")) return finish("78");
+    if (WHEN(S_at(P) == "is not")) return finish("78");
     // Rule 143: "olevaa" as "being" is dropped. The first word of a sentence
     // stays in its slot, emptied and coded as absorbed, so that no word goes
     // below slot 1.
-    if (GIVEN(S(P) == "being" && T(i) == "olevaa") && WHEN(all(S(P) == "being", T(i) == "olevaa"))) {
+    if (GIVEN(S_at(P) == "being" && T_at(i) == "olevaa") && WHEN(all(S_at(P) == "being", T_at(i) == "olevaa"))) {
         if (P > 2) {
             back(2);
             return finish();
@@ -34,28 +34,28 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish("88");
     }
     // Rule 144.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 2) == "have experienced")) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 2) == "have experienced")) {
         DO(S(P - 2) = "is an experienced");
         DO(set_M(P - 2, "05"));
     }
     // Rule 145.
-    if (GIVEN(S(P) == "i lived" && T(i + 1) == "- ") && WHEN(all(S(P) == "i lived", T(i + 1) == "- "))) {
+    if (GIVEN(S_at(P) == "i lived" && T_at(i + 1) == "- ") && WHEN(all(S_at(P) == "i lived", T_at(i + 1) == "- "))) {
         S(P) = "residence";
         E.Word_Class = 1;
     }
     // Rule 146: a -lainen word.
-    if (WHEN(all(S(P) + "lainen" == LCase(T(i)), !contains(S(P), " ")))) DO(S(P) += " resident");
+    if (WHEN(all(S_at(P) + "lainen" == LCase(T_at(i)), !contains(S_at(P), " ")))) DO(S(P) += " resident");
     // Rule 147.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
         if (restructured()) return finish();
     }
     // Rule 148: the negation verb's slot (at a code position only).
     long n = find_code(C, "78");
     // Rule 149: "enää" after a negation: "no longer".
-    if (GIVEN(n > 0 && S(P) == "more" && source == "en\xE4\xE4") &&
-        WHEN(all(n > 0, S(P) == "more", source == "en\xE4\xE4"))) {
+    if (GIVEN(n > 0 && S_at(P) == "more" && source == "en\xE4\xE4") &&
+        WHEN(all(n > 0, S_at(P) == "more", source == "en\xE4\xE4"))) {
         S(P) = "no longer";
         DO(S(n) = "");
         DO(set_C(n, "88"));
@@ -77,7 +77,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code > 1))) {
         const char* const negations[][2] = {{"is not", "has not"}, {"are not", "have not"}, {"am not", "have not"}};
         for (const auto& row : negations) {
-            if (WHEN(S(n) == row[0])) {
+            if (WHEN(S_at(n) == row[0])) {
                 DO(S(n) = row[1]);
                 DO(set_C(n, "88"));
                 n = 0;
@@ -106,7 +106,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         DO(Found_Position = InStr(S(P), " "));
         const long K = Found_Position;
         Chosen_Word.clear();
-        if (K > 0 && WHEN(contains(" am is are was were ", " " + Left(S(P), K)))) {
+        if (K > 0 && WHEN(contains(" am is are was were ", " " + Left_View(S_at(P), K)))) {
             DO(Chosen_Word = Left(S(P), K) + "not");
             DO(S(n) = "");
             DO(set_C(n, "88"));
@@ -122,37 +122,37 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     }
     // Rule 154: a first name before a capitalised word.
     // (The name lists are in lower case: their own look-up serves.)
-    if (WHEN(stage::in_list_lower(S(P), E.Finnish_Male_Names) || stage::in_list_lower(S(P), E.Finnish_Female_Names)) &&
-        WHEN(all(T(i + 1) == " ", capitalised(T_in(i + 2)))))
+    if (WHEN(stage::in_list_lower(S_at(P), E.Finnish_Male_Names) || stage::in_list_lower(S_at(P), E.Finnish_Female_Names)) &&
+        WHEN(all(T_at(i + 1) == " ", capitalised(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 155.
-    if (GIVEN(P == 1 && S(P) == "space" && T(i) == "tilaa") && WHEN(all(P == 1, S(P) == "space", T(i) == "tilaa"))) {
+    if (GIVEN(P == 1 && S_at(P) == "space" && T_at(i) == "tilaa") && WHEN(all(P == 1, S_at(P) == "space", T_at(i) == "tilaa"))) {
         S(P) = "order";
         E.Word_Class = 3;
         return finish("03");
     }
     // Rule 156.
-    if (WHEN(Right(S(P), 5) == "woman")) E.Possessor_Pronoun = "her";
+    if (WHEN(Right_View(S_at(P), 5) == "woman")) E.Possessor_Pronoun = "her";
     // Rule 157.
-    if (GIVEN(S(P) == "week ago" && G(P) > 0) && WHEN(all(S(P) == "week ago", G(P) > 0))) {
+    if (GIVEN(S_at(P) == "week ago" && G_at(P) > 0) && WHEN(all(S_at(P) == "week ago", G_at(P) > 0))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 158.
-    if (WHEN(all(contains(T(i), "j\xE4tti"), ends_with(S(P), " left")))) {
+    if (WHEN(all(contains(T_at(i), "j\xE4tti"), ends_with(S_at(P), " left")))) {
         DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
         E.Word_Class = 1;
     }
     // Rules 159 to 163.
-    if (WHEN(S(P) == "for example")) return finish("88");
-    if (WHEN(S(P) == "and")) E.Word_Class = 8;
-    if (WHEN(S(P) == "got")) {
+    if (WHEN(S_at(P) == "for example")) return finish("88");
+    if (WHEN(S_at(P) == "and")) E.Word_Class = 8;
+    if (WHEN(S_at(P) == "got")) {
         S(P) = "get";
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
-    if (WHEN(S(P) == "until")) return finish("88");
-    if (WHEN(S(P) == "don't")) {
+    if (WHEN(S_at(P) == "until")) return finish("88");
+    if (WHEN(S_at(P) == "don't")) {
         S(P) = "not";
         E.Word_Class = 78;
         // "don't" is the plural negation ("eiv\xE4t", "\xE4l\xE4"): the verb
@@ -161,39 +161,39 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         E.Plural_Flag = 1;
     }
     // Rule 164.
-    if (WHEN(S(P) == "are")) E.Possessor_Pronoun = "their";
+    if (WHEN(S_at(P) == "are")) E.Possessor_Pronoun = "their";
     // Rule 165.
-    if (GIVEN(S(P) == "hear" && E.Word_Class == 3 && E.Verb_Form_Code == 2 && previous_pending == "to") &&
-        WHEN(all(S(P) == "hear", E.Word_Class == 3, E.Verb_Form_Code == 2, previous_pending == "to")))
+    if (GIVEN(S_at(P) == "hear" && E.Word_Class == 3 && E.Verb_Form_Code == 2 && previous_pending == "to") &&
+        WHEN(all(S_at(P) == "hear", E.Word_Class == 3, E.Verb_Form_Code == 2, previous_pending == "to")))
         S(P) = "belong";
     // Rule 166.
-    if (GIVEN(S(P) == "decide") && WHEN(all(S(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
+    if (GIVEN(S_at(P) == "decide") && WHEN(all(S_at(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
     // Rule 167: "last" and a number: one slot, the number consumed.
-    if (GIVEN(S(P) == "last") && WHEN(all(S(P) == "last", Val(T_in(i + 2)) > 0))) {
+    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", Val(T_in(i + 2)) > 0))) {
         DO(S(P) = "last " + T(i + 2));
         i += 2;
     }
     // Rule 168.
-    if (GIVEN(S(P) == "spread" && T(i) == "levisi") && WHEN(all(S(P) == "spread", T(i) == "levisi"))) {
+    if (GIVEN(S_at(P) == "spread" && T_at(i) == "levisi") && WHEN(all(S_at(P) == "spread", T_at(i) == "levisi"))) {
         code("03");
         DO(set_M(P, "pt"));
         return finish();
     }
     // Rules 169 and 170.
-    if (GIVEN(S(P) == "collision") && WHEN(all(S(P) == "collision", Left(T(i), 1) == "K"))) S(P) = "kolari";
-    if (GIVEN(S(P) == "in kolari") && WHEN(all(S(P) == "in kolari", Left(T(i), 1) == "k"))) S(P) = "in an accident";
+    if (GIVEN(S_at(P) == "collision") && WHEN(all(S_at(P) == "collision", Left_View(T_at(i), 1) == "K"))) S(P) = "kolari";
+    if (GIVEN(S_at(P) == "in kolari") && WHEN(all(S_at(P) == "in kolari", Left_View(T_at(i), 1) == "k"))) S(P) = "in an accident";
     // Rule 171.
-    if (GIVEN(T(i + 1) != " ") && WHEN(all(ends_with(S(P), " by"), T(i + 1) != " "))) {
+    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(ends_with(S_at(P), " by"), T_at(i + 1) != " "))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         E.Word_Class = 8;
     }
     // Rule 172.
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S_at(P), "was "))))
         DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rules 173 to 176.
     for (const char* form : Be_Forms)
-        if (WHEN(contains(S(P), form))) return finish("95");
+        if (WHEN(contains(S_at(P), form))) return finish("95");
     // Rule 177: the perfect with "have" and "had" in the auxiliary's slot.
     {
         Found_Position = find_code(C, "95");
@@ -201,7 +201,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         if (all(m > 0, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
             const char* const perfects[][2] = {{" am ", " have "}, {" are ", " have "}, {" was ", " had "}, {" were ", " had "}};
             for (const auto& row : perfects)
-                if (WHEN(contains(S(m), row[0]))) DO(S(m) = stage::replace_whole_words(S(m), row[0], row[1]));
+                if (WHEN(contains(S_at(m), row[0]))) DO(S(m) = stage::replace_whole_words(S(m), row[0], row[1]));
         }
     }
     // Rule 178: a person word before; -lainen words.
@@ -210,9 +210,9 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         DO(person = in_list(Left(T(i - 2), 3), " ihm hen asu "));
         const char* const persons[] = {" resident", " person", " persons"};
         for (const char* word : persons)
-            if (GIVEN(!person) && WHEN(all(!person, ends_with(S(P - 2), word))))
+            if (GIVEN(!person) && WHEN(all(!person, ends_with(S_at(P - 2), word))))
                 DO(S(P - 2) = stage::replace_whole_words(S(P - 2), word, ""));
-        if (WHEN(ends_with(T(i - 2), "lainen"))) DO(set_C(P - 2, "05"));
+        if (WHEN(ends_with(T_at(i - 2), "lainen"))) DO(set_C(P - 2, "05"));
     }
     // Rule 179.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && !previous_pending.empty() &&
@@ -227,8 +227,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 180: the pending preposition before a capitalised noun after a
     // genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)), !pending.empty())) &&
-        WHEN(all(not_upper_first(T(i - 2)), G(P - 2) > 0))) {
+        WHEN(all(right("01"), E.Word_Class < 3, capitalised(T_at(i)), !pending.empty())) &&
+        WHEN(all(not_upper_first(T_at(i - 2)), G_at(P - 2) > 0))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -236,42 +236,42 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 181.
-    if (P == 3 && E.Word_Class != 5 && WHEN(all(Lower_Case_Is(T(i - 2), "n\xE4in"), Lower_Case_Is(S(P - 2), "such"))))
+    if (P == 3 && E.Word_Class != 5 && WHEN(all(Lower_Case_Is(T_at(i - 2), "n\xE4in"), Lower_Case_Is(S_at(P - 2), "such"))))
         DO(S(P - 2) = "This way");
     // Rule 182.
-    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class < 3, G(P) > 0, ends_with(S(P), "kse"))))
+    if (GIVEN(E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(E.Word_Class < 3, G_at(P) > 0, ends_with(S_at(P), "kse"))))
         DO(S(P) = Replace(S(P), "kse", "s"));
     // Rule 183.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0)) &&
-        WHEN(ends_with(S(P - 2), " be")))
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0)) &&
+        WHEN(ends_with(S_at(P - 2), " be")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
     // Rule 184: a noun before "ja" or "tai".
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && T(i + 1) == " " && !previous_pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), T(i + 1) == " ", !previous_pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && T_at(i + 1) == " " && !previous_pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), T_at(i + 1) == " ", !previous_pending.empty())) &&
         WHEN(in_list(T_in(i + 2), " ja tai "))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 185.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty() &&
-              G(P) == 0) &&
+              G_at(P) == 0) &&
         WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty(),
-                 G(P) == 0)) &&
+                 G_at(P) == 0)) &&
         WHEN(E.Previous_Plural_Flag > 0))
         return finish("03");
     // Rule 186: an adverb in -sti and a comparative.
-    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 5, ends_with(E.Headword, "mpi"), pending.empty(), G(P) == 0)) &&
-        WHEN(ends_with(T(i - 2), "sti"))) {
+    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 5, ends_with(E.Headword, "mpi"), pending.empty(), G_at(P) == 0)) &&
+        WHEN(ends_with(T_at(i - 2), "sti"))) {
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
         move_to(2, joined);
         return finish();
     }
     // Rule 187: a genitive after " -".
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(T(i - 1) == " -")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(T_at(i - 1) == " -")) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
@@ -282,8 +282,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 188.
-    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, capitalised(T(i)))) &&
-        WHEN(all(capitalised(T(i - 2)), T(i - 1) == " ")))
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, capitalised(T_at(i)))) &&
+        WHEN(all(capitalised(T_at(i - 2)), T_at(i - 1) == " ")))
         Join_Name_Phrase(E);
     // Rule 189.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
@@ -294,8 +294,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 190.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
         DO(set_C(P - 2, "03"));
         if (restructured()) return finish();
     }
@@ -308,7 +308,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     }
     // Rule 192.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty()))) {
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty()))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }

@@ -17,27 +17,27 @@ constexpr Literal_Words Possessives = " my your our their his her its ";
 
 Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     // Rule 246.
-    if (WHEN(G(P) > 0)) {
+    if (WHEN(G_at(P) > 0)) {
         E.Word_Class = 1;
         DO(G(P) = 1);
-        if (WHEN(in_list(S(P), E.Number_Words))) E.Word_Class = 5;
+        if (WHEN(in_list(S_at(P), E.Number_Words))) E.Word_Class = 5;
     }
     // Rules 247 and 248.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S(P), "his "), E.Possessor_Pronoun == "her")))
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "his "), E.Possessor_Pronoun == "her")))
         DO(S(P) = stage::replace_whole_words(S(P), "his ", "her "));
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(contains(S(P), " he "), E.Possessor_Pronoun == "her")))
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(contains(S_at(P), " he "), E.Possessor_Pronoun == "her")))
         DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
     // Rule 249: a noun after a word coded 88.
     if (GIVEN(E.Word_Class < 3 && right("88") && pending.empty()) &&
         WHEN(all(E.Word_Class < 3, right("88"), pending.empty()))) {
-        if (WHEN(G(P) > 0)) DO(set_M(P, "g1"));
+        if (WHEN(G_at(P) > 0)) DO(set_M(P, "g1"));
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 250.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && T(i + 1) == " ") &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == source, T(i + 1) == " ")) &&
-        WHEN(all(S(P - 1) != " ", capitalised(T_in(i + 2))))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && T_at(i + 1) == " ") &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == source, T_at(i + 1) == " ")) &&
+        WHEN(all(S_at(P - 1) != " ", capitalised(T_in(i + 2))))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
@@ -48,53 +48,53 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         DO(set_M(P - 2, "  "));
     // Rule 252.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)), pending == previous_pending)) &&
-        WHEN(not_upper_first(T(i - 2))))
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T_at(i)), pending == previous_pending)) &&
+        WHEN(not_upper_first(T_at(i - 2))))
         DO(set_C(P - 2, "88"));
     // Rule 253.
-    if (GIVEN(right("01") && S(P) == "that" && source == "tuo") &&
-        WHEN(all(right("01"), S(P) == "that", source == "tuo")) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && S_at(P) == "that" && source == "tuo") &&
+        WHEN(all(right("01"), S_at(P) == "that", source == "tuo")) && WHEN(M(P - 2) == "  ")) {
         S(P) = "bring";
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 254.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(all(M(P - 2) == "pr", S(P - 1) != " ")))
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(M(P - 2) == "pr", S_at(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 255.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
-        WHEN(all(contains(S(P - 2), "year-old"), M(P - 2) == "Nu")))
+        WHEN(all(contains(S_at(P - 2), "year-old"), M(P - 2) == "Nu")))
         DO(set_M(P - 2, "  "));
     // Rule 256: a noun with a preposition after a capitalised genitive.
     if (GIVEN(right("01") && !pending.empty() && E.Word_Class < 3) &&
         WHEN(all(right("01"), !pending.empty(), E.Word_Class < 3)) &&
-        WHEN(all(capitalised(S(P - 2)), M(P - 2) == "g1"))) {
+        WHEN(all(capitalised(S_at(P - 2)), M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
-        if (into_previous(*this, [&]() { return pending + " the " + S(P - 2) + S(P - 1) + S(P); })) {
+        if (into_previous(*this, [&]() { return pending + " the " + S_at(P - 2) + S_at(P - 1) + S_at(P); })) {
             DO(set_M(P, "  "));
             if (P == 1) DO(set_M(P, "pr"));
         }
         return finish();
     }
     // Rule 257.
-    if (GIVEN(right("01950305") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01950305"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("01950305") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01950305"), E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
         if (WHEN(M(P - 4) == "pp")) {
             if (restructured()) return finish();
         }
-        if (WHEN(in_list(S(P - 2), " was were "))) DO(S(P - 2) = "had been");
+        if (WHEN(in_list(S_at(P - 2), " was were "))) DO(S(P - 2) = "had been");
     }
     // Rule 258.
-    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) == 0, pending.empty(),
-                 !begins_with(S(P), "be "))) &&
-        WHEN(in_list(S(P - 2), " was were ")))
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(P) == 0, pending.empty(),
+                 !begins_with(S_at(P), "be "))) &&
+        WHEN(in_list(S_at(P - 2), " was were ")))
         DO(S(P - 2) = "had been");
     // Rule 259.
-    if (GIVEN(E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && T(i + 1) != " ") &&
-        WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), T(i + 1) != " "))) {
+    if (GIVEN(E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && T_at(i + 1) != " ") &&
+        WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), T_at(i + 1) != " "))) {
         Make_English_Plural(E);
         return finish("03");
     }
@@ -106,7 +106,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     }
     // Rule 261.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty())) && WHEN(T(i - 1) != " ")) {
+        WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty())) && WHEN(T_at(i - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
@@ -118,23 +118,23 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
         const long n = Len(pending) + 1;
-        if (WHEN(all(M(P - 2) == "pr", Left(S(P - 2), n) == pending + " "))) {
+        if (WHEN(all(M(P - 2) == "pr", Left_View(S_at(P - 2), n) == pending + " "))) {
             Finish_Word_Case(E);
             join();
             return finish();
         }
     }
     // Rule 264.
-    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
-        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
+    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " "))) {
         if (WHEN(M4(P - 6) == "prpt") && restructured()) return finish();
     }
     // Rule 265: "had" for "was" and "were" before a perfect.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty(),
-                 !begins_with(S(P), "be ")))) {
-        if (WHEN(ends_with(S(P - 2), " was"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " was", " had"));
-        if (WHEN(ends_with(S(P - 2), " were"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " were", " had"));
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, G_at(P) == 0, pending.empty(),
+                 !begins_with(S_at(P), "be ")))) {
+        if (WHEN(ends_with(S_at(P - 2), " was"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " was", " had"));
+        if (WHEN(ends_with(S_at(P - 2), " were"))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " were", " had"));
     }
     // Rule 266.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Previous_Plural_Flag > 0 && pending.empty() &&
@@ -153,90 +153,90 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         if (restructured()) return finish();
     }
     // Rule 269.
-    if (GIVEN(S(P) == "capital city" && T(i + 1) == " ") &&
-        WHEN(all(S(P) == "capital city", T(i + 1) == " ", capitalised(T_in(i + 2)))))
+    if (GIVEN(S_at(P) == "capital city" && T_at(i + 1) == " ") &&
+        WHEN(all(S_at(P) == "capital city", T_at(i + 1) == " ", capitalised(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 270.
     if (GIVEN(E.Held_Verb.empty()) &&
-        WHEN(all(no_negation(*this), in_list(S(P), " can could would should "), E.Held_Verb.empty())))
+        WHEN(all(no_negation(*this), in_list(S_at(P), " can could would should "), E.Held_Verb.empty())))
         return finish("03");
     // Rule 271.
-    if (WHEN(contains(S(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
+    if (WHEN(contains(S_at(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     // Rules 272 to 274.
     for (const char* possessive : {" his ", " its ", " their "})
-        if (WHEN(all(contains(S(P), possessive), ends_with(source, "n")))) DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
+        if (WHEN(all(contains(S_at(P), possessive), ends_with(source, "n")))) DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
     // Rule 275.
     if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(P == 1, begins_with(S(P), "be "), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
+        WHEN(all(P == 1, begins_with(S_at(P), "be "), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", ""));
         E.Word_Class = 5;
     }
     // Rule 276.
-    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(begins_with(S(P), "it has "), E.Possessor_Pronoun == "his")))
+    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(begins_with(S_at(P), "it has "), E.Possessor_Pronoun == "his")))
         DO(S(P) = stage::replace_whole_words(S(P), "it has ", "he has "));
     // Rule 277.
-    if (GIVEN(S(P) == "towards" && T(i) == "kohti") && WHEN(all(S(P) == "towards", T(i) == "kohti")))
+    if (GIVEN(S_at(P) == "towards" && T_at(i) == "kohti") && WHEN(all(S_at(P) == "towards", T_at(i) == "kohti")))
         return finish("88");
     // Rule 278.
-    if (GIVEN(S(P) == "other" && T(i) == "muiden") && WHEN(all(S(P) == "other", T(i) == "muiden"))) {
+    if (GIVEN(S_at(P) == "other" && T_at(i) == "muiden") && WHEN(all(S_at(P) == "other", T_at(i) == "muiden"))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 279: "by hand" before punctuation gives way. The first word of a
     // sentence stays, emptied and coded as absorbed.
-    if (GIVEN(S(P) == "by hand" && T(i + 1) != " ") && WHEN(all(S(P) == "by hand", T(i + 1) != " "))) {
+    if (GIVEN(S_at(P) == "by hand" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "by hand", T_at(i + 1) != " "))) {
         if (back(2)) return finish();
         S(P) = "";
         return finish("88");
     }
     // Rule 280.
-    if (GIVEN(S(P) == "cuts" && E.Word_Class == 2) && WHEN(all(S(P) == "cuts", E.Word_Class == 2))) {
+    if (GIVEN(S_at(P) == "cuts" && E.Word_Class == 2) && WHEN(all(S_at(P) == "cuts", E.Word_Class == 2))) {
         S(P) = "cut";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         E.Dictionary_Class = 1;
     }
     // Rules 281 and 282.
-    if (WHEN(S(P) == "likewise")) return finish("88");
-    if (WHEN(S(P) == "don't")) S(P) = "do not";
+    if (WHEN(S_at(P) == "likewise")) return finish("88");
+    if (WHEN(S_at(P) == "don't")) S(P) = "do not";
     // Rule 283.
-    if (GIVEN(S(P) == "even though does not" && T_in(i + 4) == "ole") &&
-        WHEN(all(S(P) == "even though does not", T_in(i + 4) == "ole"))) {
+    if (GIVEN(S_at(P) == "even though does not" && T_in(i + 4) == "ole") &&
+        WHEN(all(S_at(P) == "even though does not", T_in(i + 4) == "ole"))) {
         S(P) = "even though";
         DO(T(i + 4) = "ei ole");
     }
     // Rule 284.
-    if (GIVEN(S(P) == "sound" && T(i) == "\xE4\xE4ni" && T(i + 1) == "- ") &&
-        WHEN(all(S(P) == "sound", T(i) == "\xE4\xE4ni", T(i + 1) == "- ")))
+    if (GIVEN(S_at(P) == "sound" && T_at(i) == "\xE4\xE4ni" && T_at(i + 1) == "- ") &&
+        WHEN(all(S_at(P) == "sound", T_at(i) == "\xE4\xE4ni", T_at(i + 1) == "- ")))
         S(P) = "vote";
     // Rule 285.
-    if (GIVEN(S(P) == "second" && T(i) == "toisen") && WHEN(all(S(P) == "second", T(i) == "toisen"))) {
+    if (GIVEN(S_at(P) == "second" && T_at(i) == "toisen") && WHEN(all(S_at(P) == "second", T_at(i) == "toisen"))) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 286: "vuoden" and a year. An empty next word (the sentence's
     // end) is no number.
-    if (GIVEN(S(P) == "year") &&
-        WHEN(all(S(P) == "year", Lower_Case_Is(T(i), "vuoden"), !T_in(i + 2).empty(), ends_in_digit(T_in(i + 2))))) {
+    if (GIVEN(S_at(P) == "year") &&
+        WHEN(all(S_at(P) == "year", Lower_Case_Is(T_at(i), "vuoden"), !T_in(i + 2).empty(), ends_in_digit(T_in(i + 2))))) {
         if (P > 2 && !previous_pending.empty()) DO(set_C(P - 2, "88"));
         DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
     }
     // Rule 287.
     if (GIVEN(E.Previous_Word_Class == 5 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(E.Previous_Word_Class == 5, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0,
+        WHEN(all(E.Previous_Word_Class == 5, E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0,
                  pending.empty())) &&
-        WHEN(ends_with(T(i - 2), "sti")))
+        WHEN(ends_with(T_at(i - 2), "sti")))
         return finish("03");
     // Rule 288.
     if (GIVEN(right("01") && !previous_pending.empty()) &&
         WHEN(all(right("01"), !previous_pending.empty(), in_list(previous_pending, Possessives))))
         DO(set_M(P - 2, "  "));
     // Rule 289.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
-        WHEN(all(M(P - 2) == "pp", !contains(S(P - 2), " ")))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+        WHEN(all(M(P - 2) == "pp", !contains(S_at(P - 2), " ")))) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
         return finish();
@@ -250,7 +250,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
             DO(Article_For_Slot(E, P, Chosen_Article));
             Chosen_Word = " " + Chosen_Article + " ";
         }
-        if (WHEN(capitalised(S(P)))) Chosen_Word = " ";
+        if (WHEN(capitalised(S_at(P)))) Chosen_Word = " ";
         Finish_Word_Case(E);
         DO(S(P) = pending + Chosen_Word + S(P));
         code("01");
@@ -259,7 +259,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     }
     // Rule 291.
     if (GIVEN(right("01") && !previous_pending.empty()) &&
-        WHEN(all(right("01"), begins_with(S(P), "in order to "), !previous_pending.empty())))
+        WHEN(all(right("01"), begins_with(S_at(P), "in order to "), !previous_pending.empty())))
         return finish("88");
     // Rule 292: "as" after a genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending == "as") &&
@@ -267,31 +267,31 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         Finish_Word_Case(E);
         Chosen_Article.clear();
         DO(Article_For_Slot(E, P - 2, Chosen_Article));
-        if (into_previous(*this, [&]() { return "as " + Chosen_Article + " " + S(P - 2) + " " + S(P); }))
+        if (into_previous(*this, [&]() { return "as " + Chosen_Article + " " + S_at(P - 2) + " " + S_at(P); }))
             DO(set_C(P, "88"));
         return finish();
     }
     // Rule 293.
     if (GIVEN(right("0103") && E.Word_Class < 3) && WHEN(all(right("0103"), E.Word_Class < 3)) &&
-        WHEN(all(M4(P - 4) == "  pp", ends_with(T(i - 2), "iin"))))
+        WHEN(all(M4(P - 4) == "  pp", ends_with(T_at(i - 2), "iin"))))
         DO(set_M(P - 2, "  "));
     // Rule 294.
-    if (GIVEN(right("0105") && E.Word_Class == 5 && G(P) > 0) &&
-        WHEN(all(right("0105"), E.Word_Class == 5, G(P) > 0)) &&
-        WHEN(all(M4(P - 4) == "g1  ", ends_with(S(P - 2), "ly")))) {
+    if (GIVEN(right("0105") && E.Word_Class == 5 && G_at(P) > 0) &&
+        WHEN(all(right("0105"), E.Word_Class == 5, G_at(P) > 0)) &&
+        WHEN(all(M4(P - 4) == "g1  ", ends_with(S_at(P - 2), "ly")))) {
         if (merge(*this, " ")) DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 295.
     if (GIVEN(right("05") && E.Word_Class < 3) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun)) && WHEN(G(P - 2) > 0)) {
+        WHEN(all(right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun)) && WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) DO(set_C(P, "01"));
         return finish();
     }
     // Rule 296.
-    if (GIVEN(C == "01" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "01", E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(C == "01" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "01", E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         join();
         return finish();
@@ -303,10 +303,10 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         return finish("03");
     }
     // Rule 298.
-    if (GIVEN(right("0301")) && WHEN(all(right("0301"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1"))
+    if (GIVEN(right("0301")) && WHEN(all(right("0301"), begins_with(S_at(P), "to have "))) && WHEN(M(P - 2) == "g1"))
         return finish("88");
     // Rule 299.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) {

@@ -12,7 +12,7 @@ void Finnish_English_Rules_6(Engine& E) {
     // A leading "a ", "an " or "the ": every occurrence of it in the slot
     // goes, as a word only (the "a " that ends "pizza " stays).
     for (const char* article : {"a ", "an ", "the "}) {
-        if (WHEN(begins_with(R.S(R.P), article))) {
+        if (WHEN(begins_with(R.S_at(R.P), article))) {
             DO(R.S(R.P) = stage::replace_at_word_starts(R.S(R.P), article, ""));
             break;
         }

@@ -27,17 +27,17 @@ constexpr Literal_Words Quantity_Words =
 
 Flow Stage_7::Last_Rules() {
     // Rule 1.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && O(i) == "is" && S(j + 1) != " ") &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), O(i) == "is", S(j + 1) != " "))) {
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && O_at(i) == "is" && S_at(j + 1) != " ") &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), O_at(i) == "is", S_at(j + 1) != " "))) {
         Text merged;
         bool read = false;
         DO(merged = "is " + O(i - 2); read = true);
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 2.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag == 0 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), G(i) == 0)) &&
-        WHEN(Trim(O(i - 1)) == "(")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag == 0 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), G_at(i) == 0)) &&
+        WHEN(Trim(O_at(i - 1)) == "(")) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " (" + O(i); read = true);
@@ -45,7 +45,7 @@ Flow Stage_7::Last_Rules() {
     }
     // Rule 3 (as a word).
     if (GIVEN(right("03") && E.Word_Class < 3 && E.Plural_Flag == 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(begins_with(O(i - 2), "have ")))
+        WHEN(all(right("03"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(begins_with(O_at(i - 2), "have ")))
         DO(O(i - 2) = replace_at_word_starts(O(i - 2), "have ", "has "));
     // Rule 4.
     if (GIVEN(right("8803") && E.Word_Class < 3 && E.Plural_Flag == 0) &&
@@ -54,25 +54,25 @@ Flow Stage_7::Last_Rules() {
         DO(set_C(i - 4, "01"));
     }
     // Rule 5.
-    if (GIVEN(O(i) == "come" && E.Current_Source_Token == "tulee") &&
-        WHEN(all(O(i) == "come", E.Current_Source_Token == "tulee"))) {
+    if (GIVEN(O_at(i) == "come" && E.Current_Source_Token == "tulee") &&
+        WHEN(all(O_at(i) == "come", E.Current_Source_Token == "tulee"))) {
         DO(O(i) = "will come");
         E.Word_Class = 8;
     }
     // Rule 6.
-    if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
+    if (WHEN(all(contains(O_at(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rules 7 to 9 (every occurrence as a word: "other " keeps its letters).
     for (const char* pronoun : {"him ", "her ", "their "})
-        if (WHEN(begins_with(O(i), pronoun))) DO(O(i) = replace_at_word_starts(O(i), pronoun, ""));
+        if (WHEN(begins_with(O_at(i), pronoun))) DO(O(i) = replace_at_word_starts(O(i), pronoun, ""));
     // Rule 10.
     if (all(!pending.empty(), E.Word_Class < 3, in_list(pending, " its his her their "))) pending.clear();
     // Rule 11.
-    if (GIVEN(S(j) == "mink\xE4\xE4n" && O(i) == "any") && WHEN(all(S(j) == "mink\xE4\xE4n", O(i) == "any"))) {
+    if (GIVEN(S_at(j) == "mink\xE4\xE4n" && O_at(i) == "any") && WHEN(all(S_at(j) == "mink\xE4\xE4n", O_at(i) == "any"))) {
         DO(G(i) = 1);
         E.Word_Class = 5;
     }
     // Rule 12.
-    if (WHEN(begins_with(O(i), "will be "))) {
+    if (WHEN(begins_with(O_at(i), "will be "))) {
         const char* v = E.Previous_Plural_Flag == 0 ? "is" : "are";
         DO(O(i) = Text(v) + " " + stage::replace_whole_words(O(i), "will be ", ""));
     }
@@ -81,7 +81,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 14.
     if (GIVEN(E.Verb_Form_Code == 0 && E.Word_Class == 3) &&
         WHEN(all(E.Verb_Form_Code == 0, !C_has("78"), E.Word_Class == 3,
-                 in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
+                 in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
         return finish("03");
     // Rule 15.
     if (all(E.Verb_Form_Code == 1, pending.empty(), E.Word_Class == 3)) {
@@ -91,11 +91,11 @@ Flow Stage_7::Last_Rules() {
         return finish();
     }
     // Rules 16 and 17.
-    if (GIVEN(O(i) == "do" && !E.Held_Verb.empty()) && WHEN(all(O(i) == "do", !E.Held_Verb.empty()))) {
+    if (GIVEN(O_at(i) == "do" && !E.Held_Verb.empty()) && WHEN(all(O_at(i) == "do", !E.Held_Verb.empty()))) {
         DO(O(i) = "does");
         return finish("88");
     }
-    if (GIVEN(O(i) == "does" && !E.Held_Verb.empty()) && WHEN(all(O(i) == "does", !E.Held_Verb.empty())))
+    if (GIVEN(O_at(i) == "does" && !E.Held_Verb.empty()) && WHEN(all(O_at(i) == "does", !E.Held_Verb.empty())))
         return finish("88");
     // Rule 18.
     if (all(E.Word_Class == 9, !E.Held_Verb.empty())) {
@@ -105,68 +105,68 @@ Flow Stage_7::Last_Rules() {
         E.Word_Class = 8;
     }
     // Rule 19.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(O(i - 2) == "calculated"))
+    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O_at(i), E.Number_Words))) && WHEN(O_at(i - 2) == "calculated"))
         DO(O(i - 2) = "dropped");
     // Rule 20.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(i) > 0) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) > 0))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(i) > 0) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(i) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 21.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, Val(O(i)) > 0)) && WHEN(O(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
+    if (GIVEN(i > 2) && WHEN(all(i > 2, Val(O_at(i)) > 0)) && WHEN(O_at(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
     // Rule 22.
-    if (GIVEN(j > 4 && O(i) == "to years") && WHEN(all(j > 4, O(i) == "to years")) && WHEN(S(j - 4) == "vuodesta"))
+    if (GIVEN(j > 4 && O_at(i) == "to years") && WHEN(all(j > 4, O_at(i) == "to years")) && WHEN(S_at(j - 4) == "vuodesta"))
         E.Word_Class = 8;
     // Rule 23.
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0) &&
         WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(E.Current_Source_Token),
                  E.Plural_Flag == 0, E.Verb_Form_Code == 0))) {
-        if (WHEN(O(i - 2) == "can be")) E.Verb_Form_Code = 2;
-        if (WHEN(any(ends_with(O(i - 2), "possible"), ends_with(O(i - 2), "intention")))) {
+        if (WHEN(O_at(i - 2) == "can be")) E.Verb_Form_Code = 2;
+        if (WHEN(any(ends_with(O_at(i - 2), "possible"), ends_with(O_at(i - 2), "intention")))) {
             DO(O(i) = "to " + O(i));
             return finish("03");
         }
     }
     // Rule 24.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, E.Headword == S(j),
+        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, E.Headword == S_at(j),
                  pending.empty())) &&
-        WHEN(contains(O(i - 2), " "))) {
+        WHEN(contains(O_at(i - 2), " "))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 25.
-    if (GIVEN(O(i) == "his") && WHEN(all(O(i) == "his", possessor == "her"))) {
+    if (GIVEN(O_at(i) == "his") && WHEN(all(O_at(i) == "his", possessor == "her"))) {
         DO(O(i) = "her");
         if (WHEN(in_list(T_in(j + 2), " on oli "))) DO(O(i) = "she");
     }
     // Rule 26.
-    if (WHEN(in_list(O(i), " is are am was were "))) E.Word_Class = 95;
+    if (WHEN(in_list(O_at(i), " is are am was were "))) E.Word_Class = 95;
     // Rules 27 to 29.
-    if (GIVEN(O(i) == "he") && WHEN(all(O(i) == "he", Lower_Case_Is(S(j), "he")))) DO(O(i) = "they");
-    if (GIVEN(O(i) == "march") && WHEN(all(O(i) == "march", begins_with(S(j), "maalis")))) DO(O(i) = "March");
-    if (GIVEN(O(i) == "eagle") && WHEN(all(O(i) == "eagle", begins_with(S(j), "K")))) DO(O(i) = "Kotka");
+    if (GIVEN(O_at(i) == "he") && WHEN(all(O_at(i) == "he", Lower_Case_Is(S_at(j), "he")))) DO(O(i) = "they");
+    if (GIVEN(O_at(i) == "march") && WHEN(all(O_at(i) == "march", begins_with(S_at(j), "maalis")))) DO(O(i) = "March");
+    if (GIVEN(O_at(i) == "eagle") && WHEN(all(O_at(i) == "eagle", begins_with(S_at(j), "K")))) DO(O(i) = "Kotka");
     // Rules 30 and 31.
-    if (WHEN(in_list(O(i), E.Auxiliary_Verbs))) return finish("95");
-    if (WHEN(in_list(O(i), " i you we they he she it "))) return finish("29");
+    if (WHEN(in_list(O_at(i), E.Auxiliary_Verbs))) return finish("95");
+    if (WHEN(in_list(O_at(i), " i you we they he she it "))) return finish("29");
     // Rule 32.
-    if (WHEN(all(contains(O(i), "themselves"), possessor == "his"))) DO(O(i) = stage::replace_whole_words(O(i), "themselves", "himself"));
+    if (WHEN(all(contains(O_at(i), "themselves"), possessor == "his"))) DO(O(i) = stage::replace_whole_words(O(i), "themselves", "himself"));
     // Rules 33 to 36.
     for (const Possessor_Row& row : Possessor_Words)
-        if (WHEN(contains(O(i), row.in_slot))) possessor = row.possessor;
+        if (WHEN(contains(O_at(i), row.in_slot))) possessor = row.possessor;
     // Rules 37 and 38 (as words: "this " stays).
-    if (WHEN(all(begins_with(O(i), "his "), possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "his ", "her "));
-    if (WHEN(all(begins_with(O(i), "her "), possessor == "his"))) DO(O(i) = replace_at_word_starts(O(i), "her ", "his "));
+    if (WHEN(all(begins_with(O_at(i), "his "), possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "his ", "her "));
+    if (WHEN(all(begins_with(O_at(i), "her "), possessor == "his"))) DO(O(i) = replace_at_word_starts(O(i), "her ", "his "));
     // Rule 39.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(i) > 0)) &&
-        WHEN(all(M(i - 2) == "Nu", ends_with(S(j - 2), "n")))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(i) > 0)) &&
+        WHEN(all(M(i - 2) == "Nu", ends_with(S_at(j - 2), "n")))) {
         DO(set_M(i - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 40: "and" and "not" as two output words.
-    if (WHEN(O(i) == "and not")) {
+    if (WHEN(O_at(i) == "and not")) {
         bool done = false;
         DO(O(i) = "and"; O(i + 1) = " "; O(i + 2) = "not"; done = true);
         if (done) {
@@ -175,37 +175,37 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 41.
-    if (WHEN(O(i) == "rights")) {
+    if (WHEN(O_at(i) == "rights")) {
         DO(O(i) = "right");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 42.
-    if (WHEN(all(begins_with(O(i), "-"), contains("0123456789", Right(O(i), 1))))) return finish("05");
+    if (WHEN(all(begins_with(O_at(i), "-"), contains("0123456789", Right_View(O_at(i), 1))))) return finish("05");
     // Rules 43 and 44.
-    if (GIVEN(i == 1) && WHEN(all(i == 1, contains(O(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
+    if (GIVEN(i == 1) && WHEN(all(i == 1, contains(O_at(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
     if (GIVEN(i == 1 && E.Word_Class == 9 && !pending.empty()) &&
-        WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left(O(i), 3), "to ")))) {
+        WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left_View(O_at(i), 3), "to ")))) {
         DO(O(i) = "t" + Mid(O(i), 2));
         pending.clear();
     }
     // Rule 45.
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(ends_with(O(i - 2), " do not get"))) {
+        WHEN(ends_with(O_at(i - 2), " do not get"))) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " do not get", " must not"));
         return finish("03");
     }
     // Rule 46.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(i) == 0 && S(j + 1) == " ") &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && S_at(j + 1) == " ") &&
         WHEN(
-            all(E.Word_Class < 3, pending.empty(), G(i) == 0, E.Headword == E.Current_Source_Token, S(j + 1) == " ")) &&
+            all(E.Word_Class < 3, pending.empty(), G_at(i) == 0, E.Headword == E.Current_Source_Token, S_at(j + 1) == " ")) &&
         WHEN(all(not_lower_first(T_in(j + 2)), !Trim(T_in(j + 2)).empty())))
         Join_Name_Phrase(E);
     // Rule 47 (the closing "'s" alone).
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
-        if (WHEN(ends_with(O(i - 4), "'s"))) DO(O(i - 4) = Left(O(i - 4), Len(O(i - 4)) - 2));
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G_at(i) == 0, pending.empty()))) {
+        if (WHEN(ends_with(O_at(i - 4), "'s"))) DO(O(i - 4) = Left(O(i - 4), Len(O(i - 4)) - 2));
         if (WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1  ")) {
             Finish_Word_Case(E);
             Text merged;
@@ -218,33 +218,33 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 48.
-    if (GIVEN(right("0301") && S(j + 1) == " " && E.Word_Class < 3 && G(i) > 0) &&
-        WHEN(all(right("0301"), S(j + 1) == " ", E.Word_Class < 3, G(i) > 0)) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("0301") && S_at(j + 1) == " " && E.Word_Class < 3 && G_at(i) > 0) &&
+        WHEN(all(right("0301"), S_at(j + 1) == " ", E.Word_Class < 3, G_at(i) > 0)) && WHEN(G_at(i - 2) > 0)) {
         DO(set_C(i - 2, "88"));
         DO(G(i - 2) = 0);
     }
     // Rule 49.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && S(j + 1) == " ") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, S(j + 1) == " ", not_lower_first(S(j))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && S_at(j + 1) == " ") &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, S_at(j + 1) == " ", not_lower_first(S_at(j))))) {
         if (WHEN(not_lower_first(T_in(j + 2)))) Join_Name_Phrase(E);
-        if (WHEN(G(i + 1) > 0)) DO(G(i) = 1);
+        if (WHEN(G_at(i + 1) > 0)) DO(G(i) = 1);
     }
     // Rule 50.
-    if (GIVEN(G(i) == 0 && pending.empty() && E.Word_Class != 81 && E.Plural_Flag == 0) &&
-        WHEN(all(G(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
-        WHEN(stage::in_list_lower(O(i), Quantity_Words))) {
+    if (GIVEN(G_at(i) == 0 && pending.empty() && E.Word_Class != 81 && E.Plural_Flag == 0) &&
+        WHEN(all(G_at(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
+        WHEN(stage::in_list_lower(O_at(i), Quantity_Words))) {
         DO(O(i) = O(i) + " of");
         E.Word_Class = 5;
         return finish("05");
     }
     // Rules 51 and 52.
-    if (GIVEN(E.Word_Class != 3 && O(i) == "function" && S(j + 1) != " ") &&
-        WHEN(all(E.Word_Class != 3, O(i) == "function", S(j + 1) != " "))) {
+    if (GIVEN(E.Word_Class != 3 && O_at(i) == "function" && S_at(j + 1) != " ") &&
+        WHEN(all(E.Word_Class != 3, O_at(i) == "function", S_at(j + 1) != " "))) {
         DO(O(i) = "action");
         E.Word_Class = 1;
     }
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(i) > 0)) &&
-        WHEN(all(O(i - 2) == "function", S(j - 2) == "toimia")))
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(i) > 0)) &&
+        WHEN(all(O_at(i - 2) == "function", S_at(j - 2) == "toimia")))
         DO(O(i - 2) = "action");
     // Rule 53.
     if (GIVEN(right("29") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
@@ -259,34 +259,34 @@ Flow Stage_7::Last_Rules() {
     if (GIVEN(i > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
         WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, pending.empty(),
                  E.Verb_Form_Code == 0)) &&
-        WHEN(stage::in_list_lower(O(i - 2), " which what ")))
+        WHEN(stage::in_list_lower(O_at(i - 2), " which what ")))
         E.Plural_Flag = 1;
     // Rule 55 (the closing " by").
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G(i) > 0) &&
-        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G(i) > 0)) && WHEN(ends_with(O(i - 2), " by"))) {
+    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G_at(i) > 0) &&
+        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G_at(i) > 0)) && WHEN(ends_with(O_at(i - 2), " by"))) {
         DO(O(i - 2) = Left(O(i - 2), Len(O(i - 2)) - 3));
         DO(G(i - 2) = 1);
         DO(set_M(i - 2, "g1"));
     }
     // Rule 56.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 57.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right(S(j - 2), 3), " nsa ns\xE4 ")))
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right_View(S_at(j - 2), 3), " nsa ns\xE4 ")))
         DO(set_C(i - 2, "88"));
     // Rule 58.
-    if (GIVEN(right("01") && G(i) > 0) && WHEN(all(right("01"), G(i) > 0, not_lower_first(E.Current_Source_Token))) &&
-        WHEN(all(not_upper_first(S(j - 2)), G(i - 2) > 0))) {
+    if (GIVEN(right("01") && G_at(i) > 0) && WHEN(all(right("01"), G_at(i) > 0, not_lower_first(E.Current_Source_Token))) &&
+        WHEN(all(not_upper_first(S_at(j - 2)), G_at(i - 2) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
         return finish();
     }
     // Rule 59: the word dropped ("from " as a word).
-    if (GIVEN(right("01") && O(i) == "despite") && WHEN(all(right("01"), O(i) == "despite")) &&
-        WHEN(begins_with(O(i - 2), "from "))) {
+    if (GIVEN(right("01") && O_at(i) == "despite") && WHEN(all(right("01"), O_at(i) == "despite")) &&
+        WHEN(begins_with(O_at(i - 2), "from "))) {
         DO(O(i - 2) = replace_at_word_starts(O(i - 2), "from ", "despite "));
         if (back(2)) {
             DO(set_C(i, "88"));
@@ -297,14 +297,14 @@ Flow Stage_7::Last_Rules() {
     // "enemmän") is "than": the particle is finished here, so the later
     // stages' "than" rules never see it.
     if (all(E.Word_Class == 8, E.Held_Verb.empty(), E.Held_Question_Verb.empty())) {
-        if (all(j > 2, O(i) == "as", Lower_Case_Is(S(j), "kuin")) &&
-            WHEN(any(Right(LCase(S(j - 2)), 3) == "mpi", in_list(Right(LCase(S(j - 2)), 4), " mmin mm\xE4n mman "))))
+        if (all(j > 2, O_at(i) == "as", Lower_Case_Is(S_at(j), "kuin")) &&
+            WHEN(any(Right_View(LCase(S_at(j - 2)), 3) == "mpi", in_list(Right_View(LCase(S_at(j - 2)), 4), " mmin mm\xE4n mman "))))
             O(i) = "than";
         return finish("88");
     }
     // Rule 61.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, not_upper_first(T_in(j + 2)))) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, not_upper_first(T_in(j + 2)))) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -318,8 +318,8 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 62.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "  ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -332,19 +332,19 @@ Flow Stage_7::Last_Rules() {
     }
     // Rule 64.
     if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, ends_with(O(i), "ing"), ends_with(E.Headword, "minen"))) &&
-        WHEN(all(in_list(Right(E.Current_Source_Token, 5), " mista mist\xE4 "), M(i - 2) == "g1")))
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(O_at(i), "ing"), ends_with(E.Headword, "minen"))) &&
+        WHEN(all(in_list(Right_View(E.Current_Source_Token, 5), " mista mist\xE4 "), M(i - 2) == "g1")))
         E.Word_Class = 81;
     // Rule 65.
     if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", begins_with(O(i - 4), pending)))) {
+        WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", begins_with(O_at(i - 4), pending)))) {
         Finish_Word_Case(E);
         return finish("88");
     }
     // Rule 66.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(i) > 0)) &&
-        WHEN(all(G(i - 4) == 0, in_list(O(i - 2), " and or ")))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
+        WHEN(all(G_at(i - 4) == 0, in_list(O_at(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -357,11 +357,11 @@ Flow Stage_7::Last_Rules() {
             const long second = find_code(C, "03", p + 2);
             if (second > 0) p = second;
         }
-        if (GIVEN(p > 0 && O(i) == "together" && S(j) == "yhteen") &&
-            WHEN(all(p > 0, O(i) == "together", S(j) == "yhteen"))) {
+        if (GIVEN(p > 0 && O_at(i) == "together" && S_at(j) == "yhteen") &&
+            WHEN(all(p > 0, O_at(i) == "together", S_at(j) == "yhteen"))) {
             Text w;
-            if (WHEN(O(p) == "take")) w = "clash";
-            if (WHEN(in_list(O(p), " took taken "))) w = "clashed";
+            if (WHEN(O_at(p) == "take")) w = "clash";
+            if (WHEN(in_list(O_at(p), " took taken "))) w = "clashed";
             if (!w.empty()) {
                 DO(O(p) = w);
                 if (back(2)) return finish();
@@ -369,9 +369,9 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 68.
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, begins_with(O(i), "to have ")))) return finish("88");
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, begins_with(O_at(i), "to have ")))) return finish("88");
     // Rule 69: the merged slot goes on as the current word.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O(i), E.Number_Words))) && WHEN(Lower_Case_Is(O(i - 2), "about"))) {
+    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O_at(i), E.Number_Words))) && WHEN(Lower_Case_Is(O_at(i - 2), "about"))) {
         Text merged;
         bool read = false;
         DO(merged = "about " + O(i); read = true);
@@ -381,11 +381,11 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 70.
-    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && restructured())
+    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && restructured())
         return finish();
     // Rule 71.
-    if (GIVEN(right("01") && O(i) == "towards") && WHEN(all(right("01"), O(i) == "towards"))) {
+    if (GIVEN(right("01") && O_at(i) == "towards") && WHEN(all(right("01"), O_at(i) == "towards"))) {
         Text merged;
         bool read = false;
         DO(merged = "towards the " + O(i - 2); read = true);
@@ -405,11 +405,11 @@ Flow Stage_7::Last_Rules() {
     }
     // Rule 73.
     if (GIVEN(E.Word_Class == 3) &&
-        WHEN(all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))))
+        WHEN(all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
         possessor = "their";
     // Rule 74.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         if (join()) {
@@ -419,11 +419,11 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 75.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, begins_with(O(i), "to have "))) &&
-        WHEN(any(begins_with(O(i - 2), "is "), begins_with(O(i - 2), "are "))))
+    if (GIVEN(i > 2) && WHEN(all(i > 2, begins_with(O_at(i), "to have "))) &&
+        WHEN(any(begins_with(O_at(i - 2), "is "), begins_with(O_at(i - 2), "are "))))
         return finish("88");
     // Rule 76.
-    if (WHEN(in_list(O(i), " am is are was were "))) return finish("95");
+    if (WHEN(in_list(O_at(i), " am is are was were "))) return finish("95");
     // Rule 77.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
         WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0,
@@ -439,7 +439,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 79.
     if (WHEN(all(right("05"), E.Word_Class == 1,
                  any(E.Current_Source_Token == E.Headword + "a", E.Current_Source_Token == E.Headword + "\xE4"))) &&
-        WHEN(Val(S(j - 2)) > 0)) {
+        WHEN(Val(S_at(j - 2)) > 0)) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         if (join()) {

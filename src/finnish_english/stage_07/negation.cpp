@@ -13,11 +13,11 @@ using shared::contains;
 Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 1: the merged slot goes on as the current word.
     if (GIVEN(right("05") && E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, !pending.empty())) && WHEN(in_list(S(j - 2), " eri paljon hyvin ")))
+        WHEN(all(right("05"), E.Word_Class == 5, !pending.empty())) && WHEN(in_list(S_at(j - 2), " eri paljon hyvin ")))
         merge_back(*this);
     // Rule 2.
     if (GIVEN(!E.Held_Question_Verb.empty()) &&
-        WHEN(all(in_list(O(i), " do does did "), !E.Held_Question_Verb.empty())))
+        WHEN(all(in_list(O_at(i), " do does did "), !E.Held_Question_Verb.empty())))
         return finish("88");
     // Rule 3.
     if (GIVEN(right("01") && !E.Held_Question_Verb.empty() && E.Word_Class > 2) &&
@@ -34,12 +34,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 5 (at the first word the flag two slots back cannot be read, and
     // the rule acts as if it held).
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Headword == E.Current_Source_Token) &&
-        WHEN(G(i - 2) > 0)) {
+        WHEN(G_at(i - 2) > 0)) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 6.
-    if (GIVEN(right("88") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G(i) > 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G_at(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -48,11 +48,11 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 7.
     if (all(right("98"), pending == E.Possessor_Pronoun)) E.Word_Class = 8;
     // Rule 8.
-    if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(O(i - 1) != " "))
+    if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(O_at(i - 1) != " "))
         DO(set_C(i - 2, "88"));
     // Rule 9.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0)) &&
-        WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(i) > 0)) &&
+        WHEN(G_at(i - 2) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + "'s " + O(i); read = true);
@@ -62,15 +62,15 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rules 10 and 11.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty()))) {
-        if (WHEN(ends_with(O(i - 2), " of"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty()))) {
+        if (WHEN(ends_with(O_at(i - 2), " of"))) {
             Finish_Word_Case(E);
             return finish("01");
         }
-        if (GIVEN(M(i - 2) == "g1") && WHEN(all(M(i - 2) == "g1", !ends_with(O(i - 2), " of")))) {
+        if (GIVEN(M(i - 2) == "g1") && WHEN(all(M(i - 2) == "g1", !ends_with(O_at(i - 2), " of")))) {
             Text a = any(right("0301"), right("9501")) ? "the " : "";
-            if (a.empty() && i > 4 && WHEN(in_list(O(i - 4), " am is are was were be been "))) a = "the ";
+            if (a.empty() && i > 4 && WHEN(in_list(O_at(i - 4), " am is are was were be been "))) a = "the ";
             Finish_Word_Case(E);
             Text merged;
             bool read = false;
@@ -84,12 +84,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 12.
-    if (GIVEN(right("010301") && E.Word_Class < 3 && G(i) == 0) &&
-        WHEN(all(right("010301"), E.Word_Class < 3, G(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
+    if (GIVEN(right("010301") && E.Word_Class < 3 && G_at(i) == 0) &&
+        WHEN(all(right("010301"), E.Word_Class < 3, G_at(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
         restructured())
         return finish();
     // Rule 13.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -98,42 +98,42 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 14.
     if (all(right("98"), !pending.empty()) && in_list(pending, " my your our their his her its ")) pending.clear();
     // Rule 15.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(contains(O(i), " he "), E.Possessor_Pronoun == "her")))
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(contains(O_at(i), " he "), E.Possessor_Pronoun == "her")))
         DO(O(i) = stage::replace_whole_words(O(i), " he ", " she "));
     // Rule 16.
-    if (GIVEN(S(j + 1) == "- ") && WHEN(all(in_list(O(i), " north south east west "), S(j + 1) == "- ")))
+    if (GIVEN(S_at(j + 1) == "- ") && WHEN(all(in_list(O_at(i), " north south east west "), S_at(j + 1) == "- ")))
         E.Word_Class = 1;
     // Rule 17.
-    if (GIVEN(right("01") && O(i) == "towards" && E.Previous_Pending_Word != "to") &&
-        WHEN(all(right("01"), O(i) == "towards", E.Previous_Pending_Word != "to")))
+    if (GIVEN(right("01") && O_at(i) == "towards" && E.Previous_Pending_Word != "to") &&
+        WHEN(all(right("01"), O_at(i) == "towards", E.Previous_Pending_Word != "to")))
         return finish("88");
     // Rules 18 and 19.
-    if (GIVEN(right("01") && S(j) == "valvontaa" && E.Word_Class == 3) &&
-        WHEN(all(right("01"), S(j) == "valvontaa", E.Word_Class == 3)) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && S_at(j) == "valvontaa" && E.Word_Class == 3) &&
+        WHEN(all(right("01"), S_at(j) == "valvontaa", E.Word_Class == 3)) && WHEN(G_at(i - 2) > 0)) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
-    if (GIVEN(right("05") && S(j) == "valvontaa" && E.Word_Class == 3) &&
-        WHEN(all(right("05"), S(j) == "valvontaa", E.Word_Class == 3))) {
+    if (GIVEN(right("05") && S_at(j) == "valvontaa" && E.Word_Class == 3) &&
+        WHEN(all(right("05"), S_at(j) == "valvontaa", E.Word_Class == 3))) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
     // Rule 20.
-    if (GIVEN(right("05") && E.Word_Class == 5 && G(i) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, G(i) == 0, pending.empty(), !ends_with(S(j), "sti"))) &&
-        WHEN(all(ends_with(S(j - 2), "lisen"), !ends_with(O(i - 2), "y"))))
+    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(i) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, G_at(i) == 0, pending.empty(), !ends_with(S_at(j), "sti"))) &&
+        WHEN(all(ends_with(S_at(j - 2), "lisen"), !ends_with(O_at(i - 2), "y"))))
         DO(O(i - 2) = O(i - 2) + "ly");
     // Rule 21.
-    if (GIVEN(E.Held_Question_Verb.empty() && pending.empty() && G(i) == 0) &&
-        WHEN(all(E.Held_Question_Verb.empty(), ends_in_digit(O(i)), pending.empty(), G(i) == 0))) {
+    if (GIVEN(E.Held_Question_Verb.empty() && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(E.Held_Question_Verb.empty(), ends_in_digit(O_at(i)), pending.empty(), G_at(i) == 0))) {
         code("05");
         DO(set_M(i, "Nu"));
         return finish();
     }
     // Rule 22.
     if (all(i > 2, E.Word_Class < 3, E.Plural_Flag > 0)) {
-        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "a" == S(j)))) E.Plural_Flag = 0;
-        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "\xE4" == S(j)))) E.Plural_Flag = 0;
+        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "a" == S_at(j)))) E.Plural_Flag = 0;
+        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "\xE4" == S_at(j)))) E.Plural_Flag = 0;
     }
     // Rule 23.
     if (GIVEN(E.Word_Class < 3 && pending.empty() && !E.Held_Question_Verb.empty() && T_in(j + 2) == "ja") &&
@@ -142,12 +142,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         DO(O(i) = O(i) + " and");
         j += 2;
         code("01");
-        if (WHEN(G(i) > 0)) DO(set_M(i, "g1"));
+        if (WHEN(G_at(i) > 0)) DO(set_M(i, "g1"));
         return finish();
     }
     // Rule 24.
-    if (GIVEN(i > 2 && O(i) == "per cent" && G(i) > 0) && WHEN(all(i > 2, O(i) == "per cent", G(i) > 0)) &&
-        WHEN(Val(O(i - 2)) > 0)) {
+    if (GIVEN(i > 2 && O_at(i) == "per cent" && G_at(i) > 0) && WHEN(all(i > 2, O_at(i) == "per cent", G_at(i) > 0)) &&
+        WHEN(Val(O_at(i - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " per cent"; read = true);
@@ -159,9 +159,9 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 25.
-    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && G(i) > 0) &&
-        WHEN(all(i > 3, right("01"), E.Word_Class < 3, G(i) > 0, not_upper_first(O(i)))) &&
-        WHEN(all(G(i - 2) > 0, not_lower_first(O(i - 2))))) {
+    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && G_at(i) > 0) &&
+        WHEN(all(i > 3, right("01"), E.Word_Class < 3, G_at(i) > 0, not_upper_first(O_at(i)))) &&
+        WHEN(all(G_at(i - 2) > 0, not_lower_first(O_at(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -169,32 +169,32 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     }
     // Rule 26 (as a word).
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(O(i), "has "))))
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(O_at(i), "has "))))
         DO(O(i) = replace_at_word_starts(O(i), "has ", "have "));
     // Rule 27.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
         WHEN(all(!C_has("78"), right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(),
-                 begins_with(O(i), "be "))) &&
-        WHEN(ends_with(O(i - 2), "people"))) {
+                 begins_with(O_at(i), "be "))) &&
+        WHEN(ends_with(O_at(i - 2), "people"))) {
         DO(O(i) = replace_at_word_starts(O(i), "be ", "were "));
         code("03");
         DO(set_M(i, "pt"));
         return finish();
     }
     // Rule 28: the merged slot goes on as the current word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && E.Held_Question_Verb.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Held_Question_Verb.empty())) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && E.Held_Question_Verb.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, E.Held_Question_Verb.empty())) &&
         WHEN(M(i - 2) == "  "))
         merge_back(*this);
     // Rule 29.
     if (GIVEN(right("05") && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("05"), Val(O(i)) > 0, !pending.empty(), pending != E.Previous_Pending_Word,
+        WHEN(all(right("05"), Val(O_at(i)) > 0, !pending.empty(), pending != E.Previous_Pending_Word,
                  !E.Previous_Pending_Word.empty())) &&
         WHEN(M(i - 2) == "Nu"))
         DO(set_M(i - 2, "pr"));
     // Rule 30.
     if (GIVEN(right("98") && E.Word_Class == 3) &&
-        WHEN(all(right("98"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O(i - 2) == "its")) {
+        WHEN(all(right("98"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O_at(i - 2) == "its")) {
         Text merged;
         bool read = false;
         DO(merged = "to " + O(i) + " it"; read = true);
@@ -204,26 +204,26 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 31.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && T_in(j + 2) == "ja" && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, T_in(j + 2) == "ja", pending.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && T_in(j + 2) == "ja" && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, T_in(j + 2) == "ja", pending.empty())) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 32.
-    if (GIVEN(right("01") && O(i) == "your name") && WHEN(all(right("01"), O(i) == "your name")) &&
+    if (GIVEN(right("01") && O_at(i) == "your name") && WHEN(all(right("01"), O_at(i) == "your name")) &&
         WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "name");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
     // Rule 33.
-    if (GIVEN(right("01") && O(i) == "difference") && WHEN(all(right("01"), O(i) == "difference")) &&
-        WHEN(not_upper_first(S(j - 2))))
+    if (GIVEN(right("01") && O_at(i) == "difference") && WHEN(all(right("01"), O_at(i) == "difference")) &&
+        WHEN(not_upper_first(S_at(j - 2))))
         return finish("01");
     // Rule 34.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(i) > 0)) &&
-        WHEN(all(M(i - 2) == "g1", ends_with(O(i - 2), " and")))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(i) > 0)) &&
+        WHEN(all(M(i - 2) == "g1", ends_with(O_at(i - 2), " and")))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -231,27 +231,27 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
               E.Previous_Word_Class < 3) &&
         WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Word_Class < 3)) &&
-        WHEN(contains(O(i - 2), " of ")))
+        WHEN(contains(O_at(i - 2), " of ")))
         DO(set_C(i - 2, "01"));
     // Rule 36.
-    if (all(right("88"), !E.Held_Question_Verb.empty()) && WHEN(!stage::in_list_lower(O(i - 2), " do did does "))) {
+    if (all(right("88"), !E.Held_Question_Verb.empty()) && WHEN(!stage::in_list_lower(O_at(i - 2), " do did does "))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
     }
     // Rule 37.
-    if (GIVEN(O(i) == "set fire to" && T_in(j + 4) == "tuleen") &&
-        WHEN(all(O(i) == "set fire to", T_in(j + 4) == "tuleen")))
+    if (GIVEN(O_at(i) == "set fire to" && T_in(j + 4) == "tuleen") &&
+        WHEN(all(O_at(i) == "set fire to", T_in(j + 4) == "tuleen")))
         DO(S(j + 4) = "");
     // Rule 38.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(Left(Right(S(j - 2), 3), 2) != Left(Right(S(j), 3), 2)))
+        WHEN(Left_View(Right_View(S_at(j - 2), 3), 2) != Left_View(Right_View(S_at(j), 3), 2)))
         DO(set_C(i - 2, "88"));
     // Rule 39.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending == "for" && E.Previous_Pending_Word == "to") &&
         WHEN(all(right("01"), E.Word_Class < 3, pending == "for", E.Previous_Pending_Word == "to")) &&
-        WHEN(in_list(Right(S(j), 3), " aan een iin oon uun ")))
+        WHEN(in_list(Right_View(S_at(j), 3), " aan een iin oon uun ")))
         pending = "to";
     // Rule 40.
     if (GIVEN(right("29") && E.Word_Class == 3 && !pending.empty() && pending != "to" && E.Verb_Form_Code == 0) &&
@@ -265,13 +265,13 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 41.
-    if (GIVEN(right("8803") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(right("8803"), E.Word_Class < 3, pending.empty(), G(i) == 0, E.Previous_Verb_Form_Code == 2)) &&
-        WHEN(contains(O(i - 2), " ")) && fired_by(Merge_Is_Are))
+    if (GIVEN(right("8803") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && E.Previous_Verb_Form_Code == 2) &&
+        WHEN(all(right("8803"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, E.Previous_Verb_Form_Code == 2)) &&
+        WHEN(contains(O_at(i - 2), " ")) && fired_by(Merge_Is_Are))
         return finish();
     // Rule 42.
     if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
-        WHEN(any(begins_with(O(i - 2), "to be "), begins_with(O(i - 2), "to have ")))) {
+        WHEN(any(begins_with(O_at(i - 2), "to be "), begins_with(O_at(i - 2), "to have ")))) {
         Finish_Word_Case(E);
         DO(O(i) = pending + " the " + O(i));
         code("01");
@@ -279,24 +279,24 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 43.
-    if (right("05") && WHEN(all(Val(O(i - 2)) > 0, M(i - 2) == "  "))) DO(set_M(i - 2, "Nu"));
+    if (right("05") && WHEN(all(Val(O_at(i - 2)) > 0, M(i - 2) == "  "))) DO(set_M(i - 2, "Nu"));
     // Rule 44: the merged slot goes on as the current word.
     if (GIVEN(right("05") && !pending.empty() && E.Word_Class < 3) &&
         WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(M(i - 2) == "Nu")) {
         if (merge_back(*this)) DO(set_M(i, "  "));
     }
     // Rule 45.
-    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(i) == 0)) && WHEN(M(i - 2) == "Nu"))
+    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 46.
-    if (GIVEN(right("88") && O(i) == "be" && S(j) == "olla") && WHEN(all(right("88"), O(i) == "be", S(j) == "olla"))) {
+    if (GIVEN(right("88") && O_at(i) == "be" && S_at(j) == "olla") && WHEN(all(right("88"), O_at(i) == "be", S_at(j) == "olla"))) {
         DO(O(i) = "to be");
         return finish("88");
     }
     // Rule 47.
     if (GIVEN(E.Word_Class < 3 && pending == "on" && T_in(j + 2) == "on") &&
-        WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right(S(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
+        WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right_View(S_at(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
         pending.clear();
         const char* a = E.Plural_Flag > 0 ? "have" : "has";
         Finish_Word_Case(E);
@@ -307,7 +307,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rules 48 and 49 (the first "78" at a code position).
     {
         const long p = find_code(C, "78");
-        if (GIVEN(p > 0) && WHEN(all(p > 0, in_list(O(i), " can could would should must "))) && WHEN(O(p) == "not")) {
+        if (GIVEN(p > 0) && WHEN(all(p > 0, in_list(O_at(i), " can could would should must "))) && WHEN(O_at(p) == "not")) {
             DO(O(p) = "");
             DO(O(i) = O(i) + " not");
             DO(set_C(p, "88"));
@@ -323,8 +323,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     }
     // Rule 50.
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S(j), E.Held_Verb.empty())) &&
-        WHEN(in_list(O(i - 2), " can could would should must cannot ")))
+        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j), E.Held_Verb.empty())) &&
+        WHEN(in_list(O_at(i - 2), " can could would should must cannot ")))
         return finish("03");
     // Rule 51.
     {
@@ -338,11 +338,11 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     if (all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
         long p = 0;
         DO(p = InStr(O(i - 2), " "));
-        if (p > 0 && WHEN(in_list(Mid(O(i - 2), p + 1), " can could would should must "))) return finish("03");
+        if (p > 0 && WHEN(in_list(Mid(O_at(i - 2), p + 1), " can could would should must "))) return finish("03");
     }
     // Rule 53.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(i) == 1) &&
-        WHEN(all(!C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 1))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(i) == 1) &&
+        WHEN(all(!C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(i) == 1))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         code("05");
@@ -350,28 +350,28 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 54.
-    if (WHEN(all(C_has("78"), begins_with(O(i), "can ")))) {
+    if (WHEN(all(C_has("78"), begins_with(O_at(i), "can ")))) {
         const long p = find_code(C, "78");
         DO(O(i) = replace_at_word_starts(O(i), "can ", "cannot "));
         DO(O(p) = "");
         DO(set_C(p, "88"));
     }
     // Rule 55.
-    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(i) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 3, G(i) == 0, pending.empty(), !C_has("78")))) {
+    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(i) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(i) == 0, pending.empty(), !C_has("78")))) {
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 56.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(i) == 0, pending.empty(), !T_in(j + 2).empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty(), !T_in(j + 2).empty())) &&
         WHEN(all(M(i - 2) == "  ", in_list(T_in(j + 2), E.Finnish_Postpositions)))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 57.
-    if (GIVEN(right("018805") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("018805"), E.Word_Class < 3, G(i) > 0)) &&
-        WHEN(all(in_list(O(i - 4), " and or "), G(i - 6) > 0))) {
+    if (GIVEN(right("018805") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("018805"), E.Word_Class < 3, G_at(i) > 0)) &&
+        WHEN(all(in_list(O_at(i - 4), " and or "), G_at(i - 6) > 0))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -382,16 +382,16 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 58 (the verb is coded "03" when it finishes).
-    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0,
-                 begins_with(O(i), "become ")))) {
+    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0,
+                 begins_with(O_at(i), "become ")))) {
         const long p = find_code(C, "95");
         if (p > 0 && E.Found_Flag > 0) {
-            if (WHEN(O(p) == "is")) DO(O(p) = "has");
-            if (WHEN(O(p) == "are")) DO(O(p) = "have");
-            if (WHEN(in_list(O(p), " was were "))) DO(O(p) = "had");
+            if (WHEN(O_at(p) == "is")) DO(O(p) = "has");
+            if (WHEN(O_at(p) == "are")) DO(O(p) = "have");
+            if (WHEN(in_list(O_at(p), " was were "))) DO(O(p) = "had");
         }
-        if (WHEN(ends_with(S(j - 2), "sti"))) {
+        if (WHEN(ends_with(S_at(j - 2), "sti"))) {
             DO(O(i - 2) = "become " + O(i - 2));
             DO(O(i) = stage::replace_whole_words(O(i), "become ", ""));
             return finish("03");
@@ -399,12 +399,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     }
     // Rule 59 (the leading "is " or "are " alone takes the adverb).
     if (GIVEN(E.Word_Class == 5 && right("88") && E.Previous_Word_Class == 3) &&
-        WHEN(all(E.Word_Class == 5, ends_with(S(j), "sti"), right("88"), ends_with(O(i), "ly"),
+        WHEN(all(E.Word_Class == 5, ends_with(S_at(j), "sti"), right("88"), ends_with(O_at(i), "ly"),
                  E.Previous_Word_Class == 3))) {
         Text a;
-        if (WHEN(begins_with(O(i - 2), "is "))) a = "is ";
-        if (WHEN(begins_with(O(i - 2), "are "))) a = "are ";
-        if (!a.empty() && WHEN(ends_with(O(i - 2), "ing"))) {
+        if (WHEN(begins_with(O_at(i - 2), "is "))) a = "is ";
+        if (WHEN(begins_with(O_at(i - 2), "are "))) a = "are ";
+        if (!a.empty() && WHEN(ends_with(O_at(i - 2), "ing"))) {
             Text merged;
             bool read = false;
             DO(merged = a + O(i) + " " + Mid(O(i - 2), Len(a) + 1); read = true);
@@ -412,7 +412,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 60.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(i) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(i) > 0))) {
         code("05");
         DO(set_M(i, "g1"));
         return finish();
@@ -423,7 +423,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         DO(set_C(i - 2, "05"));
     // Rule 62.
     if (GIVEN(right("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Headword == S(j), !E.Previous_Pending_Word.empty(),
+        WHEN(all(right("01"), E.Word_Class < 3, E.Headword == S_at(j), !E.Previous_Pending_Word.empty(),
                  pending.empty()))) {
         Text merged;
         bool read = false;
@@ -438,8 +438,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     if (all(right("01"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !E.Previous_Pending_Word.empty()))
         return finish("03");
     // Rule 64.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 0 && S(j + 1) == ", ") &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == S(j), S(j + 1) == ", "))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 0 && S_at(j + 1) == ", ") &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == S_at(j), S_at(j + 1) == ", "))) {
         if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag == 0)) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);

@@ -22,6 +22,11 @@ namespace kv::stage_7 {
 struct Stage_7 : stage::Slot_Token_Names<Rule_Stage> {
     using Slot_Token_Names<Rule_Stage>::Slot_Token_Names;
 
+    // The reads of the tests under this view's names: O_at(k) a slot,
+    // S_at(k) a token (Rule_Stage's S_at and T_at).
+    [[gnu::always_inline]] const Text& O_at(long k) const { return Rule_Stage::S_at(k); }
+    [[gnu::always_inline]] const Text& S_at(long k) const { return T_at(k); }
+
     // Rules 1 to 59: agreement and tense, negation and modals, translative and
     // genitive phrases, and the first merges.
     Flow First_Rules();

@@ -17,34 +17,34 @@ constexpr Literal_Words Question_Words = " what where when how why that then but
 Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // Rule 42.
     if (GIVEN(P > 2 && E.Word_Class == 3) &&
-        WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, Lower_Case_Is(T(i), E.Headword))) &&
-        WHEN(in_list(T(i - 2), " voinut voineet "))) {
+        WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, Lower_Case_Is(T_at(i), E.Headword))) &&
+        WHEN(in_list(T_at(i - 2), " voinut voineet "))) {
         DO(S(P - 2) = "could have");
         E.Verb_Form_Code = 2;
     }
     // Rule 43.
-    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S(P), "to have ")))) {
+    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S_at(P), "to have ")))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
-        if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have");
-        if (WHEN(S(P - 2) == "was")) DO(S(P - 2) = "had");
+        if (WHEN(S_at(P - 2) == "are")) DO(S(P - 2) = "have");
+        if (WHEN(S_at(P - 2) == "was")) DO(S(P - 2) = "had");
     }
     // Rule 44: a modifier without a mark joins the noun after it.
-    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "  ")) {
         if (join()) cut();
     }
     // Rule 45.
-    if (GIVEN(S(P) == "be" && E.Verb_Form_Code == 1) && WHEN(all(S(P) == "be", E.Verb_Form_Code == 1))) {
+    if (GIVEN(S_at(P) == "be" && E.Verb_Form_Code == 1) && WHEN(all(S_at(P) == "be", E.Verb_Form_Code == 1))) {
         DO(S(P) = "was");
         return finish("95");
     }
     // Rule 46.
-    if (WHEN(begins_with(S(P), "has to "))) {
+    if (WHEN(begins_with(S_at(P), "has to "))) {
         E.Word_Class = 3;
         return finish("03");
     }
     // Rule 47: "that" and the negation "not" in slots of their own.
-    if (WHEN(S(P) == "that not")) {
+    if (WHEN(S_at(P) == "that not")) {
         bool room = false;
         DO(S(P + 1); S(P + 2); room = true);
         if (room) {
@@ -56,17 +56,17 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 48: only the first "95" of the sentence.
-    if (GIVEN(T(i + 1) != " ") && WHEN(all(C_has("95"), T(i + 1) != " "))) {
+    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(C_has("95"), T_at(i + 1) != " "))) {
         Found_Position = find_code(C, "95");
         DO(set_C(Found_Position, "88"));
     }
     // Rule 49.
     if (right("88")) {
-        if (WHEN(contains(S(P - 2), "'s "))) {
+        if (WHEN(contains(S_at(P - 2), "'s "))) {
             DO(set_C(P - 2, "01"));
             DO(set_M(P - 2, "g1"));
         }
-        if (GIVEN(E.Word_Class == 5 && G(P) > 0) && WHEN(all(E.Word_Class == 5, G(P) > 0))) {
+        if (GIVEN(E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(E.Word_Class == 5, G_at(P) > 0))) {
             Finish_Word_Case(E);
             DO(set_M(P, "g1"));
             return finish("05");
@@ -76,8 +76,8 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // for the receiver of a verb's object (so also rule 71).
     const bool object_of_verb = Receiver_After_Object(E);
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), !object_of_verb)) {
-        const bool opens = WHEN(all(P == 3, G(P - 2) > 0));
-        if (opens || WHEN(G(P - 2) > 0)) {
+        const bool opens = WHEN(all(P == 3, G_at(P - 2) > 0));
+        if (opens || WHEN(G_at(P - 2) > 0)) {
             Finish_Word_Case(E);
             Text merged;
             DO(merged = pending + " the " + S(P - 2) + S(P - 1) + S(P));
@@ -90,65 +90,65 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 51.
-    if (GIVEN(right("05") && G(P) > 0 && E.Word_Class < 3) && WHEN(all(right("05"), G(P) > 0, E.Word_Class < 3)) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("05") && G_at(P) > 0 && E.Word_Class < 3) && WHEN(all(right("05"), G_at(P) > 0, E.Word_Class < 3)) &&
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 52.
-    if (GIVEN(right("01") && T(i) == "vedoten") && WHEN(all(right("01"), T(i) == "vedoten"))) {
+    if (GIVEN(right("01") && T_at(i) == "vedoten") && WHEN(all(right("01"), T_at(i) == "vedoten"))) {
         Text merged;
         DO(merged = "citing " + S(P - 2));
         if (move_to(2, merged)) return finish();
     }
     // Rule 53.
-    if (GIVEN(right("01") && T(i) == "lis\xE4\xE4" && S(P) == "add" && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), T(i) == "lis\xE4\xE4", S(P) == "add", !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && T_at(i) == "lis\xE4\xE4" && S_at(P) == "add" && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), T_at(i) == "lis\xE4\xE4", S_at(P) == "add", !E.Previous_Pending_Word.empty()))) {
         DO(S(P) = "more");
         E.Word_Class = 5;
     }
     // Rule 54.
-    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(Left(S(P), 8), "to have ")))) {
+    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(Left_View(S_at(P), 8), "to have ")))) {
         DO(S(P) = Right(S(P), Len(S(P)) - 8));
         C = "05";
         DO(set_M(1, "g1"));
         return finish();
     }
     // Rule 55.
-    if (WHEN(S(P) == "to the home")) {
+    if (WHEN(S_at(P) == "to the home")) {
         DO(S(P) = "home");
         E.Word_Class = 8;
     }
     // Rule 56.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "his "))) && WHEN(begins_with(S(P - 2), "his ")))
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "his "))) && WHEN(begins_with(S_at(P - 2), "his ")))
         DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
     // Rule 57.
-    if (GIVEN(E.Previous_Word_Class == 3) && WHEN(all(E.Previous_Word_Class == 3, begins_with(S(P), "to have ")))) {
+    if (GIVEN(E.Previous_Word_Class == 3) && WHEN(all(E.Previous_Word_Class == 3, begins_with(S_at(P), "to have ")))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 58: the second word of a pair joined by "- ja" or "- tai".
-    if (all(P > 3, E.Word_Class < 3) && WHEN(all(T(i - 3) == "- ", in_list(T(i - 2), " ja tai ")))) {
+    if (all(P > 3, E.Word_Class < 3) && WHEN(all(T_at(i - 3) == "- ", in_list(T_at(i - 2), " ja tai ")))) {
         if (join()) cut();
     }
     // Rules 59 and 60: after a question word, outside a question.
-    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), T(E.Source_Count) != "?")) &&
-        WHEN(stage::in_list_lower(S(P - 2), Question_Words))) {
+    if (WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), T_at(E.Source_Count) != "?")) &&
+        WHEN(stage::in_list_lower(S_at(P - 2), Question_Words))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("02");
     }
-    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) != "?")) &&
-        WHEN(stage::in_list_lower(S(P - 2), Question_Words))) {
+    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T_at(E.Source_Count) != "?")) &&
+        WHEN(stage::in_list_lower(S_at(P - 2), Question_Words))) {
         Finish_Word_Case(E);
         return finish("05");
     }
     // Rule 61: a modifier after a question word in a question joins it with
     // "does the " or "do the ", in the question word's slot.
-    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T(E.Source_Count) == "?"))) {
+    if (WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), T_at(E.Source_Count) == "?"))) {
         Insert_Text = E.Plural_Flag == 0 ? "does the " : "do the ";
-        if (WHEN(stage::in_list_lower(S(P - 2), " what where when how why which "))) {
+        if (WHEN(stage::in_list_lower(S_at(P - 2), " what where when how why which "))) {
             Finish_Word_Case(E);
             Text merged;
             DO(merged = S(P - 2) + " " + Insert_Text + S(P));
@@ -156,44 +156,44 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 62.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag > 0)) && WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 63: "part of".
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) == 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) == 0)) &&
-        WHEN(any(ends_with(S(P - 2), " parts"), ends_with(S(P - 2), " part"), in_list(S(P - 2), " part parts ")))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) == 0) && WHEN(all(P > 2, E.Word_Class < 3, G_at(P) == 0)) &&
+        WHEN(any(ends_with(S_at(P - 2), " parts"), ends_with(S_at(P - 2), " part"), in_list(S_at(P - 2), " part parts ")))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " of " + S(P));
         if (move_to(2, merged)) return finish();
     }
     // Rule 64.
-    if (GIVEN(S(P) == "fair") && WHEN(all(S(P) == "fair", Val(T(i + 2)) > 0))) DO(S(P) = "well over");
+    if (GIVEN(S_at(P) == "fair") && WHEN(all(S_at(P) == "fair", Val(T_at(i + 2)) > 0))) DO(S(P) = "well over");
     // Rule 65.
-    if (GIVEN(S(P) == "for the time being" && T(i + 1) == " ") &&
-        WHEN(all(S(P) == "for the time being", T(i + 1) == " ")))
+    if (GIVEN(S_at(P) == "for the time being" && T_at(i + 1) == " ") &&
+        WHEN(all(S_at(P) == "for the time being", T_at(i + 1) == " ")))
         DO(set_separator(i + 1, ", "));
     // Rule 66: a Finnish postposition.
     if (all(E.Word_Class != 3, in_list(E.Current_Source_Token, E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 67.
-    if (GIVEN(right("01") && S(P) == "towards") && WHEN(all(right("01"), S(P) == "towards")) && WHEN(G(P - 2) == 0))
+    if (GIVEN(right("01") && S_at(P) == "towards") && WHEN(all(right("01"), S_at(P) == "towards")) && WHEN(G_at(P - 2) == 0))
         return finish("88");
     // Rule 68.
-    if (GIVEN(right("88") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("88"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(contains(S(P - 2), "'s "))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("88"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(contains(S_at(P - 2), "'s "))) {
         DO(set_C(P - 2, "01"));
         DO(set_M(P - 2, "g1"));
     }
     // Rule 69.
-    if (GIVEN(right("05") && S(P) == "in a year" && T(i) == "vuodessa") &&
-        WHEN(all(right("05"), S(P) == "in a year", T(i) == "vuodessa")) && WHEN(M(P - 2) == "Nu"))
+    if (GIVEN(right("05") && S_at(P) == "in a year" && T_at(i) == "vuodessa") &&
+        WHEN(all(right("05"), S_at(P) == "in a year", T_at(i) == "vuodessa")) && WHEN(M(P - 2) == "Nu"))
         return finish("88");
     // Rule 70: a capitalised word after a genitive: "'s ".
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T(i)), !pending.empty())) &&
-        WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2))))) {
+        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T_at(i)), !pending.empty())) &&
+        WHEN(all(G_at(P - 2) > 0, not_upper_first(S_at(P - 2))))) {
         Text merged;
         DO(merged = S(P - 2) + "'s " + S(P));
         if (move_to(2, merged)) {
@@ -205,7 +205,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // Rule 71: a pending possessive pronoun before a genitive phrase.
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, " my your our their his her its "),
             !object_of_verb) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = pending + " " + S(P - 2) + S(P - 1) + S(P));
@@ -217,40 +217,40 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 72.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
-        WHEN(all(G(P - 2) > 0, not_upper_first(S(P - 2))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, not_lower_first(T_at(i)))) &&
+        WHEN(all(G_at(P - 2) > 0, not_upper_first(S_at(P - 2))))) {
         DO(S(P - 1) = ", ");
         DO(set_C(P - 2, "88"));
     }
     // Rules 73 and 74.
-    if (GIVEN(right("01") && S(P) == "is") && WHEN(all(right("01"), S(P) == "is")) &&
-        WHEN(ends_with(S(P - 2), " persons"))) {
+    if (GIVEN(right("01") && S_at(P) == "is") && WHEN(all(right("01"), S_at(P) == "is")) &&
+        WHEN(ends_with(S_at(P - 2), " persons"))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
     }
-    if (all(right("01"), E.Word_Class < 3) && WHEN(ends_with(S(P - 2), " persons"))) {
+    if (all(right("01"), E.Word_Class < 3) && WHEN(ends_with(S_at(P - 2), " persons"))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
     }
     // Rule 75.
     if (all(right("03"), E.Word_Class == 3, pending.empty(), !C_has("78"), E.Verb_Form_Code == 0) &&
-        WHEN(ends_with(S(P - 2), " can")))
+        WHEN(ends_with(S_at(P - 2), " can")))
         return finish("03");
     // Rule 76.
-    if (GIVEN(right("0105") && T(i + 1) == " -") && WHEN(all(right("0105"), T(i + 1) == " -"))) DO(set_C(P - 2, "88"));
+    if (GIVEN(right("0105") && T_at(i + 1) == " -") && WHEN(all(right("0105"), T_at(i + 1) == " -"))) DO(set_C(P - 2, "88"));
     // Rule 77.
-    if (GIVEN(right("01") && E.Word_Class == 3 && S(P) == "support" && T(i) == "tukea") &&
-        WHEN(all(right("01"), E.Word_Class == 3, S(P) == "support", T(i) == "tukea")) && WHEN(G(P - 2) > 0))
+    if (GIVEN(right("01") && E.Word_Class == 3 && S_at(P) == "support" && T_at(i) == "tukea") &&
+        WHEN(all(right("01"), E.Word_Class == 3, S_at(P) == "support", T_at(i) == "tukea")) && WHEN(G_at(P - 2) > 0))
         E.Word_Class = 1;
     // Rule 78.
-    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(all(S(P - 2) == "way", T(i - 2) == "tapaa"))) {
+    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(all(S_at(P - 2) == "way", T_at(i - 2) == "tapaa"))) {
         DO(S(P - 2) = "meets");
         DO(set_C(P - 2, "03"));
     }
     // Rule 79: "over" a number "vuoteen": the number and "vuoteen" consumed.
-    if (GIVEN(S(P) == "over" && T(i + 4) == "vuoteen") &&
-        WHEN(all(S(P) == "over", Val(T(i + 2)) > 0, T(i + 4) == "vuoteen"))) {
+    if (GIVEN(S_at(P) == "over" && T_at(i + 4) == "vuoteen") &&
+        WHEN(all(S_at(P) == "over", Val(T_at(i + 2)) > 0, T_at(i + 4) == "vuoteen"))) {
         bool read = false;
         DO(S(P) = "for over " + T(i + 2) + " years"; read = true);
         if (read) {
@@ -259,17 +259,17 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 80.
-    if (GIVEN(S(P) == "zero" && T(i + 2) == "ja") && WHEN(all(S(P) == "zero", T(i + 2) == "ja"))) E.Word_Class = 5;
+    if (GIVEN(S_at(P) == "zero" && T_at(i + 2) == "ja") && WHEN(all(S_at(P) == "zero", T_at(i + 2) == "ja"))) E.Word_Class = 5;
     // Rule 81.
-    if (GIVEN(S(P) == "outside" && T(i + 1) == "- " && T(i + 2) == "ja") &&
-        WHEN(all(S(P) == "outside", T(i + 1) == "- ", T(i + 2) == "ja"))) {
+    if (GIVEN(S_at(P) == "outside" && T_at(i + 1) == "- " && T_at(i + 2) == "ja") &&
+        WHEN(all(S_at(P) == "outside", T_at(i + 1) == "- ", T_at(i + 2) == "ja"))) {
         DO(S(P) = "foreign and");
         i += 2;
     }
     // Rule 82: the first word of a pair joined by "- ja" or "- tai".
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == "- ") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", in_list(T(i + 2), " ja tai ")))) {
-        Insert_Text = WHEN(T(i + 2) == "ja") ? "and" : "or";
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == "- ") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == "- ", in_list(T_at(i + 2), " ja tai ")))) {
+        Insert_Text = WHEN(T_at(i + 2) == "ja") ? "and" : "or";
         Finish_Word_Case(E);
         bool read = false;
         DO(S(P) = S(P) + T(i + 1) + Insert_Text; read = true);

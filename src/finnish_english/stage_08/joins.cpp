@@ -22,8 +22,8 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
             contains(pending, " "))) {
         Found_Position = InStr(pending, " ");
-        if (WHEN(all(Left(pending, Found_Position) == Left(S(P - 2), Found_Position),
-                     contains(S(P - 2), " the ")))) {
+        if (WHEN(all(Left_View(pending, Found_Position) == Left_View(S_at(P - 2), Found_Position),
+                     contains(S_at(P - 2), " the ")))) {
             Insert_Text = " " + Right(pending, Len(pending) - Found_Position) + " ";
             DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " the ", Insert_Text));
             Finish_Word_Case(E);
@@ -37,8 +37,8 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         return finish("03");
     }
     // Rule 133: a numeral and its noun before "ja".
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && T(i + 2) == "ja" && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), T(i + 2) == "ja", G(P) == 0)) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && T_at(i + 2) == "ja" && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), T_at(i + 2) == "ja", G_at(P) == 0)) &&
         WHEN(M4(P - 4) == "prNu")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -50,35 +50,35 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     // Rule 134.
     if (all(right("01"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0,
             E.Headword == E.Current_Source_Token, !C_has("78")) &&
-        WHEN(not_lower_first(T(i - 2)))) {
+        WHEN(not_lower_first(T_at(i - 2)))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 135.
-    if (GIVEN(P == 1 && E.Word_Class < 3 && T(i + 1) == " ") &&
-        WHEN(all(P == 1, E.Word_Class < 3, E.Headword == LCase(T(i)), T(i + 1) == " ", not_lower_first(T(i + 2)))))
+    if (GIVEN(P == 1 && E.Word_Class < 3 && T_at(i + 1) == " ") &&
+        WHEN(all(P == 1, E.Word_Class < 3, E.Headword == LCase(T_at(i)), T_at(i + 1) == " ", not_lower_first(T_at(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 136.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && !pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), !in_list(Right(T(i), 3), " lla ll\xE4 "),
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), !in_list(Right_View(T_at(i), 3), " lla ll\xE4 "),
                  !pending.empty(), E.Word_Class < 3, pending != E.Previous_Pending_Word)))
         DO(set_C(P - 2, "88"));
     // Rule 137: "aged" and the age.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, ends_with(S(P), "-year-old"))) &&
-        WHEN(stage::in_list_lower(S(P - 2), Degree_Words))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, ends_with(S_at(P), "-year-old"))) &&
+        WHEN(stage::in_list_lower(S_at(P - 2), Degree_Words))) {
         Text merged;
         DO(merged = "aged " + LCase(S(P - 2) + " " + Left(S(P), Len(S(P)) - 9)));
         if (move_to(2, merged)) return finish();
     }
     // Rule 138.
     if (all(P > 2, E.Word_Class == 5, !pending.empty()) &&
-        WHEN(stage::in_list_lower(S(P - 2), " almost over under nearly too different "))) {
+        WHEN(stage::in_list_lower(S_at(P - 2), " almost over under nearly too different "))) {
         if (join()) cut();
     }
     // Rule 139: a postposition moves in front of its genitive.
     if (all(right("01"), E.Word_Class == 81)) {
-        Insert_Text = WHEN(not_lower_first(S(P - 2))) ? " " : " the ";
+        Insert_Text = WHEN(not_lower_first(S_at(P - 2))) ? " " : " the ";
         if (WHEN(M(P - 2) == "g1")) {
             Text merged;
             DO(merged = S(P) + Insert_Text + S(P - 2));
@@ -91,15 +91,15 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 140.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(S(P - 1) == " ", M(P - 2) == "g1"))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(S_at(P - 1) == " ", M(P - 2) == "g1"))) {
         if (join()) return finish();
     }
     // Rule 141: a -minen verbal noun in the elative and its genitive.
     if (GIVEN(pending == "from" && right("01")) &&
-        WHEN(all(pending == "from", right("01"), ends_with(S(P), "ing"),
-                 in_list(Right(T(i), 7), " misesta misest\xE4 "))) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(all(pending == "from", right("01"), ends_with(S_at(P), "ing"),
+                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "))) &&
+        WHEN(G_at(P - 2) > 0)) {
         Text merged;
         DO(merged = " for " + S(P) + " the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -109,11 +109,11 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 142.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")))
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0, T_at(i + 1) != " ")))
         DO(S(P) = "the " + S(P));
     // Rule 143.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), ends_with(S(P), "-old")))) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), ends_with(S_at(P), "-old")))) {
         if (join()) {
             DO(G(P) = G(P + 2));
             cut();
@@ -121,8 +121,8 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 144.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 2) == "is being held"))
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 2) == "is being held"))
         DO(S(P - 2) = "is thought to be");
     // Rules 145 and 146: a pending subject pronoun before its verb.
     if (all(!right("29"), E.Word_Class == 3, !pending.empty(), E.Verb_Form_Code == 0) &&
@@ -142,7 +142,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     // Rules 147 and 148: two words joined by "and" or "or".
     if (any(all(right("0188"), E.Word_Class < 3, pending.empty()),
             all(right("0588"), E.Word_Class == 5, pending.empty())) &&
-        WHEN(all(in_list(S(P - 2), " and or "), M(P - 4) != "pr"))) {
+        WHEN(all(in_list(S_at(P - 2), " and or "), M(P - 4) != "pr"))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P));
@@ -152,18 +152,18 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 149.
-    if (GIVEN(right("01") && S(P) == "finish" && E.Word_Class == 3 && T(i) == "loppua") &&
-        WHEN(all(right("01"), S(P) == "finish", E.Word_Class == 3, T(i) == "loppua")) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && S_at(P) == "finish" && E.Word_Class == 3 && T_at(i) == "loppua") &&
+        WHEN(all(right("01"), S_at(P) == "finish", E.Word_Class == 3, T_at(i) == "loppua")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "end");
         E.Word_Class = 1;
     }
     // Rule 150.
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
-        WHEN(in_list(S(P), " this that these those ")))
+    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) &&
+        WHEN(in_list(S_at(P), " this that these those ")))
         return finish("05");
     // Rule 151.
-    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(ends_with(S(P - 2), "kilos"))) {
+    if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(ends_with(S_at(P - 2), "kilos"))) {
         Make_English_Plural(E);
         Text merged;
         DO(merged = S(P - 2) + " of " + S(P));
@@ -173,81 +173,81 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 152.
-    if (GIVEN(right("01") && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), Val(S(P)) > 0, in_list(T(i + 2), E.Finnish_Postpositions), pending.empty(), G(P) == 0)) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), Val(S_at(P)) > 0, in_list(T_at(i + 2), E.Finnish_Postpositions), pending.empty(), G_at(P) == 0)) &&
+        WHEN(G_at(P - 2) > 0)) {
         if (join()) return finish();
     }
     // Rule 153.
-    if (WHEN(all(stage::in_list_lower(S(P), Degree_Words), any(T(i + 2).empty(), ends_in_digit(Left(T(i + 2), 1))),
-                 pending.empty(), G(P) == 0)))
+    if (WHEN(all(stage::in_list_lower(S_at(P), Degree_Words), any(T_at(i + 2).empty(), ends_in_digit(Left_View(T_at(i + 2), 1))),
+                 pending.empty(), G_at(P) == 0)))
         return finish("05");
     // Rule 154.
-    if (GIVEN(right("05") && S(P) == "in the position" && T(i) == "kohdalla") &&
-        WHEN(all(right("05"), S(P) == "in the position", T(i) == "kohdalla")) && WHEN(Right(T(i - 2), 1) == "n")) {
+    if (GIVEN(right("05") && S_at(P) == "in the position" && T_at(i) == "kohdalla") &&
+        WHEN(all(right("05"), S_at(P) == "in the position", T_at(i) == "kohdalla")) && WHEN(Right_View(T_at(i - 2), 1) == "n")) {
         Text merged;
         DO(merged = "for those " + S(P - 2));
         if (move_to(2, merged)) return finish();
     }
     // Rule 155.
-    if (GIVEN(S(P) == "country" && T(i) == "maa" && T(i + 1) == "- ") &&
-        WHEN(all(S(P) == "country", T(i) == "maa", T(i + 1) == "- ")))
+    if (GIVEN(S_at(P) == "country" && T_at(i) == "maa" && T_at(i + 1) == "- ") &&
+        WHEN(all(S_at(P) == "country", T_at(i) == "maa", T_at(i + 1) == "- ")))
         DO(S(P) = "Land");
     // Rule 156: "itsens\xE4" leaves the output.
-    if (GIVEN(S(P) == "himself" && T(i) == "itsens\xE4") && WHEN(all(S(P) == "himself", T(i) == "itsens\xE4"))) {
+    if (GIVEN(S_at(P) == "himself" && T_at(i) == "itsens\xE4") && WHEN(all(S_at(P) == "himself", T_at(i) == "itsens\xE4"))) {
         if (back(2)) return finish();
     }
     // Rule 157.
-    if (GIVEN(E.Previous_Word_Class > 2 && E.Word_Class < 3 && T(i + 1) == " ") &&
-        WHEN(all(E.Previous_Word_Class > 2, E.Word_Class < 3, E.Headword == T(i), T(i + 1) == " ")) &&
-        WHEN(not_lower_first(T(i + 2))))
+    if (GIVEN(E.Previous_Word_Class > 2 && E.Word_Class < 3 && T_at(i + 1) == " ") &&
+        WHEN(all(E.Previous_Word_Class > 2, E.Word_Class < 3, E.Headword == T_at(i), T_at(i + 1) == " ")) &&
+        WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
     // Rule 158.
-    if (GIVEN(S(P) == "be") && WHEN(all(S(P) == "be", Left(T(i), 3) == "oli"))) DO(S(P) = "were");
+    if (GIVEN(S_at(P) == "be") && WHEN(all(S_at(P) == "be", Left_View(T_at(i), 3) == "oli"))) DO(S(P) = "were");
     // Rule 159.
-    if (GIVEN(E.Previous_Word_Class == 5 && S(P) == "function" && T(i) == "toimia") &&
-        WHEN(all(E.Previous_Word_Class == 5, S(P) == "function", T(i) == "toimia"))) {
+    if (GIVEN(E.Previous_Word_Class == 5 && S_at(P) == "function" && T_at(i) == "toimia") &&
+        WHEN(all(E.Previous_Word_Class == 5, S_at(P) == "function", T_at(i) == "toimia"))) {
         DO(S(P) = "action");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 160.
-    if (GIVEN(S(P) == "supervise" && T(i + 1) != " ") &&
-        WHEN(all(S(P) == "supervise", Lower_Case_Is(pending, "i"), T(i + 1) != " "))) {
+    if (GIVEN(S_at(P) == "supervise" && T_at(i + 1) != " ") &&
+        WHEN(all(S_at(P) == "supervise", Lower_Case_Is(pending, "i"), T_at(i + 1) != " "))) {
         DO(S(P) = "supervision");
         pending.clear();
         E.Word_Class = 2;
     }
     // Rule 161.
-    if (GIVEN(E.Word_Class == 9) && WHEN(all(E.Word_Class == 9, begins_with(S(P), "his ")))) {
+    if (GIVEN(E.Word_Class == 9) && WHEN(all(E.Word_Class == 9, begins_with(S_at(P), "his ")))) {
         DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
         pending = "his";
         E.Word_Class = 2;
     }
     // Rules 162 to 166: agreement with a coordinated or plural subject.
     if (P > 2) {
-        if (GIVEN(pending == "was") && WHEN(all(contains(S(P - 2), " and "), pending == "was"))) pending = "were";
-        if (WHEN(all(contains(S(P - 2), " and "), begins_with(S(P), "was "))))
+        if (GIVEN(pending == "was") && WHEN(all(contains(S_at(P - 2), " and "), pending == "was"))) pending = "were";
+        if (WHEN(all(contains(S_at(P - 2), " and "), begins_with(S_at(P), "was "))))
             DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
-        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "was "))))
+        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S_at(P), "was "))))
             DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
-        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "has "))))
+        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S_at(P), "has "))))
             DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
-        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S(P), "is "))))
+        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S_at(P), "is "))))
             DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     }
     // Rule 167: a word written in capitals.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(E.Word_Class < 3, E.Current_Source_Token == UCase(E.Current_Source_Token), pending.empty(),
-                 G(P) == 0))) {
-        if (WHEN(not_upper_first(S(P)))) DO(S(P) = UCase(S(P)));
+                 G_at(P) == 0))) {
+        if (WHEN(not_upper_first(S_at(P)))) DO(S(P) = UCase(S(P)));
         if (P == 1) {
             C = "01";
             return finish();
         }
     }
     // Rules 168 and 169.
-    if (WHEN(G(P) > 0)) {
+    if (WHEN(G_at(P) > 0)) {
         E.Word_Class = 1;
         DO(G(P) = 1);
     }
@@ -259,7 +259,7 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
     // Rule 171.
     // (A compound numeral, one slot of several number words, counts too:
     // "kaksisataa metri\xE4" two hundred meters.)
-    if (WHEN(all(E.Word_Class == 5, Is_Number_Word_Slot(E, S(P)), pending.empty(), G(P) == 0))) {
+    if (WHEN(all(E.Word_Class == 5, Is_Number_Word_Slot(E, S_at(P)), pending.empty(), G_at(P) == 0))) {
         code("05");
         DO(set_M(P, "Nu"));
         return finish();

@@ -14,18 +14,18 @@ using shared::contains;
 
 Flow Stage_8::Last_Rules() {
     // Rule 304.
-    if (all(right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(M(P - 2) == "pr", T(i - 1) != " ")))
+    if (all(right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(M(P - 2) == "pr", T_at(i - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 305.
-    if (GIVEN(right("01") && E.Word_Class == 3 && S(P) == "function") &&
-        WHEN(all(right("01"), E.Word_Class == 3, S(P) == "function")) && WHEN(G(P - 2) > 0))
+    if (GIVEN(right("01") && E.Word_Class == 3 && S_at(P) == "function") &&
+        WHEN(all(right("01"), E.Word_Class == 3, S_at(P) == "function")) && WHEN(G_at(P - 2) > 0))
         E.Word_Class = 1;
     // Rule 306: a genitive and a plural noun in one slot.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && E.Plural_Flag == 1 && E.Previous_Plural_Flag == 0 &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && E.Plural_Flag == 1 && E.Previous_Plural_Flag == 0 &&
               pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, E.Plural_Flag == 1, E.Previous_Plural_Flag == 0,
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, E.Plural_Flag == 1, E.Previous_Plural_Flag == 0,
                  pending.empty())) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + "'s " + S(P));
@@ -37,58 +37,58 @@ Flow Stage_8::Last_Rules() {
     }
     // Rule 307.
     if (GIVEN(E.Held_Verb.empty() && right("29") && E.Word_Class == 3 && E.Plural_Flag == 0) &&
-        WHEN(all(E.Held_Verb.empty(), right("29"), E.Word_Class == 3, T(i) == E.Headword, E.Plural_Flag == 0)) &&
-        WHEN(in_list(S(P - 2), " he she it "))) {
+        WHEN(all(E.Held_Verb.empty(), right("29"), E.Word_Class == 3, T_at(i) == E.Headword, E.Plural_Flag == 0)) &&
+        WHEN(in_list(S_at(P - 2), " he she it "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 308.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword)) &&
-        WHEN(S(P - 2) == "could be"))
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword)) &&
+        WHEN(S_at(P - 2) == "could be"))
         E.Verb_Form_Code = 2;
     // Rule 309.
-    if (GIVEN(S(P) == "rapids") && WHEN(all(S(P) == "rapids", Right(T(i + 2), 1) == "n"))) {
+    if (GIVEN(S_at(P) == "rapids") && WHEN(all(S_at(P) == "rapids", Right_View(T_at(i + 2), 1) == "n"))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 310.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(S(P - 2) == "rapids")) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(S_at(P - 2) == "rapids")) {
         DO(S(P - 2) = "affected");
         DO(set_C(P - 2, "03"));
     }
     // Rule 311.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty())))
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty())))
         DO(set_C(P - 2, "88"));
     // Rule 312.
     if (right("03")) {
-        if (WHEN(begins_with(S(P - 2), "was "))) DO(set_M(P, "pp"));
-        if (WHEN(begins_with(S(P - 2), "were "))) DO(set_M(P, "pp"));
+        if (WHEN(begins_with(S_at(P - 2), "was "))) DO(set_M(P, "pp"));
+        if (WHEN(begins_with(S_at(P - 2), "were "))) DO(set_M(P, "pp"));
     }
     // Rule 313: "to" before a base-form verb after a noun in the partitive.
     if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 &&
               pending.empty()) &&
-        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0,
+        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0,
                  E.Plural_Flag == 0, pending.empty())) &&
-        WHEN(any(!E.Previous_Pending_Word.empty(), T(i - 2) == E.Previous_Headword + "a",
-                 T(i - 2) == E.Previous_Headword + "\xE4", T(i - 2) == E.Previous_Headword + "ta",
-                 T(i - 2) == E.Previous_Headword + "t\xE4"))) {
+        WHEN(any(!E.Previous_Pending_Word.empty(), T_at(i - 2) == E.Previous_Headword + "a",
+                 T_at(i - 2) == E.Previous_Headword + "\xE4", T_at(i - 2) == E.Previous_Headword + "ta",
+                 T_at(i - 2) == E.Previous_Headword + "t\xE4"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 314.
     if (all(P > 2, !pending.empty())) {
-        if (WHEN(pending == LCase(S(P - 2)))) pending.clear();
-        if (GIVEN(S(P - 2) == "that" && T(i - 2) == "tuo") && WHEN(all(S(P - 2) == "that", T(i - 2) == "tuo")))
+        if (WHEN(pending == LCase(S_at(P - 2)))) pending.clear();
+        if (GIVEN(S_at(P - 2) == "that" && T_at(i - 2) == "tuo") && WHEN(all(S_at(P - 2) == "that", T_at(i - 2) == "tuo")))
             DO(S(P - 2) = "brings");
     }
     // Rule 315: a pending preposition before a noun after a word coded "88".
     if (all(right("88"), E.Word_Class < 3, !pending.empty())) {
         Insert_Text = in_list(pending, E.Preposition_Columns) ? " the " : " ";
-        if (WHEN(InStr("0123456789", shared::first_char(T(i))) == 0 || T(i).empty())) Insert_Text = " ";
+        if (WHEN(InStr("0123456789", shared::first_char(T_at(i))) == 0 || T_at(i).empty())) Insert_Text = " ";
         Finish_Word_Case(E);
         DO(S(P) = pending + Insert_Text + S(P));
         DO(set_M(P, "pr"));
@@ -96,14 +96,14 @@ Flow Stage_8::Last_Rules() {
     }
     // Rule 316: an untranslated capitalised word before another.
     if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), Same_Lower_Case(S(P), T(i)), not_lower_first(T(i)))) &&
-        WHEN(not_lower_first(T(i + 2))))
+        WHEN(all(E.Word_Class < 3, pending.empty(), Same_Lower_Case(S_at(P), T_at(i)), not_lower_first(T_at(i)))) &&
+        WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
     // Rule 317: the pluperfect, "had" and the verb in the auxiliary's slot.
-    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
-                 Right(T(i), 3) != "iin")) &&
-        WHEN(in_list(S(P - 2), " was were "))) {
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0,
+                 Right_View(T_at(i), 3) != "iin")) &&
+        WHEN(in_list(S_at(P - 2), " was were "))) {
         Make_English_Verb_Form(E);
         Text merged;
         DO(merged = "had " + S(P));
@@ -115,10 +115,10 @@ Flow Stage_8::Last_Rules() {
     }
     // Rules 318 and 319: the first auxiliary of the sentence (code "95").
     const long auxiliary = find_code(C, "95");
-    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
-        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0,
-                 Right(T(i), 3) != "iin")) &&
-        WHEN(in_list(S(auxiliary), " was were "))) {
+    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0,
+                 Right_View(T_at(i), 3) != "iin")) &&
+        WHEN(in_list(S_at(auxiliary), " was were "))) {
         DO(S(auxiliary) = "had");
         DO(set_C(auxiliary, "88"));
         Make_English_Verb_Form(E);
@@ -126,14 +126,14 @@ Flow Stage_8::Last_Rules() {
         DO(set_M(P, "pp"));
         return finish();
     }
-    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && pending.empty() && G(P) == 0) &&
-        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G(P) == 0))) {
-        if (WHEN(S(auxiliary) == "is")) DO(S(auxiliary) = "has");
-        if (WHEN(S(auxiliary) == "are")) DO(S(auxiliary) = "have");
-        if (WHEN(any(S(auxiliary) == "was", S(auxiliary) == "were"))) DO(S(auxiliary) = "had");
+    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G_at(P) == 0))) {
+        if (WHEN(S_at(auxiliary) == "is")) DO(S(auxiliary) = "has");
+        if (WHEN(S_at(auxiliary) == "are")) DO(S(auxiliary) = "have");
+        if (WHEN(any(S_at(auxiliary) == "was", S_at(auxiliary) == "were"))) DO(S(auxiliary) = "had");
     }
     // Rule 320.
-    if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(S(P - 4) == "has not")) {
+    if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(S_at(P - 4) == "has not")) {
         DO(S(P - 4).clear());
         pending = "has not";
     }
@@ -144,7 +144,7 @@ Flow Stage_8::Last_Rules() {
         DO(S(at).clear());
         DO(set_C(at, "88"));
     };
-    if (GIVEN(at > 0 && S(P) == "be") && WHEN(all(at > 0, S(P) == "be"))) {
+    if (GIVEN(at > 0 && S_at(P) == "be") && WHEN(all(at > 0, S_at(P) == "be"))) {
         clear_auxiliary();
         DO(S(P) = "has not");
     }
@@ -157,7 +157,7 @@ Flow Stage_8::Last_Rules() {
         DO(S(P) = "would not " + S(P));
         return finish("03");
     }
-    if (GIVEN(at > 0 && S(P) == "can") && WHEN(all(at > 0, S(P) == "can"))) {
+    if (GIVEN(at > 0 && S_at(P) == "can") && WHEN(all(at > 0, S_at(P) == "can"))) {
         clear_auxiliary();
         DO(S(P) = "cannot ");
         return finish("88");
@@ -174,15 +174,15 @@ Flow Stage_8::Last_Rules() {
             DO(S(at) = "did not");
             E.Verb_Form_Code = 0;
         }
-        if (E.Verb_Form_Code == 2 && WHEN(S(at) == "don't")) {
+        if (E.Verb_Form_Code == 2 && WHEN(S_at(at) == "don't")) {
             DO(S(at) = "have not");
             DO(set_C(at, "88"));
         }
-        if (E.Verb_Form_Code == 2 && WHEN(S(at) == "doesn't")) {
+        if (E.Verb_Form_Code == 2 && WHEN(S_at(at) == "doesn't")) {
             DO(S(at) = "has not");
             DO(set_C(at, "88"));
         }
-        if (all(E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 2), " ta t\xE4 "))) {
+        if (all(E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 2), " ta t\xE4 "))) {
             DO(S(at) = "is not");
             DO(set_C(at, "88"));
             Make_English_Verb_Form(E);
@@ -192,77 +192,77 @@ Flow Stage_8::Last_Rules() {
         }
     }
     // Rule 326: a number after a number.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), ends_in_digit(T(i)))) && WHEN(ends_in_digit(S(P - 2)))) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), ends_in_digit(T_at(i)))) && WHEN(ends_in_digit(S_at(P - 2)))) {
         if (join()) return finish();
     }
     // Rule 327.
-    if (GIVEN(right("01") && S(P) == "way" && T(i) == "tapaa" && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), S(P) == "way", T(i) == "tapaa", E.Previous_Pending_Word.empty())) &&
-        WHEN(G(P - 2) == 0)) {
+    if (GIVEN(right("01") && S_at(P) == "way" && T_at(i) == "tapaa" && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), S_at(P) == "way", T_at(i) == "tapaa", E.Previous_Pending_Word.empty())) &&
+        WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "is meeting");
         return finish("03");
     }
     // Rule 328.
     if (right("0301")) {
-        if (WHEN(!contains(S(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
-        if (GIVEN(E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && S(P - 4) == "is accompanying") &&
-            WHEN(all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, S(P - 4) == "is accompanying"))) {
+        if (WHEN(!contains(S_at(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
+        if (GIVEN(E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && S_at(P - 4) == "is accompanying") &&
+            WHEN(all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, S_at(P - 4) == "is accompanying"))) {
             bool written = false;
             DO(S(P - 4) = "could " + S(P); written = true);
             if (written && back(2)) return finish();
         }
     }
     // Rule 329.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0)) &&
-        WHEN(ends_with(S(P - 2), "not be")))
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0)) &&
+        WHEN(ends_with(S_at(P - 2), "not be")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "not be", "not have"));
     // Rule 330.
-    if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, stage::in_list_lower(T(i), E.Title_Words))))
+    if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, stage::in_list_lower(T_at(i), E.Title_Words))))
         Join_Name_Phrase(E);
     // Rules 331 to 333: third-person pronouns fitted to the possessor.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "he "), E.Possessor_Pronoun == "her")))
         DO(S(P) = "her" + Right(S(P), Len(S(P)) - 2));
-    if (WHEN(begins_with(S(P), "female"))) E.Possessor_Pronoun = "her";
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(ends_with(S(P), " him"), E.Possessor_Pronoun == "her")))
+    if (WHEN(begins_with(S_at(P), "female"))) E.Possessor_Pronoun = "her";
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(ends_with(S_at(P), " him"), E.Possessor_Pronoun == "her")))
         DO(S(P) = stage::replace_whole_words(S(P), " him", " her"));
     // Rule 334.
-    if (WHEN(S(P) == "for instance")) E.Word_Class = 8;
+    if (WHEN(S_at(P) == "for instance")) E.Word_Class = 8;
     // Rule 335.
-    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(begins_with(S(P), "she "), E.Possessor_Pronoun == "his")))
+    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(begins_with(S_at(P), "she "), E.Possessor_Pronoun == "his")))
         DO(S(P) = stage::replace_whole_words(S(P), "she ", "he "));
     // Rule 336.
-    if (WHEN(ends_with(S(P), "people"))) E.Plural_Flag = 1;
+    if (WHEN(ends_with(S_at(P), "people"))) E.Plural_Flag = 1;
     // Rules 337 and 338: "at about" a number "aikaan" ("p\xE4iv\xE4ll\xE4").
-    if (GIVEN(T(i + 2) == "aikaan" && T(i + 4) == "p\xE4iv\xE4ll\xE4") &&
-        WHEN(all(in_list(S(P), E.Number_Words), T(i + 2) == "aikaan", T(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
+    if (GIVEN(T_at(i + 2) == "aikaan" && T_at(i + 4) == "p\xE4iv\xE4ll\xE4") &&
+        WHEN(all(in_list(S_at(P), E.Number_Words), T_at(i + 2) == "aikaan", T_at(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
         DO(S(P) = "at about " + S(P) + " in the day");
         i += 4;
         return finish("88");
     }
-    if (GIVEN(T(i + 2) == "aikaan") && WHEN(all(in_list(S(P), E.Number_Words), T(i + 2) == "aikaan"))) {
+    if (GIVEN(T_at(i + 2) == "aikaan") && WHEN(all(in_list(S_at(P), E.Number_Words), T_at(i + 2) == "aikaan"))) {
         DO(S(P) = "at about " + S(P));
         i += 2;
         return finish("88");
     }
     // Rules 339 to 341.
-    if (GIVEN(S(P) == "made" && T(i) == "teki") && WHEN(all(S(P) == "made", T(i) == "teki"))) {
+    if (GIVEN(S_at(P) == "made" && T_at(i) == "teki") && WHEN(all(S_at(P) == "made", T_at(i) == "teki"))) {
         DO(S(P) = "make");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (GIVEN(S(P) == "cancel" && T(i) == "Perua") && WHEN(all(S(P) == "cancel", T(i) == "Perua"))) {
+    if (GIVEN(S_at(P) == "cancel" && T_at(i) == "Perua") && WHEN(all(S_at(P) == "cancel", T_at(i) == "Perua"))) {
         DO(S(P) = "Peru");
         E.Word_Class = 2;
     }
-    if (GIVEN(S(P) == "who" && T(i) == "WHO") && WHEN(all(S(P) == "who", T(i) == "WHO"))) DO(S(P) = "WHO");
+    if (GIVEN(S_at(P) == "who" && T_at(i) == "WHO") && WHEN(all(S_at(P) == "who", T_at(i) == "WHO"))) DO(S(P) = "WHO");
     // Rule 342.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 0,
-            in_list(Right(E.Current_Source_Token, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")))
+            in_list(Right_View(E.Current_Source_Token, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 343.
-    if (GIVEN(right("01") && S(P) == "proper" && T(i) == "kunnon") &&
-        WHEN(all(right("01"), S(P) == "proper", T(i) == "kunnon")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S_at(P) == "proper" && T_at(i) == "kunnon") &&
+        WHEN(all(right("01"), S_at(P) == "proper", T_at(i) == "kunnon")) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "condition");
         E.Word_Class = 1;
     }

@@ -20,8 +20,8 @@ bool ly_adverb(Stage_8& R) {
 
 Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rules 172 and 173: a number word after a degree word joins it.
-    const long number_word = WHEN(any(S(P) == "zero", in_list(S(P), E.Number_Words))) ? 1 : 0;
-    if (all(P > 2, number_word > 0) && WHEN(in_list(S(P - 2), " over under about almost nearly different "))) {
+    const long number_word = WHEN(any(S_at(P) == "zero", in_list(S_at(P), E.Number_Words))) ? 1 : 0;
+    if (all(P > 2, number_word > 0) && WHEN(in_list(S_at(P - 2), " over under about almost nearly different "))) {
         if (join()) {
             cut();
             E.Word_Class = 5;
@@ -31,44 +31,44 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     }
     // Rule 174.
     if (GIVEN(right("05") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("05"), !C_has("78"), E.Word_Class == 3, E.Headword == LCase(T(i)), E.Plural_Flag == 0,
+        WHEN(all(right("05"), !C_has("78"), E.Word_Class == 3, E.Headword == LCase(T_at(i)), E.Plural_Flag == 0,
                  E.Verb_Form_Code == 0)))
         return finish("03");
     // Rule 175.
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), begins_with(S(P), "be "), E.Previous_Plural_Flag > 0)))
+        WHEN(all(right("01"), begins_with(S_at(P), "be "), E.Previous_Plural_Flag > 0)))
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     // Rule 176: "up front" leaves the output.
-    if (WHEN(S(P) == "up front")) {
+    if (WHEN(S_at(P) == "up front")) {
         if (back(2)) return finish();
     }
     // Rule 177.
-    if (GIVEN(S(P) == "belief" && P == 1 && T(i) == "Uskon") && WHEN(all(S(P) == "belief", P == 1, T(i) == "Uskon"))) {
+    if (GIVEN(S_at(P) == "belief" && P == 1 && T_at(i) == "Uskon") && WHEN(all(S_at(P) == "belief", P == 1, T_at(i) == "Uskon"))) {
         DO(S(P) = "believe");
         E.Word_Class = 3;
         pending = "i";
         DO(G(P) = 0);
     }
     // Rule 178.
-    if (GIVEN(S(P) == "tit") && WHEN(all(S(P) == "tit", not_lower_first(T(i))))) DO(S(P) = "tiainen");
+    if (GIVEN(S_at(P) == "tit") && WHEN(all(S_at(P) == "tit", not_lower_first(T_at(i))))) DO(S(P) = "tiainen");
     // Rule 179.
-    if (GIVEN(S(P) == "indicate" && T(i + 4) == "mielt\xE4\xE4n") &&
-        WHEN(all(S(P) == "indicate", T(i + 4) == "mielt\xE4\xE4n"))) {
+    if (GIVEN(S_at(P) == "indicate" && T_at(i + 4) == "mielt\xE4\xE4n") &&
+        WHEN(all(S_at(P) == "indicate", T_at(i + 4) == "mielt\xE4\xE4n"))) {
         DO(S(P) = "demonstrate");
         DO(T(i + 4).clear());
     }
     // Rule 180.
-    if (E.Word_Class != 3 && WHEN(S(P - 2) == "must not")) DO(S(P - 2) = "does not get");
+    if (E.Word_Class != 3 && WHEN(S_at(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 181.
-    if (all(!C_has("78"), E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "),
+    if (all(!C_has("78"), E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "),
             E.Verb_Form_Code == 0, pending.empty()))
         return finish("03");
     // Rule 182.
-    if (GIVEN(E.Word_Class < 3 && pending == "in" && T(i + 2) == "has been") &&
-        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right(T(i), 3), " lla ll\xE4 "), T(i + 2) == "has been")))
+    if (GIVEN(E.Word_Class < 3 && pending == "in" && T_at(i + 2) == "has been") &&
+        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right_View(T_at(i), 3), " lla ll\xE4 "), T_at(i + 2) == "has been")))
         pending.clear();
     // Rule 183.
-    if (GIVEN(P == 1 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P == 1, E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P == 1, E.Word_Class < 3, G_at(P) > 0))) {
         Finish_Word_Case(E);
         C = "01";
         DO(set_M(P, "g1"));
@@ -82,19 +82,19 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         pending.clear();
     }
     // Rule 186: an emptied next source word is passed over.
-    if (WHEN(all(i + 4 <= E.Source_Count, Trim(T(i + 2)).empty()))) i += 2;
+    if (WHEN(all(i + 4 <= E.Source_Count, Trim(T_at(i + 2)).empty()))) i += 2;
     // Rule 187.
-    if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {
         C = "05";
         return finish();
     }
     // Rule 188.
     if (Lower_Case_Is(E.Current_Source_Token, "h\xE4nen")) E.Possessor_Pronoun = "his";
     // Rule 189.
-    if (all(pending == "from", in_list(Right(E.Headword, 2), " as \xE4s "))) pending.clear();
+    if (all(pending == "from", in_list(Right_View(E.Headword, 2), " as \xE4s "))) pending.clear();
     // Rule 190.
-    if (GIVEN(right("01") && S(P) == "get") && WHEN(all(right("01"), S(P) == "get", !C_has("78")))) {
+    if (GIVEN(right("01") && S_at(P) == "get") && WHEN(all(right("01"), S_at(P) == "get", !C_has("78")))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag > 0) ? "are" : "is";
         DO(S(P) = Insert_Text + " getting");
         return finish("88");
@@ -105,21 +105,21 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("03");
     }
     // Rule 192.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)))
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 193: a genitive, a participle in " by", and the word.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
-        WHEN(all(M4(P - 4) == "g1pp", ends_with(S(P - 2), " by")))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+        WHEN(all(M4(P - 4) == "g1pp", ends_with(S_at(P - 2), " by")))) {
         if (restructured()) return finish();
     }
     // Rules 194 and 195.
     if (all(!C_has("78"), E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty())) {
-        if (GIVEN(right("88") && E.Word_Class == 3) && WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i)))) {
+        if (GIVEN(right("88") && E.Word_Class == 3) && WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i)))) {
             DO(S(P) = "to " + S(P));
             return finish("03");
         }
-        if (GIVEN(!right("88") && E.Word_Class == 3) && WHEN(all(!right("88"), E.Word_Class == 3, E.Headword == T(i))))
+        if (GIVEN(!right("88") && E.Word_Class == 3) && WHEN(all(!right("88"), E.Word_Class == 3, E.Headword == T_at(i))))
             E.Plural_Flag = 1;
     }
     // Rule 196.
@@ -135,18 +135,18 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     }
     // Rule 198: the auxiliary four places back before a perfect participle.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        if (WHEN(ends_with(S(P - 4), " be"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " be", " have"));
-        if (WHEN(ends_with(S(P - 4), " am"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " am", " have"));
-        if (WHEN(ends_with(S(P - 4), " are"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " are", " have"));
-        if (WHEN(ends_with(S(P - 4), " is"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " is", " has"));
+        if (WHEN(ends_with(S_at(P - 4), " be"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " be", " have"));
+        if (WHEN(ends_with(S_at(P - 4), " am"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " am", " have"));
+        if (WHEN(ends_with(S_at(P - 4), " are"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " are", " have"));
+        if (WHEN(ends_with(S_at(P - 4), " is"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " is", " has"));
     }
     // Rule 199.
-    if (GIVEN(E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(E.Word_Class == 5, pending.empty(), G(P) == 0)))
+    if (GIVEN(E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(E.Word_Class == 5, pending.empty(), G_at(P) == 0)))
         return finish("05");
     // Rule 200: a second noun that shares the first one's preposition.
     if (all(right("0188"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(S(P - 2) == "and", Left(S(P - 4), Len(pending) + 1) == pending + " "))) {
+        WHEN(all(S_at(P - 2) == "and", Left_View(S_at(P - 4), Len(pending) + 1) == pending + " "))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 4) + " and " + S(P));
@@ -157,12 +157,12 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     }
     // Rule 201.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty())) {
-        if (WHEN(begins_with(S(P - 2), "is "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "is ", "has "));
-        if (WHEN(begins_with(S(P - 2), "are "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "are ", "have "));
+        if (WHEN(begins_with(S_at(P - 2), "is "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "is ", "has "));
+        if (WHEN(begins_with(S_at(P - 2), "are "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "are ", "have "));
     }
     // Rule 202.
-    if (GIVEN(P > 2 && G(P) > 0) && WHEN(all(P > 2, G(P) > 0)) &&
-        WHEN(all(S(P - 2) == "exactly", T(i - 2) == "tarkasti"))) {
+    if (GIVEN(P > 2 && G_at(P) > 0) && WHEN(all(P > 2, G_at(P) > 0)) &&
+        WHEN(all(S_at(P - 2) == "exactly", T_at(i - 2) == "tarkasti"))) {
         DO(S(P - 2) = "checked");
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pt"));
@@ -173,13 +173,13 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish();
     }
     // Rule 204.
-    if (WHEN(ends_with(S(P), " by"))) {
+    if (WHEN(ends_with(S_at(P), " by"))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 205.
-    if (GIVEN(right("7801") && S(P) == "get") && WHEN(all(right("7801"), S(P) == "get"))) {
+    if (GIVEN(right("7801") && S_at(P) == "get") && WHEN(all(right("7801"), S_at(P) == "get"))) {
         DO(S(P) = "must not");
         DO(set_C(P - 4, "88"));
         DO(S(P - 4).clear());
@@ -190,21 +190,21 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("88");
     if (WHEN(all(right("01"), ly_adverb(*this)))) return finish("88");
     if (WHEN(all(right("03"), E.Previous_Verb_Form_Code < 2, E.Previous_Pending_Word.empty(), ly_adverb(*this)))) {
-        if (WHEN(begins_with(S(P - 2), "to "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", ""));
+        if (WHEN(begins_with(S_at(P - 2), "to "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to ", ""));
         Text merged;
         DO(merged = S(P) + " " + S(P - 2));
         if (move_to(2, merged)) return finish();
     }
     // Rule 209.
     if (all(P == 1, E.Word_Class < 3, pending.empty())) {
-        if (WHEN(G(P) > 0)) DO(set_M(1, "g1"));
+        if (WHEN(G_at(P) > 0)) DO(set_M(1, "g1"));
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 210.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) > 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) > 0)) &&
-        WHEN(all(begins_with(S(P - 2), "is "), ends_with(S(P - 2), "ing")))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) > 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) > 0)) &&
+        WHEN(all(begins_with(S_at(P - 2), "is "), ends_with(S_at(P - 2), "ing")))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         code("01");
@@ -212,38 +212,38 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish();
     }
     // Rules 211 and 212: a capitalised word after a word with a pending word.
-    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty() &&
-              T(i + 1) == " ") &&
+    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() &&
+              T_at(i + 1) == " ") &&
         WHEN(all(not_lower_first(E.Current_Source_Token), !E.Previous_Pending_Word.empty(), right("01"),
-                 E.Word_Class < 3, G(P) == 0, pending.empty(), T(i + 1) == " ")) &&
-        WHEN(not_lower_first(T(i + 2))))
+                 E.Word_Class < 3, G_at(P) == 0, pending.empty(), T_at(i + 1) == " ")) &&
+        WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
-    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
+    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(not_lower_first(E.Current_Source_Token), !E.Previous_Pending_Word.empty(), right("01"),
-                 E.Word_Class < 3, G(P) == 0, pending.empty()))) {
+                 E.Word_Class < 3, G_at(P) == 0, pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rules 213 and 214.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(any(G(P - 2) > 0, contains(S(P - 2), "to have ")))) {
+        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(any(G_at(P - 2) > 0, contains(S_at(P - 2), "to have ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 215: a partitive after a genitive, with its preposition and "the".
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
-                 contains("a\xE4", Right(T(i), 1)))) &&
-        WHEN(Right(T(i - 2), 1) == "n")) {
+                 contains("a\xE4", Right_View(T_at(i), 1)))) &&
+        WHEN(Right_View(T_at(i - 2), 1) == "n")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " " + pending + " the " + S(P));
         if (move_to(2, merged)) return finish();
     }
     // Rule 216.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(G(P - 2) > 0, T(i - 2) == UCase(T(i - 2))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(G_at(P - 2) > 0, T_at(i - 2) == UCase(T_at(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -251,16 +251,16 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     if (all(right("88"), E.Word_Class < 3, pending.empty())) {
         Finish_Word_Case(E);
         code("01");
-        if (WHEN(G(P) > 0)) DO(set_M(P, "g1"));
+        if (WHEN(G_at(P) > 0)) DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 218.
     if (right("01") && WHEN(M(P - 2) == "Nu")) DO(set_M(P - 2, "  "));
     // Rule 219.
-    if (WHEN(in_list(S(P), E.Number_Words))) E.Word_Class = 5;
+    if (WHEN(in_list(S_at(P), E.Number_Words))) E.Word_Class = 5;
     // Rule 220.
-    if (GIVEN(T(i + 1) != " ") &&
-        WHEN(all(Lower_Case_Is(S(P), "impact on"), Lower_Case_Is(T(i), "vaikuttaa"), T(i + 1) != " "))) {
+    if (GIVEN(T_at(i + 1) != " ") &&
+        WHEN(all(Lower_Case_Is(S_at(P), "impact on"), Lower_Case_Is(T_at(i), "vaikuttaa"), T_at(i + 1) != " "))) {
         DO(S(P) = "seem");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -269,8 +269,8 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     if (all(right("05"), E.Plural_Flag == 0) && WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
     // Rules 222 and 223: a numeral and its noun move in front of the noun
     // with the placed preposition.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
         WHEN(any(M4(P - 4) == "prNu", M4(P - 4) == "pr  "))) {
         Finish_Word_Case(E);
         Text merged;

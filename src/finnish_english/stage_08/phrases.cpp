@@ -19,24 +19,24 @@ bool same_pending(const Engine& E) {
 
 Flow Stage_8::Phrases_Genitives_Infinitives() {
     // Rule 83.
-    if (WHEN(S(P) == "that follows")) return finish("88");
+    if (WHEN(S_at(P) == "that follows")) return finish("88");
     // Rule 84.
-    if (WHEN(S(P) == "is in spite of that")) {
+    if (WHEN(S_at(P) == "is in spite of that")) {
         code("88");
         DO(set_separator(i + 1, ", "));
         return finish();
     }
     // Rule 85.
-    if (GIVEN(S(P) == "is functioned" && T(i + 1) != " ") && WHEN(all(S(P) == "is functioned", T(i + 1) != " ")))
+    if (GIVEN(S_at(P) == "is functioned" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "is functioned", T_at(i + 1) != " ")))
         DO(S(P) = "will proceed");
     // Rule 86.
     if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(in_list(S(P), E.Number_Words), E.Word_Class < 3, pending.empty())))
+        WHEN(all(in_list(S_at(P), E.Number_Words), E.Word_Class < 3, pending.empty())))
         E.Word_Class = 5;
     // Rule 87: a degree word takes the number after it in.
-    if (GIVEN(T(i + 1) == " ") &&
-        WHEN(all(in_list(S(P), " over under about almost nearly different "), T(i + 1) == " ")) &&
-        WHEN(ends_in_digit(T(i + 2)))) {
+    if (GIVEN(T_at(i + 1) == " ") &&
+        WHEN(all(in_list(S_at(P), " over under about almost nearly different "), T_at(i + 1) == " ")) &&
+        WHEN(ends_in_digit(T_at(i + 2)))) {
         bool read = false;
         DO(S(P) = S(P) + " " + T(i + 2); read = true);
         if (read) {
@@ -47,14 +47,14 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 88.
-    if (GIVEN(P > 2 && S(P) == "left") && WHEN(all(P > 2, S(P) == "left")) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(P > 2 && S_at(P) == "left") && WHEN(all(P > 2, S_at(P) == "left")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "giant");
         E.Word_Class = 1;
         E.Verb_Form_Code = 0;
     }
     // Rule 89.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S(P), " sound noise voice "), Left(T(i), 3) == "\xE4\xE4n")) &&
-        WHEN(any(Val(T(i - 2)) > 0, in_list(S(P - 2), E.Number_Words)))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S_at(P), " sound noise voice "), Left_View(T_at(i), 3) == "\xE4\xE4n")) &&
+        WHEN(any(Val(T_at(i - 2)) > 0, in_list(S_at(P - 2), E.Number_Words)))) {
         DO(S(P) = "vote");
         E.Plural_Flag = 1;
         E.Dictionary_Class = 1;
@@ -62,17 +62,17 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     }
     // Rules 90 and 91: a verb after a modal.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) {
-        if (WHEN(contains("*does not consider* ", "*" + S(P - 2) + "*"))) {
+        if (WHEN(contains("*does not consider* ", "*" + S_at(P - 2) + "*"))) {
             DO(S(P - 2) = "should not");
             return finish("03");
         }
-        if (WHEN(any(ends_with(S(P - 2), "could"), ends_with(S(P - 2), "would"), ends_with(S(P - 2), "should"))))
+        if (WHEN(any(ends_with(S_at(P - 2), "could"), ends_with(S_at(P - 2), "would"), ends_with(S_at(P - 2), "should"))))
             return finish("03");
     }
     // Rules 92 to 98: a verb written as its headword; the first second test
     // that holds decides.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
-        WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty(),
+        WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty(),
                  E.Plural_Flag == 0))) {
         if (all(right("88"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0)) return finish("03");
         if (all(right("88"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag == 0)) {
@@ -84,12 +84,12 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
             DO(S(P) = "to " + S(P));
             return finish("03");
         }
-        if (WHEN(S(P - 1) != " ")) return finish("03");
-        if (WHEN(T(i - 2) == "saattaa")) {
+        if (WHEN(S_at(P - 1) != " ")) return finish("03");
+        if (WHEN(T_at(i - 2) == "saattaa")) {
             DO(S(P - 2) = "could");
             return finish("03");
         }
-        if (WHEN(T(i - 2) == "tulisi")) {
+        if (WHEN(T_at(i - 2) == "tulisi")) {
             DO(S(P) = "to " + S(P));
             return finish("03");
         }
@@ -99,8 +99,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 99: " of the " after a genitive.
-    if (GIVEN(right("8801") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("8801"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("8801") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("8801"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P) + " of the " + S(P - 2));
@@ -112,18 +112,18 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 100.
-    if (GIVEN(right("05") && E.Word_Class == 5 && G(P) > 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, G(P) > 0, pending.empty())) && WHEN(T(i - 3) == "- ")) {
+    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) > 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class == 5, G_at(P) > 0, pending.empty())) && WHEN(T_at(i - 3) == "- ")) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
     // Rule 101.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "Nu"))
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 102.
-    if (GIVEN(right("01") && S(P) == "is not" && T(i + 1) != " ") &&
-        WHEN(all(right("01"), S(P) == "is not", T(i + 1) != " "))) {
+    if (GIVEN(right("01") && S_at(P) == "is not" && T_at(i + 1) != " ") &&
+        WHEN(all(right("01"), S_at(P) == "is not", T_at(i + 1) != " "))) {
         Text merged;
         DO(merged = "there is no " + S(P - 2));
         if (move_to(2, merged)) {
@@ -137,13 +137,13 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) return finish();
     }
     // Rule 104.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(not_lower_first(S(P - 2)), G(P - 2) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(not_lower_first(S_at(P - 2)), G_at(P - 2) > 0))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 105: a number word joins the number before it.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S(P), E.Number_Words))) && WHEN(Val(S(P - 2)) > 0)) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S_at(P), E.Number_Words))) && WHEN(Val(S_at(P - 2)) > 0)) {
         if (join()) {
             DO(G(P) = G(P + 2));
             DO(G(P + 2) = 0);
@@ -158,29 +158,29 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     // Rule 106.
     if (all(right("95"), E.Word_Class == 8)) return finish("88");
     // Rule 107: an article for a noun after a verb phrase.
-    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(all(M(P - 2) != "pp", contains(S(P - 2), " ")))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(M(P - 2) != "pp", contains(S_at(P - 2), " ")))) {
         long slot = P;
         Article_For_Slot(E, slot, Chosen_Article);
         DO(S(P) = Chosen_Article + " " + S(P));
     }
     // Rule 108.
     if (GIVEN(right("05") && E.Previous_Plural_Flag > 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Previous_Plural_Flag > 0, ends_in_digit(S(P)), pending.empty())) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(all(right("05"), E.Previous_Plural_Flag > 0, ends_in_digit(S_at(P)), pending.empty())) &&
+        WHEN(G_at(P - 2) > 0)) {
         if (join()) return finish();
     }
     // Rule 109.
-    if (GIVEN(right("01") && S(P) == "action" && T(i) == "toimi") &&
-        WHEN(all(right("01"), S(P) == "action", T(i) == "toimi")) && WHEN(G(P - 2) == 0)) {
+    if (GIVEN(right("01") && S_at(P) == "action" && T_at(i) == "toimi") &&
+        WHEN(all(right("01"), S_at(P) == "action", T_at(i) == "toimi")) && WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "function");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 110: the perfect of a past participle in -nut/-nyt.
     if (all(P > 2, E.Previous_Word_Class == 1, !C_has("95"), !C_has("78"), E.Word_Class == 3,
-            E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " nut nyt "))) {
+            E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " nut nyt "))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has" : "have";
         Make_English_Verb_Form(E);
         code("03");
@@ -189,26 +189,26 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 111.
-    if (WHEN(all(ends_with(S(P), "we can"), T(E.Source_Count) == "?"))) DO(S(P) = stage::replace_whole_words(S(P), "we can", "can we"));
+    if (WHEN(all(ends_with(S_at(P), "we can"), T_at(E.Source_Count) == "?"))) DO(S(P) = stage::replace_whole_words(S(P), "we can", "can we"));
     // Rule 112.
     if (all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0) &&
-        WHEN(contains(S(P - 2), "'s ")))
+        WHEN(contains(S_at(P - 2), "'s ")))
         E.Plural_Flag = 1;
     // Rule 113: a pending preposition before the word, with " the ".
     if (all(P > 2, E.Word_Class < 3, !pending.empty(), pending != E.Previous_Pending_Word,
             in_list(pending, E.Preposition_Columns)) &&
         WHEN(M(P - 2) != "g1")) {
         Finish_Word_Case(E);
-        if (WHEN(in_list(S(P), E.Month_And_Day_Names))) DO(S(P) = shared::capitalise(S(P)));
-        Insert_Text = WHEN(not_upper_first(S(P))) ? " the " : " ";
+        if (WHEN(in_list(S_at(P), E.Month_And_Day_Names))) DO(S(P) = shared::capitalise(S(P)));
+        Insert_Text = WHEN(not_upper_first(S_at(P))) ? " the " : " ";
         DO(S(P) = pending + Insert_Text + S(P));
         code("01");
         DO(set_M(P, "pr"));
         return finish();
     }
     // Rule 114.
-    if (GIVEN(right("01") && S(P) == "function" && T(i) == "toimia") &&
-        WHEN(all(right("01"), S(P) == "function", T(i) == "toimia")) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && S_at(P) == "function" && T_at(i) == "toimia") &&
+        WHEN(all(right("01"), S_at(P) == "function", T_at(i) == "toimia")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "action");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -219,11 +219,11 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) return finish();
     }
     // Rule 116: a word after " -".
-    if (all(right("01"), E.Word_Class < 3) && WHEN(T(i - 1) == " -")) {
+    if (all(right("01"), E.Word_Class < 3) && WHEN(T_at(i - 1) == " -")) {
         if (join()) cut();
     }
     // Rules 117 and 118: "by" phrases before a genitive.
-    if (GIVEN(right("01") && T(i + 1) != " ") && WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " ")) &&
+    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), ends_with(S_at(P), " by"), T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) == "g1")) {
         Text merged;
         DO(merged = S(P) + " the " + S(P - 2));
@@ -232,7 +232,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
             return finish();
         }
     }
-    if (GIVEN(right("01") && T(i + 1) != " ") && WHEN(all(right("01"), begins_with(S(P), "by "), T(i + 1) != " "))) {
+    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), begins_with(S_at(P), "by "), T_at(i + 1) != " "))) {
         Text merged;
         DO(merged = S(P) + " the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -241,15 +241,15 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rules 119 to 121: the possessive pronoun of the text.
-    if (GIVEN(E.Possessor_Pronoun != "its") && WHEN(all(contains(S(P), " its "), E.Possessor_Pronoun != "its")))
+    if (GIVEN(E.Possessor_Pronoun != "its") && WHEN(all(contains(S_at(P), " its "), E.Possessor_Pronoun != "its")))
         DO(S(P) = stage::replace_whole_words(S(P), " its ", " " + E.Possessor_Pronoun + " "));
-    if (WHEN(begins_with(S(P), "its "))) DO(S(P) = stage::replace_whole_words(S(P), "its ", E.Possessor_Pronoun + " "));
-    if (WHEN(begins_with(S(P), "its "))) E.Possessor_Pronoun = "its";
-    if (WHEN(begins_with(S(P), "his "))) E.Possessor_Pronoun = "his";
-    if (WHEN(begins_with(S(P), "her "))) E.Possessor_Pronoun = "her";
-    if (WHEN(begins_with(S(P), "their "))) E.Possessor_Pronoun = "their";
+    if (WHEN(begins_with(S_at(P), "its "))) DO(S(P) = stage::replace_whole_words(S(P), "its ", E.Possessor_Pronoun + " "));
+    if (WHEN(begins_with(S_at(P), "its "))) E.Possessor_Pronoun = "its";
+    if (WHEN(begins_with(S_at(P), "his "))) E.Possessor_Pronoun = "his";
+    if (WHEN(begins_with(S_at(P), "her "))) E.Possessor_Pronoun = "her";
+    if (WHEN(begins_with(S_at(P), "their "))) E.Possessor_Pronoun = "their";
     // Rule 122.
-    if (GIVEN(S(P) == "impact on" && T(i + 1) != " ") && WHEN(all(S(P) == "impact on", T(i + 1) != " ")))
+    if (GIVEN(S_at(P) == "impact on" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "impact on", T_at(i + 1) != " ")))
         DO(S(P) = "impact");
     // Rules 123 and 124: clause restructuring.
     if (any(all(right("010301"), E.Word_Class > 2, E.Previous_Pending_Word.empty()),
@@ -257,22 +257,22 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (restructured()) return finish();
     }
     // Rule 125.
-    if (WHEN(ends_with(S(P), " by"))) {
+    if (WHEN(ends_with(S_at(P), " by"))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 126.
-    if (GIVEN(right("01") && S(P) == "hear" && E.Current_Source_Token == "kuulunut" &&
+    if (GIVEN(right("01") && S_at(P) == "hear" && E.Current_Source_Token == "kuulunut" &&
               !E.Previous_Pending_Word.empty()) &&
         WHEN(
-            all(right("01"), S(P) == "hear", E.Current_Source_Token == "kuulunut", !E.Previous_Pending_Word.empty()))) {
+            all(right("01"), S_at(P) == "hear", E.Current_Source_Token == "kuulunut", !E.Previous_Pending_Word.empty()))) {
         DO(S(P) = "belong");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
     }
     // Rule 127.
-    if (GIVEN(right("01") && S(P) == "behind") && WHEN(all(right("01"), S(P) == "behind")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S_at(P) == "behind") && WHEN(all(right("01"), S_at(P) == "behind")) && WHEN(M(P - 2) == "g1")) {
         Text merged;
         DO(merged = "behind the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -283,8 +283,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 128: a genitive noun after a number.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(ends_in_digit(S(P - 2)))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(ends_in_digit(S_at(P - 2)))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " " + S(P));
@@ -295,7 +295,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 129: "year" takes the number after it in.
-    if (GIVEN(S(P) == "year" && G(P) > 0) && WHEN(all(S(P) == "year", G(P) > 0, Val(T(i + 2)) > 0))) {
+    if (GIVEN(S_at(P) == "year" && G_at(P) > 0) && WHEN(all(S_at(P) == "year", G_at(P) > 0, Val(T_at(i + 2)) > 0))) {
         bool read = false;
         DO(S(P) = S(P) + " " + T(i + 2); read = true);
         if (read) {
@@ -304,8 +304,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 130.
-    if (GIVEN(right("01") && S(P) == "rise" && E.Current_Source_Token == "nousua") &&
-        WHEN(all(right("01"), S(P) == "rise", E.Current_Source_Token == "nousua")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S_at(P) == "rise" && E.Current_Source_Token == "nousua") &&
+        WHEN(all(right("01"), S_at(P) == "rise", E.Current_Source_Token == "nousua")) && WHEN(M(P - 2) == "g1")) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }

@@ -25,13 +25,13 @@ void Move_Ly_Adverb(Engine& E, long& flag) {
     Text moved;
     if (b > 0) {
         bool auxiliary = false;
-        if (WHEN(in_list(Left(R.S(P - 2), b - 1), " is are am are was were has be been should "))) auxiliary = true;
+        if (WHEN(in_list(R.Left_View(R.S_at(P - 2), b - 1), " is are am are was were has be been should "))) auxiliary = true;
         if (!auxiliary) return;
         DO(moved = Left(R.S(P - 2), b) + R.S(P) + " " + Mid(R.S(P - 2), b + 1));
     } else {
         // A fault in this comparison ends the procedure.
         bool own_form = true;
-        if (!Run_Strict([&]() { own_form = E.Previous_Headword == R.T(R.i - 2); })) return;
+        if (!Run_Strict([&]() { own_form = E.Previous_Headword == R.T_at(R.i - 2); })) return;
         if (own_form) return;
         DO(moved = R.S(P) + " " + R.S(P - 2));
     }
@@ -43,12 +43,12 @@ namespace stage_9 {
 Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     // Rule 41.
     if (GIVEN(right("01") && E.Word_Class == 5) &&
-        WHEN(all(right("01"), E.Word_Class == 5, ends_with(T(i), "sti"), ends_with(S(P), "ly"))))
+        WHEN(all(right("01"), E.Word_Class == 5, ends_with(T_at(i), "sti"), ends_with(S_at(P), "ly"))))
         return finish("05");
     // Rules 42 and 43: the adverb, the preposition and the noun or modifier.
     if (GIVEN(right("05") && !pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class < 3 || E.Word_Class == 5, !pending.empty())) &&
-        WHEN(all(ends_with(T(i - 2), "sti"), ends_with(S(P - 2), "ly")))) {
+        WHEN(all(ends_with(T_at(i - 2), "sti"), ends_with(S_at(P - 2), "ly")))) {
         Finish_Word_Case(E);
         Text phrase;
         DO(phrase = pending + " the " + S(P - 2) + S(P - 1) + S(P));
@@ -59,7 +59,7 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
         }
     }
     // Rules 44 and 45.
-    const bool plural_verb = WHEN(all(in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "), E.Word_Class == 3));
+    const bool plural_verb = WHEN(all(in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "), E.Word_Class == 3));
     if (plural_verb) E.Possessor_Pronoun = "their";
     if (plural_verb && all(pending.empty(), E.Verb_Form_Code == 0)) return finish("03");
     // Rule 46.
@@ -70,8 +70,8 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     long b = 0;
     DO(b = InStr(S(P), " "));
     if (GIVEN(E.Word_Class == 9 && b > 0) &&
-        WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S(P), "to be "), !begins_with(S(P), "to have "))) &&
-        WHEN(stage::in_list_lower(Left(S(P), b - 1), E.Preposition_Columns))) {
+        WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S_at(P), "to be "), !begins_with(S_at(P), "to have "))) &&
+        WHEN(stage::in_list_lower(Left_View(S_at(P), b - 1), E.Preposition_Columns))) {
         if (P == 1) {
             C = "01";
             DO(set_M(P, "pr"));
@@ -82,7 +82,7 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     }
     // Rule 48: the word goes on in the previous slot, with its code.
     if (GIVEN(right("01") && i > 4) && WHEN(all(right("01"), i > 4)) &&
-        WHEN(all(in_list(T(i - 2), " ja tai "), T(i - 3) == "- "))) {
+        WHEN(all(in_list(T_at(i - 2), " ja tai "), T_at(i - 3) == "- "))) {
         if (join()) cut();
     }
     // Rule 49.

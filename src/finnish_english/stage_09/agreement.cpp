@@ -28,54 +28,54 @@ constexpr Sense Senses[] = {
 
 Flow Stage_9::Senses_Perfects_Agreement() {
     // Rule 318.
-    if (all(right("01"), E.Word_Class == 5, pending.empty()) && WHEN(all(M(P - 2) == "pr", T(i - 1) != " ")))
+    if (all(right("01"), E.Word_Class == 5, pending.empty()) && WHEN(all(M(P - 2) == "pr", T_at(i - 1) != " ")))
         DO(set_M(P - 2, "  "));
     // Rule 319.
-    if (GIVEN(right("01") && S(P) == "appeal for") && WHEN(all(right("01"), S(P) == "appeal for")) &&
+    if (GIVEN(right("01") && S_at(P) == "appeal for") && WHEN(all(right("01"), S_at(P) == "appeal for")) &&
         WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "pull");
         E.Word_Class = 1;
     }
     // Rule 320.
-    if (WHEN(all(Left(S(P), 4) == "was ", Right(E.Current_Source_Token, 3) == "iin"))) {
+    if (WHEN(all(Left_View(S_at(P), 4) == "was ", Right_View(E.Current_Source_Token, 3) == "iin"))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 321: the pending possessive stays for the next word to see.
-    if (GIVEN(E.Word_Class < 3) && WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right(T(i), 1) == "n"))) {
+    if (GIVEN(E.Word_Class < 3) && WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right_View(T_at(i), 1) == "n"))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         return finish("88");
     }
     // Rules 322 to 325.
     for (const Sense& s : Senses) {
-        if (WHEN(all(S(P) == s.slot, *s.source == '\0' || E.Current_Source_Token == s.source))) {
+        if (WHEN(all(S_at(P) == s.slot, *s.source == '\0' || E.Current_Source_Token == s.source))) {
             DO(S(P) = s.becomes);
             E.Word_Class = s.word_class;
             if (s.verb_form >= 0) E.Verb_Form_Code = s.verb_form;
         }
     }
     // Rule 326.
-    if (GIVEN(right("03") && S(P) == "its") && WHEN(all(right("03"), S(P) == "its"))) {
+    if (GIVEN(right("03") && S_at(P) == "its") && WHEN(all(right("03"), S_at(P) == "its"))) {
         DO(S(P) = "it");
         E.Word_Class = 29;
     }
     // Rule 327: the first auxiliary of the sentence, before a comma.
-    if (C_has("95") && WHEN(T(i + 1) == ", ")) DO(set_C(find_code(C, "95"), "88"));
+    if (C_has("95") && WHEN(T_at(i + 1) == ", ")) DO(set_C(find_code(C, "95"), "88"));
     // Rule 328.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, !C_has("95"), E.Previous_Pending_Word.empty()) &&
-        (WHEN(S(P - 2) == "is not") || WHEN(S(P - 2) == "are not")))
+        (WHEN(S_at(P - 2) == "is not") || WHEN(S_at(P - 2) == "are not")))
         DO(set_C(P - 2, "95"));
     // Rule 329: the road number is consumed.
-    if (GIVEN(S(P) == "highway") && WHEN(all(S(P) == "highway", Right(T_in(i + 2), 4) == ":lla"))) {
+    if (GIVEN(S_at(P) == "highway") && WHEN(all(S_at(P) == "highway", Right_View(T_in(i + 2), 4) == ":lla"))) {
         DO(S(P) = "on the highway number " + Left(T(i + 2), Len(T(i + 2)) - 4));
         i += 2;
         E.Word_Class = 8;
     }
     // Rule 330: the auxiliary takes the word's slot, coded 95; the
     // participle goes on uncoded two slots on.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 2), " ut yt et "),
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 2), " ut yt et "),
             !C_has("95"), E.Previous_Pending_Word.empty())) {
         const Text auxiliary = Right(E.Current_Source_Token, 2) == "et" ? "have" : "has";
         bool moved = false;
@@ -88,22 +88,22 @@ Flow Stage_9::Senses_Perfects_Agreement() {
     }
     // Rule 331.
     if (GIVEN(right("01") && E.Previous_Plural_Flag == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-              pending.empty() && T(i + 1) != " ") &&
+              pending.empty() && T_at(i + 1) != " ") &&
         WHEN(all(right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-                 T(i + 1) != " "))) {
+                 T_at(i + 1) != " "))) {
         E.Word_Class = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 332.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left_View(S_at(P), 3) == "be "))) {
         if (E.Previous_Plural_Flag == 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "is "));
         if (E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     }
     // Rule 333: "are" of "olevat" before a plural noun leaves the output.
-    if (GIVEN(S(P) == "are" && T(i) == "olevat" && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(S(P) == "are", T(i) == "olevat", E.Previous_Plural_Flag == 0, Right(T_in(i + 2), 1) == "t")) &&
+    if (GIVEN(S_at(P) == "are" && T_at(i) == "olevat" && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(S_at(P) == "are", T_at(i) == "olevat", E.Previous_Plural_Flag == 0, Right_View(T_in(i + 2), 1) == "t")) &&
         back(2))
         return finish();
     return Flow::Go_On;

@@ -10,17 +10,17 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Before_Sub_Stage() {
     // Rule 228.
-    if (GIVEN(S(P) == "moment" && P == 1 && T(i + 1) != " ") && WHEN(all(S(P) == "moment", P == 1, T(i + 1) != " "))) {
+    if (GIVEN(S_at(P) == "moment" && P == 1 && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "moment", P == 1, T_at(i + 1) != " "))) {
         DO(S(P) = "just a minute");
         E.Word_Class = 8;
     }
     // Rule 229.
-    if (GIVEN(T(i) == "sateet" && S(P) == "rain") && WHEN(all(T(i) == "sateet", S(P) == "rain"))) {
+    if (GIVEN(T_at(i) == "sateet" && S_at(P) == "rain") && WHEN(all(T_at(i) == "sateet", S_at(P) == "rain"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 230: the sub-stage reads the latest genitive's slot.
-    if (WHEN(G(P) > 0)) E.Last_Genitive_Slot = P;
+    if (WHEN(G_at(P) > 0)) E.Last_Genitive_Slot = P;
     // Rule 231.
     if (E.Word_Class == 80) E.Word_Class = 81;
     // Rule 232: a first word that the look-up left in slot 3 goes to slot
@@ -32,7 +32,7 @@ Flow Stage_9::Before_Sub_Stage() {
     // Rule 233: the previous word's number as the look-up kept it.
     E.Previous_Plural_Flag = E.Saved_Previous_Plural;
     // Rule 234: at an even index the word is written one slot lower.
-    if (WHEN(S(P) == "laske")) {
+    if (WHEN(S_at(P) == "laske")) {
         if (P % 2 == 0) back(1);
         DO(S(P) = "decrease");
         E.Word_Class = 3;
@@ -46,12 +46,12 @@ Flow Stage_9::After_Sub_Stage() {
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions) && E.Word_Class != 3) E.Word_Class = 81;
     // Rule 237: what the name phrase does is left to the rules after.
     if (GIVEN(pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), Same_Lower_Case(S(P), T(i))))) {
+        WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), Same_Lower_Case(S_at(P), T_at(i))))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);
     }
     // Rule 238.
-    if (E.Word_Class == 3 && WHEN(capitalised(S(P)))) {
+    if (E.Word_Class == 3 && WHEN(capitalised(S_at(P)))) {
         E.Word_Class = 2;
         E.Ing_Form_Flag = 0;
     }
@@ -65,16 +65,16 @@ Flow Stage_9::After_Sub_Stage() {
         return finish("03");
     }
     // Rule 241.
-    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), G(P) > 0, capitalised(E.Current_Source_Token))) &&
-        WHEN(all(InStr(S(P - 2), " ") > 0, capitalised(S(P - 2)), G(P - 2) == 0))) {
+    if (GIVEN(right("01") && G_at(P) > 0) && WHEN(all(right("01"), G_at(P) > 0, capitalised(E.Current_Source_Token))) &&
+        WHEN(all(InStr(S_at(P - 2), " ") > 0, capitalised(S_at(P - 2)), G_at(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 242: "is not" at the end of the sentence goes into the noun's
     // slot, which keeps its code.
-    if (GIVEN(right("01") && S(P) == "is not" && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), S(P) == "is not", i + 2 >= E.Source_Count, E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && S_at(P) == "is not" && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), S_at(P) == "is not", i + 2 >= E.Source_Count, E.Previous_Pending_Word.empty()))) {
         if (P == 3) DO(S(1) = LCase(S(1)));
         Text phrase;
         bool read = false;

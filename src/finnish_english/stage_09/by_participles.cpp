@@ -22,7 +22,7 @@ constexpr Verb_With_Object Verbs_With_Objects[] = {
 constexpr Verb_With_Object Take_Into_Consideration = {"take", "kantaa", "take into consideration"};
 
 void Take_Object(Stage_9& R, const Verb_With_Object& v) {
-    if (WHEN(all(R.S(R.P) == v.verb, R.T_in(R.i + 4) == v.object))) {
+    if (WHEN(all(R.S_at(R.P) == v.verb, R.T_in(R.i + 4) == v.object))) {
         DO(R.S(R.P) = v.phrase);
         DO(R.T(R.i + 4) = "");
     }
@@ -31,16 +31,16 @@ void Take_Object(Stage_9& R, const Verb_With_Object& v) {
 
 Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 115.
-    if (GIVEN(P > 2 && S(P) == "side") && WHEN(all(P > 2, S(P) == "side")) && WHEN(Val(T(i - 2)) > 0))
+    if (GIVEN(P > 2 && S_at(P) == "side") && WHEN(all(P > 2, S_at(P) == "side")) && WHEN(Val(T_at(i - 2)) > 0))
         DO(S(P) = "page");
     // Rule 116.
-    if (C == "010305" && E.Word_Class < 3 && WHEN(G(P) == 0) && pending.empty() && restructured()) return finish();
+    if (C == "010305" && E.Word_Class < 3 && WHEN(G_at(P) == 0) && pending.empty() && restructured()) return finish();
     // Rule 117.
     if (all(right("03"), !E.Previous_Pending_Word.empty(), E.Previous_Verb_Form_Code == 0,
             E.Previous_Pending_Word != "to"))
         DO(set_M(P - 2, "  "));
     // Rule 118: the joined slot is a genitive noun.
-    if (GIVEN(right("98") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("98"), E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(right("98") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("98"), E.Word_Class < 3, G_at(P) > 0))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P + 2) = 0);
@@ -50,7 +50,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         }
     }
     // Rule 119.
-    if (GIVEN(P > 2 && S(P) == "older") && WHEN(all(P > 2, S(P) == "older")) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(P > 2 && S_at(P) == "older") && WHEN(all(P > 2, S_at(P) == "older")) && WHEN(Val(T_at(i - 2)) > 0)) {
         DO(S(P) = "parent");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -58,29 +58,29 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rules 120 and 121.
     for (const Verb_With_Object& v : Verbs_With_Objects) Take_Object(*this, v);
     // Rule 122.
-    if (WHEN(S(P) == "became apparent")) {
+    if (WHEN(S_at(P) == "became apparent")) {
         code("03");
         DO(set_M(P, "pt"));
         return finish();
     }
     // Rule 123.
-    if (GIVEN(S(P) == "opposition" && G(P) > 0) && WHEN(all(S(P) == "opposition", G(P) > 0))) {
+    if (GIVEN(S_at(P) == "opposition" && G_at(P) > 0) && WHEN(all(S_at(P) == "opposition", G_at(P) > 0))) {
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 124.
-    if (WHEN(all(capitalised(S(P)), E.Word_Class == 3, InStr(S(P), " ") == 0))) {
+    if (WHEN(all(capitalised(S_at(P)), E.Word_Class == 3, InStr(S_at(P), " ") == 0))) {
         E.Word_Class = 2;
         E.Ing_Form_Flag = 0;
     }
     // Rule 125.
     if (E.Word_Class == 3) DO(S(P) = LCase(S(P)));
     // Rule 126.
-    if (WHEN(S(P) == "in the years")) return finish("05");
+    if (WHEN(S_at(P) == "in the years")) return finish("05");
     // Rule 127: the phrase goes on uncoded in the previous word's slot.
-    if (GIVEN(right("0301") && E.Word_Class == 5 && G(P) > 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("0301"), E.Word_Class == 5, G(P) > 0, E.Plural_Flag == 0)) &&
+    if (GIVEN(right("0301") && E.Word_Class == 5 && G_at(P) > 0 && E.Plural_Flag == 0) &&
+        WHEN(all(right("0301"), E.Word_Class == 5, G_at(P) > 0, E.Plural_Flag == 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -92,9 +92,9 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         }
     }
     // Rule 128: the joined name goes on uncoded, a genitive.
-    if (GIVEN(right("01") && G(P) > 0 && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), capitalised(T(i)), G(P) > 0, E.Previous_Pending_Word.empty())) &&
-        WHEN(all(G(P - 2) == 0, capitalised(T(i - 2))))) {
+    if (GIVEN(right("01") && G_at(P) > 0 && E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), capitalised(T_at(i)), G_at(P) > 0, E.Previous_Pending_Word.empty())) &&
+        WHEN(all(G_at(P - 2) == 0, capitalised(T_at(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P) = 1);
@@ -104,9 +104,9 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     }
     // Rule 129: after a comparative the participle joins it and takes its
     // code's place.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, Right(S(P), 3) == " by"))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, Right_View(S_at(P), 3) == " by"))) {
         if (GIVEN(E.Previous_Word_Class == 5) &&
-            WHEN(all(E.Previous_Word_Class == 5, in_list(Right(T(i - 2), 4), " mman mm\xE4n mmin "))) && join())
+            WHEN(all(E.Previous_Word_Class == 5, in_list(Right_View(T_at(i - 2), 4), " mman mm\xE4n mmin "))) && join())
             cut();
         code("03");
         DO(set_M(P, "pp"));
@@ -114,18 +114,18 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     }
     // Rule 130.
     if (all(P > 2, E.Word_Class == 3, E.Headword == E.Current_Source_Token) &&
-        WHEN(all(InStr(S(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0)))
+        WHEN(all(InStr(S_at(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0)))
         E.Plural_Flag = 1;
     // Rule 131.
     Take_Object(*this, Take_Into_Consideration);
     // Rule 132.
-    if (GIVEN(P == 1 && S(P) == "peninsula") && WHEN(all(P == 1, S(P) == "peninsula"))) {
+    if (GIVEN(P == 1 && S_at(P) == "peninsula") && WHEN(all(P == 1, S_at(P) == "peninsula"))) {
         DO(S(P) = "niemi");
         E.Word_Class = 2;
     }
     // Rule 133: the joined slot keeps the previous verb's code.
     if (GIVEN(right("03") && E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left(S(P), 8) == "to have ")) && join())
+        WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left_View(S_at(P), 8) == "to have ")) && join())
         return finish();
     return Flow::Go_On;
 }

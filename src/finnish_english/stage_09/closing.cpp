@@ -12,7 +12,7 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Closing_Rules() {
     // Rule 345: the joined slot keeps the numeral's code, marked g1.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -21,12 +21,12 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rules 346 and 347.
-    if (WHEN(InStr(S(P), " person ") > 0)) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
-    if (GIVEN(E.Word_Class == 3 && T(i + 1) != " ") &&
-        WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " on", T(i + 1) != " ")))
+    if (WHEN(InStr(S_at(P), " person ") > 0)) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
+    if (GIVEN(E.Word_Class == 3 && T_at(i + 1) != " ") &&
+        WHEN(all(E.Word_Class == 3, Right_View(S_at(P), 3) == " on", T_at(i + 1) != " ")))
         DO(S(P) = stage::replace_whole_words(S(P), " on", ""));
     // Rule 348.
-    if (right("98") && Right(pending, 4) == " his") DO(S(P - 2) = "");
+    if (right("98") && Right_View(pending, 4) == " his") DO(S(P - 2) = "");
     // Rule 349: the negation verb (its code at a code position) is emptied.
     if (all(C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty())) {
         const long n = find_code(C, "78");
@@ -36,21 +36,21 @@ Flow Stage_9::Closing_Rules() {
         return finish("03");
     }
     // Rule 350.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, T(i + 1) != " ")) && E.Held_Verb.empty()) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag > 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, T_at(i + 1) != " ")) && E.Held_Verb.empty()) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 351.
-    if (all(right("0103"), E.Word_Class > 7) && WHEN(all(M4(P - 4) == "prpp", Left(S(P - 2), 8) == "will be "))) {
+    if (all(right("0103"), E.Word_Class > 7) && WHEN(all(M4(P - 4) == "prpp", Left_View(S_at(P - 2), 8) == "will be "))) {
         DO(S(P - 4) = S(P - 2) + " " + S(P - 4));
         DO(S(P - 2) = "");
         DO(set_C(P - 2, "88"));
     }
     // Rule 352.
     if (GIVEN(P > 2 && E.Previous_Word_Class == 5) &&
-        WHEN(all(P > 2, E.Previous_Word_Class == 5, Left(S(P), 13) == "to have been ")) &&
-        WHEN(Right(S(P - 2), 2) == "ly")) {
+        WHEN(all(P > 2, E.Previous_Word_Class == 5, Left_View(S_at(P), 13) == "to have been ")) &&
+        WHEN(Right_View(S_at(P - 2), 2) == "ly")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have been ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -58,8 +58,8 @@ Flow Stage_9::Closing_Rules() {
         DO(set_M(P - 2, "g1"));
     }
     // Rule 353: the noun goes before "is not", coded 88.
-    if (GIVEN(right("78") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("78"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(S(P - 2) == "is not")) {
+    if (GIVEN(right("78") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("78"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(S_at(P - 2) == "is not")) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
@@ -70,7 +70,7 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 354.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -79,31 +79,31 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 355: the noun's slot, which keeps its code, takes the -ing form.
-    if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && T(i + 1) != " ") &&
-        WHEN(all(right("01"), Left(S(P), 3) == "by ", Right(S(P), 3) == "ing", E.Previous_Pending_Word.empty(),
-                 T(i + 1) != " "))) {
+    if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && T_at(i + 1) != " ") &&
+        WHEN(all(right("01"), Left_View(S_at(P), 3) == "by ", Right_View(S_at(P), 3) == "ing", E.Previous_Pending_Word.empty(),
+                 T_at(i + 1) != " "))) {
         Text phrase;
         bool read = false;
         DO(phrase = S(P) + " the " + S(P - 2); read = true);
         if (read && move_to(2, phrase)) return finish();
     }
     // Rule 356.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Word_Class < 3, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rules 357 and 358.
     if (all(right("01"), E.Word_Class < 3 || E.Word_Class == 5, !pending.empty()) &&
-        WHEN(all(M(P - 2) == "g1", T(i - 1) != " ")))
+        WHEN(all(M(P - 2) == "g1", T_at(i - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 359: the -ing form of a partitive -minen noun after a genitive;
     // before a postposition the Finnish order stays.
     if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class < 3) &&
-        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, Right(S(P), 3) == "ing",
-                 in_list(Right(T(i), 5), " mista mist\xE4 "))) &&
+        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, Right_View(S_at(P), 3) == "ing",
+                 in_list(Right_View(T_at(i), 5), " mista mist\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
-        if (GIVEN(T(i + 1) == " ") && WHEN(all(T(i + 1) == " ", in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
+        if (GIVEN(T_at(i + 1) == " ") && WHEN(all(T_at(i + 1) == " ", in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
             if (join()) return finish();
         } else {
             Text phrase;
@@ -118,9 +118,9 @@ Flow Stage_9::Closing_Rules() {
     }
     // Rule 360: "from", the -ing form of an elative -minen noun, the genitive.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending == "from") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending == "from", Right(S(P), 3) == "ing",
-                 in_list(Right(T(i), 7), " misesta misest\xE4 "))) &&
-        (WHEN(M(P - 2) == "g1") || WHEN(Left(S(P - 2), 3) == "to "))) {
+        WHEN(all(right("01"), E.Word_Class < 3, pending == "from", Right_View(S_at(P), 3) == "ing",
+                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "))) &&
+        (WHEN(M(P - 2) == "g1") || WHEN(Left_View(S_at(P - 2), 3) == "to "))) {
         Text phrase;
         bool read = false;
         DO(phrase = pending + " " + S(P) + " the " + S(P - 2); read = true);
@@ -133,7 +133,7 @@ Flow Stage_9::Closing_Rules() {
     // Rules 361 and 362: "and" or "or" after a noun made neutral, and two
     // nouns with one between them joined; the pair goes on to stage 10 as the
     // current word, uncoded.
-    if (all(right("0188"), E.Word_Class < 3) && WHEN(all(in_list(S(P - 2), " and or "), T(i - 3) == " "))) {
+    if (all(right("0188"), E.Word_Class < 3) && WHEN(all(in_list(S_at(P - 2), " and or "), T_at(i - 3) == " "))) {
         DO(set_C(P - 2, "88"));
         if (WHEN(M(P - 4) == "  ")) {
             Text phrase;

@@ -38,29 +38,29 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
     if (Really_Before_Adjective() == Flow::Finished) return Flow::Finished;
     // Rule 271: the degree word and the adjective go on uncoded as the
     // current word; only the degree word's code is cut.
-    if (all(right("05"), E.Word_Class == 5, !pending.empty(), i > 2) && WHEN(in_list(T(i - 2), " eri paljon hyvin ")) &&
+    if (all(right("05"), E.Word_Class == 5, !pending.empty(), i > 2) && WHEN(in_list(T_at(i - 2), " eri paljon hyvin ")) &&
         join())
         C = Left(C, P - 1);
     // Rules 272 to 279.
     if (Word_Fixes() == Flow::Finished) return Flow::Finished;
     // Rule 280: "kiinni" is taken with the verb.
-    if (GIVEN(S(P) == "go" && T_in(i + 4) == "kiinni") && WHEN(all(S(P) == "go", T_in(i + 4) == "kiinni"))) {
+    if (GIVEN(S_at(P) == "go" && T_in(i + 4) == "kiinni") && WHEN(all(S_at(P) == "go", T_in(i + 4) == "kiinni"))) {
         DO(S(P) = "be closed");
         DO(T(i + 4) = "");
     }
     // Rule 281: an untranslated "se" leaves the output.
-    if (WHEN(S(P) == "se") && back(2)) {
+    if (WHEN(S_at(P) == "se") && back(2)) {
         E.Rule_Fired_Flag = 1;
         return finish();
     }
     // Rule 282.
-    if (GIVEN(S(P) == "then" && T(i) == "sitten") &&
-        WHEN(all(S(P) == "then", T(i) == "sitten", Left(T_in(i + 4), 4) == "krii")))
+    if (GIVEN(S_at(P) == "then" && T_at(i) == "sitten") &&
+        WHEN(all(S_at(P) == "then", T_at(i) == "sitten", Left_View(T_in(i + 4), 4) == "krii")))
         DO(S(P) = "since the");
     // Rule 283.
     if (right("01")) {
         for (const Verb_Reading& v : Verb_Readings) {
-            if (GIVEN(G(P - 2) == 0) && WHEN(all(G(P - 2) == 0, E.Current_Source_Token == v.token))) {
+            if (GIVEN(G_at(P - 2) == 0) && WHEN(all(G_at(P - 2) == 0, E.Current_Source_Token == v.token))) {
                 DO(S(P) = v.verb);
                 E.Word_Class = 3;
                 E.Plural_Flag = 1;
@@ -68,7 +68,7 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
         }
     }
     // Rule 284: "prosenttiin" is consumed.
-    if (GIVEN(T_in(i + 2) == "prosenttiin") && WHEN(all(stage::ends_in_digit(S(P)), T_in(i + 2) == "prosenttiin"))) {
+    if (GIVEN(T_in(i + 2) == "prosenttiin") && WHEN(all(stage::ends_in_digit(S_at(P)), T_in(i + 2) == "prosenttiin"))) {
         DO(S(P) = S(P) + " per cent");
         pending = "to";
         E.Word_Class = 2;

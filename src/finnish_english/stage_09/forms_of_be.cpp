@@ -21,15 +21,15 @@ constexpr Negated_Be Negated_Bes[] = {{"is not", "has not"}, {"are not", "have n
 Flow Stage_9::Forms_Of_Be_Question_Verbs() {
     // Rule 148.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left(S(P), 3) == "be "))) {
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left_View(S_at(P), 3) == "be "))) {
         const Text form = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", form));
         return finish("03");
     }
     // Rule 149: the held question verb goes with its subject.
     if (all(P > 4, right("01"), !E.Held_Question_Verb.empty())) {
-        if (GIVEN(S(P - 4) == "do" && E.Previous_Plural_Flag == 0) &&
-            WHEN(all(S(P - 4) == "do", E.Previous_Plural_Flag == 0)))
+        if (GIVEN(S_at(P - 4) == "do" && E.Previous_Plural_Flag == 0) &&
+            WHEN(all(S_at(P - 4) == "do", E.Previous_Plural_Flag == 0)))
             DO(S(P - 4) = "does");
         DO(S(P - 2) = S(P - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
@@ -45,59 +45,59 @@ Flow Stage_9::Forms_Of_Be_Question_Verbs() {
         return finish();
     }
     // Rule 151.
-    if (GIVEN(S(P) == "be" && E.Current_Source_Token == "olivat") &&
-        WHEN(all(S(P) == "be", E.Current_Source_Token == "olivat"))) {
+    if (GIVEN(S_at(P) == "be" && E.Current_Source_Token == "olivat") &&
+        WHEN(all(S_at(P) == "be", E.Current_Source_Token == "olivat"))) {
         DO(S(P) = "were");
         return finish("95");
     }
     // Rule 152.
-    if (GIVEN(S(P) == "rose" && T(i) == "nousi") && WHEN(all(S(P) == "rose", T(i) == "nousi"))) {
+    if (GIVEN(S_at(P) == "rose" && T_at(i) == "nousi") && WHEN(all(S_at(P) == "rose", T_at(i) == "nousi"))) {
         DO(S(P) = "rise");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 153.
-    if (GIVEN(right("01") && S(P) == "permit" && T(i) == "lupaa") &&
-        WHEN(all(right("01"), S(P) == "permit", T(i) == "lupaa")) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && S_at(P) == "permit" && T_at(i) == "lupaa") &&
+        WHEN(all(right("01"), S_at(P) == "permit", T_at(i) == "lupaa")) && WHEN(M(P - 2) == "  ")) {
         DO(S(P) = "promise");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 154.
-    if (all(right("01"), E.Previous_Pending_Word == "as") && WHEN(G(P - 2) > 0)) {
+    if (all(right("01"), E.Previous_Pending_Word == "as") && WHEN(G_at(P - 2) > 0)) {
         DO(G(P - 2) = 0);
         DO(set_M(P - 2, "  "));
     }
     // Rule 155.
-    if (GIVEN(right("01") && S(P) == "group" && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), S(P) == "group", pending.empty(), G(P) == 0)) &&
-        WHEN(all(capitalised(S(P - 2)), G(P - 2) > 0)))
+    if (GIVEN(right("01") && S_at(P) == "group" && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), S_at(P) == "group", pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(capitalised(S_at(P - 2)), G_at(P - 2) > 0)))
         DO(S(P) = "troop");
     // Rule 156.
-    if (GIVEN(right("01") && S(P) == "action" && E.Previous_Pending_Word.empty() && T(i) == "toimi") &&
-        WHEN(all(right("01"), S(P) == "action", E.Previous_Pending_Word.empty(), T(i) == "toimi")) &&
-        WHEN(G(P - 2) == 0)) {
+    if (GIVEN(right("01") && S_at(P) == "action" && E.Previous_Pending_Word.empty() && T_at(i) == "toimi") &&
+        WHEN(all(right("01"), S_at(P) == "action", E.Previous_Pending_Word.empty(), T_at(i) == "toimi")) &&
+        WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "function");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 157.
-    if (P > 4 && WHEN(all(pending == "his", stage::in_list_lower(S(P - 4), " his her their its ")))) pending.clear();
+    if (P > 4 && WHEN(all(pending == "his", stage::in_list_lower(S_at(P - 4), " his her their its ")))) pending.clear();
     // Rule 158.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         for (const Negated_Be& n : Negated_Bes) {
-            if (WHEN(S(P - 4) == n.be)) DO(S(P - 4) = n.have);
+            if (WHEN(S_at(P - 4) == n.be)) DO(S(P - 4) = n.have);
         }
     }
     // Rule 159.
-    if (all(right("01"), pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(S(P - 1) != " "))
+    if (all(right("01"), pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     // Rule 160.
-    if (WHEN(T(i) == "eiv\xE4t")) E.Possessor_Pronoun = "their";
+    if (WHEN(T_at(i) == "eiv\xE4t")) E.Possessor_Pronoun = "their";
     // Rule 161: "is" in a slot of its own after the word, coded 95; the word
     // keeps its text and takes 88 (the doubled "is" is one for the
     // post-edit).
-    if (pending.empty() && WHEN(ends_with(S(P), " is"))) {
+    if (pending.empty() && WHEN(ends_with(S_at(P), " is"))) {
         code("8895");
         P += 1;
         DO(S(P) = " ");

@@ -10,23 +10,23 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Negation_Modals_Senses() {
     // Rule 334: the closing "ei ole" is taken with "when".
-    if (WHEN(all(S(P) == "when", T(E.Source_Count - 1) == "ei ole"))) {
+    if (WHEN(all(S_at(P) == "when", T_at(E.Source_Count - 1) == "ei ole"))) {
         DO(S(P) = "when there isn't");
         DO(T(E.Source_Count - 1) = "");
     }
     // Rule 335: "it" before "että" leaves the output.
-    if (GIVEN(S(P) == "it" && T_in(i + 2) == "ett\xE4") && WHEN(all(S(P) == "it", T_in(i + 2) == "ett\xE4")) && back(2))
+    if (GIVEN(S_at(P) == "it" && T_in(i + 2) == "ett\xE4") && WHEN(all(S_at(P) == "it", T_in(i + 2) == "ett\xE4")) && back(2))
         return finish();
     // Rule 336.
-    if (GIVEN(S(P) == "play" && E.Current_Source_Token == "pelk\xE4\xE4") &&
-        WHEN(all(S(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
+    if (GIVEN(S_at(P) == "play" && E.Current_Source_Token == "pelk\xE4\xE4") &&
+        WHEN(all(S_at(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
         DO(S(P) = "fear");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 337: the slot keeps the verb, coded 78, for a negation rule to
     // empty; the verb goes on uncoded two slots on.
-    if (WHEN(Left(S(P), 4) == "not ")) {
+    if (WHEN(Left_View(S_at(P), 4) == "not ")) {
         DO(S(P) = stage::replace_whole_words(S(P), "not ", ""));
         bool moved = false;
         DO(S(P + 2) = S(P); S(P + 1) = " "; moved = true);
@@ -38,17 +38,17 @@ Flow Stage_9::Negation_Modals_Senses() {
     // Rule 338.
     if (E.Word_Class == 3 && pending == "would be") E.Verb_Form_Code = 2;
     // Rule 339.
-    if (GIVEN(right("01") && S(P) == "station" && T(i) == "asema") &&
-        WHEN(all(right("01"), S(P) == "station", T(i) == "asema")) && WHEN(stage::not_upper_first(T(i - 2))))
+    if (GIVEN(right("01") && S_at(P) == "station" && T_at(i) == "asema") &&
+        WHEN(all(right("01"), S_at(P) == "station", T_at(i) == "asema")) && WHEN(stage::not_upper_first(T_at(i - 2))))
         DO(S(P) = "position");
     // Rule 340.
     if (right("98") && pending == E.Possessor_Pronoun) DO(pending = S(P - 2));
     // Rules 341 and 342.
-    if (all(P > 2, E.Word_Class == 5) && WHEN(S(P - 2) == "ice")) DO(S(P - 2) = "remain");
-    if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(S(P - 2) == "must not")) DO(S(P - 2) = "does not get");
+    if (all(P > 2, E.Word_Class == 5) && WHEN(S_at(P - 2) == "ice")) DO(S(P - 2) = "remain");
+    if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(S_at(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 343.
-    if (GIVEN(P > 4 && E.Word_Class == 3 && S(P) == "show") && WHEN(all(P > 4, E.Word_Class == 3, S(P) == "show")) &&
-        WHEN(stage::in_list_lower(S(P - 4), " what where when why how ")))
+    if (GIVEN(P > 4 && E.Word_Class == 3 && S_at(P) == "show") && WHEN(all(P > 4, E.Word_Class == 3, S_at(P) == "show")) &&
+        WHEN(stage::in_list_lower(S_at(P - 4), " what where when why how ")))
         DO(S(P) = "look");
     // Rule 344: the negation verb (its code at a code position) is emptied.
     if (C_has("78") && pending == "would be") {

@@ -9,24 +9,24 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Names_Numbers_Past_Verbs() {
     // Rule 66.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, capitalised(T(i)), pending.empty(), G(P) == 0)) &&
-        i + 2 <= E.Source_Count && WHEN(all(T(i + 1) == " ", capitalised(T(i + 2)))))
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, capitalised(T_at(i)), pending.empty(), G_at(P) == 0)) &&
+        i + 2 <= E.Source_Count && WHEN(all(T_at(i + 1) == " ", capitalised(T_at(i + 2)))))
         return finish("01");
     // Rule 67.
-    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T(i))) &&
-        WHEN(all(S(P - 2) == "come", T(i - 2) == "tulla")))
+    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T_at(i))) &&
+        WHEN(all(S_at(P - 2) == "come", T_at(i - 2) == "tulla")))
         DO(S(P - 2) = "to become");
     // Rule 68: the previous word's code stands for the joined slot.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
-        WHEN(all(G(P - 2) > 0, capitalised(S(P))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, capitalised(T_at(i)))) &&
+        WHEN(all(G_at(P - 2) > 0, capitalised(S_at(P))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 69.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(begins_with(LCase(S(P - 2)), "to have "))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(begins_with(LCase(S_at(P - 2)), "to have "))) {
         Finish_Word_Case(E);
         Text phrase;
         DO(phrase = Mid(S(P - 2), 9) + " " + S(P));
@@ -38,12 +38,12 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         }
     }
     // Rule 70: the group of zeros is taken with the number.
-    if (i + 2 <= E.Source_Count && WHEN(all(Val(S(P)) > 0, ends_with(T(i + 2), "00")))) {
+    if (i + 2 <= E.Source_Count && WHEN(all(Val(S_at(P)) > 0, ends_with(T_at(i + 2), "00")))) {
         DO(S(P) = S(P) + T(i + 2));
         i += 2;
     }
     // Rule 71.
-    if (i + 4 <= E.Source_Count && WHEN(all(S(P) == "that not", T(i + 4) == "ole"))) {
+    if (i + 4 <= E.Source_Count && WHEN(all(S_at(P) == "that not", T_at(i + 4) == "ole"))) {
         DO(S(P) = "that");
         DO(T(i + 4) = "ei ole");
     }
@@ -51,27 +51,27 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     if (right("02")) DO(Mid_Set(C, P - 1, 1, "1"));
     // Rules 73 and 74 (their lists as they stand, but for "husband", which
     // names a man: it stands in the second list).
-    if (WHEN(stage::in_list_lower(S(P), " mummi sister duchess baroness woman girl woman princess queen daughter grandmother ")))
+    if (WHEN(stage::in_list_lower(S_at(P), " mummi sister duchess baroness woman girl woman princess queen daughter grandmother ")))
         E.Possessor_Pronoun = "her";
-    if (WHEN(in_list(S(P), " man male boy uncle gradfather dranddad son husband "))) E.Possessor_Pronoun = "his";
+    if (WHEN(in_list(S_at(P), " man male boy uncle gradfather dranddad son husband "))) E.Possessor_Pronoun = "his";
     // Rule 75.
-    if (i + 2 <= E.Source_Count && WHEN(T(i + 2) == "saakka") && WHEN(begins_with(S(P), "from the ")))
+    if (i + 2 <= E.Source_Count && WHEN(T_at(i + 2) == "saakka") && WHEN(begins_with(S_at(P), "from the ")))
         DO(S(P) = stage::replace_whole_words(S(P), "from the ", "up to the "));
     // Rule 76.
-    if (GIVEN(T(i + 1) == " ") && WHEN(all(begins_with(S(P), "to have "), T(i + 1) == " ")) &&
-        WHEN(in_list(T(i + 2), E.Finnish_Postpositions))) {
+    if (GIVEN(T_at(i + 1) == " ") && WHEN(all(begins_with(S_at(P), "to have "), T_at(i + 1) == " ")) &&
+        WHEN(in_list(T_at(i + 2), E.Finnish_Postpositions))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 1;
         DO(G(P) = 1);
     }
     // Rule 77: the year and "alkaen" are taken with the phrase.
-    if (i + 4 <= E.Source_Count && WHEN(all(S(P) == "from year", Val(T(i + 2)) > 0, T(i + 4) == "alkaen"))) {
+    if (i + 4 <= E.Source_Count && WHEN(all(S_at(P) == "from year", Val(T_at(i + 2)) > 0, T_at(i + 4) == "alkaen"))) {
         DO(S(P) = "since the year " + T(i + 2));
         i += 4;
         E.Word_Class = 8;
     }
     // Rule 78.
-    if (GIVEN(S(P) == "may") && WHEN(all(S(P) == "may", Left(E.Current_Source_Token, 5) == "touko"))) DO(S(P) = "May");
+    if (GIVEN(S_at(P) == "may") && WHEN(all(S_at(P) == "may", Left_View(E.Current_Source_Token, 5) == "touko"))) DO(S(P) = "May");
     // Rule 79.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), E.Held_Verb.empty())) {
         Make_English_Verb_Form(E);
@@ -80,8 +80,8 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         return finish();
     }
     // Rule 80: the joined slot keeps the previous word's code.
-    if (GIVEN(right("03") && S(P) == "however" && E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(right("03"), S(P) == "however", E.Previous_Verb_Form_Code == 2))) {
+    if (GIVEN(right("03") && S_at(P) == "however" && E.Previous_Verb_Form_Code == 2) &&
+        WHEN(all(right("03"), S_at(P) == "however", E.Previous_Verb_Form_Code == 2))) {
         Text phrase;
         DO(phrase = "however, " + S(P - 2));
         if (move_to(2, phrase)) return finish();
@@ -91,7 +91,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     if (P > 4) {
         for (const char* ending : {"ta", "t\xE4"}) {
             if (GIVEN(right("0103") && M4(P - 4) == "  pp") &&
-                WHEN(all(right("0103"), M4(P - 4) == "  pp", E.Headword + ending == T(i))))
+                WHEN(all(right("0103"), M4(P - 4) == "  pp", E.Headword + ending == T_at(i))))
                 return finish("01");
         }
     }

@@ -13,17 +13,17 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
     // Rule 82.
     if (all(P > 2, E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Held_Verb.empty(), pending.empty(),
             E.Verb_Form_Code == 0, E.Plural_Flag == 0) &&
-        (WHEN(T(i - 2) == E.Previous_Headword + "ta") || WHEN(T(i - 2) == E.Previous_Headword + "t\xE4"))) {
+        (WHEN(T_at(i - 2) == E.Previous_Headword + "ta") || WHEN(T_at(i - 2) == E.Previous_Headword + "t\xE4"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 83.
-    if (all(P > 2, E.Word_Class == 5, Right(E.Headword, 3) == "mpi") &&
-        WHEN(all(S(P - 2) == "former", E.Previous_Headword == "entist\xE4")))
+    if (all(P > 2, E.Word_Class == 5, Right_View(E.Headword, 3) == "mpi") &&
+        WHEN(all(S_at(P - 2) == "former", E.Previous_Headword == "entist\xE4")))
         DO(S(P - 2) = "even");
     // Rule 84: the negation verb's slot is emptied and made neutral.
     if (GIVEN(right("7801") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 && pending.empty()) &&
-        WHEN(all(right("7801"), E.Word_Class == 3, Left(S(P), 3) == "be ", E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
+        WHEN(all(right("7801"), E.Word_Class == 3, Left_View(S_at(P), 3) == "be ", E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
                  pending.empty()))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "is not "));
         DO(S(P - 4) = "");
@@ -31,14 +31,14 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
         return finish("03");
     }
     // Rule 85.
-    if (right("98") && Right(pending, 6) == " their") pending = stage::replace_whole_words(pending, " their", "");
+    if (right("98") && Right_View(pending, 6) == " their") pending = stage::replace_whole_words(pending, " their", "");
     // Rule 86.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(G(P - 2) == 0, S(P - 1) != " ")))
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(G_at(P - 2) == 0, S_at(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 87.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty(),
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty(),
                  E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
@@ -51,35 +51,35 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
     // Rule 89.
     if (all(right("88"), E.Word_Class == 81, E.Previous_Pending_Word == E.Possessor_Pronoun)) DO(set_C(P - 2, "01"));
     // Rule 90.
-    if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(S(P - 1) != " ")) DO(set_C(P - 2, "88"));
+    if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(S_at(P - 1) != " ")) DO(set_C(P - 2, "88"));
     // Rule 91: the joined slot keeps the code of the word that was there.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0, stage::not_upper_first(E.Current_Source_Token))) &&
-        WHEN(capitalised(S(P - 2)))) {
+    if (GIVEN(right("0301") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("0301"), E.Word_Class < 3, G_at(P) > 0, stage::not_upper_first(E.Current_Source_Token))) &&
+        WHEN(capitalised(S_at(P - 2)))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 92.
-    if (GIVEN(P > 2 && S(P) == "place" && E.Current_Source_Token == "luo") &&
-        WHEN(all(P > 2, S(P) == "place", E.Current_Source_Token == "luo")) && WHEN(G(P - 2) == 0)) {
+    if (GIVEN(P > 2 && S_at(P) == "place" && E.Current_Source_Token == "luo") &&
+        WHEN(all(P > 2, S_at(P) == "place", E.Current_Source_Token == "luo")) && WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "create");
         E.Word_Class = 3;
     }
     // Rule 93: "tulen" is consumed; the word between goes into its place.
-    if (GIVEN(S(P) == "open" && T_in(i + 4) == "tulen") && WHEN(all(S(P) == "open", T_in(i + 4) == "tulen"))) {
+    if (GIVEN(S_at(P) == "open" && T_in(i + 4) == "tulen") && WHEN(all(S_at(P) == "open", T_in(i + 4) == "tulen"))) {
         DO(S(P) = "open fire");
         DO(T(i + 4) = T(i + 2));
         i += 2;
     }
     // Rule 94.
-    if (GIVEN(right("019503") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
-        WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " ")) &&
+    if (GIVEN(right("019503") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) == "pp") && restructured())
         return finish();
     // Rule 95.
     if (C == "010301" && E.Previous_Pending_Word.empty() && restructured()) return finish();
     // Rule 96: the pending "when" stays for the next word to see.
-    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, pending == "when") && WHEN(G(P - 2) > 0)) {
+    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, pending == "when") && WHEN(G_at(P - 2) > 0)) {
         DO(S(P - 2) = "when " + S(P - 2));
         Make_English_Verb_Form(E);
         return finish("03");

@@ -53,7 +53,7 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
     }
     // Rules 214 and 215: the word coded 88, "not" 78.
     for (const char* word : Split_Before_Not) {
-        if (WHEN(S(P) == Text(word) + " not")) {
+        if (WHEN(S_at(P) == Text(word) + " not")) {
             DO(S(P) = word);
             P += 1;
             DO(S(P) = " ");
@@ -75,21 +75,21 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         return finish("03");
     }
     // Rule 218.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "pp") &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "pp") &&
         restructured())
         return finish();
     // Rule 219.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Right(S(P - 2), 5) == " have"))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Right_View(S_at(P - 2), 5) == " have"))
         E.Verb_Form_Code = 2;
     // Rule 220.
-    if (GIVEN(T(i) == "kohtaa" && P > 2) && WHEN(all(T(i) == "kohtaa", P > 2)) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(T_at(i) == "kohtaa" && P > 2) && WHEN(all(T_at(i) == "kohtaa", P > 2)) && WHEN(Val(T_at(i - 2)) > 0)) {
         DO(S(P) = "point");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 221.
-    if (all(!C_has("78"), E.Word_Class == 3, Right(pending, 5) == "would")) {
+    if (all(!C_has("78"), E.Word_Class == 3, Right_View(pending, 5) == "would")) {
         DO(S(P) = pending + " " + S(P));
         return finish("03");
     }
@@ -102,26 +102,26 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
     }
     // Rule 223.
     if (GIVEN(right("95") && E.Word_Class == 5 && pending == "from") &&
-        WHEN(all(right("95"), E.Word_Class == 5, in_list(Right(T(i), 5), " vista vist\xE4 "), pending == "from")))
+        WHEN(all(right("95"), E.Word_Class == 5, in_list(Right_View(T_at(i), 5), " vista vist\xE4 "), pending == "from")))
         pending.clear();
     // Rule 224.
-    if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(G(P) == 0) &&
-        WHEN(all(E.Previous_Word_Class == 1, InStr(S(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0))) {
+    if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(G_at(P) == 0) &&
+        WHEN(all(E.Previous_Word_Class == 1, InStr(S_at(P - 2), "'s") > 0, E.Previous_Plural_Flag == 0))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 225.
-    if (all(right("05"), E.Word_Class < 3, pending.empty()) && WHEN(G(P) == 0) &&
-        WHEN(all(S(P - 2) == "many", M(P - 2) == "  "))) {
+    if (all(right("05"), E.Word_Class < 3, pending.empty()) && WHEN(G_at(P) == 0) &&
+        WHEN(all(S_at(P - 2) == "many", M(P - 2) == "  "))) {
         E.Plural_Flag = 1;
         DO(set_M(P - 2, "Nu"));
     }
     // Rule 226: "to the being" leaves the output.
-    if (GIVEN(S(P) == "to the being") && WHEN(all(S(P) == "to the being", Right(T_in(i + 2), 3) == "lle")) && back(2))
+    if (GIVEN(S_at(P) == "to the being") && WHEN(all(S_at(P) == "to the being", Right_View(T_in(i + 2), 3) == "lle")) && back(2))
         return finish();
     // Rule 227: the verb of a "did" phrase is held for a later word.
-    if (WHEN(all(Lower_Case_Is(Left(S(P), 4), "did "), InStr(Mid(S(P), 5), " ") == 0))) {
+    if (WHEN(all(Lower_Case_Is(Left_View(S_at(P), 4), "did "), InStr(Mid(S_at(P), 5), " ") == 0))) {
         DO(E.Held_Verb = Mid(S(P), 5));
         DO(S(P) = "did");
         return finish("88");

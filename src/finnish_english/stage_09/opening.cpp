@@ -11,57 +11,57 @@ using shared::contains;
 Flow Stage_9::Opening_Rules() {
     // Rule 1.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), capitalised(T(i)))) && WHEN(S(P - 1) == ", ")) {
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), capitalised(T_at(i)))) && WHEN(S_at(P - 1) == ", ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 2.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(contains(S(P - 2), " ")))
+        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(contains(S_at(P - 2), " ")))
         return finish("03");
     // Rule 3.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, capitalised(T(i)))) &&
-        WHEN(all(M(P - 2) == "g1", not_upper_first(S(P - 2)))))
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, capitalised(T_at(i)))) &&
+        WHEN(all(M(P - 2) == "g1", not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 4.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(M(P - 2) == "  ", contains(S(P - 2), " by "))))
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(M(P - 2) == "  ", contains(S_at(P - 2), " by "))))
         DO(set_C(P - 2, "88"));
     // Rule 5.
-    if (GIVEN(P > 2 && E.Word_Class != 3) && WHEN(all(P > 2, E.Word_Class != 3)) && WHEN(S(P - 2) == "must not"))
+    if (GIVEN(P > 2 && E.Word_Class != 3) && WHEN(all(P > 2, E.Word_Class != 3)) && WHEN(S_at(P - 2) == "must not"))
         DO(S(P - 2) = "does not get");
     // Rule 6: the comma after "in addition" stays off a sentence's last mark.
-    if (WHEN(S(P) == "in addition")) {
+    if (WHEN(S_at(P) == "in addition")) {
         code("88");
         DO(set_separator(i + 1, ","));
         return finish();
     }
     // Rule 7.
-    if (i + 4 <= E.Source_Count && WHEN(all(Lower_Case_Is(S(P), "a bit"), T(i + 4) == "j\xE4lkeen"))) {
+    if (i + 4 <= E.Source_Count && WHEN(all(Lower_Case_Is(S_at(P), "a bit"), T_at(i + 4) == "j\xE4lkeen"))) {
         DO(S(P) = "little after");
         E.Word_Class = 5;
         DO(T(i + 4) = "");
     }
     // Rule 8.
-    if (i + 2 <= E.Source_Count && WHEN(all(S(P) == "together", T(i) == "yhdess\xE4", Right(T(i + 2), 1) == "n"))) {
+    if (i + 2 <= E.Source_Count && WHEN(all(S_at(P) == "together", T_at(i) == "yhdess\xE4", Right_View(T_at(i + 2), 1) == "n"))) {
         DO(S(P) = "in one");
         E.Word_Class = 9;
     }
     // Rule 9.
     if (GIVEN(E.Word_Class == 3 && !E.Held_Question_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, in_list(S(P), " do does "), !E.Held_Question_Verb.empty())))
+        WHEN(all(E.Word_Class == 3, in_list(S_at(P), " do does "), !E.Held_Question_Verb.empty())))
         return finish("88");
     // Rule 10.
-    if (GIVEN(S(P) == "impact on" && T(i) == "vaikutukset") && WHEN(all(S(P) == "impact on", T(i) == "vaikutukset"))) {
+    if (GIVEN(S_at(P) == "impact on" && T_at(i) == "vaikutukset") && WHEN(all(S_at(P) == "impact on", T_at(i) == "vaikutukset"))) {
         DO(S(P) = "impact");
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }
     // Rule 11: the first word's code is the whole of the codes.
     if (all(P == 1, E.Word_Class < 3, pending.empty())) {
-        if (WHEN(G(1) > 0)) DO(set_M(1, "g1"));
+        if (WHEN(G_at(1) > 0)) DO(set_M(1, "g1"));
         Finish_Word_Case(E);
         C = "01";
         return finish();
@@ -73,7 +73,7 @@ Flow Stage_9::Opening_Rules() {
         return finish("03");
     }
     // Rule 13.
-    if (i + 2 <= E.Source_Count && WHEN(all(Val(T(i + 2)) > 0, S(P) == "during the year"))) {
+    if (i + 2 <= E.Source_Count && WHEN(all(Val(T_at(i + 2)) > 0, S_at(P) == "during the year"))) {
         DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
         return finish("88");

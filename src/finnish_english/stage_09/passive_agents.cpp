@@ -15,8 +15,8 @@ void Initial_Genitive_Chain(Engine& E, long& flag) {
     // The head noun of the chain, in slot 5: the current word, or after an
     // opening phrase, a noun and a modifier, the modifier joined with it.
     bool with_modifier = false;
-    if (WHEN(all(R.C == "8801", Left(E.Word_Marks, 4) == "prg1"))) {
-    } else if (WHEN(all(R.C == "880105", Left(E.Word_Marks, 4) == "prg1"))) {
+    if (WHEN(all(R.C == "8801", R.Left_View(E.Word_Marks, 4) == "prg1"))) {
+    } else if (WHEN(all(R.C == "880105", R.Left_View(E.Word_Marks, 4) == "prg1"))) {
         with_modifier = true;
     } else {
         return;
@@ -36,21 +36,21 @@ namespace stage_9 {
 
 Flow Stage_9::Participles_Agents_Past_Verbs() {
     // Rule 162.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0, in_list(S(P), E.Number_Words))) && WHEN(G(P - 2) > 0))
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0, in_list(S_at(P), E.Number_Words))) && WHEN(G_at(P - 2) > 0))
         DO(set_C(P - 2, "05"));
     // Rule 163: the joined slot keeps the genitive's code.
-    if (GIVEN(right("01") && T(i + 1) == " ") &&
-        WHEN(all(right("01"), ends_with(E.Current_Source_Token, "misen"), T(i + 1) == " ")) &&
-        WHEN(all(in_list(T_in(i + 2), E.Finnish_Postpositions), G(P - 2) > 0))) {
+    if (GIVEN(right("01") && T_at(i + 1) == " ") &&
+        WHEN(all(right("01"), ends_with(E.Current_Source_Token, "misen"), T_at(i + 1) == " ")) &&
+        WHEN(all(in_list(T_in(i + 2), E.Finnish_Postpositions), G_at(P - 2) > 0))) {
         Text phrase;
         bool read = false;
         DO(phrase = S(P) + " " + S(P - 2); read = true);
         if (read && move_to(2, phrase)) return finish();
     }
     // Rules 164 and 165: a participle in -van opening the sentence.
-    if (P == 1 && WHEN(in_list(Right(T(i), 3), " van v\xE4n "))) {
-        if (WHEN(Lower_Case_Is(Left(S(P), 6), "to be "))) {
+    if (P == 1 && WHEN(in_list(Right_View(T_at(i), 3), " van v\xE4n "))) {
+        if (WHEN(Lower_Case_Is(Left_View(S_at(P), 6), "to be "))) {
             E.Word_Class = 5;
             DO(G(P) = 1);
             DO(S(P) = Mid(S(P), 7));
@@ -62,8 +62,8 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         }
     }
     // Rule 166: "while starting" goes; the number takes "since the".
-    if (GIVEN(P > 2 && S(P) == "while starting") && WHEN(all(P > 2, S(P) == "while starting")) &&
-        WHEN(Val(S(P - 2)) > 0)) {
+    if (GIVEN(P > 2 && S_at(P) == "while starting") && WHEN(all(P > 2, S_at(P) == "while starting")) &&
+        WHEN(Val(S_at(P - 2)) > 0)) {
         Text phrase;
         bool read = false;
         DO(phrase = "since the " + S(P - 2); read = true);
@@ -73,38 +73,38 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         }
     }
     // Rule 167.
-    if (GIVEN(S(P) == "left" && T(i) == "j\xE4ttiv\xE4t") && WHEN(all(S(P) == "left", T(i) == "j\xE4ttiv\xE4t"))) {
+    if (GIVEN(S_at(P) == "left" && T_at(i) == "j\xE4ttiv\xE4t") && WHEN(all(S_at(P) == "left", T_at(i) == "j\xE4ttiv\xE4t"))) {
         DO(S(P) = "leave");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rules 168 and 169.
-    if (WHEN(S(P) == "has set")) return finish("03");
-    if (WHEN(S(P) == "don't")) return finish("78");
+    if (WHEN(S_at(P) == "has set")) return finish("03");
+    if (WHEN(S_at(P) == "don't")) return finish("78");
     // Rule 170.
-    if (WHEN(S(P) == "companies")) {
+    if (WHEN(S_at(P) == "companies")) {
         DO(S(P) = "company");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 171.
-    if (GIVEN(S(P) == "fair") && WHEN(all(S(P) == "fair", Val(T_in(i + 2)) > 0))) DO(S(P) = "over");
+    if (GIVEN(S_at(P) == "fair") && WHEN(all(S_at(P) == "fair", Val(T_in(i + 2)) > 0))) DO(S(P) = "over");
     // Rule 172.
-    if (GIVEN(S(P) == "is" && E.Word_Class == 95 && T(i + 1) != " ") &&
-        WHEN(all(S(P) == "is", E.Word_Class == 95, T(i + 1) != " ")))
+    if (GIVEN(S_at(P) == "is" && E.Word_Class == 95 && T_at(i + 1) != " ") &&
+        WHEN(all(S_at(P) == "is", E.Word_Class == 95, T_at(i + 1) != " ")))
         E.Word_Class = 88;
     // Rule 173.
     if (GIVEN(P > 2 && E.Previous_Plural_Flag > 0 && E.Previous_Word_Class < 3) &&
-        WHEN(all(Left(S(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
+        WHEN(all(Left_View(S_at(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 174.
     if (E.Previous_Word_Class < 3 && E.Previous_Pending_Word == "is") E.Previous_Pending_Word.clear();
     // Rule 175.
-    if (GIVEN(right("01") && S(P) == "is" && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), S(P) == "is", E.Previous_Plural_Flag > 0)))
+    if (GIVEN(right("01") && S_at(P) == "is" && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), S_at(P) == "is", E.Previous_Plural_Flag > 0)))
         DO(S(P) = "are");
     // Rule 176: "by" and the genitive in one slot, coded 88.
-    if (GIVEN(right("01") && T(i + 1) != " ") && WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " ")) &&
+    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), ends_with(S_at(P), " by"), T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) == "g1")) {
         Text phrase;
         bool read = false;
@@ -116,12 +116,12 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         }
     }
     // Rule 177.
-    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(S(P), "in addition to")))) {
+    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(S_at(P), "in addition to")))) {
         DO(S(P) = "in addition");
         E.Word_Class = 8;
     }
     // Rule 178.
-    if (E.Word_Class == 8 && WHEN(InStr(T(i), " ") > 0)) return finish("88");
+    if (E.Word_Class == 8 && WHEN(InStr(T_at(i), " ") > 0)) return finish("88");
     // Rule 179.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) {
         Make_English_Verb_Form(E);
@@ -130,8 +130,8 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         return finish();
     }
     // Rules 180 and 181.
-    if (GIVEN(E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "8801" || C == "880105", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(C == "8801" || C == "880105", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
         fired_by(Initial_Genitive_Chain))
         return finish();
     return Flow::Go_On;

@@ -12,7 +12,7 @@ namespace kv::stage_9 {
 Flow Stage_9::Passive_Past_Agreement() {
     // Rules 195 and 197: the passive past in -iin, "were" after a plural
     // when it is not the first word.
-    if (GIVEN(E.Word_Class > 7) && WHEN(all(Left(S(P), 4) == "was ", Right(T(i), 3) == "iin", E.Word_Class > 7))) {
+    if (GIVEN(E.Word_Class > 7) && WHEN(all(Left_View(S_at(P), 4) == "was ", Right_View(T_at(i), 3) == "iin", E.Word_Class > 7))) {
         if (P > 2 && E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
         E.Word_Class = 3;
         code("03");
@@ -21,7 +21,7 @@ Flow Stage_9::Passive_Past_Agreement() {
         return finish();
     }
     // Rule 196.
-    if (WHEN(Left(S(P), 3) == "is ") && E.Previous_Plural_Flag > 0) {
+    if (WHEN(Left_View(S_at(P), 3) == "is ") && E.Previous_Plural_Flag > 0) {
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
         return finish("88");
     }
@@ -31,7 +31,7 @@ Flow Stage_9::Passive_Past_Agreement() {
         i += 2;
     }
     // Rule 199.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "was") && WHEN(Right(S(P - 2), 3) == "old"))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "was") && WHEN(Right_View(S_at(P - 2), 3) == "old"))
         DO(set_C(P - 2, "01"));
     // Rule 200: "were" after a numeral.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(), in_list(pending, " was were "))) {
@@ -44,63 +44,63 @@ Flow Stage_9::Passive_Past_Agreement() {
     }
     // Rule 201: an untranslated word before a word in lower case; the
     // pending word read after the case is finished.
-    if (GIVEN(G(P) == 0 && E.Word_Class < 3) &&
-        WHEN(all(Same_Lower_Case(S(P), T(i)), G(P) == 0, E.Word_Class < 3, stage::not_upper_first(T_in(i + 2))))) {
+    if (GIVEN(G_at(P) == 0 && E.Word_Class < 3) &&
+        WHEN(all(Same_Lower_Case(S_at(P), T_at(i)), G_at(P) == 0, E.Word_Class < 3, stage::not_upper_first(T_in(i + 2))))) {
         Finish_Word_Case(E);
         if (!pending.empty()) DO(S(P) = pending + " the " + S(P));
         return finish("01");
     }
     // Rule 202.
-    if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Headword == T(i), E.Word_Class < 3, P > 2))) {
+    if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Headword == T_at(i), E.Word_Class < 3, P > 2))) {
         bool after_have = false;
-        if (WHEN(Right(S(P - 2), 3) == "has")) after_have = true;
-        if (WHEN(Right(S(P - 2), 4) == "have")) after_have = true;
-        if (WHEN(Right(S(P - 2), 3) == "had")) after_have = true;
+        if (WHEN(Right_View(S_at(P - 2), 3) == "has")) after_have = true;
+        if (WHEN(Right_View(S_at(P - 2), 4) == "have")) after_have = true;
+        if (WHEN(Right_View(S_at(P - 2), 3) == "had")) after_have = true;
         if (after_have) {
             DO(S(P) = "the " + S(P));
             return finish("01");
         }
     }
     // Rules 203 and 204: verbs after a separator other than a blank.
-    if (all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) && WHEN(S(P - 1) != " ")) {
+    if (all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) && WHEN(S_at(P - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(S(P - 1) != " "))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(S_at(P - 1) != " "))
         return finish("03");
     // Rule 205.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0, in_list(S(P), E.Number_Words))))
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0, in_list(S_at(P), E.Number_Words))))
         E.Word_Class = 5;
     // Rule 206.
     if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
+        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 207.
-    if (all(right("88"), E.Word_Class == 81) && WHEN(InStr(S(P - 2), "'s") > 0)) DO(set_C(P - 2, "01"));
+    if (all(right("88"), E.Word_Class == 81) && WHEN(InStr(S_at(P - 2), "'s") > 0)) DO(set_C(P - 2, "01"));
     // Rule 208.
     if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty(), Right(T(i), 1) != "n"))) {
+        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty(), Right_View(T_at(i), 1) != "n"))) {
         DO(S(P - 2) = Trim(S(P - 2)));
         Text c;
         DO(c = Left(S(P - 2), 1));
-        if (GIVEN(G(P - 2) > 0) && WHEN(all(c == UCase(c), G(P - 2) > 0))) DO(set_C(P - 2, "88"));
+        if (GIVEN(G_at(P - 2) > 0) && WHEN(all(c == UCase(c), G_at(P - 2) > 0))) DO(set_C(P - 2, "88"));
     }
     // Rule 209.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), Right(S(P), 3) == " by")) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), Right_View(S_at(P), 3) == " by")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         E.Word_Class = 5;
     }
     // Rule 210.
-    if (all(Right(E.Headword, 5) == "minen", E.Word_Class < 3, P > 2) && WHEN(S(P - 2) == "hold"))
+    if (all(Right_View(E.Headword, 5) == "minen", E.Word_Class < 3, P > 2) && WHEN(S_at(P - 2) == "hold"))
         DO(S(P - 2) = "consider");
     // Rule 211: the passive past of a perfect; "was" after a slot in "old".
-    if (all(Right(E.Current_Source_Token, 3) == "iin", E.Word_Class == 3, P > 2, E.Verb_Form_Code == 2,
+    if (all(Right_View(E.Current_Source_Token, 3) == "iin", E.Word_Class == 3, P > 2, E.Verb_Form_Code == 2,
             !pending.empty())) {
         pending = E.Previous_Plural_Flag > 0 ? "were" : "was";
-        if (WHEN(Right(S(P - 2), 3) == "old")) pending = "was";
+        if (WHEN(Right_View(S_at(P - 2), 3) == "old")) pending = "was";
         Make_English_Verb_Form(E);
         DO(S(P) = pending + " " + S(P));
         return finish("03");

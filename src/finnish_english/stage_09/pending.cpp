@@ -16,11 +16,11 @@ void Replace_Last_Two_Codes(Stage_9& R, std::string_view c) { R.C = Left(R.C, Le
 
 Flow Stage_9::Pending_Prepositions_Genitives() {
     // Rule 50: the participle phrase behind its noun, a comma after it.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
         Finish_Word_Case(E);
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
-        if (WHEN(S(P - 2) == "using")) DO(S(P - 2) = "being used");
+        if (WHEN(S_at(P - 2) == "using")) DO(S(P - 2) = "being used");
         Text phrase;
         DO(phrase = S(P) + " " + S(P - 2) + " " + S(P - 4));
         if (move_to(4, phrase)) {
@@ -33,7 +33,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
     }
     // Rule 51.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(T(i - 2), "sti")))
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(T_at(i - 2), "sti")))
         DO(set_C(P - 2, "88"));
     // Rule 52.
     if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && !pending.empty()) &&
@@ -49,7 +49,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
     // Rule 53.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(Lower_Case_Is(S(P - 2), "action"), T(i - 2) == "toimi"))) {
+        WHEN(all(Lower_Case_Is(S_at(P - 2), "action"), T_at(i - 2) == "toimi"))) {
         DO(S(P - 2) = "acted");
         DO(set_C(P - 2, "03"));
     }
@@ -60,37 +60,37 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
     // Rule 55.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !previous_pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !previous_pending.empty())) &&
-        WHEN(Second_Last(T(i - 2)) != Second_Last(T(i))))
+        WHEN(Second_Last(T_at(i - 2)) != Second_Last(T_at(i))))
         DO(set_C(P - 2, "88"));
     // Rule 56.
     if (GIVEN(!previous_pending.empty() && P > 2) &&
-        WHEN(all(!previous_pending.empty(), P > 2, begins_with(S(P), "to be "))) &&
+        WHEN(all(!previous_pending.empty(), P > 2, begins_with(S_at(P), "to be "))) &&
         WHEN(!in_list(previous_pending, E.Preposition_Columns)))
         return finish("88");
     // Rule 57: the word goes on in the previous slot, with its code.
-    if (GIVEN(right("01") && i > 3 && E.Word_Class < 3 && G(P) == 0) &&
-        WHEN(all(right("01"), i > 3, E.Word_Class < 3, G(P) == 0)) && WHEN(T(i - 3) == "- ") && join())
+    if (GIVEN(right("01") && i > 3 && E.Word_Class < 3 && G_at(P) == 0) &&
+        WHEN(all(right("01"), i > 3, E.Word_Class < 3, G_at(P) == 0)) && WHEN(T_at(i - 3) == "- ") && join())
         cut();
     // Rule 58.
     if (GIVEN(right("05") && !pending.empty()) &&
         WHEN(all(right("05"), !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
-        WHEN(all(ends_with(T(i - 2), "sti"), ends_with(S(P - 2), "ly"))) && join())
+        WHEN(all(ends_with(T_at(i - 2), "sti"), ends_with(S_at(P - 2), "ly"))) && join())
         cut();
     // Rule 59.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(S(P - 2), "old")))
+        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(S_at(P - 2), "old")))
         DO(set_C(P - 2, "88"));
     // Rule 60.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && pending.empty() && E.Held_Verb.empty()) &&
         WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag == 1, pending.empty(), E.Held_Verb.empty())) &&
-        WHEN(S(P - 1) != " ")) {
+        WHEN(S_at(P - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 61: the previous word's code stands for the joined slot.
-    if (GIVEN(T(i + 1) == " " && right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(T(i + 1) == " ", right("01"), E.Word_Class < 3, G(P) > 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(T_at(i + 1) == " " && right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(T_at(i + 1) == " ", right("01"), E.Word_Class < 3, G_at(P) > 0, in_list(T_at(i + 2), E.Finnish_Postpositions))) &&
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -103,14 +103,14 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
         return finish("88");
     }
     // Rule 63.
-    if (GIVEN(right("01") && !previous_pending.empty() && G(P) > 0) &&
-        WHEN(all(right("01"), !previous_pending.empty(), G(P) > 0)))
+    if (GIVEN(right("01") && !previous_pending.empty() && G_at(P) > 0) &&
+        WHEN(all(right("01"), !previous_pending.empty(), G_at(P) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 64.
     if (GIVEN(right("0101") && !pending.empty()) &&
         WHEN(all(right("0101"), !pending.empty(), pending == previous_pending))) {
         bool differ = true;
-        if (WHEN(Left(Right(T(i - 2), 2), 1) == Left(Right(T(i), 2), 1))) differ = false;
+        if (WHEN(Left_View(Right_View(T_at(i - 2), 2), 1) == Left_View(Right_View(T_at(i), 2), 1))) differ = false;
         if (!differ && WHEN(M4(P - 4) == "g1pr")) {
             Finish_Word_Case(E);
             Text phrase;

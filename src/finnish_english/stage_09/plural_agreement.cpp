@@ -24,9 +24,9 @@ constexpr Negated_Perfect No_Perfects[] = {{"ei", "has not"}, {"eiv\xE4t", "have
 Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 134: slot P-4 takes the noun phrase and the fronted phrase after
     // it, coded 88.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
-        WHEN(all(M4(P - 4) == "pr  ", S(P - 3) == " ", S(P - 1) == " "))) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+        WHEN(all(M4(P - 4) == "pr  ", S_at(P - 3) == " ", S_at(P - 1) == " "))) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
@@ -37,22 +37,22 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
         }
     }
     // Rule 135.
-    if (all(right("01"), E.Word_Class < 3) && WHEN(G(P) == 0) && WHEN(all(S(P - 1) != " ", G(P - 2) > 0)))
+    if (all(right("01"), E.Word_Class < 3) && WHEN(G_at(P) == 0) && WHEN(all(S_at(P - 1) != " ", G_at(P - 2) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 136.
-    if (all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun) && WHEN(capitalised(T(i))))
+    if (all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun) && WHEN(capitalised(T_at(i))))
         DO(set_C(P - 2, "88"));
     // Rule 137: the joined words go on, uncoded, with the pending "to".
     if (GIVEN(P > 3 && right("01") && pending == "to" && E.Word_Class < 3 && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(P > 3, right("01"), pending == "to", E.Word_Class < 3, capitalised(T(i)),
+        WHEN(all(P > 3, right("01"), pending == "to", E.Word_Class < 3, capitalised(T_at(i)),
                  E.Previous_Pending_Word.empty())) &&
-        WHEN(capitalised(S(P - 2)))) {
+        WHEN(capitalised(S_at(P - 2)))) {
         Finish_Word_Case(E);
         if (join()) cut();
     }
     // Rule 138.
-    if (GIVEN(right("05") && S(P) == "machines") && WHEN(all(right("05"), S(P) == "machines")) &&
-        WHEN(T(i - 2) == "uudet")) {
+    if (GIVEN(right("05") && S_at(P) == "machines") && WHEN(all(right("05"), S_at(P) == "machines")) &&
+        WHEN(T_at(i - 2) == "uudet")) {
         DO(S(P) = "plane");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -60,46 +60,46 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 139.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty())) {
         for (const Negated_Perfect& n : Negated_Perfects) {
-            if (WHEN(ends_with(S(P - 4), n.ending))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), n.ending, n.perfect));
+            if (WHEN(ends_with(S_at(P - 4), n.ending))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), n.ending, n.perfect));
         }
         for (const Negated_Perfect& n : No_Perfects) {
-            if (GIVEN(S(P - 2) == "no") && WHEN(all(S(P - 2) == "no", T(i - 2) == n.ending))) {
+            if (GIVEN(S_at(P - 2) == "no") && WHEN(all(S_at(P - 2) == "no", T_at(i - 2) == n.ending))) {
                 DO(S(P - 2) = n.perfect);
                 DO(set_C(P - 2, "88"));
             }
         }
     }
     // Rule 140: the joined slot keeps the code of "ja".
-    if (i > 4 && WHEN(all(T(i - 2) == "ja", stage::ends_in_digit(T(i - 4)), stage::ends_in_digit(T(i)))) && join())
+    if (i > 4 && WHEN(all(T_at(i - 2) == "ja", stage::ends_in_digit(T_at(i - 4)), stage::ends_in_digit(T_at(i)))) && join())
         return finish();
     // Rule 141.
-    if (P > 2 && WHEN(all(S(P) == "and", stage::ends_in_digit(S(P - 2))))) {
+    if (P > 2 && WHEN(all(S_at(P) == "and", stage::ends_in_digit(S_at(P - 2))))) {
         Text phrase;
         bool read = false;
         DO(phrase = S(P - 2) + " and"; read = true);
         if (read && move_to(2, phrase)) return finish();
     }
     // Rule 142.
-    if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(S(P - 4) == "held"))
+    if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(S_at(P - 4) == "held"))
         DO(S(P - 4) = "must");
     // Rule 143.
-    if (WHEN(S(P) == "their")) E.Possessor_Pronoun = "their";
+    if (WHEN(S_at(P) == "their")) E.Possessor_Pronoun = "their";
     // Rule 144.
     if (GIVEN(P > 2 && E.Possessor_Pronoun == "their" && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
               pending.empty()) &&
         WHEN(all(P > 2, E.Possessor_Pronoun == "their", E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-                 Left(S(P), 3) == "be "))) {
+                 Left_View(S_at(P), 3) == "be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
         return finish("03");
     }
     // Rule 145.
     if (all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0)) {
-        if (WHEN(Left(S(P - 2), 2) == "a ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "a ", "the "));
-        if (WHEN(Left(S(P - 2), 3) == "an ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "an ", "the "));
+        if (WHEN(Left_View(S_at(P - 2), 2) == "a ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "a ", "the "));
+        if (WHEN(Left_View(S_at(P - 2), 3) == "an ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "an ", "the "));
     }
     // Rule 146.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
         WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -109,9 +109,9 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     }
     // Rule 147.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
-              E.Previous_Plural_Flag == 0 && T(i + 1) != " ") &&
+              E.Previous_Plural_Flag == 0 && T_at(i + 1) != " ") &&
         WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Plural_Flag == 0,
-                 T(i + 1) != " "))) {
+                 T_at(i + 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");

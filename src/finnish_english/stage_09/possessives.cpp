@@ -11,13 +11,13 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Hyphenated_Pairs_Possessives() {
     // Rule 182.
-    if (GIVEN(S(P) == "autumn" && T(i + 1) == "- ") && WHEN(all(S(P) == "autumn", T(i + 1) == "- ")))
+    if (GIVEN(S_at(P) == "autumn" && T_at(i + 1) == "- ") && WHEN(all(S_at(P) == "autumn", T_at(i + 1) == "- ")))
         DO(S(P) = "September");
     // Rule 183: "for" is pending; before a genitive the phrase goes into
     // the genitive's slot, coded 88.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(Right(T(i), 7), " misesta misest\xE4 "), Right(S(P), 3) == "ing"))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "), Right_View(S_at(P), 3) == "ing"))) {
         pending = "for";
-        if (WHEN(G(P - 2) > 0)) {
+        if (WHEN(G_at(P - 2) > 0)) {
             Text phrase;
             bool read = false;
             DO(phrase = "for " + S(P) + " " + S(P - 2); read = true);
@@ -29,14 +29,14 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         }
     }
     // Rule 184.
-    if (WHEN(all(InStr(S(P), " its ") > 0, E.Possessor_Pronoun == "their")))
+    if (WHEN(all(InStr(S_at(P), " its ") > 0, E.Possessor_Pronoun == "their")))
         DO(S(P) = stage::replace_whole_words(S(P), " its ", " their "));
     // Rule 185.
-    if (WHEN(T(i) == "olivat" || T(i) == "ovat")) E.Possessor_Pronoun = "their";
+    if (WHEN(T_at(i) == "olivat" || T_at(i) == "ovat")) E.Possessor_Pronoun = "their";
     // Rule 186: "X- and Y" into the slot of X; the pair goes on uncoded as
     // the current word, with the current word's genitive flag.
     if (all(E.Word_Class < 3, P > 4) &&
-        WHEN(all(Mid(C, P - 4, 4) == "0188", in_list(S(P - 2), " and or "), T(i - 3) == "- "))) {
+        WHEN(all(Mid(C, P - 4, 4) == "0188", in_list(S_at(P - 2), " and or "), T_at(i - 3) == "- "))) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
@@ -48,18 +48,18 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         }
     }
     // Rule 187.
-    if (P > 2 && WHEN(all(Left(S(P - 2), 5) == "have ", E.Previous_Word_Class != 8,
-                          in_list(Right(T(i - 2), 3), " aan \xE4\xE4n "))))
+    if (P > 2 && WHEN(all(Left_View(S_at(P - 2), 5) == "have ", E.Previous_Word_Class != 8,
+                          in_list(Right_View(T_at(i - 2), 3), " aan \xE4\xE4n "))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "have ", "are "));
     // Rule 188.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
         long b = 0;
         DO(b = InStr(S(P - 2), " "));
-        if (b > 0 && WHEN(InStr(" a an the ", " " + Left(S(P - 2), b)) > 0)) DO(set_C(P - 2, "88"));
+        if (b > 0 && WHEN(InStr(" a an the ", " " + Left_View(S_at(P - 2), b)) > 0)) DO(set_C(P - 2, "88"));
     }
     // Rule 189: the genitive takes its ending and the modifier, coded 05.
-    if (GIVEN(right("0101") && E.Word_Class == 5 && G(P) > 0) &&
-        WHEN(all(right("0101"), E.Word_Class == 5, G(P) > 0)) && WHEN(all(M(P - 2) == "g1", S(P - 3) == " "))) {
+    if (GIVEN(right("0101") && E.Word_Class == 5 && G_at(P) > 0) &&
+        WHEN(all(right("0101"), E.Word_Class == 5, G_at(P) > 0)) && WHEN(all(M(P - 2) == "g1", S_at(P - 3) == " "))) {
         const Text ending = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text phrase;
         bool read = false;
@@ -70,7 +70,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         }
     }
     // Rule 190: the joined slot keeps "over"'s code 05.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S(P), E.Number_Words))) && WHEN(S(P - 2) == "over")) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S_at(P), E.Number_Words))) && WHEN(S_at(P - 2) == "over")) {
         Text phrase;
         bool read = false;
         DO(phrase = " over " + S(P); read = true);
@@ -89,7 +89,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
     }
     // Rule 192.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), Left(S(P), 6) == "to be ", in_list(Right(T(i), 3), " van v\xE4n "),
+        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", in_list(Right_View(T_at(i), 3), " van v\xE4n "),
                  !E.Previous_Pending_Word.empty()))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         code("05");
@@ -97,8 +97,8 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         return finish();
     }
     // Rule 193: the three words of the sentence so far into slot 1, coded 88.
-    if (GIVEN(C == "0105" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "0105", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
+    if (GIVEN(C == "0105" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(C == "0105", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
         WHEN(Mid(E.Word_Marks, P - 4, 4) == "  va")) {
         Finish_Word_Case(E);
         Text phrase;
@@ -113,7 +113,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         }
     }
     // Rule 194.
-    if (GIVEN(right("92") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("92"), E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(right("92") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("92"), E.Word_Class == 5, G_at(P) > 0))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(set_C(P - 2, "05"));
         DO(set_M(P - 2, "g1"));

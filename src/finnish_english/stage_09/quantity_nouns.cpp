@@ -28,7 +28,7 @@ void Make_Perfect_Auxiliary(Engine& E) {
         int order = 0;
         for (const Perfect_Auxiliary& a : Perfect_Auxiliaries) {
             if (++order == 4 && k > 2 && WHEN(E.code_at(R.P - k) == "88")) break;
-            if (WHEN(InStr(R.S(R.P - k), a.auxiliary) > 0))
+            if (WHEN(InStr(R.S_at(R.P - k), a.auxiliary) > 0))
                 DO(R.S(R.P - k) = stage::replace_whole_words(R.S(R.P - k), a.auxiliary, a.perfect));
         }
     }
@@ -38,11 +38,11 @@ namespace stage_9 {
 
 Flow Stage_9::Conjunctions_Perfects_Quantities() {
     // Rules 243 and 244.
-    if (WHEN(in_list(S(P), " and or "))) return finish("88");
-    if (all(right("0188"), E.Word_Class == 8) && WHEN(S(P - 2) == "and")) return finish("88");
+    if (WHEN(in_list(S_at(P), " and or "))) return finish("88");
+    if (all(right("0188"), E.Word_Class == 8) && WHEN(S_at(P - 2) == "and")) return finish("88");
     // Rule 245.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by"))) {
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by"))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -58,16 +58,16 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
         return finish();
     }
     // Rule 247.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G(P) == 0 && E.Plural_Flag == 1) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G(P) == 0, E.Plural_Flag == 1))) {
-        if (WHEN(Lower_Case_Is(S(P - 2), "one"))) DO(S(P - 2) = S(P - 2) + " of the");
-        if (WHEN(stage::in_list_lower(S(P - 2), E.Number_Words))) DO(S(P - 2) = S(P - 2) + " of the");
+    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && E.Plural_Flag == 1) &&
+        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0, E.Plural_Flag == 1))) {
+        if (WHEN(Lower_Case_Is(S_at(P - 2), "one"))) DO(S(P - 2) = S(P - 2) + " of the");
+        if (WHEN(stage::in_list_lower(S_at(P - 2), E.Number_Words))) DO(S(P - 2) = S(P - 2) + " of the");
     }
     // Rules 248 and 249: "has been" or "have been" after a noun, "been"
     // after a neutral word.
     for (const char* previous : {"01", "88"}) {
-        if (WHEN(all(right(previous), E.Word_Class == 3, E.Verb_Form_Code == 3, InStr(S(P), " ") == 0, pending.empty(),
-                     G(P) == 0))) {
+        if (WHEN(all(right(previous), E.Word_Class == 3, E.Verb_Form_Code == 3, InStr(S_at(P), " ") == 0, pending.empty(),
+                     G_at(P) == 0))) {
             const Text phrase =
                 Text(previous) == "88" ? "been " : (E.Previous_Plural_Flag == 0 ? "has been " : "have been ");
             Make_English_Verb_Form(E);
@@ -88,12 +88,12 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
         return finish("03");
     }
     // Rule 251: " of" edits of the previous slot.
-    if (GIVEN(G(P) == 0 && P > 2) && WHEN(all(G(P) == 0, P > 2))) {
-        if (E.Word_Class == 3 && WHEN(Right(S(P - 2), 3) == " of")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
+    if (GIVEN(G_at(P) == 0 && P > 2) && WHEN(all(G_at(P) == 0, P > 2))) {
+        if (E.Word_Class == 3 && WHEN(Right_View(S_at(P - 2), 3) == " of")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
         if (E.Word_Class < 3 || E.Word_Class == 5) {
-            if (WHEN(Right(S(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
-            if (WHEN(Right(S(P - 2), 8) == " portion")) DO(S(P - 2) = S(P - 2) + " of");
-            if (WHEN(stage::in_list_lower(S(P - 2),
+            if (WHEN(Right_View(S_at(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
+            if (WHEN(Right_View(S_at(P - 2), 8) == " portion")) DO(S(P - 2) = S(P - 2) + " of");
+            if (WHEN(stage::in_list_lower(S_at(P - 2),
                              " heap plenty portion group groups amount amounts dozen dozens tens "
                              "hundreds thousands millions billions ")))
                 DO(S(P - 2) = S(P - 2) + " of");
@@ -102,8 +102,8 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     // Rule 252.
     if (all(E.Word_Class == 3, P > 2, E.Verb_Form_Code == 2)) Make_Perfect_Auxiliary(E);
     // Rule 253.
-    if (GIVEN(P == 1 && E.Word_Class == 1 && E.Plural_Flag > 0 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class == 1 && E.Plural_Flag > 0 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G_at(P) == 0))) {
         Finish_Word_Case(E);
         E.Rule_Fired_Flag = 1;
         return finish("01");

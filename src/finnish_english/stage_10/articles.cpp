@@ -11,17 +11,17 @@ using shared::contains;
 
 Flow Stage_10::Articles_Perfects_Purposes() {
     // Rule 165: an empty article leaves one blank before the noun.
-    if (GIVEN(right("95") && E.Plural_Flag == 0 && E.Word_Class == 1 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("95"), E.Plural_Flag == 0, E.Word_Class == 1, G(P) == 0, pending.empty(),
-                 not_upper_first(T(i))))) {
+    if (GIVEN(right("95") && E.Plural_Flag == 0 && E.Word_Class == 1 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("95"), E.Plural_Flag == 0, E.Word_Class == 1, G_at(P) == 0, pending.empty(),
+                 not_upper_first(T_at(i))))) {
         Text article;
         DO(Article_For_Slot(E, P, article));
         DO(S(P) = article + " " + S(P));
         return finish("01");
     }
     // Rule 166.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
+    if (GIVEN(right("0301") && E.Word_Class < 3 && G_at(P) > 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("0301"), E.Word_Class < 3, G_at(P) > 0, T_at(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -32,19 +32,19 @@ Flow Stage_10::Articles_Perfects_Purposes() {
         }
     }
     // Rule 167.
-    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), capitalised(T(i)), G(P) > 0)) &&
-        WHEN(not_upper_first(T(i - 2))))
+    if (GIVEN(right("01") && G_at(P) > 0) && WHEN(all(right("01"), capitalised(T_at(i)), G_at(P) > 0)) &&
+        WHEN(not_upper_first(T_at(i - 2))))
         DO(S(P - 1) = ", ");
     // Rule 168.
-    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
-        WHEN(all(T(i - 2) == "aika", S(P - 2) == "time"))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(T_at(i - 2) == "aika", S_at(P - 2) == "time"))) {
         DO(S(P - 2) = "quite");
         DO(set_C(P - 2, "05"));
     }
     // Rule 169.
     if (all(!pending.empty(), pending == E.Previous_Pending_Word) &&
-        WHEN(all(not_upper_first(T(i)), capitalised(T(i - 2))))) {
+        WHEN(all(not_upper_first(T_at(i)), capitalised(T_at(i - 2))))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -52,24 +52,24 @@ Flow Stage_10::Articles_Perfects_Purposes() {
         return finish();
     }
     // Rule 170.
-    if (GIVEN(P == 3 && G(P) > 0) && WHEN(all(P == 3, G(P) > 0, Lower_Case_Is(S(P - 2), "in this"))))
+    if (GIVEN(P == 3 && G_at(P) > 0) && WHEN(all(P == 3, G_at(P) > 0, Lower_Case_Is(S_at(P - 2), "in this"))))
         DO(S(P - 2) = "here is the");
     // Rule 171: the second word of the sentence, a verb after a one-word noun.
     if (GIVEN(C == "01" && E.Word_Class == 3 && E.Previous_Word_Class == 1 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(C == "01", E.Word_Class == 3, E.Previous_Word_Class == 1, !Same_Lower_Case(S(1), T(1)),
-                 !contains(S(1), " "), E.Previous_Plural_Flag == 0)))
+        WHEN(all(C == "01", E.Word_Class == 3, E.Previous_Word_Class == 1, !Same_Lower_Case(S_at(1), T_at(1)),
+                 !contains(S_at(1), " "), E.Previous_Plural_Flag == 0)))
         DO(S(1) = "a " + LCase(S(1)));
     // Rule 172.
     if (GIVEN(P > 2 && E.Held_Verb.empty() && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
               E.Ing_Form_Flag == 0) &&
         WHEN(all(P > 2, E.Held_Verb.empty(), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
                  E.Ing_Form_Flag == 0)) &&
-        WHEN(Right(S(P - 2), 3) == "not"))
+        WHEN(Right_View(S_at(P - 2), 3) == "not"))
         return finish("03");
     // Rule 173.
     if (all(P > 2, E.Held_Verb.empty(), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        if (WHEN(contains(S(P - 2), " do "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do ", " have "));
-        if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does ", " has "));
+        if (WHEN(contains(S_at(P - 2), " do "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do ", " have "));
+        if (WHEN(contains(S_at(P - 2), " does "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does ", " has "));
     }
     // Rule 174: the joined slot keeps the genitive's code and mark.
     if (GIVEN(right("01") && !pending.empty()) &&
@@ -90,48 +90,48 @@ Flow Stage_10::Articles_Perfects_Purposes() {
         return finish("05");
     }
     // Rule 176.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && G(P) > 0) &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), G(P) > 0)))
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && G_at(P) > 0) &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), G_at(P) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 177.
     if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 3) &&
-        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 3, !contains(S(P), " ")))) {
-        if (WHEN(S(P - 2) == "is")) DO(S(P - 2) = "has been");
-        if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have been");
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 3, !contains(S_at(P), " ")))) {
+        if (WHEN(S_at(P - 2) == "is")) DO(S(P - 2) = "has been");
+        if (WHEN(S_at(P - 2) == "are")) DO(S(P - 2) = "have been");
     }
     // Rule 178.
-    if (GIVEN(right("01") && S(P) == "is" && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), S(P) == "is", E.Previous_Plural_Flag > 0)))
+    if (GIVEN(right("01") && S_at(P) == "is" && E.Previous_Plural_Flag > 0) &&
+        WHEN(all(right("01"), S_at(P) == "is", E.Previous_Plural_Flag > 0)))
         DO(S(P) = "are");
     // Rule 179.
     if (GIVEN(right("01") && E.Word_Class == 3) &&
-        WHEN(all(right("01"), E.Word_Class == 3, Right(S(P), 3) == " by", Right(E.Current_Source_Token, 1) == "n"))) {
+        WHEN(all(right("01"), E.Word_Class == 3, Right_View(S_at(P), 3) == " by", Right_View(E.Current_Source_Token, 1) == "n"))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 180.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(G(P - 4) > 0, Right(S(P - 2), 3) == " by"))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(G_at(P - 4) > 0, Right_View(S_at(P - 2), 3) == " by"))) {
         if (restructured()) return finish();
     }
     // Rule 181.
     if (GIVEN(right("01")) &&
-        WHEN(all(right("01"), Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", Right(T(i), 7) == "miseksi")) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing", Right_View(T_at(i), 7) == "miseksi")) &&
+        WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "for "));
         E.Word_Class = 81;
     }
     // Rule 182.
     if (GIVEN(right("01") && pending == "for") &&
-        WHEN(all(right("01"), pending == "for", Right(S(P), 3) == "ing", Right(T(i), 7) == "miseksi")) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(all(right("01"), pending == "for", Right_View(S_at(P), 3) == "ing", Right_View(T_at(i), 7) == "miseksi")) &&
+        WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "for " + S(P));
         pending.clear();
         E.Word_Class = 81;
     }
     // Rule 183.
-    if (GIVEN(right("01") && S(P) == "from the beginning") && WHEN(all(right("01"), S(P) == "from the beginning"))) {
+    if (GIVEN(right("01") && S_at(P) == "from the beginning") && WHEN(all(right("01"), S_at(P) == "from the beginning"))) {
         DO(S(P) = S(P) + " of");
         E.Word_Class = 81;
     }

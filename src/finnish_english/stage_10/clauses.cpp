@@ -11,19 +11,19 @@ namespace kv::stage_10 {
 Flow Stage_10::Pending_Words_Predicates_Clauses() {
     // Rule 128: the word loop ends before the final "on"; the sentence's
     // closing mark moves to the separator that now ends it.
-    if (WHEN(all(S(P) == "it", T(E.Source_Count - 1) == "on"))) {
+    if (WHEN(all(S_at(P) == "it", T_at(E.Source_Count - 1) == "on"))) {
         DO(S(P) = "it is");
         if (i + 1 < E.Source_Count - 1) DO(T(E.Source_Count - 2) = T(E.Source_Count));
         E.Source_Count -= 2;
     }
     // Rule 129.
-    if (GIVEN(P > 2 && S(P) == "you learn") && WHEN(all(P > 2, S(P) == "you learn"))) {
+    if (GIVEN(P > 2 && S_at(P) == "you learn") && WHEN(all(P > 2, S_at(P) == "you learn"))) {
         DO(S(P) = "lessons");
         return finish("01");
     }
     // Rule 130: the possessive predicate.
-    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, Left(S(P), 6) == "to be ")) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, Left_View(S_at(P), 6) == "to be ")) &&
+        WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
         bool read = false;
@@ -37,26 +37,26 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     }
     // Rule 131.
     if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 1) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 1, Left(S(P), 3) == "be ")) &&
+        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 1, Left_View(S_at(P), 3) == "be ")) &&
         WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "were "));
         return finish("88");
     }
     // Rule 132.
     if (GIVEN(right("0301") && E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(right("0301"), E.Word_Class < 3, pending == "to", Right(E.Current_Source_Token, 1) == "n")) &&
-        WHEN(G(P - 2) > 0))
+        WHEN(all(right("0301"), E.Word_Class < 3, pending == "to", Right_View(E.Current_Source_Token, 1) == "n")) &&
+        WHEN(G_at(P - 2) > 0))
         DO(set_C(P - 4, "88"));
     // Rule 133: the joined slot keeps the previous word's code.
     if (WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
-                 Left(E.Previous_Pending_Word, Len(pending)) == pending))) {
+                 Left_View(E.Previous_Pending_Word, Len(pending)) == pending))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 134.
     if (GIVEN(!right("03") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(!right("03"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 not_upper_first(T(i))))) {
+                 not_upper_first(T_at(i))))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -64,8 +64,8 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         }
     }
     // Rule 135.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(Left(S(P - 2), 3) == "is ", Right(S(P - 2), 3) == "ing"))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(Left_View(S_at(P - 2), 3) == "is ", Right_View(S_at(P - 2), 3) == "ing"))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         DO(set_M(P, "g1"));
@@ -73,13 +73,13 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     }
     // Rule 136.
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, E.Headword == E.Current_Source_Token)) &&
-        WHEN(stage::in_list_lower(S(P - 2), " that but if ")))
+        WHEN(stage::in_list_lower(S_at(P - 2), " that but if ")))
         DO(S(P) = "the " + S(P));
     // Rule 137: the article goes even when the join does not follow.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty()))) {
         DO(Strip_Article(E, P - 2));
-        if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
+        if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
             Finish_Word_Case(E);
             Text joined;
             bool read = false;
@@ -94,7 +94,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
     // Rule 138.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(E.Current_Source_Token))) &&
-        WHEN(all(M(P - 2) == "pr", not_upper_first(S(P - 2)))))
+        WHEN(all(M(P - 2) == "pr", not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 139: the middle word becomes a verb; its code stays so when the
     // restructuring does not act.
@@ -105,19 +105,19 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         if (restructured()) return finish();
     }
     // Rule 140.
-    if (GIVEN(right("018801") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("018801"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("018801") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("018801"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "prppg1"))
         DO(set_C(P - 6, "01"); set_C(P - 4, "03"); set_C(P - 2, "01"));
     // Rule 141: four rows tried on the clause restructuring.
     if (all(right("0103"), E.Word_Class < 3, pending.empty())) {
-        if (GIVEN(M4(P - 4) == "g1pp") && WHEN(all(M4(P - 4) == "g1pp", Right(S(P - 2), 3) == " by")) && restructured())
+        if (GIVEN(M4(P - 4) == "g1pp") && WHEN(all(M4(P - 4) == "g1pp", Right_View(S_at(P - 2), 3) == " by")) && restructured())
             return finish();
-        if (GIVEN(M4(P - 4) == "prpp" && G(P) > 0) && WHEN(all(M4(P - 4) == "prpp", G(P) > 0)) && restructured())
+        if (GIVEN(M4(P - 4) == "prpp" && G_at(P) > 0) && WHEN(all(M4(P - 4) == "prpp", G_at(P) > 0)) && restructured())
             return finish();
-        if (GIVEN(M4(P - 4) == "g1pp" && G(P) == 0) && WHEN(all(M4(P - 4) == "g1pp", G(P) == 0)) && restructured())
+        if (GIVEN(M4(P - 4) == "g1pp" && G_at(P) == 0) && WHEN(all(M4(P - 4) == "g1pp", G_at(P) == 0)) && restructured())
             return finish();
-        if (GIVEN(M4(P - 4) == "prpp" && G(P) == 0) && WHEN(all(M4(P - 4) == "prpp", G(P) == 0)) && restructured())
+        if (GIVEN(M4(P - 4) == "prpp" && G_at(P) == 0) && WHEN(all(M4(P - 4) == "prpp", G_at(P) == 0)) && restructured())
             return finish();
     }
     // Rule 142: the word is done here, before stage 11.
@@ -129,8 +129,8 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         return finish();
     }
     // Rule 143: the joined slot keeps the previous word's code.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }

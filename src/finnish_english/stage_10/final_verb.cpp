@@ -18,12 +18,12 @@ void Place_Final_Verb(Engine& E) {
         if (E.Verb_Form_Code == 0)
             DO(R.S(P - 2) = "does not");
         else if (E.Verb_Form_Code > 0)
-            DO(R.S(P - 2) = WHEN(R.T(R.i - 2) == "ei") ? "has not" : "have not");
+            DO(R.S(P - 2) = WHEN(R.T_at(R.i - 2) == "ei") ? "has not" : "have not");
     }
     if (E.Verb_Form_Code > 0) Make_English_Verb_Form(E);
     if (E.Plural_Flag > 0) Make_English_Plural(E);
     // A pending word that is the pronoun already standing there is not doubled.
-    if (after_pronoun && WHEN(E.Pending_Word == R.S(P - 2))) E.Pending_Word.clear();
+    if (after_pronoun && WHEN(E.Pending_Word == R.S_at(P - 2))) E.Pending_Word.clear();
     if (!E.Pending_Word.empty()) {
         DO(R.S(P) = E.Pending_Word + " " + R.S(P));
         E.Pending_Word.clear();

@@ -15,8 +15,8 @@ using shared::contains;
 
 Flow Stage_10::Held_Verbs_Names_Hyphens() {
     // Rule 105.
-    if (GIVEN(E.Word_Class < 3 && T(i + 1) != " " && !E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class < 3, T(i + 1) != " ", !E.Held_Verb.empty()))) {
+    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) != " " && !E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class < 3, T_at(i + 1) != " ", !E.Held_Verb.empty()))) {
         Finish_Word_Case(E);
         DO(S(P) = S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
@@ -24,7 +24,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 106: "vuoteen" leaves no slot of its own.
     if (GIVEN(P > 2 && E.Current_Source_Token == "vuoteen") && WHEN(all(P > 2, E.Current_Source_Token == "vuoteen")) &&
-        WHEN(Val(T(i - 2)) > 0)) {
+        WHEN(Val(T_at(i - 2)) > 0)) {
         DO(S(P - 2) = "for " + S(P - 2) + " years");
         if (back(2)) return finish();
     }
@@ -32,7 +32,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     // slot keeps its code.
     {
         const long L = E.Previous_Pending_Word.empty() ? 100 : Len(E.Previous_Pending_Word) + 1;
-        if (all(P > 2, E.Previous_Word_Class != 3, !pending.empty(), Left(pending, L) == E.Previous_Pending_Word + " ")) {
+        if (all(P > 2, E.Previous_Word_Class != 3, !pending.empty(), Left_View(pending, L) == E.Previous_Pending_Word + " ")) {
             Finish_Word_Case(E);
             const Text W = pending;
             if (back(2)) {
@@ -62,25 +62,25 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 110: two checks on "is" after a word coded "95".
     if (right("95")) {
-        if (GIVEN(S(P - 2) == "is" && S(P - 1) != " ") && WHEN(all(S(P - 2) == "is", S(P - 1) != " ")))
+        if (GIVEN(S_at(P - 2) == "is" && S_at(P - 1) != " ") && WHEN(all(S_at(P - 2) == "is", S_at(P - 1) != " ")))
             DO(set_C(P - 2, "88"));
-        if (GIVEN(S(P - 2) == "is" && E.Verb_Form_Code == 2) && WHEN(all(S(P - 2) == "is", E.Verb_Form_Code == 2)))
+        if (GIVEN(S_at(P - 2) == "is" && E.Verb_Form_Code == 2) && WHEN(all(S_at(P - 2) == "is", E.Verb_Form_Code == 2)))
             DO(S(P - 2) = "has");
     }
     // Rule 111.
-    if (GIVEN(P > 4 && E.Word_Class < 3 && G(P) > 0) && WHEN(all(P > 4, E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(M(P - 4) == "pr", Left(S(P - 2), 8) == "to have "))) {
+    if (GIVEN(P > 4 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P > 4, E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(M(P - 4) == "pr", Left_View(S_at(P - 2), 8) == "to have "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", ""));
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
     }
     // Rule 112: "being" leaves the output.
-    if (GIVEN(S(P) == "being" && pending == "in") && WHEN(all(S(P) == "being", pending == "in"))) {
+    if (GIVEN(S_at(P) == "being" && pending == "in") && WHEN(all(S_at(P) == "being", pending == "in"))) {
         if (back(2)) return finish();
     }
     // Rule 113.
     if (GIVEN(C == "29" && E.Word_Class < 3) &&
-        WHEN(all(C == "29", E.Word_Class < 3, E.Headword == E.Current_Source_Token)) && WHEN(T(i - 2) == "Se")) {
+        WHEN(all(C == "29", E.Word_Class < 3, E.Headword == E.Current_Source_Token)) && WHEN(T_at(i - 2) == "Se")) {
         Text joined;
         bool read = false;
         DO(joined = "the " + S(P); read = true);
@@ -102,14 +102,14 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 115.
-    if (GIVEN(right("01") && S(P) == "very" && T(i) == "kovin") &&
-        WHEN(all(right("01"), S(P) == "very", T(i) == "kovin")) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && S_at(P) == "very" && T_at(i) == "kovin") &&
+        WHEN(all(right("01"), S_at(P) == "very", T_at(i) == "kovin")) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "hardest");
         E.Word_Class = 5;
     }
     // Rule 116: "ja" after a hyphen is consumed.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == "- " && T_in(i + 2) == "ja") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", T_in(i + 2) == "ja"))) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == "- " && T_in(i + 2) == "ja") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == "- ", T_in(i + 2) == "ja"))) {
         Finish_Word_Case(E);
         code("01");
         DO(S(P) = S(P) + "- and");
@@ -117,20 +117,20 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         return finish();
     }
     // Rule 117.
-    if (GIVEN(right("03") && S(P) == "still") && WHEN(all(right("03"), S(P) == "still")) &&
-        WHEN(!contains(S(P - 2), " "))) {
+    if (GIVEN(right("03") && S_at(P) == "still") && WHEN(all(right("03"), S_at(P) == "still")) &&
+        WHEN(!contains(S_at(P - 2), " "))) {
         Text joined;
         bool read = false;
         DO(joined = "still " + S(P - 2); read = true);
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 118.
-    if (GIVEN(S(P) == "him" && E.Possessor_Pronoun == "her") && WHEN(all(S(P) == "him", E.Possessor_Pronoun == "her")))
+    if (GIVEN(S_at(P) == "him" && E.Possessor_Pronoun == "her") && WHEN(all(S_at(P) == "him", E.Possessor_Pronoun == "her")))
         DO(S(P) = "her");
     // Rule 119: the second half joins the first; the joined slot goes on
     // without a code.
     if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) &&
-        WHEN(contains(S(P - 2), "- and"))) {
+        WHEN(contains(S_at(P - 2), "- and"))) {
         if (join()) {
             DO(G(P) = G(P + 2));
             cut();
@@ -138,29 +138,29 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         }
     }
     // Rule 120.
-    if (all(E.Previous_Word_Class == 5, E.Word_Class < 3, pending.empty()) && WHEN(G(P) == 0) &&
-        WHEN(Right(T(i - 2), 3) == "sti"))
+    if (all(E.Previous_Word_Class == 5, E.Word_Class < 3, pending.empty()) && WHEN(G_at(P) == 0) &&
+        WHEN(Right_View(T_at(i - 2), 3) == "sti"))
         DO(set_C(P - 2, "88"));
     // Rule 121.
-    if (all(E.Previous_Word_Class == 5, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()) && WHEN(G(P) == 0) &&
-        WHEN(Right(T(i - 2), 3) == "sti")) {
+    if (all(E.Previous_Word_Class == 5, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty()) && WHEN(G_at(P) == 0) &&
+        WHEN(Right_View(T_at(i - 2), 3) == "sti")) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 122: the article goes even when the join does not follow.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, G(P) > 0, not_upper_first(T(i))))) {
-        if (WHEN(Left(S(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
-        if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S(P - 2))))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0, not_upper_first(T_at(i))))) {
+        if (WHEN(Left_View(S_at(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
+        if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
             Finish_Word_Case(E);
             if (join()) return finish();
         }
     }
     // Rule 123.
     if (GIVEN(right("7801") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left(S(P), 3) == "is "))) {
+        WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left_View(S_at(P), 3) == "is "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are not "));
         DO(S(P - 4) = "");
         DO(set_C(P - 4, "88"));
@@ -176,8 +176,8 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
     }
     // Rule 125: two rows of plural agreement.
     if (all(right("01"), E.Previous_Plural_Flag > 0)) {
-        if (WHEN(begins_with(S(P), "was "))) DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
-        if (WHEN(begins_with(S(P), "is "))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
+        if (WHEN(begins_with(S_at(P), "was "))) DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
+        if (WHEN(begins_with(S_at(P), "is "))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     }
     // Rule 126.
     if (E.Current_Source_Token == "j\xE4t\xE4") {
@@ -186,7 +186,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         E.Word_Class = 3;
     }
     // Rule 127.
-    if (GIVEN(S(P) == "bee") && WHEN(all(S(P) == "bee", Left(T(i), 1) == "M"))) {
+    if (GIVEN(S_at(P) == "bee") && WHEN(all(S_at(P) == "bee", Left_View(T_at(i), 1) == "M"))) {
         DO(S(P) = "Mehil\xE4inen");
         E.Word_Class = 2;
     }

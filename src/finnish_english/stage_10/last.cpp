@@ -13,11 +13,11 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         if (restructured()) return finish();
     }
     // Rule 299: a comma after the clause that the restructuring built.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "0103", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
-        WHEN(all(M4(P - 4) == "g1pp", ends_with(S(P - 2), " by")))) {
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(C == "0103", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+        WHEN(all(M4(P - 4) == "g1pp", ends_with(S_at(P - 2), " by")))) {
         if (restructured()) {
-            if (WHEN(T(i + 1) == " ")) {
+            if (WHEN(T_at(i + 1) == " ")) {
                 DO(set_separator(i + 1, ", "));
                 DO(S(P) = "the " + S(P));
             }
@@ -25,17 +25,17 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         }
     }
     // Rule 300.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(M4(P - 4) == "    ", begins_with(S(P - 2), "is "), ends_with(S(P - 2), "ing"))))
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(M4(P - 4) == "    ", begins_with(S_at(P - 2), "is "), ends_with(S_at(P - 2), "ing"))))
         DO(set_C(P - 2, "88"));
     // Rule 301.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && T(i + 1) != " " && G(P) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), T(i + 1) != " ", G(P) == 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && T_at(i + 1) != " " && G_at(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), T_at(i + 1) != " ", G_at(P) == 0))) {
         if (restructured()) return finish();
     }
     // Rule 302: the merged slot keeps its code.
     if (GIVEN(P > 2 && E.Previous_Pending_Word == "to be") &&
-        WHEN(all(P > 2, begins_with(S(P), "to be "), E.Previous_Pending_Word == "to be"))) {
+        WHEN(all(P > 2, begins_with(S_at(P), "to be "), E.Previous_Pending_Word == "to be"))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         DO(Strip_Article(E, P));
         if (join()) return finish();
@@ -47,24 +47,24 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
     }
     // Rule 304.
     if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2)) {
-        if (WHEN(S(P - 2) == "is")) DO(S(P - 2) = "has");
-        if (WHEN(S(P - 2) == "are")) DO(S(P - 2) = "have");
+        if (WHEN(S_at(P - 2) == "is")) DO(S(P - 2) = "has");
+        if (WHEN(S_at(P - 2) == "are")) DO(S(P - 2) = "have");
     }
     // Rule 305.
     if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(all(G(P - 2) > 0, capitalised(T(i - 2)))))
+        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(all(G_at(P - 2) > 0, capitalised(T_at(i - 2)))))
         DO(set_C(P - 4, "88"));
     // Rule 306.
     if (GIVEN(right("0195") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(right("0195"), E.Word_Class == 3, E.Verb_Form_Code == 2, begins_with(S(P), "have ")))) {
+        WHEN(all(right("0195"), E.Word_Class == 3, E.Verb_Form_Code == 2, begins_with(S_at(P), "have ")))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 307.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0 && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0, E.Held_Verb.empty(),
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0 && E.Held_Verb.empty()) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0, E.Held_Verb.empty(),
                  !C_has("78")))) {
         Make_English_Verb_Form(E);
         code("03");
@@ -72,13 +72,13 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         return finish();
     }
     // Rule 308: "vuoteen" is consumed.
-    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(!S(P).empty(), ends_in_digit(S(P)), T_in(i + 2) == "vuoteen"))) {
+    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(!S_at(P).empty(), ends_in_digit(S_at(P)), T_in(i + 2) == "vuoteen"))) {
         DO(S(P) = "for " + S(P) + " years");
         i += 2;
         return finish("88");
     }
     // Rule 309: "is" in a slot of its own, coded "95".
-    if (WHEN(ends_with(S(P), " is"))) {
+    if (WHEN(ends_with(S_at(P), " is"))) {
         DO(S(P) = stage::replace_whole_words(S(P), " is", ""));
         P += 1;
         DO(S(P) = " ");
@@ -87,17 +87,17 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         return finish("8895");
     }
     // Rule 310.
-    if (GIVEN(right("01") && S(P) == "to received") && WHEN(all(right("01"), S(P) == "to received"))) {
+    if (GIVEN(right("01") && S_at(P) == "to received") && WHEN(all(right("01"), S_at(P) == "to received"))) {
         DO(S(P) = "received");
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 311.
-    if (GIVEN(S(P) == "ahead" && E.Word_Class == 81) && WHEN(all(S(P) == "ahead", E.Word_Class == 81)))
+    if (GIVEN(S_at(P) == "ahead" && E.Word_Class == 81) && WHEN(all(S_at(P) == "ahead", E.Word_Class == 81)))
         DO(S(P) = "in front of");
     // Rule 312: nothing after the last word counts as a capital.
-    if (GIVEN(S(P) == "separate") && WHEN(all(S(P) == "separate", capitalised(T_in(i + 2))))) DO(S(P) = "sack");
+    if (GIVEN(S_at(P) == "separate") && WHEN(all(S_at(P) == "separate", capitalised(T_in(i + 2))))) DO(S(P) = "sack");
     // Rule 313: "muotoinen" is consumed.
     if (GIVEN(E.Word_Class < 3 && T_in(i + 2) == "muotoinen") &&
         WHEN(all(E.Word_Class < 3, T_in(i + 2) == "muotoinen"))) {
@@ -108,7 +108,7 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
     // Rule 314.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty())) &&
-        WHEN(S(P - 1) != " "))
+        WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     return Flow::Go_On;
 }

@@ -24,7 +24,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
     }
     // Rule 207.
     if (GIVEN(right("01") && E.Word_Class == 8 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 8, begins_with(S(P), "has "), E.Previous_Plural_Flag == 0)))
+        WHEN(all(right("01"), E.Word_Class == 8, begins_with(S_at(P), "has "), E.Previous_Plural_Flag == 0)))
         return finish("88");
     // Rule 208.
     if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
@@ -35,7 +35,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
     }
     // Rule 209: "after" moved in front.
     if (GIVEN(right("01") && E.Word_Class == 81 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 81, begins_with(S(P), "after "), !E.Previous_Pending_Word.empty()))) {
+        WHEN(all(right("01"), E.Word_Class == 81, begins_with(S_at(P), "after "), !E.Previous_Pending_Word.empty()))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + ", " + S(P - 2); read = true);
@@ -46,8 +46,8 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 210: the joined slot goes on as the current word.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && E.Previous_Word_Class == 5) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && E.Previous_Word_Class == 5) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
         if (join()) cut();
     }
     // Rule 211: likewise.
@@ -59,12 +59,12 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 212.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "pp"))
         DO(set_C(P - 2, "88"));
     // Rule 213: the joined slot keeps the prepositional phrase's code.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -76,7 +76,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
     }
     // Rule 214: the number keeps its text, coded "88".
     if (GIVEN(right("0105") && E.Word_Class == 81) && WHEN(all(right("0105"), E.Word_Class == 81)) &&
-        WHEN(all(Val(S(P - 2)) > 0, M4(P - 4) == "g1  "))) {
+        WHEN(all(Val(S_at(P - 2)) > 0, M4(P - 4) == "g1  "))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + ", " + S(P - 4); read = true);
@@ -89,8 +89,8 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 215: the joined slot goes on as the current word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         E.Plural_Flag = 1;
         if (join()) {
             cut();
@@ -100,17 +100,17 @@ Flow Stage_10::Pending_Modifier_Merges() {
     // Rule 216.
     if (GIVEN(E.Verb_Form_Code == 0 && E.Held_Verb.empty() && right("01") && E.Word_Class == 3 &&
               E.Previous_Plural_Flag > 0) &&
-        WHEN(all(E.Verb_Form_Code == 0, E.Held_Verb.empty(), right("01"), E.Word_Class == 3, T(i) == E.Headword,
+        WHEN(all(E.Verb_Form_Code == 0, E.Held_Verb.empty(), right("01"), E.Word_Class == 3, T_at(i) == E.Headword,
                  E.Previous_Plural_Flag > 0)))
         return finish("03");
     // Rule 217.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        if (WHEN(S(P - 4) == "is")) DO(S(P - 4) = "has");
-        if (WHEN(S(P - 4) == "are")) DO(S(P - 4) = "have");
+        if (WHEN(S_at(P - 4) == "is")) DO(S(P - 4) = "has");
+        if (WHEN(S_at(P - 4) == "are")) DO(S(P - 4) = "have");
     }
     // Rule 218: at the first word no mark stands before it.
-    if (GIVEN(S(P) == "meet" && E.Current_Source_Token == "tapaa" && P > 2) &&
-        WHEN(all(S(P) == "meet", E.Current_Source_Token == "tapaa", P > 2)) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(S_at(P) == "meet" && E.Current_Source_Token == "tapaa" && P > 2) &&
+        WHEN(all(S_at(P) == "meet", E.Current_Source_Token == "tapaa", P > 2)) && WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = "way");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -119,9 +119,9 @@ Flow Stage_10::Pending_Modifier_Merges() {
     if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
         WHEN(all(E.Word_Class < 3, in_list(T_in(i + 2), " ja tai vai "), pending.empty()))) {
         Finish_Word_Case(E);
-        if (WHEN(G(P) > 0)) DO(set_M(P, "g1"));
+        if (WHEN(G_at(P) > 0)) DO(set_M(P, "g1"));
         Join_And_Or(E);
-        if (WHEN(!contains(S(P), " and ") && !contains(S(P), " or "))) {
+        if (WHEN(!contains(S_at(P), " and ") && !contains(S_at(P), " or "))) {
             if (Len(C) < P + 1) code("01");
             return finish();
         }
@@ -129,10 +129,10 @@ Flow Stage_10::Pending_Modifier_Merges() {
     // Rule 220.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
         WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty())) &&
-        WHEN(Lower_Case_Is(S(P - 2), "must not")))
+        WHEN(Lower_Case_Is(S_at(P - 2), "must not")))
         return finish("03");
     // Rule 221.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) != "g1")) {
         Finish_Word_Case(E);
         code("01");
@@ -140,13 +140,13 @@ Flow Stage_10::Pending_Modifier_Merges() {
         return finish();
     }
     // Rule 222.
-    if (GIVEN(S(P) == "burnt" && E.Current_Source_Token == "palanut") &&
-        WHEN(all(S(P) == "burnt", E.Current_Source_Token == "palanut"))) {
+    if (GIVEN(S_at(P) == "burnt" && E.Current_Source_Token == "palanut") &&
+        WHEN(all(S_at(P) == "burnt", E.Current_Source_Token == "palanut"))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 223.
-    if (WHEN(S(P) == "did there stay")) {
+    if (WHEN(S_at(P) == "did there stay")) {
         DO(S(P) = "did");
         E.Held_Verb = "stay";
         E.Word_Class = 8;

@@ -16,9 +16,9 @@ Text Second_Last_Or_Empty(const Text& x) { return Len(x) < 2 ? Text() : Mid(x, L
 
 Flow Stage_10::Perfects_Numerals_Possessor() {
     // Rule 83: the verb goes before the prepositional phrase.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && T(i + 1) != " " &&
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && T_at(i + 1) != " " &&
               !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), T(i + 1) != " ",
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), T_at(i + 1) != " ",
                  !E.Previous_Pending_Word.empty())) &&
         WHEN(M(P - 2) == "pr")) {
         Make_English_Verb_Form(E);
@@ -32,14 +32,14 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     }
     // Rule 84.
     if (GIVEN(right("0101") && !pending.empty()) && WHEN(all(right("0101"), !pending.empty())) &&
-        WHEN(S(P - 4) == "to the life")) {
+        WHEN(S_at(P - 4) == "to the life")) {
         DO(S(P - 4) = "to live");
         DO(set_C(P - 4, "03"));
         DO(set_M(P - 4, "  "));
     }
     // Rule 85.
-    if (GIVEN(right("0301") && G(P) > 0 && E.Plural_Flag == 0 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("0301"), G(P) > 0, E.Plural_Flag == 0, E.Previous_Plural_Flag == 0))) {
+    if (GIVEN(right("0301") && G_at(P) > 0 && E.Plural_Flag == 0 && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(right("0301"), G_at(P) > 0, E.Plural_Flag == 0, E.Previous_Plural_Flag == 0))) {
         code("01");
         DO(set_M(P, "g1"));
         return finish();
@@ -48,11 +48,11 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty(),
                  pending == E.Previous_Pending_Word)) &&
-        WHEN(Second_Last_Or_Empty(T(i - 2)) != Second_Last_Or_Empty(E.Current_Source_Token)))
+        WHEN(Second_Last_Or_Empty(T_at(i - 2)) != Second_Last_Or_Empty(E.Current_Source_Token)))
         DO(set_C(P - 2, "88"));
     // Rule 87: the pending preposition stays.
     if (GIVEN(!pending.empty()) &&
-        WHEN(all(Val(S(P)) > 0, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
+        WHEN(all(Val(S_at(P)) > 0, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
         DO(S(P) = pending + " " + S(P));
         code("05");
         DO(set_M(P, "Nu"));
@@ -66,58 +66,58 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     }
     // Rule 89.
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3)) &&
-        WHEN(all(S(P - 2) == "way", T(i - 2) == "tapaa"))) {
+        WHEN(all(S_at(P - 2) == "way", T_at(i - 2) == "tapaa"))) {
         DO(S(P - 2) = "is meeting");
         DO(set_C(P - 2, "03"));
     }
     // Rule 90.
-    if (GIVEN(right("03") && E.Word_Class == 2 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class == 2, G(P) == 0, pending.empty(), not_upper_first(T(i)))) &&
+    if (GIVEN(right("03") && E.Word_Class == 2 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class == 2, G_at(P) == 0, pending.empty(), not_upper_first(T_at(i)))) &&
         WHEN(M(P - 2) != "pp"))
         return finish("01");
     // Rule 91: a come-to construction.
     if (GIVEN(P > 2 && E.Word_Class == 3 && pending == "to") && WHEN(all(P > 2, E.Word_Class == 3, pending == "to")) &&
-        WHEN(stage::in_list_lower(S(P - 2), " come comes coming "))) {
+        WHEN(stage::in_list_lower(S_at(P - 2), " come comes coming "))) {
         DO(S(P - 2) = "will");
         pending.clear();
     }
     // Rule 92.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Pending_Word.empty() && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Pending_Word.empty(), G(P) == 0, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Pending_Word.empty() && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Pending_Word.empty(), G_at(P) == 0, pending.empty(),
                  E.Headword != E.Current_Source_Token, in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 93.
-    if (GIVEN(right("03") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(right("03") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class == 5, G_at(P) > 0))) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 94.
-    if (WHEN(Right(S(P), 5) == "queen")) E.Possessor_Pronoun = "her";
+    if (WHEN(Right_View(S_at(P), 5) == "queen")) E.Possessor_Pronoun = "her";
     // Rule 95.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right(S(P - 2), 3) == " be"))
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right_View(S_at(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 96.
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left(S(P), 4) == "its ", E.Possessor_Pronoun == "their")))
+    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left_View(S_at(P), 4) == "its ", E.Possessor_Pronoun == "their")))
         DO(S(P) = stage::replace_whole_words(S(P), "its ", "their "));
     // Rule 97.
-    if (all(E.Word_Class == 3, in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
+    if (all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 98.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
-        WHEN(Val(E.Previous_Headword) > 0 || Val(T(i - 2)) > 0))
+        WHEN(Val(E.Previous_Headword) > 0 || Val(T_at(i - 2)) > 0))
         E.Plural_Flag = 1;
     // Rule 99.
-    if (GIVEN(S(P) == "woman" && T(i) == "naista") && WHEN(all(S(P) == "woman", T(i) == "naista"))) {
+    if (GIVEN(S_at(P) == "woman" && T_at(i) == "naista") && WHEN(all(S_at(P) == "woman", T_at(i) == "naista"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         E.Possessor_Pronoun = "their";
     }
     // Rule 100: the plural noun joins its numeral.
-    if (GIVEN(right("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G_at(P) == 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -128,11 +128,11 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     }
     // Rule 101.
     if (GIVEN(right("01") && E.Held_Verb.empty()) &&
-        WHEN(all(right("01"), Left(S(P), 6) == "to be ", Right(S(P), 3) == "ing", E.Held_Verb.empty())))
+        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing", E.Held_Verb.empty())))
         return finish("88");
     // Rule 102: numeral, genitive and noun in one slot, coded "01".
-    if (GIVEN(right("0501") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0501"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "Nug1")) {
+    if (GIVEN(right("0501") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0501"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "Nug1")) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
         Text joined;
@@ -171,7 +171,7 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) {
         static const char* const Perfect_Auxiliaries[][2] = {{" am ", " have "}, {" is ", " has "}, {" are ", " have "}};
         for (const auto& row : Perfect_Auxiliaries)
-            if (WHEN(shared::contains(S(P - 2), row[0]))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row[0], row[1]));
+            if (WHEN(shared::contains(S_at(P - 2), row[0]))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row[0], row[1]));
     }
     return Flow::Go_On;
 }

@@ -14,11 +14,11 @@ using shared::contains;
 Flow Stage_10::Genitive_Marks_Participles() {
     // Rule 224.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag == 0 && pending.empty() && E.Verb_Form_Code == 0) &&
-        WHEN(all(contains(S(P), " "), right("01"), E.Word_Class == 3, E.Plural_Flag == 0, pending.empty(),
+        WHEN(all(contains(S_at(P), " "), right("01"), E.Word_Class == 3, E.Plural_Flag == 0, pending.empty(),
                  E.Verb_Form_Code == 0)))
         E.Plural_Flag = 1;
     // Rule 225.
-    if (GIVEN(E.Word_Class == 5 && G(P) > 0) && WHEN(all(E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(E.Word_Class == 5, G_at(P) > 0))) {
         DO(set_M(P, "g1"));
         return finish("01");
     }
@@ -28,14 +28,14 @@ Flow Stage_10::Genitive_Marks_Participles() {
         return finish("03");
     }
     // Rule 227.
-    if (GIVEN(right("78") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("78"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("78") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("78"), E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 228.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(Right(S(P - 2), 3) == " by")) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(Right_View(S_at(P - 2), 3) == " by")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -54,18 +54,18 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 230: the joined slot keeps the earlier noun's code.
-    if (GIVEN(right("0101") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0101"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("0101") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0101"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 231.
     if (all(E.Word_Class < 3, !pending.empty())) DO(G(P) = 0);
     // Rule 232.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty())) &&
-        WHEN(all(contains(S(P - 2), " "),
-                 contains(E.Preposition_Columns, " " + LCase(Left(S(P - 2), InStr(S(P - 2), " ")))),
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+        WHEN(all(contains(S_at(P - 2), " "),
+                 contains(E.Preposition_Columns, " " + LCase(Left_View(S_at(P - 2), InStr(S_at(P - 2), " ")))),
                  M(P - 2) == "pr"))) {
         Finish_Word_Case(E);
         Text joined;
@@ -78,27 +78,27 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 233.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(contains(S(P - 2), " "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(contains(S_at(P - 2), " "))) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P, "g1"));
     }
     // Rule 234.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 235: nothing after the last word counts as a capital.
-    if (GIVEN(S(P) == "leading") && WHEN(all(S(P) == "leading", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
+    if (GIVEN(S_at(P) == "leading") && WHEN(all(S_at(P) == "leading", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
     // Rule 236.
-    if (WHEN(begins_with(S(P), "to have "))) {
+    if (WHEN(begins_with(S_at(P), "to have "))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 237.
-    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, Right(S(P), 3) == " by"))) {
+    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, Right_View(S_at(P), 3) == " by"))) {
         if (E.Verb_Form_Code > 1) Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -114,7 +114,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
     }
     // Rule 239.
     if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) && WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) &&
-        WHEN(right("98") || in_list(S(P - 2), " too almost every "))) {
+        WHEN(right("98") || in_list(S_at(P - 2), " too almost every "))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;

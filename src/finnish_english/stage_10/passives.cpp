@@ -12,28 +12,28 @@ using shared::contains;
 Flow Stage_10::Passives_Perfects_Numerals() {
     // Rule 21: four rows on the auxiliary of the passive, in order.
     if (all(E.Word_Class == 3, pending == "is being", i + 2 >= E.Source_Count)) pending = "is";
-    if (GIVEN(pending == "will be") && WHEN(all(pending == "will be", contains(T(i), "tetaan")))) pending = "is being";
-    if (GIVEN(pending == "will be") && WHEN(all(pending == "will be", contains(T(i), "tet\xE4\xE4n"))))
+    if (GIVEN(pending == "will be") && WHEN(all(pending == "will be", contains(T_at(i), "tetaan")))) pending = "is being";
+    if (GIVEN(pending == "will be") && WHEN(all(pending == "will be", contains(T_at(i), "tet\xE4\xE4n"))))
         pending = "is being";
-    if (GIVEN(pending == "is being" && E.Word_Class == 3 && E.Verb_Form_Code == 2 && T(i + 1) != " ") &&
-        WHEN(all(pending == "is being", E.Word_Class == 3, E.Verb_Form_Code == 2, T(i + 1) != " ")))
+    if (GIVEN(pending == "is being" && E.Word_Class == 3 && E.Verb_Form_Code == 2 && T_at(i + 1) != " ") &&
+        WHEN(all(pending == "is being", E.Word_Class == 3, E.Verb_Form_Code == 2, T_at(i + 1) != " ")))
         pending = "is";
     // Rule 22.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(S(P - 1) != " "))
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     // Rule 23.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
         WHEN(all(M(P - 4) == "pr", E.Verb_Form_Token == P - 2, E.Verb_Form_Applied == 2))) {
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
         E.Verb_Form_Applied = 0;
     }
     // Rule 24: the current word takes the slot of "being".
-    if (GIVEN(P > 4 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 4, E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
-        WHEN(all(M(P - 4) == "pr", S(P - 2) == "being"))) {
+    if (GIVEN(P > 4 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 4, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(M(P - 4) == "pr", S_at(P - 2) == "being"))) {
         Text word;
         bool read = false;
         DO(word = S(P); read = true);
@@ -42,13 +42,13 @@ Flow Stage_10::Passives_Perfects_Numerals() {
     // Rule 25.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(ends_with(S(P - 2), " like")))
+        WHEN(ends_with(S_at(P - 2), " like")))
         DO(S(P) = "to " + S(P));
     // Rule 26.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending == "to" && E.Previous_Pending_Word == "to") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending == "to", ends_with(T(i), "lle"),
+        WHEN(all(right("01"), E.Word_Class < 3, pending == "to", ends_with(T_at(i), "lle"),
                  E.Previous_Pending_Word == "to")) &&
-        WHEN(ends_with(T(i - 2), "n"))) {
+        WHEN(ends_with(T_at(i - 2), "n"))) {
         DO(set_C(P - 2, "88"));
         E.Previous_Pending_Word = "xx";
     }
@@ -59,62 +59,62 @@ Flow Stage_10::Passives_Perfects_Numerals() {
     // Rule 28.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))) {
-        if (WHEN(contains(S(P - 2), " do "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do ", " have "));
-        if (WHEN(contains(S(P - 2), " does "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does ", " has "));
+        if (WHEN(contains(S_at(P - 2), " do "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " do ", " have "));
+        if (WHEN(contains(S_at(P - 2), " does "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " does ", " has "));
     }
     // Rule 29: two rows, each adding "will" to the question word.
-    if (WHEN(all(P == 3, T(E.Source_Count) == "?", stage::in_list_lower(S(1), question_words),
-                 in_list(S(P), " i you we they he she it "))))
+    if (WHEN(all(P == 3, T_at(E.Source_Count) == "?", stage::in_list_lower(S_at(1), question_words),
+                 in_list(S_at(P), " i you we they he she it "))))
         DO(S(1) = S(1) + " will");
-    if (WHEN(all(P == 3, T(E.Source_Count) == "?", stage::in_list_lower(S(1), question_words), E.Word_Class < 3,
-                 pending.empty(), G(P) == 0)))
+    if (WHEN(all(P == 3, T_at(E.Source_Count) == "?", stage::in_list_lower(S_at(1), question_words), E.Word_Class < 3,
+                 pending.empty(), G_at(P) == 0)))
         DO(S(1) = S(1) + " will");
     // Rule 30.
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3)) &&
-        WHEN(all(S(P - 2) == "their", T(i - 2) == "niiden"))) {
+        WHEN(all(S_at(P - 2) == "their", T_at(i - 2) == "niiden"))) {
         DO(set_C(P - 2, "01"));
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
     // Rule 31.
-    if (GIVEN(pending.empty()) && WHEN(all(in_list(S(P), E.Number_Words), pending.empty()))) E.Word_Class = 5;
+    if (GIVEN(pending.empty()) && WHEN(all(in_list(S_at(P), E.Number_Words), pending.empty()))) E.Word_Class = 5;
     // Rule 32.
-    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G(P) == 0)) &&
+    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "prpp  ")) {
         if (restructured()) return finish();
     }
     // Rule 33.
-    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, Val(S(P)) > 0, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, Val(S_at(P)) > 0, pending.empty(), G_at(P) == 0))) {
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
     }
     // Rule 34.
     if (GIVEN(P > 2 && pending == "from") && WHEN(all(P > 2, pending == "from"))) {
-        if (WHEN(S(P - 2) == "insist on")) DO(S(P - 2) = "demand");
-        if (WHEN(S(P - 2) == "insists on")) DO(S(P - 2) = "demands");
+        if (WHEN(S_at(P - 2) == "insist on")) DO(S(P - 2) = "demand");
+        if (WHEN(S_at(P - 2) == "insists on")) DO(S(P - 2) = "demands");
     }
     // Rule 35.
     if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Word_Class < 3, P > 2)) && WHEN(M(P - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 36: "it" gives way to "the" before a number.
     if (GIVEN(P > 2 && right("29") && E.Word_Class == 5) && WHEN(all(P > 2, right("29"), E.Word_Class == 5)) &&
-        WHEN(all(S(P - 2) == "it", in_list(S(P), E.Number_Words) || Val(T(i)) > 0))) {
+        WHEN(all(S_at(P - 2) == "it", in_list(S_at(P), E.Number_Words) || Val(T_at(i)) > 0))) {
         DO(S(P) = "the " + S(P));
         DO(S(P - 2) = "");
         DO(set_M(P, "Nu"));
     }
     // Rule 37.
     if (GIVEN(right("01") && E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 5, !pending.empty())) && WHEN(G(P - 2) > 0))
+        WHEN(all(right("01"), E.Word_Class == 5, !pending.empty())) && WHEN(G_at(P - 2) > 0))
         E.Word_Class = 2;
     // Rule 38.
     if (GIVEN(right("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(), E.Previous_Pending_Word == pending,
-                 capitalised(T(i)))) &&
-        WHEN(not_upper_first(T(i - 2))))
+                 capitalised(T_at(i)))) &&
+        WHEN(not_upper_first(T_at(i - 2))))
         DO(set_C(P - 2, "88"));
     return Flow::Go_On;
 }

@@ -12,16 +12,16 @@ using shared::contains;
 
 Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 259.
-    if (GIVEN(S(P) == "year" && E.Word_Class == 8) && WHEN(all(S(P) == "year", E.Word_Class == 8))) {
+    if (GIVEN(S_at(P) == "year" && E.Word_Class == 8) && WHEN(all(S_at(P) == "year", E.Word_Class == 8))) {
         E.Word_Class = 1;
         E.Dictionary_Class = 1;
     }
     // Rule 260.
-    if (GIVEN(E.Plural_Flag == 0) && WHEN(all(Right(S(P), 3) == "man", E.Plural_Flag == 0)))
+    if (GIVEN(E.Plural_Flag == 0) && WHEN(all(Right_View(S_at(P), 3) == "man", E.Plural_Flag == 0)))
         E.Possessor_Pronoun = "his";
     // Rule 261.
-    if (GIVEN(G(P) == 0 && pending.empty()) &&
-        WHEN(all(in_list(S(P), " i you we they he she it "), G(P) == 0, pending.empty())))
+    if (GIVEN(G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(in_list(S_at(P), " i you we they he she it "), G_at(P) == 0, pending.empty())))
         E.Word_Class = 29;
     // Rule 262.
     if (all(E.Word_Class == 29, P == 1)) {
@@ -30,23 +30,23 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
     }
     // Rule 263: nothing after the last word counts as a capital.
     if (GIVEN(E.Word_Class < 3 && P == 1) &&
-        WHEN(all(E.Word_Class < 3, P == 1, S(P) == LCase(T(i)), capitalised(T_in(i + 2))))) {
+        WHEN(all(E.Word_Class < 3, P == 1, S_at(P) == LCase(T_at(i)), capitalised(T_in(i + 2))))) {
         Join_Name_Phrase(E);
-        if (GIVEN(T(i + 1) == ", ") && WHEN(all(Val(T_in(i + 2)) > 0, T(i + 1) == ", "))) {
+        if (GIVEN(T_at(i + 1) == ", ") && WHEN(all(Val(T_in(i + 2)) > 0, T_at(i + 1) == ", "))) {
             DO(S(P) = S(P) + " " + T(i + 2));
             i += 2;
         }
     }
     // Rule 264: two halves; at the first word the second one holds.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) > 0, E.Plural_Flag > 0)) && WHEN(G(P - 2) == 0)) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) > 0 && E.Plural_Flag > 0) &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) > 0, E.Plural_Flag > 0)) && WHEN(G_at(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 265.
-    if (GIVEN(E.Word_Class < 3 && G(P) > 0) && WHEN(all(E.Word_Class < 3, G(P) > 0, capitalised(T(i))))) {
+    if (GIVEN(E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(E.Word_Class < 3, G_at(P) > 0, capitalised(T_at(i))))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -55,12 +55,12 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 266: the joined slot goes on as the current word.
     if (GIVEN(right("05") && !pending.empty() && E.Word_Class < 3) &&
         WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) &&
-        WHEN(all(!S(P - 2).empty(), ends_in_digit(S(P - 2))))) {
+        WHEN(all(!S_at(P - 2).empty(), ends_in_digit(S_at(P - 2))))) {
         if (join()) cut();
     }
     // Rule 267.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T(i)))) && WHEN(M(P - 2) == "g1")) {
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T_at(i)))) && WHEN(M(P - 2) == "g1")) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
@@ -68,11 +68,11 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 268: the progressive present after the subject noun.
     if (all(P == 3, E.Previous_Word_Class < 3, E.Word_Class == 3, E.Held_Verb.empty(), E.Verb_Form_Code == 0,
             pending.empty()) &&
-        WHEN(G(P) == 0)) {
+        WHEN(G_at(P) == 0)) {
         if (E.Possessor_Pronoun != "her") E.Possessor_Pronoun = "his";
-        if (WHEN(Lower_Case_Is(S(P - 2), "people"))) E.Previous_Plural_Flag = 1;
-        if (WHEN(contains("aa\xE4\xE4", Right(T(i), 2)))) E.Plural_Flag = 1;
-        if (in_list(Right(E.Current_Source_Token, 3), " vat v\xE4t ")) E.Plural_Flag = 1;
+        if (WHEN(Lower_Case_Is(S_at(P - 2), "people"))) E.Previous_Plural_Flag = 1;
+        if (WHEN(contains("aa\xE4\xE4", Right_View(T_at(i), 2)))) E.Plural_Flag = 1;
+        if (in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t ")) E.Plural_Flag = 1;
         if (E.Previous_Plural_Flag > 0 || E.Plural_Flag > 0) {
             const Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
             E.Ing_Form_Flag = 1;
@@ -83,18 +83,18 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
     }
     // Rule 269.
     if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), ends_with(T(i), "misen"))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S_at(P), "ing"), ends_with(T_at(i), "misen"))) &&
         WHEN(M(P - 2) == "g1"))
         E.Word_Class = 81;
     // Rule 270.
-    if (GIVEN(right("01") && S(P) == "more" && T(i) == "lis\xE4\xE4") &&
-        WHEN(all(right("01"), S(P) == "more", T(i) == "lis\xE4\xE4")) && WHEN(capitalised(S(P - 2)))) {
+    if (GIVEN(right("01") && S_at(P) == "more" && T_at(i) == "lis\xE4\xE4") &&
+        WHEN(all(right("01"), S_at(P) == "more", T_at(i) == "lis\xE4\xE4")) && WHEN(capitalised(S_at(P - 2)))) {
         DO(S(P) = "add");
         E.Word_Class = 3;
     }
     // Rule 271.
     if (GIVEN(right("88") && E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(S(P - 2), "to have "))) {
+        WHEN(all(right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(S_at(P - 2), "to have "))) {
         Finish_Word_Case(E);
         DO(S(P) = "to " + S(P));
         code("01");
@@ -104,8 +104,8 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 272.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 capitalised(T(i)))) &&
-        WHEN(not_upper_first(S(P - 2))))
+                 capitalised(T_at(i)))) &&
+        WHEN(not_upper_first(S_at(P - 2))))
         DO(set_C(P - 2, "88"));
     // Rule 273.
     if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && !pending.empty()) &&
@@ -118,9 +118,9 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         return finish();
     }
     // Rule 274: the article is chosen first; "the " when the choice faults.
-    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) != " ") &&
-        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) != " "))) {
-        const Text article = WHEN(all(E.Plural_Flag == 0, not_upper_first(T(i)))) ? "the " : "";
+    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " "))) {
+        const Text article = WHEN(all(E.Plural_Flag == 0, not_upper_first(T_at(i)))) ? "the " : "";
         if (E.Plural_Flag > 0) Finish_Word_Case(E);
         DO(S(P) = article + S(P));
         return finish("01");
@@ -132,14 +132,14 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 276: the postposition goes before its genitive noun.
     if (GIVEN(right("01") && E.Word_Class == 81) && WHEN(all(right("01"), E.Word_Class == 81)) &&
         WHEN(M(P - 2) == "g1")) {
-        if (WHEN(S(P) == "amount")) DO(S(P) = "amount of");
-        const Text joiner = WHEN(!not_upper_first(S(P - 2))) ? " " : " the ";
+        if (WHEN(S_at(P) == "amount")) DO(S(P) = "amount of");
+        const Text joiner = WHEN(!not_upper_first(S_at(P - 2))) ? " " : " the ";
         Text joined;
         bool read = false;
         DO(joined = S(P) + joiner + S(P - 2); read = true);
         if (read) {
             DO(S(P - 2) = joined);
-            if (WHEN(T(i + 1) == " ")) DO(set_separator(i + 1, ", "));
+            if (WHEN(T_at(i + 1) == " ")) DO(set_separator(i + 1, ", "));
             if (back(2)) {
                 DO(set_C(P, "88"));
                 DO(set_M(P, "  "));

@@ -18,20 +18,20 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
     }
     // Rule 145: the joined slot is the current word, a verb without a code.
     if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3)) &&
-        WHEN(all(S(P - 2) == "those", T(i - 2) == "niit\xE4"))) {
+        WHEN(all(S_at(P - 2) == "those", T_at(i - 2) == "niit\xE4"))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + " them"; read = true);
         if (read && move_to(2, joined)) cut();
     }
     // Rule 146.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, Left(S(P), 6) == "to be ")) && WHEN(S(P - 2) == "to showing")) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, Left_View(S_at(P), 6) == "to be ")) && WHEN(S_at(P - 2) == "to showing")) {
         DO(S(P - 2) = "is seeming");
         return finish("88");
     }
     // Rule 147: the number word's slot is kept for the word after it.
     if (GIVEN(E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(S(P), E.Number_Words)))) {
+        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(S_at(P), E.Number_Words)))) {
         E.Numeral_Slot = P;
         DO(S(P) = pending + " " + S(P));
         code("05");
@@ -39,11 +39,11 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish();
     }
     // Rule 148.
-    if (GIVEN(E.Previous_Word_Class == 5 && S(P) == "as" && T(i) == "kuin") &&
-        WHEN(all(E.Previous_Word_Class == 5, S(P) == "as", T(i) == "kuin")))
+    if (GIVEN(E.Previous_Word_Class == 5 && S_at(P) == "as" && T_at(i) == "kuin") &&
+        WHEN(all(E.Previous_Word_Class == 5, S_at(P) == "as", T_at(i) == "kuin")))
         DO(S(P) = "than");
     // Rule 149: capitals of the first two words of a name.
-    if (WHEN(all(P > 2, E.Word_Class == 2, InStr(S(P), " ") > 0, capitalised(E.Current_Source_Token)))) {
+    if (WHEN(all(P > 2, E.Word_Class == 2, InStr(S_at(P), " ") > 0, capitalised(E.Current_Source_Token)))) {
         DO(const long B = InStr(S(P), " "); Text& slot = S(P);
            slot = UCase(Left(slot, 1)) + Mid(slot, 2, B - 1) + UCase(Mid(slot, B + 1, 1)) + Mid(slot, B + 2));
     }
@@ -61,8 +61,8 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         }
     }
     // Rule 151: the joined slot keeps the first noun's code.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(M(P - 4) == "g1", in_list(S(P - 2), " and or ")))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(M(P - 4) == "g1", in_list(S_at(P - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -82,49 +82,49 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
     }
     // Rule 153: the joined slot goes on without a code, its possessive pending.
     if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(pending, " my your our their his her its "))) &&
-        WHEN(in_list(S(P - 2), " own last "))) {
+        WHEN(in_list(S_at(P - 2), " own last "))) {
         if (join()) cut();
     }
     // Rule 154.
     E.Yield();
-    if (WHEN(stage::in_list_lower(S(P), " i you we they he she it "))) E.Word_Class = 29;
+    if (WHEN(stage::in_list_lower(S_at(P), " i you we they he she it "))) E.Word_Class = 29;
     // Rule 155.
     if (all(E.Word_Class < 3, P == E.Numeral_Slot + 2)) E.Plural_Flag = 1;
     // Rule 156.
-    if (all(E.Word_Class == 3, pending == "to", in_list(Right(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
+    if (all(E.Word_Class == 3, pending == "to", in_list(Right_View(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 157.
     if (GIVEN(P > 2 && E.Plural_Flag == 0) && WHEN(all(P > 2, E.Plural_Flag == 0)) &&
-        WHEN(Lower_Case_Is(S(P - 2), "do")))
+        WHEN(Lower_Case_Is(S_at(P - 2), "do")))
         DO(S(P - 2) = "does");
     // Rule 158.
-    if (GIVEN(P == 1 && S(P) == "as the reason") && WHEN(all(P == 1, S(P) == "as the reason"))) {
+    if (GIVEN(P == 1 && S_at(P) == "as the reason") && WHEN(all(P == 1, S_at(P) == "as the reason"))) {
         DO(S(P) = "the reason is");
         E.Word_Class = 8;
     }
     // Rule 159: two rows, with a blank on both sides.
     if (E.Possessor_Pronoun == "her") {
-        if (WHEN(contains(S(P), " he "))) DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
-        if (WHEN(contains(S(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " her "));
+        if (WHEN(contains(S_at(P), " he "))) DO(S(P) = stage::replace_whole_words(S(P), " he ", " she "));
+        if (WHEN(contains(S_at(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " her "));
     }
     // Rule 160: two rows, "do" and "does"; the verb stays held.
-    if (GIVEN(S(P) == "do" && !E.Held_Verb.empty()) && WHEN(all(S(P) == "do", !E.Held_Verb.empty())))
+    if (GIVEN(S_at(P) == "do" && !E.Held_Verb.empty()) && WHEN(all(S_at(P) == "do", !E.Held_Verb.empty())))
         return finish("88");
-    if (GIVEN(S(P) == "does" && !E.Held_Verb.empty()) && WHEN(all(S(P) == "does", !E.Held_Verb.empty())))
+    if (GIVEN(S_at(P) == "does" && !E.Held_Verb.empty()) && WHEN(all(S_at(P) == "does", !E.Held_Verb.empty())))
         return finish("88");
     // Rule 161.
-    if (GIVEN(S(P) == "is found" && T(i) == "l\xF6ydy") && WHEN(all(S(P) == "is found", T(i) == "l\xF6ydy")))
+    if (GIVEN(S_at(P) == "is found" && T_at(i) == "l\xF6ydy") && WHEN(all(S_at(P) == "is found", T_at(i) == "l\xF6ydy")))
         E.Word_Class = 3;
     // Rule 162.
-    if (GIVEN(S(P) == "function" && T(i) == "toimii") && WHEN(all(S(P) == "function", T(i) == "toimii"))) {
+    if (GIVEN(S_at(P) == "function" && T_at(i) == "toimii") && WHEN(all(S_at(P) == "function", T_at(i) == "toimii"))) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 163.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(contains(S(P - 2), " "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(contains(S_at(P - 2), " "))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         code("01");
@@ -134,7 +134,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
     // Rule 164.
     if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && pending.empty()) &&
         WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, pending.empty())) &&
-        WHEN(S(P - 1) != " "))
+        WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     return Flow::Go_On;
 }

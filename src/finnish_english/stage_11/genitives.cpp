@@ -14,29 +14,29 @@ using shared::contains;
 
 Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     // Rule 25: a capitalised genitive after a lower-case genitive.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, not_lower_first(T(i)))) &&
-        WHEN(all(G(P - 2) > 0, not_upper_first(T(i - 2))))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, not_lower_first(T_at(i)))) &&
+        WHEN(all(G_at(P - 2) > 0, not_upper_first(T_at(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 26: punctuation after a nominal; the first "95" of the sentence.
-    if (GIVEN(E.Word_Class < 3 && T(i + 1) != " ") && WHEN(all(E.Word_Class < 3, T(i + 1) != " "))) {
+    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) != " ") && WHEN(all(E.Word_Class < 3, T_at(i + 1) != " "))) {
         const long k = find_code(C, "95");
         if (k > 0) DO(set_C(k, "88"));
     }
     // Rule 27.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, T(i) == E.Headword, !ends_with(S(P), " by"), E.Verb_Form_Code == 0)) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(all(right("01"), E.Word_Class == 3, T_at(i) == E.Headword, !ends_with(S_at(P), " by"), E.Verb_Form_Code == 0)) &&
+        WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 28: "the " noun " of " possessor.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(),
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty(),
                  E.Previous_Pending_Word == E.Possessor_Pronoun))) {
         Finish_Word_Case(E);
         Text merged;
@@ -48,29 +48,29 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         }
     }
     // Rule 29: two genitives before a postposition.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, in_list(T(i + 2), E.Finnish_Postpositions))) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, in_list(T_at(i + 2), E.Finnish_Postpositions))) &&
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 30.
-    if (GIVEN(right("01") && E.Word_Class == 3 && G(P) == 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, G(P) == 0, E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(ends_with(T(i - 2), "t")))
+    if (GIVEN(right("01") && E.Word_Class == 3 && G_at(P) == 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 3, G_at(P) == 0, E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(ends_with(T_at(i - 2), "t")))
         return finish("03");
     // Rule 31.
-    if (GIVEN(right("01") && G(P) > 0) && WHEN(all(right("01"), G(P) > 0)) && WHEN(contains(S(P - 2), "'"))) {
+    if (GIVEN(right("01") && G_at(P) > 0) && WHEN(all(right("01"), G_at(P) > 0)) && WHEN(contains(S_at(P - 2), "'"))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 32.
     if (all(right("05"), E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty())) DO(set_C(P - 2, "01"));
     // Rule 33: a postposition in front of its genitive.
-    if (GIVEN(right("01") && E.Word_Class == 81) && WHEN(all(right("01"), E.Word_Class == 81, !contains(S(P), " ")))) {
-        if (WHEN(begins_with(S(P - 2), "from the "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from the ", ""));
+    if (GIVEN(right("01") && E.Word_Class == 81) && WHEN(all(right("01"), E.Word_Class == 81, !contains(S_at(P), " ")))) {
+        if (WHEN(begins_with(S_at(P - 2), "from the "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from the ", ""));
         Text joining = !E.Previous_Pending_Word.empty() ? " " : " the ";
-        if (WHEN(not_lower_first(S(P - 2)))) joining = " ";
+        if (WHEN(not_lower_first(S_at(P - 2)))) joining = " ";
         Text merged;
         DO(merged = S(P) + joining + S(P - 2));
         if (move_to(2, merged)) {
@@ -81,32 +81,32 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         }
     }
     // Rules 34 and 35: after punctuation, the previous preposition unplaced.
-    if (WHEN(all(right("01"), any(E.Word_Class < 3, E.Word_Class == 5), pending.empty(), G(P) == 0,
+    if (WHEN(all(right("01"), any(E.Word_Class < 3, E.Word_Class == 5), pending.empty(), G_at(P) == 0,
                  !E.Previous_Pending_Word.empty())) &&
-        WHEN(S(P - 1) != " ")) {
+        WHEN(S_at(P - 1) != " ")) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 36.
-    if (GIVEN(S(P) == "avoid" && T(i) == "karttaa" && T(i + 1) != " ") &&
-        WHEN(all(S(P) == "avoid", T(i) == "karttaa", T(i + 1) != " "))) {
+    if (GIVEN(S_at(P) == "avoid" && T_at(i) == "karttaa" && T_at(i + 1) != " ") &&
+        WHEN(all(S_at(P) == "avoid", T_at(i) == "karttaa", T_at(i + 1) != " "))) {
         DO(S(P) = "a map");
         return finish("01");
     }
     // Rule 37.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 38.
-    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0)))
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)))
         return finish("05");
     // Rule 39: the possessive ending after a genitive noun.
-    if (GIVEN(right("0101") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0101"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "  g1")) {
+    if (GIVEN(right("0101") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0101"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "  g1")) {
         const char* ending = E.Previous_Plural_Flag == 0 ? "'s" : "'";
         Finish_Word_Case(E);
         Text merged;
@@ -125,8 +125,8 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 41: a past participle after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0))) {
         const char* participle_code = !E.Previous_Pending_Word.empty() ? "05" : "03";
         Make_English_Verb_Form(E);
         code(participle_code);
@@ -135,7 +135,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     }
     // Rule 42: a perfect form with a trailing " by".
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by")))) {
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P), " by")))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         code("03");
@@ -144,8 +144,8 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 43: genitives joined by a hyphen.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(T(i - 1) == " -", M(P - 2) == "  "))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(T_at(i - 1) == " -", M(P - 2) == "  "))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_M(P - 2, "  "));
@@ -157,24 +157,24 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     if (pending == "his") pending = E.Possessor_Pronoun;
     // Rule 45: "jo" after a pending "was" or "were".
     if (all(!pending.empty(), E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were ")) &&
-        WHEN(T(i + 2) == "jo")) {
+        WHEN(T_at(i + 2) == "jo")) {
         pending += " already";
         i += 2;
     }
     // Rule 46.
-    if (WHEN(S(P) == "women")) {
+    if (WHEN(S_at(P) == "women")) {
         E.Possessor_Pronoun = "her";
         DO(S(P) = "woman");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 47: a question of three words in the past.
-    if (all(P == 5, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty()) && WHEN(T(E.Source_Count) == "?")) {
-        if (WHEN(ends_with(S(1), " do"))) {
+    if (all(P == 5, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty()) && WHEN(T_at(E.Source_Count) == "?")) {
+        if (WHEN(ends_with(S_at(1), " do"))) {
             DO(S(1) = stage::replace_whole_words(S(1), " do", " did"));
             E.Verb_Form_Code = 0;
         }
-        if (WHEN(ends_with(S(1), " does"))) {
+        if (WHEN(ends_with(S_at(1), " does"))) {
             DO(S(1) = stage::replace_whole_words(S(1), " does", " did"));
             E.Verb_Form_Code = 0;
         }
@@ -194,8 +194,8 @@ constexpr const char* Surname_Read_As_Bite = "Purra";
 
 Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
     // Rule 48: a genitive noun before an adjective.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 5, G(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("01"), E.Word_Class == 5, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
         const char* ending = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Finish_Word_Case(E);
         Text merged;
@@ -208,26 +208,26 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 49.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, !E.Previous_Pending_Word.empty())) &&
-        WHEN(in_list(T(i + 2), E.Finnish_Postpositions))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, !E.Previous_Pending_Word.empty())) &&
+        WHEN(in_list(T_at(i + 2), E.Finnish_Postpositions))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 50.
-    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(G(P - 2) > 0))
+    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(G_at(P - 2) > 0))
         return finish("05");
     // Rule 51.
-    if (WHEN(ends_with(S(P), " by"))) {
+    if (WHEN(ends_with(S_at(P), " by"))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 52: a genitive, a modifier and a noun as one " of the " phrase;
     // the list goes on with it.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
         Finish_Word_Case(E);
         E.Plural_Flag = 0;
         Text merged;
@@ -240,118 +240,118 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 53.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, G(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "g1pp"))
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "g1pp"))
         DO(set_C(P - 2, "03"));
     // Rule 54.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, T(i) == E.Headword, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
+        WHEN(all(right("88"), E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
                  pending.empty())) &&
-        WHEN(S(P - 1) == " ")) {
+        WHEN(S_at(P - 1) == " ")) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 55.
-    if (all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) && WHEN(S(P - 1) != " ")) {
+    if (all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) && WHEN(S_at(P - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 56.
-    if (GIVEN(C == "05" && E.Word_Class < 3 && G(P) > 0) && WHEN(all(C == "05", E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(G(P - 2) == 0)) {
+    if (GIVEN(C == "05" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "05", E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(G_at(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 57.
-    if (GIVEN(E.Word_Class < 3 && T(i + 2) == "olevaa") && WHEN(all(E.Word_Class < 3, T(i + 2) == "olevaa"))) i += 2;
+    if (GIVEN(E.Word_Class < 3 && T_at(i + 2) == "olevaa") && WHEN(all(E.Word_Class < 3, T_at(i + 2) == "olevaa"))) i += 2;
     // Rule 58.
     if (GIVEN(E.Word_Class == 3 && P > 2 && E.Verb_Form_Code == 0) &&
-        WHEN(all(E.Word_Class == 3, T(i) == E.Headword, P > 2, E.Verb_Form_Code == 0)) &&
-        WHEN(in_list(T(i - 2), " mahdollisuus "))) {
+        WHEN(all(E.Word_Class == 3, T_at(i) == E.Headword, P > 2, E.Verb_Form_Code == 0)) &&
+        WHEN(in_list(T_at(i - 2), " mahdollisuus "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 59.
-    if (GIVEN(P > 2 && G(P) > 0) && WHEN(all(P > 2, G(P) > 0)) && WHEN(S(P - 2) == "yesterday")) {
+    if (GIVEN(P > 2 && G_at(P) > 0) && WHEN(all(P > 2, G_at(P) > 0)) && WHEN(S_at(P - 2) == "yesterday")) {
         code("01");
         DO(G(P) = 1);
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 60: a base-form nominal after a verb takes its article.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Previous_Verb_Form_Code < 2) &&
-        WHEN(all(right("03"), E.Word_Class < 3, T(i) == E.Headword, G(P) == 0, pending.empty(),
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Previous_Verb_Form_Code < 2) &&
+        WHEN(all(right("03"), E.Word_Class < 3, T_at(i) == E.Headword, G_at(P) == 0, pending.empty(),
                  E.Previous_Verb_Form_Code < 2))) {
         Article_For_Slot(E, P, Chosen_Article);
         DO(S(P) = Chosen_Article + " " + S(P));
         return finish("01");
     }
     // Rule 61.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0)) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0)) &&
+        WHEN(G_at(P - 2) > 0)) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 62.
-    if (GIVEN(right("98")) && WHEN(all(right("98"), begins_with(S(P), "to have "))) && WHEN(S(P - 2) == "his"))
+    if (GIVEN(right("98")) && WHEN(all(right("98"), begins_with(S_at(P), "to have "))) && WHEN(S_at(P - 2) == "his"))
         DO(S(P - 2) = "him");
     // Rules 63 and 64.
-    if (GIVEN(P > 3 && S(P) == "group" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 3, S(P) == "group", E.Word_Class < 3, G(P) == 0, pending.empty())) &&
-        WHEN(not_lower_first(T(i - 2))))
+    if (GIVEN(P > 3 && S_at(P) == "group" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 3, S_at(P) == "group", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+        WHEN(not_lower_first(T_at(i - 2))))
         DO(S(P) = "troop");
-    if (GIVEN(P > 2 && S(P) == "space" && E.Word_Class < 3 && pending == "from") &&
-        WHEN(all(P > 2, S(P) == "space", E.Word_Class < 3, pending == "from")) && WHEN(not_lower_first(T(i - 2))))
+    if (GIVEN(P > 2 && S_at(P) == "space" && E.Word_Class < 3 && pending == "from") &&
+        WHEN(all(P > 2, S_at(P) == "space", E.Word_Class < 3, pending == "from")) && WHEN(not_lower_first(T_at(i - 2))))
         DO(S(P) = "condition");
     // Rule 65.
-    if (GIVEN(S(P) == "bite") && WHEN(all(S(P) == "bite", T(i) == Surname_Read_As_Bite))) {
+    if (GIVEN(S_at(P) == "bite") && WHEN(all(S_at(P) == "bite", T_at(i) == Surname_Read_As_Bite))) {
         DO(S(P) = T(i));
         E.Word_Class = 2;
     }
     // Rule 66.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(E.Current_Source_Token, "eet"))) &&
-        WHEN(S(P - 2) == "are"))
+        WHEN(S_at(P - 2) == "are"))
         DO(S(P - 2) = "have");
     // Rule 67.
-    if (all(P > 2, E.Previous_Word_Class < 1, E.Previous_Plural_Flag == 0) && WHEN(begins_with(S(P), "have ")))
+    if (all(P > 2, E.Previous_Word_Class < 1, E.Previous_Plural_Flag == 0) && WHEN(begins_with(S_at(P), "have ")))
         DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rule 68: a thousands group written apart from its number.
-    if (GIVEN(P > 2 && S(P) == "000") && WHEN(all(P > 2, S(P) == "000")) && WHEN(Val(T(i - 2)) > 0)) {
+    if (GIVEN(P > 2 && S_at(P) == "000") && WHEN(all(P > 2, S_at(P) == "000")) && WHEN(Val(T_at(i - 2)) > 0)) {
         Text merged;
         DO(merged = S(P - 2) + S(P));
         if (move_to(2, merged)) return finish();
     }
     // Rule 69.
-    if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(begins_with(S(P), "is "), E.Previous_Plural_Flag > 0)))
+    if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(begins_with(S_at(P), "is "), E.Previous_Plural_Flag > 0)))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rules 70 to 73: single words.
-    if (GIVEN(P > 2 && E.Previous_Word_Class == 3 && S(P) == "between" && T(i) == "kesken") &&
-        WHEN(all(P > 2, E.Previous_Word_Class == 3, S(P) == "between", T(i) == "kesken")))
+    if (GIVEN(P > 2 && E.Previous_Word_Class == 3 && S_at(P) == "between" && T_at(i) == "kesken") &&
+        WHEN(all(P > 2, E.Previous_Word_Class == 3, S_at(P) == "between", T_at(i) == "kesken")))
         DO(S(P) = "in the middle of");
-    if (WHEN(S(P) == "deliberates")) {
+    if (WHEN(S_at(P) == "deliberates")) {
         DO(S(P) = "deliberate");
         E.Plural_Flag = 1;
         E.Word_Class = 3;
     }
-    if (GIVEN(S(P) == "managing" && T(i) == "ehtiv\xE4t") && WHEN(all(S(P) == "managing", T(i) == "ehtiv\xE4t"))) {
+    if (GIVEN(S_at(P) == "managing" && T_at(i) == "ehtiv\xE4t") && WHEN(all(S_at(P) == "managing", T_at(i) == "ehtiv\xE4t"))) {
         DO(S(P) = "manage");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
-    if (GIVEN(S(P) == "to it" && T(i + 1) != " ") && WHEN(all(S(P) == "to it", T(i + 1) != " "))) DO(S(P) = "to");
+    if (GIVEN(S_at(P) == "to it" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "to it", T_at(i + 1) != " "))) DO(S(P) = "to");
     // Rule 74: the first auxiliary of the sentence before a comma.
     {
         const long k = find_code(C, "95");
-        if (k > 0 && WHEN(T(i + 1) == ", ")) DO(set_C(k, "88"));
+        if (k > 0 && WHEN(T_at(i + 1) == ", ")) DO(set_C(k, "88"));
     }
     // Rule 75: "change" after the negation verb.
     {
         const long k = find_code(C, "78");
-        if (k > 0 && WHEN(S(P) == "change")) {
+        if (k > 0 && WHEN(S_at(P) == "change")) {
             DO(S(P) = "does not change");
             code("88");
             DO(set_C(k, "88"));
@@ -360,9 +360,9 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 76.
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, contains(S(P), " ")))) return finish("88");
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, contains(S_at(P), " ")))) return finish("88");
     // Rule 77.
-    if (WHEN(G(P) > 0)) {
+    if (WHEN(G_at(P) > 0)) {
         E.Word_Class = 2;
         DO(G(P) = 1);
     }

@@ -13,9 +13,9 @@ using word_forms::Replace_Words;
 
 Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rules 282 and 283: a possessive pronoun, with a held verb or without.
-    if (WHEN(stage::in_list_lower(S(P), English_Possessives))) {
+    if (WHEN(stage::in_list_lower(S_at(P), English_Possessives))) {
         if (all(!E.Held_Verb.empty(), E.Held_Verb != "not")) {
-            if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S(P), " his her its "), Lower_Case_Is(S(P - 2), "do"))))
+            if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S_at(P), " his her its "), Lower_Case_Is(S_at(P - 2), "do"))))
                 DO(S(P - 2) = "does");
         } else {
             E.Word_Class = 98;
@@ -23,12 +23,12 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         return finish("98");
     }
     // Rule 284: a possessive doubled after a possessive pronoun.
-    if (WHEN(all(contains(S(P), " "), right("98"), in_list(shared::first_word(S(P)), English_Possessives))))
+    if (WHEN(all(contains(S_at(P), " "), right("98"), in_list(shared::first_word(S_at(P)), English_Possessives))))
         DO(S(P) = Mid(S(P), InStr(S(P), " ") + 1));
     // Rule 285.
     if (GIVEN(P > 3 && right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(P > 3, right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
-        WHEN(all(G(P - 2) > 0, not_lower_first(T(i - 2)))))
+        WHEN(all(P > 3, right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+        WHEN(all(G_at(P - 2) > 0, not_lower_first(T_at(i - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 286: a noun moved before the word that carries its preposition.
     if (all(right("0101"), E.Word_Class < 3, !pending.empty()) && WHEN(M4(P - 4) == "pr  ")) {
@@ -41,21 +41,21 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rule 287: "be" after a singular subject.
     if (GIVEN(right("01") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 &&
               E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, begins_with(S(P), "be "), pending.empty(), E.Verb_Form_Code == 0,
+        WHEN(all(right("01"), E.Word_Class == 3, begins_with(S_at(P), "be "), pending.empty(), E.Verb_Form_Code == 0,
                  E.Previous_Plural_Flag == 0))) {
         DO(S(P) = Replace_Words(S(P), "be ", "is "));
         return finish("03");
     }
     // Rule 288.
-    if (GIVEN(P > 2 && S(P) == "taking place" && E.Previous_Pending_Word == "in") &&
-        WHEN(all(P > 2, S(P) == "taking place", E.Previous_Pending_Word == "in"))) {
+    if (GIVEN(P > 2 && S_at(P) == "taking place" && E.Previous_Pending_Word == "in") &&
+        WHEN(all(P > 2, S_at(P) == "taking place", E.Previous_Pending_Word == "in"))) {
         DO(S(P) = "event");
         pending = "in";
     }
     // Rule 289: a base-form verb after "longer" or "soon".
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
-        if (WHEN(ends_with(S(P - 2), " longer"))) return finish("03");
-        if (WHEN(S(P - 2) == "soon")) return finish("03");
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword))) {
+        if (WHEN(ends_with(S_at(P - 2), " longer"))) return finish("03");
+        if (WHEN(S_at(P - 2) == "soon")) return finish("03");
     }
     // Rule 290: a noun with the same pending preposition as the word before.
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word)) {
@@ -63,27 +63,27 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         if (join()) return finish();
     }
     // Rule 291: "it is" before a clause-final participle.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && T(i + 1) != " " && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, T(i + 1) != " ", E.Verb_Form_Code == 3, pending.empty(), G(P) == 0)) &&
-        WHEN(S(P - 2) == "it is")) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && T_at(i + 1) != " " && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, T_at(i + 1) != " ", E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0)) &&
+        WHEN(S_at(P - 2) == "it is")) {
         Make_English_Verb_Form(E);
         DO(S(P - 2) = "it has been");
         return finish("03");
     }
     // Rule 292.
-    if (GIVEN(S(P) == "loads" && P == 1) && WHEN(all(S(P) == "loads", P == 1))) {
+    if (GIVEN(S_at(P) == "loads" && P == 1) && WHEN(all(S_at(P) == "loads", P == 1))) {
         DO(S(P) = "load");
         E.Word_Class = 3;
     }
     // Rule 293: "well over" with its number.
-    if (GIVEN(S(P) == "well over") && WHEN(all(S(P) == "well over", Val(T_in(i + 2)) > 0))) {
+    if (GIVEN(S_at(P) == "well over") && WHEN(all(S_at(P) == "well over", Val(T_in(i + 2)) > 0))) {
         DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
         DO(set_M(P, "Nu"));
         return finish("05");
     }
     // Rule 294: a -maan form with "to".
-    if (all(E.Word_Class == 3, pending == "to", in_list(Right(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
+    if (all(E.Word_Class == 3, pending == "to", in_list(Right_View(E.Current_Source_Token, 4), " maan m\xE4\xE4n "))) {
         DO(S(P) = "to " + S(P));
         code("03");
         pending.clear();
@@ -94,15 +94,15 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         DO(S(P - 2) = Trim(S(P - 2)));
         bool negated = false;
         if (GIVEN(pending == "is" && E.Verb_Form_Code > 1) &&
-            WHEN(all(ends_with(S(P - 2), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
+            WHEN(all(ends_with(S_at(P - 2), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
             pending.clear();
             DO(S(P - 2) = Replace_Words(S(P - 2), "does ", "is "));
             negated = true;
         } else if (E.Verb_Form_Code > 1 &&
-                   WHEN(all(ends_with(S(P - 2), "does not"), E.Verb_Form_Code == 2, pending.empty()))) {
+                   WHEN(all(ends_with(S_at(P - 2), "does not"), E.Verb_Form_Code == 2, pending.empty()))) {
             DO(S(P - 2) = Replace_Words(S(P - 2), "does ", "is "));
             negated = true;
-        } else if (P > 4 && WHEN(all(ends_with(S(P - 4), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
+        } else if (P > 4 && WHEN(all(ends_with(S_at(P - 4), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
             pending.clear();
             DO(S(P - 4) = Replace_Words(S(P - 4), "does ", "is "));
             negated = true;
@@ -118,16 +118,16 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     if (right("05") && WHEN(M(P - 2) == " N")) DO(set_M(P - 2, "Nu"));
     // Rule 299.
     if (GIVEN(right("88") && E.Word_Class == 2) &&
-        WHEN(all(right("88"), E.Word_Class == 2, in_list(S(P), E.Number_Words))))
+        WHEN(all(right("88"), E.Word_Class == 2, in_list(S_at(P), E.Number_Words))))
         E.Word_Class = 5;
     // Rule 300.
-    if (GIVEN(right("05") && S(P) == "place" && T(i) == "luo") &&
-        WHEN(all(right("05"), S(P) == "place", T(i) == "luo")) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && S_at(P) == "place" && T_at(i) == "luo") &&
+        WHEN(all(right("05"), S_at(P) == "place", T_at(i) == "luo")) && WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = "create");
         E.Word_Class = 3;
     }
     // Rule 301: "vastaa" after a singular noun.
-    if (right("01") && WHEN(all(T(i) == "vastaa", E.Previous_Plural_Flag == 0, E.Previous_Pending_Word.empty()))) {
+    if (right("01") && WHEN(all(T_at(i) == "vastaa", E.Previous_Plural_Flag == 0, E.Previous_Pending_Word.empty()))) {
         DO(S(P) = "answers");
         E.Word_Class = 3;
         code("03");
@@ -135,12 +135,12 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         return finish();
     }
     // Rule 302: a genitive modifier after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0))) {
         Finish_Word_Case(E);
         return finish("05");
     }
     // Rule 303.
-    if (GIVEN(S(P) == "made" && T(i) == "tehdyt") && WHEN(all(S(P) == "made", T(i) == "tehdyt"))) {
+    if (GIVEN(S_at(P) == "made" && T_at(i) == "tehdyt") && WHEN(all(S_at(P) == "made", T_at(i) == "tehdyt"))) {
         DO(S(P) = "carried out");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
@@ -150,33 +150,33 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         return finish();
     }
     // Rule 304: a degree adverb before a word with a pending preposition.
-    if (all(P > 2, !pending.empty()) && WHEN(stage::in_list_lower(S(P - 2), " extremely completely "))) {
+    if (all(P > 2, !pending.empty()) && WHEN(stage::in_list_lower(S_at(P - 2), " extremely completely "))) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
     // Rule 305: "lis\xE4\xE4" as "increases".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && S(P) == "more") && WHEN(all(P > 2, E.Word_Class == 5, S(P) == "more")) &&
-        WHEN(all(E.Previous_Word_Class < 3, Lower_Case_Is(T(i - 2), E.Previous_Headword), T(i) == "lis\xE4\xE4"))) {
+    if (GIVEN(P > 2 && E.Word_Class == 5 && S_at(P) == "more") && WHEN(all(P > 2, E.Word_Class == 5, S_at(P) == "more")) &&
+        WHEN(all(E.Previous_Word_Class < 3, Lower_Case_Is(T_at(i - 2), E.Previous_Headword), T_at(i) == "lis\xE4\xE4"))) {
         DO(S(P) = "increases");
         E.Word_Class = 3;
         return finish("03");
     }
     // Rule 306: an object "sit\xE4" behind its verb; the merged slot goes on as
     // the current word.
-    if (all(P > 2, E.Word_Class == 3) && WHEN(all(S(P - 2) == "it", T(i - 2) == "sit\xE4"))) {
+    if (all(P > 2, E.Word_Class == 3) && WHEN(all(S_at(P - 2) == "it", T_at(i - 2) == "sit\xE4"))) {
         Text merged;
         DO(merged = S(P) + " it");
         if (move_to(2, merged)) cut();
     }
     // Rule 307: "olevat" before a plural noun.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, G(P) == 0, pending.empty())) &&
-        WHEN(all(S(P - 2) == "be", T(i - 2) == "olevat"))) {
+    if (GIVEN(P > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, G_at(P) == 0, pending.empty())) &&
+        WHEN(all(S_at(P - 2) == "be", T_at(i - 2) == "olevat"))) {
         DO(S(P - 2).clear());
         DO(set_C(P - 2, "88"));
     }
     // Rule 308: a genitive after a number word.
-    if (GIVEN(G(P) > 0 && right("05")) && WHEN(all(G(P) > 0, right("05"))) && WHEN(in_list(S(P - 2), E.Number_Words))) {
+    if (GIVEN(G_at(P) > 0 && right("05")) && WHEN(all(G_at(P) > 0, right("05"))) && WHEN(in_list(S_at(P - 2), E.Number_Words))) {
         if (join()) {
             DO(G(P) = 1);
             DO(set_M(P, "g1"));

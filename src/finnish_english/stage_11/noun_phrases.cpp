@@ -19,27 +19,27 @@ constexpr const char* Still_Word = "yh\xE4";
 
 Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     // Rule 105.
-    if (GIVEN(P == 1 && S(P) == "loads") && WHEN(all(P == 1, S(P) == "loads"))) DO(S(P) = "load");
+    if (GIVEN(P == 1 && S_at(P) == "loads") && WHEN(all(P == 1, S_at(P) == "loads"))) DO(S(P) = "load");
     // Rule 106: "on" as "is".
-    if (GIVEN(S(P) == "on" && T(i) == "on") && WHEN(all(S(P) == "on", T(i) == "on"))) {
+    if (GIVEN(S_at(P) == "on" && T_at(i) == "on") && WHEN(all(S_at(P) == "on", T_at(i) == "on"))) {
         DO(S(P) = "is");
         E.Word_Class = 95;
     }
     // Rule 107: a decade such as "1990s".
-    if (WHEN(all(ends_with(S(P), "s"), InStr("0123456789", shared::first_char(S(P))) > 0))) {
+    if (WHEN(all(ends_with(S_at(P), "s"), InStr("0123456789", shared::first_char(S_at(P))) > 0))) {
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 108: a plural verb after a capitalised noun.
     if (all(P > 4, right("01"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) &&
-        WHEN(not_lower_first(S(P - 2)))) {
+        WHEN(not_lower_first(S_at(P - 2)))) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 109: a genitive, a modifier and a noun as one " of the " phrase.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + S(P - 1) + S(P) + " of the " + S(P - 4));
@@ -54,7 +54,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 110: two modifiers under the same "from " preposition.
     if (all(right("05"), E.Word_Class == 5, !pending.empty(), !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(Left(S(P - 2), 5) == "from ", Left(pending, 5) == "from "))) {
+        WHEN(all(Left_View(S_at(P - 2), 5) == "from ", Left_View(pending, 5) == "from "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from ", ""));
         DO(Strip_Article(E, P - 2));
         Text merged;
@@ -63,39 +63,39 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 111: a verb in its dictionary form after a verb takes "to ".
     if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T(i), E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(S(P - 1) == " ")) {
+        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(S_at(P - 1) == " ")) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 112: ... and after a possessive.
     if (GIVEN(right("01") && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T(i), !E.Previous_Pending_Word.empty())) &&
+        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T_at(i), !E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(E.Previous_Pending_Word, " my your our their his her its "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 113: a modifier before punctuation.
-    if (GIVEN(E.Word_Class == 5 && T(i + 1) != " " && pending.empty()) &&
-        WHEN(all(E.Word_Class == 5, T(i + 1) != " ", pending.empty())))
+    if (GIVEN(E.Word_Class == 5 && T_at(i + 1) != " " && pending.empty()) &&
+        WHEN(all(E.Word_Class == 5, T_at(i + 1) != " ", pending.empty())))
         return finish("05");
     // Rule 114.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
         if (restructured()) return finish();
     }
     // Rule 115: " for" dropped before a verb with a pending "to".
-    if (all(P > 2, E.Word_Class == 3, pending == "to") && WHEN(Right(S(P - 2), 4) == " for"))
+    if (all(P > 2, E.Word_Class == 3, pending == "to") && WHEN(Right_View(S_at(P - 2), 4) == " for"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " for", ""));
     // Rule 116: a noun after an unmarked noun shares its slot and code.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M(P - 2) == "  ")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 117: a postposition after a genitive.
     if (all(right("01"), E.Word_Class == 81) && WHEN(M(P - 2) == "g1")) {
-        const Text joiner = WHEN(not_lower_first(S(P - 2))) ? " " : " the ";
+        const Text joiner = WHEN(not_lower_first(S_at(P - 2))) ? " " : " the ";
         Text merged;
         DO(merged = S(P) + joiner + S(P - 2));
         if (move_to(2, merged)) {
@@ -105,14 +105,14 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 118: "is" after a numeral.
-    if (GIVEN(right("05") && S(P) == "is") && WHEN(all(right("05"), S(P) == "is")) && WHEN(M(P - 2) == "Nu"))
+    if (GIVEN(right("05") && S_at(P) == "is") && WHEN(all(right("05"), S_at(P) == "is")) && WHEN(M(P - 2) == "Nu"))
         DO(S(P) = "are");
     // Rule 119: " of" dropped before a word that is neither nominal nor modifier.
-    if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right(S(P - 2), 3) == " of"))
+    if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right_View(S_at(P - 2), 3) == " of"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 120: a genitive modifier and a genitive noun in one slot.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -122,23 +122,23 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 121: "will not be" after the negation verb.
     if (GIVEN(right("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
-        WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is", !contains(S(P), " ")))) {
+        WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is", !contains(S_at(P), " ")))) {
         DO(S(P - 2) = "will not be");
         DO(set_C(P - 2, "88"));
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 122: object pronouns before "to have".
-    if (GIVEN(P > 2) && WHEN(all(P > 2, Left(S(P), 8) == "to have "))) {
-        if (WHEN(S(P - 2) == "their")) DO(S(P - 2) = "them");
-        if (WHEN(S(P - 2) == "his")) DO(S(P - 2) = "him");
-        if (WHEN(S(P - 2) == "its")) DO(S(P - 2) = "it");
+    if (GIVEN(P > 2) && WHEN(all(P > 2, Left_View(S_at(P), 8) == "to have "))) {
+        if (WHEN(S_at(P - 2) == "their")) DO(S(P - 2) = "them");
+        if (WHEN(S_at(P - 2) == "his")) DO(S(P - 2) = "him");
+        if (WHEN(S_at(P - 2) == "its")) DO(S(P - 2) = "it");
     }
     // Rule 123: a verb after "which".
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Lower_Case_Is(S(P - 2), "which")))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Lower_Case_Is(S_at(P - 2), "which")))
         return finish("03");
     // Rules 124 and 125: a numeral, by its value or as a number word.
-    if (WHEN(all(E.Word_Class == 5, pending.empty(), G(P) == 0, any(Val(S(P)) > 0, in_list(S(P), E.Number_Words))))) {
+    if (WHEN(all(E.Word_Class == 5, pending.empty(), G_at(P) == 0, any(Val(S_at(P)) > 0, in_list(S_at(P), E.Number_Words))))) {
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
@@ -155,13 +155,13 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 127.
-    if (GIVEN(T(i) == "Heit\xE4" && P == 1) && WHEN(all(T(i) == "Heit\xE4", P == 1))) {
+    if (GIVEN(T_at(i) == "Heit\xE4" && P == 1) && WHEN(all(T_at(i) == "Heit\xE4", P == 1))) {
         DO(S(P) = "throw");
         E.Word_Class = 3;
     }
     // Rule 128: "keksi" before a word in -n.
-    if (GIVEN(S(P) == "biscuit" && T(i) == "keksi") &&
-        WHEN(all(S(P) == "biscuit", T(i) == "keksi", Right(T_in(i + 2), 1) == "n"))) {
+    if (GIVEN(S_at(P) == "biscuit" && T_at(i) == "keksi") &&
+        WHEN(all(S_at(P) == "biscuit", T_at(i) == "keksi", Right_View(T_in(i + 2), 1) == "n"))) {
         DO(S(P) = "invent");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -172,35 +172,35 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish("03");
     }
     // Rule 130: a singular genitive noun after a verb takes "the ".
-    if (GIVEN(right("03") && G(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
-        WHEN(all(right("03"), G(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
+    if (GIVEN(right("03") && G_at(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
+        WHEN(all(right("03"), G_at(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
         DO(S(P) = "the " + S(P));
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 131.
-    if (GIVEN(P > 2 && S(P) == "has not been") && WHEN(all(P > 2, S(P) == "has not been")) &&
-        WHEN(S(P - 2) == "is not"))
+    if (GIVEN(P > 2 && S_at(P) == "has not been") && WHEN(all(P > 2, S_at(P) == "has not been")) &&
+        WHEN(S_at(P - 2) == "is not"))
         DO(S(P - 2).clear());
     // Rule 132.
-    if (all(P > 2, E.Word_Class < 3, pending == "from") && WHEN(S(P - 2) == "changed")) DO(S(P - 2) = "moved");
+    if (all(P > 2, E.Word_Class < 3, pending == "from") && WHEN(S_at(P - 2) == "changed")) DO(S(P - 2) = "moved");
     // Rule 133: a past participle as the first word.
-    if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0))) {
         Make_English_Verb_Form(E);
         return finish("05");
     }
     // Rule 134: a verb in its dictionary form after another takes "to ".
     if (GIVEN(right("03") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T(i), pending.empty(), E.Verb_Form_Code == 0)) &&
-        WHEN(E.Previous_Headword == T(i - 2))) {
+        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T_at(i), pending.empty(), E.Verb_Form_Code == 0)) &&
+        WHEN(E.Previous_Headword == T_at(i - 2))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 135: a singular genitive noun after an auxiliary and a verb.
-    if (GIVEN(right("9503") && G(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
-        WHEN(all(right("9503"), G(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
+    if (GIVEN(right("9503") && G_at(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
+        WHEN(all(right("9503"), G_at(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
         Text article;
         DO(Article_For_Word(E, S(P), article));
         if (WHEN(!Trim(article).empty())) DO(S(P) = article + " " + S(P));
@@ -209,53 +209,53 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish();
     }
     // Rule 136: a clause-final past verb moved in front of its "to" phrase.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty() && T(i + 1) != " ") &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), T(i + 1) != " ")) &&
-        WHEN(any(E.Previous_Pending_Word == "to", Left(S(P - 2), 3) == "to "))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty() && T_at(i + 1) != " ") &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), T_at(i + 1) != " ")) &&
+        WHEN(any(E.Previous_Pending_Word == "to", Left_View(S_at(P - 2), 3) == "to "))) {
         Make_English_Verb_Form(E);
         Text merged;
         DO(merged = S(P) + " " + S(P - 2));
         if (move_to(2, merged)) return finish();
     }
     // Rule 137: a placed preposition before punctuation.
-    if (GIVEN(right("01") && G(P) == 0 && E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(right("01"), G(P) == 0, E.Word_Class < 3, pending.empty())) &&
-        WHEN(all(M(P - 2) == "pr", S(P - 1) != " ")))
+    if (GIVEN(right("01") && G_at(P) == 0 && E.Word_Class < 3 && pending.empty()) &&
+        WHEN(all(right("01"), G_at(P) == 0, E.Word_Class < 3, pending.empty())) &&
+        WHEN(all(M(P - 2) == "pr", S_at(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 138: a modifier after "to be ".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) && WHEN(Left(S(P - 2), 6) == "to be "))
+    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(Left_View(S_at(P - 2), 6) == "to be "))
         return finish("05");
     // Rule 139: "Onni" as a name.
-    if (GIVEN(S(P) == "luck" && T(i) == "Onni") && WHEN(all(S(P) == "luck", T(i) == "Onni"))) {
+    if (GIVEN(S_at(P) == "luck" && T_at(i) == "Onni") && WHEN(all(S_at(P) == "luck", T_at(i) == "Onni"))) {
         DO(S(P) = "Onni");
         Join_Name_Phrase(E);
     }
     // Rules 140 to 142: the first word of the sentence.
-    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
         Finish_Word_Case(E);
         C = "01";
         return finish();
     }
-    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G(P) > 0) &&
-        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G(P) > 0))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G_at(P) > 0) &&
+        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G_at(P) > 0))) {
         Finish_Word_Case(E);
         C = "01";
         DO(set_M(1, "g1"));
         return finish();
     }
-    if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {
         Finish_Word_Case(E);
         C = "05";
         return finish();
     }
     // Rule 143: a possessor and a genitive modifier joined with "'s "; the
     // joined slot goes on as the current word.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G(P) > 0))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0))) {
         const char* suffix = E.Previous_Plural_Flag > 0 ? "' " : "'s ";
-        if (WHEN(G(P - 2) > 0)) {
+        if (WHEN(G_at(P - 2) > 0)) {
             DO(G(P) = 0);
             Text merged;
             DO(merged = S(P - 2) + suffix + S(P));
@@ -264,7 +264,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 144: a pending preposition on a noun after a verb.
     if (all(right("03"), E.Word_Class < 3, !pending.empty())) {
-        const Text joiner = WHEN(not_lower_first(T(i))) ? " " : " the ";
+        const Text joiner = WHEN(not_lower_first(T_at(i))) ? " " : " the ";
         Finish_Word_Case(E);
         DO(S(P) = pending + joiner + S(P));
         code("01");
@@ -273,8 +273,8 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     }
     // Rule 145: a "for ... -ing" phrase after a genitive.
     if (GIVEN(right("01") && E.Word_Class == 9) &&
-        WHEN(all(right("01"), E.Word_Class == 9, Left(S(P), 4) == "for ", Right(S(P), 3) == "ing")) &&
-        WHEN(G(P - 2) > 0)) {
+        WHEN(all(right("01"), E.Word_Class == 9, Left_View(S_at(P), 4) == "for ", Right_View(S_at(P), 3) == "ing")) &&
+        WHEN(G_at(P - 2) > 0)) {
         DO(G(P) = 0);
         Text merged;
         DO(merged = S(P) + " the " + S(P - 2));
@@ -288,7 +288,7 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     // Rule 147: modal phrases before a verb as auxiliaries.
     if (all(P > 2, E.Word_Class == 3)) {
         for (const char* modal : {"could have", "could be", "can be"}) {
-            if (WHEN(S(P - 2) == modal)) {
+            if (WHEN(S_at(P - 2) == modal)) {
                 DO(set_C(P - 2, "95"));
                 E.Verb_Form_Code = 2;
             }

@@ -14,15 +14,15 @@ using word_forms::Replace_Words;
 
 Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     // Rules 236 and 237: a genitive after a verb loses its flag.
-    if ((WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
-         WHEN(all(not_upper_first(T(i - 2)), G(P - 2) > 0))) ||
-        (WHEN(all(right("0301"), begins_with(S(P), "to have "))) && WHEN(G(P - 2) > 0))) {
+    if ((WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+         WHEN(all(not_upper_first(T_at(i - 2)), G_at(P - 2) > 0))) ||
+        (WHEN(all(right("0301"), begins_with(S_at(P), "to have "))) && WHEN(G_at(P - 2) > 0))) {
         DO(set_C(P - 2, "88"));
         DO(G(P - 2) = 0);
     }
     // Rule 238: a numeral with "-year-olds" ("t\xE4ytt\xE4neiden" consumed).
-    if (GIVEN(right("05") && S(P) == "year" && T_in(i + 2) == "t\xE4ytt\xE4neiden") &&
-        WHEN(all(right("05"), S(P) == "year", T_in(i + 2) == "t\xE4ytt\xE4neiden")) && WHEN(M(P - 2) == "Nu")) {
+    if (GIVEN(right("05") && S_at(P) == "year" && T_in(i + 2) == "t\xE4ytt\xE4neiden") &&
+        WHEN(all(right("05"), S_at(P) == "year", T_in(i + 2) == "t\xE4ytt\xE4neiden")) && WHEN(M(P - 2) == "Nu")) {
         Text merged;
         DO(merged = S(P - 2) + "-year-olds");
         if (move_to(2, merged)) {
@@ -33,8 +33,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     }
     // Rules 239 to 241: a noun after a possessive, a placed preposition or a
     // genitive: "the X of Y", "X prep Y", "X of (the) Y".
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, !E.Previous_Pending_Word.empty()))) {
         if (WHEN(in_list(E.Previous_Pending_Word, " my your our their his her its "))) {
             Finish_Word_Case(E);
             Text merged;
@@ -55,12 +55,12 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
             }
         }
     }
-    if (GIVEN(P > 3 && right("01") && E.Word_Class < 3 && pending.empty() && G(P) == 0 &&
+    if (GIVEN(P > 3 && right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 &&
               E.Previous_Pending_Word.empty()) &&
-        WHEN(all(P > 3, right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0, E.Previous_Pending_Word.empty())) &&
+        WHEN(all(P > 3, right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, E.Previous_Pending_Word.empty())) &&
         WHEN(M(P - 2) == "g1")) {
-        Text connector = WHEN(not_lower_first(T(i))) ? " of " : " of the ";
-        if (WHEN(not_lower_first(T(i - 2)))) connector = " of ";
+        Text connector = WHEN(not_lower_first(T_at(i))) ? " of " : " of the ";
+        if (WHEN(not_lower_first(T_at(i - 2)))) connector = " of ";
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P) + connector + S(P - 2));
@@ -74,35 +74,35 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     // Rule 242.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(S(P - 2) == "does not consider")) {
+        WHEN(S_at(P - 2) == "does not consider")) {
         DO(S(P - 2) = "should not");
         return finish("03");
     }
     // Rule 243: "se" before an adjective.
-    if (all(right("29"), E.Word_Class == 5, pending.empty()) && WHEN(T(i - 2) == "se")) {
+    if (all(right("29"), E.Word_Class == 5, pending.empty()) && WHEN(T_at(i - 2) == "se")) {
         DO(S(P - 2) = "the");
         DO(set_C(P - 2, "88"));
     }
     // Rule 244: a noun, an auxiliary and a verb as the whole sentence so far.
-    if (GIVEN(C == "019503" && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "019503", E.Word_Class < 3, G(P) == 0, pending.empty()))) {
+    if (GIVEN(C == "019503" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(C == "019503", E.Word_Class < 3, G_at(P) == 0, pending.empty()))) {
         if (restructured()) return finish();
     }
     // Rule 245.
-    if (GIVEN(right("01") && T(i) == "p\xE4\xE4st\xE4") && WHEN(all(right("01"), T(i) == "p\xE4\xE4st\xE4")) &&
-        WHEN(G(P - 2) == 0)) {
+    if (GIVEN(right("01") && T_at(i) == "p\xE4\xE4st\xE4") && WHEN(all(right("01"), T_at(i) == "p\xE4\xE4st\xE4")) &&
+        WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "allow");
         E.Word_Class = 3;
     }
     // Rule 246: a noun after "to be ".
-    if (all(right("01"), E.Word_Class < 3) && WHEN(begins_with(S(P - 2), "to be "))) DO(set_C(P - 2, "88"));
+    if (all(right("01"), E.Word_Class < 3) && WHEN(begins_with(S_at(P - 2), "to be "))) DO(set_C(P - 2, "88"));
     // Rule 247: a title word before a name.
-    if (GIVEN(T(i + 1) == " ") &&
-        WHEN(all(stage::in_list_lower(T(i), E.Title_Words), T(i + 1) == " ", not_lower_first(T(i)))))
+    if (GIVEN(T_at(i + 1) == " ") &&
+        WHEN(all(stage::in_list_lower(T_at(i), E.Title_Words), T_at(i + 1) == " ", not_lower_first(T_at(i)))))
         Join_Name_Phrase(E);
     // Rule 248.
-    if (GIVEN(right("01") && S(P) == "biscuit" && T(i) == "keksi") &&
-        WHEN(all(right("01"), S(P) == "biscuit", T(i) == "keksi"))) {
+    if (GIVEN(right("01") && S_at(P) == "biscuit" && T_at(i) == "keksi") &&
+        WHEN(all(right("01"), S_at(P) == "biscuit", T_at(i) == "keksi"))) {
         DO(S(P) = "invent");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -110,7 +110,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     // Rule 249: a postposition after an "of" or "and" phrase.
     if (all(right("88"), E.Word_Class == 81, E.Previous_Word_Class < 3)) {
         for (const char* joint : {" of ", " and "}) {
-            if (WHEN(contains(S(P - 2), joint))) {
+            if (WHEN(contains(S_at(P - 2), joint))) {
                 DO(set_C(P - 2, "01"));
                 DO(set_M(P - 2, "g1"));
                 DO(G(P - 2) = 1);
@@ -118,7 +118,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         }
     }
     // Rule 250: "for N M years".
-    if (GIVEN(right("0505") && S(P) == "to years") && WHEN(all(right("0505"), S(P) == "to years")) &&
+    if (GIVEN(right("0505") && S_at(P) == "to years") && WHEN(all(right("0505"), S_at(P) == "to years")) &&
         WHEN(M4(P - 4) == "  Nu")) {
         Text merged;
         DO(merged = "for " + S(P - 4) + " " + S(P - 2) + " years");
@@ -131,7 +131,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     // Rule 251: a word after "hieman" joins it; the joined slot goes on as
     // the current word.
     if (all(right("05"), !pending.empty(), any(E.Word_Class < 3, E.Word_Class == 5)) &&
-        WHEN(in_list(T(i - 2), " hieman "))) {
+        WHEN(in_list(T_at(i - 2), " hieman "))) {
         if (join()) cut();
     }
     // Rules 252 and 253: past forms after a plural subject.
@@ -143,7 +143,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         return finish();
     }
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 0) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S(P), "be "), E.Word_Class == 3,
+        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S_at(P), "be "), E.Word_Class == 3,
                  E.Verb_Form_Code > 0))) {
         Make_English_Verb_Form(E);
         code("03");
@@ -156,11 +156,11 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }
-    if (WHEN(S(P) == "uberi")) {
+    if (WHEN(S_at(P) == "uberi")) {
         DO(S(P) = "Uber");
         E.Word_Class = 2;
     }
-    if (WHEN(S(P) == "no")) E.Word_Class = 78;
+    if (WHEN(S_at(P) == "no")) E.Word_Class = 78;
     // Rule 257: a held verb after a noun.
     if (all(P > 2, E.Previous_Word_Class < 3, !E.Held_Verb.empty())) {
         DO(S(P - 2) = S(P - 2) + " " + E.Held_Verb);
@@ -170,10 +170,10 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     }
     // Rule 258: the progressive of a -massa form.
     if (all(!right("95"), pending.empty(), E.Word_Class == 3,
-            in_list(Right(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 "))) {
+            in_list(Right_View(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 "))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        if (GIVEN(right("01")) && WHEN(all(right("01"), contains(S(P - 2), " and ")))) E.Previous_Plural_Flag = 1;
+        if (GIVEN(right("01")) && WHEN(all(right("01"), contains(S_at(P - 2), " and ")))) E.Previous_Plural_Flag = 1;
         DO(S(P) = (E.Previous_Plural_Flag == 0 ? "is " : "are ") + S(P));
         return finish("88");
     }

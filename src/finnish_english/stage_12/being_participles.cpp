@@ -21,7 +21,7 @@ void Reorder_Being_Participle(Engine& E, long& flag) {
     long& i = R.i;
 
     // Rule 1: a clause-final word after "being".
-    if (WHEN(all(R.right("0188"), R.T(i + 1) != " ")) && WHEN(all(R.M(P - 4) == "pr", R.S(P - 2) == "being"))) {
+    if (WHEN(all(R.right("0188"), R.T_at(i + 1) != " ")) && WHEN(all(R.M(P - 4) == "pr", R.S_at(P - 2) == "being"))) {
         DO(R.S(P - 4) = R.S(P) + " " + R.S(P - 4));
         DO(R.S(P).clear());
         DO(R.S(P - 2).clear());
@@ -32,30 +32,30 @@ void Reorder_Being_Participle(Engine& E, long& flag) {
     }
     // Rule 2: a noun after a noun after "being".
     if (all(R.right("018801"), E.Word_Class < 3, E.Pending_Word.empty()) &&
-        WHEN(all(R.M(P - 6) == "pr", R.S(P - 4) == "being"))) {
+        WHEN(all(R.M(P - 6) == "pr", R.S_at(P - 4) == "being"))) {
         Finish_Word_Case(E);
         E.Plural_Flag = 0;
-        if (R.join() && WHEN(R.T(i + 1) == " ")) {
+        if (R.join() && WHEN(R.T_at(i + 1) == " ")) {
             flag = 1;
             return;
         }
     }
     // Rule 3: a noun after an adjective after "being".
     if (all(R.right("018805"), E.Word_Class < 3, E.Pending_Word.empty()) &&
-        WHEN(all(R.M(P - 6) == "pr", R.S(P - 4) == "being"))) {
+        WHEN(all(R.M(P - 6) == "pr", R.S_at(P - 4) == "being"))) {
         Finish_Word_Case(E);
         E.Plural_Flag = 0;
         if (R.join()) {
             R.cut();
             R.code("01");
-            if (WHEN(R.T(i + 1) == " ")) {
+            if (WHEN(R.T_at(i + 1) == " ")) {
                 flag = 1;
                 return;
             }
         }
     }
     // Rule 4: a noun after "being", before a word that is no noun.
-    if (all(R.right("018801"), E.Word_Class > 2) && WHEN(all(R.M(P - 6) == "pr", R.S(P - 4) == "being"))) {
+    if (all(R.right("018801"), E.Word_Class > 2) && WHEN(all(R.M(P - 6) == "pr", R.S_at(P - 4) == "being"))) {
         DO(R.S(P - 6) = R.S(P - 2) + " " + R.S(P - 6));
         DO(R.S(P - 2).clear());
         DO(R.S(P - 4).clear());
@@ -63,7 +63,7 @@ void Reorder_Being_Participle(Engine& E, long& flag) {
         return;
     }
     // Rule 5: a clause-final noun phrase after "being".
-    if (R.right("018801") && WHEN(all(R.M(P - 4) == "pr", R.S(P - 2) == "being"))) {
+    if (R.right("018801") && WHEN(all(R.M(P - 4) == "pr", R.S_at(P - 2) == "being"))) {
         DO(R.S(P - 4) = R.S(P) + " " + R.S(P - 4));
         DO(R.S(P).clear());
         DO(R.S(P - 2).clear());

@@ -22,14 +22,14 @@ constexpr const char* Number_Endings[] = {" dozen", " ten", " hundred", " thousa
 Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 260: a possessive determiner at the head of a modifier's slot.
     DO(Rule_Position = InStr(S(P), " "));
-    if (all(Rule_Position > 0, E.Word_Class > 5) && WHEN(in_list(Left(S(P), Rule_Position - 1), Possessives))) {
+    if (all(Rule_Position > 0, E.Word_Class > 5) && WHEN(in_list(Left_View(S_at(P), Rule_Position - 1), Possessives))) {
         DO(E.Possessor_Pronoun = Left(S(P), Rule_Position - 1));
         return finish("88");
     }
     // Rule 261: the first word of the sentence.
-    if (GIVEN(P == 1 && E.Word_Class < 3) && WHEN(all(P == 1, E.Word_Class < 3, !Same_Lower_Case(S(P), T(i))))) {
+    if (GIVEN(P == 1 && E.Word_Class < 3) && WHEN(all(P == 1, E.Word_Class < 3, !Same_Lower_Case(S_at(P), T_at(i))))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
-        if (WHEN(G(P) > 0)) DO(set_M(1, "g1"));
+        if (WHEN(G_at(P) > 0)) DO(set_M(1, "g1"));
         DO(Rule_Text = not_lower_first(S(P)) ? " " : " the ");
         if (!pending.empty()) {
             DO(S(P) = pending + Rule_Text + S(P));
@@ -39,10 +39,10 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish();
     }
     // Rule 262: an adverb in "sti" before "different".
-    if (right("05") && WHEN(all(S(P) == "different", ends_with(T(i - 2), "sti")))) DO(set_C(P - 2, "88"));
+    if (right("05") && WHEN(all(S_at(P) == "different", ends_with(T_at(i - 2), "sti")))) DO(set_C(P - 2, "88"));
     // Rule 263: a participle in "ava" or "ävä" after an auxiliary.
     if (GIVEN(E.Previous_Word_Class == 95 && E.Word_Class == 3 && !pending.empty()) &&
-        WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right(T(i), 3), " ava \xE4v\xE4 "),
+        WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "),
                  !pending.empty()))) {
         pending.clear();
         E.Ing_Form_Flag = 1;
@@ -50,25 +50,25 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish("05");
     }
     // Rule 264: "tapaa" as a noun after a modifier.
-    if (GIVEN(right("05") && S(P) == "meet" && T(i) == "tapaa") &&
-        WHEN(all(right("05"), S(P) == "meet", T(i) == "tapaa"))) {
+    if (GIVEN(right("05") && S_at(P) == "meet" && T_at(i) == "tapaa") &&
+        WHEN(all(right("05"), S_at(P) == "meet", T_at(i) == "tapaa"))) {
         DO(S(P) = "method");
         E.Word_Class = 1;
     }
     // Rule 265: a degree adverb joined with a modifier; the joined slot goes
     // on as the current word.
     if (all(P > 2, E.Word_Class == 5, !pending.empty()) &&
-        WHEN(in_list(S(P - 2), " closely very really too little under over still yet nearly almost "))) {
+        WHEN(in_list(S_at(P - 2), " closely very really too little under over still yet nearly almost "))) {
         if (join()) cut();
     }
     // Rule 266: a verb in its dictionary form.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
-        if (WHEN(T(i - 2) == "saattaa")) DO(S(P - 2) = "could");
-        if (WHEN(stage::in_list_lower(S(P - 2), " what which "))) E.Plural_Flag = 1;
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword))) {
+        if (WHEN(T_at(i - 2) == "saattaa")) DO(S(P - 2) = "could");
+        if (WHEN(stage::in_list_lower(S_at(P - 2), " what which "))) E.Plural_Flag = 1;
     }
     // Rule 267: "joka" with a noun as "every"; the joined slot goes on as
     // the current word.
-    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(all(S(P - 2) == "which", T(i - 2) == "joka"))) {
+    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(all(S_at(P - 2) == "which", T_at(i - 2) == "joka"))) {
         Text moved;
         bool read = false;
         DO(moved = "every " + S(P); read = true);
@@ -77,36 +77,36 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 268: a pending possessive already placed.
     if (all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, Possessives))) {
         Rule_Position = Len(pending) + 1;
-        if (WHEN(Left(S(P - 2), Rule_Position) == pending + " ")) pending.clear();
+        if (WHEN(Left_View(S_at(P - 2), Rule_Position) == pending + " ")) pending.clear();
     }
     // Rule 269: "older" after a numeral.
-    if (P > 2 && WHEN(all(S(P) == "older", ends_with(T(i), "paa"), M(P - 2) == "Nu"))) {
+    if (P > 2 && WHEN(all(S_at(P) == "older", ends_with(T_at(i), "paa"), M(P - 2) == "Nu"))) {
         DO(S(P) = "parents");
         E.Word_Class = 2;
         E.Plural_Flag = 1;
     }
     // Rule 270: "would" while a verb is held.
-    if (GIVEN(S(P) == "would" && !E.Held_Verb.empty()) && WHEN(all(S(P) == "would", !E.Held_Verb.empty())))
+    if (GIVEN(S_at(P) == "would" && !E.Held_Verb.empty()) && WHEN(all(S_at(P) == "would", !E.Held_Verb.empty())))
         return finish("88");
     // Rule 271: a plural genitive after a neutral word.
-    if (GIVEN(right("88") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(P) > 0) &&
-        WHEN(all(right("88"), E.Word_Class < 3, E.Plural_Flag > 0, G(P) > 0))) {
+    if (GIVEN(right("88") && E.Word_Class < 3 && E.Plural_Flag > 0 && G_at(P) > 0) &&
+        WHEN(all(right("88"), E.Word_Class < 3, E.Plural_Flag > 0, G_at(P) > 0))) {
         Make_English_Plural(E);
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 272: an agent phrase.
-    if (WHEN(ends_with(S(P), " by"))) {
+    if (WHEN(ends_with(S_at(P), " by"))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 273: "ensi" before a genitive.
-    if (all(P > 2, E.Word_Class < 3) && WHEN(all(G(P) > 0, S(P - 2) == "next", T(i - 2) == "ensi"))) {
+    if (all(P > 2, E.Word_Class < 3) && WHEN(all(G_at(P) > 0, S_at(P - 2) == "next", T_at(i - 2) == "ensi"))) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
     // Rule 274: a negated perfect.
-    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(S(P - 2) == "do not"))
+    if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(S_at(P - 2) == "do not"))
         DO(S(P - 2) = "have not");
     // Rule 275: two case-marked nouns after a verb with different endings
     // (the text compared starts empty in this rule: a source word too short
@@ -114,11 +114,11 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty())) {
         Rule_Text.clear();
         DO(Rule_Text = Mid(T(i), Len(T(i)) - 2, 2));
-        if (WHEN(Mid(T(i - 2), Len(T(i - 2)) - 2, 2) != Rule_Text)) DO(set_C(P - 2, "88"));
+        if (WHEN(Mid(T_at(i - 2), Len(T_at(i - 2)) - 2, 2) != Rule_Text)) DO(set_C(P - 2, "88"));
     }
     // Rule 276: a noun ending its clause moved before a placed preposition phrase.
-    if (right("01") && WHEN(all(E.Word_Class < 3, G(P) == 0, pending.empty(), M(P - 2) == "pr",
-                                  T(i + 1) != " "))) {
+    if (right("01") && WHEN(all(E.Word_Class < 3, G_at(P) == 0, pending.empty(), M(P - 2) == "pr",
+                                  T_at(i + 1) != " "))) {
         Finish_Word_Case(E);
         if (Put_In_Front(" ")) {
             DO(set_C(P, "88"));
@@ -129,7 +129,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 277: coordinated genitives joined; the joined slot goes on as the
     // current word.
     if (all(right("0188"), E.Word_Class < 3) &&
-        WHEN(all(G(P) > 0, in_list(S(P - 2), " and or "), M(P - 4) == "g1"))) {
+        WHEN(all(G_at(P) > 0, in_list(S_at(P - 2), " and or "), M(P - 4) == "g1"))) {
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
@@ -138,14 +138,14 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     }
     // Rule 278: the perfect auxiliary.
     if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2)) {
-        DO(if (S(P - 2) == "is") S(P - 2) = "has");
-        DO(if (S(P - 2) == "are") S(P - 2) = "have");
+        DO(if (S_at(P - 2) == "is") S(P - 2) = "has");
+        DO(if (S_at(P - 2) == "are") S(P - 2) = "have");
     }
     // Rule 279: the third word after a plural verb.
     if (GIVEN(P == 5 && E.Word_Class < 3 && E.Previous_Word_Class == 3 && E.Previous_Plural_Flag > 0 &&
-              pending.empty() && G(P) == 0 && E.Plural_Flag == 0) &&
+              pending.empty() && G_at(P) == 0 && E.Plural_Flag == 0) &&
         WHEN(all(P == 5, E.Word_Class < 3, E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0, pending.empty(),
-                 G(P) == 0, E.Plural_Flag == 0, !in_list(S(P), E.Title_Words)))) {
+                 G_at(P) == 0, E.Plural_Flag == 0, !in_list(S_at(P), E.Title_Words)))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
         DO(S(P) = Chosen_Article + " " + S(P));
         code("01");
@@ -153,28 +153,28 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish();
     }
     // Rule 280: the hyphenated coordination.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == "- " && T(i + 2) == "ja") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == "- ", T(i + 2) == "ja"))) {
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == "- " && T_at(i + 2) == "ja") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == "- ", T_at(i + 2) == "ja"))) {
         Join_Hyphen_Pair(E);
     }
     // Rule 281: a modal verb.
     if (GIVEN(E.Held_Verb.empty() && pending.empty()) &&
-        WHEN(all(in_list(S(P), Modals), E.Held_Verb.empty(), pending.empty())))
+        WHEN(all(in_list(S_at(P), Modals), E.Held_Verb.empty(), pending.empty())))
         return finish("03");
     // Rule 282: a verb after a modal.
-    if (all(P > 4, E.Word_Class == 3) && WHEN(all(E.Headword == T(i), in_list(S(P - 4), Modals))))
+    if (all(P > 4, E.Word_Class == 3) && WHEN(all(E.Headword == T_at(i), in_list(S_at(P - 4), Modals))))
         return finish("03");
     // Rule 283: the third infinitive.
     if (GIVEN(E.Word_Class == 3 && pending == "to" && E.Held_Verb.empty()) &&
         WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
-                 in_list(Right(T(i), 4), " maan m\xE4\xE4n ")))) {
+                 in_list(Right_View(T_at(i), 4), " maan m\xE4\xE4n ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 284: a participle in "ava" or "ävä" after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G(P) == 0) &&
-        WHEN(all(Len(T(i)) > 8, right("01"), E.Word_Class == 5, G(P) == 0, in_list(Right(T(i), 3), " ava \xE4v\xE4 "),
-                 ends_with(S(P), "ing")))) {
+    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) == 0) &&
+        WHEN(all(Len(T_at(i)) > 8, right("01"), E.Word_Class == 5, G_at(P) == 0, in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "),
+                 ends_with(S_at(P), "ing")))) {
         DO(set_M(P, "va"));
         return finish("05");
     }
@@ -189,7 +189,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
                  in_list(T_in(i + 2), E.Finnish_Postpositions))))
         DO(set_C(P - 2, "88"));
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word) &&
-        WHEN(Right(S(P), 2) != Right(S(P - 2), 2)))
+        WHEN(Right_View(S_at(P), 2) != Right_View(S_at(P - 2), 2)))
         DO(set_C(P - 2, "88"));
     // Rule 288: "luopumiseen".
     if (GIVEN(E.Word_Class < 3 && pending == "from" && T_in(i + 2) == "luopumiseen") &&
@@ -206,9 +206,9 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 290: number words in a particle's slot.
     if (E.Word_Class == 8)
         for (const char* ending : Number_Endings)
-            if (WHEN(ends_with(S(P), ending))) DO(set_M(P, "Nu"));
+            if (WHEN(ends_with(S_at(P), ending))) DO(set_M(P, "Nu"));
     // Rule 291: "to be" moved before a degree word.
-    if (P > 2 && WHEN(all(begins_with(S(P), "to be "), stage::in_list_lower(S(P - 2), Degree_Words)))) {
+    if (P > 2 && WHEN(all(begins_with(S_at(P), "to be "), stage::in_list_lower(S_at(P - 2), Degree_Words)))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text moved;
         bool read = false;
@@ -220,8 +220,8 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     }
     // Rule 292: a modifier after a degree word; the joined slot goes on as
     // the current word.
-    if (all(P > 2, E.Word_Class == 5) && WHEN(stage::in_list_lower(S(P - 2), Degree_Words))) {
-        if (WHEN(Val(S(P)) > 0)) DO(set_M(P - 2, "Nu"));
+    if (all(P > 2, E.Word_Class == 5) && WHEN(stage::in_list_lower(S_at(P - 2), Degree_Words))) {
+        if (WHEN(Val(S_at(P)) > 0)) DO(set_M(P - 2, "Nu"));
         if (join()) {
             cut();
             DO(G(P) = G(P + 2));
@@ -229,13 +229,13 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     }
     // Rule 293: a noun after a neutral numeral.
     if (all(right("88"), E.Word_Class == 1, pending.empty(), E.Plural_Flag == 0) &&
-        WHEN(all(G(P) == 0, M(P - 2) == "Nu"))) {
+        WHEN(all(G_at(P) == 0, M(P - 2) == "Nu"))) {
         E.Plural_Flag = 1;
         DO(set_C(P - 2, "05"));
     }
     // Rule 294: a degree word before a number.
-    if (GIVEN(T(i + 1) == " ") &&
-        WHEN(all(T(i + 1) == " ", stage::in_list_lower(S(P), " only almost over under above nearly about different "),
+    if (GIVEN(T_at(i + 1) == " ") &&
+        WHEN(all(T_at(i + 1) == " ", stage::in_list_lower(S_at(P), " only almost over under above nearly about different "),
                  ends_in_digit(T_in(i + 2)), !contains(T_in(i + 2), "-")))) {
         DO(S(P) = S(P) + " " + T_in(i + 2));
         i += 2;
@@ -244,26 +244,26 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     }
     // Rule 295: a noun after a number (an empty slot counts as one).
     if (all(right("05"), E.Word_Class == 1)) {
-        if (WHEN(ends_in_digit(S(P - 2)))) E.Plural_Flag = 1;
+        if (WHEN(ends_in_digit(S_at(P - 2)))) E.Plural_Flag = 1;
         if (WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
     }
     // Rule 296: a noun after punctuation.
-    if (right("01") && WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, !E.Previous_Pending_Word.empty(),
-                                  !Trim(T(i - 1)).empty())))
+    if (right("01") && WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, !E.Previous_Pending_Word.empty(),
+                                  !Trim(T_at(i - 1)).empty())))
         DO(set_C(P - 2, "88"));
     // Rule 297: a past participle after "ei".
     if (all(right("0178"), E.Word_Class == 3, E.Verb_Form_Code == 2) &&
-        WHEN(all(in_list(Right(T(i), 2), " ut yt "), T(i - 2) == "ei")))
+        WHEN(all(in_list(Right_View(T_at(i), 2), " ut yt "), T_at(i - 2) == "ei")))
         DO(S(P - 2) = "has not");
     // Rule 298: a particle ending in "olds".
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, ends_with(S(P), "olds")))) return finish("88");
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, ends_with(S_at(P), "olds")))) return finish("88");
     // Rule 299: a personal pronoun at the head of a class-9 slot.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(Rule_Position > 0, E.Word_Class == 9) &&
-        WHEN(stage::in_list_lower(Left(S(P), Rule_Position - 1), " i you we they he she it ")))
+        WHEN(stage::in_list_lower(Left_View(S_at(P), Rule_Position - 1), " i you we they he she it ")))
         return finish("88");
     // Rule 300: a pending preposition after a neutral word.
-    if (all(Right(C, 1) == "8", E.Word_Class < 3, !pending.empty()) && WHEN(M(P - 2) == "  ")) {
+    if (all(Right_View(C, 1) == "8", E.Word_Class < 3, !pending.empty()) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         DO(set_M(P, "pr"));
         DO(Rule_Text = not_lower_first(T(i)) ? " " : " the ");

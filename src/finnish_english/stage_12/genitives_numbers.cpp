@@ -16,14 +16,14 @@ using word_forms::Replace_Words;
 
 Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 215: "year" before a number.
-    if (GIVEN(right("01") && pending.empty()) && WHEN(all(Val(S(P)) > 0, right("01"), pending.empty())) &&
-        WHEN(all(S(P - 2) == "year", G(P - 2) > 0))) {
+    if (GIVEN(right("01") && pending.empty()) && WHEN(all(Val(S_at(P)) > 0, right("01"), pending.empty())) &&
+        WHEN(all(S_at(P - 2) == "year", G_at(P - 2) > 0))) {
         if (join()) return finish();
     }
     // Rule 216: a genitive modifier before a capitalised word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == " ") &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0, T(i + 1) == " ", not_lower_first(T(i)))) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " ") &&
+        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == " ", not_lower_first(T_at(i)))) &&
+        WHEN(G_at(P - 2) > 0)) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
@@ -34,8 +34,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         if (join()) cut();
     }
     // Rule 218: a question word, a noun and a verb.
-    if (WHEN(all(C == "8801", E.Word_Class == 3, pending.empty(), T(E.Source_Count) == "?")) &&
-        WHEN(stage::in_list_lower(S(1), " how what where when why "))) {
+    if (WHEN(all(C == "8801", E.Word_Class == 3, pending.empty(), T_at(E.Source_Count) == "?")) &&
+        WHEN(stage::in_list_lower(S_at(1), " how what where when why "))) {
         DO(S(P - 2) = (E.Previous_Plural_Flag == 0 ? "does the " : "do the ") + S(P - 2));
         DO(set_C(P - 2, "88"));
     }
@@ -43,7 +43,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     if (E.Word_Class == 29) return finish("29");
     // Rule 220: a past "be" after a numeral.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), begins_with(S(P), "be "))) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), begins_with(S_at(P), "be "))) &&
         WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = Replace_Words(S(P), "be ", "were "));
         E.Verb_Form_Code = 0;
@@ -52,41 +52,41 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     // position).
     Rule_Position = find_code(C, "95");
     if (all(Rule_Position > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
-        DO(if (S(Rule_Position) == "is") S(Rule_Position) = "has");
-        DO(if (S(Rule_Position) == "are") S(Rule_Position) = "have");
+        DO(if (S_at(Rule_Position) == "is") S(Rule_Position) = "has");
+        DO(if (S_at(Rule_Position) == "are") S(Rule_Position) = "have");
     }
     // Rule 222: "koske" as "affect".
-    if (GIVEN(S(P) == "touch" && T(i) == "koske") && WHEN(all(S(P) == "touch", T(i) == "koske"))) {
+    if (GIVEN(S_at(P) == "touch" && T_at(i) == "koske") && WHEN(all(S_at(P) == "touch", T_at(i) == "koske"))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
     }
     // Rule 223: "be responsible for" as "answer".
-    if (GIVEN(right("01") && S(P) == "be responsible for" && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), S(P) == "be responsible for", E.Previous_Plural_Flag == 0))) {
+    if (GIVEN(right("01") && S_at(P) == "be responsible for" && E.Previous_Plural_Flag == 0) &&
+        WHEN(all(right("01"), S_at(P) == "be responsible for", E.Previous_Plural_Flag == 0))) {
         DO(S(P) = "answer");
         E.Word_Class = 3;
     }
     // Rules 224 and 225: a particle holding "does".
-    if (WHEN(all(E.Word_Class == 8, any(contains(S(P), " does "), ends_with(S(P), "does not")))))
+    if (WHEN(all(E.Word_Class == 8, any(contains(S_at(P), " does "), ends_with(S_at(P), "does not")))))
         return finish("88");
     // Rule 226: the possessive after "woman".
-    if (WHEN(ends_with(S(P), "woman"))) {
+    if (WHEN(ends_with(S_at(P), "woman"))) {
         E.Possessor_Pronoun = "her";
         if (E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     }
     // Rules 227 and 228: "he" as "she" or "they" (whole words: "the " stays).
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "her")))
+    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "he "), E.Possessor_Pronoun == "her")))
         DO(S(P) = Replace_Words(S(P), "he ", "she "));
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(begins_with(S(P), "he "), E.Possessor_Pronoun == "their")))
+    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(begins_with(S_at(P), "he "), E.Possessor_Pronoun == "their")))
         DO(S(P) = Replace_Words(S(P), "he ", "they "));
     // Rule 229: "yhtä" as "just as".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
-        WHEN(all(T(i - 2) == "yht\xE4", S(P - 2) == "one")))
+    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(T_at(i - 2) == "yht\xE4", S_at(P - 2) == "one")))
         DO(S(P - 2) = "just as");
     // Rule 230: "välillä" after a verb.
-    if (GIVEN(E.Previous_Word_Class == 3 && S(P) == "between" && T(i) == "v\xE4lill\xE4") &&
-        WHEN(all(E.Previous_Word_Class == 3, S(P) == "between", T(i) == "v\xE4lill\xE4"))) {
+    if (GIVEN(E.Previous_Word_Class == 3 && S_at(P) == "between" && T_at(i) == "v\xE4lill\xE4") &&
+        WHEN(all(E.Previous_Word_Class == 3, S_at(P) == "between", T_at(i) == "v\xE4lill\xE4"))) {
         DO(S(P) = "sometimes");
         E.Word_Class = 8;
     }
@@ -95,15 +95,15 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         DO(set_C(P - 4, "88"));
     // Rules 232 to 234: a nominal after a number word is plural.
     if (P == 1) E.Numeral_Token = 0;
-    if (WHEN(in_list(S(P), E.Number_Words))) E.Numeral_Token = i;
+    if (WHEN(in_list(S_at(P), E.Number_Words))) E.Numeral_Token = i;
     if (all(E.Numeral_Token == i - 2, E.Word_Class < 3)) E.Plural_Flag = 1;
     // Rule 235: "to be" after an auxiliary.
-    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S(P), "to be ")))) return finish("88");
+    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S_at(P), "to be ")))) return finish("88");
     // Rule 236: a genitive with a pending word.
-    if (GIVEN(G(P) > 0 && !pending.empty()) && WHEN(all(G(P) > 0, !pending.empty()))) DO(G(P) = 0);
+    if (GIVEN(G_at(P) > 0 && !pending.empty()) && WHEN(all(G_at(P) > 0, !pending.empty()))) DO(G(P) = 0);
     // Rule 237: a genitive noun.
-    if (GIVEN(right("01") && G(P) > 0 && E.Word_Class < 3) && WHEN(all(right("01"), G(P) > 0, E.Word_Class < 3)) &&
-        WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
+    if (GIVEN(right("01") && G_at(P) > 0 && E.Word_Class < 3) && WHEN(all(right("01"), G_at(P) > 0, E.Word_Class < 3)) &&
+        WHEN(all(M(P - 2) == "  ", G_at(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -115,12 +115,12 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         return finish("88");
     }
     // Rule 239: a negated verb before a past participle.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, G(P) == 0, pending.empty()))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(P) == 0, pending.empty()))) {
         Text been;
         DO(been = begins_with(S(P), "be ") ? "" : " been");
-        if (WHEN(S(P - 2) == "is not")) DO(S(P - 2) = "has not" + been);
-        if (WHEN(S(P - 2) == "are not")) DO(S(P - 2) = "have not" + been);
+        if (WHEN(S_at(P - 2) == "is not")) DO(S(P - 2) = "has not" + been);
+        if (WHEN(S_at(P - 2) == "are not")) DO(S(P - 2) = "have not" + been);
     }
     // Rule 240: the negation verb behind the subject.
     if (all(right("7801"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
@@ -130,37 +130,37 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         DO(set_C(P - 4, "88"));
     }
     // Rule 241: "like" as "consider" before "as".
-    if (all(P > 2, E.Word_Class == 5, pending == "as") && WHEN(ends_with(S(P - 2), " like")))
+    if (all(P > 2, E.Word_Class == 5, pending == "as") && WHEN(ends_with(S_at(P - 2), " like")))
         DO(S(P - 2) = Replace_Words(S(P - 2), " like", " consider"));
     // Rule 242: "kovin" as "hardest".
-    if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(all(S(P - 2) == "very", T(i - 2) == "kovin")))
+    if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(all(S_at(P - 2) == "very", T_at(i - 2) == "kovin")))
         DO(S(P - 2) = "hardest");
     // Rule 243: "them" with "was".
-    if (all(P > 2, E.Word_Class == 3, pending == "was") && WHEN(Lower_Case_Is(S(P - 2), "them"))) {
+    if (all(P > 2, E.Word_Class == 3, pending == "was") && WHEN(Lower_Case_Is(S_at(P - 2), "them"))) {
         DO(S(P - 2) = "they");
         pending = "were";
     }
     // Rule 244: "don't" with "would".
-    if (all(P > 2, E.Word_Class == 3, pending == "would") && WHEN(contains(S(P - 2), " don't "))) {
+    if (all(P > 2, E.Word_Class == 3, pending == "would") && WHEN(contains(S_at(P - 2), " don't "))) {
         Text moved;
         bool read = false;
         DO(moved = stage::replace_whole_words(S(P - 2), " don't ", " would ") + " not " + S(P); read = true);
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 245: "do" before a singular nominal at the start.
-    if (GIVEN(P == 3 && E.Word_Class < 3 && E.Plural_Flag == 0 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(P == 3, E.Word_Class < 3, E.Plural_Flag == 0, G(P) == 0, pending.empty())) && WHEN(S(P - 2) == "do")) {
+    if (GIVEN(P == 3 && E.Word_Class < 3 && E.Plural_Flag == 0 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(P == 3, E.Word_Class < 3, E.Plural_Flag == 0, G_at(P) == 0, pending.empty())) && WHEN(S_at(P - 2) == "do")) {
         DO(S(P - 2) = "does");
         DO(S(P) = "the " + S(P));
     }
     // Rule 246: an -ing form after "be".
-    if (all(P > 2, E.Word_Class == 3, E.Ing_Form_Flag == 1) && WHEN(ends_with(S(P - 2), " be"))) {
+    if (all(P > 2, E.Word_Class == 3, E.Ing_Form_Flag == 1) && WHEN(ends_with(S_at(P - 2), " be"))) {
         Make_Ing_Form(E);
         return finish("03");
     }
     // Rule 247: a genitive before a plural noun.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -171,8 +171,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 248: the genitive object of an inessive verbal noun.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S(P), "ing"), !pending.empty(),
-                 in_list(Right(T(i), 7), " misessa misess\xE4 "))) &&
+        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S_at(P), "ing"), !pending.empty(),
+                 in_list(Right_View(T_at(i), 7), " misessa misess\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text moved;
@@ -184,7 +184,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 249: a genitive before "to have".
-    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S(P), "to have "))) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S_at(P), "to have "))) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         if (join()) {
             DO(set_C(P, "05"));
@@ -192,8 +192,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 250: a genitive before punctuation, after a placed preposition.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && T(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, T(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && T_at(i + 1) != " ") &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, T_at(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         if (Put_In_Front(" ")) {
             DO(set_M(P, "  "));
@@ -203,8 +203,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 251: a capitalised word sharing the previous word's pending word.
     if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 not_lower_first(T(i)))) &&
-        WHEN(!not_lower_first(T(i - 2)))) {
+                 not_lower_first(T_at(i)))) &&
+        WHEN(!not_lower_first(T_at(i - 2)))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -213,22 +213,22 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 252: "to be" with a perfect of a word in -i.
     if (GIVEN(E.Word_Class == 3 && pending == "to be" && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, pending == "to be", E.Verb_Form_Code == 2, ends_with(T(i), "i")))) {
+        WHEN(all(E.Word_Class == 3, pending == "to be", E.Verb_Form_Code == 2, ends_with(T_at(i), "i")))) {
         Make_English_Verb_Form(E);
         DO(S(P) = "to be " + S(P));
         return finish("03");
     }
     // Rule 253: a number before "vuoteen".
-    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(Val(S(P)) > 0, T_in(i + 2) == "vuoteen"))) {
+    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(Val(S_at(P)) > 0, T_in(i + 2) == "vuoteen"))) {
         DO(S(P) = "to " + S(P) + " years");
         i += 2;
         return finish("88");
     }
     // Rule 254.
-    if (WHEN(S(P) == "is not worth")) return finish("88");
+    if (WHEN(S_at(P) == "is not worth")) return finish("88");
     // Rule 255: "it" before "ei", with "ole" at the end.
-    if (WHEN(all(S(P) == "it", T_in(i + 2) == "ei", E.Source_Count - 1 > i + 2,
-                 T(E.Source_Count - 1) == "ole"))) {
+    if (WHEN(all(S_at(P) == "it", T_in(i + 2) == "ei", E.Source_Count - 1 > i + 2,
+                 T_at(E.Source_Count - 1) == "ole"))) {
         DO(S(P) = "it is not");
         DO(T(E.Source_Count - 1).clear());
         i += 2;
@@ -236,15 +236,15 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 256: a prepositional phrase as the first word.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(P == 1, E.Word_Class == 9, Rule_Position > 0) &&
-        WHEN(contains(E.Preposition_Columns, " " + Left(S(P), Rule_Position)))) {
+        WHEN(contains(E.Preposition_Columns, " " + Left_View(S_at(P), Rule_Position)))) {
         C = "01";
         DO(set_M(1, "pr"));
         return finish();
     }
     // Rule 257: a capitalised genitive after a capitalised word, joined; the
     // joined slot goes on as the current word, still a genitive.
-    if (GIVEN(G(P) > 0 && right("01")) && WHEN(all(G(P) > 0, right("01"), not_lower_first(T(i)))) &&
-        WHEN(not_lower_first(S(P - 2)))) {
+    if (GIVEN(G_at(P) > 0 && right("01")) && WHEN(all(G_at(P) > 0, right("01"), not_lower_first(T_at(i)))) &&
+        WHEN(not_lower_first(S_at(P - 2)))) {
         DO(G(P) = 0);
         Finish_Word_Case(E);
         if (join()) {
@@ -253,8 +253,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 258: the verb code before a genitive.
-    if (GIVEN(right("88") && E.Previous_Word_Class == 3 && G(P) > 0) &&
-        WHEN(all(right("88"), E.Previous_Word_Class == 3, G(P) > 0)))
+    if (GIVEN(right("88") && E.Previous_Word_Class == 3 && G_at(P) > 0) &&
+        WHEN(all(right("88"), E.Previous_Word_Class == 3, G_at(P) > 0)))
         DO(set_C(P - 2, "03"));
     // Rule 259: a possessive pending word.
     if (all(!pending.empty(), in_list(pending, " my your our their his her its "))) {

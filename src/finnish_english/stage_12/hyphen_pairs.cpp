@@ -19,7 +19,7 @@ void Join_Hyphen_Pair(Engine& E) {
     Look_Up_Word(E, cut, ending);
     if (E.Found_Flag == 0) Analyse_Finnish_Word(E);
     if (E.Found_Flag <= 0) return;
-    if (WHEN(all(shared::contains(R.S(P), " "), E.Word_Class == 9))) Degree_Rules(E);
+    if (WHEN(all(shared::contains(R.S_at(P), " "), E.Word_Class == 9))) Degree_Rules(E);
     bool joined = false;
     DO(R.S(P - 1) = R.S(P - 1) + " ja " + R.S(P); joined = true);
     P -= 1;

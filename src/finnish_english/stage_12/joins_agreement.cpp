@@ -31,19 +31,19 @@ constexpr Literal_Words Negated_Modals = " could would should must has have had 
 Flow Stage_12::Joins_Agreement_Questions() {
     // Rule 93: a word that shares the previous slot's pending word.
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(Left(S(P - 2), Len(pending) + 1) == pending + " ")) {
+        WHEN(Left_View(S_at(P - 2), Len(pending) + 1) == pending + " ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 94: the perfect after "am", "is" or "are", with a negation verb
     // earlier in the sentence (found at a code position) placed after it.
-    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, G_at(P) == 0, pending.empty()))) {
         Make_English_Verb_Form(E);
         Rule_Position = find_code(C, "78");
-        DO(if (S(P - 2) == "am") S(P - 2) = "have");
-        DO(if (S(P - 2) == "is") S(P - 2) = "has");
-        DO(if (S(P - 2) == "are") S(P - 2) = "have");
+        DO(if (S_at(P - 2) == "am") S(P - 2) = "have");
+        DO(if (S_at(P - 2) == "is") S(P - 2) = "has");
+        DO(if (S_at(P - 2) == "are") S(P - 2) = "have");
         if (Rule_Position > 0) {
             DO(S(P - 2) = S(P - 2) + " not");
             DO(set_C(Rule_Position, "88"));
@@ -53,24 +53,24 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("03");
     }
     // Rule 95: a plural first word before punctuation.
-    if (GIVEN(E.Word_Class < 3 && P == 1 && T(i + 1) != " " && E.Plural_Flag > 0 && pending.empty()) &&
-        WHEN(all(E.Word_Class < 3, P == 1, T(i + 1) != " ", E.Plural_Flag > 0, pending.empty()))) {
+    if (GIVEN(E.Word_Class < 3 && P == 1 && T_at(i + 1) != " " && E.Plural_Flag > 0 && pending.empty()) &&
+        WHEN(all(E.Word_Class < 3, P == 1, T_at(i + 1) != " ", E.Plural_Flag > 0, pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 96.
-    if (GIVEN(S(P) == "male" && P > 2) && WHEN(all(S(P) == "male", P > 2, begins_with(T(i), "U")))) DO(S(P) = "Uros");
+    if (GIVEN(S_at(P) == "male" && P > 2) && WHEN(all(S_at(P) == "male", P > 2, begins_with(T_at(i), "U")))) DO(S(P) = "Uros");
     // Rule 97.
     if (all(pending == "he has", E.Possessor_Pronoun == "their")) pending = "they have";
     // Rule 98: a plural verb makes the possessor "their".
     if (GIVEN(E.Previous_Plural_Flag > 0 && E.Word_Class == 3) &&
-        WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, in_list(Right(T(i), 3), " vat v\xE4t "))))
+        WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " vat v\xE4t "))))
         E.Possessor_Pronoun = "their";
     // Rule 99: the separator after a hyphenated word.
-    if (GIVEN(T(i + 1) == "- ") && WHEN(all(contains(S(P), "-"), T(i + 1) == "- "))) set_separator(i + 1, " ");
+    if (GIVEN(T_at(i + 1) == "- ") && WHEN(all(contains(S_at(P), "-"), T_at(i + 1) == "- "))) set_separator(i + 1, " ");
     // Rule 100: "per cent" after a number.
-    if (GIVEN(S(P) == "per cent" && i > 2 && !pending.empty()) &&
-        WHEN(all(S(P) == "per cent", i > 2, !pending.empty())) && WHEN(Val(S(P - 2)) > 0)) {
+    if (GIVEN(S_at(P) == "per cent" && i > 2 && !pending.empty()) &&
+        WHEN(all(S_at(P) == "per cent", i > 2, !pending.empty())) && WHEN(Val(S_at(P - 2)) > 0)) {
         Text moved;
         bool read = false;
         DO(moved = pending + " " + S(P - 2) + " per cent"; read = true);
@@ -82,14 +82,14 @@ Flow Stage_12::Joins_Agreement_Questions() {
     // Rule 101: an auxiliary opening the sentence in lower case.
     if (P == 3)
         for (const Opening_Auxiliary& a : Opening_Auxiliaries)
-            if (WHEN(begins_with(S(1), a.written))) DO(S(1) = stage::replace_whole_words(S(1), a.written, a.lower));
+            if (WHEN(begins_with(S_at(1), a.written))) DO(S(1) = stage::replace_whole_words(S(1), a.written, a.lower));
     // Rule 102: a capitalised word before a capitalised word (or the end).
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G(P) == 0 && T(i + 1) == " ") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G(P) == 0, not_lower_first(T(i)), T(i + 1) == " ")) &&
+    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " ") &&
+        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, not_lower_first(T_at(i)), T_at(i + 1) == " ")) &&
         WHEN(not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 103: a verb with " by" after a genitive.
-    if (GIVEN(right("01") && E.Word_Class == 3) && WHEN(all(right("01"), E.Word_Class == 3, ends_with(S(P), " by"))) &&
+    if (GIVEN(right("01") && E.Word_Class == 3) && WHEN(all(right("01"), E.Word_Class == 3, ends_with(S_at(P), " by"))) &&
         WHEN(M(P - 2) == "g1")) {
         DO(set_M(P, "pp"));
         return finish("03");
@@ -97,8 +97,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
     // Rule 104: an untranslated translative after "for".
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && E.Previous_Pending_Word == "for") &&
         WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), E.Previous_Pending_Word == "for",
-                 ends_with(S(P), "ksi"))) &&
-        WHEN(S(P) == T(i))) {
+                 ends_with(S_at(P), "ksi"))) &&
+        WHEN(S_at(P) == T_at(i))) {
         Text moved;
         bool read = false;
         DO(moved = S(P - 2) + S(P - 1) + Left(S(P), Len(S(P)) - 3); read = true);
@@ -106,8 +106,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 105: two translatives joined by "and".
     if (GIVEN(right("0188") && E.Word_Class < 3) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, ends_with(T(i), "ksi"))) &&
-        WHEN(all(S(P) == T(i), S(P - 2) == "and", ends_with(T(i - 4), "ksi")))) {
+        WHEN(all(right("0188"), E.Word_Class < 3, ends_with(T_at(i), "ksi"))) &&
+        WHEN(all(S_at(P) == T_at(i), S_at(P - 2) == "and", ends_with(T_at(i - 4), "ksi")))) {
         Text moved;
         bool read = false;
         DO(moved = S(P - 4) + " and " + Left(S(P), Len(S(P)) - 3); read = true);
@@ -117,14 +117,14 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 106: a number and its noun after an opening prepositional phrase.
-    if (GIVEN(C == "0105" && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(C == "0105", E.Word_Class < 3, pending.empty(), G(P) == 0))) {
-        if (WHEN(any(Val(S(P - 2)) > 0, in_list(S(P - 2), E.Number_Words)))) {
+    if (GIVEN(C == "0105" && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(C == "0105", E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
+        if (WHEN(any(Val(S_at(P - 2)) > 0, in_list(S_at(P - 2), E.Number_Words)))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             E.Plural_Flag = 0;
         }
-        if (GIVEN(T(i + 1) != " ") && WHEN(all(M(1) == "pr", T(i + 1) != " "))) {
+        if (GIVEN(T_at(i + 1) != " ") && WHEN(all(M(1) == "pr", T_at(i + 1) != " "))) {
             Text moved;
             bool read = false;
             DO(moved = S(P - 2) + S(P - 1) + S(P) + " " + S(P - 4); read = true);
@@ -136,7 +136,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 107: "toisen" as an attribute.
-    if (GIVEN(S(P) == "second" && T(i) == "toisen") && WHEN(all(S(P) == "second", T(i) == "toisen"))) {
+    if (GIVEN(S_at(P) == "second" && T_at(i) == "toisen") && WHEN(all(S_at(P) == "second", T_at(i) == "toisen"))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
         DO(set_M(P, "g1"));
@@ -144,8 +144,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 108: a modifier and a noun after coordinated genitives, joined;
     // the joined slot goes on as the current word.
-    if (GIVEN(right("018805") && G(P) > 0) && WHEN(all(right("018805"), G(P) > 0)) &&
-        WHEN(all(M(P - 6) == "g1", in_list(S(P - 4), " and or ")))) {
+    if (GIVEN(right("018805") && G_at(P) > 0) && WHEN(all(right("018805"), G_at(P) > 0)) &&
+        WHEN(all(M(P - 6) == "g1", in_list(S_at(P - 4), " and or ")))) {
         if (join()) {
             DO(G(P) = 1);
             DO(G(P + 2) = 0);
@@ -153,20 +153,20 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 109: "ring" after a name.
-    if (GIVEN(P > 2 && S(P) == "ring" && E.Word_Class == 3) &&
-        WHEN(all(P > 2, S(P) == "ring", E.Word_Class == 3, !begins_with(T(i), "ren"))) &&
-        WHEN(not_lower_first(T(i - 2))))
+    if (GIVEN(P > 2 && S_at(P) == "ring" && E.Word_Class == 3) &&
+        WHEN(all(P > 2, S_at(P) == "ring", E.Word_Class == 3, !begins_with(T_at(i), "ren"))) &&
+        WHEN(not_lower_first(T_at(i - 2))))
         DO(S(P) = "play");
     // Rule 110: a genitive before "ja" or "tai".
-    if (GIVEN(G(P) > 0) && WHEN(all(G(P) > 0, in_list(T_in(i + 2), " ja tai ")))) {
+    if (GIVEN(G_at(P) > 0) && WHEN(all(G_at(P) > 0, in_list(T_in(i + 2), " ja tai ")))) {
         DO(G(P) = 1);
         E.Word_Class = 1;
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 111: a genitive after a verb.
-    if (GIVEN(E.Previous_Word_Class == 3 && E.Word_Class < 3 && G(P) == 1) &&
-        WHEN(all(E.Previous_Word_Class == 3, E.Word_Class < 3, !in_list(T_in(i + 2), " ja tai "), G(P) == 1))) {
+    if (GIVEN(E.Previous_Word_Class == 3 && E.Word_Class < 3 && G_at(P) == 1) &&
+        WHEN(all(E.Previous_Word_Class == 3, E.Word_Class < 3, !in_list(T_in(i + 2), " ja tai "), G_at(P) == 1))) {
         Finish_Word_Case(E);
         return finish("01");
     }
@@ -176,9 +176,9 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 113: an infinitive after an absorbed word.
     if (GIVEN(right("88") && E.Word_Class == 3 && E.Held_Verb.empty() && E.Held_Question_Verb.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, T(i) == E.Headword, E.Held_Verb.empty(),
+        WHEN(all(right("88"), E.Word_Class == 3, T_at(i) == E.Headword, E.Held_Verb.empty(),
                  E.Held_Question_Verb.empty())) &&
-        WHEN(all(S(P - 1) == " ", E.Verb_Form_Code == 0, pending.empty()))) {
+        WHEN(all(S_at(P - 1) == " ", E.Verb_Form_Code == 0, pending.empty()))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -197,47 +197,47 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 115: the subject of a question whose verb is held.
     if (GIVEN(E.Word_Class < 3 && !E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), Lower_Case_Is(T(i), E.Headword)))) {
-        DO(if (Lower_Case_Is(S(P - 2), "do")) S(P - 2) = "does");
+        WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), Lower_Case_Is(T_at(i), E.Headword)))) {
+        DO(if (Lower_Case_Is(S_at(P - 2), "do")) S(P - 2) = "does");
         Finish_Word_Case(E);
         Rule_Text.clear();
-        if (WHEN(stage::in_list_lower(S(P - 2), " do does did "))) Rule_Text = "the ";
-        if (WHEN(not_lower_first(S(P)))) Rule_Text.clear();
+        if (WHEN(stage::in_list_lower(S_at(P - 2), " do does did "))) Rule_Text = "the ";
+        if (WHEN(not_lower_first(S_at(P)))) Rule_Text.clear();
         DO(S(P) = Rule_Text + S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
         E.Held_Question_Verb.clear();
         return finish("88");
     }
     // Rule 116: "bite" as a surname.
-    if (GIVEN(S(P) == "bite") && WHEN(all(S(P) == "bite", begins_with(T(i), "P")))) {
+    if (GIVEN(S_at(P) == "bite") && WHEN(all(S_at(P) == "bite", begins_with(T_at(i), "P")))) {
         DO(S(P) = Bite_Surname);
         pending.clear();
         E.Word_Class = 2;
-        if (WHEN(Right(T(i), 1) == "n")) DO(G(P) = 1);
+        if (WHEN(Right_View(T_at(i), 1) == "n")) DO(G(P) = 1);
     }
     // Rules 117 and 118: a number after an auxiliary.
-    if (WHEN(all(right("95"), any(Val(S(P)) > 0, in_list(S(P), E.Number_Words)), pending.empty(),
-                 G(P) == 0))) {
+    if (WHEN(all(right("95"), any(Val(S_at(P)) > 0, in_list(S_at(P), E.Number_Words)), pending.empty(),
+                 G_at(P) == 0))) {
         DO(set_M(P, "Nu"));
         return finish("05");
     }
     // Rule 119: " by" as the second word, after a genitive.
     if (GIVEN(C == "01" && E.Verb_Form_Code == 0) &&
-        WHEN(all(C == "01", ends_with(S(P), " by"), E.Verb_Form_Code == 0)) && WHEN(M(P - 2) == "g1")) {
+        WHEN(all(C == "01", ends_with(S_at(P), " by"), E.Verb_Form_Code == 0)) && WHEN(M(P - 2) == "g1")) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 120.
-    if (WHEN(S(P) == "a person")) DO(S(P) = "person");
+    if (WHEN(S_at(P) == "a person")) DO(S(P) = "person");
     // Rule 121: genitives coordinated by "and" or "or", joined; the joined
     // slot goes on as the current word.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G(P) > 0))) {
-        if (GIVEN(M(P - 4) == "ns") && WHEN(all(M(P - 4) == "ns", in_list(S(P - 2), " and or ")))) {
+    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) > 0))) {
+        if (GIVEN(M(P - 4) == "ns") && WHEN(all(M(P - 4) == "ns", in_list(S_at(P - 2), " and or ")))) {
             Finish_Word_Case(E);
             E.Plural_Flag = 0;
             DO(set_M(P - 4, "g1"));
         }
-        if (GIVEN(M(P - 4) == "g1") && WHEN(all(M(P - 4) == "g1", in_list(S(P - 2), " and or ")))) {
+        if (GIVEN(M(P - 4) == "g1") && WHEN(all(M(P - 4) == "g1", in_list(S_at(P - 2), " and or ")))) {
             Finish_Word_Case(E);
             E.Plural_Flag = 0;
             Text moved;
@@ -247,17 +247,17 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 122.
-    if (WHEN(S(P) == "no")) return finish("78");
+    if (WHEN(S_at(P) == "no")) return finish("78");
     // Rules 123 to 125: modals after the negation verb (found at a code
     // position), which is emptied.
     Rule_Position = find_code(C, "78");
-    if (Rule_Position > 0 && WHEN(all(S(P) == "can", T(i) == "voi"))) {
+    if (Rule_Position > 0 && WHEN(all(S_at(P) == "can", T_at(i) == "voi"))) {
         DO(S(P) = "cannot");
         DO(set_C(Rule_Position, "88"));
         DO(S(Rule_Position).clear());
         E.Word_Class = 95;
     }
-    if (Rule_Position > 0 && WHEN(in_list(S(P), Negated_Modals))) {
+    if (Rule_Position > 0 && WHEN(in_list(S_at(P), Negated_Modals))) {
         DO(S(P) = S(P) + " not");
         DO(set_C(Rule_Position, "88"));
         DO(S(Rule_Position).clear());
@@ -270,10 +270,10 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 126: a single function word.
     if (GIVEN(E.Word_Class == 9 && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 9, !contains(S(P), " "), E.Held_Verb.empty())))
+        WHEN(all(E.Word_Class == 9, !contains(S_at(P), " "), E.Held_Verb.empty())))
         return finish("88");
     // Rule 127: a source word with a colon.
-    if (GIVEN(!pending.empty()) && WHEN(all(contains(T(i), ":"), !pending.empty()))) {
+    if (GIVEN(!pending.empty()) && WHEN(all(contains(T_at(i), ":"), !pending.empty()))) {
         DO(S(P) = pending + " " + S(P));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -283,7 +283,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
     // Rule 128: a "be" verb after a noun.
     if (GIVEN(right("01") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
         WHEN(all(right("01"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0,
-                 begins_with(S(P), "be ")))) {
+                 begins_with(S_at(P), "be ")))) {
         if (E.Previous_Plural_Flag == 0) {
             DO(S(P) = word_forms::Replace_Words(S(P), "be ", "is "));
             return finish("03");
@@ -294,7 +294,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 129: "to the " after a verb with "to".
-    if (all(right("03"), E.Word_Class < 3, pending == "to") && WHEN(begins_with(S(P - 2), "to "))) {
+    if (all(right("03"), E.Word_Class < 3, pending == "to") && WHEN(begins_with(S_at(P - 2), "to "))) {
         Finish_Word_Case(E);
         DO(S(P) = "to the " + S(P));
         DO(set_M(P, "pr"));

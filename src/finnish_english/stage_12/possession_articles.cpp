@@ -16,55 +16,55 @@ using word_forms::Replace_Words;
 
 Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 171: an article before an adjective after "be" or "have".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && T(i + 1) == " ") &&
-        WHEN(all(P > 2, E.Word_Class == 5, !in_list(S(P), E.Number_Words), i + 2 < E.Source_Count, pending.empty(),
-                 not_upper_first(T(i)), T(i + 1) == " ", !ends_with(T(i), "sti")))) {
+    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && T_at(i + 1) == " ") &&
+        WHEN(all(P > 2, E.Word_Class == 5, !in_list(S_at(P), E.Number_Words), i + 2 < E.Source_Count, pending.empty(),
+                 not_upper_first(T_at(i)), T_at(i + 1) == " ", !ends_with(T_at(i), "sti")))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
-        if (WHEN(in_list(S(P - 2), " am is was be been has had being ")))
+        if (WHEN(in_list(S_at(P - 2), " am is was be been has had being ")))
             DO(S(P) = Chosen_Article + " " + S(P));
-        if (WHEN(all(contains(S(P - 2), " "),
-                     in_list(Mid(S(P - 2), InStr(S(P - 2), " ") + 1),
+        if (WHEN(all(contains(S_at(P - 2), " "),
+                     in_list(Mid(S_at(P - 2), InStr(S_at(P - 2), " ") + 1),
                              " am are is was were be been has have had being "))))
             DO(S(P) = Chosen_Article + " " + S(P));
     }
     // Rule 172: a pending word that repeats the previous word.
-    if (all(P > 2, !pending.empty()) && WHEN(pending == LCase(S(P - 2)))) pending.clear();
+    if (all(P > 2, !pending.empty()) && WHEN(pending == LCase(S_at(P - 2)))) pending.clear();
     // Rule 173: "did" with a held "be".
-    if (GIVEN(S(P) == "did") && WHEN(all(S(P) == "did", begins_with(E.Held_Verb, "be ")))) {
+    if (GIVEN(S_at(P) == "did") && WHEN(all(S_at(P) == "did", begins_with(E.Held_Verb, "be ")))) {
         DO(S(P) = "was");
         E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
     // Rule 174: "to the arriving" after "from".
-    if (GIVEN(P > 2 && S(P) == "to the arriving" && E.Previous_Pending_Word == "from") &&
-        WHEN(all(P > 2, S(P) == "to the arriving", E.Previous_Pending_Word == "from"))) {
+    if (GIVEN(P > 2 && S_at(P) == "to the arriving" && E.Previous_Pending_Word == "from") &&
+        WHEN(all(P > 2, S_at(P) == "to the arriving", E.Previous_Pending_Word == "from"))) {
         if (Put_In_Front(" ")) return finish();
     }
     // Rule 175: an adjective that shares the previous word's preposition.
     if (all(right("01"), E.Word_Class == 5, !pending.empty(), pending == E.Previous_Pending_Word))
         DO(set_C(P - 2, "05"));
     // Rule 176: "should not".
-    if (GIVEN(right("7801") && S(P) == "hold" && T(i) == "pid\xE4") &&
-        WHEN(all(right("7801"), S(P) == "hold", T(i) == "pid\xE4"))) {
+    if (GIVEN(right("7801") && S_at(P) == "hold" && T_at(i) == "pid\xE4") &&
+        WHEN(all(right("7801"), S_at(P) == "hold", T_at(i) == "pid\xE4"))) {
         DO(S(P) = "should not");
         DO(S(P - 4).clear());
         DO(set_C(P - 4, "88"));
         E.Word_Class = 9;
     }
     // Rule 177: a particle ending in " by".
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(ends_with(S(P), " by"), E.Word_Class == 8))) {
+    if (GIVEN(E.Word_Class == 8) && WHEN(all(ends_with(S_at(P), " by"), E.Word_Class == 8))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 178: a "to be" phrase after a "to be" phrase.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(begins_with(S(P - 2), "to be "))) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(begins_with(S_at(P - 2), "to be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         if (join()) return finish();
     }
     // Rule 179: "young" before a verb.
-    if (all(right("05"), E.Word_Class == 3) && WHEN(Lower_Case_Is(S(P - 2), "young"))) DO(set_C(P - 2, "01"));
+    if (all(right("05"), E.Word_Class == 3) && WHEN(Lower_Case_Is(S_at(P - 2), "young"))) DO(set_C(P - 2, "01"));
     // Rule 180: a "to be" phrase after a genitive.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S(P), "to be "))) && WHEN(G(P - 2) > 0)) {
+    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(G_at(P - 2) > 0)) {
         DO(G(P - 2) = 0);
         DO(set_M(P - 2, "  "));
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
@@ -74,12 +74,12 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rules 181 and 182: "do", "does" or "did" with a held verb.
-    if (WHEN(all(in_list(S(P), " do does "), begins_with(E.Held_Verb, "be ")))) {
+    if (WHEN(all(in_list(S_at(P), " do does "), begins_with(E.Held_Verb, "be ")))) {
         DO(S(P) = "is");
         E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
-    if (GIVEN(!E.Held_Verb.empty()) && WHEN(all(in_list(S(P), " do does did "), !E.Held_Verb.empty())))
+    if (GIVEN(!E.Held_Verb.empty()) && WHEN(all(in_list(S_at(P), " do does did "), !E.Held_Verb.empty())))
         return finish("88");
     // Rule 183: the held verb after a noun.
     if (all(right("01"), E.Word_Class > 2, !E.Held_Verb.empty())) {
@@ -87,7 +87,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         E.Held_Verb.clear();
     }
     // Rule 184: "many".
-    if (all(right("05"), E.Word_Class == 1) && WHEN(S(P - 2) == "many")) E.Plural_Flag = 1;
+    if (all(right("05"), E.Word_Class == 1) && WHEN(S_at(P - 2) == "many")) E.Plural_Flag = 1;
     // Rule 185: a past participle with a pending word.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 3, !pending.empty())) {
         Make_English_Verb_Form(E);
@@ -96,25 +96,25 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     }
     // Rule 186: a number word before a prepositional word.
     if (all(right("05"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(in_list(S(P - 2), E.Number_Words), T(i - 2) == E.Previous_Headword)))
+        WHEN(all(in_list(S_at(P - 2), E.Number_Words), T_at(i - 2) == E.Previous_Headword)))
         DO(set_M(P - 2, "Nu"));
     // Rule 187: a number word.
     if (GIVEN(pending.empty() && E.Word_Class == 5) &&
-        WHEN(all(in_list(S(P), E.Number_Words), pending.empty(), E.Word_Class == 5)))
+        WHEN(all(in_list(S_at(P), E.Number_Words), pending.empty(), E.Word_Class == 5)))
         DO(set_M(P, "Nu"));
     // Rule 188: a Finnish allative ending left on the word.
     if (GIVEN(E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(E.Word_Class < 3, pending == "to", ends_with(S(P), "lle"))))
+        WHEN(all(E.Word_Class < 3, pending == "to", ends_with(S_at(P), "lle"))))
         DO(S(P) = Left(S(P), Len(S(P)) - 3));
     // Rule 189: "oleviin".
-    if (all(P > 2, pending == "to") && WHEN(T(i - 2) == "oleviin")) E.Previous_Pending_Word.clear();
+    if (all(P > 2, pending == "to") && WHEN(T_at(i - 2) == "oleviin")) E.Previous_Pending_Word.clear();
     // Rule 190: a noun that shares the previous noun's preposition.
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 191: an agent participle at the end of a clause.
-    if (GIVEN(right("01") && T(i + 1) != " ") && WHEN(all(right("01"), ends_with(S(P), " by"), T(i + 1) != " "))) {
+    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), ends_with(S_at(P), " by"), T_at(i + 1) != " "))) {
         if (E.Verb_Form_Code > 0) Make_English_Verb_Form(E);
         Text moved;
         bool read = false;
@@ -122,22 +122,22 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 192: a number before a genitive noun.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0, E.Plural_Flag == 0)) &&
-        WHEN(all(in_list(S(P - 2), E.Number_Words), T(i - 2) == E.Previous_Headword))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag == 0) &&
+        WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag == 0)) &&
+        WHEN(all(in_list(S_at(P - 2), E.Number_Words), T_at(i - 2) == E.Previous_Headword))) {
         DO(set_M(P - 2, "Nu"));
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 193: a perfect participle ending in " by".
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by")))) {
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P), " by")))) {
         Make_English_Verb_Form(E);
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 194: a month or weekday name with its day number.
-    if (WHEN(all(Val(T_in(i + 2)) > 0, in_list(S(P), E.Month_And_Day_Names)))) {
+    if (WHEN(all(Val(T_in(i + 2)) > 0, in_list(S_at(P), E.Month_And_Day_Names)))) {
         Finish_Word_Case(E);
         DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
@@ -148,46 +148,46 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         }
     }
     // Rule 195: "tilaa" as "space".
-    if (GIVEN(T(i) == "tilaa") && WHEN(all(T(i) == "tilaa", !ends_with(T_in(i + 2), "n")))) {
+    if (GIVEN(T_at(i) == "tilaa") && WHEN(all(T_at(i) == "tilaa", !ends_with(T_in(i + 2), "n")))) {
         DO(S(P) = "space");
         E.Word_Class = 2;
         E.Plural_Flag = 0;
     }
     // Rule 196.
-    if (GIVEN(E.Word_Class != 3) && WHEN(all(E.Word_Class != 3, contains(S(P), " person "))))
+    if (GIVEN(E.Word_Class != 3) && WHEN(all(E.Word_Class != 3, contains(S_at(P), " person "))))
         DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     // Rule 197: a word that carries its own preposition, before punctuation.
-    if (GIVEN(E.Previous_Word_Class > 2 && E.Previous_Word_Class != 5 && E.Word_Class == 9 && T(i + 1) != " ") &&
-        WHEN(all(E.Previous_Word_Class > 2, E.Previous_Word_Class != 5, E.Word_Class == 9, contains(S(P), " "),
-                 T(i + 1) != " ")) &&
-        WHEN(contains(E.Preposition_Columns, " " + LCase(Left(S(P), InStr(S(P), " ")))))) {
-        if (WHEN(not_lower_first(T(i)))) {
+    if (GIVEN(E.Previous_Word_Class > 2 && E.Previous_Word_Class != 5 && E.Word_Class == 9 && T_at(i + 1) != " ") &&
+        WHEN(all(E.Previous_Word_Class > 2, E.Previous_Word_Class != 5, E.Word_Class == 9, contains(S_at(P), " "),
+                 T_at(i + 1) != " ")) &&
+        WHEN(contains(E.Preposition_Columns, " " + LCase(Left_View(S_at(P), InStr(S_at(P), " ")))))) {
+        if (WHEN(not_lower_first(T_at(i)))) {
             DO(const long b = InStr(S(P), " ");
                S(P) = Left(S(P), b) + UCase(Mid(S(P), b + 1, 1)) + Mid(S(P), b + 2));
         }
         return finish("88");
     }
     // Rule 198: "does" before a plural word.
-    if (all(P > 2, E.Plural_Flag > 0) && WHEN(Lower_Case_Is(S(1), "does"))) DO(S(1) = "do");
+    if (all(P > 2, E.Plural_Flag > 0) && WHEN(Lower_Case_Is(S_at(1), "does"))) DO(S(1) = "do");
     // Rule 199: "for" a minister.
-    if (GIVEN(pending == "for") && WHEN(all(pending == "for", ends_with(T(i), "ksi"), ends_with(S(P), " minister"))))
+    if (GIVEN(pending == "for") && WHEN(all(pending == "for", ends_with(T_at(i), "ksi"), ends_with(S_at(P), " minister"))))
         pending = "to be";
     // Rule 200: the possessive "her" (whole words: "visits " keeps its "its ").
     if (E.Possessor_Pronoun == "her") {
-        if (WHEN(begins_with(S(P), "its "))) DO(S(P) = Replace_Words(S(P), "its ", "her "));
-        if (WHEN(begins_with(S(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "her "));
+        if (WHEN(begins_with(S_at(P), "its "))) DO(S(P) = Replace_Words(S(P), "its ", "her "));
+        if (WHEN(begins_with(S_at(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "her "));
     }
     // Rule 201: an article after "is not".
-    if (GIVEN(P > 4 && E.Word_Class == 1 && E.Plural_Flag == 0 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 4, E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P > 4 && E.Word_Class == 1 && E.Plural_Flag == 0 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 4, E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G_at(P) == 0))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
-        if (GIVEN(S(P - 2) == "not") && WHEN(all(ends_with(S(P - 4), " is"), S(P - 2) == "not")))
+        if (GIVEN(S_at(P - 2) == "not") && WHEN(all(ends_with(S_at(P - 4), " is"), S_at(P - 2) == "not")))
             DO(S(P) = Chosen_Article + " " + S(P));
     }
     // Rule 202: an adessive possessor with "on", "ovat" or "oli".
-    if (GIVEN(T(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(T(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
-                 in_list(Right(T(i), 3), " lla ll\xE4 ")))) {
+    if (GIVEN(T_at(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
+        WHEN(all(T_at(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
+                 in_list(Right_View(T_at(i), 3), " lla ll\xE4 ")))) {
         Rule_Text.clear();
         const Text next(T_in(i + 2));
         if (next == "on") Rule_Text = "has";
@@ -206,12 +206,12 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     }
     // Rule 203: "holding" read as "considering".
     if (P == 5) {
-        if (WHEN(S(P - 2) == "is holding")) DO(S(P - 2) = "is considering");
-        if (WHEN(S(P - 2) == "are holding")) DO(S(P - 2) = "are considering");
+        if (WHEN(S_at(P - 2) == "is holding")) DO(S(P - 2) = "is considering");
+        if (WHEN(S_at(P - 2) == "are holding")) DO(S(P - 2) = "are considering");
     }
     // Rule 204: a prepositional noun before punctuation.
     if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) &&
-        WHEN(!Trim(S(P - 1)).empty())) {
+        WHEN(!Trim(S_at(P - 1)).empty())) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
     }
@@ -219,28 +219,28 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     if (all(right("01950301"), E.Word_Class < 3, !pending.empty()) && WHEN(M4(P - 4) == "ppg1"))
         DO(set_C(P - 4, "88"));
     // Rule 206: "was" after a lone noun.
-    if (GIVEN(C == "01") && WHEN(all(C == "01", begins_with(S(P), "was ")))) C = "88";
+    if (GIVEN(C == "01") && WHEN(all(C == "01", begins_with(S_at(P), "was ")))) C = "88";
     // Rule 207: a verb after "can be".
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
-        WHEN(S(P - 2) == "can be"))
+        WHEN(S_at(P - 2) == "can be"))
         E.Verb_Form_Code = 2;
     // Rule 208: a genitive after a verb in -vat or -vät.
-    if (GIVEN(right("88") && G(P) > 0) && WHEN(all(right("88"), G(P) > 0)) &&
-        WHEN(in_list(Right(T(i - 2), 3), " vat v\xE4t "))) {
+    if (GIVEN(right("88") && G_at(P) > 0) && WHEN(all(right("88"), G_at(P) > 0)) &&
+        WHEN(in_list(Right_View(T_at(i - 2), 3), " vat v\xE4t "))) {
         DO(set_C(P - 2, "88"));
         E.Previous_Word_Class = 88;
     }
     // Rule 209: a name written in two capitalised words, joined; the name
     // goes on as the current word.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T(i)))) &&
-        WHEN(all(not_lower_first(S(P - 2)), S(P - 2) == T(i - 2)))) {
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+        WHEN(all(not_lower_first(S_at(P - 2)), S_at(P - 2) == T_at(i - 2)))) {
         Finish_Word_Case(E);
         if (join()) cut();
     }
     // Rule 210: a genitive after a prepositional noun.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty()))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_C(P - 2, "88"));
@@ -248,8 +248,8 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         return finish();
     }
     // Rule 211: a genitive after a genitive.
-    if (GIVEN(right("8801") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("8801"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(G(P - 2) > 0)) {
+    if (GIVEN(right("8801") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("8801"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_M(P, "g1"));
@@ -257,17 +257,17 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         }
     }
     // Rule 212: a genitive after an adjective.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(M(P - 2) == "  ", G(P - 2) == 0))) {
+    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(M(P - 2) == "  ", G_at(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 213: "to be" after a past participle.
-    if (GIVEN(right("03")) && WHEN(all(right("03"), begins_with(S(P), "to be "))) && WHEN(M(P - 2) == "pp"))
+    if (GIVEN(right("03")) && WHEN(all(right("03"), begins_with(S_at(P), "to be "))) && WHEN(M(P - 2) == "pp"))
         return finish("88");
     // Rule 214: a postposition after a genitive.
-    if (all(right("01"), E.Word_Class == 81) && WHEN(G(P - 2) > 0)) {
+    if (all(right("01"), E.Word_Class == 81) && WHEN(G_at(P - 2) > 0)) {
         if (Put_In_Front(" ")) {
             DO(set_C(P, "88"));
             set_separator(i + 1, ", ");

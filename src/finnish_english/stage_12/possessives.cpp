@@ -33,24 +33,24 @@ constexpr Perfect_Negation Perfect_Negations[] = {
 
 Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 1: a comma kept before a verb.
-    if (all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class == 3) && WHEN(T(i - 1) == ", "))
+    if (all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class == 3) && WHEN(T_at(i - 1) == ", "))
         DO(S(P - 1) = ", ");
     // Rule 2: a clause-final "ole" after "and not" leaves the sentence; its
     // closing mark moves onto the separator before it, so that it stays.
-    if (WHEN(all(begins_with(S(P), "and not"), E.Source_Count - 1 > i, T(E.Source_Count - 1) == "ole"))) {
+    if (WHEN(all(begins_with(S_at(P), "and not"), E.Source_Count - 1 > i, T_at(E.Source_Count - 1) == "ole"))) {
         DO(T(E.Source_Count - 1).clear(); T(E.Source_Count - 2) = T(E.Source_Count));
         E.Source_Count -= 2;
     }
     // Rule 3: the word before a postposition.
     if (all(right("88"), E.Word_Class == 81)) DO(set_C(P - 2, "01"));
     // Rules 4 and 5.
-    if (GIVEN(S(P) == "towards" && E.Previous_Pending_Word == "from") &&
-        WHEN(all(S(P) == "towards", E.Previous_Pending_Word == "from")))
+    if (GIVEN(S_at(P) == "towards" && E.Previous_Pending_Word == "from") &&
+        WHEN(all(S_at(P) == "towards", E.Previous_Pending_Word == "from")))
         return finish("88");
-    if (WHEN(S(P) == "is not worth")) return finish("88");
+    if (WHEN(S_at(P) == "is not worth")) return finish("88");
     // Rule 6: a genitive after a verb joined with the noun after it.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns)) &&
-        WHEN(all(!in_list(Right(T(i), 3), E.Case_Ending_Columns), G(P - 2) > 0))) {
+        WHEN(all(!in_list(Right_View(T_at(i), 3), E.Case_Ending_Columns), G_at(P - 2) > 0))) {
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text joined;
         bool read = false;
@@ -62,30 +62,30 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 7: a title opening a sentence.
-    if (GIVEN(P == 1 && pending.empty() && G(P) == 0 && T(i + 1) == " ") &&
-        WHEN(all(P == 1, pending.empty(), G(P) == 0, T(i + 1) == " ", in_list(S(P), E.Title_Words))))
+    if (GIVEN(P == 1 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " ") &&
+        WHEN(all(P == 1, pending.empty(), G_at(P) == 0, T_at(i + 1) == " ", in_list(S_at(P), E.Title_Words))))
         Join_Name_Phrase(E);
     // Rule 8: a genitive freed of "to be ".
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(all(begins_with(S(P - 2), "to be "), ends_with(T(i - 2), "n")))) {
+    if (GIVEN(right("0301") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(all(begins_with(S_at(P - 2), "to be "), ends_with(T_at(i - 2), "n")))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(G(P - 2) = 1);
     }
     // Rule 9: a genitive after "to have".
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G(P) > 0)) &&
-        WHEN(begins_with(S(P - 2), "to have "))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+        WHEN(begins_with(S_at(P - 2), "to have "))) {
         DO(set_M(P, "g1"));
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 10: an untranslated word before a capitalised word (or the end).
-    if (GIVEN(E.Word_Class < 3 && T(i + 1) == " ") && WHEN(all(E.Word_Class < 3, S(P) == T(i), T(i + 1) == " ")) &&
+    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) == " ") && WHEN(all(E.Word_Class < 3, S_at(P) == T_at(i), T_at(i + 1) == " ")) &&
         WHEN(not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 11: "päällä" after a genitive, in front of it (never before the
     // sentence's first slot).
-    if (all(P > 2, E.Previous_Word_Class < 3) && WHEN(all(S(P) == "on", T(i) == "p\xE4\xE4ll\xE4")) &&
-        WHEN(G(P - 2) > 0)) {
+    if (all(P > 2, E.Previous_Word_Class < 3) && WHEN(all(S_at(P) == "on", T_at(i) == "p\xE4\xE4ll\xE4")) &&
+        WHEN(G_at(P - 2) > 0)) {
         Text joined;
         bool read = false;
         DO(joined = "on " + S(P - 2); read = true);
@@ -96,24 +96,24 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 12: a verb in its dictionary form after "joka" or "jotka".
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword))) {
-        if (WHEN(Lower_Case_Is(T(i - 2), "joka"))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword))) {
+        if (WHEN(Lower_Case_Is(T_at(i - 2), "joka"))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             return finish("03");
         }
-        if (WHEN(Lower_Case_Is(T(i - 2), "jotka"))) return finish("03");
+        if (WHEN(Lower_Case_Is(T_at(i - 2), "jotka"))) return finish("03");
     }
     // Rules 13 and 14.
-    if (GIVEN(S(P) == "and" && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(S(P) == "and", !E.Previous_Pending_Word.empty())))
+    if (GIVEN(S_at(P) == "and" && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(S_at(P) == "and", !E.Previous_Pending_Word.empty())))
         return finish("88");
-    if (WHEN(S(P) == "and does not believe")) return finish("03");
+    if (WHEN(S_at(P) == "and does not believe")) return finish("03");
     // Rule 15.
     if (all(E.Previous_Plural_Flag == 0, pending == "were")) pending = "was";
     // Rule 16: a verb after a slot carrying its preposition.
     if (GIVEN(P > 2 && E.Word_Class == 3 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, T(i) == E.Headword, E.Previous_Plural_Flag == 0)) &&
+        WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword, E.Previous_Plural_Flag == 0)) &&
         WHEN(M(P - 2) == "pr")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
@@ -133,15 +133,15 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         return finish("03");
     }
     // Rule 19.
-    if (WHEN(contains(LCase(S(P)), Man_Name))) E.Possessor_Pronoun = "his";
+    if (WHEN(contains(LCase(S_at(P)), Man_Name))) E.Possessor_Pronoun = "his";
     // Rule 20: "then" before a date becomes "since".
     if (all(right("09"), E.Word_Class < 3, pending.empty())) {
-        if (GIVEN(S(P - 2) == "then") && WHEN(all(S(P - 2) == "then", stage::in_list_lower(S(P), E.Month_And_Day_Names))))
+        if (GIVEN(S_at(P - 2) == "then") && WHEN(all(S_at(P - 2) == "then", stage::in_list_lower(S_at(P), E.Month_And_Day_Names))))
             DO(S(P - 2) = "since");
-        if (GIVEN(S(P - 2) == "then") && WHEN(all(S(P - 2) == "then", Lower_Case_Is(S(P), "year"))))
+        if (GIVEN(S_at(P - 2) == "then") && WHEN(all(S_at(P - 2) == "then", Lower_Case_Is(S_at(P), "year"))))
             DO(S(P - 2) = "since");
-        if (WHEN(all(InStr("0123456789", shared::first_char(S(P))) > 0, ends_with(S(P), "s"),
-                     S(P - 2) == "then")))
+        if (WHEN(all(InStr("0123456789", shared::first_char(S_at(P))) > 0, ends_with(S_at(P), "s"),
+                     S_at(P - 2) == "then")))
             DO(S(P - 2) = "since");
     }
     // Rule 21: "to" before a verb.
@@ -150,27 +150,27 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         return finish("03");
     }
     // Rule 22: a perfect participle ending in " by" as a modifier.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && G(P) > 0) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P), " by"), G(P) > 0))) {
+    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) > 0) &&
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P), " by"), G_at(P) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         DO(set_M(P, "g1"));
         return finish("05");
     }
     // Rule 23: a number word.
-    if (WHEN(stage::in_list_lower(S(P), E.Number_Words))) DO(set_M(P, "Nu"));
+    if (WHEN(stage::in_list_lower(S_at(P), E.Number_Words))) DO(set_M(P, "Nu"));
     // Rule 24: a question word before a past verb.
     if (all(C == "8801", E.Word_Class == 3, E.Verb_Form_Code > 0, pending.empty()) &&
-        WHEN(stage::in_list_lower(S(1), " what where when why how "))) {
-        if (WHEN(!contains(S(3), " "))) DO(S(3) = "the " + S(3));
+        WHEN(stage::in_list_lower(S_at(1), " what where when why how "))) {
+        if (WHEN(!contains(S_at(3), " "))) DO(S(3) = "the " + S(3));
         DO(S(1) = S(1) + " did");
         E.Verb_Form_Code = 0;
         return finish("03");
     }
     // Rule 25: a possessive after a phrase ending in " by".
-    if (GIVEN(right("0301") && E.Word_Class == 5 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0301"), E.Word_Class == 5, pending.empty(), G(P) == 0)) &&
-        WHEN(all(ends_with(S(P - 4), " by"), G(P - 2) > 0))) {
+    if (GIVEN(right("0301") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0301"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(ends_with(S_at(P - 4), " by"), G_at(P - 2) > 0))) {
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text joined;
         bool read = false;
@@ -182,53 +182,53 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 26.
-    if (WHEN(begins_with(S(P), "Eu "))) DO(S(P) = LCase(S(P)));
+    if (WHEN(begins_with(S_at(P), "Eu "))) DO(S(P) = LCase(S(P)));
     // Rule 27: reflexives and possessives after a plural possessor (whole
     // words only: "visits " keeps its "its ").
     if (E.Possessor_Pronoun == "their") {
-        if (WHEN(ends_with(S(P), "itself"))) DO(S(P) = stage::replace_whole_words(S(P), "itself", "themselves"));
-        if (WHEN(ends_with(S(P), "himself"))) DO(S(P) = stage::replace_whole_words(S(P), "himself", "themselves"));
-        if (WHEN(begins_with(S(P), "its "))) DO(S(P) = Replace_Words(S(P), "its ", "their "));
-        if (WHEN(begins_with(S(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "their "));
+        if (WHEN(ends_with(S_at(P), "itself"))) DO(S(P) = stage::replace_whole_words(S(P), "itself", "themselves"));
+        if (WHEN(ends_with(S_at(P), "himself"))) DO(S(P) = stage::replace_whole_words(S(P), "himself", "themselves"));
+        if (WHEN(begins_with(S_at(P), "its "))) DO(S(P) = Replace_Words(S(P), "its ", "their "));
+        if (WHEN(begins_with(S_at(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "their "));
     }
     // Rule 28: a perfect after a negated auxiliary.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0))) {
+    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0))) {
         for (const Perfect_Negation& n : Perfect_Negations)
-            if (WHEN(Lower_Case_Is(S(P - 2), n.slot))) DO(S(P - 2) = n.becomes);
+            if (WHEN(Lower_Case_Is(S_at(P - 2), n.slot))) DO(S(P - 2) = n.becomes);
     }
     // Rule 29: a modifier while a verb is held.
-    if (GIVEN(E.Word_Class == 5 && !E.Held_Verb.empty() && pending.empty() && G(P) == 0) &&
-        WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G(P) == 0)))
+    if (GIVEN(E.Word_Class == 5 && !E.Held_Verb.empty() && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G_at(P) == 0)))
         return finish("05");
     // Rules 30 to 34: single words.
-    if (GIVEN(S(P) == "i meet" && T(i) == "tapaan" && E.Previous_Pending_Word == "to") &&
-        WHEN(all(S(P) == "i meet", T(i) == "tapaan", E.Previous_Pending_Word == "to"))) {
+    if (GIVEN(S_at(P) == "i meet" && T_at(i) == "tapaan" && E.Previous_Pending_Word == "to") &&
+        WHEN(all(S_at(P) == "i meet", T_at(i) == "tapaan", E.Previous_Pending_Word == "to"))) {
         DO(S(P) = "way");
         E.Word_Class = 1;
         pending = "way";
     }
-    if (WHEN(S(P) == "wolves")) {
+    if (WHEN(S_at(P) == "wolves")) {
         DO(S(P) = "wolf");
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }
     if (all(!E.Held_Verb.empty(), !E.Held_Question_Verb.empty())) E.Held_Question_Verb.clear();
-    if (WHEN(S(P) == "comes")) {
+    if (WHEN(S_at(P) == "comes")) {
         DO(S(P) = "come");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (WHEN(in_list(S(P), " is are "))) E.Word_Class = 95;
+    if (WHEN(in_list(S_at(P), " is are "))) E.Word_Class = 95;
     // Rule 35: "create" as the postposition "place of".
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && S(P) == "create") &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S(P) == "create"))) {
+    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && S_at(P) == "create") &&
+        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S_at(P) == "create"))) {
         E.Word_Class = 81;
         DO(S(P) = "place of");
     }
     // Rule 36: a modifier after punctuation.
     if (all(right("01"), E.Word_Class == 5, pending.empty(), !E.Previous_Pending_Word.empty()) &&
-        WHEN(!Trim(S(P - 1)).empty())) {
+        WHEN(!Trim(S_at(P - 1)).empty())) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
     }
@@ -251,30 +251,30 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 39: a genitive before a noun with a pending word.
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
             !in_list(E.Previous_Pending_Word, E.Preposition_Columns)) &&
-        WHEN(ends_with(T(i - 2), "n")))
+        WHEN(ends_with(T_at(i - 2), "n")))
         DO(set_C(P - 2, "88"));
     // Rule 40: a coordinated adessive keeps "with".
     if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
-                 in_list(Right(T(i), 3), " lla ll\xE4 "))) &&
-        WHEN(Lower_Case_Is(Left(S(P - 2), 5), "with ")))
+                 in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))) &&
+        WHEN(Lower_Case_Is(Left_View(S_at(P - 2), 5), "with ")))
         pending = "with";
     // Rule 41: two genitives joined.
-    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && G(P) > 0) &&
-        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && G_at(P) > 0) &&
+        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         if (join()) {
             Finish_Word_Case(E);
             return finish();
         }
     }
     // Rule 42: "to other".
-    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(S(P - 2) == "to other")) {
+    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(S_at(P - 2) == "to other")) {
         DO(set_C(P - 2, "01"));
         E.Previous_Pending_Word = "to";
     }
     // Rule 43: a place phrase moved behind its noun.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G(P) == 0)) && WHEN(M4(P - 4) == "pr  ")) {
+    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
+        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
@@ -301,33 +301,33 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 45: a genitive after a verb.
-    if (GIVEN(G(P) > 0 && right("03")) && WHEN(all(G(P) > 0, right("03")))) {
+    if (GIVEN(G_at(P) > 0 && right("03")) && WHEN(all(G_at(P) > 0, right("03")))) {
         DO(set_M(P, "gg"));
         DO(G(P) = 1);
     }
     // Rule 46.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && S(P) == "hurt") && WHEN(all(P > 2, E.Word_Class == 3, S(P) == "hurt")) &&
-        WHEN(contains(S(P - 2), "plane")))
+    if (GIVEN(P > 2 && E.Word_Class == 3 && S_at(P) == "hurt") && WHEN(all(P > 2, E.Word_Class == 3, S_at(P) == "hurt")) &&
+        WHEN(contains(S_at(P - 2), "plane")))
         DO(S(P) = "infringe");
     // Rule 47: a capitalised noun after a verb.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G(P) == 0 && pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class < 3, not_lower_first(T(i)), G(P) == 0, pending.empty()))) {
+    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
+        WHEN(all(right("03"), E.Word_Class < 3, not_lower_first(T_at(i)), G_at(P) == 0, pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 48: a number opening a sentence.
-    if (GIVEN(P == 1 && T(i + 1) != " ") && WHEN(all(P == 1, Val(S(P)) > 0, T(i + 1) != " "))) return finish("05");
+    if (GIVEN(P == 1 && T_at(i + 1) != " ") && WHEN(all(P == 1, Val(S_at(P)) > 0, T_at(i + 1) != " "))) return finish("05");
     // Rule 49: "lisää" as the verb "increase".
-    if (GIVEN(S(P) == "more" && T(i) == "lis\xE4\xE4" && P > 2 && E.Previous_Word_Class < 3 &&
+    if (GIVEN(S_at(P) == "more" && T_at(i) == "lis\xE4\xE4" && P > 2 && E.Previous_Word_Class < 3 &&
               E.Previous_Plural_Flag == 0) &&
-        WHEN(all(S(P) == "more", T(i) == "lis\xE4\xE4", P > 2, E.Previous_Word_Class < 3,
+        WHEN(all(S_at(P) == "more", T_at(i) == "lis\xE4\xE4", P > 2, E.Previous_Word_Class < 3,
                  E.Previous_Plural_Flag == 0))) {
         DO(S(P) = "increase");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 50: "on" as "is".
-    if (GIVEN(S(P) == "on" && T(i) == "on") && WHEN(all(S(P) == "on", T(i) == "on"))) {
+    if (GIVEN(S_at(P) == "on" && T_at(i) == "on") && WHEN(all(S_at(P) == "on", T_at(i) == "on"))) {
         DO(S(P) = "is");
         E.Word_Class = 95;
     }

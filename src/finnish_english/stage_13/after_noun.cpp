@@ -21,15 +21,15 @@ Flow fold_phrase(Stage_13& R, const char* joiner) {
     R.strict_cut(2);
     R.code("88");
     Mid_Set(E.Word_Marks, P, 4, "    ");
-    if (R.T(R.i + 1) == " ") R.set_separator(R.i + 1, ", ");
+    if (R.T_at(R.i + 1) == " ") R.set_separator(R.i + 1, ", ");
     return Flow::Finished;
 }
 }  // namespace
 
 Flow Stage_13::After_Noun_Rules() {
     // Rule 47: a base-form verb after a noun that follows punctuation.
-    if (all(right("01"), Lower_Case_Is(T(i), E.Headword), P > 3, E.Word_Class == 3) &&
-        all(M(P - 2) == "  ", S(P - 3) != " ")) {
+    if (all(right("01"), Lower_Case_Is(T_at(i), E.Headword), P > 3, E.Word_Class == 3) &&
+        all(M(P - 2) == "  ", S_at(P - 3) != " ")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         const char* auxiliary = E.Previous_Plural_Flag > 0 ? "are" : "is";
@@ -37,20 +37,20 @@ Flow Stage_13::After_Noun_Rules() {
         return finish("03");
     }
     // Rule 48: a noun followed by punctuation is neutral.
-    if (all(right("01"), E.Word_Class < 3, pending.empty(), G(P) == 0) && S(P - 1) != " ")
+    if (all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0) && S_at(P - 1) != " ")
         set_C(P - 2, "88");
     // Rule 49: "are" and a perfect as "have".
-    if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(P) == 0) &&
-        S(P - 2) == "are") {
+    if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0) &&
+        S_at(P - 2) == "are") {
         S(P - 2) = "have";
         Make_English_Verb_Form(E);
         return participle();
     }
     // Rule 50: "to" before a verb after an auxiliary and a noun.
-    if (all(right("9501"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), G(P) == 0))
+    if (all(right("9501"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), G_at(P) == 0))
         return verb_after_to();
     // Rule 51: "couple" takes "of".
-    if (all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty()) && Lower_Case_Is(S(P - 2), "couple")) {
+    if (all(right("05"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) && Lower_Case_Is(S_at(P - 2), "couple")) {
         S(P - 2) = "couple of";
         E.Plural_Flag = 1;
     }
@@ -65,13 +65,13 @@ Flow Stage_13::After_Noun_Rules() {
         InStr(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ") == 0)
         set_M(P - 2, "  ");
     // Rule 54: a -minen noun after a genitive as a possessive.
-    if (all(right("01"), E.Word_Class < 3, Right(T(i), 5) == "misen") && M(P - 2) == "g1") {
+    if (all(right("01"), E.Word_Class < 3, Right_View(T_at(i), 5) == "misen") && M(P - 2) == "g1") {
         const char* ending = E.Previous_Plural_Flag == 0 ? "'s" : "'";
         lower_into(2, S(P - 2) + ending + " " + S(P));
         return Flow::Finished;
     }
     // Rule 55: a word joined to the next word by a hyphen separator.
-    if (all(E.Word_Class < 3, Lower_Case_Is(T(i), E.Headword), T(i + 1) == " -")) {
+    if (all(E.Word_Class < 3, Lower_Case_Is(T_at(i), E.Headword), T_at(i + 1) == " -")) {
         const long O = P;
         const long source = i;
         E.Current_Word = LCase(T(source + 2));
@@ -88,46 +88,46 @@ Flow Stage_13::After_Noun_Rules() {
         }
     }
     // Rule 56: a plural -laiset word is a noun.
-    if (all(E.Word_Class == 5, E.Plural_Flag > 0, listed(Right(T(i), 6), " laiset l\xE4iset "))) {
+    if (all(E.Word_Class == 5, E.Plural_Flag > 0, listed(Right_View(T_at(i), 6), " laiset l\xE4iset "))) {
         E.Word_Class = 1;
         E.Dictionary_Class = 1;
     }
     // Rule 57: "is still" and "are still" before a past participle.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 3)) {
-        if (S(P - 4) == "is still") S(P - 4) = "has still";
-        if (S(P - 4) == "are still") S(P - 4) = "have still";
+        if (S_at(P - 4) == "is still") S(P - 4) = "has still";
+        if (S_at(P - 4) == "are still") S(P - 4) = "have still";
     }
     // Rule 58: possessive agreement.
-    if (any(shared::contains(S(P), " his "), shared::contains(S(P), " her "), shared::contains(S(P), " its ")))
+    if (any(shared::contains(S_at(P), " his "), shared::contains(S_at(P), " her "), shared::contains(S_at(P), " its ")))
         Fix_Possessive(E);
     // Rule 59: a number word after a number.
-    if (all(right("05"), G(P) == 0, pending.empty(), listed(S(P), E.Number_Words)) &&
-        all(Val(T(i - 2)) > 0, M(P - 2) == "  ")) {
+    if (all(right("05"), G_at(P) == 0, pending.empty(), listed(S_at(P), E.Number_Words)) &&
+        all(Val(T_at(i - 2)) > 0, M(P - 2) == "  ")) {
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         set_M(P, "Nu");
         return Flow::Finished;
     }
     // Rules 60 and 61: a passive agent after a genitive.
-    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P), 3) == " by") && G(P - 2) > 0) {
+    if (all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by") && G_at(P - 2) > 0) {
         S(P) = replace_whole_words(S(P), " by", "");
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
-    if (all(right("01"), E.Word_Class == 3, Right(S(P), 3) == " by") && G(P - 2) > 0) return participle();
+    if (all(right("01"), E.Word_Class == 3, Right_View(S_at(P), 3) == " by") && G_at(P - 2) > 0) return participle();
     // Rule 62: a noun after a numeral is plural.
-    if (all(right("05"), E.Word_Class < 3, G(P) == 0, pending.empty()) && M(P - 2) == "Nu") E.Plural_Flag = 1;
+    if (all(right("05"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) && M(P - 2) == "Nu") E.Plural_Flag = 1;
     // Rules 63 to 65: a noun after a modifier.
-    if (all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty()) && S(P - 1) != " ")
+    if (all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) && S_at(P - 1) != " ")
         set_C(P - 2, "88");
-    if (all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty()) &&
-        all(marks(P - 4, 4) == "g1  ", S(P - 3) == " ", S(P - 1) == " "))
+    if (all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) &&
+        all(marks(P - 4, 4) == "g1  ", S_at(P - 3) == " ", S_at(P - 1) == " "))
         return fold_phrase(*this, " of the ");
-    if (all(right("0105"), E.Word_Class < 3, G(P) == 0, pending.empty()) &&
-        any(all(marks(P - 4, 4) == "pr  ", S(P - 1) == " "), all(marks(P - 4, 4) == "prNu", S(P - 1) == " ")))
+    if (all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) &&
+        any(all(marks(P - 4, 4) == "pr  ", S_at(P - 1) == " "), all(marks(P - 4, 4) == "prNu", S_at(P - 1) == " ")))
         return fold_phrase(*this, " ");
     // Rule 66: a genitive noun after an unmarked noun.
-    if (all(right("01"), E.Word_Class == 1, G(P) > 0) && M(P - 2) == "  ") {
+    if (all(right("01"), E.Word_Class == 1, G_at(P) > 0) && M(P - 2) == "  ") {
         Finish_Word_Case(E);
         code("01");
         set_M(P, "g1");

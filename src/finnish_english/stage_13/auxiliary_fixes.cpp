@@ -38,7 +38,7 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
     // Rule 247.
     if (all(E.Word_Class == 3, right("8878"), E.Verb_Form_Code == 2, !pending.empty(), listed(pending, " is are "))) {
         for (const Pronoun_Auxiliary_Row& row : Pronoun_Auxiliaries)
-            if (Lower_Case_Is(S(P - 4), row.with_do)) {
+            if (Lower_Case_Is(S_at(P - 4), row.with_do)) {
                 S(P - 4) = row.with_be;
                 pending.clear();
             }
@@ -48,16 +48,16 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
         }
     }
     // Rule 248: "is" before a plural noun.
-    if (all(E.Plural_Flag > 0, E.Word_Class < 3, P > 2) && Lower_Case_Is(S(P - 2), "is")) S(P - 2) = "are";
+    if (all(E.Plural_Flag > 0, E.Word_Class < 3, P > 2) && Lower_Case_Is(S_at(P - 2), "is")) S(P - 2) = "are";
     // Rule 249: "still" moved into "is being" or "are being"; the previous
     // word keeps its code.
-    if (all(S(P) == "still", T(i) == "edelleen", P > 2)) {
-        if (Left(S(P - 2), 9) == "is being ") {
+    if (all(S_at(P) == "still", T_at(i) == "edelleen", P > 2)) {
+        if (Left_View(S_at(P - 2), 9) == "is being ") {
             S(P - 2) = replace_whole_words(S(P - 2), "is being ", "is still being ");
             lower(2);
             return Flow::Finished;
         }
-        if (Left(S(P - 2), 10) == "are being ") {
+        if (Left_View(S_at(P - 2), 10) == "are being ") {
             S(P - 2) = replace_whole_words(S(P - 2), "are being ", "are still being ");
             lower(2);
             return Flow::Finished;
@@ -65,15 +65,15 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
     }
     // Rule 250: "towards" for "kohti" (for a first word, the flag before
     // the sentence cannot be read, and the list ends there).
-    if (all(S(P) == "towards", E.Current_Source_Token == "kohti", E.Previous_Word_Class < 3,
+    if (all(S_at(P) == "towards", E.Current_Source_Token == "kohti", E.Previous_Word_Class < 3,
             E.Previous_Pending_Word != "to") &&
-        G(P - 2) == 0)
+        G_at(P - 2) == 0)
         return finish("88");
     // Rule 251: a genitive noun after a noun, the previous word's pending
     // word left.
-    if (all(right("01"), E.Word_Class < 3, G(P) > 0, !E.Previous_Pending_Word.empty())) return finished_genitive(*this);
+    if (all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty())) return finished_genitive(*this);
     // Rule 252: "from" joined to a preceding "of" phrase.
-    if (all(right("01"), E.Word_Class < 3, pending == "from") && Left(S(P - 2), 3) == "of ") {
+    if (all(right("01"), E.Word_Class < 3, pending == "from") && Left_View(S_at(P - 2), 3) == "of ") {
         Finish_Word_Case(E);
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         pending.clear();
@@ -81,9 +81,9 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
         return Flow::Finished;
     }
     // Rule 253: "tuhansia" before a noun.
-    if (all(E.Word_Class < 3, P > 2) && T(i - 2) == "tuhansia") E.Plural_Flag = 1;
+    if (all(E.Word_Class < 3, P > 2) && T_at(i - 2) == "tuhansia") E.Plural_Flag = 1;
     // Rule 254: the first three words joined in reverse order.
-    if (all(C == "0105", E.Word_Class < 3, pending.empty(), G(P) == 0) && marks(P - 4, 4) == "  va") {
+    if (all(C == "0105", E.Word_Class < 3, pending.empty(), G_at(P) == 0) && marks(P - 4, 4) == "  va") {
         Finish_Word_Case(E);
         S(1) = S(P) + " " + S(P - 2) + " " + S(1);
         P = 1;
@@ -91,35 +91,35 @@ Flow Stage_13::Auxiliary_Fixes_Noun_Finishing() {
         return Flow::Finished;
     }
     // Rule 255: "to" before a verb that follows a genitive.
-    if (all(right("01"), E.Held_Verb.empty(), E.Word_Class == 3, E.Headword == T(i)) && G(P - 2) > 0)
+    if (all(right("01"), E.Held_Verb.empty(), E.Word_Class == 3, E.Headword == T_at(i)) && G_at(P - 2) > 0)
         return verb_after_to();
     // Rule 256: a genitive noun after an unmarked noun.
-    if (all(right("01"), E.Word_Class < 3, G(P) > 0) && all(G(P - 2) == 0, M(P - 2) == "  "))
+    if (all(right("01"), E.Word_Class < 3, G_at(P) > 0) && all(G_at(P - 2) == 0, M(P - 2) == "  "))
         return finished_genitive(*this);
     // Rule 257: the first word of the sentence, a plain noun.
-    if (all(G(P) == 0, pending.empty(), E.Word_Class < 3, P == 1)) {
+    if (all(G_at(P) == 0, pending.empty(), E.Word_Class < 3, P == 1)) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 258: "anna" left untranslated.
-    if (all(T(i) == "anna", S(P) == "anna")) {
+    if (all(T_at(i) == "anna", S_at(P) == "anna")) {
         S(P) = "give";
         E.Word_Class = 3;
         return finish("03");
     }
     // Rule 259: "seuraa" as the first word.
-    if (all(T(i) == "seuraa", P == 1)) {
+    if (all(T_at(i) == "seuraa", P == 1)) {
         S(P) = "follow";
         E.Word_Class = 3;
         C = "03";
         return Flow::Finished;
     }
     // Rule 260: "to be " before punctuation.
-    if (all(Left(S(P), 6) == "to be ", T_in(i + 1) != " ")) return finish("88");
+    if (all(Left_View(S_at(P), 6) == "to be ", T_in(i + 1) != " ")) return finish("88");
     // Rule 261: a particle after a negation verb.
     if (all(right("78"), E.Word_Class == 8)) return finish("88");
     // Rule 262: "to be " after a verb and a noun.
-    if (all(Left(S(P), 6) == "to be ", right("0301"))) return finish("88");
+    if (all(Left_View(S_at(P), 6) == "to be ", right("0301"))) return finish("88");
     return Flow::Go_On;
 }
 

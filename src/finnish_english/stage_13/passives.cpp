@@ -11,7 +11,7 @@ namespace kv::stage_13 {
 
 Flow Stage_13::Passives_Merges_Coordination() {
     // Rule 212: the possessor "their" after a verb in -vat.
-    if (right("03") && listed(Right(T(i - 2), 3), " vat v\xE4t ")) E.Possessor_Pronoun = "their";
+    if (right("03") && listed(Right_View(T_at(i - 2), 3), " vat v\xE4t ")) E.Possessor_Pronoun = "their";
     // Rule 213: a pending "was"/"were" before the verb.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty()) && listed(pending, " was were ")) {
         Make_English_Verb_Form(E);
@@ -19,23 +19,23 @@ Flow Stage_13::Passives_Merges_Coordination() {
         return participle();
     }
     // Rule 214: a clause after "pr" and "pp".
-    if (all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0) && marks(P - 4, 4) == "prpp" &&
+    if (all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0) && marks(P - 4, 4) == "prpp" &&
         restructured())
         return Flow::Finished;
     // Rule 215: a verb after -eita as a plural modifier.
-    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right(T(i), 4), " eita eit\xE4 "))) {
+    if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, listed(Right_View(T_at(i), 4), " eita eit\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
         E.Plural_Flag = 1;
     }
     // Rule 216: a noun before "kohtaan".
-    if (all(right("01"), T(i + 2) == "kohtaan", E.Previous_Pending_Word.empty(), pending.empty()) &&
-        G(P - 2) == 0)
+    if (all(right("01"), T_at(i + 2) == "kohtaan", E.Previous_Pending_Word.empty(), pending.empty()) &&
+        G_at(P - 2) == 0)
         set_C(P - 2, "88");
     // Rule 217: an -ing form before the previous word.
-    if (all(listed(Right(T(i), 5), " mista mist\xE4 "), Right(S(P), 3) == "ing", right("01")) &&
-        listed(Right(T(i - 2), 3), " nsa ns\xE4 ")) {
+    if (all(listed(Right_View(T_at(i), 5), " mista mist\xE4 "), Right_View(S_at(P), 3) == "ing", right("01")) &&
+        listed(Right_View(T_at(i - 2), 3), " nsa ns\xE4 ")) {
         lower_into(2, S(P) + " " + S(P - 2));
         set_C(P, "88");
         return Flow::Finished;
@@ -49,26 +49,26 @@ Flow Stage_13::Passives_Merges_Coordination() {
         return Flow::Finished;
     }
     // Rule 219: two numbers joined by " out of ".
-    if (all(right("05"), E.Word_Class == 5, pending == "from", listed(S(P), E.Number_Words)) &&
-        listed(LCase(S(P - 2)), E.Number_Words)) {
+    if (all(right("05"), E.Word_Class == 5, pending == "from", listed(S_at(P), E.Number_Words)) &&
+        listed(LCase(S_at(P - 2)), E.Number_Words)) {
         lower_into(2, S(P - 2) + " out of " + S(P));
         return Flow::Finished;
     }
     // Rule 220: a previous genitive cleared before a modifier with a pending word.
-    if (all(right("01"), E.Word_Class == 5, !pending.empty()) && G(P - 2) > 0) {
+    if (all(right("01"), E.Word_Class == 5, !pending.empty()) && G_at(P - 2) > 0) {
         G(P - 2) = 0;
         set_M(P - 2, "  ");
         set_C(P - 2, "88");
     }
     // Rule 221: a previous genitive after a slot beginning "to ".
-    if (all(right("0301"), E.Word_Class < 3, !pending.empty()) && all(G(P - 2) > 0, Left(S(P - 4), 3) == "to "))
+    if (all(right("0301"), E.Word_Class < 3, !pending.empty()) && all(G_at(P - 2) > 0, Left_View(S_at(P - 4), 3) == "to "))
         set_C(P - 2, "88");
     // Rule 222: a clause after "g1" and "pp".
-    if (all(right("0103"), E.Word_Class < 3, pending.empty(), G(P) == 0) &&
-        all(marks(P - 4, 4) == "g1pp", Right(T(i - 2), 1) == "t") && restructured())
+    if (all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0) &&
+        all(marks(P - 4, 4) == "g1pp", Right_View(T_at(i - 2), 1) == "t") && restructured())
         return Flow::Finished;
     // Rule 223: two modifiers joined by "ja" or "tai".
-    if (all(E.Word_Class == 5, i + 4 < E.Source_Count, G(P) == 0, pending.empty(), listed(T(i + 2), " ja tai "))) {
+    if (all(E.Word_Class == 5, i + 4 < E.Source_Count, G_at(P) == 0, pending.empty(), listed(T_at(i + 2), " ja tai "))) {
         const char* joiner = T(i + 2) == "ja" ? " and " : " or ";
         const Current_Word_Copy kept = Current_Word_Copy::Take(E);
         const long kept_dictionary_class = E.Dictionary_Class;
@@ -95,11 +95,11 @@ Flow Stage_13::Passives_Merges_Coordination() {
     // Rule 224: a word that carries its own preposition.
     const long b = InStr(S(P), " ");
     const Text first_word = b > 1 ? Left(S(P), b - 1) : Text();
-    if (all(any(Left(S(P), 5) == "with ", all(b > 1, listed(first_word, E.Preposition_Columns))), E.Word_Class == 9,
-            !listed(T(i), E.Finnish_Postpositions), Left(S(P), 6) != "to be ")) {
+    if (all(any(Left_View(S_at(P), 5) == "with ", all(b > 1, listed(first_word, E.Preposition_Columns))), E.Word_Class == 9,
+            !listed(T_at(i), E.Finnish_Postpositions), Left_View(S_at(P), 6) != "to be ")) {
         if (right("01") && M(P - 2) == "  ") return preposition_placed("01");
         if (P - 2 == E.Number_Word_Slot) E.Plural_Flag = 1;
-        if (P > 2 && all(M(P - 2) == "Nu", T(i - 2) == E.Previous_Headword)) {
+        if (P > 2 && all(M(P - 2) == "Nu", T_at(i - 2) == E.Previous_Headword)) {
             E.Plural_Flag = 0;
             set_C(P - 2, "88");
         }

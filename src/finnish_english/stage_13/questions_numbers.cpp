@@ -14,24 +14,24 @@ namespace kv::stage_13 {
 
 Flow Stage_13::Merges_Passives_Questions_Numbers() {
     // Rule 263: "their" before a word in -inen.
-    if (all(S(P) == "their", G(P) > 0, Right(T_in(i + 2), 4) == "inen")) {
+    if (all(S_at(P) == "their", G_at(P) > 0, Right_View(T_in(i + 2), 4) == "inen")) {
         E.Word_Class = 1;
         G(P) = 1;
         S(P) = "them";
     }
     // Rule 264: a capitalised genitive after a verb.
-    if (all(right("03"), G(P) > 0, capitalised(T(i)))) {
+    if (all(right("03"), G_at(P) > 0, capitalised(T_at(i)))) {
         code("01");
         Finish_Word_Case(E);
         set_M(P, "g1");
         return Flow::Finished;
     }
     // Rule 265: a clause after a noun and a verb.
-    if (all(right("0103"), E.Word_Class < 3, G(P) == 0, pending.empty()) && restructured())
+    if (all(right("0103"), E.Word_Class < 3, G_at(P) == 0, pending.empty()) && restructured())
         return Flow::Finished;
     // Rule 266: a clause after a noun, a verb and a modifier; else the
     // modifier joined to the noun.
-    if (all(right("010305"), E.Word_Class < 3, G(P) == 0, pending.empty())) {
+    if (all(right("010305"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) {
         if (restructured()) return Flow::Finished;
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         if (E.Plural_Flag > 0) Make_English_Plural(E);
@@ -40,36 +40,36 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
     }
     // Rule 267: an unmarked modifier joined to the noun after it (the noun
     // made plural first).
-    if (all(right("05"), E.Word_Class < 3, pending.empty(), G(P) == 0) && M(P - 2) == "  ") {
+    if (all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0) && M(P - 2) == "  ") {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         set_C(P, "01");
         return Flow::Finished;
     }
     // Rule 268.
-    if (S(P) == "are promised") return participle();
+    if (S_at(P) == "are promised") return participle();
     // Rule 269: "highway" and a road number in the adessive, the number's
     // word taken in.
-    if (all(T_in(i + 1) == " ", S(P) == "highway") && listed(Right(T_in(i + 2), 4), " :lla :ll\xE4 ")) {
+    if (all(T_in(i + 1) == " ", S_at(P) == "highway") && listed(Right_View(T_in(i + 2), 4), " :lla :ll\xE4 ")) {
         S(P) = S(P) + " " + Left(T(i + 2), Len(T(i + 2)) - 4);
         pending = "on";
         i += 2;
     }
     // Rule 270: a plural noun after "is".
-    if (all(right("95"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0) && S(P - 2) == "is") {
+    if (all(right("95"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0) && S_at(P - 2) == "is") {
         Make_English_Plural(E);
         E.Plural_Flag = 0;
     }
     // Rule 271: the mark of a past participle.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 3)) set_M(P, "pp");
     // Rule 272.
-    if (S(P) == "is expected") return participle();
+    if (S_at(P) == "is expected") return participle();
     // Rule 273: " at" before punctuation taken out (the word "at" only, not
     // the start of "attic").
-    if (all(Right(S(P), 3) == " at", T_in(i + 1) != " ")) S(P) = replace_whole_words(S(P), " at", "");
+    if (all(Right_View(S_at(P), 3) == " at", T_in(i + 1) != " ")) S(P) = replace_whole_words(S(P), " at", "");
     // Rule 274: "finnish" takes the class of the word after it, at most 2
     // (a name's); the look-up's slot is given up, its other results stay.
-    if (all(right("0103"), T_in(i + 1) == " ", S(P) == "finnish")) {
+    if (all(right("0103"), T_in(i + 1) == " ", S_at(P) == "finnish")) {
         E.Current_Word = LCase(T_in(i + 2));
         const long own_slot = P;
         long cut_length = 0;
@@ -79,16 +79,16 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
         if (E.Found_Flag > 0) P = own_slot;
     }
     // Rule 275: a question with a held verb.
-    if (all(pending.empty(), E.Word_Class < 3, P == 3, G(P) == 0, T(E.Source_Count) == "?", !E.Held_Verb.empty())) {
-        if (all(S(P - 2) == "do", E.Plural_Flag == 0)) S(P - 2) = "does";
-        if (all(S(P - 2) == "does", E.Plural_Flag > 0)) S(P - 2) = "do";
+    if (all(pending.empty(), E.Word_Class < 3, P == 3, G_at(P) == 0, T_at(E.Source_Count) == "?", !E.Held_Verb.empty())) {
+        if (all(S_at(P - 2) == "do", E.Plural_Flag == 0)) S(P - 2) = "does";
+        if (all(S_at(P - 2) == "does", E.Plural_Flag > 0)) S(P - 2) = "do";
         Finish_Word_Case(E);
         S(P) = "the " + S(P) + " " + E.Held_Verb;
         E.Held_Verb.clear();
         return finish("03");
     }
     // Rule 276: a capitalised genitive after a verb, before a lower-case word.
-    if (all(right("03"), E.Word_Class < 3, G(P) > 0, capitalised(T(i))) && not_upper_first(T_in(i + 2))) {
+    if (all(right("03"), E.Word_Class < 3, G_at(P) > 0, capitalised(T_at(i))) && not_upper_first(T_in(i + 2))) {
         Finish_Word_Case(E);
         return finish("88");
     }
@@ -99,10 +99,10 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
     }
     // Rule 278: "to have" rebuilt into a relative clause: "the X which has
     // Y Z" in the slot two words back.
-    if (all(G(P) > 0, E.Word_Class < 3, P > 6) &&
-        all(marks(P - 6, 6) == "ptprpr", Left(S(P - 2), 8) == "to have ")) {
+    if (all(G_at(P) > 0, E.Word_Class < 3, P > 6) &&
+        all(marks(P - 6, 6) == "ptprpr", Left_View(S_at(P - 2), 8) == "to have ")) {
         const Text relative = E.Plural_Flag > 0 ? "which have " : "which has ";
-        if (Left(S(P - 4), 2) == "a ") S(P - 4) = Mid(S(P - 4), 3);
+        if (Left_View(S_at(P - 4), 2) == "a ") S(P - 4) = Mid(S(P - 4), 3);
         Finish_Word_Case(E);
         S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", relative);
         lower_into(4, "the " + S(P) + " " + S(P - 2) + " " + S(P - 4));
@@ -112,8 +112,8 @@ Flow Stage_13::Merges_Passives_Questions_Numbers() {
         return Flow::Finished;
     }
     // Rule 279: a number after "only", "next", "under" and the like.
-    if (all(ends_in_digit(S(P)), P > 2) &&
-        listed(LCase(S(P - 2)), " only next under over about almost nearly different ")) {
+    if (all(ends_in_digit(S_at(P)), P > 2) &&
+        listed(LCase(S_at(P - 2)), " only next under over about almost nearly different ")) {
         lower_into(2, S(P - 2) + S(P - 1) + S(P));
         set_C(P, "05");
         set_M(P, "Nu");

@@ -20,7 +20,7 @@ Flow Stage_13::question_with_have(std::string_view prefix) {
     S(at - 2) = E.Plural_Flag > 0 ? "do" : "does";
     S(at) = replace_whole_words(S(at), prefix, "");
     if (E.Plural_Flag > 0) Make_English_Plural(E);
-    if (InStr(S(P), " ") == 0) S(P) = "the " + S(P);
+    if (InStr(S_at(P), " ") == 0) S(P) = "the " + S(P);
     S(P) += " have";
     return finish("88");
 }

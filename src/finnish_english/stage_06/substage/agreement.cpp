@@ -75,51 +75,51 @@ struct Word_State {
 Flow Substage_6::Agreement_Possessors() {
     // Rules 1 and 2.
     if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), Left(O(i), 3) == "is ", E.Previous_Plural_Flag > 0)))
+        WHEN(all(right("01"), Left_View(O_at(i), 3) == "is ", E.Previous_Plural_Flag > 0)))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
-    if (GIVEN(right("95")) && WHEN(all(right("95"), Left(O(i), 3) == "is ")))
+    if (GIVEN(right("95")) && WHEN(all(right("95"), Left_View(O_at(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", ""));
     // Rule 3.
-    if (GIVEN(O(i) == "drop" && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && S(j + 1) == ", ") &&
-        WHEN(all(O(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S(j + 1) == ", ")))
+    if (GIVEN(O_at(i) == "drop" && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && S_at(j + 1) == ", ") &&
+        WHEN(all(O_at(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S_at(j + 1) == ", ")))
         DO(O(i) = "calculate");
     // Rule 4.
-    if (GIVEN(i == 1 && O(i) == "machine") && WHEN(all(i == 1, O(i) == "machine"))) DO(O(i) = "kone");
+    if (GIVEN(i == 1 && O_at(i) == "machine") && WHEN(all(i == 1, O_at(i) == "machine"))) DO(O(i) = "kone");
     // Rule 5.
-    if (GIVEN(E.Headword == "levi\xE4" && O(i) == "spreads") &&
-        WHEN(all(E.Headword == "levi\xE4", O(i) == "spreads"))) {
+    if (GIVEN(E.Headword == "levi\xE4" && O_at(i) == "spreads") &&
+        WHEN(all(E.Headword == "levi\xE4", O_at(i) == "spreads"))) {
         DO(O(i) = "spread");
         E.Word_Class = 3;
     }
     // Rule 6.
-    if (GIVEN(O(i) == "lark") && WHEN(all(O(i) == "lark", Left(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
+    if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", Left_View(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
     // Rule 7.
-    if (GIVEN(O(i) == "his") && WHEN(all(O(i) == "his", possessor == "her"))) DO(O(i) = "her");
+    if (GIVEN(O_at(i) == "his") && WHEN(all(O_at(i) == "his", possessor == "her"))) DO(O(i) = "her");
     // Rule 8.
-    if (WHEN(O(i) == "to close")) {
+    if (WHEN(O_at(i) == "to close")) {
         E.Word_Class = 3;
         return finish("03");
     }
     // Rules 9 and 10.
-    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "she "));
-    if (WHEN(all(Left(O(i), 3) == "he ", possessor == "their"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "they "));
+    if (WHEN(all(Left_View(O_at(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "she "));
+    if (WHEN(all(Left_View(O_at(i), 3) == "he ", possessor == "their"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "they "));
     // Rule 11.
-    if (WHEN(Left(S(j), 6) == "Kallio")) DO(O(i) = "kallio");
+    if (WHEN(Left_View(S_at(j), 6) == "Kallio")) DO(O(i) = "kallio");
     // Rules 12 and 13.
-    if (WHEN(in_list(O(i), " their his her its "))) DO(possessor = O(i));
-    if (WHEN(in_list(O(i), " my your our their his her its "))) return finish("98");
+    if (WHEN(in_list(O_at(i), " their his her its "))) DO(possessor = O(i));
+    if (WHEN(in_list(O_at(i), " my your our their his her its "))) return finish("98");
     // Rule 14.
-    if (WHEN(O(i) == "got")) {
+    if (WHEN(O_at(i) == "got")) {
         DO(O(i) = "get");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 15.
-    if (WHEN(in_list(O(i), Male_Surnames))) possessor = "his";
+    if (WHEN(in_list(O_at(i), Male_Surnames))) possessor = "his";
     // Rule 16.
-    if (GIVEN(O(i) == "bee") && WHEN(all(O(i) == "bee", Left(S(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
+    if (GIVEN(O_at(i) == "bee") && WHEN(all(O_at(i) == "bee", Left_View(S_at(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
     // Rule 17.
-    if (WHEN(all(possessor == "her", contains(O(i), " his ")))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
+    if (WHEN(all(possessor == "her", contains(O_at(i), " his ")))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rule 18.
     if (GIVEN(right("01") && E.Word_Class < 3) &&
         WHEN(all(right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token)))
@@ -132,27 +132,27 @@ Flow Substage_6::Agreement_Possessors() {
             WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, M(i - 2) == "Nu")))
             DO(set_M(i - 2, "  "));
         // Rule 20.
-        if (GIVEN(O(i - 2) == "still" && S(j - 2) == "yh\xE4" && E.Word_Class == 5 && pending.empty() && G(i) > 0) &&
-            WHEN(all(O(i - 2) == "still", S(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), G(i) > 0)))
+        if (GIVEN(O_at(i - 2) == "still" && S_at(j - 2) == "yh\xE4" && E.Word_Class == 5 && pending.empty() && G_at(i) > 0) &&
+            WHEN(all(O_at(i - 2) == "still", S_at(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), G_at(i) > 0)))
             E.Word_Class = 8;
         // Rule 21.
-        if (WHEN(all(contains(O(i), " his "), possessor == "their"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " their "));
+        if (WHEN(all(contains(O_at(i), " his "), possessor == "their"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " their "));
         // Rule 22.
         if (GIVEN(E.Word_Class == 3 && pending == "was") &&
-            WHEN(all(E.Word_Class == 3, pending == "was", contains(O(i - 2), " and ")))) {
+            WHEN(all(E.Word_Class == 3, pending == "was", contains(O_at(i - 2), " and ")))) {
             pending = "were";
             E.Previous_Plural_Flag = 1;
         }
         // Rule 23.
         if (GIVEN(pending.empty() && E.Dictionary_Class != 9 && E.Word_Class < 3) &&
-            WHEN(all(pending.empty(), E.Dictionary_Class != 9, in_list(O(i - 2), " many few several "),
+            WHEN(all(pending.empty(), E.Dictionary_Class != 9, in_list(O_at(i - 2), " many few several "),
                      E.Word_Class < 3)))
             E.Plural_Flag = 1;
         // Rule 24.
-        if (GIVEN(E.Word_Class < 3) && WHEN(all(Val(O(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
+        if (GIVEN(E.Word_Class < 3) && WHEN(all(Val(O_at(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
         // Rule 25.
         for (const char* vowel : {"a", "\xE4"}) {
-            if (WHEN(all(Lower_Case_Is(S(j - 2), "sataa"), S(j) == E.Headword + vowel))) {
+            if (WHEN(all(Lower_Case_Is(S_at(j - 2), "sataa"), S_at(j) == E.Headword + vowel))) {
                 DO(O(i - 2) = "hundred");
                 DO(set_C(i - 2, "05"));
                 DO(set_M(i - 2, "Nu"));
@@ -161,15 +161,15 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rules 26 and 27.
-    if (WHEN(all(possessor == "their", Left(O(i), 4) == "his "))) DO(O(i) = replace_at_word_starts(O(i), "his ", "their "));
-    if (WHEN(all(possessor == "their", Left(O(i), 4) == "her "))) DO(O(i) = replace_at_word_starts(O(i), "her ", "their "));
+    if (WHEN(all(possessor == "their", Left_View(O_at(i), 4) == "his "))) DO(O(i) = replace_at_word_starts(O(i), "his ", "their "));
+    if (WHEN(all(possessor == "their", Left_View(O_at(i), 4) == "her "))) DO(O(i) = replace_at_word_starts(O(i), "her ", "their "));
     // Rule 28.
-    if (GIVEN(O(i) == "work" && S(j) == "toimi") && WHEN(all(C_has("78"), O(i) == "work", S(j) == "toimi")))
+    if (GIVEN(O_at(i) == "work" && S_at(j) == "toimi") && WHEN(all(C_has("78"), O_at(i) == "work", S_at(j) == "toimi")))
         E.Verb_Form_Code = 0;
     // Rule 29.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O(i), " "),
-                 in_list(Right(S(j), 3), " tta tt\xE4 ")))) {
+        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O_at(i), " "),
+                 in_list(Right_View(S_at(j), 3), " tta tt\xE4 ")))) {
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
         Make_English_Verb_Form(E);
@@ -178,7 +178,7 @@ Flow Substage_6::Agreement_Possessors() {
         return finish();
     }
     // Rule 30.
-    if (GIVEN(right("05") && O(i) == "sq mts") && WHEN(all(right("05"), O(i) == "sq mts")) && WHEN(Val(O(i - 2)) > 0)) {
+    if (GIVEN(right("05") && O_at(i) == "sq mts") && WHEN(all(right("05"), O_at(i) == "sq mts")) && WHEN(Val(O_at(i - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " sq mts"; read = true);
@@ -189,7 +189,7 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 31.
-    if (GIVEN(O(i) == "in the year") && WHEN(all(O(i) == "in the year", Val(T_in(j + 2)) > 0))) {
+    if (GIVEN(O_at(i) == "in the year") && WHEN(all(O_at(i) == "in the year", Val(T_in(j + 2)) > 0))) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
@@ -198,9 +198,9 @@ Flow Substage_6::Agreement_Possessors() {
         bool flag = false;
         if (E.Word_Class > 2) flag = true;
         if (E.Word_Class < 3 && !pending.empty()) flag = true;
-        if (GIVEN(E.Word_Class < 3 && G(i) > 0) && WHEN(all(E.Word_Class < 3, G(i) > 0))) flag = true;
+        if (GIVEN(E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(E.Word_Class < 3, G_at(i) > 0))) flag = true;
         if (GIVEN(flag && right("018801")) && WHEN(all(flag, right("018801"))) &&
-            WHEN(all(O(i - 4) == "being", Mid(E.Word_Marks, i - 6, 6) == "pr    "))) {
+            WHEN(all(O_at(i - 4) == "being", Mid(E.Word_Marks, i - 6, 6) == "pr    "))) {
             DO(O(i - 6) = O(i - 2) + " which is " + O(i - 6));
             DO(O(i - 1) = ", ");
             DO(O(i - 4) = "");
@@ -209,112 +209,112 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 33.
-    if (WHEN(all(Right(O(i), 8) == " company", Right(S(j), 9) == "yritykset")))
+    if (WHEN(all(Right_View(O_at(i), 8) == " company", Right_View(S_at(j), 9) == "yritykset")))
         DO(O(i) = stage::replace_whole_words(O(i), " company", " attempt"));
     // Rule 34.
     if (GIVEN(E.Previous_Plural_Flag > 0 && !right("03")) &&
-        WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left(O(i), 3) == "is ")))
+        WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left_View(O_at(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 35.
-    if (GIVEN(right("01") && O(i) == "appeal" && S(j) == "kannella") &&
-        WHEN(all(right("01"), O(i) == "appeal", S(j) == "kannella")) && WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && O_at(i) == "appeal" && S_at(j) == "kannella") &&
+        WHEN(all(right("01"), O_at(i) == "appeal", S_at(j) == "kannella")) && WHEN(G_at(i - 2) > 0)) {
         E.Word_Class = 1;
         pending = "on";
         DO(O(i) = "deck");
     }
     // Rule 36.
-    if (GIVEN(right("01") && O(i) == "make war on") && WHEN(all(right("01"), O(i) == "make war on")) &&
-        WHEN(G(i - 2) > 0)) {
+    if (GIVEN(right("01") && O_at(i) == "make war on") && WHEN(all(right("01"), O_at(i) == "make war on")) &&
+        WHEN(G_at(i - 2) > 0)) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         DO(O(i) = "war");
     }
     // Rule 37.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O(i)))) &&
-        WHEN(all(not_lower_first(O(i - 2)), G(i - 2) > 0))) {
+        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O_at(i)))) &&
+        WHEN(all(not_lower_first(O_at(i - 2)), G_at(i - 2) > 0))) {
         if (merge_back(*this)) return finish();
     }
     // Rule 38.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G(i) == 0)) &&
-        WHEN(in_list(Right(S(j - 2), 2), " tu ty "))) {
+    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) &&
+        WHEN(in_list(Right_View(S_at(j - 2), 2), " tu ty "))) {
         DO(set_C(i - 2, "05"));
         return finish();
     }
     // Rule 39.
     if (GIVEN(right("0305") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
         WHEN(all(right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(all(Right(O(i - 2), 2) == "ly", S(j - 4) == "pit\xE4\xE4")))
+        WHEN(all(Right_View(O_at(i - 2), 2) == "ly", S_at(j - 4) == "pit\xE4\xE4")))
         DO(O(i - 4) = "should");
     // Rule 40.
     {
         bool flag = false;
-        if (all(right("98"), Left(pending, 3) == "is ")) flag = true;
+        if (all(right("98"), Left_View(pending, 3) == "is ")) flag = true;
         if (all(right("98"), pending == "is")) flag = true;
         if (flag && i > 2)
             for (const Pronoun_Row& row : Possessive_Subjects)
-                if (WHEN(O(i - 2) == row.from)) DO(O(i - 2) = row.to);
+                if (WHEN(O_at(i - 2) == row.from)) DO(O(i - 2) = row.to);
     }
     // Rule 41.
-    if (GIVEN(j == 1 && S(j) == "Kanerva") && WHEN(all(j == 1, S(j) == "Kanerva"))) DO(O(i) = "Kanerva");
+    if (GIVEN(j == 1 && S_at(j) == "Kanerva") && WHEN(all(j == 1, S_at(j) == "Kanerva"))) DO(O(i) = "Kanerva");
     // Rule 42.
     if (GIVEN(E.Word_Class == 9 && !pending.empty()) && WHEN(all(E.Word_Class == 9, !pending.empty())) &&
-        WHEN(Left(O(i), Len(pending) + 1) == pending + " "))
+        WHEN(Left_View(O_at(i), Len(pending) + 1) == pending + " "))
         pending.clear();
     // Rule 43.
-    if (GIVEN(i > 2 && O(i) == "collecting" && E.Headword == "hakeminen" && E.Previous_Pending_Word == "to") &&
-        WHEN(all(i > 2, O(i) == "collecting", E.Headword == "hakeminen", E.Previous_Pending_Word == "to")))
+    if (GIVEN(i > 2 && O_at(i) == "collecting" && E.Headword == "hakeminen" && E.Previous_Pending_Word == "to") &&
+        WHEN(all(i > 2, O_at(i) == "collecting", E.Headword == "hakeminen", E.Previous_Pending_Word == "to")))
         DO(O(i) = "applying");
     // Rule 44.
-    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, S(j) == E.Headword)) &&
-        WHEN(O(i - 2) == "does not support"))
+    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, S_at(j) == E.Headword)) &&
+        WHEN(O_at(i - 2) == "does not support"))
         DO(O(i - 2) = "not worth");
     // Rule 45.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(i) == 0) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0)) &&
-        WHEN(Right(O(i - 2), 3) == " be"))
+    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0)) &&
+        WHEN(Right_View(O_at(i - 2), 3) == " be"))
         DO(O(i - 2) = replace_tail(O(i - 2), " be", " have"));
     // Rule 46.
-    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G(i) == 0) &&
-        WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G(i) == 0))) {
-        if (WHEN(all(Left(O(i - 4), 3) == "is ", Right(O(i - 4), 3) != "ing"))) {
+    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0))) {
+        if (WHEN(all(Left_View(O_at(i - 4), 3) == "is ", Right_View(O_at(i - 4), 3) != "ing"))) {
             DO(O(i - 4) = replace_at_word_starts(O(i - 4), "is ", "has "));
         }
-        if (WHEN(all(Left(O(i - 4), 4) == "are ", Right(O(i - 4), 3) != "ing")))
+        if (WHEN(all(Left_View(O_at(i - 4), 4) == "are ", Right_View(O_at(i - 4), 3) != "ing")))
             DO(O(i - 4) = replace_at_word_starts(O(i - 4), "are ", "have "));
     }
     // Rule 47, for a modifier and then for a nominal.
     for (const bool word_class : {E.Word_Class == 5, E.Word_Class < 3})
-        if (GIVEN(i > 2 && word_class) && WHEN(all(i > 2, word_class)) && WHEN(O(i - 2) == "must not"))
+        if (GIVEN(i > 2 && word_class) && WHEN(all(i > 2, word_class)) && WHEN(O_at(i - 2) == "must not"))
             DO(O(i - 2) = "do not get");
     // Rule 48.
     if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)))
         for (const Perfect_Row& row : Perfect_Auxiliaries)
-            if (WHEN(ends_with(O(i - 4), row.tail))) DO(O(i - 4) = replace_tail(O(i - 4), row.tail, row.perfect));
+            if (WHEN(ends_with(O_at(i - 4), row.tail))) DO(O(i - 4) = replace_tail(O(i - 4), row.tail, row.perfect));
     // Rule 49.
-    if (WHEN(O(i) == "belong")) E.Word_Class = 3;
+    if (WHEN(O_at(i) == "belong")) E.Word_Class = 3;
     // Rule 50.
-    if (GIVEN(O(i) == "can" && S(j) == "Saako") && WHEN(all(O(i) == "can", S(j) == "Saako"))) {
+    if (GIVEN(O_at(i) == "can" && S_at(j) == "Saako") && WHEN(all(O_at(i) == "can", S_at(j) == "Saako"))) {
         DO(O(i) = "does");
         E.Held_Verb = "get";
     }
     // Rule 51.
-    if (GIVEN(O(i) == "other" && S(j) == "muita" && S(j + 1) != " ") &&
-        WHEN(all(O(i) == "other", S(j) == "muita", S(j + 1) != " ")))
+    if (GIVEN(O_at(i) == "other" && S_at(j) == "muita" && S_at(j + 1) != " ") &&
+        WHEN(all(O_at(i) == "other", S_at(j) == "muita", S_at(j + 1) != " ")))
         DO(O(i) = "others");
     // Rule 52.
     for (const Name_Word& n : Name_Words)
-        if (WHEN(all(O(i) == n.english, S(j) == n.name))) {
+        if (WHEN(all(O_at(i) == n.english, S_at(j) == n.name))) {
             DO(O(i) = S(j));
             E.Word_Class = 2;
         }
     // Rule 53.
-    if (GIVEN(O(i) == "Finland" && S(j) == "Suomen") && WHEN(all(O(i) == "Finland", S(j) == "Suomen"))) DO(G(i) = 1);
+    if (GIVEN(O_at(i) == "Finland" && S_at(j) == "Suomen") && WHEN(all(O_at(i) == "Finland", S_at(j) == "Suomen"))) DO(G(i) = 1);
     // Rule 54.
     if (GIVEN(i > 2 && E.Word_Class == 3 && pending == "would") &&
-        WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O(i - 2) == "only")) {
+        WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O_at(i - 2) == "only")) {
         pending = "would only";
         DO(O(i - 2) = "");
     }
@@ -322,7 +322,7 @@ Flow Substage_6::Agreement_Possessors() {
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
         WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
         for (const Pronoun_Row& row : Object_Subjects) {
-            if (WHEN(Lower_Case_Is(O(i - 2), row.from))) {
+            if (WHEN(Lower_Case_Is(O_at(i - 2), row.from))) {
                 DO(O(i - 2) = row.to);
                 if (row.pending) pending = row.pending;
                 break;
@@ -330,26 +330,26 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 56.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, Left(O(i), 6) == "to be ")) && WHEN(Left(O(i - 2), 6) == "to be ")) {
+    if (GIVEN(i > 2) && WHEN(all(i > 2, Left_View(O_at(i), 6) == "to be ")) && WHEN(Left_View(O_at(i - 2), 6) == "to be ")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Strip_Article(E, i);
         E.Word_Class = 1;
     }
     // Rule 57.
     if (GIVEN(E.Word_Class < 3 && T_in(j + 2) == "palaa") &&
-        WHEN(all(E.Word_Class < 3, E.Headword == LCase(S(j)), T_in(j + 2) == "palaa"))) {
+        WHEN(all(E.Word_Class < 3, E.Headword == LCase(S_at(j)), T_in(j + 2) == "palaa"))) {
         DO(O(i) = O(i) + " is burning");
         E.Word_Class = 8;
         j += 2;
     }
     // Rule 58.
-    if (GIVEN(E.Word_Class < 3 && S(j + 1) == "- ") &&
-        WHEN(all(E.Word_Class < 3, Lower_Case_Is(S(j), E.Headword), S(j + 1) == "- ", j + 2 < E.Source_Count))) {
+    if (GIVEN(E.Word_Class < 3 && S_at(j + 1) == "- ") &&
+        WHEN(all(E.Word_Class < 3, Lower_Case_Is(S_at(j), E.Headword), S_at(j + 1) == "- ", j + 2 < E.Source_Count))) {
         const long at = i;
         const long word = j;
         Text coordinator;
-        if (WHEN(S(word + 2) == "tai")) coordinator = "or";
-        if (WHEN(S(word + 2) == "ja")) coordinator = "and";
+        if (WHEN(S_at(word + 2) == "tai")) coordinator = "or";
+        if (WHEN(S_at(word + 2) == "ja")) coordinator = "and";
         const Word_State before(E);
         DO(E.Current_Word = LCase(S(word + 4)));
         long cut = 0;
@@ -365,7 +365,7 @@ Flow Substage_6::Agreement_Possessors() {
             DO(blank = InStr(O(E.Output_Index), " "));
             if (blank > 0) Degree_Rules(E);
         }
-        if (WHEN(Left(O(E.Output_Index), 10) == "to be the ")) {
+        if (WHEN(Left_View(O_at(E.Output_Index), 10) == "to be the ")) {
             DO(O(E.Output_Index) = stage::replace_whole_words(O(E.Output_Index), "to be the ", ""));
             pending = "to be";
         }

@@ -21,98 +21,98 @@ constexpr Literal_Words Public_Persons = " kekkonen niinist\xF6 stubb ";
 
 Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 1.
-    if (GIVEN(O(i) == "laiho") && WHEN(all(O(i) == "laiho", Left(S(j), 1) == "l"))) {
+    if (GIVEN(O_at(i) == "laiho") && WHEN(all(O_at(i) == "laiho", Left_View(S_at(j), 1) == "l"))) {
         DO(O(i) = "thin");
         E.Word_Class = 5;
     }
     // Rule 2.
-    if (GIVEN(O(i) == "affect" && E.Word_Class == 3 && S(j + 1) == " " && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(O(i) == "affect", E.Word_Class == 3, S(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(in_list(Right(S(j + 2), 3), " van v\xE4n "))) {
+    if (GIVEN(O_at(i) == "affect" && E.Word_Class == 3 && S_at(j + 1) == " " && E.Verb_Form_Code == 0 && pending.empty()) &&
+        WHEN(all(O_at(i) == "affect", E.Word_Class == 3, S_at(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
+        WHEN(in_list(Right_View(S_at(j + 2), 3), " van v\xE4n "))) {
         E.Word_Class = 8;
         DO(O(i) = "seem");
     }
     // Rule 3 (a token too short for the test counts as holding it).
-    if (GIVEN(O(i) == "in the background" && S(j + 1) == " ") &&
-        WHEN(all(O(i) == "in the background", S(j + 1) == " ")) && WHEN(Mid(S(j + 2), Len(S(j + 2)) - 2, 2) == "ss"))
+    if (GIVEN(O_at(i) == "in the background" && S_at(j + 1) == " ") &&
+        WHEN(all(O_at(i) == "in the background", S_at(j + 1) == " ")) && WHEN(Mid(S_at(j + 2), Len(S_at(j + 2)) - 2, 2) == "ss"))
         E.Word_Class = 8;
     // Rule 4.
-    if (GIVEN(pending.empty() && G(i) == 0) &&
-        WHEN(all(in_list(O(i), " my your our his her its "), pending.empty(), G(i) == 0)))
+    if (GIVEN(pending.empty() && G_at(i) == 0) &&
+        WHEN(all(in_list(O_at(i), " my your our his her its "), pending.empty(), G_at(i) == 0)))
         E.Word_Class = 98;
     // Rule 5.
     if (GIVEN(right("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
-        if (WHEN(S(j - 2) == "ei")) DO(O(i - 2) = "has not");
+        if (WHEN(S_at(j - 2) == "ei")) DO(O(i - 2) = "has not");
         else DO(O(i - 2) = "have not");
         DO(set_C(i - 2, "88"));
     }
     // Rule 6.
     if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)), Val(O(i)) == 0)) &&
-        WHEN(all(G(i - 2) > 0, !not_lower_first(S(j - 2)))))
+        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S_at(j)), Val(O_at(i)) == 0)) &&
+        WHEN(all(G_at(i - 2) > 0, !not_lower_first(S_at(j - 2)))))
         DO(set_C(i - 2, "88"));
     // Rule 7.
     {
         const long b = InStr(O(i), " ");
         if (GIVEN(E.Word_Class == 9 && b > 0 && pending.empty()) &&
             WHEN(all(E.Word_Class == 9, b > 0, pending.empty())) &&
-            WHEN(contains(E.Preposition_Columns, " " + Left(O(i), b))))
+            WHEN(contains(E.Preposition_Columns, " " + Left_View(O_at(i), b))))
             Degree_Rules(E);
     }
     // Rule 8.
     if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right(S(j), 2), " ut yt "))) &&
-        WHEN(O(i - 2) == "was"))
+        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(S_at(j), 2), " ut yt "))) &&
+        WHEN(O_at(i - 2) == "was"))
         DO(O(i - 2) = "had");
     // Rule 9.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, English_Possessives))) &&
-        WHEN(in_list(Right(S(j - 2), 5), " aisen \xE4isen "))) {
+        WHEN(in_list(Right_View(S_at(j - 2), 5), " aisen \xE4isen "))) {
         // (The flag of the merged slot, which is the current word again.)
         if (merge_back(*this)) DO(G(i) = 0);
     }
     // Rule 10.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0, !E.Previous_Pending_Word.empty())) &&
+    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, !E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(E.Previous_Pending_Word, English_Possessives))) {
         DO(set_M(i - 2, "  "));
         E.Previous_Pending_Word.clear();
     }
     // Rule 11.
-    if (WHEN(Lower_Case_Is(O(i), Public_Person))) possessor = "his";
+    if (WHEN(Lower_Case_Is(O_at(i), Public_Person))) possessor = "his";
     // Rule 12.
-    if (GIVEN(S(j) == "eli" && j > 3) && WHEN(all(S(j) == "eli", j > 3)) && WHEN(not_lower_first(S(j - 2)))) {
+    if (GIVEN(S_at(j) == "eli" && j > 3) && WHEN(all(S_at(j) == "eli", j > 3)) && WHEN(not_lower_first(S_at(j - 2)))) {
         DO(O(i) = "live");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 13.
-    if (GIVEN(O(i) == "red-throated diver") && WHEN(all(O(i) == "red-throated diver", not_lower_first(S(j)))))
+    if (GIVEN(O_at(i) == "red-throated diver") && WHEN(all(O_at(i) == "red-throated diver", not_lower_first(S_at(j)))))
         DO(O(i) = "Kaakkuri");
     // Rule 14.
-    if (GIVEN(right("78") && S(j + 1) != " " && E.Word_Class != 3) &&
-        WHEN(all(right("78"), S(j + 1) != " ", E.Word_Class != 3)))
+    if (GIVEN(right("78") && S_at(j + 1) != " " && E.Word_Class != 3) &&
+        WHEN(all(right("78"), S_at(j + 1) != " ", E.Word_Class != 3)))
         DO(set_C(i - 2, "88"));
     // Rule 15.
-    if (GIVEN(right("01") && !pending.empty()) && WHEN(all(right("01"), not_lower_first(S(j)), !pending.empty())) &&
-        WHEN(G(i - 2) > 0))
+    if (GIVEN(right("01") && !pending.empty()) && WHEN(all(right("01"), not_lower_first(S_at(j)), !pending.empty())) &&
+        WHEN(G_at(i - 2) > 0))
         DO(set_C(i - 2, "88"));
     // Rule 16.
     if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "from") &&
         WHEN(all(i > 2, E.Word_Class < 3, pending == "from"))) {
-        if (WHEN(stage::in_list_lower(O(i - 2), " list both hundred thousand amount rest remainder part majority much piece group ")))
+        if (WHEN(stage::in_list_lower(O_at(i - 2), " list both hundred thousand amount rest remainder part majority much piece group ")))
             pending = "of";
-        if (WHEN(O(i - 2) == "in parts")) pending = "of";
+        if (WHEN(O_at(i - 2) == "in parts")) pending = "of";
     }
     // Rule 17.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(in_list(Right(S(j - 2), 5), " aista \xE4ist\xE4 "))) {
+        WHEN(in_list(Right_View(S_at(j - 2), 5), " aista \xE4ist\xE4 "))) {
         if (merge_back(*this)) return finish();
     }
     // Rule 18.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G(i) > 0)) &&
+    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(i) > 0)) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp")) {
         DO(cut_tail(O(i - 2), " by"));
         Text merged;
@@ -129,75 +129,75 @@ Flow Substage_6::Senses_Names_Pronouns() {
     // Rule 19.
     if (E.Word_Class == 9 && !pending.empty()) E.Word_Class = 1;
     // Rule 20.
-    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && pending.empty() && G(i) == 0) &&
-        WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), G(i) == 0))) {
+    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0))) {
         bool cut = false;
         for (const char* tail : {" resident", " person"})
             for (const char* ending : {"lainen", "l\xE4inen"})
-                if (WHEN(Right(E.Previous_Headword, 6) == ending)) DO(if (cut_tail(O(i - 2), tail)) cut = true);
+                if (WHEN(Right_View(E.Previous_Headword, 6) == ending)) DO(if (cut_tail(O(i - 2), tail)) cut = true);
         if (cut) {
             Finish_Word_Case(E);
             if (merge_back(*this)) return finish();
         }
     }
     // Rules 21 to 27.
-    if (GIVEN(S(j) == "liian") && WHEN(all(Lower_Case_Is(O(i), "too"), S(j) == "liian"))) E.Word_Class = 5;
-    if (GIVEN(S(j) == "hae") && WHEN(all(Lower_Case_Is(O(i), "get"), S(j) == "hae"))) {
+    if (GIVEN(S_at(j) == "liian") && WHEN(all(Lower_Case_Is(O_at(i), "too"), S_at(j) == "liian"))) E.Word_Class = 5;
+    if (GIVEN(S_at(j) == "hae") && WHEN(all(Lower_Case_Is(O_at(i), "get"), S_at(j) == "hae"))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         E.Word_Class = 8;
     }
-    if (GIVEN(O(i) == "compete" && S(j) == "Kilpailevat") && WHEN(all(O(i) == "compete", S(j) == "Kilpailevat"))) {
+    if (GIVEN(O_at(i) == "compete" && S_at(j) == "Kilpailevat") && WHEN(all(O_at(i) == "compete", S_at(j) == "Kilpailevat"))) {
         DO(O(i) = "competing");
         E.Word_Class = 5;
     }
-    if (GIVEN(O(i) == "right" && i == 1) && WHEN(all(O(i) == "right", i == 1))) {
+    if (GIVEN(O_at(i) == "right" && i == 1) && WHEN(all(O_at(i) == "right", i == 1))) {
         DO(O(i) = "court");
         E.Word_Class = 1;
     }
-    if (GIVEN(O(i) == "tell" && E.Word_Class == 8) && WHEN(all(O(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
-    if (WHEN(O(i) == "to all")) {
+    if (GIVEN(O_at(i) == "tell" && E.Word_Class == 8) && WHEN(all(O_at(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
+    if (WHEN(O_at(i) == "to all")) {
         E.Word_Class = 5;
         code("05");
         DO(set_M(i, "pr"));
         return finish();
     }
-    if (GIVEN(O(i) == "child" && S(j) == "lasta") && WHEN(all(O(i) == "child", S(j) == "lasta"))) {
+    if (GIVEN(O_at(i) == "child" && S_at(j) == "lasta") && WHEN(all(O_at(i) == "child", S_at(j) == "lasta"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rules 28 to 32.
-    if (GIVEN(O(i) == "he" && S(j) == "he") && WHEN(all(O(i) == "he", S(j) == "he"))) DO(O(i) = "they");
-    if (GIVEN(O(i) == "he") && WHEN(all(O(i) == "he", possessor == "her"))) DO(O(i) = "she");
-    if (WHEN(all(contains(O(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
-    if (GIVEN(O(i) == "she") && WHEN(all(O(i) == "she", possessor == "his"))) DO(O(i) = "he");
-    if (WHEN(Right(O(i), 7) == " needle")) DO(O(i) = stage::replace_whole_words(O(i), " needle", " spike"));
+    if (GIVEN(O_at(i) == "he" && S_at(j) == "he") && WHEN(all(O_at(i) == "he", S_at(j) == "he"))) DO(O(i) = "they");
+    if (GIVEN(O_at(i) == "he") && WHEN(all(O_at(i) == "he", possessor == "her"))) DO(O(i) = "she");
+    if (WHEN(all(contains(O_at(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
+    if (GIVEN(O_at(i) == "she") && WHEN(all(O_at(i) == "she", possessor == "his"))) DO(O(i) = "he");
+    if (WHEN(Right_View(O_at(i), 7) == " needle")) DO(O(i) = stage::replace_whole_words(O(i), " needle", " spike"));
     // Rules 33 to 37.
-    if (GIVEN(O(i) == "drive" && S(j) == "Aja" && i > 2) && WHEN(all(O(i) == "drive", S(j) == "Aja", i > 2))) {
+    if (GIVEN(O_at(i) == "drive" && S_at(j) == "Aja" && i > 2) && WHEN(all(O_at(i) == "drive", S_at(j) == "Aja", i > 2))) {
         DO(O(i) = "Aja");
         E.Word_Class = 2;
     }
-    if (GIVEN(O(i) == "concern" && S(j) == "huolia" && E.Previous_Word_Class == 5) &&
-        WHEN(all(O(i) == "concern", S(j) == "huolia", E.Previous_Word_Class == 5))) {
+    if (GIVEN(O_at(i) == "concern" && S_at(j) == "huolia" && E.Previous_Word_Class == 5) &&
+        WHEN(all(O_at(i) == "concern", S_at(j) == "huolia", E.Previous_Word_Class == 5))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (GIVEN(O(i) == "in the traffic accident") &&
-        WHEN(all(O(i) == "in the traffic accident", Left(S(j), 1) == "K"))) {
+    if (GIVEN(O_at(i) == "in the traffic accident") &&
+        WHEN(all(O_at(i) == "in the traffic accident", Left_View(S_at(j), 1) == "K"))) {
         DO(O(i) = "Kolari");
         pending = "in";
         E.Word_Class = 2;
     }
-    if (GIVEN(O(i) == "Strike" && i > 2) && WHEN(all(O(i) == "Strike", Left(S(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
-    if (GIVEN(O(i) == "lark") && WHEN(all(O(i) == "lark", not_lower_first(S(j))))) DO(O(i) = "Kiuru");
+    if (GIVEN(O_at(i) == "Strike" && i > 2) && WHEN(all(O_at(i) == "Strike", Left_View(S_at(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
+    if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", not_lower_first(S_at(j))))) DO(O(i) = "Kiuru");
     // Rules 38 to 41.
-    if (WHEN(in_list(O(i), " i you we they he she it "))) E.Word_Class = 29;
-    if (WHEN(O(i) == "belongs")) {
+    if (WHEN(in_list(O_at(i), " i you we they he she it "))) E.Word_Class = 29;
+    if (WHEN(O_at(i) == "belongs")) {
         DO(O(i) = "involve");
         E.Plural_Flag = 1;
         E.Word_Class = 3;
     }
-    if (WHEN(in_list(O(i), Public_Persons))) possessor = "his";
+    if (WHEN(in_list(O_at(i), Public_Persons))) possessor = "his";
     if (E.Word_Class == 29 && !E.Held_Verb.empty()) {
         DO(O(i) = O(i) + " " + E.Held_Verb);
         E.Held_Verb.clear();
@@ -205,128 +205,128 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 8;
     }
     // Rule 42.
-    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S(j)))) &&
-        WHEN(S(j - 2) == "Rauha"))
+    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(S_at(j)))) &&
+        WHEN(S_at(j - 2) == "Rauha"))
         DO(O(i - 2) = "Rauha");
     // Rule 43.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G(i) == 0)))
+    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G_at(i) == 0) &&
+        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G_at(i) == 0)))
         DO(cut_tail(O(i - 2), " residents"));
     // Rule 44.
-    if (GIVEN(right("01") && S(j) == "sinkoa" && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), S(j) == "sinkoa", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
+    if (GIVEN(right("01") && S_at(j) == "sinkoa" && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
+        WHEN(all(right("01"), S_at(j) == "sinkoa", E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty()))) {
         DO(O(i) = "rocket propelled gun");
         E.Word_Class = 1;
     }
     // Rule 45.
-    if (WHEN(S(j) == "j\xE4tti")) {
+    if (WHEN(S_at(j) == "j\xE4tti")) {
         DO(O(i) = "leave");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
     // Rules 46 and 47.
-    if (all(Right(pending, 4) == " his", possessor == "their")) pending = stage::replace_whole_words(pending, " his", " their");
-    if (WHEN(Left(O(i), 5) == "were ")) possessor = "their";
+    if (all(Right_View(pending, 4) == " his", possessor == "their")) pending = stage::replace_whole_words(pending, " his", " their");
+    if (WHEN(Left_View(O_at(i), 5) == "were ")) possessor = "their";
     // Rule 48.
-    if (WHEN(all(O(i) == "it", S(E.Source_Count - 1) == "oli"))) {
+    if (WHEN(all(O_at(i) == "it", S_at(E.Source_Count - 1) == "oli"))) {
         DO(O(i) = "it was");
         E.Word_Class = 8;
         DO(S(E.Source_Count - 1) = "");
     }
     // Rules 49 to 53.
-    if (GIVEN(O(i) == "trade" && S(j) == "Alan") &&
-        WHEN(all(O(i) == "trade", S(j) == "Alan", not_lower_first(S(j + 2))))) {
+    if (GIVEN(O_at(i) == "trade" && S_at(j) == "Alan") &&
+        WHEN(all(O_at(i) == "trade", S_at(j) == "Alan", not_lower_first(S_at(j + 2))))) {
         DO(O(i) = "Alan");
         DO(G(i) = 0);
     }
-    if (GIVEN(O(i) == "person" && S(j) == "hengen") && WHEN(all(O(i) == "person", S(j) == "hengen"))) {
+    if (GIVEN(O_at(i) == "person" && S_at(j) == "hengen") && WHEN(all(O_at(i) == "person", S_at(j) == "hengen"))) {
         E.Word_Class = 2;
         DO(G(i) = 1);
     }
-    if (WHEN(O(i) == "plunged")) {
+    if (WHEN(O_at(i) == "plunged")) {
         DO(O(i) = "plunge");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (GIVEN(O(i) == "fires" && S(j) == "palojen") && WHEN(all(O(i) == "fires", S(j) == "palojen"))) {
+    if (GIVEN(O_at(i) == "fires" && S_at(j) == "palojen") && WHEN(all(O_at(i) == "fires", S_at(j) == "palojen"))) {
         DO(O(i) = "fire");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         DO(G(i) = 1);
     }
-    if (WHEN(O(i) == "for long")) {
+    if (WHEN(O_at(i) == "for long")) {
         DO(O(i) = "long");
         E.Word_Class = 5;
         pending = "for";
     }
     // Rule 54. (The sentence's closing punctuation takes the place of the
     // blank separator before "vastaan", so that it is not lost.)
-    if (WHEN(all(O(i) == "take", S(E.Source_Count - 1) == "vastaan"))) {
+    if (WHEN(all(O_at(i) == "take", S_at(E.Source_Count - 1) == "vastaan"))) {
         DO(O(i) = "accept");
         DO(const Text closing = S(E.Source_Count); E.Source_Count -= 2;
-           if (is_blank(S(E.Source_Count))) S(E.Source_Count) = closing);
+           if (is_blank(S_at(E.Source_Count))) S(E.Source_Count) = closing);
     }
     // Rules 55 to 59.
-    if (GIVEN(O(i) == "park") && WHEN(all(O(i) == "park", Left(S(j), 1) == "P"))) DO(O(i) = "Puisto");
-    if (WHEN(O(i) == "valtaako")) {
+    if (GIVEN(O_at(i) == "park") && WHEN(all(O_at(i) == "park", Left_View(S_at(j), 1) == "P"))) DO(O(i) = "Puisto");
+    if (WHEN(O_at(i) == "valtaako")) {
         DO(O(i) = "does");
         E.Held_Verb = "overpower";
         E.Word_Class = 8;
     }
-    if (WHEN(O(i) == "person and van")) DO(O(i) = "private car and van");
-    if (GIVEN(O(i) == "take" && S(j + 4) == "huomioon") && WHEN(all(O(i) == "take", S(j + 4) == "huomioon"))) {
+    if (WHEN(O_at(i) == "person and van")) DO(O(i) = "private car and van");
+    if (GIVEN(O_at(i) == "take" && S_at(j + 4) == "huomioon") && WHEN(all(O_at(i) == "take", S_at(j + 4) == "huomioon"))) {
         DO(S(j + 4) = "");
         DO(O(i) = "take notice of");
     }
-    if (WHEN(all(O(i) == "take", S(E.Source_Count - 1) == "huomioon"))) {
+    if (WHEN(all(O_at(i) == "take", S_at(E.Source_Count - 1) == "huomioon"))) {
         DO(S(E.Source_Count - 1) = "");
         DO(O(i) = "take into account");
     }
     // Rule 60 (every "is ": "is his car" reads "are hare car" until the
     // sentence's post-editing makes it "are their car").
     if (GIVEN(right("01") && E.Word_Class == 8 && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class == 8, begins_with(O(i), "is "), E.Previous_Plural_Flag > 0)))
+        WHEN(all(right("01"), E.Word_Class == 8, begins_with(O_at(i), "is "), E.Previous_Plural_Flag > 0)))
         DO(O(i) = stage::replace_whole_words(O(i), "is ", "are "));
     // Rule 61.
-    if (WHEN(G(i) > 1)) {
+    if (WHEN(G_at(i) > 1)) {
         DO(G(i) = 1);
         E.Word_Class = 2;
     }
     // Rule 62.
-    if (GIVEN(pending == "to") && WHEN(all(Right(S(j), 6) == "koneen", pending == "to"))) {
+    if (GIVEN(pending == "to") && WHEN(all(Right_View(S_at(j), 6) == "koneen", pending == "to"))) {
         pending.clear();
         DO(G(i) = 1);
     }
     // Rules 63 to 65.
-    if (GIVEN(O(i) == "regret" && S(j) == "katua" && E.Previous_Word_Class == 3) &&
-        WHEN(all(O(i) == "regret", S(j) == "katua", E.Previous_Word_Class == 3))) {
+    if (GIVEN(O_at(i) == "regret" && S_at(j) == "katua" && E.Previous_Word_Class == 3) &&
+        WHEN(all(O_at(i) == "regret", S_at(j) == "katua", E.Previous_Word_Class == 3))) {
         DO(O(i) = "street");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (GIVEN(O(i) == "support" && S(j) == "tukea" && E.Previous_Word_Class == 5) &&
-        WHEN(all(O(i) == "support", S(j) == "tukea", E.Previous_Word_Class == 5)))
+    if (GIVEN(O_at(i) == "support" && S_at(j) == "tukea" && E.Previous_Word_Class == 5) &&
+        WHEN(all(O_at(i) == "support", S_at(j) == "tukea", E.Previous_Word_Class == 5)))
         E.Word_Class = 2;
-    if (GIVEN(O(i) == "american") &&
-        WHEN(all(O(i) == "american", Lower_Case_Is(E.Current_Source_Token, "yhdysvaltain"))))
+    if (GIVEN(O_at(i) == "american") &&
+        WHEN(all(O_at(i) == "american", Lower_Case_Is(E.Current_Source_Token, "yhdysvaltain"))))
         DO(G(i) = 1);
     // Rule 66: the word is dropped.
-    if (GIVEN(O(i) == "it" && S(j) == "sit\xE4" && S(j + 2) == "ett\xE4") &&
-        WHEN(all(O(i) == "it", S(j) == "sit\xE4", S(j + 2) == "ett\xE4")) && back(2))
+    if (GIVEN(O_at(i) == "it" && S_at(j) == "sit\xE4" && S_at(j + 2) == "ett\xE4") &&
+        WHEN(all(O_at(i) == "it", S_at(j) == "sit\xE4", S_at(j + 2) == "ett\xE4")) && back(2))
         return finish();
     // Rules 67 to 69.
-    if (GIVEN(O(i) == "field" && E.Current_Source_Token == "Vainio") &&
-        WHEN(all(O(i) == "field", E.Current_Source_Token == "Vainio")))
+    if (GIVEN(O_at(i) == "field" && E.Current_Source_Token == "Vainio") &&
+        WHEN(all(O_at(i) == "field", E.Current_Source_Token == "Vainio")))
         DO(O(i) = "Vainio");
-    if (GIVEN(O(i) == "pondweed" && E.Current_Source_Token == "Vita") &&
-        WHEN(all(O(i) == "pondweed", E.Current_Source_Token == "Vita")))
+    if (GIVEN(O_at(i) == "pondweed" && E.Current_Source_Token == "Vita") &&
+        WHEN(all(O_at(i) == "pondweed", E.Current_Source_Token == "Vita")))
         DO(O(i) = "Vita");
-    if (WHEN(all(Right(O(i), 4) == " him", possessor == "her"))) DO(cut_tail(O(i), " him"); O(i) += " her");
+    if (WHEN(all(Right_View(O_at(i), 4) == " him", possessor == "her"))) DO(cut_tail(O(i), " him"); O(i) += " her");
     // Rule 70.
     {
         const long b = InStr(O(i), " ");
         if (GIVEN(E.Word_Class == 9 && b > 0) && WHEN(all(E.Word_Class == 9, b > 0)) &&
-            WHEN(contains(English_Possessives.text(), " " + Left(O(i), b)))) {
+            WHEN(contains(English_Possessives.text(), " " + Left_View(O_at(i), b)))) {
             DO(pending = Left(O(i), b - 1));
             DO(O(i) = Mid(O(i), b + 1));
             E.Word_Class = 1;

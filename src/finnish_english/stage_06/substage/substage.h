@@ -12,6 +12,11 @@ namespace kv::substage_6 {
 struct Substage_6 : stage::Slot_Token_Names<Rule_Stage> {
     using Slot_Token_Names<Rule_Stage>::Slot_Token_Names;
 
+    // The reads of the tests under this view's names: O_at(k) a slot,
+    // S_at(k) a token (Rule_Stage's S_at and T_at).
+    [[gnu::always_inline]] const Text& O_at(long k) const { return Rule_Stage::S_at(k); }
+    [[gnu::always_inline]] const Text& S_at(long k) const { return T_at(k); }
+
     // Rules 1 to 53: experiencer pronouns, past and perfect verb forms,
     // articles, possessors and the first merges.
     Flow Experiencers_Verb_Forms();

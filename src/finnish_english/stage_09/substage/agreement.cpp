@@ -25,67 +25,67 @@ constexpr long Perfect_Distances[] = {2, 4};
 
 Flow Substage_9::Infinitive_Be_Have_Agreement() {
     // Rule 97.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i), S(P - 2) == "now"))) E.Plural_Flag = 1;
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T_at(i), S_at(P - 2) == "now"))) E.Plural_Flag = 1;
     // Rule 98.
-    if (P > 2 && WHEN(all(E.Word_Class < 3, E.Plural_Flag > 0, Right(S(P - 2), 7) == " amount")))
+    if (P > 2 && WHEN(all(E.Word_Class < 3, E.Plural_Flag > 0, Right_View(S_at(P - 2), 7) == " amount")))
         DO(S(P - 2) += " of");
     // Rule 99.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right(S(P - 2), 4) == " are")))
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P - 2), 4) == " are")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " are", " have"));
     // Rules 100 to 102: "to" before the base form.
     for (const Infinitive_Row& row : Infinitive_Rows) {
         if (!(all(right(row.codes), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
-              WHEN(E.Headword == T(i))))
+              WHEN(E.Headword == T_at(i))))
             continue;
         if (row.previous_plural == 1 && !(E.Previous_Plural_Flag > 0 && E.Plural_Flag == 0)) continue;
         if (row.previous_plural == 0 && E.Previous_Plural_Flag != 0) continue;
-        if (row.after_ton && !WHEN(in_list(Right(T(i - 2), 3), " ton t\xF6n "))) continue;
+        if (row.after_ton && !WHEN(in_list(Right_View(T_at(i - 2), 3), " ton t\xF6n "))) continue;
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 103: a four-letter numeral before a noun, a comma after it.
     if (all(right("05"), E.Word_Class < 3, pending.empty(), E.Plural_Flag == 0) &&
-        WHEN(all(G(P) == 0, M(P - 2) == "Nu", Len(T(i - 2)) == 4))) {
+        WHEN(all(G_at(P) == 0, M(P - 2) == "Nu", Len(T_at(i - 2)) == 4))) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
         DO(S(P - 1) = ", ");
     }
     // Rule 104: the article after a form of "be".
-    if (all(right("95"), E.Word_Class < 3) && WHEN(all(E.Headword == T(i), T(i + 1) != " "))) {
+    if (all(right("95"), E.Word_Class < 3) && WHEN(all(E.Headword == T_at(i), T_at(i + 1) != " "))) {
         Text article;
         Article_For_Slot(E, P, article);
         DO(S(P) = article + " " + S(P));
         return finish("01");
     }
     // Rule 105: "be" after a noun agrees with it.
-    if (all(right("01"), pending.empty(), E.Verb_Form_Code == 0) && WHEN(begins_with(S(P), "be "))) {
+    if (all(right("01"), pending.empty(), E.Verb_Form_Code == 0) && WHEN(begins_with(S_at(P), "be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are "));
         return finish("03");
     }
     // Rule 106.
-    if (P == 1 && WHEN(all(S(P) == "company", Lower_Case_Is(Left(T(i), 1), "s")))) {
+    if (P == 1 && WHEN(all(S_at(P) == "company", Lower_Case_Is(Left_View(T_at(i), 1), "s")))) {
         DO(S(P) = "follow");
         E.Word_Class = 3;
     }
     // Rule 107.
-    if (all(!E.Held_Verb.empty(), E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(S(1) == "do")) DO(S(1) = "does");
+    if (all(!E.Held_Verb.empty(), E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(S_at(1) == "do")) DO(S(1) = "does");
     // Rule 108.
-    if (!E.Held_Verb.empty() && WHEN(in_list(S(P), " do does did "))) E.Word_Class = 8;
+    if (!E.Held_Verb.empty() && WHEN(in_list(S_at(P), " do does did "))) E.Word_Class = 8;
     // Rule 109.
-    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S(P), "have "))) return finish("88");
+    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S_at(P), "have "))) return finish("88");
     // Rule 110.
-    if (WHEN(all(begins_with(S(P), "to have "), in_list(Right(T(i), 3), " nsa ns\xE4 "))))
+    if (WHEN(all(begins_with(S_at(P), "to have "), in_list(Right_View(T_at(i), 3), " nsa ns\xE4 "))))
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", "they have "));
     // Rule 111.
-    if (pending == "as" && WHEN(Right(S(P), 4) == " day")) pending = "on";
+    if (pending == "as" && WHEN(Right_View(S_at(P), 4) == " day")) pending = "on";
     // Rules 112 and 113: the perfect auxiliary before a participle.
     for (const long k : Perfect_Distances) {
         if (!all(E.Word_Class == 3, E.Verb_Form_Code == 2, P > k)) continue;
-        if (WHEN(S(P - k) == "is")) DO(S(P - k) = "has");
-        if (WHEN(S(P - k) == "are")) DO(S(P - k) = "have");
+        if (WHEN(S_at(P - k) == "is")) DO(S(P - k) = "has");
+        if (WHEN(S_at(P - k) == "are")) DO(S(P - k) = "have");
     }
     // Rule 114: a genitive noun after a noun and a verb.
-    if (all(right("0103"), E.Word_Class < 3, pending.empty(), E.Plural_Flag == 0) && WHEN(G(P) > 0)) {
+    if (all(right("0103"), E.Word_Class < 3, pending.empty(), E.Plural_Flag == 0) && WHEN(G_at(P) > 0)) {
         DO(set_M(P, "g1"));
         Text article;
         Article_For_Slot(E, P, article);

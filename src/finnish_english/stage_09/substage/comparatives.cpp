@@ -29,14 +29,14 @@ constexpr long Vastaan_Distances[] = {4, 6};
 
 Flow Substage_9::Comparatives_Genitive_Joins() {
     // Rule 116.
-    if (all(P == 3, E.Word_Class < 3) && WHEN(Lower_Case_Is(S(P - 2), "such"))) {
+    if (all(P == 3, E.Word_Class < 3) && WHEN(Lower_Case_Is(S_at(P - 2), "such"))) {
         DO(S(P - 2) = "This is how");
         DO(set_C(1, "88"));
     }
     // Rule 117: "asti" after a word that took "to" is dropped.
-    if (all(right("01"), E.Previous_Pending_Word == "to") && WHEN(T(i) == "asti") && back(2)) return finish();
+    if (all(right("01"), E.Previous_Pending_Word == "to") && WHEN(T_at(i) == "asti") && back(2)) return finish();
     // Rule 118.
-    if (all(right("01"), E.Previous_Plural_Flag > 0) && WHEN(S(P) == "don't")) DO(S(P) = "do not");
+    if (all(right("01"), E.Previous_Plural_Flag > 0) && WHEN(S_at(P) == "don't")) DO(S(P) = "do not");
     // Rule 119.
     if (all(right("01"), E.Word_Class == 3, pending == "were", E.Verb_Form_Code == 2, E.Previous_Plural_Flag > 0)) {
         Make_English_Verb_Form(E);
@@ -51,7 +51,7 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         return finish("03");
     }
     // Rule 121: a month or weekday after its preposition.
-    if (!pending.empty() && WHEN(in_list(S(P), E.Month_And_Day_Names))) {
+    if (!pending.empty() && WHEN(in_list(S_at(P), E.Month_And_Day_Names))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -59,7 +59,7 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         return finish();
     }
     // Rule 122: a genitive noun after a modifier of the same word.
-    if (all(right("05"), E.Word_Class < 3) && WHEN(all(G(P) > 0, M(P - 2) != "g1", E.Previous_Headword == T(i - 2)))) {
+    if (all(right("05"), E.Word_Class < 3) && WHEN(all(G_at(P) > 0, M(P - 2) != "g1", E.Previous_Headword == T_at(i - 2)))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -76,14 +76,14 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         bool holds = false;
         switch (row.kind) {
             case Comparative::Earlier:
-                holds = Right(source, 3) == "mpi" && pending.empty() && WHEN(all(G(P) == 0, S(P - 2) == "earlier"));
+                holds = Right(source, 3) == "mpi" && pending.empty() && WHEN(all(G_at(P) == 0, S_at(P - 2) == "earlier"));
                 break;
             case Comparative::Written_Mpi:
-                holds = Right(E.Current_Word_As_Written, 3) == "mpi" && WHEN(T(i + 1) != " ");
+                holds = Right(E.Current_Word_As_Written, 3) == "mpi" && WHEN(T_at(i + 1) != " ");
                 break;
             case Comparative::Mmin:
                 holds = E.Previous_Pending_Word.empty() && in_list(Right(source, 4), " mmin mman mm\xE4n ") &&
-                        WHEN(T(i + 1) != " ");
+                        WHEN(T_at(i + 1) != " ");
                 break;
         }
         if (!holds) continue;
@@ -93,7 +93,7 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 127: a genitive noun before a preposition phrase.
-    if (all(right("0301"), E.Word_Class < 3) && WHEN(all(G(P) > 0, T(i + 1) != " "))) {
+    if (all(right("0301"), E.Word_Class < 3) && WHEN(all(G_at(P) > 0, T_at(i + 1) != " "))) {
         Text article;
         Article_For_Slot(E, P, article);
         if (WHEN(M(P - 2) == "pr")) {
@@ -104,13 +104,13 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         }
     }
     // Rule 128: "own" and the noun in one slot, the current word.
-    if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(S(P - 2) == "own")) {
+    if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(S_at(P - 2) == "own")) {
         Text joined;
         DO(joined = "own " + S(P));
         if (!joined.empty() && move_to(2, joined)) cut();
     }
     // Rule 129: "when ...ing" before a genitive noun.
-    if (right("01") && WHEN(all(begins_with(S(P), "when "), ends_with(S(P), "ing"), M(P - 2) == "g1"))) {
+    if (right("01") && WHEN(all(begins_with(S_at(P), "when "), ends_with(S_at(P), "ing"), M(P - 2) == "g1"))) {
         Text article;
         if (E.Previous_Plural_Flag == 0) Article_For_Slot(E, P - 2, article);
         Text joined;
@@ -137,7 +137,7 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         }
     }
     // Rule 131: "against" for a "vastaan" further on (the token taken).
-    if (WHEN(in_list(S(P), " war battle struggle fight "))) {
+    if (WHEN(in_list(S_at(P), " war battle struggle fight "))) {
         long k = 0;
         for (const long d : Vastaan_Distances)
             if (T_in(i + d) == "vastaan") k = d;
@@ -148,7 +148,7 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         }
     }
     // Rule 132: an untranslated name in the genitive joined to the word before.
-    if (P > 2 && WHEN(all(E.Word_Class == 2, S(P) == T(i), Val(S(P)) == 0, ends_with(S(P), "n")))) {
+    if (P > 2 && WHEN(all(E.Word_Class == 2, S_at(P) == T_at(i), Val(S_at(P)) == 0, ends_with(S_at(P), "n")))) {
         const long k = ends_with(S(P), "in") ? 2 : 1;
         Text joined;
         bool read = false;
@@ -156,14 +156,14 @@ Flow Substage_9::Comparatives_Genitive_Joins() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 133.
-    if (P > 2 && WHEN(all(begins_with(S(P), "is "), contains(S(P - 2), " and "))))
+    if (P > 2 && WHEN(all(begins_with(S_at(P), "is "), contains(S_at(P - 2), " and "))))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 134: an -ing noun from a -mista form after a genitive.
-    if (all(right("01"), in_list(Right(source, 5), " mista mist\xE4 ")) &&
-        WHEN(all(ends_with(S(P), "ing"), M(P - 2) == "g1"))) {
+    if (all(right("01"), in_list(Right_View(source, 5), " mista mist\xE4 ")) &&
+        WHEN(all(ends_with(S_at(P), "ing"), M(P - 2) == "g1"))) {
         E.Word_Class = 1;
         pending.clear();
-        if (WHEN(T(i + 1) == " ")) DO(set_separator(i + 1, ", "));
+        if (WHEN(T_at(i + 1) == " ")) DO(set_separator(i + 1, ", "));
     }
     return Flow::Go_On;
 }

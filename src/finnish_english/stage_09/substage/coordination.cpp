@@ -38,7 +38,7 @@ void Drop_Person_Resident(Rule_Stage& R) {
             const Text head = Left(R.T(i - 2), 3);
             const bool kept =
                 (*row.not_after && head == row.not_after) || (*row.also_not_after && head == row.also_not_after);
-            if (!kept && ends_with(R.S(P - 2), row.ending)) R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), row.removed, "");
+            if (!kept && ends_with(R.S_at(P - 2), row.ending)) R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), row.removed, "");
         });
     }
 }
@@ -46,7 +46,7 @@ void Drop_Person_Resident(Rule_Stage& R) {
 Flow Substage_9::Coordination_Articles_Modals() {
     // Rule 44: "and" after a repeated preposition.
     if (all(right("0188"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(LCase(Left(S(P - 4), Len(pending) + 1)) == pending + " ", S(P - 2) == "and"))) {
+        WHEN(all(LCase(Left_View(S_at(P - 4), Len(pending) + 1)) == pending + " ", S_at(P - 2) == "and"))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 4) + " and " + S(P));
@@ -56,16 +56,16 @@ Flow Substage_9::Coordination_Articles_Modals() {
         }
     }
     // Rule 45: degree words before a modifier.
-    if (all(right("05"), E.Word_Class == 5, pending.empty()) && WHEN(G(P) == 0)) {
-        if (WHEN(S(P - 2) == "well")) DO(S(P - 2) = "really");
-        if (GIVEN(S(P - 2) == "one" && T(i - 2) == "yht\xE4") && WHEN(all(S(P - 2) == "one", T(i - 2) == "yht\xE4")))
+    if (all(right("05"), E.Word_Class == 5, pending.empty()) && WHEN(G_at(P) == 0)) {
+        if (WHEN(S_at(P - 2) == "well")) DO(S(P - 2) = "really");
+        if (GIVEN(S_at(P - 2) == "one" && T_at(i - 2) == "yht\xE4") && WHEN(all(S_at(P - 2) == "one", T_at(i - 2) == "yht\xE4")))
             DO(S(P - 2) = "just as");
     }
     // Rule 46.
-    if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0) && WHEN(begins_with(S(P), "is ")))
+    if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0) && WHEN(begins_with(S_at(P), "is ")))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 47: a verb after a modal needs no "to".
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i)))) {
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T_at(i)))) {
         Text modal;
         DO({
             const Text before = S(P - 2);
@@ -78,58 +78,58 @@ Flow Substage_9::Coordination_Articles_Modals() {
     Drop_Person_Resident(*this);
     // Rule 49.
     if (P > 2 &&
-        WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0, S(P - 1) != " "))) {
+        WHEN(all(E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0, S_at(P - 1) != " "))) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 50.
     if (GIVEN(E.Possessor_Pronoun == "its") &&
-        WHEN(all(not_lower_first(T(i)), E.Headword == LCase(T(i)), E.Possessor_Pronoun == "its")))
+        WHEN(all(not_lower_first(T_at(i)), E.Headword == LCase(T_at(i)), E.Possessor_Pronoun == "its")))
         E.Possessor_Pronoun = "his";
     // Rule 51: an article for the noun after a verb.
     if (all(right("0301"), E.Word_Class == 8)) {
-        if (GIVEN(G(P - 2) > 0) && WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) > 0)))
+        if (GIVEN(G_at(P - 2) > 0) && WHEN(all(!contains(S_at(P - 4), " "), !contains(S_at(P - 2), " "), G_at(P - 2) > 0)))
             DO(S(P - 2) = "the " + S(P - 2));
-        if (GIVEN(G(P - 2) == 0 && E.Previous_Plural_Flag == 0) &&
-            WHEN(all(!contains(S(P - 4), " "), !contains(S(P - 2), " "), G(P - 2) == 0, E.Previous_Plural_Flag == 0))) {
+        if (GIVEN(G_at(P - 2) == 0 && E.Previous_Plural_Flag == 0) &&
+            WHEN(all(!contains(S_at(P - 4), " "), !contains(S_at(P - 2), " "), G_at(P - 2) == 0, E.Previous_Plural_Flag == 0))) {
             Text article;
             DO(Article_For_Slot(E, P - 2, article); S(P - 2) = article + " " + S(P - 2));
         }
     }
     // Rule 52.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), E.Plural_Flag > 0, E.Previous_Plural_Flag == 0) &&
-        WHEN(all(!contains(S(P - 2), " and "), G(P - 2) > 0)))
+        WHEN(all(!contains(S_at(P - 2), " and "), G_at(P - 2) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 53.
-    if (right("0301") && WHEN(all(begins_with(S(P), "to be "), G(P - 2) > 0))) return finish("88");
+    if (right("0301") && WHEN(all(begins_with(S_at(P), "to be "), G_at(P - 2) > 0))) return finish("88");
     // Rule 54: a clause after a placed preposition.
-    if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(all(G(P) == 0, M4(P - 4) == "pr  ")) &&
+    if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(all(G_at(P) == 0, M4(P - 4) == "pr  ")) &&
         restructured())
         return finish();
     // Rule 55.
     if (all(right("01"), !E.Previous_Pending_Word.empty(), pending == E.Previous_Pending_Word) &&
-        WHEN(all(not_upper_first(S(P - 2)), not_lower_first(T(i)))))
+        WHEN(all(not_upper_first(S_at(P - 2)), not_lower_first(T_at(i)))))
         DO(set_C(P - 2, "88"));
     // Rules 56 to 60: word senses.
     if (source == "liity") E.Word_Class = 3;
-    if (GIVEN(S(P) == "persons" && source == "henke\xE4") && WHEN(all(S(P) == "persons", source == "henke\xE4")))
+    if (GIVEN(S_at(P) == "persons" && source == "henke\xE4") && WHEN(all(S_at(P) == "persons", source == "henke\xE4")))
         DO(S(P) = "spirit");
-    if (GIVEN(S(P) == "grow" && source == "kasvaa") && WHEN(all(S(P) == "grow", source == "kasvaa"))) {
+    if (GIVEN(S_at(P) == "grow" && source == "kasvaa") && WHEN(all(S_at(P) == "grow", source == "kasvaa"))) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (WHEN(S(P) == "belongs")) {
+    if (WHEN(S_at(P) == "belongs")) {
         DO(S(P) = "belongs to");
         E.Word_Class = 3;
         return finish("03");
     }
-    if (GIVEN(S(P) == "lives" && T(i) == "asuu") && WHEN(all(S(P) == "lives", T(i) == "asuu"))) {
+    if (GIVEN(S_at(P) == "lives" && T_at(i) == "asuu") && WHEN(all(S_at(P) == "lives", T_at(i) == "asuu"))) {
         DO(S(P) = "live");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 61.
-    if (all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty()) && WHEN(G(P) == 0)) {
+    if (all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty()) && WHEN(G_at(P) == 0)) {
         Finish_Word_Case(E);
         return finish("01");
     }
@@ -138,27 +138,27 @@ Flow Substage_9::Coordination_Articles_Modals() {
     // Rule 63.
     if (all(E.Word_Class == 8, E.Held_Verb.empty())) return finish("88");
     // Rule 64: the first "95" code (at a code position) before punctuation.
-    if (WHEN(T(i + 1) != " ")) {
+    if (WHEN(T_at(i + 1) != " ")) {
         const long k = find_code(C, "95");
         if (k > 0) DO(set_C(k, "88"));
     }
     // Rule 65.
-    if (WHEN(Right(T(i), 6) == "potkut")) {
+    if (WHEN(Right_View(T_at(i), 6) == "potkut")) {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
     }
     // Rule 66.
-    if (P == 1 && WHEN(T(i) == "Pit\xE4\xE4k\xF6")) {
+    if (P == 1 && WHEN(T_at(i) == "Pit\xE4\xE4k\xF6")) {
         DO(S(P) = "does");
         E.Held_Verb = "keep";
         C = "88";
         return finish();
     }
     // Rule 67.
-    if (all(right("0301"), E.Word_Class < 3, pending == "to") && WHEN(all(ends_with(T(i), "n"), G(P - 2) > 0)))
+    if (all(right("0301"), E.Word_Class < 3, pending == "to") && WHEN(all(ends_with(T_at(i), "n"), G_at(P - 2) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 68.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S(P - 2), "is not"))))
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P - 2), "is not"))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "is not", "has not"));
     return Flow::Go_On;
 }

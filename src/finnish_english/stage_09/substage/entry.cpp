@@ -38,15 +38,15 @@ constexpr Pronoun_Row Pronoun_Rows[] = {
 Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rule 1.
     if (GIVEN(E.Word_Class == 8 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(E.Word_Class == 8, ends_with(S(P), " by"), !E.Previous_Pending_Word.empty()))) {
+        WHEN(all(E.Word_Class == 8, ends_with(S_at(P), " by"), !E.Previous_Pending_Word.empty()))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 2.
-    if (GIVEN(S(P) == "under" && source == "alle") && WHEN(all(S(P) == "under", source == "alle"))) E.Word_Class = 5;
+    if (GIVEN(S_at(P) == "under" && source == "alle") && WHEN(all(S_at(P) == "under", source == "alle"))) E.Word_Class = 5;
     // Rule 3.
-    if (all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, in_list(Right(source, 2), " ee ii oo uu yy \xF6\xF6 ")))
+    if (all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, in_list(Right_View(source, 2), " ee ii oo uu yy \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 4.
     if (all(E.Word_Class == 3, pending == "to", E.Verb_Form_Code == 0, E.Plural_Flag == 0)) {
@@ -56,19 +56,19 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rule 5.
     if (GIVEN(E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && pending.empty() &&
               E.Previous_Word_Class == 3 && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(), E.Headword == T(i),
+        WHEN(all(E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(), E.Headword == T_at(i),
                  E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 6.
     if (GIVEN(E.Word_Class == 3 && E.Possessor_Pronoun == "their") &&
-        WHEN(all(E.Word_Class == 3, E.Headword == T(i), E.Possessor_Pronoun == "their")))
+        WHEN(all(E.Word_Class == 3, E.Headword == T_at(i), E.Possessor_Pronoun == "their")))
         E.Possessor_Pronoun = "his";
     // Rules 7 and 8.
     for (const Participle_Row& row : Participle_Rows) {
         if (all(E.Word_Class == 3, E.Verb_Form_Code == row.verb_form,
-                in_list(Right(source, row.ending_length), row.endings))) {
+                in_list(Right_View(source, row.ending_length), row.endings))) {
             Make_English_Verb_Form(E);
             E.Word_Class = 5;
             E.Verb_Form_Code = 0;
@@ -87,13 +87,13 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         return finish();
     }
     // Rule 10.
-    if (right("01") && WHEN(all(S(P) == "being used", M(P - 2) == "g1"))) {
+    if (right("01") && WHEN(all(S_at(P) == "being used", M(P - 2) == "g1"))) {
         DO(S(P) = "use");
         pending = "in";
         E.Word_Class = 2;
     }
     // Rule 11.
-    if (all(right("0301"), E.Word_Class < 3, pending.empty()) && WHEN(all(G(P) == 0, M(P - 2) == "g1"))) {
+    if (all(right("0301"), E.Word_Class < 3, pending.empty()) && WHEN(all(G_at(P) == 0, M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P) + " of the " + S(P - 2));
@@ -103,7 +103,7 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         }
     }
     // Rule 12.
-    if (right("01") && WHEN(all(Right(T(i), 6) == "miseen", ends_with(S(P), "ing"), M(P - 2) == "g1"))) {
+    if (right("01") && WHEN(all(Right_View(T_at(i), 6) == "miseen", ends_with(S_at(P), "ing"), M(P - 2) == "g1"))) {
         Text merged;
         DO(merged = "for " + S(P) + " the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -112,24 +112,24 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         }
     }
     // Rule 13.
-    if (P > 2 && WHEN(not_lower_first(T(i)))) DO(S(P) = shared::capitalise(S(P)));
+    if (P > 2 && WHEN(not_lower_first(T_at(i)))) DO(S(P) = shared::capitalise(S(P)));
     // Rules 14 and 15.
     for (const Pronoun_Row& row : Pronoun_Rows) {
-        if (WHEN(all(E.Possessor_Pronoun == row.possessor, contains(S(P), " his "))))
+        if (WHEN(all(E.Possessor_Pronoun == row.possessor, contains(S_at(P), " his "))))
             DO(S(P) = stage::replace_whole_words(S(P), " his ", row.with));
     }
     // Rule 16.
-    if (WHEN(ends_with(S(P), "point-of-view"))) DO(S(P) = stage::replace_whole_words(S(P), "point-of-view", "population"));
+    if (WHEN(ends_with(S_at(P), "point-of-view"))) DO(S(P) = stage::replace_whole_words(S(P), "point-of-view", "population"));
     // Rule 17.
-    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T(i), S(P - 2) == "has been"))) E.Verb_Form_Code = 2;
+    if (P > 2 && WHEN(all(E.Word_Class == 3, E.Headword == T_at(i), S_at(P - 2) == "has been"))) E.Verb_Form_Code = 2;
     // Rule 18.
-    if (P > 2 && WHEN(all(begins_with(S(P), "to be "), S(P - 2) == "well"))) {
+    if (P > 2 && WHEN(all(begins_with(S_at(P), "to be "), S_at(P - 2) == "well"))) {
         DO(S(P - 2) = "");
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be really "));
     }
     // Rule 19: "be" after a numeral or quantity.
     if (GIVEN(right("05") && E.Word_Class == 3 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 3, begins_with(S(P), "be "), pending.empty()))) {
+        WHEN(all(right("05"), E.Word_Class == 3, begins_with(S_at(P), "be "), pending.empty()))) {
         Text with;
         if (WHEN(M(P - 2) == "Nu")) {
             if (E.Verb_Form_Code == 0) with = "are ";

@@ -22,7 +22,7 @@ void Join_Title_And_Name(Engine& E, long& flag) {
     Rule_Stage R(E);
     long& i = R.i;
     // Rules 1 and 2: a blank and a capitalised word (within the sentence).
-    if (!WHEN(R.T(i + 1) == " ")) return;
+    if (!WHEN(R.T_at(i + 1) == " ")) return;
     const Text next = i + 2 <= E.Source_Count ? R.T(i + 2) : Text();
     if (stage::not_upper_first(next)) return;
     // Rules 3 to 5.
@@ -39,7 +39,7 @@ void Join_Title_And_Name(Engine& E, long& flag) {
     }
     const long q = E.Output_Index;
     // Rule 7: joined after a pending word, the name as written.
-    if (all(E.Found_Flag > 0, !E.Pending_Word.empty()) && WHEN(R.S(q - 1) == R.T(i))) {
+    if (all(E.Found_Flag > 0, !E.Pending_Word.empty()) && WHEN(R.S_at(q - 1) == R.T_at(i))) {
         Finish_Word_Case(E);
         DO(R.S(q - 1) = R.S(q - 1) + " " + R.S(q));
         E.Output_Index = q - 1;
@@ -57,7 +57,7 @@ void Join_Title_And_Name(Engine& E, long& flag) {
         return;
     }
     // Rule 9: a genitive after a name of more than one word.
-    if (E.Found_Flag > 0 && WHEN(R.G(q) > 0) && WHEN(shared::contains(R.S(q - 1), " "))) {
+    if (E.Found_Flag > 0 && WHEN(R.G_at(q) > 0) && WHEN(shared::contains(R.S_at(q - 1), " "))) {
         E.Output_Index = q - 1;
         E.Word_Class = 1;
         DO(R.G(q - 1) = 0);
@@ -66,7 +66,7 @@ void Join_Title_And_Name(Engine& E, long& flag) {
     }
     // Rule 10: a name that came back untranslated joined.
     E.Current_Word = LCase(next);
-    if (E.Found_Flag > 0 && WHEN(R.S(q) == E.Current_Word)) {
+    if (E.Found_Flag > 0 && WHEN(R.S_at(q) == E.Current_Word)) {
         Finish_Word_Case(E);
         DO(R.S(q - 1) = R.S(q - 1) + " " + R.S(q));
         E.Output_Index = q - 1;

@@ -28,7 +28,7 @@ constexpr Do_Support_Row Perfect_Rows[] = {{"are ", "have "}, {"is ", "has "}};
 Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 237: a noun after a preposition phrase and a genitive, " of the ";
     // the merged slot is the current word.
-    if (all(right("0105"), E.Word_Class < 3) && WHEN(all(E.Headword == T(i), M4(P - 4) == "prg1"))) {
+    if (all(right("0105"), E.Word_Class < 3) && WHEN(all(E.Headword == T_at(i), M4(P - 4) == "prg1"))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + " of the " + S(P - 2); read = true);
@@ -40,12 +40,12 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     }
     // Rule 238.
     if (all(right("01"), E.Word_Class == 3, in_list(E.Previous_Pending_Word, " my your our their his her its ")) &&
-        WHEN(all(E.Headword == T(i), M(P - 2) == "pr"))) {
+        WHEN(all(E.Headword == T_at(i), M(P - 2) == "pr"))) {
         DO(set_M(P - 2, "  "));
         if (E.Previous_Plural_Flag == 0) E.Plural_Flag = 1;
     }
     // Rule 239: a noun after a genitive: " of " after a -minen noun, else "'s ".
-    if (all(right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(G(P) == 0, M(P - 2) == "g1"))) {
+    if (all(right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(G_at(P) == 0, M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -61,46 +61,46 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 240.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0))
         for (const Do_Support_Row& row : Do_Support_Rows)
-            if (WHEN(Right(S(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
+            if (WHEN(Right_View(S_at(P - 2), Len(row.from)) == row.from)) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
     // Rule 241.
-    if (E.Word_Class == 3 && WHEN(S(P) == "named by")) {
+    if (E.Word_Class == 3 && WHEN(S_at(P) == "named by")) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 242: "olevien" after a noun is dropped.
-    if (all(right("01"), !E.Previous_Pending_Word.empty()) && WHEN(all(S(P) == "being", T(i) == "olevien")) && back(2))
+    if (all(right("01"), !E.Previous_Pending_Word.empty()) && WHEN(all(S_at(P) == "being", T_at(i) == "olevien")) && back(2))
         return finish();
     // Rule 243.
     if (all(right("0301"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(not_lower_first(T(i)), G(P - 2) > 0, not_upper_first(S(P - 2)))))
+        WHEN(all(not_lower_first(T_at(i)), G_at(P - 2) > 0, not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 244.
     if (P > 2)
         for (const char* beginning : Unmarked_Beginnings)
-            if (GIVEN(M(P - 2) == "pr") && WHEN(all(M(P - 2) == "pr", begins_with(S(P - 2), beginning))))
+            if (GIVEN(M(P - 2) == "pr") && WHEN(all(M(P - 2) == "pr", begins_with(S_at(P - 2), beginning))))
                 DO(set_M(P - 2, "  "));
     // Rule 245: a past participle of the partitive as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2,
-            in_list(Right(source, 5), " nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 "))) {
+            in_list(Right_View(source, 5), " nutta nytt\xE4 lutta lytt\xE4 sutta sytt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         return finish("05");
     }
     // Rule 246: a second verb in its base form.
     if (all(right("03"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0) &&
-        WHEN(E.Headword == T(i))) {
+        WHEN(E.Headword == T_at(i))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 247.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
-        WHEN(all(E.Headword == T(i), Right(S(P - 2), 5) == " like"))) {
+        WHEN(all(E.Headword == T_at(i), Right_View(S_at(P - 2), 5) == " like"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 248.
-    if (all(right("01"), E.Word_Class < 3) && WHEN(all(G(P) > 0, M(P - 2) == "pr"))) {
+    if (all(right("01"), E.Word_Class < 3) && WHEN(all(G_at(P) > 0, M(P - 2) == "pr"))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -109,7 +109,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 249: a modifier and its noun after a progressive form; the merged
     // slot is the current word.
     if (all(right("0305"), E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(G(P) == 0, begins_with(S(P - 4), "is "), Right(S(P - 4), 3) == "ing", M(P - 2) == "  "))) {
+        WHEN(all(G_at(P) == 0, begins_with(S_at(P - 4), "is "), Right_View(S_at(P - 4), 3) == "ing", M(P - 2) == "  "))) {
         Text joined;
         bool read = false;
         DO(joined = "the " + S(P - 2) + S(P - 1) + S(P); read = true);
@@ -117,35 +117,35 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     }
     // Rule 250.
     if (GIVEN(T_in(i + 2) == "p\xE4\xE4st\xE4") &&
-        WHEN(all(in_list(S(P), " second minute hour day week month year "), T_in(i + 2) == "p\xE4\xE4st\xE4")))
+        WHEN(all(in_list(S_at(P), " second minute hour day week month year "), T_in(i + 2) == "p\xE4\xE4st\xE4")))
         DO(T(i + 2) = "j\xE4lkeen");
     // Rule 251.
-    if (GIVEN(S(P) == "biscuit" && T(i + 1) != " ") && WHEN(all(S(P) == "biscuit", T(i + 1) != " "))) {
+    if (GIVEN(S_at(P) == "biscuit" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "biscuit", T_at(i + 1) != " "))) {
         DO(S(P) = "invented");
         E.Word_Class = 8;
     }
     // Rule 252.
-    if (E.Held_Question_Verb == "is back" && WHEN(S(P) == "does")) E.Held_Question_Verb = "return";
+    if (E.Held_Question_Verb == "is back" && WHEN(S_at(P) == "does")) E.Held_Question_Verb = "return";
     // Rule 253.
-    if (GIVEN(S(P) == "belong" && T(i) == "kuuluvat") && WHEN(all(S(P) == "belong", T(i) == "kuuluvat"))) {
+    if (GIVEN(S_at(P) == "belong" && T_at(i) == "kuuluvat") && WHEN(all(S_at(P) == "belong", T_at(i) == "kuuluvat"))) {
         E.Word_Class = 3;
         E.Possessor_Pronoun = "their";
     }
     // Rule 254.
-    if (WHEN(S(P) == "them")) E.Possessor_Pronoun = "their";
+    if (WHEN(S_at(P) == "them")) E.Possessor_Pronoun = "their";
     // Rule 255: "tulla toimeen" as "manage", the second word dropped.
-    if (GIVEN(S(P) == "working" && T(i) == "toimeen") &&
-        WHEN(all(S(P) == "working", T(i) == "toimeen", Lower_Case_Is(S(1), "come")))) {
+    if (GIVEN(S_at(P) == "working" && T_at(i) == "toimeen") &&
+        WHEN(all(S_at(P) == "working", T_at(i) == "toimeen", Lower_Case_Is(S_at(1), "come")))) {
         bool done = false;
         DO(S(1) = "manage"; done = true);
         if (done && back(2)) return finish();
     }
     // Rule 256.
-    if (all(E.Possessor_Pronoun == "their", Right(pending, 3) == "his")) pending = stage::replace_whole_words(pending, "his", "their");
+    if (all(E.Possessor_Pronoun == "their", Right_View(pending, 3) == "his")) pending = stage::replace_whole_words(pending, "his", "their");
     // Rule 257: the perfect after a form of "be".
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, E.Previous_Word_Class != 3)) {
         for (const Do_Support_Row& row : Perfect_Rows) {
-            if (!WHEN(begins_with(S(P - 2), row.from))) continue;
+            if (!WHEN(begins_with(S_at(P - 2), row.from))) continue;
             DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row.from, row.to));
             Make_English_Verb_Form(E);
             code("03");
@@ -160,7 +160,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     }
     // Rules 259 and 260: a possessive, a genitive and the noun in one slot.
     if (all(right("05"), E.Word_Class < 3, !pending.empty()) &&
-        (pending == E.Possessor_Pronoun || in_list(pending, " my your our ")) && WHEN(G(P - 2) > 0)) {
+        (pending == E.Possessor_Pronoun || in_list(pending, " my your our ")) && WHEN(G_at(P - 2) > 0)) {
         const bool possessor = pending == E.Possessor_Pronoun;
         Finish_Word_Case(E);
         const Text owner = possessor ? E.Possessor_Pronoun : pending;

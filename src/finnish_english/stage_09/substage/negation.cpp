@@ -14,10 +14,10 @@ using shared::contains;
 
 Flow Substage_9::Negation_Perfects_Numbers() {
     // Rule 135.
-    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S(P), "is "))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
+    if (E.Previous_Plural_Flag > 0 && WHEN(begins_with(S_at(P), "is "))) DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 136: "not" moved into a slot of its own, coded as the negation
     // verb; the word goes on two slots further on.
-    if (WHEN(begins_with(S(P), "not "))) {
+    if (WHEN(begins_with(S_at(P), "not "))) {
         bool done = false;
         DO({
             const Text rest = stage::replace_whole_words(S(P), "not ", "");
@@ -35,9 +35,9 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     if (all(P == 3, E.Word_Class == 81)) {
         bool done = false;
         DO({
-            if (not_upper_first(T(i - 2))) S(P - 2) = LCase(S(P - 2));
+            if (not_upper_first(T_at(i - 2))) S(P - 2) = LCase(S(P - 2));
             const Text a = not_lower_first(S(P - 2)) ? " " : " the ";
-            if (T(i + 1) == " ") set_separator(i + 1, ", ");
+            if (T_at(i + 1) == " ") set_separator(i + 1, ", ");
             S(1) = S(3) + a + S(1);
             done = true;
         });
@@ -49,8 +49,8 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     }
     // Rule 138: a number after "under", "over", "about" and the like.
     if (all(P > 2, pending.empty()) &&
-        WHEN(all(Val(S(P)) > 0 || in_list(S(P), E.Number_Words),
-                 stage::in_list_lower(S(P - 2), " under over about almost nearly different "))) &&
+        WHEN(all(Val(S_at(P)) > 0 || in_list(S_at(P), E.Number_Words),
+                 stage::in_list_lower(S_at(P - 2), " under over about almost nearly different "))) &&
         join()) {
         DO(set_M(P, "Nu"));
         DO(set_C(P, "05"));
@@ -58,7 +58,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     }
     // Rule 139: the perfect participle, and the negation before it.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !right("95"))) {
-        if (WHEN(Right(S(P - 2), 3) == " be")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
+        if (WHEN(Right_View(S_at(P - 2), 3) == " be")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
         Make_English_Verb_Form(E);
         if (negation > 0) {
             DO(S(negation) = S(negation) == "don't" ? "have not" : "has not");
@@ -85,7 +85,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     }
     // Rule 141: a verb after an adverb in -sti, as one infinitive.
     if (all(right("0305"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Held_Verb.empty()) &&
-        WHEN(all(E.Headword == T(i), Right(T(i - 2), 3) == "sti", Right(S(P - 2), 2) == "ly"))) {
+        WHEN(all(E.Headword == T_at(i), Right_View(T_at(i - 2), 3) == "sti", Right_View(S_at(P - 2), 2) == "ly"))) {
         Text joined;
         bool read = false;
         DO(joined = "to " + S(P - 2) + S(P - 1) + S(P); read = true);
@@ -99,11 +99,11 @@ Flow Substage_9::Negation_Perfects_Numbers() {
             i + 2 >= E.Source_Count))
         return finish("03");
     // Rule 143.
-    if (E.Possessor_Pronoun == "her" && WHEN(Right(S(P), 4) == " his")) DO(S(P) = stage::replace_whole_words(S(P), " his", " her"));
+    if (E.Possessor_Pronoun == "her" && WHEN(Right_View(S_at(P), 4) == " his")) DO(S(P) = stage::replace_whole_words(S(P), " his", " her"));
     // Rule 144.
     if (all(E.Word_Class < 3, contains(source, "eiden"))) E.Plural_Flag = 1;
     // Rule 145.
-    if (WHEN(contains(S(P), " resident "))) {
+    if (WHEN(contains(S_at(P), " resident "))) {
         DO(S(P) = stage::replace_whole_words(S(P), " resident ", " "));
         E.Possessor_Pronoun = E.Plural_Flag > 0 ? "their" : "his";
     }
@@ -116,7 +116,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     }
     // Rule 147: a noun joined to the genitive after a preposition phrase.
     if (all(right("0501"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(M4(P - 4) == "prg1", begins_with(S(P - 4), pending)))) {
+        WHEN(all(M4(P - 4) == "prg1", begins_with(S_at(P - 4), pending)))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "88"));
@@ -127,13 +127,13 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     if (all(right("88"), E.Word_Class == 81, E.Previous_Word_Class < 3) && WHEN(M(P - 2) == "g1"))
         DO(set_C(P - 2, "01"));
     // Rule 149.
-    if (all(P == 1, in_list(Right(source, 2), " ut yt ")) && WHEN(begins_with(S(P), "become "))) {
+    if (all(P == 1, in_list(Right_View(source, 2), " ut yt ")) && WHEN(begins_with(S_at(P), "become "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "become ", ""));
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 150.
-    if (WHEN(S(P) == "brought")) {
+    if (WHEN(S_at(P) == "brought")) {
         DO(S(P) = "bring");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
@@ -143,7 +143,7 @@ Flow Substage_9::Negation_Perfects_Numbers() {
     // Rule 152: a noun joined to the genitive after a participle phrase; the
     // joined slot is the current word.
     if (all(right("018801"), E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(G(P) == 0, Mid(E.Word_Marks, P - 6, 6) == "prppg1"))) {
+        WHEN(all(G_at(P) == 0, Mid(E.Word_Marks, P - 6, 6) == "prppg1"))) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;

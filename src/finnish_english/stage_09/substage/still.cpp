@@ -44,12 +44,12 @@ void Place_Adverb_Still(Engine& E, long& flag) {
     if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, pending == "is")) pending = "are";
     // Rule 2: the adverb one or two words on (never a token past the end).
     long k = 0;
-    if (i + 2 <= E.Source_Count && WHEN(in_list(R.T(i + 2), Adverbs))) k = 2;
-    if (i + 4 <= E.Source_Count && WHEN(in_list(R.T(i + 4), Adverbs))) k = 4;
+    if (i + 2 <= E.Source_Count && WHEN(in_list(R.T_at(i + 2), Adverbs))) k = 2;
+    if (i + 4 <= E.Source_Count && WHEN(in_list(R.T_at(i + 4), Adverbs))) k = 4;
     // Rule 3.
     if (k > 0) {
         DO(for (const Adverb_Row& row : Adverb_Rows) {
-            if (R.T(i + k) == row.finnish) {
+            if (R.T_at(i + k) == row.finnish) {
                 pending += row.english;
                 break;
             }
@@ -61,7 +61,7 @@ void Place_Adverb_Still(Engine& E, long& flag) {
     long verb = 0;
     if (R.right("03")) verb = P - 2;
     else if (R.right("0301")) verb = P - 4;
-    if (verb < 1 || !WHEN(R.S(P) == "still")) return;
+    if (verb < 1 || !WHEN(R.S_at(P) == "still")) return;
     bool moved = false;
     DO(moved = Still_Into(E, verb));
     if (moved && R.back(2)) flag = 1;

@@ -26,35 +26,35 @@ constexpr Title_Row Title_Rows[] = {{"rouva", "Mrs"}, {"herra", "Mr"}};
 Flow Substage_9::Titles_Numbers_Postpositions() {
     // Rules 284 and 285.
     for (const Title_Row& row : Title_Rows) {
-        if (source == row.finnish && WHEN(all(T(i + 1) == " ", not_lower_first(T_in(i + 2))))) {
+        if (source == row.finnish && WHEN(all(T_at(i + 1) == " ", not_lower_first(T_in(i + 2))))) {
             DO(S(P) = row.english);
             Join_Name_Phrase(E);
         }
     }
     // Rule 286.
-    if (all(E.Word_Class == 5, Right(source, 3) == "sti") && WHEN(Right(S(P), 2) == "ly")) return finish("88");
+    if (all(E.Word_Class == 5, Right_View(source, 3) == "sti") && WHEN(Right_View(S_at(P), 2) == "ly")) return finish("88");
     // Rule 287.
-    if (right("03") && WHEN(all(S(P) == "they", T(i) == "heit\xE4"))) DO(S(P) = "them");
+    if (right("03") && WHEN(all(S_at(P) == "they", T_at(i) == "heit\xE4"))) DO(S(P) = "them");
     // Rule 288: an age, the number and "vuotta" taken.
-    if (i + 4 <= E.Source_Count && WHEN(all(S(P) == "fill", Val(T(i + 2)) > 0, T(i + 4) == "vuotta"))) {
+    if (i + 4 <= E.Source_Count && WHEN(all(S_at(P) == "fill", Val(T_at(i + 2)) > 0, T_at(i + 4) == "vuotta"))) {
         bool done = false;
         DO(S(P) = "become " + T(i + 2) + " years old"; done = true);
         if (done) i += 4;
     }
     // Rule 289.
-    if (right("88") && WHEN(G(P - 2) > 0)) DO(G(P - 2) = 0);
+    if (right("88") && WHEN(G_at(P - 2) > 0)) DO(G(P - 2) = 0);
     // Rule 290: a number before punctuation.
-    if (pending.empty() && WHEN(all(Val(S(P)) > 0, G(P) == 0, T(i + 1) != " ", T(i + 1) != "- "))) {
+    if (pending.empty() && WHEN(all(Val(S_at(P)) > 0, G_at(P) == 0, T_at(i + 1) != " ", T_at(i + 1) != "- "))) {
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
     }
     // Rule 291.
     if (all(E.Verb_Form_Code == 0, E.Word_Class == 3, pending.empty()) &&
-        WHEN(all(S(P) == "pay", Val(T_in(i + 2)) > 0)))
+        WHEN(all(S_at(P) == "pay", Val(T_in(i + 2)) > 0)))
         DO(S(P) = "cost");
     // Rule 292.
-    if (E.Possessor_Pronoun == "her" && WHEN(begins_with(S(P), "himself ")))
+    if (E.Possessor_Pronoun == "her" && WHEN(begins_with(S_at(P), "himself ")))
         DO(S(P) = stage::replace_whole_words(S(P), "himself ", "herself "));
     // Rule 293: a verb after a modal in the slot before.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), !right("88"))) {
@@ -68,7 +68,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
     // Rule 294: a hyphenated coordination ("X- and Y"), the joined slot the
     // current word.
     if (all(right("0588"), E.Word_Class == 5, !pending.empty()) &&
-        WHEN(all(stage::in_list_lower(S(P - 2), " and or "), T(i - 3) == "- "))) {
+        WHEN(all(stage::in_list_lower(S_at(P - 2), " and or "), T_at(i - 3) == "- "))) {
         Text joined;
         long genitive = 0;
         bool read = false;
@@ -79,35 +79,35 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
         }
     }
     // Rule 295.
-    if (P > 2 && WHEN(all(S(P) == "be responsible for", S(P - 1) != " "))) {
+    if (P > 2 && WHEN(all(S_at(P) == "be responsible for", S_at(P - 1) != " "))) {
         DO(S(P) = "answer");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 296: "saada aikaan", the second word taken.
-    if (GIVEN(S(P) == "got" && T_in(i + 4) == "aikaan") && WHEN(all(S(P) == "got", T_in(i + 4) == "aikaan"))) {
+    if (GIVEN(S_at(P) == "got" && T_in(i + 4) == "aikaan") && WHEN(all(S_at(P) == "got", T_in(i + 4) == "aikaan"))) {
         DO(S(P) = "bring about");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
         DO(T(i + 4) = "");
     }
     // Rule 297.
-    if (WHEN(S(P) == "got")) {
+    if (WHEN(S_at(P) == "got")) {
         DO(S(P) = "get");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rules 298 to 301: possessives of a plural possessor.
-    if (WHEN(S(P) == "they")) E.Possessor_Pronoun = "their";
-    if (E.Possessor_Pronoun == "their" && WHEN(contains(S(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " their "));
-    if (E.Possessor_Pronoun == "their" && WHEN(S(P) == "himself")) DO(S(P) = "themselves");
+    if (WHEN(S_at(P) == "they")) E.Possessor_Pronoun = "their";
+    if (E.Possessor_Pronoun == "their" && WHEN(contains(S_at(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " their "));
+    if (E.Possessor_Pronoun == "their" && WHEN(S_at(P) == "himself")) DO(S(P) = "themselves");
     if (source == "jotka") E.Possessor_Pronoun = "their";
     // Rule 302.
     if (all(E.Word_Class == 9, in_list(source, E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 303.
-    if (E.Word_Class != 81 && WHEN(contains(E.Complex_Prepositions, "*" + S(P) + "*"))) E.Word_Class = 81;
+    if (E.Word_Class != 81 && WHEN(contains(E.Complex_Prepositions, "*" + S_at(P) + "*"))) E.Word_Class = 81;
     // Rule 304: "and is not" in two slots, "and" and the negation.
-    if (WHEN(S(P) == "and is not")) {
+    if (WHEN(S_at(P) == "and is not")) {
         bool done = false;
         DO({
             S(P + 1) = " ";

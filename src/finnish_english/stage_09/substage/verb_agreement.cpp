@@ -30,7 +30,7 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
     // Rule 172: a head "to be X, Y Z" turned round. The current word must stand
     // in slot 7, after the three coded words, or a word would be lost.
     if (all(C == "010301", P == 7, E.Word_Class < 3, pending.empty()) &&
-        WHEN(all(T(i + 1) != " ", G(P) == 0, Mid(E.Word_Marks, P - 6, 6) == "pr  g1", begins_with(S(1), "to be ")))) {
+        WHEN(all(T_at(i + 1) != " ", G_at(P) == 0, Mid(E.Word_Marks, P - 6, 6) == "pr  g1", begins_with(S_at(1), "to be ")))) {
         Finish_Word_Case(E);
         bool done = false;
         DO({
@@ -51,7 +51,7 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
         if (done && back(2)) return finish();
     }
     // Rule 174: a genitive noun after a verb and a noun of the same number.
-    if (all(right("0301"), E.Word_Class < 3, E.Plural_Flag == E.Previous_Plural_Flag) && WHEN(G(P) > 0)) {
+    if (all(right("0301"), E.Word_Class < 3, E.Plural_Flag == E.Previous_Plural_Flag) && WHEN(G_at(P) > 0)) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
@@ -59,18 +59,18 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
         return finish();
     }
     // Rule 175.
-    if (all(right("030101"), E.Word_Class < 3, E.Plural_Flag > 0, E.Previous_Plural_Flag == 0) && WHEN(G(P) > 0)) {
+    if (all(right("030101"), E.Word_Class < 3, E.Plural_Flag > 0, E.Previous_Plural_Flag == 0) && WHEN(G_at(P) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 176: at the first word the test faults and holds; the code write
     // then faults and only the plural flag is set.
-    if (all(!right("01"), E.Word_Class == 3, E.Headword == source) && WHEN(ends_with(S(P - 2), "nobody"))) {
+    if (all(!right("01"), E.Word_Class == 3, E.Headword == source) && WHEN(ends_with(S_at(P - 2), "nobody"))) {
         DO(set_C(P - 2, "01"));
         E.Plural_Flag = 1;
     }
     // Rule 177.
-    if (all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) && WHEN(S(P - 1) != " ")) {
+    if (all(P > 2, E.Word_Class == 3, E.Plural_Flag > 0, pending.empty()) && WHEN(S_at(P - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
@@ -85,7 +85,7 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
         return finish("03");
     // Rule 180: a perfect after a pending preposition, as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
-        if (WHEN(begins_with(S(P), "be ")))
+        if (WHEN(begins_with(S_at(P), "be ")))
             DO(S(P) = stage::replace_whole_words(S(P), "be ", ""));
         else
             Make_English_Verb_Form(E);
@@ -98,7 +98,7 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
     // Rule 181.
     if (all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
         for (const Auxiliary_Row& row : Auxiliary_Rows) {
-            if (WHEN(S(P - 2) == row.word)) {
+            if (WHEN(S_at(P - 2) == row.word)) {
                 DO(S(P - 2) = "");
                 pending = row.auxiliary;
             }
@@ -121,18 +121,18 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
     }
     // Rule 183.
     if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(S(P - 1) != " ", M(P - 2) == "pr")))
+        WHEN(all(S_at(P - 1) != " ", M(P - 2) == "pr")))
         DO(set_C(P - 2, "88"));
     // Rule 184.
-    if (WHEN(S(P) == "just before")) return finish("88");
+    if (WHEN(S_at(P) == "just before")) return finish("88");
     // Rule 185.
-    if (WHEN(S(P) == "is not")) E.Word_Class = 95;
+    if (WHEN(S_at(P) == "is not")) E.Word_Class = 95;
     // Rule 186.
-    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(all(S(P - 2) == "that", T(i - 2) == "tuo")))
+    if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(all(S_at(P - 2) == "that", T_at(i - 2) == "tuo")))
         DO(S(P - 2) = "brings");
     // Rule 187: "to be" of a function word after a genitive.
     if (all(right("01"), E.Word_Class == 9) &&
-        WHEN(all(begins_with(S(P), "to be "), ends_with(T(i), "i"), G(P - 2) > 0))) {
+        WHEN(all(begins_with(S_at(P), "to be "), ends_with(T_at(i), "i"), G_at(P - 2) > 0))) {
         DO(S(P) = Without_To_Be(S(P)));
         Finish_Word_Case(E);
         Text joined;
@@ -145,13 +145,13 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
         }
     }
     // Rule 188.
-    if (all(P > 2, E.Word_Class == 9) && WHEN(all(begins_with(S(P), "to be "), begins_with(S(P - 2), "to be ")))) {
+    if (all(P > 2, E.Word_Class == 9) && WHEN(all(begins_with(S_at(P), "to be "), begins_with(S_at(P - 2), "to be ")))) {
         pending = "to be";
         DO(S(P) = Without_To_Be(S(P)));
     }
     // Rule 189: a preposition and an object pronoun, or a preposition after a
     // postposition.
-    if (E.Word_Class == 9 && WHEN(contains(S(P), " "))) {
+    if (E.Word_Class == 9 && WHEN(contains(S_at(P), " "))) {
         long hit = 0;
         bool pronoun = false;
         bool read = false;
@@ -173,19 +173,19 @@ Flow Substage_9::Verb_Agreement_Noun_Phrases() {
                 DO(set_M(P, "pr"));
                 return finish();
             }
-            if (WHEN(all(begins_with(S(P), "to be "), ends_with(S(P), "ing")))) hit = 0;
+            if (WHEN(all(begins_with(S_at(P), "to be "), ends_with(S_at(P), "ing")))) hit = 0;
             if (hit > 0) Degree_Rules(E);
         }
     }
     // Rule 190: "under" and a preposition phrase, the current word.
-    if (all(P > 2, !pending.empty(), in_list(pending, E.Preposition_Columns)) && WHEN(S(P - 2) == "under")) {
+    if (all(P > 2, !pending.empty(), in_list(pending, E.Preposition_Columns)) && WHEN(S_at(P - 2) == "under")) {
         Text joined;
         DO(joined = "under " + S(P));
         if (!joined.empty() && move_to(2, joined)) cut();
     }
     // Rule 191: two nouns with the same preposition joined by "and".
     if (all(right("0188"), E.Word_Class < 3, !pending.empty()) &&
-        WHEN(all(begins_with(S(P - 4), pending + " "), S(P - 2) == "and"))) {
+        WHEN(all(begins_with(S_at(P - 4), pending + " "), S_at(P - 2) == "and"))) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 4) + " and " + S(P));
