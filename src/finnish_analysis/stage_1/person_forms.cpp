@@ -9,7 +9,7 @@ bool Vowel(char c) { return in_list(Text(1, c), " a e i o u y \xE4 \xF6 "); }
 
 // The past "i" and a person ending, with the pronoun each gives.
 struct Past_Person {
-    const char* ending;
+    std::string_view ending;
     const char* pronoun;
 };
 constexpr Past_Person Past_Persons[] = {
@@ -208,7 +208,7 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
-        const Text ending = p.ending;
+        const std::string_view ending = p.ending;
         if (!ends_with(word, ending) || Len(word) < Len(ending) + 2) continue;
         const Text past = Left(word, Len(word) - Len(ending));
         if (!*p.pronoun && !One_Syllable(past)) return Flow::Go_On;

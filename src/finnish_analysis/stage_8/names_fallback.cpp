@@ -33,7 +33,7 @@ constexpr Head_Word Place_Head_Words[] = {
 // head word, the cut, the pending preposition and whether the name is a
 // genitive.
 struct Name_Row {
-    const char* end;
+    std::string_view end;  // (its length known when the program is compiled)
     const char* head;
     long cut;
     const char* pending;
