@@ -157,10 +157,11 @@ Flow Stage_1::Everyday_Senses() {
             E.Pending_Word = "to";
     }
     // "soittaa" with an allative calls the person, with no "to" ("Soitin
-    // \xE4idilleni": "I called my mother", "Soita minulle": "Call me").
-    const bool allative = ends_with(source, "lle") || ends_in_list(source, 5, " lleni llesi lleen ") ||
-                          ends_in_list(source, 6, " llemme llenne ");
-    if (joined && (E.Word_Class < 3 || E.Word_Class == 9) && allative && begins_with(before, "soit")) {
+    // \xE4idilleni": "I called my mother", "Soita minulle": "Call me"). The
+    // endings are read only after "soit-" (none of these tests can fault).
+    if (joined && (E.Word_Class < 3 || E.Word_Class == 9) && begins_with(before, "soit") &&
+        (ends_with(source, "lle") || ends_in_list(source, 5, " lleni llesi lleen ") ||
+         ends_in_list(source, 6, " llemme llenne "))) {
         const Text last = LCase(Mid(prev(), InStrRev(prev(), " ") + 1));
         if (in_list(last, " call calls called calling ")) {
             if (E.Pending_Word == "to") E.Pending_Word.clear();

@@ -175,8 +175,10 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     if (begins_with(cur(), "she ") && E.Possessor_Pronoun == "his") cur() = replace_whole_words(cur(), "she ", "he ");
     // Rule 6: a female possessor from a name.
     // (The name ends the slot's first five characters: no letter follows.)
-    const Text sixth = Mid(cur(), 6, 1);
-    if (WHEN(sixth == LCase(sixth) && sixth == UCase(sixth) && Listed_Name(E, Left(cur(), 5), 5, true)))
+    // Its case tested in place: a sixth character that both cases leave as it is.
+    const std::string_view sixth = Mid_View(cur(), 6, 1);
+    const auto c = sixth.empty() ? 0u : static_cast<unsigned char>(sixth[0]);
+    if (WHEN((sixth.empty() || (Lower_Byte(c) == c && Upper_Byte(c) == c)) && Listed_Name(E, Left(cur(), 5), 5, true)))
         E.Possessor_Pronoun = "her";
     // Rules 7 to 20: word senses from their Finnish context.
     for (const Sense_Row& row : Sense_Rows) {
