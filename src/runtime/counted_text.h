@@ -63,4 +63,14 @@ inline bool operator==(const Counted_Text& a, const char* b) { return a.str() ==
 inline bool operator==(const Counted_Text& a, const Text& b) { return a.str() == b; }
 inline bool operator==(const Counted_Text& a, const Counted_Text& b) { return a.str() == b.str(); }
 
+// A view (a token read in place, the end of a slot) compared with a literal,
+// by the lengths first and then the bytes, in place. Without it the
+// comparison would find the first one above turned round (C++20 tries the
+// operands both ways, and prefers it to the library's template) and make a
+// counted text of the literal for each test.
+[[gnu::always_inline]] inline bool operator==(std::string_view a, const char* b) {
+    const size_t n = std::char_traits<char>::length(b);
+    return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
+}
+
 }  // namespace kv

@@ -24,15 +24,6 @@
 
 namespace kv {
 
-// A view (a token read in place, the end of a slot) compared with a
-// literal, by the lengths first and then the bytes, in place. Without it
-// the comparison would find the counted texts' one, turned round, and make
-// a text of the literal for each test.
-[[gnu::always_inline]] inline bool operator==(std::string_view a, const char* b) {
-    const size_t n = std::char_traits<char>::length(b);
-    return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
-}
-
 struct Rule_Stage {
     explicit Rule_Stage(Engine& e) : E(e), P(e.Output_Index), i(e.Source_Index), C(e.Class_Codes) {}
 
