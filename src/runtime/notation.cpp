@@ -218,19 +218,34 @@ long find_code(std::string_view codes, std::string_view c, long from) {
     // A code of two characters (the commonest) compared at each code
     // position in turn.
     if (c.size() == 2) {
+        const char* const p = codes.data();
+        const size_t n = codes.size();
+        uint16_t code;
+        std::memcpy(&code, c.data(), 2);
 #if defined(__SSE2__)
         // Eight code positions at a time: each 16-bit lane of a block read
-        // from a code position is a code.
-        const auto code = static_cast<short>(static_cast<unsigned char>(c[0]) | static_cast<unsigned char>(c[1]) << 8);
-        const __m128i wanted = _mm_set1_epi16(code);
-        for (; i + 16 <= codes.size(); i += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes.data() + i));
-            const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)));
-            if (hits != 0) return static_cast<long>(i + static_cast<size_t>(std::countr_zero(hits))) + 1;
+        // from a code position is a code. The last block is read from the
+        // last code position that leaves room for it (again over codes found
+        // to be other codes), so that no code is compared on its own once
+        // eight are left.
+        if (i + 16 <= n) {
+            const __m128i wanted = _mm_set1_epi16(static_cast<short>(code));
+            for (;;) {
+                const bool final_block = n - i <= 16;
+                if (final_block) i = (n - 16) & ~size_t{1};
+                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)));
+                if (hits != 0) return static_cast<long>(i + static_cast<size_t>(std::countr_zero(hits))) + 1;
+                if (final_block) return 0;
+                i += 16;
+            }
         }
 #endif
-        for (; i + 2 <= codes.size(); i += 2)
-            if (codes[i] == c[0] && codes[i + 1] == c[1]) return static_cast<long>(i) + 1;
+        for (; i + 2 <= n; i += 2) {
+            uint16_t x;
+            std::memcpy(&x, p + i, 2);
+            if (x == code) return static_cast<long>(i) + 1;
+        }
         return 0;
     }
     while (i + c.size() <= codes.size()) {

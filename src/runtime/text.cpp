@@ -1,10 +1,28 @@
 #include "runtime/text.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kv {
+
+namespace {
+
+// Whether the n bytes at a and b are the same, without a call for the few
+// bytes of most needles.
+inline bool Same_Run(const char* a, const char* b, size_t n) {
+    if (n > 8) return std::memcmp(a, b, n) == 0;
+    for (size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+}  // namespace
 
 size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
     const size_t n = t.size();
@@ -14,19 +32,43 @@ size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
         const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
         return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - s.data());
     }
-    const size_t a = n >= 2 && t[0] == ' ' && t[1] != ' ' ? 1 : 0;
     const char* const base = s.data();
-    const char* q = base + from + a;
-    const char* const last = base + (s.size() - n) + a;
-    const char anchor = t[a];
-    while (q <= last) {
-        q = static_cast<const char*>(std::memchr(q, anchor, static_cast<size_t>(last - q) + 1));
-        if (q == nullptr) return std::string_view::npos;
-        const char* const start = q - a;
-        if (start[0] == t[0] && start[n - 1] == t[n - 1] && (n <= 2 || std::memcmp(start + 1, t.data() + 1, n - 2) == 0))
-            return static_cast<size_t>(start - base);
-        ++q;
+    // Two characters of t tested first at each place: its first and last,
+    // or, for a t framed by blanks (" word ", the commonest search of a
+    // list), the ones inside the blanks, the blank being the commonest
+    // character of the texts searched.
+    const size_t fo = n > 2 && t[0] == ' ' ? 1 : 0;
+    const size_t lo = n - 1 > fo + 1 && t[n - 1] == ' ' ? n - 2 : n - 1;
+    const char first = t[fo], second = t[lo];
+    // The places from `from` to `last` where t may begin.
+    const size_t last = s.size() - n;
+    size_t k = from;
+#if defined(__SSE2__)
+    // Sixteen places at a time, each candidate compared in turn. The last
+    // block is read from the last sixteen places (again over places found
+    // to be no match), so that no place is tested byte by byte once there
+    // are sixteen of them.
+    if (last - k + 1 >= 16) {
+        const __m128i vf = _mm_set1_epi8(first);
+        const __m128i vl = _mm_set1_epi8(second);
+        for (;;) {
+            const bool final_block = last - k + 1 <= 16;
+            if (final_block) k = last + 1 - 16;
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + k + fo));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + k + lo));
+            auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, vf), _mm_cmpeq_epi8(y, vl))));
+            while (hits != 0) {
+                const size_t at = k + static_cast<size_t>(std::countr_zero(hits));
+                if (Same_Run(base + at, t.data(), n)) return at;
+                hits &= hits - 1;
+            }
+            if (final_block) return std::string_view::npos;
+            k += 16;
+        }
     }
+#endif
+    for (; k <= last; ++k)
+        if (base[k + fo] == first && base[k + lo] == second && Same_Run(base + k, t.data(), n)) return k;
     return std::string_view::npos;
 }
 

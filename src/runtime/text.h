@@ -98,11 +98,11 @@ inline Text Right(std::string_view s, long n) {
     return Text(s.substr(s.size() - static_cast<size_t>(n)));
 }
 
-// s.find(t, from). Each place where a character of t (its first, or for a t
-// that begins with a blank and goes on with another character, the one
-// after the blank: " word ", the commonest search of a list, whose blank is
-// the commonest character) occurs is found by memchr, and tested by t's
-// first and last characters before the bytes between them are compared.
+// s.find(t, from). Each place is tested by two characters of t, its first
+// and last (or, for a t framed by blanks, " word ", the commonest search of a
+// list, those inside the blanks), sixteen places at a time where the
+// processor has SSE2, before the rest is compared; a t of one character is
+// found by memchr.
 size_t Find_Text(std::string_view s, std::string_view t, size_t from);
 
 inline long InStr(long start, std::string_view s, std::string_view t) {

@@ -17,8 +17,31 @@ inline uint64_t Text_Hash(std::string_view s) {
         h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
         h ^= h >> 31;
     }
+    // The bytes after the last eight as one number, the first of them
+    // lowest: a load of the text's last eight bytes shifted, or for a
+    // shorter text two loads of four, two or one byte that overlap (a byte
+    // read twice is the same byte).
+    const size_t r = s.size() - i;
+    const char* const p = s.data() + i;
     uint64_t rest = 0;
-    for (size_t j = s.size(); j > i; --j) rest = rest << 8 | static_cast<unsigned char>(s[j - 1]);
+    if (r > 0) {
+        if (i > 0) {
+            std::memcpy(&rest, p + r - 8, 8);
+            rest >>= 8 * (8 - r);
+        } else if (r >= 4) {
+            uint32_t lo, hi;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + r - 4, 4);
+            rest = lo | uint64_t{hi} << (8 * (r - 4));
+        } else if (r >= 2) {
+            uint16_t lo, hi;
+            std::memcpy(&lo, p, 2);
+            std::memcpy(&hi, p + r - 2, 2);
+            rest = lo | uint64_t{hi} << (8 * (r - 2));
+        } else {
+            rest = static_cast<unsigned char>(p[0]);
+        }
+    }
     h = (h ^ rest) * 0x94D049BB133111EBull;
     h ^= h >> 33;
     h *= 0xC4CEB9FE1A85EC53ull;

@@ -685,6 +685,19 @@ TEST(Text_Search, FindTextGivesTheStandardSearchsPlace) {
         ASSERT_EQ(Find_Text(s, t, from), std::string_view(s).find(t, from))
             << "[" << s << "] [" << t << "] from " << from;
     }
+    // Texts long enough to be read sixteen places at a time, the last block
+    // over places read already: texts framed by blanks on both sides or one,
+    // longer than eight characters, each place to start from up to the end.
+    for (int round = 0; round < 40000; ++round) {
+        const Text s = Random_Text(random, "ab  ä", 70);
+        Text t = Random_Text(random, "ab ä", 1 + random() % 12);
+        if (random() % 2) t = " " + t;
+        if (random() % 2) t += " ";
+        if (random() % 4 == 0 && s.size() > 4) t = s.substr(random() % s.size(), 1 + random() % 12);
+        const size_t from = random() % (s.size() + 2);
+        ASSERT_EQ(Find_Text(s, t, from), std::string_view(s).find(t, from))
+            << "[" << s << "] [" << t << "] from " << from;
+    }
 }
 
 // ends_in_list reads the word's last characters in place: it gives the
