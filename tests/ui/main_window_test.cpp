@@ -1,6 +1,7 @@
 // The main window: start-up, captions, switches, the translate command, the
 // interrupt and the exit, the text-box events and the commands.
 #include <QClipboard>
+#include <QThread>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -547,14 +548,26 @@ TEST_F(Ui_Test, ADroppedTextFileGivesItsTextAndAnyOtherFileIsRefused) {
 TEST_F(Ui_Test, TheCaretFollowsTheSentenceInTranslationAndEndsAtTheStartOfTheRightBox) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
-    QString text;
-    for (int i = 0; i < 1500; ++i) text += "Talo on iso. Kissa on iso. ";
-    Set_Box(0, text);
     int furthest = 0;
     QTimer probe;
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         if (E->Translation_Running > 0) furthest = std::max(furthest, w->Text1[0]->textCursor().position());
+    });
+    // The caret moves to the sentence being translated once every caret
+    // interval, so the run must last a few of them: sentences whose words
+    // the analyser takes apart, and at each look at the events of the run the
+    // probe lets a caret interval pass, so that the run does however fast the
+    // build translates.
+    QString text;
+    for (int i = 0; i < 940; ++i) text += "Talo on iso. Taloissa oli isoja ikkunoita. ";
+    Set_Box(0, text);
+    int stretched = 0;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (E->Translation_Running > 0 && stretched < 4) {
+            ++stretched;
+            QThread::msleep(ui::Qt_Host::Caret_Interval_Ms + 10);
+        }
     });
     probe.start();
     w->Translate_Command();
