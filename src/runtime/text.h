@@ -87,6 +87,17 @@ inline std::string_view Mid_View(std::string_view s, long start, long length) {
     return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(length));
 }
 
+// Right(s, n) and Left(s, n) as views of s (valid while s is unchanged),
+// with their faults: nothing is copied for a comparison or a search of a list.
+[[gnu::always_inline]] inline std::string_view Right_View(std::string_view s, long n) {
+    if (n < 0) fault("Right: negative length");
+    return static_cast<size_t>(n) >= s.size() ? s : s.substr(s.size() - static_cast<size_t>(n));
+}
+[[gnu::always_inline]] inline std::string_view Left_View(std::string_view s, long n) {
+    if (n < 0) fault("Left: negative length");
+    return s.substr(0, static_cast<size_t>(n));
+}
+
 inline Text Left(std::string_view s, long n) {
     if (n < 0) fault("Left: negative length");
     return Text(s.substr(0, static_cast<size_t>(n)));

@@ -199,7 +199,7 @@ TEST_F(Stem_Search_Kept, TheViewsOfTheWordAndOfItsTokensAreWhatTheCopiesGive) {
     for (const char* w : {"", "a", "ab", "kissa", "taloissa\xE4"}) {
         const Text word = w;
         for (long n = 0; n <= Len(word) + 2; ++n)
-            EXPECT_EQ(analysis::right_of(word, static_cast<size_t>(n)), Right(word, n)) << w << " " << n;
+            EXPECT_EQ(Right_View(word, n), Right(word, n)) << w << " " << n;
     }
     E.Source_Tokens.Size(6);
     for (long i = 1; i <= 6; ++i) E.token(i) = "t" + std::to_string(i);

@@ -139,8 +139,8 @@ TEST(Rule_Window, TestReadsGiveThePlainReadsAndFaultAtTheSameEdges) {
 TEST(Rule_Window, RightAndLeftViewsGiveRightAndLeftWithTheirFaults) {
     for (const char* text : {"", "a", "ab", "kissa", "koirat "}) {
         for (long n = -2; n <= 9; ++n) {
-            Expect_Same_Read([&](long x) { return Rule_Stage::Right_View(text, x); }, [&](long x) { return Right(text, x); }, n, text);
-            Expect_Same_Read([&](long x) { return Rule_Stage::Left_View(text, x); }, [&](long x) { return Left(text, x); }, n, text);
+            Expect_Same_Read([&](long x) { return Right_View(text, x); }, [&](long x) { return Right(text, x); }, n, text);
+            Expect_Same_Read([&](long x) { return Left_View(text, x); }, [&](long x) { return Left(text, x); }, n, text);
         }
     }
 }

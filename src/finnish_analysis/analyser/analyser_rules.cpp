@@ -447,7 +447,7 @@ bool Conditional_Plural(Engine& E) {
     const Text W = E.Current_Word;
     if (!Ending_Holds(W, " isivat isiv\xE4t ", Match::End)) return false;
     if (E.Found_Flag > 0) return false;
-    const Text a = right_of(W, 2) == "\xE4t" ? "\xE4" : "a";
+    const Text a = Right_View(W, 2) == "\xE4t" ? "\xE4" : "a";
     const Text stem = Left(W, Len(W) - 6);
     const Text probes[] = {stem + "l" + a, stem + a, stem + "e" + a, Left(W, Len(W) - 5) + "d" + a};
     const long word_class = E.Word_Class;

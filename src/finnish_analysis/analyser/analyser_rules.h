@@ -21,13 +21,6 @@
 
 namespace kv::analysis {
 
-// Right(w, n) for a count that the rule writes as a number (never below 0),
-// as a view of w instead of a copy: the last n characters, all of a shorter
-// word. For the tests that compare it or look for it in a list at once.
-[[gnu::always_inline]] inline std::string_view right_of(std::string_view w, size_t n) {
-    return n >= w.size() ? w : w.substr(w.size() - n);
-}
-
 // How the row's stored list is matched against the last k characters of the
 // word (k: the length of its longest entry).
 enum class Match : unsigned char {
@@ -523,7 +516,7 @@ inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_O
 // Class_Codes holds the code c at a code position.
 inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }
 // The last character of the word is c.
-inline bool last_is(const Text& w, const char* c) { return right_of(w, 1) == c; }
+inline bool last_is(const Text& w, const char* c) { return Right_View(w, 1) == c; }
 
 // The question handler's ending table and fallback, after its verb-ending
 // rules have failed.

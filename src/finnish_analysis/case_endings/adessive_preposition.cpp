@@ -58,7 +58,7 @@ bool Choose(Engine& E, long cut, const Text& ending) {
         E.Pending_Word = "on";
         return true;
     }
-    if (before == "in" && in_list(analysis::right_of(E.token(E.Source_Index - 2), 3), " lla ll\xE4 ")) {
+    if (before == "in" && in_list(Right_View(E.token(E.Source_Index - 2), 3), " lla ll\xE4 ")) {
         E.Pending_Word = "in";
         return true;
     }
@@ -71,7 +71,7 @@ bool Choose(Engine& E, long cut, const Text& ending) {
             return true;
         }
     // 6m: a sea.
-    if (analysis::right_of(E.Headword, 4) == "meri") {
+    if (Right_View(E.Headword, 4) == "meri") {
         E.Pending_Word = "in";
         return true;
     }

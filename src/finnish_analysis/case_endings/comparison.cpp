@@ -48,7 +48,7 @@ bool Necessity(Engine& E) {
             E.Ing_Form_Flag = 0;
             E.Pending_Word.clear();
             DO(E.slot(E.Output_Index - 2) = "must");
-            if (right_of(E.Class_Codes, 4) == "9895") {
+            if (Right_View(E.Class_Codes, 4) == "9895") {
                 DO({
                     Text& s = E.slot(E.Output_Index - 4);
                     for (const Pronoun_Pair& p : Subjects)

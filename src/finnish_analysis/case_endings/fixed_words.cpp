@@ -24,7 +24,7 @@ Flow Rules_1_To_16(Engine& E, long& cut, const Text& ending) {
             E.Verb_Form_Code = 3;
             E.Pending_Word = "from";
             if (E.Source_Index > 2 && word_at(E, 1) == " " && !E.Previous_Pending_Word.empty() &&
-                in_list(right_of(next_word(E), 3), " sta st\xE4 ")) {
+                in_list(Right_View(next_word(E), 3), " sta st\xE4 ")) {
                 if (last_is(word_at(E, -2), "n")) E.Pending_Word.clear();
             } else {
                 DO(Make_English_Verb_Form(E));
@@ -35,7 +35,7 @@ Flow Rules_1_To_16(Engine& E, long& cut, const Text& ending) {
         }
     }
     // Rule 2.
-    if (cut == 0 && ending.empty() && right_of(W(E), 3) == "ksi") {
+    if (cut == 0 && ending.empty() && Right_View(W(E), 3) == "ksi") {
         if (Look(E, 3, "")) {
             if (E.Word_Class == 5) {
                 E.Pending_Word = "to be";
@@ -127,9 +127,9 @@ Flow Rules_1_To_16(Engine& E, long& cut, const Text& ending) {
     // Rule 14.
     if (ends_one_of(W(E), " tavissa t\xE4viss\xE4 ")) return Flow::Finished;
     // Rule 15.
-    if (cut == 0 && in_list(right_of(W(E), 3), E.Case_Ending_Columns)) cut = 3;
+    if (cut == 0 && in_list(Right_View(W(E), 3), E.Case_Ending_Columns)) cut = 3;
     // Rule 16.
-    if (Val(W(E)) == 0 && capitalised(E.token(E.Source_Index)) && right_of(W(E), 6) == "tiell\xE4") {
+    if (Val(W(E)) == 0 && capitalised(E.token(E.Source_Index)) && Right_View(W(E), 6) == "tiell\xE4") {
         Made(E, Left(W(E), Len(W(E)) - 6) + " road", 2);
         E.Pending_Word = "on";
         return Flow::Finished;
@@ -160,7 +160,7 @@ Flow Rules_17_To_41(Engine& E, long& cut) {
         E.Plural_Flag = 1;
     }
     // Rule 21.
-    if (nothing_found(E) && right_of(W(E), 10) == "kiv\xE4\xE4rill\xE4" && Look(E, 3, "")) {
+    if (nothing_found(E) && Right_View(W(E), 10) == "kiv\xE4\xE4rill\xE4" && Look(E, 3, "")) {
         E.Pending_Word = next_word(E) == "on" ? "on" : "with";
         return Flow::Finished;
     }
@@ -190,16 +190,16 @@ Flow Rules_17_To_41(Engine& E, long& cut) {
     // Rule 26: the essive's two letters cut at the column step.
     if (nothing_found(E) && ends_one_of(W(E), " na n\xE4 ")) cut = 2;
     // Rules 27 to 29.
-    if (nothing_found(E) && right_of(W(E), 8) == "asemilla" && Look(E, 4, "a")) {
+    if (nothing_found(E) && Right_View(W(E), 8) == "asemilla" && Look(E, 4, "a")) {
         E.Plural_Flag = 1;
         E.Pending_Word = "at";
         return Flow::Finished;
     }
-    if (nothing_found(E) && right_of(W(E), 5) == "tista" && Look(E, 4, "ti")) {
+    if (nothing_found(E) && Right_View(W(E), 5) == "tista" && Look(E, 4, "ti")) {
         E.Pending_Word = "from";
         return Flow::Finished;
     }
-    if (nothing_found(E) && right_of(W(E), 8) == "asemalla" && Look(E, 4, "a")) {
+    if (nothing_found(E) && Right_View(W(E), 8) == "asemalla" && Look(E, 4, "a")) {
         E.Pending_Word = "at";
         return Flow::Finished;
     }

@@ -17,7 +17,7 @@ using namespace analysis;
 
 namespace analysis {
 
-bool Ends_Adessive(const Text& t) { return Len(t) >= 3 && in_list(right_of(t, 3), " lla ll\xE4 "); }
+bool Ends_Adessive(const Text& t) { return Len(t) >= 3 && in_list(Right_View(t, 3), " lla ll\xE4 "); }
 bool Is_Vehicle(const Text& headword) {
     return in_list(headword, " auto juna lentokone laiva helikopteri bussi taksi metro raitiovaunu polkupy\xF6r\xE4 ");
 }
@@ -57,7 +57,7 @@ void Empty_Token(Engine& E, long k) { DO(E.token(E.Source_Index + k).clear()); }
 bool Group_A(Engine& E) {
     if (!Ends_Adessive(E.Current_Word)) return false;
     const Text n2 = next(E, 2), n4 = next(E, 4);
-    if (n2 == "on" && in_list(right_of(n4, 3), " vaa v\xE4\xE4 ")) {
+    if (n2 == "on" && in_list(Right_View(n4, 3), " vaa v\xE4\xE4 ")) {
         E.Pending_Word = "with";
         return true;
     }
@@ -71,7 +71,7 @@ bool Group_A(Engine& E) {
         Finish(E, 8, 2);
         return true;
     }
-    if (n2 == "on" && in_list(right_of(n4, 3), " ava \xE4v\xE4 ")) {
+    if (n2 == "on" && in_list(Right_View(n4, 3), " ava \xE4v\xE4 ")) {
         E.Pending_Word = "with";
         return true;
     }
@@ -190,14 +190,14 @@ bool Group_C(Engine& E) {
             return true;
         }
     }
-    const bool less_modifier = right_of(s, 4) == "less" && E.Word_Class == 5;
+    const bool less_modifier = Right_View(s, 4) == "less" && E.Word_Class == 5;
     if (adessive && E.Output_Index > 2) {
-        if (less_modifier || right_of(token, 8) == "murhalla") {
+        if (less_modifier || Right_View(token, 8) == "murhalla") {
             E.Pending_Word = "with";
             return true;
         }
     }
-    if (adessive && right_of(token, 8) == "murhalla") {
+    if (adessive && Right_View(token, 8) == "murhalla") {
         E.Pending_Word = "with";
         return true;
     }
@@ -212,7 +212,7 @@ bool Group_C(Engine& E) {
             return true;
         }
     }
-    if (in_list(right_of(token, 5), " milla mill\xE4 ")) E.Pending_Word = "in";
+    if (in_list(Right_View(token, 5), " milla mill\xE4 ")) E.Pending_Word = "in";
     return false;
 }
 
@@ -242,8 +242,8 @@ void Group_E(Engine& E) {
     E.Pending_Word = Trim(E.Pending_Word);
     if (token == "tiskill\xE4") E.Pending_Word = "at";
     if (s == "table" && E.Pending_Word == "in") E.Pending_Word = "at";
-    if (right_of(s, 6) == " table" && E.Pending_Word == "in") E.Pending_Word = "at";
-    if (in_list(right_of(token, 8), " kaasulla putkella raudalla eitsell\xE4 ") && E.Pending_Word == "on")
+    if (Right_View(s, 6) == " table" && E.Pending_Word == "in") E.Pending_Word = "at";
+    if (in_list(Right_View(token, 8), " kaasulla putkella raudalla eitsell\xE4 ") && E.Pending_Word == "on")
         E.Pending_Word = "with";
     if (in_list(token, " alennuksilla nyrkill\xE4 vaijerilla haulikolla ") && E.Pending_Word == "on")
         E.Pending_Word = "with";

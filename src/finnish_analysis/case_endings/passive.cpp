@@ -69,8 +69,8 @@ void Passive_Steps(Engine& E) {
     if (E.Output_Index > 2) {
         const Text before = slot_before(E, 2);
         if (in_list(before, " you we they ")) auxiliary = "are";
-        if (right_of(before, 7) == " wasn't") auxiliary.clear();
-        if (right_of(before, 8) == " weren't") auxiliary.clear();
+        if (Right_View(before, 7) == " wasn't") auxiliary.clear();
+        if (Right_View(before, 8) == " weren't") auxiliary.clear();
         if (last_is(word_at(E, -2), "t") && E.Previous_Plural_Flag > 0) auxiliary = "will be";
         if (flag_before(E, 2) == 0 && E.Source_Index + 2 > E.Source_Count) auxiliary = "will be";
     }

@@ -77,10 +77,10 @@ Flow Whole_Word(Engine& E, Possessive_Call& P) {
             E.Verb_Form_Code = 2;
             return Flow::Finished;
         }
-        if (right_of(W(E), 2) == "ni") P.Possessive_Text = "my";
-        if (right_of(W(E), 2) == "si") P.Possessive_Text = "your";
-        if (right_of(W(E), 3) == "mme") P.Possessive_Text = "our";
-        if (right_of(W(E), 3) == "nsa") P.Possessive_Text = E.Possessor_Pronoun;
+        if (Right_View(W(E), 2) == "ni") P.Possessive_Text = "my";
+        if (Right_View(W(E), 2) == "si") P.Possessive_Text = "your";
+        if (Right_View(W(E), 3) == "mme") P.Possessive_Text = "our";
+        if (Right_View(W(E), 3) == "nsa") P.Possessive_Text = E.Possessor_Pronoun;
         Verb_Form(E, 2);
         E.Word_Class = 9;
         Prefix(E, P.Possessive_Text);
@@ -111,9 +111,9 @@ Flow Whole_Word(Engine& E, Possessive_Call& P) {
     // Rule 5: essives in -nani: "as my".
     cut = last_in(E, 4, " nani nasi n\xE4ni n\xE4si ") ? 4 : last_in(E, 5, " namme n\xE4mme ") ? 5 : 0;
     if (cut > 0) {
-        if (right_of(W(E), 2) == "ni") P.Possessive_Text = "as my";
-        if (right_of(W(E), 2) == "si") P.Possessive_Text = "as your";
-        if (right_of(W(E), 3) == "mme") P.Possessive_Text = "as our";
+        if (Right_View(W(E), 2) == "ni") P.Possessive_Text = "as my";
+        if (Right_View(W(E), 2) == "si") P.Possessive_Text = "as your";
+        if (Right_View(W(E), 3) == "mme") P.Possessive_Text = "as our";
         Look_Series(E, {{cut, ""}, {cut, "a"}});
         Stem(E, 5, cut);
         if (Stem(E, 6, cut)) {
@@ -175,7 +175,7 @@ Flow Stem_Rules_10_To_27(Engine& E, Possessive_Call& P) {
         Lk(E, 2);
         if (Verb(E, 1, 2)) {
             E.Plural_Flag = 1;
-            if (in_list(right_of(P.Received_Word, 2), " ni si ne me ")) E.Plural_Flag = 0;
+            if (in_list(Right_View(P.Received_Word, 2), " ni si ne me ")) E.Plural_Flag = 0;
             const Text subject = Person_Of(E, P, Person::B);
             if (E.Plural_Flag != 0) DO(Make_English_Plural(E));
             DO(slot(E) = "that " + subject + " " + slot(E));
@@ -213,10 +213,10 @@ Flow Stem_Rules_10_To_27(Engine& E, Possessive_Call& P) {
         }
     }
     // Rule 16.
-    if (right_of(W(E), 3) == "mii" && !found(E) && Verb(E, 6, 3, "tiin")) E.Verb_Form_Code = 3;
+    if (Right_View(W(E), 3) == "mii" && !found(E) && Verb(E, 6, 3, "tiin")) E.Verb_Form_Code = 3;
     // Rule 17: the future with be.
     if (found(E) && E.Word_Class == 5 && E.Previous_Word_Class != 3 &&
-        in_list(right_of(E.Headword, 3), " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4 ")) {
+        in_list(Right_View(E.Headword, 3), " ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4 ")) {
         E.Pending_Word = Person_Of(E, P, Person::C) + " will be";
         return Flow::Finished;
     }
@@ -237,7 +237,7 @@ Flow Stem_Rules_10_To_27(Engine& E, Possessive_Call& P) {
     // Rules 20 to 22.
     Look_Series(E, {{2, "te\xE4"}, {0, ""}, {0, "da"}});
     Drop_Class_9(E);
-    if (right_of(W(E), 2) == "ti" && !found(E) && Lk(E, 1, "taa")) E.Verb_Form_Code = 1;
+    if (Right_View(W(E), 2) == "ti" && !found(E) && Lk(E, 1, "taa")) E.Verb_Form_Code = 1;
     if (last_in(E, 3, " ste ") && !found(E) && Lk(E, 3, "nen")) E.Plural_Flag = 1;
     // Rule 23: agent participles in -mie.
     if (last_in(E, 3, " mie ") && !found(E) && Look_Series(E, {{3, "da"}, {3, "a"}})) {
@@ -259,7 +259,7 @@ Flow Stem_Rules_10_To_27(Engine& E, Possessive_Call& P) {
     if (last_in(E, 3, " tui tyi ") && !found(E) && Lk(E, 1, "a")) E.Verb_Form_Code = 1;
     if (last_in(E, 2, " ni ne ") && !found(E)) Lk(E, 1);
     // Rule 27: the case-ending translation.
-    if (in_list(right_of(W(E), 3), E.Case_Ending_Columns) && !found(E)) {
+    if (in_list(Right_View(W(E), 3), E.Case_Ending_Columns) && !found(E)) {
         Translate_Case_Ending(E, 0, "");
         if (found(E) && !E.Pending_Word.empty() && !P.Possessive_Text.empty()) {
             Prefix(E, P.Possessive_Text);
@@ -284,12 +284,12 @@ Flow Stem_Rules_28_To_42(Engine& E, Possessive_Call& P) {
         return Flow::Finished;
     }
     // Rule 30.
-    if (right_of(W(E), 3) == "isi" && !found(E) && Verb(E, 3, 0)) {
+    if (Right_View(W(E), 3) == "isi" && !found(E) && Verb(E, 3, 0)) {
         E.Pending_Word = "we would";
         return Flow::Finished;
     }
     // Rule 31.
-    if (right_of(W(E), 3) == "kse" && !found(E)) {
+    if (Right_View(W(E), 3) == "kse" && !found(E)) {
         Lk(E, 3);
         Drop_Unless_3(E);
         if (found(E)) {
@@ -301,7 +301,7 @@ Flow Stem_Rules_28_To_42(Engine& E, Possessive_Call& P) {
     Drop_Class_9(E);
     Stem(E, 7, 0);
     // Rule 33.
-    if (right_of(W(E), 3) == "nee" && !found(E) && Verb(E, 5, 0, "t")) {
+    if (Right_View(W(E), 3) == "nee" && !found(E) && Verb(E, 5, 0, "t")) {
         Verb_Form(E, 2);
         Prefix(E, Person_Of(E, P, Person::F));
         E.Word_Class = 9;
@@ -372,7 +372,7 @@ void Possessive_Closing_Rules(Engine& E, Possessive_Call& P) {
         E.Current_Word = P.Received_Word;
         return;
     }
-    if (right_of(slot(E), 3) == "ing" && last_in(E, 2, " va v\xE4 ")) {
+    if (Right_View(slot(E), 3) == "ing" && last_in(E, 2, " va v\xE4 ")) {
         Text pronoun;
         column_value(Right(E.token(E.Source_Index), 2), " ni si  me ne  sa s\xE4 ", " i  you we you       ", pronoun);
         pronoun = Trim(pronoun);

@@ -90,7 +90,7 @@ Flow Possessive_Stem_Rules(Engine& E, Possessive_Call& P) {
             Withdraw(E);
         }
         // Rule 33: -ti.
-        if (right_of(W(E), 2) == "ti" && Look(E, 1, "taa")) {
+        if (Right_View(W(E), 2) == "ti" && Look(E, 1, "taa")) {
             E.Pending_Word = P.Subject_Pronoun;
             E.Verb_Form_Code = 1;
             return Flow::Finished;

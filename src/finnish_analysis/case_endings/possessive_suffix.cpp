@@ -185,7 +185,7 @@ Flow Possessive_Whole_Word_Rules(Engine& E, Possessive_Call& P) {
     // Rule 20: a verb form in -si.
     if (last_in(E, 2, " si ni ")) {
         DO(Look_Up_Finnish_Verb(E, 2, 0, ""));
-        if (found(E) && last_is(E.Current_Word, "i") && right_of(E.Current_Word, 2) == "ni" && E.Word_Class == 3)
+        if (found(E) && last_is(E.Current_Word, "i") && Right_View(E.Current_Word, 2) == "ni" && E.Word_Class == 3)
             Withdraw(E);
         if (found(E) && E.Word_Class == 3) {
             E.Verb_Form_Code = 1;
@@ -198,8 +198,8 @@ Flow Possessive_Whole_Word_Rules(Engine& E, Possessive_Call& P) {
     if (in_list(last_code(E), " 05 01 ")) P.Subject_Pronoun = Right(word_at(E, -2), 2);
     if (last_code(E) == "05" && last_in(E, 4, " aani \xE4\xE4ni aasi \xE4\xE4si ") && in_list(P.Subject_Pronoun, " aa \xE4\xE4 ") &&
         Look(E, 3, "")) {
-        if (right_of(E.Current_Word, 2) == "ni") E.Pending_Word = "my";
-        if (right_of(E.Current_Word, 2) == "si") E.Pending_Word = "your";
+        if (Right_View(E.Current_Word, 2) == "ni") E.Pending_Word = "my";
+        if (Right_View(E.Current_Word, 2) == "si") E.Pending_Word = "your";
         if (Left(slot_before(E, 2), Len(E.Pending_Word) + 1) == E.Pending_Word + " ") E.Pending_Word.clear();
         return Flow::Finished;
     }
@@ -230,7 +230,7 @@ Flow Possessive_Whole_Word_Rules(Engine& E, Possessive_Call& P) {
     KV_RUN(Simple_Rules(E, Rules_23_To_28));
     // Rule 29: the -ing form found directly.
     if (last_in(E, 6, " avansa \xE4v\xE4ns\xE4 evansa ev\xE4ns\xE4 ") && Look(E, 3, "")) {
-        if (right_of(slot(E), 3) == "ing") {
+        if (Right_View(slot(E), 3) == "ing") {
             const Text clause = Participle_Clause(E);
             DO(slot(E) = (clause.empty() ? Text() : clause + " ") + slot(E));
             E.Word_Class = 9;

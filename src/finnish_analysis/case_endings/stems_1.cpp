@@ -116,7 +116,7 @@ Flow Rule_43(Engine& E) {
     const Text next = next_word(E);
     bool pair = false;
     for (const char* L : {" sta st\xE4 ", " ssa ss\xE4 ", " lle "})
-        if (in_list(right_of(token, 3), L) && in_list(right_of(next, 3), L)) {
+        if (in_list(Right_View(token, 3), L) && in_list(Right_View(next, 3), L)) {
             pair = true;
             break;
         }
@@ -157,7 +157,7 @@ Flow Case_Ending_First_Stems(Engine& E, Case_Ending_Call& C) {
         if (E.Word_Class == 5) {
             DO({
                 Text& s = slot(E);
-                if (right_of(s, 1) == "y") s = Left(s, Len(s) - 1) + "ish";
+                if (Right_View(s, 1) == "y") s = Left(s, Len(s) - 1) + "ish";
                 else s = "somewhat " + s;
             });
         }
@@ -180,7 +180,7 @@ Flow Case_Ending_First_Stems(Engine& E, Case_Ending_Call& C) {
         if (nothing_found(E)) DO(Look_Up_Finnish_Verb(E, 4, 3, "yt"));
         if (E.Found_Flag > 0) {
             E.Pending_Word = Column_Preposition(E, C.Column_Position);
-            if (in_list(right_of(E.token(E.Source_Index), 2), " na n\xE4 ")) E.Pending_Word = "as";
+            if (in_list(Right_View(E.token(E.Source_Index), 2), " na n\xE4 ")) E.Pending_Word = "as";
             E.Verb_Form_Code = 2;
             return Flow::Finished;
         }
@@ -200,14 +200,14 @@ Flow Case_Ending_First_Stems(Engine& E, Case_Ending_Call& C) {
     if (nothing_found(E) && Look(E, 0, "") && E.Word_Class > 5) Withdraw(E);
     KV_RUN(Run_Stem_Row(E, Row_46));
     // Rule 47: "metre": "by".
-    if (in_list(right_of(C.Received, 3), " lla ll\xE4 ") && E.Found_Flag > 0 &&
-        right_of(E.Output_Slots.Get_Or(E.Output_Index, ""), 5) == "metre") {
+    if (in_list(Right_View(C.Received, 3), " lla ll\xE4 ") && E.Found_Flag > 0 &&
+        Right_View(E.Output_Slots.Get_Or(E.Output_Index, ""), 5) == "metre") {
         E.Pending_Word = "by";
         return Flow::Finished;
     }
     KV_RUN(Run_Stem_Rows(E, Rows_48_To_68));
     // Rule 69.
-    if (nothing_found(E) && right_of(W(E), 8) == "kohtaise" && !Look(E, 2, "nen") && Look(E, 8, "")) {
+    if (nothing_found(E) && Right_View(W(E), 8) == "kohtaise" && !Look(E, 2, "nen") && Look(E, 8, "")) {
         DO(slot(E) += "-orientated");
     }
     KV_RUN(Run_Stem_Rows(E, Rows_70_To_74));

@@ -141,7 +141,7 @@ Flow Rules_44_To_58(Engine& E, const Case_Ending_Call& C) {
     Plural_Then(E, " li mi ", {1, "a"}, {0, "nen"});
     // Rule 57: a -nen word kept only for an elative.
     if (nothing_found(E) && E.Previous_Word_Class != 5 && Look(E, 0, "nen")) {
-        if (in_list(right_of(C.Received, 3), " sta st\xE4 ")) return Flow::Finished;
+        if (in_list(Right_View(C.Received, 3), " sta st\xE4 ")) return Flow::Finished;
         Withdraw(E);
     }
     // Rule 58.

@@ -67,7 +67,7 @@ Flow Participle(Engine& E) {
     // Step 11.
     DO(Make_English_Verb_Form(E));
     // Step 12.
-    if (in_list(right_of(E.token(E.Source_Index), 3), " tut tyt ")) E.Plural_Flag = 1;
+    if (in_list(Right_View(E.token(E.Source_Index), 3), " tut tyt ")) E.Plural_Flag = 1;
     // Step 13.
     E.Verb_Form_Code = 3;
     E.Word_Class = 5;

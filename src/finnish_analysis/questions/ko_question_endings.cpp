@@ -181,7 +181,7 @@ void Question_Fallback(Engine& E, const Text& starting_word) {
     // 11.
     if (!Found(E)) Look_Up_Finnish_Verb(E, 1, 1, "");
     // 12.
-    if (all(!Found(E), in_list(right_of(E.Current_Word, 2), " aa ee ii oo uu yy \xF6\xF6 \xE4\xE4 ")))
+    if (all(!Found(E), in_list(Right_View(E.Current_Word, 2), " aa ee ii oo uu yy \xF6\xF6 \xE4\xE4 ")))
         E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 1);
     // 13, 14.
     if (!Found(E)) Look_Series(E, {{0, "a"}, {0, "da"}, {2, ""}});

@@ -19,7 +19,7 @@ bool After_Something_Or_Has(Engine& E) {
     if (E.Output_Index <= 1) return false;
     const Text before = slot_before(E, 1);
     return any(InStr(" something anything nothing is are ", " " + Trim(before) + " ") > 0,
-               right_of(before, 4) == " has", right_of(before, 5) == " have", right_of(before, 4) == " had");
+               Right_View(before, 4) == " has", Right_View(before, 5) == " have", Right_View(before, 4) == " had");
 }
 
 const Row Rows[] = {

@@ -41,9 +41,9 @@ void Past_After_Negation(Engine& E, const Text& word) {
     Text pronoun;
     bool question = false;
     if (!in_list(before, " no not don't ")) {
-        if (right_of(before, 7) == " do not") {
+        if (Right_View(before, 7) == " do not") {
             pronoun = Left(before, Len(before) - 7);
-        } else if (Left(before, 3) == "do " && right_of(before, 4) == " not") {
+        } else if (Left(before, 3) == "do " && Right_View(before, 4) == " not") {
             pronoun = Mid(before, 4, Len(before) - 7);
             question = true;
         }
@@ -127,7 +127,7 @@ void Analyse_Word(Engine& E) {
     S.Negation_Position = find_code(E.Class_Codes, "78");
     const Analysis_Scope scope(E);
     // 6. Negated passive: "tehdä" after a negation verb is tried as "tehdään".
-    if (all(in_list(right_of(E.Current_Word, 2), " ta t\xE4 da d\xE4 "), S.Negation_Position > 0))
+    if (all(in_list(Right_View(E.Current_Word, 2), " ta t\xE4 da d\xE4 "), S.Negation_Position > 0))
         E.Current_Word += Right(E.Current_Word, 1) + "n";
     // 7. The two passive rules.
     if (Stage1_Passive_Rows(E, S) == Flow::Finished) return;
@@ -138,7 +138,7 @@ void Analyse_Word(Engine& E) {
         if (!E.In_Compound_Analysis) DO(E.token(E.Source_Index) = E.Current_Word);
     }
     // 9.
-    if (all(E.code_tail("78"), in_list(right_of(E.Current_Word, 4), " deta det\xE4 ")))
+    if (all(E.code_tail("78"), in_list(Right_View(E.Current_Word, 4), " deta det\xE4 ")))
         E.Current_Word = Replace(E.Current_Word, "det", "tet");
     // 10.
     if (E.Current_Word == "pelk\xE4\xE4m\xE4\xE4n") {

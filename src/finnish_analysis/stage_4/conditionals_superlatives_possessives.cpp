@@ -17,7 +17,7 @@ Flow Plural_Verb_After_Noun(Engine& E) {
         if (E.Word_Class == 5) return Flow::Finished;
         Withdraw(E);
     }
-    if (!(right_of(word_at(E, 2), 1) == "t" || conjunction == 1)) return Flow::Go_On;
+    if (!(Right_View(word_at(E, 2), 1) == "t" || conjunction == 1)) return Flow::Go_On;
     DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 3));
     const Text& w = E.Current_Word;
     Look_Series(E, {{0, ""}, {0, "a"}});
@@ -98,7 +98,7 @@ const Row Rows[] = {
     {.n = 21, .list = " oivat \xF6iv\xE4t ", .look = {{{5, "aa"}}}, .verb_form = 1},
     {.n = 22, .list = " vat v\xE4t ", .match = Match::Part, .k = 3, .when = [](Engine& E) { return E.code_tail("01"); },
      .then = [](Engine& E) { return Plural_Verb_After_Noun(E); }},
-    {.n = 23, .list = " si ", .when = [](Engine& E) { return all(E.code_tail("01"), right_of(E.Current_Word, 3) != "ksi", flag_before(E, 1) == 0); }, .look = {{{2, "a"}}}, .guard = Guard::Verb, .verb_form = 1},
+    {.n = 23, .list = " si ", .when = [](Engine& E) { return all(E.code_tail("01"), Right_View(E.Current_Word, 3) != "ksi", flag_before(E, 1) == 0); }, .look = {{{2, "a"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 24, .list = " sinkin ", .look = {{{6, "nen"}}}, .pending = "also", .plural = 1},
     {.n = 25, .list = " ksethan kseth\xE4n ", .look = {{{7, "s"}}}, .plural = 1},
     {.n = 26, .list = " kathan k\xE4th\xE4n ", .look = {{{5, "ka"}}}, .plural = 1},
@@ -121,7 +121,7 @@ const Row Rows[] = {
     {.n = 39, .list = " si ",
      .when = [](Engine& E) {
          const Text before = previous_word(E);
-         return all(E.Previous_Word_Class != 95, E.Output_Index > 0, right_of(E.Current_Word, 3) != "ksi") &&
+         return all(E.Previous_Word_Class != 95, E.Output_Index > 0, Right_View(E.Current_Word, 3) != "ksi") &&
                 (before == E.Previous_Headword || before == LCase(slot_before(E, 1)));
      },
      .look = {{{2, "ta"}, {2, "da"}}}, .guard = Guard::Verb, .verb_form = 1},

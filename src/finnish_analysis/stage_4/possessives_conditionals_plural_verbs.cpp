@@ -114,7 +114,7 @@ const Row Rows[] = {
     {.n = 18, .list = " mani masi m\xE4ni m\xE4si ", .look = {{{4, "a"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          E.Verb_Form_Code = 2;
-         E.Pending_Word = right_of(E.Current_Word, 2) == "ni" ? "my" : "your";
+         E.Pending_Word = Right_View(E.Current_Word, 2) == "ni" ? "my" : "your";
          return Flow::Finished;
      }},
     {.n = 19, .list = " sia si\xE4 ", .look = {{{1, ""}}}},
@@ -137,14 +137,14 @@ const Row Rows[] = {
     {.n = 24, .list = " iini iisi  ", .look = {{{4, "a"}}},
      .then = [](Engine& E) {
          E.Plural_Flag = 1;
-         E.Pending_Word = right_of(E.Current_Word, 2) == "ni" ? "to my" : "to your";
+         E.Pending_Word = Right_View(E.Current_Word, 2) == "ni" ? "to my" : "to your";
          return Flow::Finished;
      }},
 
     {.n = 25, .list = " laa l\xE4\xE4 ", .when = [](Engine& E) { return ends_with(word_at(E, 2), "n"); }, .look = {{{1, "ta"}}}, .plural = 1},
     {.n = 26, .list = " tta tt\xE4 ", .look = {{{3, ""}}}},
     {.n = 27, .list = " televatkin telev\xE4tkin ", .look = {{{10, "ella"}}}, .pending = "also"},
-    {.n = 28, .list = " si ", .when = [](Engine& E) { return all(E.code_tail("05"), right_of(E.Current_Word, 3) != "ksi"); }, .look = {{{2, ""}}}, .guard = Guard::Below_3, .pending = "your"},
+    {.n = 28, .list = " si ", .when = [](Engine& E) { return all(E.code_tail("05"), Right_View(E.Current_Word, 3) != "ksi"); }, .look = {{{2, ""}}}, .guard = Guard::Below_3, .pending = "your"},
     {.n = 29, .list = " teensa teens\xE4 ", .look = {{{6, "de"}}}, .pending = Possessor},
     {.n = 30, .list = " stakin st\xE4kin ", .look = {{{6, ""}}}, .pending = "from also"},
     {.n = 31, .list = " sisi ", .look = {{{4, "a"}}}, .pending = "would"},

@@ -85,7 +85,7 @@ const Row Rows[] = {
     {.n = 37, .list = " sisi ", .look = {{{4, "a"}}}, .pending = "would"},
     {.n = 38, .list = " oja \xF6j\xE4 ", .look = {{{2, ""}, {3, "a"}}}, .plural = 1},
     {.n = 39, .list = " iensa iens\xE4 ", .look = {{{4, ""}}}, .pending = Possessor, .plural = 1},
-    {.n = 40, .list = " si ", .when = [](Engine& E) { return all(right_of(E.Current_Word, 3) != "ksi", E.Output_Index > 1, E.Previous_Word_Class < 3, flag_before(E, 1) == 0); }, .look = {{{1, "ta"}, {2, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
+    {.n = 40, .list = " si ", .when = [](Engine& E) { return all(Right_View(E.Current_Word, 3) != "ksi", E.Output_Index > 1, E.Previous_Word_Class < 3, flag_before(E, 1) == 0); }, .look = {{{1, "ta"}, {2, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 41, .list = "", .match = Match::Always, .when = [](Engine& E) { return all(InStr(E.Current_Word, " ") > 0, E.Word_Class == 9); }},
     // The checks halfway through the stage.
     {.n = 42, .list = "", .match = Match::Always,

@@ -20,7 +20,7 @@ const Row Rows[] = {
     {.n = 9, .list = " ninut ninyt ", .look = {{{4, "ata"}}}, .verb_form = 2},
     {.n = 10, .list = "aa\xE4\xE4", .match = Match::Part, .k = 2,
      .when = [](Engine& E) {
-         return E.code_tail("01") && right_of(E.Previous_Headword, 4) != "inen" &&
+         return E.code_tail("01") && Right_View(E.Previous_Headword, 4) != "inen" &&
                 previous_word(E) == E.Previous_Headword && !word_at(E, 2).empty();
      },
      .look = {{{1, "ta"}}}},
@@ -103,7 +103,7 @@ const Row Rows[] = {
              if (E.Word_Class != 3) return Flow::Finished;
              Withdraw(E);
          }
-         if (all(flag_before(E, 1) == 0, E.Source_Index + 2 < E.Source_Count, right_of(word_at(E, 2), 4) != "mmin") &&
+         if (all(flag_before(E, 1) == 0, E.Source_Index + 2 < E.Source_Count, Right_View(word_at(E, 2), 4) != "mmin") &&
              Look(E, 1, "ta")) {
              if (E.Word_Class == 3) {
                  E.Plural_Flag = 1;
@@ -117,8 +117,8 @@ const Row Rows[] = {
     // At the first word there is no word before it to read: the test holds.
     {.n = 40, .list = " stivat stiv\xE4t ",
      .when = [](Engine& E) {
-         return !E.code_tail("03") && (right_of(E.token(E.Source_Index - 2), 1) == "t" ||
-                                       E.Previous_Headword == "kaikki" || right_of(word_at(E, 2), 1) == "t");
+         return !E.code_tail("03") && (Right_View(E.token(E.Source_Index - 2), 1) == "t" ||
+                                       E.Previous_Headword == "kaikki" || Right_View(word_at(E, 2), 1) == "t");
      },
      .look = {{{4, "aa"}}}, .verb_form = 1},
     {.n = 41, .list = " neet seet ", .look = {{{2, ""}}}, .guard = Guard::Below_3, .plural = 1},

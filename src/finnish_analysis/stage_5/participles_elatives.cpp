@@ -248,9 +248,9 @@ Flow Reset_And_Extend(Engine& E, Stage5_Run& S) {
         Undo_Standing_Hit(E);
     }
     // Rules 19 to 21.
-    if (right_of(E.Current_Word, 3) == "nee") E.Current_Word += "n";
-    if (right_of(E.Current_Word, 4) == "tane") E.Current_Word += "en";
-    if (right_of(E.Current_Word, 4) == "t\xE4ne") E.Current_Word += "en";
+    if (Right_View(E.Current_Word, 3) == "nee") E.Current_Word += "n";
+    if (Right_View(E.Current_Word, 4) == "tane") E.Current_Word += "en";
+    if (Right_View(E.Current_Word, 4) == "t\xE4ne") E.Current_Word += "en";
     return Flow::Go_On;
 }
 
@@ -303,7 +303,7 @@ Flow Elative_Branches(Engine& E) {
 Flow Kkaa(Engine& E) {
     if (!ends_one_of(E.Current_Word, " kkaa kk\xE4\xE4 ") || !(E.Previous_Word_Class < 3 && E.Output_Index > 1))
         return Flow::Go_On;
-    if (WHEN(any(right_of(E.Class_Codes, 4) == "0301", flag_before(E, 1) > 0)) && Look(E, 1, "")) return Flow::Finished;
+    if (WHEN(any(Right_View(E.Class_Codes, 4) == "0301", flag_before(E, 1) > 0)) && Look(E, 1, "")) return Flow::Finished;
     if (Look(E, 3, "ata")) return Flow::Finished;
     return Flow::Go_On;
 }

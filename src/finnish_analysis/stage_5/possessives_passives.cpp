@@ -35,7 +35,7 @@ const Row Rows_14_To_30[] = {
     {.n = 16, .list = " dun dyn ", .look = {{{3, "tu"}}}, .genitive = true},
     {.n = 17, .list = " sta st\xE4 ",
      .when = [](Engine& E) {
-         return right_of(E.Class_Codes, 4) == "0109" &&
+         return Right_View(E.Class_Codes, 4) == "0109" &&
                 all(slot_before(E, 1) == "and", LCase(Left(slot_before(E, 3), 5)) == "from ");
      },
      .look = {{{3, ""}}}, .pending = "from"},
@@ -78,7 +78,7 @@ const Row Rows_14_To_30[] = {
     {.n = 30, .list = " kasi k\xE4si ", .look = {{{4, "ata"}}}, .verb_form = 1},
 };
 
-bool Si_Not_Ksi(Engine& E) { return right_of(E.Current_Word, 3) != "ksi"; }
+bool Si_Not_Ksi(Engine& E) { return Right_View(E.Current_Word, 3) != "ksi"; }
 bool Not_Ksi(Engine& E) { return !ends_one_of(E.Current_Word, " ksi "); }
 
 const Row Rows_32[] = {
@@ -267,15 +267,15 @@ Flow That_Not_Clitics_Passive(Engine& E, Stage5_Run& S) {
 // Rule 31: the conditional, its person ending cut first.
 Flow Conditional(Engine& E, Stage5_Run& S) {
     S.Chosen_Phrase = "would";
-    if (right_of(E.Current_Word, 4) == "isin") {
+    if (Right_View(E.Current_Word, 4) == "isin") {
         cut_word(E, 1);
         S.Chosen_Phrase = "i would";
     }
-    if (right_of(E.Current_Word, 4) == "isit") {
+    if (Right_View(E.Current_Word, 4) == "isit") {
         cut_word(E, 1);
         S.Chosen_Phrase = "you would";
     }
-    if (right_of(E.Current_Word, 6) == "isimme") {
+    if (Right_View(E.Current_Word, 6) == "isimme") {
         cut_word(E, 3);
         S.Chosen_Phrase = "we would";
     }
@@ -318,7 +318,7 @@ bool Possessive_Noun(Engine& E) {
 
 // Rule 33: -si as "your", or as the past of a verb.
 Flow Si_Your_Or_Past(Engine& E) {
-    if (!ends_one_of(E.Current_Word, " si ") || right_of(E.Current_Word, 3) == "ksi") return Flow::Go_On;
+    if (!ends_one_of(E.Current_Word, " si ") || Right_View(E.Current_Word, 3) == "ksi") return Flow::Go_On;
     if (Look(E, 2, "")) {
         E.Pending_Word = "your";
         return Flow::Finished;

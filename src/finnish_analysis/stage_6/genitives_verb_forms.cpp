@@ -272,7 +272,7 @@ Flow Essa(Engine& E, Stage_Run& S) {
 // Rule 30: -vaa/-vää after a word in -sti, then as a plural verb form.
 Flow Vaa(Engine& E) {
     if (!ends_one_of(E.Current_Word, " vaa v\xE4\xE4 ") || E.Source_Index <= 2) return Flow::Go_On;
-    if (right_of(word_at(E, -2), 3) == "sti") {
+    if (Right_View(word_at(E, -2), 3) == "sti") {
         DO(Look_Up_Finnish_Verb(E, 6, 4, "iin"));
         if (E.Found_Flag > 0) {
             E.Pending_Word = "to";
@@ -299,7 +299,7 @@ Flow Misella(Engine& E) {
         E.Source_Index += 2;
         return Flow::Finished;
     }
-    if (right_of(slot(E), 3) == "ing") {
+    if (Right_View(slot(E), 3) == "ing") {
         DO(slot(E) = "by " + slot(E));
         E.Word_Class = 81;
         return Flow::Finished;
@@ -327,10 +327,10 @@ Flow Jaan(Engine& E) {
     if (!ends_one_of(E.Current_Word, " jaan j\xE4\xE4n ")) return Flow::Go_On;
     long illative = 0;
     if (WHEN(capitalised(E.token(E.Source_Index)))) illative = 1;
-    if (E.Source_Index > 2 && right_of(word_at(E, -2), 5) == "sesti") illative = 1;
-    if (right_of(E.Current_Word, 7) == "kirjaan") illative = 1;
-    if (right_of(E.Current_Word, 7) == "pohjaan") illative = 1;
-    if (right_of(E.Current_Word, 9) == "armeijaan") illative = 1;
+    if (E.Source_Index > 2 && Right_View(word_at(E, -2), 5) == "sesti") illative = 1;
+    if (Right_View(E.Current_Word, 7) == "kirjaan") illative = 1;
+    if (Right_View(E.Current_Word, 7) == "pohjaan") illative = 1;
+    if (Right_View(E.Current_Word, 9) == "armeijaan") illative = 1;
     if (illative == 1 && Look(E, 2, "")) {
         E.Pending_Word = "to";
         return Flow::Finished;

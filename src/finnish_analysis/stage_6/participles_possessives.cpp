@@ -225,7 +225,7 @@ void Clitic_And_Tuaan_Cuts(Engine& E) {
 Flow Past_Participle(Engine& E) {
     if (!ends_one_of(E.Current_Word, " nut nyt lut lyt sut syt ")) return Flow::Go_On;
     // Step 1 (a word in -tellyt goes on with a hit left standing).
-    if (right_of(E.Current_Word, 6) != "tellyt") Look(E, 1, "");
+    if (Right_View(E.Current_Word, 6) != "tellyt") Look(E, 1, "");
     if (E.Found_Flag > 0) {
         E.Plural_Flag = 1;
         return Flow::Finished;
@@ -236,7 +236,7 @@ Flow Past_Participle(Engine& E) {
     if (E.Found_Flag > 0 && E.Word_Class == 3) E.Verb_Form_Code = 2;
     // Step 4.
     if (E.Found_Flag <= 0) DO(Look_Up_Finnish_Verb(E, 4, 0, ""));
-    if (right_of(E.Current_Word, 7) == "kaissut" && E.Found_Flag <= 0) Look(E, 7, "gaistaa");
+    if (Right_View(E.Current_Word, 7) == "kaissut" && E.Found_Flag <= 0) Look(E, 7, "gaistaa");
     // Step 5.
     if (E.Found_Flag <= 0) return Flow::Go_On;
     // Step 6.
@@ -269,13 +269,13 @@ Flow Translative(Engine& E) {
         Withdraw(E);
     Look_Series(E, {{4, "inen"}, {5, "nen"}});
     if (E.Found_Flag <= 0) return Flow::Go_On;
-    E.Pending_Word = right_of(E.Headword, 5) == "minen" ? "for" : "to be";
+    E.Pending_Word = Right_View(E.Headword, 5) == "minen" ? "for" : "to be";
     if (E.Output_Index > 2 &&
         WHEN(all(last_in(word_at(E, -2), 5, " vasti v\xE4sti "), E.Previous_Word_Class == 5))) {
         DO(E.slot(E.Output_Index - 2) = "to be " + E.slot(E.Output_Index - 2));
         E.Pending_Word.clear();
     }
-    if (all(right_of(E.Current_Word, 5) == "seksi", E.Output_Index > 2) && WHEN(flag_before(E, 2) != 0))
+    if (all(Right_View(E.Current_Word, 5) == "seksi", E.Output_Index > 2) && WHEN(flag_before(E, 2) != 0))
         E.Pending_Word = "for";
     return Flow::Finished;
 }

@@ -60,7 +60,7 @@ const Row Rows_23_To_24[] = {
      .guard = Guard::Verb,
      .then = [](Engine& E) {
          Verb_Form(E, 1);
-         const bool second = right_of(E.token(E.Source_Index), 2) == "si";
+         const bool second = Right_View(E.token(E.Source_Index), 2) == "si";
          DO(slot(E) = (second ? "when you " : "when i ") + slot(E));
          E.Word_Class = 81;
          return Flow::Finished;

@@ -228,8 +228,8 @@ Flow Final_T(Engine& E) {
     if (!last_is(E.Current_Word, "t") || ends_one_of(E.Current_Word, " vat v\xE4t ")) return Flow::Go_On;
     const Text w = E.Current_Word;
     Look(E, 1, "");
-    if (right_of(w, 3) == "dot" && E.Found_Flag <= 0) Look(E, 3, "to");
-    if (right_of(w, 3) == "nat" && E.Found_Flag <= 0) Look(E, 3, "ta");
+    if (Right_View(w, 3) == "dot" && E.Found_Flag <= 0) Look(E, 3, "to");
+    if (Right_View(w, 3) == "nat" && E.Found_Flag <= 0) Look(E, 3, "ta");
     // The ending is the word's third-last and second-last letters.
     if (E.Found_Flag <= 0) Look(E, 2, Len(w) < 3 ? Text().c_str() : Mid(w, Len(w) - 2, 2).c_str());
     if (E.Found_Flag > 0) {

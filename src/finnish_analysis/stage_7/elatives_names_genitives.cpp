@@ -39,7 +39,7 @@ const Rule Rules_4_To_17[] = {
 
 bool Adessive_After_Adessive(Engine& E) {
     return E.Source_Index > 2 && E.Output_Index > 1 &&
-           all(in_list(right_of(token_at(E, -2), 3), " lla ll\xE4 "), E.Previous_Word_Class == 5,
+           all(in_list(Right_View(token_at(E, -2), 3), " lla ll\xE4 "), E.Previous_Word_Class == 5,
                !E.Previous_Pending_Word.empty());
 }
 
@@ -99,7 +99,7 @@ const Rule Rules_24_To_44[] = {
     {.n = 37, .list = " got g\xF6t ", .tries = {L(3, "ko")}, .plural = 1},
     {.n = 38, .list = " aa \xE4\xE4 ", .when = [](Engine& E) { return last_code(E) == "03"; }, .tries = {L(1)}},
     {.n = 39, .list = "", .match = Match::Always,
-     .when = [](Engine& E) { return in_list(right_of(this_token(E), 3), " vata v\xE4t "); }, .tries = {L(0, "va")},
+     .when = [](Engine& E) { return in_list(Right_View(this_token(E), 3), " vata v\xE4t "); }, .tries = {L(0, "va")},
      .plural = 1},
     {.n = 40, .list = " kkaa kk\xE4\xE4 ", .tries = {L(2, "ua"), L(2, "y\xE4")}},
     {.n = 41, .list = " aa \xE4\xE4 ",
@@ -123,7 +123,7 @@ Flow Elative_After_Word(Engine& E) {
             E.Source_Index + 2 >= E.Source_Count) &&
         Tries(E, {K(0)}))
         return Flow::Finished;
-    if (all(last_code(E) == "05", in_list(right_of(E.Previous_Headword, 5), " einen ainen \xE4inen linen ")) &&
+    if (all(last_code(E) == "05", in_list(Right_View(E.Previous_Headword, 5), " einen ainen \xE4inen linen ")) &&
         Tries(E, {L(2)}))
         return Flow::Finished;
     return Flow::Go_On;

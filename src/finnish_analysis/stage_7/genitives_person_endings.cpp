@@ -72,7 +72,7 @@ Flow Van_Block(Engine& E, Stage7_Call& S) {
 
 // Rule 8: the clitic -kin.
 Flow Kin(Engine& E, Stage7_Call& S) {
-    if (right_of(E.Current_Word, 3) != "kin") return Flow::Go_On;
+    if (Right_View(E.Current_Word, 3) != "kin") return Flow::Go_On;
     if (Tries(E, {L(3)})) {
         if (E.Word_Class == 5) {
             E.Pending_Word = "also";
@@ -94,7 +94,7 @@ Flow Kin(Engine& E, Stage7_Call& S) {
 
 // Rule 9.
 Flow Past_Si(Engine& E, const Stage7_Call& S) {
-    if (right_of(E.Current_Word, 2) != "si") return Flow::Go_On;
+    if (Right_View(E.Current_Word, 2) != "si") return Flow::Go_On;
     if (Tries(E, {L(0, "a")})) {
         if (E.Word_Class == 3) {
             E.Verb_Form_Code = 1;
@@ -109,8 +109,8 @@ Flow Past_Si(Engine& E, const Stage7_Call& S) {
 // Rule 10: possessive suffixes.
 Flow Possessive(Engine& E, const Stage7_Call& S) {
     const Text& W = E.Current_Word;
-    if (!any(ends(W, " nne mme nsa ns\xE4 "), all(ends(W, " ni si "), right_of(W, 3) != "ksi"))) return Flow::Go_On;
-    if (right_of(W, 3) == "mme") {
+    if (!any(ends(W, " nne mme nsa ns\xE4 "), all(ends(W, " ni si "), Right_View(W, 3) != "ksi"))) return Flow::Go_On;
+    if (Right_View(W, 3) == "mme") {
         Tries(E, {L(3, "a"), L(3, "da"), L(4), V(1, 3), V(2, 3)});
         Undo_Non_Verb(E);
         if (found(E)) {

@@ -133,7 +133,7 @@ Flow Va(Engine& E) {
             DO(E.slot(E.Output_Index - 2) = "must");
             return Flow::Finished;
         }
-        if (any(right_of(before, 5) == " must",
+        if (any(Right_View(before, 5) == " must",
                 before == "have to", before == "has to", before == "had to"))
             return Flow::Finished;
         Ing_Form(E);

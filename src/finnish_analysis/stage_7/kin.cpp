@@ -65,7 +65,7 @@ Flow Without_Kin(Engine& E) {
     // Rule 22.
     if (all(!found(E), last_is(E.Current_Word, "t")) && Tries(E, {St(3, 0)})) E.Plural_Flag = 1;
     // Rule 23.
-    if (all(!found(E), right_of(E.Current_Word, 4) == "mmin")) Tries(E, {L(3, "pi"), L(4, "n")});
+    if (all(!found(E), Right_View(E.Current_Word, 4) == "mmin")) Tries(E, {L(3, "pi"), L(4, "n")});
     // Rule 24.
     if (all(!found(E), ends(E.Current_Word, " tuja tyj\xE4 "))) Tries(E, {F(2)});
     // Rule 25.

@@ -13,7 +13,7 @@ bool Capital_Inside(Engine& E) { return E.Source_Index > 2 && capitalised(this_t
 Flow N_Block_First(Engine& E, const Stage7_Call& S) {
     const Text& W = E.Current_Word;
     // Rule 1.
-    if (all(!found(E), right_of(W, 4) == "isin")) {
+    if (all(!found(E), Right_View(W, 4) == "isin")) {
         Tries(E, {L(4, "a")});
         Undo_Non_Verb(E);
         if (found(E)) {
@@ -68,12 +68,12 @@ Flow N_Block_Last(Engine& E) {
     // Rule 8.
     Tries(E, {V(1, 1), V(2, 1), St(2, 0)});
     // Rule 9.
-    if (all(!found(E), right_of(W, 4) == "isin") && Tries(E, {V(3, 1)})) {
+    if (all(!found(E), Right_View(W, 4) == "isin") && Tries(E, {V(3, 1)})) {
         E.Pending_Word = "I would";
         return Flow::Finished;
     }
     // Rule 10.
-    if (all(!found(E), right_of(W, 7) == "telisin") && Tries(E, {L(7, "ella")})) {
+    if (all(!found(E), Right_View(W, 7) == "telisin") && Tries(E, {L(7, "ella")})) {
         E.Pending_Word = "I would";
         return Flow::Finished;
     }
@@ -157,7 +157,7 @@ Flow Stage7_N_Words(Engine& E, Stage7_Call& S) {
     // Rules 1 to 3.
     S.C.clear();
     if (ends(W, " pa p\xE4 ")) W = cut_by(W, 2);
-    if (right_of(W, 3) == "kin") {
+    if (Right_View(W, 3) == "kin") {
         W = cut_by(W, 3);
         S.C = "also";
     }

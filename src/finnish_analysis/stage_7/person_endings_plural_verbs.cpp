@@ -8,14 +8,14 @@ namespace kv::analysis {
 
 namespace {
 
-bool Not_Kseen(Engine& E) { return right_of(E.Current_Word, 5) != "kseen"; }
+bool Not_Kseen(Engine& E) { return Right_View(E.Current_Word, 5) != "kseen"; }
 
 const Rule Rules_1_To_3[] = {
     {.n = 1, .list = " len ", .tries = {L(2, "i")}, .genitive = true},
     {.n = 1, .list = " len ", .tries = {L(2, "la")}, .pending = "i"},
     {.n = 2, .list = " let ", .tries = {L(2, "la")}, .pending = "you"},
     {.n = 3, .list = " sta st\xE4 ",
-     .when = [](Engine& E) { return E.Output_Index > 1 && right_of(token_at(E, -2), 3) == "sti"; }, .tries = {K(0)}},
+     .when = [](Engine& E) { return E.Output_Index > 1 && Right_View(token_at(E, -2), 3) == "sti"; }, .tries = {K(0)}},
 };
 
 const Rule Rules_5_To_7[] = {
@@ -67,7 +67,7 @@ const Rule Rules_20_To_33[] = {
          E.Verb_Form_Code = 0;
          E.Word_Class = 9;
          if (E.Output_Index <= 2) return Flow::Finished;
-         if (right_of(token_at(E, -2), 3) == "sti") return Flow::Finished;
+         if (Right_View(token_at(E, -2), 3) == "sti") return Flow::Finished;
          DO(slot(E) = "to have " + slot(E));
          E.Word_Class = 8;
          return Flow::Finished;

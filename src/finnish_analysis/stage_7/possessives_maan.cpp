@@ -120,7 +120,7 @@ Flow Ista(Engine& E) {
     Tries(E, {L(3), L(5, "i"), L(4, "a")});
     if (found(E) && E.Word_Class > 2) Withdraw(E);
     if (!found(E)) return Flow::Go_On;
-    if (right_of(E.Headword, 1) != "i") E.Plural_Flag = 1;
+    if (Right_View(E.Headword, 1) != "i") E.Plural_Flag = 1;
     E.Pending_Word = "from";
     return Flow::Finished;
 }

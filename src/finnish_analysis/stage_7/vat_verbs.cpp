@@ -44,7 +44,7 @@ Flow Subject_Number(Engine& E, long& N) {
     // Rule 11.
     if (all(E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) N = 1;
     // Rule 12.
-    if (all(right_of(E.Class_Codes, 4) == "0105", last_is(token_at(E, -4), "t"))) N = 2;
+    if (all(Right_View(E.Class_Codes, 4) == "0105", last_is(token_at(E, -4), "t"))) N = 2;
     return Flow::Go_On;
 }
 
@@ -117,7 +117,7 @@ Flow Verb_Rules(Engine& E, const Stage7_Call& S) {
     Generic_Plural_Verb(E);
     // Rule 20.
     if (!found(E)) return Flow::Go_On;
-    if (right_of(S.W0, 3) == "kin") E.Pending_Word += " also";
+    if (Right_View(S.W0, 3) == "kin") E.Pending_Word += " also";
     return Flow::Finished;
 }
 

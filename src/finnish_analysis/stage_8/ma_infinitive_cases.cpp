@@ -138,7 +138,7 @@ Flow Ma_Cases(Engine& E, const Stage8_Call& S) {
         Look(E, 2, e.c_str());
     }
     Tries(E, {L(1, "a"), V(1, 0), L(0, "da"), L(0, "ta"), L(1, "ta"), L(1, "ntaa"), L(0, "ttaa"), L(1)});
-    if (all(!found(E), right_of(W, 5) == "kaise")) Tries(E, {L(5, "gaista")});
+    if (all(!found(E), Right_View(W, 5) == "kaise")) Tries(E, {L(5, "gaista")});
     if (!found(E)) {
         W = S.W0;
         return Flow::Go_On;
@@ -248,7 +248,7 @@ Flow Stage8_Cases_Possessives(Engine& E, Stage8_Call& S) {
     Text& W = E.Current_Word;
     // Rules 1 to 3: -kaan left out of the case look-up.
     if (ends(W, " kaan k\xE4\xE4n ")) W = cut_by(W, 4);
-    const bool translative = right_of(W, 3) == "ksi";
+    const bool translative = Right_View(W, 3) == "ksi";
     if (any(ends(W, " na n\xE4 "), ends_in_case_columns(E, W)) && Tries(E, {K(0)})) {
         // A translative is a case of nominals and participles: a plain verb
         // found behind -ksi is the past of a verb in -ks- ("juoksi" is not

@@ -117,7 +117,7 @@ Flow Place_Name(Engine& E) {
     Text& W = E.Current_Word;
     if (!(E.Output_Index > 1 && E.Source_Letter() == 'S' && all(InStr(W, "-") == 0, Val(W) == 0))) return Flow::Go_On;
     Text C3;
-    if (right_of(W, 3) == "kin") {
+    if (Right_View(W, 3) == "kin") {
         C3 = "also ";
         W = cut_by(W, 3);
     }
@@ -192,7 +192,7 @@ void Fallback(Engine& E) {
     long n = 0;
     if (E.Output_Index > 2 && capitalised(token)) {
         if (last_is(W, "n")) n = 1;
-        if (right_of(W, 2) == "in") n = 2;
+        if (Right_View(W, 2) == "in") n = 2;
     }
     if (InStr(W, "-") > 0) n = 0;
     if (n == 0 || !own_word) {
@@ -216,17 +216,17 @@ Flow Stage8_Place_Names_Streets(Engine& E, Stage8_Call& S) {
     E.Current_Word = S.W0;
     Text& W = E.Current_Word;
     // Rule 4: a place genitive in -lan.
-    if (right_of(W, 3) == "lan" && Tries(E, {L(3)})) {
+    if (Right_View(W, 3) == "lan" && Tries(E, {L(3)})) {
         slot(E) = cut_by(W, 1);
         return Genitive_Finish(E);
     }
     // Rule 5.
     if (E.Output_Index > 2 && all(Val(slot_back(E, 1)) == 0, capitalised(token_at(E, -2)))) {
-        if (right_of(W, 4) == "m\xE4ki") {
+        if (Right_View(W, 4) == "m\xE4ki") {
             Name_Slot(E, this_token(E));
             return Name_Finish(E);
         }
-        if (right_of(W, 3) == "nen") {
+        if (Right_View(W, 3) == "nen") {
             Name_Slot(E, W);
             return Name_Finish(E);
         }
@@ -256,10 +256,10 @@ void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
     {
         Text H;
         long n = 0;
-        if (right_of(W, 8) == "laismies") {
+        if (Right_View(W, 8) == "laismies") {
             H = "man";
             n = 5;
-        } else if (right_of(W, 10) == "laisnainen") {
+        } else if (Right_View(W, 10) == "laisnainen") {
             H = "woman";
             n = 7;
         }
@@ -295,7 +295,7 @@ void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
             Genitive_Finish(E);
             return;
         }
-        if (!any(in_list(right_of(W, 8), " laistien l\xE4istien "), in_list(right_of(W, 7), " lehtien t\xE4htien "))) {
+        if (!any(in_list(Right_View(W, 8), " laistien l\xE4istien "), in_list(Right_View(W, 7), " lehtien t\xE4htien "))) {
             h.head = " street";
             h.cut = 4;
             h.genitive = true;

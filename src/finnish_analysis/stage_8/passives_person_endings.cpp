@@ -15,7 +15,7 @@ constexpr const char* Passive_Endings = " taan t\xE4\xE4n d\xE4\xE4n daan laan l
 
 const Rule Rules_1_To_2[] = {
     {.n = 1, .list = " tiin ", .tries = {V(6, 0), V(6, 3, "tiin")}},
-    {.n = 2, .list = " si ", .when = [](Engine& E) { return right_of(E.Current_Word, 3) != "ksi"; }, .tries = {V(2, 0)}},
+    {.n = 2, .list = " si ", .when = [](Engine& E) { return Right_View(E.Current_Word, 3) != "ksi"; }, .tries = {V(2, 0)}},
 };
 
 const Rule Rules_4_To_5[] = {
@@ -97,7 +97,7 @@ Flow Negated(Engine& E, const Stage8_Call& S) {
 
 // Rule 11: -nkin, a genitive or a first-person verb with "also".
 Flow Nkin(Engine& E, const Stage8_Call& S) {
-    if (right_of(E.Current_Word, 4) != "nkin") return Flow::Go_On;
+    if (Right_View(E.Current_Word, 4) != "nkin") return Flow::Go_On;
     E.Current_Word = cut_by(E.Current_Word, 3);
     if (Tries(E, {L(1), St(1, 0)})) {
         E.Pending_Word = "also";
@@ -114,7 +114,7 @@ Flow Nkin(Engine& E, const Stage8_Call& S) {
 
 // Rule 12: -tkin.
 Flow Tkin(Engine& E, const Stage8_Call& S) {
-    if (right_of(E.Current_Word, 4) != "tkin") return Flow::Go_On;
+    if (Right_View(E.Current_Word, 4) != "tkin") return Flow::Go_On;
     E.Current_Word = cut_by(E.Current_Word, 3);
     if (!Tries(E, {V(1, 1)}) && Tries(E, {V(2, 1)})) E.Verb_Form_Code = 1;
     if (found(E)) {
@@ -129,7 +129,7 @@ Flow Tkin(Engine& E, const Stage8_Call& S) {
 Flow Passive_Present(Engine& E, Stage8_Call& S) {
     Text& W = E.Current_Word;
     S.C.clear();
-    if (right_of(W, 3) == "kin") {
+    if (Right_View(W, 3) == "kin") {
         S.C = "also";
         W = cut_by(W, 3);
     }
@@ -183,11 +183,11 @@ Flow Vaksi(Engine& E) {
 Flow T_Ending(Engine& E, const Text& C2) {
     const Text& W = E.Current_Word;
     if (!last_is(W, "t")) return Flow::Go_On;
-    if (all(!found(E), right_of(W, 5) == "oisit") && Tries(E, {L(4, "a")})) {
+    if (all(!found(E), Right_View(W, 5) == "oisit") && Tries(E, {L(4, "a")})) {
         E.Pending_Word = "you would " + C2;
         return Flow::Finished;
     }
-    if (right_of(W, 3) == "dat") Tries(E, {L(2, "e")});
+    if (Right_View(W, 3) == "dat") Tries(E, {L(2, "e")});
     Tries(E, {L(1), L(1, "a"), St(3, 0), L(3, "ti"), L(1, "s"), V(1, 1), V(2, 1)});
     if (!found(E)) return Flow::Go_On;
     if (E.Word_Class != 3) return Plural_Finish(E);
@@ -199,7 +199,7 @@ Flow T_Ending(Engine& E, const Text& C2) {
 Flow Mme_Tte(Engine& E, const Stage8_Call& S) {
     Text& W = E.Current_Word;
     if (!ends(W, " mme tte ")) return Flow::Go_On;
-    Text P = right_of(W, 3) == "tte" ? "you" : "we";
+    Text P = Right_View(W, 3) == "tte" ? "you" : "we";
     Tries(E, {L(5, "tea"), L(3)});
     // The letters before the person ending are read also after a hit: a word
     // too short to hold them ends the stage here.
@@ -228,19 +228,19 @@ Flow Mme_Tte(Engine& E, const Stage8_Call& S) {
         return Flow::Finished;
     }
     W = cut_by(W, 3);
-    if (right_of(W, 3) == "isi" && Tries(E, {L(3, "a")})) {
+    if (Right_View(W, 3) == "isi" && Tries(E, {L(3, "a")})) {
         E.Pending_Word = P + " would";
         return Flow::Finished;
     }
-    if (right_of(W, 6) == "telisi") Tries(E, {L(6, "ella")});
-    if (right_of(W, 2) == "di" && Tries(E, {L(2, "taa")})) E.Verb_Form_Code = 1;
+    if (Right_View(W, 6) == "telisi") Tries(E, {L(6, "ella")});
+    if (Right_View(W, 2) == "di" && Tries(E, {L(2, "taa")})) E.Verb_Form_Code = 1;
     if (all(!found(E), ends(W, " kaa k\xE4\xE4 ")) && Tries(E, {V(1, 3), L(3, "da")})) {
         E.Pending_Word = "let's";
         return Flow::Finished;
     }
     if (ends_in_case_columns(E, W) && Tries(E, {K(0)})) P = E.Pending_Word + " our";
     if (!found(E) && Tries(E, {V(1, 6)}) && E.Word_Class != 3) Withdraw(E);
-    if (all(!found(E), right_of(W, 5) == "kaise")) Tries(E, {L(5, "gaista")});
+    if (all(!found(E), Right_View(W, 5) == "kaise")) Tries(E, {L(5, "gaista")});
     if (found(E)) {
         E.Pending_Word = P;
         return Flow::Finished;
@@ -288,7 +288,7 @@ Flow Stage8_Person_Endings(Engine& E, Stage8_Call& S) {
     KV_RUN(Vaksi(E));
     // Rule 5.
     Text C2;
-    if (right_of(E.Current_Word, 3) == "kin") {
+    if (Right_View(E.Current_Word, 3) == "kin") {
         E.Current_Word = cut_by(E.Current_Word, 3);
         C2 = "also";
     }

@@ -68,16 +68,6 @@ struct Rule_Stage {
     // A token of the sentence; the empty text past its last token (what an
     // earlier sentence left there is not read).
     std::string_view T_in(long k) const { return k > E.Source_Count ? std::string_view() : std::string_view(T_at(k)); }
-    // Right(s, n) and Left(s, n) of a test as views of s, with their faults:
-    // nothing is copied for a comparison or a search of a list.
-    [[gnu::always_inline]] static std::string_view Right_View(std::string_view s, long n) {
-        if (n < 0) fault("Right: negative length");
-        return static_cast<size_t>(n) >= s.size() ? s : s.substr(s.size() - static_cast<size_t>(n));
-    }
-    [[gnu::always_inline]] static std::string_view Left_View(std::string_view s, long n) {
-        if (n < 0) fault("Left: negative length");
-        return s.substr(0, static_cast<size_t>(n));
-    }
     // The marks read in place (valid until the marks change).
     std::string_view M(long k) const { return Mid_View(E.Word_Marks, k, 2); }
     // M[k] & M[k+2]: the four characters of the marks from k.

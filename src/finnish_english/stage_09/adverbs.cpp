@@ -25,7 +25,7 @@ void Move_Ly_Adverb(Engine& E, long& flag) {
     Text moved;
     if (b > 0) {
         bool auxiliary = false;
-        if (WHEN(in_list(R.Left_View(R.S_at(P - 2), b - 1), " is are am are was were has be been should "))) auxiliary = true;
+        if (WHEN(in_list(Left_View(R.S_at(P - 2), b - 1), " is are am are was were has be been should "))) auxiliary = true;
         if (!auxiliary) return;
         DO(moved = Left(R.S(P - 2), b) + R.S(P) + " " + Mid(R.S(P - 2), b + 1));
     } else {

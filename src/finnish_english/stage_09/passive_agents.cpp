@@ -15,8 +15,8 @@ void Initial_Genitive_Chain(Engine& E, long& flag) {
     // The head noun of the chain, in slot 5: the current word, or after an
     // opening phrase, a noun and a modifier, the modifier joined with it.
     bool with_modifier = false;
-    if (WHEN(all(R.C == "8801", R.Left_View(E.Word_Marks, 4) == "prg1"))) {
-    } else if (WHEN(all(R.C == "880105", R.Left_View(E.Word_Marks, 4) == "prg1"))) {
+    if (WHEN(all(R.C == "8801", Left_View(E.Word_Marks, 4) == "prg1"))) {
+    } else if (WHEN(all(R.C == "880105", Left_View(E.Word_Marks, 4) == "prg1"))) {
         with_modifier = true;
     } else {
         return;

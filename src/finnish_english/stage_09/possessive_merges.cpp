@@ -17,7 +17,7 @@ void Merge_Possessive_Preposition(Engine& E, long& flag) {
     const long p = InStr(pending, " ");
     const Text possessive = Right(pending, Len(pending) - p);
     if (!in_list(possessive, " their his her its ")) return;
-    if (WHEN(R.Left_View(R.S_at(R.P - 2), p) != R.Left_View(pending, p))) return;
+    if (WHEN(Left_View(R.S_at(R.P - 2), p) != Left_View(pending, p))) return;
     Finish_Word_Case(E);
     if (R.join()) flag = 1;
 }
