@@ -18,13 +18,6 @@ namespace kv {
 
 namespace {
 
-// Trim without a copy: the text less its leading and trailing blanks.
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // The lines of a dictionary filed by bucket, as the first pass over its
 // bytes finds them. The lines of one bucket that stand together in the file
 // (each ended by CR LF but the last) make one run: the bucket receives CR LF
@@ -79,7 +72,7 @@ Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_buck
         } else {
             const std::string_view head = semicolon == std::string_view::npos
                                               ? std::string_view()
-                                              : Trimmed(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
+                                              : Trim_View(line.substr(0, std::min<size_t>(semicolon + 1, 3)));
             for (char c : head) key_bytes[key_length++] = c;
         }
         if (key_length == 2) key_bytes[key_length++] = ' ';
@@ -290,7 +283,7 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
         key_bytes[key_length++] = ';';
         key_bytes[key_length++] = ' ';
     }
-    const std::string_view key = Trimmed(std::string_view(key_bytes, key_length));
+    const std::string_view key = Trim_View(std::string_view(key_bytes, key_length));
 
     if (E.Single_Word_Mode > 0) {
         E.Current_Bucket_Key = "xxx";

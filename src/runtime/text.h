@@ -173,6 +173,13 @@ inline bool Same_Lower_Case(std::string_view a, std::string_view b) {
 }
 
 Text Trim(std::string_view s);
+// Trim(s) as a view of s (valid while s is unchanged): s less the blanks at
+// either end.
+inline std::string_view Trim_View(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
 Text LTrim(std::string_view s);
 Text RTrim(std::string_view s);
 

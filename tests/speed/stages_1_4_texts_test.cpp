@@ -31,7 +31,7 @@ TEST(Stages_1_4_Texts, TrimAndReplaceInPlaceGiveWhatTheTextsGive) {
         Text trimmed_copy = x;
         stage::trim_in_place(trimmed_copy);
         ASSERT_EQ(trimmed_copy, Trim(x)) << '[' << x << ']';
-        ASSERT_EQ(Text(stage::trimmed(x)), Trim(x)) << '[' << x << ']';
+        ASSERT_EQ(Text(Trim_View(x)), Trim(x)) << '[' << x << ']';
         for (const char* find : finds) {
             Text replaced = x;
             stage::replace_whole_words_in(replaced, find, " the ");

@@ -123,13 +123,6 @@ inline Text replace_whole_words(std::string_view s, std::string_view find, std::
     return word_forms::Replace_Words(s, find, with);
 }
 
-// Trim(x) as a view of x (the blanks at either end left out).
-inline std::string_view trimmed(std::string_view x) {
-    size_t b = 0, e = x.size();
-    while (b < e && x[b] == ' ') ++b;
-    while (e > b && x[e - 1] == ' ') --e;
-    return x.substr(b, e - b);
-}
 // LCase(w) == LCase(stem) + ending, for an ending in lower case, compared
 // byte by byte without the three texts.
 inline bool lower_is_stem_and(std::string_view w, std::string_view stem, std::string_view ending) {

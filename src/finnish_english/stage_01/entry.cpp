@@ -579,7 +579,7 @@ Flow Stage_1::First_Rules() {
         ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && E.code_at(O - 2) == "78") {
         // With nothing after it, what people do not do ("T\xE4\xE4ll\xE4 ei
         // tupakoida": people do not smoke here).
-        if (tok_or(E, S + 1) != " " && stage::trimmed(E.slot(O)) != "be" && !shared::contains(stage::trimmed(E.slot(O)), " ")) {
+        if (tok_or(E, S + 1) != " " && Trim_View(E.slot(O)) != "be" && !shared::contains(Trim_View(E.slot(O)), " ")) {
             DO(E.slot(O) = "people do not " + Trim(E.slot(O)));
             DO(prev().clear());
             DO(E.set_code_at(O - 2, "88"));
@@ -616,8 +616,8 @@ Flow Stage_1::First_Rules() {
             (stage::tail_is(E, "88") || (stage::tail_is(E, "01") && E.mark_at(O - 2) == "pr")) &&
             (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
              in_list(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
-        if ((present || past) && no_object && adverbial && !shared::contains(stage::trimmed(E.slot(O)), " ") &&
-            stage::trimmed(E.slot(O)) != "be") {
+        if ((present || past) && no_object && adverbial && !shared::contains(Trim_View(E.slot(O)), " ") &&
+            Trim_View(E.slot(O)) != "be") {
             if (past) {
                 E.Verb_Form_Code = 1;
                 Make_English_Verb_Form(E);

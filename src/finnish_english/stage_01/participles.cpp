@@ -279,7 +279,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             stage::trimmed(E.token(S + 1)) == ")" && stage::trimmed(E.token(S - 1)) == "(")) {
+             Trim_View(E.token(S + 1)) == ")" && Trim_View(E.token(S - 1)) == "(")) {
         DO(merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")"));
         return Flow::Finished;
     }

@@ -249,7 +249,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         E.Word_Class = 3;
     }
     // Rule 38: an acronym in brackets.
-    if (k > 2 && stage::tail_is(E, "01") && stage::trimmed(tok_or(E, s + 1)) == ")" && stage::trimmed(tok_or(E, s - 1)) == "(") {
+    if (k > 2 && stage::tail_is(E, "01") && Trim_View(tok_or(E, s + 1)) == ")" && Trim_View(tok_or(E, s - 1)) == "(") {
         DO(E.slot(k - 2) = S(k - 2) + " (" + UCase(S(k)) + ")");
         DO(E.token(s + 1) = " ");
         k -= 2;

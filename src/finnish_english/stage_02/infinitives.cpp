@@ -191,7 +191,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // Rule 28.
     if (in_list(S(k), E.Number_Words)) E.Word_Class = 5;
     // Rule 29: a word after a closing bracket.
-    if (k > 2 && stage::trimmed(S(k - 1)) == ")") DO(E.set_code_at(k - 2, "88"));
+    if (k > 2 && Trim_View(S(k - 1)) == ")") DO(E.set_code_at(k - 2, "88"));
     // Rule 30: a Finnish plural in -t.
     if (E.Word_Class == 1 && written.size() == E.Headword.size() + 1 && begins_with(written, E.Headword) &&
         written.back() == 't')

@@ -177,7 +177,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         return Flow::Finished;
     }
     // Rule 190: a word in parentheses.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && stage::trimmed(S(E, p - 1)) == "(" && stage::trimmed(T(E, j + 1)) == ")")) {
+    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && Trim_View(S(E, p - 1)) == "(" && Trim_View(T(E, j + 1)) == ")")) {
         DO(E.slot(p - 2) += " (" + Sp(E));
         p -= 2;
         return Flow::Finished;
