@@ -192,6 +192,15 @@ void Finnish_English_Rules_14(Engine& E) {
     if (!whole && Len(E.Class_Codes) == E.Output_Index - 1) E.Class_Codes += class_code(E.Word_Class);
 }
 
+namespace {
+// The last character of w in lower case is "a" or "\xE4" (in_list(Right(LCase(w), 1), " a \xE4 ")).
+bool Last_Lower_Is_A(std::string_view w) {
+    if (w.empty()) return false;
+    const unsigned char c = Lower_Byte(static_cast<unsigned char>(w.back()));
+    return c == 'a' || c == 0xE4;
+}
+}  // namespace
+
 // Quantity nouns: " of" after "kilo", "part", "lots" ... before a noun.
 void Add_Of_After_Quantity(Engine& E) {
     const long p = E.Output_Index;
@@ -210,14 +219,14 @@ void Add_Of_After_Quantity(Engine& E) {
     // kahvia", "pullon maitoa"): "a glass of" the noun, in the number the
     // noun has ("a glass of water", "a box of apples"). The noun is a
     // partitive.
-    if (stage::tail_is(E, "01") && in_list(Right(LCase(E.Current_Word_As_Written), 1), " a \xE4 ")) {
+    if (stage::tail_is(E, "01") && Last_Lower_Is_A(E.Current_Word_As_Written)) {
         static constexpr Literal_Words Containers =
             " glass cup mug bottle jar bowl plate box bag packet slice spoonful litre liter gram ";
         if (in_list(q, Containers)) {
             q = "a " + q + " of";
             return;
         }
-        if (Left(q, 2) == "a " && in_list(Mid(q, 3), Containers)) {
+        if (begins_with(q, "a ") && in_list(std::string_view(q).substr(2), Containers)) {
             q += " of";
             return;
         }
@@ -225,7 +234,7 @@ void Add_Of_After_Quantity(Engine& E) {
     // Step 2: the words after the first blank, for a plural noun.
     const long b = InStr(q, " ");
     if (b > 0 && E.Plural_Flag > 0 &&
-        in_list(Mid(q, b + 1), " kilos kilogrammes millions hundreds thousands amount rest remainder part some majority "
+        in_list(std::string_view(q).substr(static_cast<size_t>(b)), " kilos kilogrammes millions hundreds thousands amount rest remainder part some majority "
                                "piece group handful cupful full "))
         add_of();
     // Steps 3 to 7.

@@ -290,11 +290,13 @@ struct Postposition_Row_Set {
 
 // Each row's first equality test (slot, else token, else source token) needs
 // a text of its first character and length: the rows kept under a key of the
-// two, and the rows with none of the three tests, which every word lets
-// through.
+// two. A row with none of the three that tests how the slot ends or begins,
+// or how the source token ends, needs that character there: kept under it.
+// The rows with none of these tests every word lets through.
 struct Postposition_Row_Keys {
     Postposition_Row_Set free;
     Postposition_Row_Set slot[256], token[256], source[256];
+    Postposition_Row_Set slot_last[256], slot_first[256], source_last[256];
 };
 
 constexpr unsigned Postposition_Text_Key(unsigned char first, size_t length) {
@@ -306,6 +308,12 @@ constexpr unsigned Postposition_Text_Key(const char* t) {
     return Postposition_Text_Key(static_cast<unsigned char>(t[0]), n);
 }
 
+constexpr unsigned Last_Byte(const char* t) {
+    size_t n = 0;
+    while (t[n]) ++n;
+    return static_cast<unsigned char>(t[n - 1]);
+}
+
 constexpr Postposition_Row_Keys Make_Postposition_Row_Keys() {
     Postposition_Row_Keys k;
     for (int i = 0; i < Postposition_Row_Count; ++i) {
@@ -313,6 +321,9 @@ constexpr Postposition_Row_Keys Make_Postposition_Row_Keys() {
         if (r.slot && r.slot[0]) k.slot[Postposition_Text_Key(r.slot)].add(i);
         else if (r.tok && r.tok[0]) k.token[Postposition_Text_Key(r.tok)].add(i);
         else if (r.source && r.source[0]) k.source[Postposition_Text_Key(r.source)].add(i);
+        else if (r.slot_ends && r.slot_ends[0]) k.slot_last[Last_Byte(r.slot_ends)].add(i);
+        else if (r.slot_begins && r.slot_begins[0]) k.slot_first[static_cast<unsigned char>(r.slot_begins[0])].add(i);
+        else if (r.source_ends && r.source_ends[0]) k.source_last[Last_Byte(r.source_ends)].add(i);
         else k.free.add(i);
     }
     return k;
@@ -466,7 +477,8 @@ void Translate_Postposition_Rows(Engine& E, bool through_index) {
     };
     // The rows that the word's texts now let through: all of them, or those
     // of the index (a row left out has an equality test that fails, as its
-    // text differs in its first character or its length).
+    // text differs in its first character or its length, or an end or a
+    // beginning that fails, as the text has another character there).
     Postposition_Row_Set let_through;
     auto rows_now = [&] {
         if (!through_index) {
@@ -485,6 +497,13 @@ void Translate_Postposition_Rows(Engine& E, bool through_index) {
         let_through.join(rows_of(Postposition_Keys.slot, key(v.slot)));
         let_through.join(rows_of(Postposition_Keys.token, key(v.token)));
         let_through.join(rows_of(Postposition_Keys.source, key(E.Current_Source_Token)));
+        // A row that tests an end or a beginning fails on an empty text.
+        if (!v.slot.empty()) {
+            let_through.join(Postposition_Keys.slot_last[static_cast<unsigned char>(v.slot.back())]);
+            let_through.join(Postposition_Keys.slot_first[static_cast<unsigned char>(v.slot.front())]);
+        }
+        if (!E.Current_Source_Token.empty())
+            let_through.join(Postposition_Keys.source_last[static_cast<unsigned char>(E.Current_Source_Token.back())]);
     };
     auto look_again = [&] {
         view();

@@ -26,8 +26,9 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     const long j = E.Source_Index;
     if (!E.Output_Slots.Has(p)) return;
     Text& s = E.slot(p);
-    const Text t = E.Source_Tokens.Get_Or(j, "");
-    const Text next = E.Source_Tokens.Get_Or(j + 2, "");
+    // The tokens read in place: no rule here writes a token.
+    const std::string_view t = stage::tok_or(E, j);
+    const std::string_view next = stage::tok_or(E, j + 2);
     // Rule 1.
     if (begins_with(s, "to have ") && p > 2) {
         if (E.slot(p - 2) == "impact") E.slot(p - 2) = "look";
