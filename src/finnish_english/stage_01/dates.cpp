@@ -68,8 +68,8 @@ Flow Stage_1::Genitive_Modifiers() {
         return Flow::Finished;
     }
     // Rule 15: an infinitive after a noun of possibility.
-    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-             E.Pending_Word.empty() && E.slot(O - 1) == " " &&
+    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+             find_code(E.Class_Codes, "78") == 0 && E.slot(O - 1) == " " &&
              (in_list(prev(), " right possibility opportunity ") || ends_with(prev(), "bility")))) {
         DO(E.slot(O) = "to " + E.slot(O));
         return finish(E, "03");
@@ -210,7 +210,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
         return finish(E, "03");
     }
     // Rule 38: "could have".
-    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 2 && E.Word_Class == 3 && Lower_Case_Is(E.token(S), E.Headword) &&
+    if (WHEN(O > 2 && E.Word_Class == 3 && find_code(E.Class_Codes, "78") == 0 && Lower_Case_Is(E.token(S), E.Headword) &&
              in_list(E.token(S - 2), " voinut voineet "))) {
         DO(prev() = "could have");
         E.Verb_Form_Code = 2;
@@ -246,8 +246,8 @@ Flow Stage_1::Phrases_Perfects_Still() {
     }
     // Rule 44. A pending word ("would" of a conditional "tulisivat") is not
     // yet in the slot: such a verb goes on to the rules that place it.
-    if (E.Held_Verb.empty() && find_code(E.Class_Codes, "78") == 0 && E.Word_Class == 3 &&
-        ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && E.Pending_Word.empty())
+    if (E.Held_Verb.empty() && E.Word_Class == 3 && E.Pending_Word.empty() &&
+        ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && find_code(E.Class_Codes, "78") == 0)
         return finish(E, "03");
     // Rule 45.
     if (WHEN(O > 2 && in_list(E.slot(O), " still yet "))) {

@@ -27,10 +27,11 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return finish(E, "8878");
     }
     // Rules 3 and 4: perfect participles. Only codes at code positions count.
-    const long Negation_Slot = find_code(E.Class_Codes, "78");
-    const long Auxiliary_Slot = find_code(E.Class_Codes, "95");
-    const bool perfect = Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
-                         flag_or(E, O) == 0;
+    // The codes are searched only for a word that the other tests let through.
+    const bool perfect = E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() && flag_or(E, O) == 0 &&
+                         find_code(E.Class_Codes, "78") == 0;
+    // The auxiliary's slot is read only for a perfect participle.
+    const long Auxiliary_Slot = perfect ? find_code(E.Class_Codes, "95") : 0;
     if (perfect && Auxiliary_Slot == 0 && ends_in_list(word, 2, " ut yt et ")) {
         if (WHEN(O > 2 && begins_with(E.slot(O - 2), "is ")))
             DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "is ", "has "));

@@ -163,9 +163,9 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         return Flow::Finished;
     }
     // Rule 22: a verb agreeing with a noun in its base form.
-    if (k > 2 && !has_code(E, "78") && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-        E.Pending_Word.empty() && E.Previous_Headword == LCase(tok_or(E, s - 2)) && mark_or(E, k - 2) == "  " &&
-        E.Previous_Plural_Flag == 0) {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+        E.Previous_Plural_Flag == 0 && mark_or(E, k - 2) == "  " && Lower_Case_Is(tok_or(E, s - 2), E.Previous_Headword) &&
+        !has_code(E, "78")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish(E, "03");

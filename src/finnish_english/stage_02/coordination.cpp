@@ -71,8 +71,9 @@ Flow Stage_2::Coordination_And_Genitives() {
     // an infinitive only when it ends in a or \xE4: the present of a
     // one-syllable verb is a headword of its own ("Tytt\xE4reni k\xE4y
     // koulua": the daughter goes, not "to go").
-    if (k > 2 && !has_code(E, "78") && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == written &&
-        stage::in_list_lower(Right(written, 1), " a \xE4 ") && S(k - 1) == " " && mark_or(E, k - 2) == "pr") {
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == written &&
+        stage::in_list_lower(Right(written, 1), " a \xE4 ") && S(k - 1) == " " && mark_or(E, k - 2) == "pr" &&
+        !has_code(E, "78")) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }

@@ -191,9 +191,9 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         return finish(E, "03");
     }
     // Rule 25: "is not" and "are not" before a perfect.
-    {
+    if (E.Word_Class == 3 && E.Verb_Form_Code > 1) {
         const long q = find_code(E.Class_Codes, "95");
-        if (q > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
+        if (q > 0) {
             if (S(q) == "is not") DO(E.slot(q) = "has not");
             if (S(q) == "are not") DO(E.slot(q) = "have not");
         }

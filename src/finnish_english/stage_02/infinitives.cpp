@@ -116,9 +116,9 @@ Flow Stage_2::Infinitives_And_Joins() {
     // Rule 14: "over" before a number (its first digit 1 to 9).
     if (WHEN(S(k) == "over" && Val(Left(tok_or(E, s + 2), 1)) > 0)) return finish(E, "05");
     // Rule 15: the negation's code before a comma (not at the first word).
-    {
+    if (tok_or(E, s - 1) == ", ") {
         const long q = find_code(E.Class_Codes, "78");
-        if (q > 2 && tok_or(E, s - 1) == ", ") DO(E.set_code_at(q, "88"));
+        if (q > 2) DO(E.set_code_at(q, "88"));
     }
     // Rule 16: "i am", "you are" ... split into the pronoun and the verb; the
     // verb goes on as the current word. Not at the first word of a sentence:
@@ -226,9 +226,9 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         return finish(E, "88");
     }
     // Rule 37: the auxiliary's code before a comma.
-    {
+    if (s > 1 && tok_or(E, s - 1) == ", ") {
         const long q = find_code(E.Class_Codes, "95");
-        if (s > 1 && q > 0 && tok_or(E, s - 1) == ", ") DO(E.set_code_at(q, "88"));
+        if (q > 0) DO(E.set_code_at(q, "88"));
     }
     // Rule 38: "different" before a modifier; the joined slot goes on.
     if (k > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && S(k - 2) == "different") {
@@ -259,8 +259,8 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         DO(cut_last_code(E));
     }
     // Rule 43: the infinitive after a function word.
-    if (!has_code(E, "78") && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
-        E.Verb_Form_Code == 0) {
+    if (stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
+        !has_code(E, "78")) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }

@@ -44,9 +44,9 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     // Rule 4.
     if (S(k) == "no") return finish(E, "78");
     // Rules 5 and 6: a verb after an earlier negation verb, in slot q.
-    {
+    if (E.Word_Class == 3 && E.Pending_Word.empty() && flag_or(E, k) == 0) {
         const long q = find_code(E.Class_Codes, "78");
-        if (q > 0 && E.Word_Class == 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && negation_alone(S(q))) {
+        if (q > 0 && negation_alone(S(q))) {
             if (E.Verb_Form_Code == 2) {
                 DO(E.slot(q) = E.Previous_Plural_Flag > 0 ? "have not " : "has not ");
                 Make_English_Verb_Form(E);

@@ -243,7 +243,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         return Flow::Finished;
     }
     // Rule 35: a simple past.
-    if (E.Word_Class == 3 && !has_code(E, "78") && E.Verb_Form_Code == 1 && E.Pending_Word.empty()) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && E.Pending_Word.empty() && !has_code(E, "78")) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pt");
     }

@@ -73,7 +73,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         return Flow::Finished;
     }
     // Rule 13: "would" before a verb.
-    if (!has_code(E, "78") && E.Pending_Word == "would") {
+    if (E.Pending_Word == "would" && !has_code(E, "78")) {
         DO(E.slot(k) = "would " + S(k));
         return finish(E, "03");
     }

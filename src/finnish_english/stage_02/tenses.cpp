@@ -110,7 +110,7 @@ Flow Stage_2::Senses_Tenses_Numbers() {
         if (left_by_flag(E) || word_done(E)) return Flow::Finished;
     }
     // Rule 22: the simple past.
-    if (!has_code(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && E.Pending_Word.empty()) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && E.Pending_Word.empty() && !has_code(E, "78")) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pt");
     }

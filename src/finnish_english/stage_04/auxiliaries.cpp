@@ -154,7 +154,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         }
     }
     // Rule 14: the simple past.
-    if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && negation_slot(E) == 0 && E.Pending_Word.empty()) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 1 && E.Pending_Word.empty() && negation_slot(E) == 0) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pt");
     }

@@ -15,9 +15,9 @@ using namespace stage_4;
 // Block 5, rules 1 to 10.
 Flow Stage_4::Rules_4_Progressives_Possession() {
     // Rule 1: the present progressive of a third-person present verb.
-    if (WHEN(!stage::tail_is(E, "0301") && negation_slot(E) == 0 && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-             E.Pending_Word.empty() && Len(source) >= 2 &&
-             in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && E.Headword != source)) {
+    if (WHEN(!stage::tail_is(E, "0301") && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+             Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
+             E.Headword != source && negation_slot(E) == 0)) {
         Text auxiliary = E.Plural_Noun_Pending > 0 ? "are " : "is ";
         if (tok(2) == "nyt" && S + 2 <= E.Source_Count) {
             auxiliary += "now ";

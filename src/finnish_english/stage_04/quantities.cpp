@@ -240,14 +240,14 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         return finish(E, "03", "pp");
     }
     // Rule 4: a verb after a modal.
-    if (WHEN(negation_slot(E) == 0 && after && E.Word_Class == 3 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 &&
+    if (WHEN(after && E.Word_Class == 3 && negation_slot(E) == 0 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 &&
              E.Pending_Word.empty()))
         return finish(E, "03");
     // Rule 5: the postposition class.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions)) E.Word_Class = 81;
     // Rule 6: an active past participle as an adjective.
-    if (find_code(E.Class_Codes, "95") == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-        InStr("uy", shared::last_char(tok(0))) == 0) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && InStr("uy", shared::last_char(tok(0))) == 0 &&
+        find_code(E.Class_Codes, "95") == 0) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
