@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/notation.h"
@@ -30,6 +31,19 @@ struct Finnish_English_State {
     // The phrases of Postposition_Phrases, "*phrase*" found through a set of
     // them, built again whenever the list is not the one it was built from.
     Word_Set Postposition_Phrase_Set;
+
+    // The last word that the rule stages looked up in a word list of the
+    // engine, and whether the list holds it: the rules of a word ask again
+    // and again of the same slot. Taken for an answer only while the list
+    // shows the count of changes it had then (every change of a list counts).
+    struct Word_List_Memo {
+        bool filled = false;
+        uint64_t changes = 0;
+        std::string word;
+        bool holds = false;
+    };
+    mutable Word_List_Memo Number_Word_Memo;
+    mutable Word_List_Memo Month_And_Day_Memo;
 };
 
 }  // namespace kv

@@ -97,7 +97,7 @@ bool Plural_Subject(const Engine& E, const Text& subject) {
     // headword of its own, so no flag tells its number.
     const long blank = InStrRev(subject, " ");
     if (stage::in_list_lower(blank > 0 ? Mid(subject, blank + 1) : subject, " people children men women ")) return true;
-    return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || in_list(first, E.Number_Words) || in_list(first, Plural_Openers);
+    return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || stage::number_word(E, first) || in_list(first, Plural_Openers);
 }
 
 // The place, "on" or "oli" and an indefinite subject: "there is/are/was/were"
@@ -195,7 +195,7 @@ bool Existential_Clause(Engine& E, long closing) {
         // "paljon" before a plural is "many", not "much".
         counted = "many " + Mid(subject, 6);
     } else if (!plural && !shared::contains(subject, " and ") && Same_Lower_Case(E.token(n - 1), E.Headword) &&
-               !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
+               !in_list(opener, Determiners) && Val(opener) == 0 && !stage::number_word(E, opener) &&
                !capitalised(subject)) {
         // A singular subject in the nominative (its last word as the
         // dictionary has it) is one of its kind: "a"; a partitive ("vett\xE4")
@@ -374,7 +374,7 @@ bool Passive_Clause(Engine& E, long closing) {
                         (E.Plural_Flag > 0 && (Right(last_word, 1) == "s" ||
                                                in_list(last_word, " children people men women feet teeth mice ")));
     const Text opener = LCase(shared::first_word(object));
-    if (nominative && !plural && !in_list(opener, Determiners) && Val(opener) == 0 && !in_list(opener, E.Number_Words) &&
+    if (nominative && !plural && !in_list(opener, Determiners) && Val(opener) == 0 && !stage::number_word(E, opener) &&
         !capitalised(object))
         object = (in_list(Left(opener, 1), " a e i o u ") ? "an " : "a ") + object;
     const bool being = shared::contains(auxiliary, "being");

@@ -144,7 +144,7 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
         DO(R.S(P - 2) = stage::replace_whole_words(R.S(P - 2), " people", ""));
     // Rules 19 and 20: ordinals and number words.
     if (WHEN(in_list(R.S(P), Ordinals))) E.Word_Class = 5;
-    if (WHEN(in_list(R.S(P), E.Number_Words))) E.Word_Class = 5;
+    if (WHEN(stage::number_word(E, R.S(P)))) E.Word_Class = 5;
     // Rule 21.
     if (WHEN(all(R.right("05"), E.Previous_Word_Class < 3))) {
         coded_in_place();
@@ -172,8 +172,8 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
         return fire();
     }
     // Rule 26: "from" between two number words is "of".
-    if (WHEN(all(R.right("05"), in_list(R.S(P), E.Number_Words), pending == "from")) &&
-        WHEN(in_list(R.S(P - 2), E.Number_Words) || R.S(P - 2) == "one")) {
+    if (WHEN(all(R.right("05"), stage::number_word(E, R.S(P)), pending == "from")) &&
+        WHEN(stage::number_word(E, R.S(P - 2)) || R.S(P - 2) == "one")) {
         pending = "of";
         DO(R.set_C(P - 2, "88"));
     }

@@ -65,7 +65,7 @@ static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
         return;
     }
     // Rules 3 to 6.
-    if (in_list(word, E.Number_Words)) return;
+    if (stage::number_word(E, word)) return;
     if (in_list(word, " this that these those about over some any ")) return;
     if (word == "one") return;
     if (all(E.Previous_Word_Class == 3, E.Previous_Verb_Form_Code == 3)) return;
@@ -172,7 +172,7 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     Merge_Noun_Pair(E);
     DO(s = E.slot(n));
     // Rules 18 to 22.
-    if (in_list(s, E.Number_Words)) return;
+    if (stage::number_word(E, s)) return;
     if (Len(E.Headword) >= 3 && in_list(Right(E.Headword, 3), " uus yys ")) {
         article = "the";
         return;

@@ -153,8 +153,8 @@ static void Degree_Rule_List(Engine& E) {
     // Rule 24.
     w.drop_first_word();
     // Rule 25: "out of".
-    if (all(stage::tail_is(E, "05"), E.Pending_Word == "from", in_list(w.s(), E.Number_Words)) &&
-        in_list(prev(), E.Number_Words)) {
+    if (all(stage::tail_is(E, "05"), E.Pending_Word == "from", stage::number_word(E, w.s())) &&
+        stage::number_word(E, prev())) {
         w.s() = "out of " + w.s();
         E.Pending_Word.clear();
         E.Word_Class = 5;
@@ -228,17 +228,17 @@ static void Degree_Rule_List(Engine& E) {
     // Rule 34.
     if (q > 2 && E.Pending_Word == "from" && contains(E.slot(q - 2), " of the ")) E.Pending_Word.clear();
     // Rule 35.
-    E.Word_Class = in_list(cur, E.Number_Words) ? 5 : 1;
+    E.Word_Class = stage::number_word(E, cur) ? 5 : 1;
     E.Plural_Flag = 0;
     // Rules 36 and 37: the noun that a number word counts.
     if (j == E.Counted_Noun_Index) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
     }
-    E.Counted_Noun_Index = in_list(E.slot(q), E.Number_Words) ? j + 2 : 0;
+    E.Counted_Noun_Index = stage::number_word(E, E.slot(q)) ? j + 2 : 0;
     // Rule 38: a compound numeral.
     if (!stage::tail_is(E, "05")) return;
-    if (q > 2 && in_list(E.slot(q), E.Number_Words) && E.mark_at(q - 2) == "Nu") {
+    if (q > 2 && stage::number_word(E, E.slot(q)) && E.mark_at(q - 2) == "Nu") {
         DO(E.slot(q - 2) = E.slot(q - 2) + E.slot(q - 1) + E.slot(q));
         E.Output_Index = q - 2;
         cut_codes(E, 1);

@@ -59,11 +59,11 @@ static void Finish_Word_Case_Rule_List(Engine& E) {
         return;
     }
     // Month or weekday.
-    if (has_first && in_list(first, E.Month_And_Day_Names)) {
+    if (has_first && stage::month_or_day(E, first)) {
         s = capitalise(s);
         return;
     }
-    if (in_list(s, E.Month_And_Day_Names)) {
+    if (stage::month_or_day(E, s)) {
         s = capitalise(s);
         return;
     }

@@ -264,7 +264,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
             return;
         }
         // Rule 29: after a function word.
-        if (Val(Right(E.Class_Codes, 2)) > 5 && !in_list(v.s(), E.Number_Words)) {
+        if (Val(Right(E.Class_Codes, 2)) > 5 && !stage::number_word(E, v.s())) {
             Finish_Word_Case(E);
             DO(E.slot(q) = E.Pending_Word + " " + E.slot(q));
             E.Class_Codes += "01";
@@ -281,7 +281,7 @@ static void Modifier_Rule_List(Engine& E, long& flag) {
             v.drop_first_word();
         }
         // Rule 31.
-        E.Word_Class = in_list(v.s(), E.Number_Words) ? 5 : 2;
+        E.Word_Class = stage::number_word(E, v.s()) ? 5 : 2;
     }
     // Rule 32: the genitive join.
     const long q = E.Output_Index;

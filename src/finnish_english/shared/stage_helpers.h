@@ -87,6 +87,22 @@ inline bool in_list_lower(std::string_view w, const List& L) {
     return lower_in_place(w, lower) ? in_list(std::string_view(lower, w.size()), L) : in_list(LCase(w), L);
 }
 
+// in_list(w, L) for a word list L of the engine, through the memo m of L:
+// the answer kept for the last word asked while L has not changed since.
+inline bool in_list_memo(Finnish_English_State::Word_List_Memo& m, std::string_view w, const Word_List& L) {
+    if (m.filled && m.changes == L.Changes() && m.word == w) return m.holds;
+    m.holds = L.Has_Word(w);
+    m.changes = L.Changes();
+    m.word.assign(w.data(), w.size());
+    m.filled = true;
+    return m.holds;
+}
+// in_list(w, E.Number_Words) and in_list(w, E.Month_And_Day_Names).
+inline bool number_word(const Engine& E, std::string_view w) { return in_list_memo(E.Number_Word_Memo, w, E.Number_Words); }
+inline bool month_or_day(const Engine& E, std::string_view w) {
+    return in_list_memo(E.Month_And_Day_Memo, w, E.Month_And_Day_Names);
+}
+
 // Slot k holds a numeral: a number in figures or one written out ("two",
 // "one").
 inline bool numeral_slot(const Engine& E, long k) {

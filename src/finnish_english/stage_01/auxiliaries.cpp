@@ -132,7 +132,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: consecutive modifiers.
     if (after && stage::tail_is(E, "05") && E.Word_Class == 5) {
-        if (WHEN(in_list(E.slot(O), E.Number_Words))) DO(E.set_mark_at(O - 2, "Nu"));
+        if (WHEN(stage::number_word(E, E.slot(O)))) DO(E.set_mark_at(O - 2, "Nu"));
         DO(prev() = prev() + E.slot(O - 1) + E.slot(O));
         O -= 2;
         if (WHEN(E.flag(O + 2) > 0)) DO(E.set_mark_at(O, "g1"));

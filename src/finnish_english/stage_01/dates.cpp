@@ -218,7 +218,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
         return finish(E, "03");
     }
     // Rules 39 to 41.
-    if (WHEN(E.Word_Class == 5 && in_list(E.slot(O), E.Number_Words) && E.token(S + 2) == "Ranskan"))
+    if (WHEN(E.Word_Class == 5 && stage::number_word(E, E.slot(O)) && E.token(S + 2) == "Ranskan"))
         DO(E.token(S + 2) = "ranskalainen");
     if (WHEN(O > 2 && E.Word_Class < 3 && GF == 0 && prev() == "is returning")) {
         DO(prev() = "is burning");

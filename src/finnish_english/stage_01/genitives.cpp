@@ -191,7 +191,7 @@ Flow Stage_1::Names_And_Articles() {
     }
     // Rule 24.
     if (WHEN(O > 2 && stage::in_list_lower(E.slot(O - 2), " almost over under nearly ") &&
-             in_list(E.slot(O), E.Number_Words))) {
+             stage::number_word(E, E.slot(O)))) {
         DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 2;
         DO(shared::cut_codes(E, 1));

@@ -159,7 +159,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     if (E.Word_Class == 4) {
         E.Word_Class = 1;
         DO(E.flag(O) = 1);
-        if (WHEN(in_list(word, " toisen niiden ") || in_list(E.slot(O), E.Number_Words))) E.Word_Class = 5;
+        if (WHEN(in_list(word, " toisen niiden ") || stage::number_word(E, E.slot(O)))) E.Word_Class = 5;
     }
     // Rule 28.
     if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) > 0 &&

@@ -212,7 +212,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         E.First_Mention = 0;
         const Text slot(S(k));
         const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && !ends_with(written, "sti") &&
-                               !in_list(slot, E.Number_Words) && !ends_with(slot, "ly");
+                               !stage::number_word(E, slot) && !ends_with(slot, "ly");
         if (candidate && E.Plural_Flag == 0 && Val(slot) == 0 && !Already_Mentioned(E, LCase(slot))) {
             Enter_Mentioned(E, LCase(slot));
             E.First_Mention = 1;

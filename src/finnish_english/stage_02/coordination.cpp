@@ -255,7 +255,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 39.
     if (k > 2 && stage::tail_is(E, "01") && S(k) == "has separated" && capitalised(S(k - 2))) DO(E.slot(k) = "has resigned");
     // Rule 40: a number word as a numeral.
-    if (E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 && in_list(S(k), E.Number_Words))
+    if (E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 && stage::number_word(E, S(k)))
         DO(E.set_mark_at(k, "Nu"));
     // Rule 41.
     if (k > 2 && stage::tail_is(E, "01") && flag_or(E, k) > 0 && !E.Previous_Pending_Word.empty())

@@ -189,7 +189,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         }
     }
     // Rule 28.
-    if (in_list(S(k), E.Number_Words)) E.Word_Class = 5;
+    if (stage::number_word(E, S(k))) E.Word_Class = 5;
     // Rule 29: a word after a closing bracket.
     if (k > 2 && Trim_View(S(k - 1)) == ")") DO(E.set_code_at(k - 2, "88"));
     // Rule 30: a Finnish plural in -t.

@@ -76,7 +76,7 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     if (k > 2 && E.Word_Class < 3 && capitalised(written) && capitalised(tok_or(E, s + 2)) && Val(tok_or(E, s)) == 0)
         Join_Name_Phrase(E);
     // Rule 11: month and day names.
-    if (in_list(S(k), E.Month_And_Day_Names)) DO(E.slot(k) = shared::capitalise(S(k)));
+    if (stage::month_or_day(E, S(k))) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rules 12 and 13: coordinated nouns and prepositional phrases.
     if (k > 2 && E.Word_Class < 3) {
         if (ends_with(S(k - 2), " or")) {

@@ -96,7 +96,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
     }
     // Rule 11: a degree word before a number.
     if (k > 2 && E.Pending_Word.empty() && in_list(S(k - 2), " over under almost nearly ") &&
-        in_list(S(k), E.Number_Words)) {
+        stage::number_word(E, S(k))) {
         const long genitive = flag_or(E, k);
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;

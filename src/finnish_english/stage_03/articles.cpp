@@ -172,7 +172,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 106.
     if (Sp(E) == "his" && E.Possessor_Pronoun == "her") Sp(E) = "her";
     // Rule 107.
-    if (WHEN(p > 2 && in_list(Sp(E), E.Number_Words) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
+    if (WHEN(p > 2 && stage::number_word(E, Sp(E)) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
     // Rule 108.
     if (ends_with(E.Pending_Word, " its")) replace_tail(E.Pending_Word, " its", "");
     // Rule 109.

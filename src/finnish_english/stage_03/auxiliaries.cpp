@@ -124,7 +124,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (WHEN(p > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && S(E, p - 2) == "does not support"))
         DO(E.slot(p - 2) = "is not worth");
     // Rule 231: two numbers joined by "and".
-    if (WHEN(p > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && in_list(Sp(E), E.Number_Words) &&
+    if (WHEN(p > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && stage::number_word(E, Sp(E)) &&
              E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4) == "Nu" && S(E, p - 2) == "and")) {
         DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;

@@ -149,7 +149,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         E.Plural_Flag = 0;
     }
     // Rule 349: a month or weekday and the day number.
-    if (WHEN(in_list(Sp(E), E.Month_And_Day_Names) && last_digit(T(E, j + 2)))) {
+    if (WHEN(stage::month_or_day(E, Sp(E)) && last_digit(T(E, j + 2)))) {
         DO(Sp(E) += " " + T(E, j + 2));
         j += 2;
     }

@@ -136,7 +136,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         E.Verb_Form_Code = 0;
     }
     // Rule 76.
-    if (WHEN(in_list(Sp(E), E.Month_And_Day_Names) && Val(T(E, j + 2)) > 0)) {
+    if (WHEN(stage::month_or_day(E, Sp(E)) && Val(T(E, j + 2)) > 0)) {
         DO(Sp(E) = Sp(E) + " " + T(E, j + 2));
         j += 2;
     }

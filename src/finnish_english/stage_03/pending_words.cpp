@@ -57,7 +57,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     // Rule 37: a numeral before "from" takes "of".
     if (p > 4 && E.Pending_Word == "from") {
         if (WHEN(S(E, p - 4) == "an one")) DO(E.slot(p - 4) = "one");
-        if (WHEN(S(E, p - 4) == "one" || in_list(S(E, p - 4), E.Number_Words) || mark(E, p - 4) == "Nu")) {
+        if (WHEN(S(E, p - 4) == "one" || stage::number_word(E, S(E, p - 4)) || mark(E, p - 4) == "Nu")) {
             DO(E.slot(p - 2) = "of " + S(E, p - 2));
             E.Pending_Word.clear();
         }
@@ -113,7 +113,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         E.Word_Class = 8;
     }
     // Rule 50.
-    if (WHEN(p > 2 && in_list(Sp(E), E.Number_Words) && S(E, p - 2) == "are next")) DO(E.slot(p - 2) = "the next");
+    if (WHEN(p > 2 && stage::number_word(E, Sp(E)) && S(E, p - 2) == "are next")) DO(E.slot(p - 2) = "the next");
     // Rule 51.
     if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word == "to" && begins_with(S(E, p - 2), "to be "))) {
         Finish_Word_Case(E);

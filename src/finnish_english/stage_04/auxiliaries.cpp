@@ -259,7 +259,7 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     // Rule 4: "oleva" skipped.
     if (tok(2) == "oleva") S += 2;
     // Rule 5: number words.
-    if (in_list(cur(), E.Number_Words) && E.Word_Class != 9) E.Word_Class = 5;
+    if (stage::number_word(E, cur()) && E.Word_Class != 9) E.Word_Class = 5;
     // Rule 6: a pending possessive that repeats the possessor.
     if (!E.Pending_Word.empty() && E.Pending_Word == E.Possessor_Pronoun && E.Word_Class < 3) E.Pending_Word = "";
     // Rule 7: "tells".

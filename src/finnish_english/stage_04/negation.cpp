@@ -206,7 +206,7 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
         return finish(E, "88");
     }
     // Rule 3: "it" before a number word.
-    if (WHEN(O > 2 && stage::tail_is(E, "29") && in_list(cur(), E.Number_Words) && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (WHEN(O > 2 && stage::tail_is(E, "29") && stage::number_word(E, cur()) && E.Pending_Word.empty() && E.flag(O) == 0 &&
              prev() == "it")) {
         DO(prev() = "the");
         DO(E.set_code_at(O - 2, "88"));

@@ -158,7 +158,7 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     // Rule 14: the plural after a number word.
     if (E.Word_Class < 3 && O - 2 == E.Number_Word_Slot) E.Plural_Flag = 1;
     // Rule 15: the slot of the last number word.
-    E.Number_Word_Slot = in_list(cur(), E.Number_Words) ? O : 0;
+    E.Number_Word_Slot = stage::number_word(E, cur()) ? O : 0;
     // Rule 16: "last" or "different" joined to the noun after it.
     if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              in_list(prev(), " last different "))) {
@@ -204,7 +204,7 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         return finish(E, "88");
     }
     // Rule 6: a number word before a noun.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && in_list(prev(), E.Number_Words)))
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && stage::number_word(E, prev())))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 7: "had" and a verb.
     if (WHEN(O > 4 && stage::tail_is(E, "9503") && E.Previous_Verb_Form_Code > 0 && E.slot(O - 4) == "had"))

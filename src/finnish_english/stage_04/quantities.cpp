@@ -134,7 +134,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
             DO(prev() += " of");
     }
     // Rule 12: a number word after "ample" or "runsaan".
-    if (in_list(cur(), E.Number_Words) && after) {
+    if (stage::number_word(E, cur()) && after) {
         if (WHEN(Lower_Case_Is(prev(), "ample"))) DO(prev() = "well over");
         if (Lower_Case_Is(tok(-2), "runsaan")) DO(E.set_mark_at(O - 2, "g1"));
     }
@@ -156,7 +156,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 16: an approximate clock time before "aikoihin".
-    if (in_list(cur(), E.Number_Words) && tok(2) == "aikoihin") {
+    if (stage::number_word(E, cur()) && tok(2) == "aikoihin") {
         cur() = "about " + cur() + " o'clock";
         S += 2;
         E.Class_Codes += "88";

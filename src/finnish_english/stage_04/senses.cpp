@@ -153,7 +153,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
     const bool after = O > 2;
 
     // Rule 1: a figure after a degree word.
-    if (after && (Val(cur()) > 0 || in_list(cur(), E.Number_Words))) {
+    if (after && (Val(cur()) > 0 || stage::number_word(E, cur()))) {
         const Text degree = LCase(prev());
         if (in_list(degree, " under over about almost nearly ")) {
             DO(merge_into_previous(E, prev() + " " + cur()));
@@ -183,7 +183,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
              (stage::in_list_lower(prev(), E.Number_Words) || stage::in_list_lower(prev(), " quarter half third "))))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 4: a date with "lähtien".
-    if (Val(tok(2)) > 0 && in_list(cur(), E.Month_And_Day_Names) && tok(4) == "l\xE4htien") {
+    if (Val(tok(2)) > 0 && stage::month_or_day(E, cur()) && tok(4) == "l\xE4htien") {
         cur() = "since " + cur() + " " + tok(2);
         S += 4;
         return finish(E, "88");

@@ -124,7 +124,7 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rule 21: a number after "kello" (the word for "kello" needs a slot).
-    if (in_list(cur(), E.Number_Words) && S > 2 && O > 2 && tok(-2) == "kello" && tok(1) == " ") {
+    if (stage::number_word(E, cur()) && S > 2 && O > 2 && tok(-2) == "kello" && tok(1) == " ") {
         if (in_list(tok(2), E.Finnish_Postpositions)) {
             DO(merge_into_previous(E, cur()));
             DO(E.set_mark_at(O, "g1"));
@@ -210,7 +210,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 12: the beginning of a month or day.
-    if (WHEN(in_list(cur(), E.Month_And_Day_Names) && tok(2) == "alun" && E.flag(O) > 0)) {
+    if (WHEN(stage::month_or_day(E, cur()) && tok(2) == "alun" && E.flag(O) > 0)) {
         cur() = "beginning of " + cur();
         S += 2;
         DO(E.flag(O) = 0);

@@ -1,0 +1,101 @@
+// The fast paths of stages 1 to 4 and of the procedures they call give what
+// the plain tests give: the postposition rows that the index keeps by how the
+// slot ends or begins, or how the source token ends, against the walk over
+// every row; the word-list memo against in_list of the list, over lists that
+// change between the questions.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "finnish_english/postpositions/postposition_rows.h"
+#include "finnish_english/scene.h"
+#include "finnish_english/shared/stage_helpers.h"
+
+namespace kv {
+namespace {
+
+struct Postposition_Ends : test::Scene {};
+
+// Slots and tokens that meet the rows testing an ending or a beginning (the
+// -ing forms after a pending preposition, " by", "by ", "in order to ", the
+// source token's "miseksi"), the same characters where no such row holds,
+// and the empty slot.
+TEST_F(Postposition_Ends, RowsKeptByAnEndOrABeginningGiveWhatTheWalkOverAllRowsGives) {
+    const std::vector<std::string> tokens = {"tekemiseksi", "tekemisell\xE4", "tekemiseen", "tekemisest\xE4",
+                                             "tekemiselle", "hakemiseksi", "kissa", "kohden", "pit\xE4miseksi"};
+    const std::vector<std::string> slots = {
+        "doing", "Doing", "for doing", "doing it", "going by", "by", "by hand", "By hand", "in order to go",
+        "in order to ", "ing", "g", "b", "i", "", "back", "over", "Over", "inside", "in addition to", "the bag"};
+    const char* codes[] = {"01", "05"};
+    const char* pendings[] = {"", "for", "from", "on", "to"};
+    const long classes[] = {1, 9};
+    struct Result {
+        std::string slot, pending, codes, marks;
+        long word_class, source_index;
+        bool operator==(const Result& o) const {
+            return slot == o.slot && pending == o.pending && codes == o.codes && marks == o.marks &&
+                   word_class == o.word_class && source_index == o.source_index;
+        }
+    };
+    auto run = [&](const std::string& token, const std::string& slot, const char* code, const char* pending,
+                   long word_class, long genitive, bool indexed) {
+        At("talon " + token + " j\xE4lkeen on", 2, code, {}, slot, genitive > 0 ? "g1" : "");
+        E.flag(1) = genitive;
+        E.Pending_Word = pending;
+        E.Previous_Pending_Word = pending;
+        E.Word_Class = word_class;
+        DO(Translate_Postposition_Rows(E, indexed));
+        return Result{E.slot(p()), E.Pending_Word, E.Class_Codes, E.Word_Marks, E.Word_Class, E.Source_Index};
+    };
+    int changed = 0;
+    for (const auto& token : tokens)
+        for (const auto& slot : slots)
+            for (const char* code : codes)
+                for (const char* pending : pendings)
+                    for (long word_class : classes)
+                        for (long genitive : {0L, 1L}) {
+                            const Result plain = run(token, slot, code, pending, word_class, genitive, false);
+                            const Result indexed = run(token, slot, code, pending, word_class, genitive, true);
+                            EXPECT_TRUE(plain == indexed) << token << " / " << slot << " / " << code << " / "
+                                                          << pending << " / " << word_class << " / " << genitive
+                                                          << ": \"" << plain.slot << "\" against \""
+                                                          << indexed.slot << "\"";
+                            if (plain.slot != slot) ++changed;
+                        }
+    // The ending rows act on these words ("for doing", "by doing", ...).
+    EXPECT_GT(changed, 100);
+}
+
+// The memo answers as in_list does while the list is the same, and asks the
+// list again after any change: a word added, the list replaced, emptied, or
+// given back a text it had before.
+TEST(Word_List_Memo, AnswersAsTheListDoesThroughItsChanges) {
+    Engine E;
+    std::mt19937 random(54);
+    const std::vector<std::string> words = {"one", "two", "three", "", "one two", "One", "monday", "twenty-five", "x"};
+    const std::vector<std::string> lists = {" one two three ", " two ", "", " monday tuesday ", " x one ", " one  two "};
+    E.Number_Words = lists[0];
+    E.Month_And_Day_Names = lists[3];
+    for (int round = 0; round < 4000; ++round) {
+        switch (random() % 6) {
+            case 0: E.Number_Words = lists[random() % lists.size()]; break;
+            case 1: E.Number_Words += words[random() % words.size()] + " "; break;
+            case 2: E.Month_And_Day_Names = lists[random() % lists.size()]; break;
+            case 3: E.Number_Words.clear(); break;
+            default: break;
+        }
+        // The same word asked several times in a row, as the rules of a word do.
+        const std::string& w = words[random() % words.size()];
+        for (int again = 0; again < 3; ++again) {
+            ASSERT_EQ(stage::number_word(E, w), in_list(w, E.Number_Words))
+                << round << " [" << w << "] in [" << E.Number_Words.str() << "]";
+            ASSERT_EQ(stage::month_or_day(E, w), in_list(w, E.Month_And_Day_Names))
+                << round << " [" << w << "] in [" << E.Month_And_Day_Names.str() << "]";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
