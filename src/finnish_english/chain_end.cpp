@@ -153,7 +153,7 @@ void Chain_End_Default(Engine& E) {
             in_list(pending, " i you we they he she it my your our their his her its "), E.Word_Class == 3))
         join = " ";
     // Step 4: a multi-word pending phrase that the previous slot begins with.
-    const long k = InStr(pending, " ");
+    const long k = stage::blank_at(pending);
     if (k > 0 && p > 2 && !stage::tail_is(E, "03") && pending != "to be" && !begins_with(E.slot(p - 2), "to be ") &&
         Left(E.slot(p - 2), k) == Left(pending, k)) {
         Text rest = Mid(E.slot(p - 2), k + 1);
@@ -232,7 +232,7 @@ void Add_Of_After_Quantity(Engine& E) {
         }
     }
     // Step 2: the words after the first blank, for a plural noun.
-    const long b = InStr(q, " ");
+    const long b = stage::blank_at(q);
     if (b > 0 && E.Plural_Flag > 0 &&
         in_list(std::string_view(q).substr(static_cast<size_t>(b)), " kilos kilogrammes millions hundreds thousands amount rest remainder part some majority "
                                "piece group handful cupful full "))

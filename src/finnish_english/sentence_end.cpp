@@ -400,7 +400,7 @@ bool Joined_Passive(Engine& E, long closing) {
         if (begins_with(joined, a)) auxiliary = a;
     if (auxiliary.empty()) return false;
     const Text rest = Mid(joined, Len(auxiliary) + 1);
-    const long blank = InStr(rest, " ");
+    const long blank = stage::blank_at(rest);
     if (blank <= 1) return false;
     const Text participle = Left(rest, blank - 1);
     Text object = Mid(rest, blank + 1);

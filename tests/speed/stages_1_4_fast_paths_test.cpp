@@ -2,7 +2,8 @@
 // the plain tests give: the postposition rows that the index keeps by how the
 // slot ends or begins, or how the source token ends, against the walk over
 // every row; the word-list memo against in_list of the list, over lists that
-// change between the questions.
+// change between the questions; the tests made in place against the texts
+// they stand for.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 
 #include "finnish_english/postpositions/postposition_rows.h"
 #include "finnish_english/scene.h"
+#include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
@@ -94,6 +96,27 @@ TEST(Word_List_Memo, AnswersAsTheListDoesThroughItsChanges) {
             ASSERT_EQ(stage::month_or_day(E, w), in_list(w, E.Month_And_Day_Names))
                 << round << " [" << w << "] in [" << E.Month_And_Day_Names.str() << "]";
         }
+    }
+}
+
+// The tests made in place: no_lower(t) for t == UCase(t), blank_at(x) for
+// InStr(x, " "), Lower_Case_Is(w, lower) for LCase(w) == lower, over every
+// byte alone and random texts of letters of both cases, signs and blanks.
+TEST(Stages_1_4_In_Place, TestsInPlaceGiveWhatTheTextsGive) {
+    for (int b = 1; b < 256; ++b) {
+        const std::string t(1, static_cast<char>(b));
+        ASSERT_EQ(shared::no_lower(t), t == UCase(t)) << b;
+        ASSERT_EQ(stage::blank_at(t), InStr(t, " ")) << b;
+    }
+    std::mt19937 random(55);
+    static const std::string letters = "aAkK \xE4\xC4\xF6\xD6\x9A\x8A\xFF.-1";
+    for (int round = 0; round < 20000; ++round) {
+        std::string x;
+        for (size_t k = random() % 9; k > 0; --k) x += letters[random() % letters.size()];
+        ASSERT_EQ(shared::no_lower(x), x == UCase(x)) << '[' << x << ']';
+        ASSERT_EQ(stage::blank_at(x), InStr(x, " ")) << '[' << x << ']';
+        for (const char* lower : {"kahdelta", "yhdelt\xE4", "", "a", "ak"})
+            ASSERT_EQ(Lower_Case_Is(x, lower), LCase(x) == lower) << '[' << x << "] " << lower;
     }
 }
 

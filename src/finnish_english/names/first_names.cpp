@@ -43,7 +43,7 @@ Step First_Name_And_Surname(Context& C) {
     // Step 6. A translation that begins with a preposition.
     if (all(E.Found_Flag > 0, E.Word_Class == 9)) {
         DO({
-            const long b = InStr(C.Now(), " ");
+            const long b = stage::blank_at(C.Now());
             if (b > 0) {
                 genitive = b;
                 if (InStr(E.Preposition_Columns, " " + Left(C.Now(), b)) > 0) {

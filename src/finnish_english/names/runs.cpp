@@ -24,7 +24,7 @@ void Split_Preposition(Context& C) {
     Engine& E = C.E;
     DO({
         Text& s = C.Now();
-        const long b = InStr(s, " ");
+        const long b = stage::blank_at(s);
         if (b > 1 && (InStr(E.Preposition_Columns, " " + Left(s, b)) > 0 || Left(s, 5) == "with ")) {
             E.Pending_Word = LCase(Left(s, b - 1));
             s = Mid(s, b + 1);
@@ -34,7 +34,7 @@ void Split_Preposition(Context& C) {
 
 bool Has_Blank(Context& C) {
     bool b = false;
-    DO(b = InStr(C.Now(), " ") > 0);
+    DO(b = stage::blank_at(C.Now()) > 0);
     return b;
 }
 

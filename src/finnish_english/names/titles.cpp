@@ -111,7 +111,7 @@ Step Context::Titles() {
     if (E.Output_Index > 2) {
         Text w;
         DO(w = S(E.Output_Index - 2));
-        const long b = InStr(w, " ");
+        const long b = stage::blank_at(w);
         if (b > 0) w = Mid(w, b + 1);
         if (!w.empty() && in_star_list(LCase(w), Title_Heads)) {
             DO(Join(E.Output_Index, E.Output_Index - 2); E.Output_Index -= 2);

@@ -53,7 +53,7 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
     }
     // Rule 3: the slot's lead word must be a preposition (or "with", "as").
     long First_Blank_Position = 0;
-    DO(First_Blank_Position = InStr(R.S(P), " "));
+    DO(First_Blank_Position = stage::blank_at(R.S(P)));
     {
         bool leave = false;
         DO(leave = !(contains(E.Preposition_Columns, " " + Left(R.S(P), First_Blank_Position)) ||
@@ -109,7 +109,7 @@ void Place_Pending_Preposition(Engine& E, long& flag) {
     if (WHEN(R.right("0188")) && WHEN(all(in_list(R.S(P - 2), " and or "), R.M(P - 4) == "pr"))) {
         Text h;
         DO(h = LCase(R.S(P - 4)));
-        if (WHEN(Left(h, InStr(h, " ")) == lead())) {
+        if (WHEN(Left(h, stage::blank_at(h)) == lead())) {
             DO(R.S(P) = Mid(R.S(P), First_Blank_Position + 1));
             Degree_Rules(E);
             Text joined;

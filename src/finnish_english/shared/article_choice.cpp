@@ -112,7 +112,7 @@ static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
     }
     // Rule 17.
     if (contains(word, " ")) {
-        const Text w = " " + LCase(Left(word, InStr(word, " ")));
+        const Text w = " " + LCase(Left(word, stage::blank_at(word)));
         if (contains(E.Number_Words, w)) return;
         if (contains(E.Preposition_Columns, w)) return;
     }

@@ -175,7 +175,7 @@ static void Degree_Rule_List(Engine& E) {
         w.drop_first_word();
         for (const char* a : {"a ", "an ", "the "})
             if (w.remove_lead(a)) break;
-        const long c = InStr(prev(), " ");
+        const long c = stage::blank_at(prev());
         if (p > 2 && c > 0 && Left(prev(), c - 1) == before) {
             DO(E.slot(p - 2) = Mid(E.slot(p - 2), c + 1));
             set_prev_flag(1);

@@ -41,7 +41,7 @@ static void Finish_Word_Case_Rule_List(Engine& E) {
     // that begins with a blank has none (its empty first word would match the
     // double blanks of the padded preposition columns). A view of the slot,
     // read only before the slot is written.
-    const long blank = InStr(s, " ");
+    const long blank = stage::blank_at(s);
     const std::string_view first = blank > 0 ? std::string_view(s).substr(0, static_cast<size_t>(blank - 1)) : "xxx";
     const bool has_first = !first.empty();
 

@@ -1,6 +1,7 @@
 // Questions: "do", "does" or "did" after a question word whose verb carries
 // its subject in its person ending, and the inverted modal question.
 #include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -20,7 +21,7 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past) {
 
 bool Inverted_Modal_Question(const Text& slot) {
     const Text words = LCase(slot);
-    const long blank = InStr(words, " ");
+    const long blank = stage::blank_at(words);
     return blank > 0 && in_list(Left(words, blank - 1), " can could ") &&
            in_list(Mid(words, blank + 1), " i you we they he she it ");
 }

@@ -158,6 +158,12 @@ inline void replace_whole_words_in(Text& x, std::string_view find, std::string_v
     if (!find.empty() && x.find(find) != Text::npos) x = replace_whole_words(x, find, with);
 }
 
+// InStr(x, " "): the place of the first blank in x (from 1), 0 for none.
+inline long blank_at(std::string_view x) {
+    const size_t b = x.find(' ');
+    return b == std::string_view::npos ? 0 : static_cast<long>(b) + 1;
+}
+
 // --- The current word's code -----------------------------------------------
 
 // The code c appended to Class_Codes.

@@ -12,7 +12,7 @@ constexpr const char* Third_Person_Possessives[] = {" their ", " his ", " her ",
 void Strip_Article(Engine& E, long n) {
     if (!E.Output_Slots.Has(n)) return;
     Text& s = E.slot(n);
-    const long b = InStr(s, " ");
+    const long b = stage::blank_at(s);
     if (b > 0 && !shared::contains(" a an the A An The ", " " + Left(s, b))) return;
     for (const char* a : {"a ", "an ", "the ", "A ", "An ", "The "})
         if (begins_with(s, a)) s = Mid(s, Len(a) + 1);

@@ -121,7 +121,7 @@ Flow Stage_1::Participles_And_Numbers() {
     if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.slot(O - 1) != " ")) DO(E.set_code_at(O - 2, "88"));
     // Rule 16: "with" before "at".
     {
-        const long b = InStr(E.slot(O), " ");
+        const long b = stage::blank_at(E.slot(O));
         if (WHEN(b > 0 && O > 2 && Left(E.slot(O), b) == "at " && begins_with(E.slot(O - 2), "with ")))
             DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "with ", "at "));
     }
@@ -179,7 +179,7 @@ Flow Stage_1::Participles_And_Numbers() {
     }
     // Rule 27: a slot that begins with a preposition.
     {
-        const long a = InStr(E.slot(O), " ");
+        const long a = stage::blank_at(E.slot(O));
         if (WHEN(a > 0 && E.Word_Class == 9 && O > 2 &&
                  shared::contains(E.Preposition_Columns, " " + Left(E.slot(O), a)))) {
             if (WHEN(stage::tail_is(E, "01") && capitalised(word) && capitalised(E.token(s - 2)) && prev_mark() == "g1"))

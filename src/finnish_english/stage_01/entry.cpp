@@ -228,7 +228,7 @@ bool One_Word_Sentence(Engine& E) {
     if (E.Word_Class != 3) return false;
     // The subject stands in the slot or waits to be placed before the verb.
     const Text slot = LCase(E.slot(E.Output_Index));
-    const long blank = InStr(slot, " ");
+    const long blank = stage::blank_at(slot);
     const Text subject = blank > 0 ? Left(slot, blank - 1) : LCase(Trim(E.Pending_Word));
     return in_list(subject, " i you we they ");
 }
@@ -304,9 +304,8 @@ Flow Stage_1::First_Rules() {
         };
         const std::string_view closing = tok_or(E, S + 1);
         if (O > 2 && (closing.empty() || in_list(closing, " . ! ? "))) {
-            const Text form = LCase(word);
             for (const auto& row : Hour_Ablatives)
-                if (form == row[0]) {
+                if (Lower_Case_Is(word, row[0])) {
                     slot = Text("at ") + row[1];
                     E.Pending_Word.clear();
                     E.Word_Class = 8;
@@ -400,7 +399,7 @@ Flow Stage_1::First_Rules() {
              E.slot(2) == " ")) {
         const Text opening = LCase(E.slot(1));
         const Text form = LCase(slot);
-        const long blank = InStr(form, " ");
+        const long blank = stage::blank_at(form);
         if (in_list(opening, " what where when why how who ") && blank > 0 &&
             in_list(Left(form, blank - 1), " i you we they ") && in_list(Mid(form, blank + 1), " am are was were ")) {
             const Text pronoun = Left(form, blank - 1) == "i" ? "I" : Left(form, blank - 1);
@@ -430,7 +429,7 @@ Flow Stage_1::First_Rules() {
              E.slot(4) == " ")) {
         const Text opening = LCase(E.slot(1));
         const Text form = LCase(E.slot(3));
-        const long blank = InStr(form, " ");
+        const long blank = stage::blank_at(form);
         if (in_list(opening, " what where when why how who ") && blank > 0 &&
             in_list(Left(form, blank - 1), " i you we they he she it ") && in_list(Mid(form, blank + 1), " am are was were ")) {
             const Text pronoun = Left(form, blank - 1) == "i" ? Text("I") : Left(form, blank - 1);

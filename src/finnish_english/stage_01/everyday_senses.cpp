@@ -254,7 +254,7 @@ Flow Stage_1::Everyday_Senses() {
         if (pronoun || noun) {
             DO(Strip_Article(E, O - 2));
             Text other = prev();
-            const long blank = InStr(other, " ");
+            const long blank = stage::blank_at(other);
             const bool owned = blank > 0 && in_list(Left(other, blank - 1), English_Possessives);
             if (noun && !owned && Left(other, 1) == LCase(Left(other, 1)))
                 other = (in_list(E.Previous_Pending_Word, " my your our his her their ") ? E.Previous_Pending_Word

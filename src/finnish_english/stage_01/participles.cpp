@@ -47,7 +47,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         // and one with its person ("we are not" of "emme ole") its pronoun.
         const Text auxiliary = E.slot(Auxiliary_Slot);
         const Text negation = ends_with(auxiliary, " not") ? " not" : "";
-        const long blank = InStr(auxiliary, " ");
+        const long blank = stage::blank_at(auxiliary);
         const Text person = blank > 0 && in_list(Left(auxiliary, blank - 1), " i you we they ")
                                 ? Left(auxiliary, blank) : Text();
         // "am" and "are" standing alone (their pronoun in the slot before, as

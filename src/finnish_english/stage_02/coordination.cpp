@@ -155,7 +155,7 @@ Flow Stage_2::Coordination_And_Genitives() {
 Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 24: two phrases with the same first word.
     {
-        const long b = InStr(S(k), " ");
+        const long b = stage::blank_at(S(k));
         if (WHEN(k > 2 && b > 0 && E.Word_Class != 8 && !stage::tail_is(E, "88") && Left(S(k - 2), b) == Left(S(k), b))) {
             Degree_Rules(E);
             if (word_done(E)) return Flow::Finished;

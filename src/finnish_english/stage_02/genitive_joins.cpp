@@ -257,7 +257,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     }
     // Rule 39: the prepositional phrase of a function word.
     {
-        const long b = InStr(S(k), " ");
+        const long b = stage::blank_at(S(k));
         if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 9 && b > 0 &&
                  InStr(E.Preposition_Columns, " " + Left(S(k), b)) > 0 &&
                  !stage::in_list_lower(S(k - 2), " almost different whole all last next still yet much many ")))

@@ -29,7 +29,7 @@ constexpr Verb_Read_As_Noun Verbs_Read_As_Nouns[] = {
 // A preposition of the source language's columns begins the slot (its first
 // word with the blank after it).
 bool leading_preposition(const Engine& E, std::string_view slot) {
-    const long b = InStr(slot, " ");
+    const long b = stage::blank_at(slot);
     return b > 0 && InStr(E.Preposition_Columns, " " + Left(slot, b)) > 0;
 }
 
@@ -128,7 +128,7 @@ Flow Stage_2::Infinitives_And_Joins() {
     // home", "Am at home").
     if (s > 1 && in_star_list(S(k), "*i am*you are*we are*they are*")) {
         const Text whole(S(k));
-        const long b = InStr(whole, " ");
+        const long b = stage::blank_at(whole);
         DO(E.slot(k) = Left(whole, b - 1));
         E.Class_Codes += "29";
         k += 1;

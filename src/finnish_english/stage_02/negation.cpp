@@ -155,7 +155,7 @@ void Append_And_Or(Engine& E, long& flag) {
     // Rule 5: the second of two prepositional phrases after "and" or "or".
     if (k > 4 && E.Word_Class == 9 && stage::tail_is(E, "0188")) {
         const Text current(S(k));
-        const long b = InStr(current, " ");
+        const long b = stage::blank_at(current);
         if (b <= 0 || !in_list(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)
             return;
         DO(E.slot(k - 4) = Text(S(k - 4)) + " " + Text(S(k - 2)));
@@ -179,7 +179,7 @@ void Join_Preposition_Possessive(Engine& E, long& flag) {
     const Text preposition = E.Previous_Pending_Word + " ";
     DO(E.slot(k) = stage::replace_whole_words(E.slot(k), preposition, ""));
     const Text slot = E.slot(k);
-    const long b = InStr(slot, " ");
+    const long b = stage::blank_at(slot);
     if (b == 0 || !in_list(Left(slot, b - 1), " his her their its ")) return;
     DO(E.Pending_Word = E.Previous_Pending_Word + " " + Left(slot, b - 1));
     DO(E.slot(k) = Right(slot, Len(slot) - b));

@@ -37,7 +37,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
     }
     // Rule 3: possession with the preposition already in the slot.
     {
-        const long b = InStr(S(k), " ");
+        const long b = stage::blank_at(S(k));
         if (WHEN(b > 0 && InStr(" in on with at ", " " + Left(S(k), b)) > 0 && tok_or(E, s + 2) == "on" &&
                  ends_in_list(word, 3, " lla ll\xE4 "))) {
             Degree_Rules(E);

@@ -83,7 +83,7 @@ Flow Stage_2::Negation_And_Prepositions(Positions& at) {
     }
     // Rule 10: the subject repeated in the pending word.
     if (has_blank(E.Pending_Word) && stage::tail_is(E, "29")) {
-        const long blank = InStr(E.Pending_Word, " ");
+        const long blank = stage::blank_at(E.Pending_Word);
         if (WHEN(Same_Lower_Case(Left(E.Pending_Word, blank - 1), S(k - 2))))
             DO(E.Pending_Word = Mid(E.Pending_Word, blank + 1));
     }
@@ -178,7 +178,7 @@ Flow Stage_2::Rules_2_Negation_Prepositions() {
     Positions at;
     at.n = find_code(E.Class_Codes, "78");
     at.a = find_code(E.Class_Codes, "95");
-    at.b = InStr(S(k), " ");
+    at.b = stage::blank_at(S(k));
     if (Negation_And_Prepositions(at) == Flow::Finished) return Flow::Finished;
     return Verbs_Joins_Quantities(at);
 }

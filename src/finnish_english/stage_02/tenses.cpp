@@ -18,7 +18,7 @@ namespace {
 // The first word of the slot (before its first blank) stands in the
 // source language's preposition columns; a slot without a blank has none.
 bool first_word_is_preposition(const Engine& E, std::string_view slot, bool lower) {
-    const long b = InStr(slot, " ");
+    const long b = stage::blank_at(slot);
     if (b == 0) return false;
     const Text first = Left(slot, b - 1);
     return InStr(E.Preposition_Columns, " " + (lower ? LCase(first) : first) + " ") > 0;
@@ -58,7 +58,7 @@ Flow Stage_2::Function_Words_And_Capitals() {
     if (begins_with(S(k), "with ") && in_list(tok_or(E, s + 2), " on oli ")) DO(E.slot(k) = "on " + Mid(S(k), 6));
     if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") DO(E.slot(k) = "she " + Mid(S(k), 4));
     // Rules 6 and 7: capitals from the source word.
-    if (k > 2 && !has_blank(S(k)) && tok_or(E, s) == UCase(tok_or(E, s))) DO(E.slot(k) = UCase(S(k)));
+    if (k > 2 && !has_blank(S(k)) && shared::no_lower(tok_or(E, s))) DO(E.slot(k) = UCase(S(k)));
     if (k > 2 && E.Word_Is_Capitalised > 0) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rules 8 and 9: "their".
     if (shared::contains(S(k), " its ") && E.Possessor_Pronoun == "their")

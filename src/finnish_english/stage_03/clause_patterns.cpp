@@ -161,7 +161,7 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     // Rule 310: a preposition with a possessive after the same bare preposition.
     if (p > 2 && stage::tail_is(E, "01") && !E.Pending_Word.empty() && !E.Previous_Pending_Word.empty() &&
         has(E.Pending_Word, " ")) {
-        const long k = InStr(E.Pending_Word, " ");
+        const long k = stage::blank_at(E.Pending_Word);
         if (WHEN(Left(E.Pending_Word, k - 1) == E.Previous_Pending_Word &&
                  in_list(Mid(E.Pending_Word, k + 1), Possessives))) {
             DO(E.slot(p - 2) =

@@ -138,7 +138,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 11: "made by" after a noun.
     if (after && stage::tail_is(E, "01") && cur() == "made by") return finish(E, "03", "pp");
     // Rule 12: a slot that begins with a preposition in lower case.
-    Found_Position = InStr(cur(), " ");
+    Found_Position = stage::blank_at(cur());
     if (WHEN(Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(), Found_Position)))))
         cur() = LCase(cur());
     // Rule 13: a base-form verb after "this" or a word of possibility.

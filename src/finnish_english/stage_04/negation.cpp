@@ -139,7 +139,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     // Rule 9: a qualifier before a plural age.
     if (WHEN(O > 2 && shared::contains(cur(), "year-olds") && stage::in_list_lower(prev(), Qualifiers))) Qualifier_Merge(E);
     // Rule 10: a second phrase with the same preposition.
-    Slot_Blank_Position = InStr(cur(), " ");
+    Slot_Blank_Position = stage::blank_at(cur());
     Negation_Position = absorbable_negation(E);
     if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.mark_at(O - 2) == "pr" &&
              Left(prev(), Slot_Blank_Position) == Left(cur(), Slot_Blank_Position))) {

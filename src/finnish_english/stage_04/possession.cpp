@@ -178,7 +178,7 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         return finish(E, "01", "g1");
     }
     // Rule 2: degree words for a prepositional phrase after a genitive.
-    Slot_Blank_Position = InStr(cur(), " ");
+    Slot_Blank_Position = stage::blank_at(cur());
     if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
              E.flag(O) == 0 && E.mark_at(O - 2) == "g1" &&
              shared::contains(E.Preposition_Columns, " " + Left(cur(), Slot_Blank_Position)))) {

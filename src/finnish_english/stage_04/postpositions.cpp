@@ -69,7 +69,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
     // Rule 9: the negation moved into the auxiliary.
     Negation_Position = absorbable_negation(E);
     if (shared::contains(cur(), " ") && Negation_Position > 0) {
-        Found_Position = InStr(cur(), " ");
+        Found_Position = stage::blank_at(cur());
         const Text lead = Left(cur(), Found_Position);
         if (shared::contains(" is am are has have was were can could would should ", " " + lead)) {
             cur() = replace_whole_words(cur(), lead, lead + "not ");
@@ -232,7 +232,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 5: a prepositional phrase to the modifier rules.
-    Found_Position = InStr(cur(), " ");
+    Found_Position = stage::blank_at(cur());
     if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class == 9 && Found_Position > 0 &&
              (begins_with(cur(), "with ") ||
               shared::contains(E.Preposition_Columns, " " + Left(cur(), Found_Position))))) {

@@ -51,7 +51,7 @@ void Possessive_To_Subject(Engine& E) {
         DO(E.Pending_Word = Left(copula, Len(copula) - 1));
         return;
     }
-    const long blank = InStr(cur, " ");
+    const long blank = stage::blank_at(cur);
     DO(cur = copula + Right(cur, Len(cur) - blank));
 }
 
@@ -127,7 +127,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     }
     // Rule 11: " of" after a quantity noun.
     if (after && E.Word_Class < 6 && E.Word_Class != 3 && E.Pending_Word.empty()) {
-        DO(Found_Position = InStr(prev(), " "));
+        DO(Found_Position = stage::blank_at(prev()));
         const Text quantity = Found_Position == 0 ? LCase(prev()) : Trim(Right(prev(), Len(prev()) - Found_Position));
         if (cur() != "clock" && in_list(quantity, " bit dozens series couple millions hundreds thousands amount rest "
                                                   "remainder part some majority piece group handful cupful tankful full "))
@@ -257,7 +257,7 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         stage::in_list_lower(tok(-2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))
         Partitive_Pronoun_Verb(E);
     // Rule 8: a subject pronoun written twice.
-    Found_Position = InStr(cur(), " ");
+    Found_Position = stage::blank_at(cur());
     if (WHEN(Found_Position > 0 && O > 2 && stage::tail_is(E, "29") && Left(cur(), Found_Position - 1) == LCase(prev())))
         DO(prev() = "");
     // Rule 9: a postposition after a genitive modifier.

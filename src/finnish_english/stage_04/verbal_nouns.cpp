@@ -82,7 +82,7 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
         return finish(E, "88");
     }
     // Rule 13: the positions, and a slot that begins with its preposition.
-    Found_Position = InStr(cur(), " ");
+    Found_Position = stage::blank_at(cur());
     Negation_Position = absorbable_negation(E);
     if (WHEN(Found_Position > 0 && E.Word_Class < 3 && in_list(Left(cur(), Found_Position - 1), E.Preposition_Columns)))
         E.Word_Class = 9;
