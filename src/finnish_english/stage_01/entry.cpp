@@ -303,7 +303,10 @@ Flow Stage_1::First_Rules() {
             {"kymmenelt\xE4", "ten"},     {"yhdelt\xE4toista", "eleven"}, {"kahdeltatoista", "twelve"},
         };
         const std::string_view closing = tok_or(E, S + 1);
-        if (O > 2 && (closing.empty() || in_list(closing, " . ! ? "))) {
+        // Every word of the list begins with ".", "!" or "?": a token that
+        // begins otherwise is none of them.
+        if (O > 2 && (closing.empty() || ((closing[0] == '.' || closing[0] == '!' || closing[0] == '?') &&
+                                          in_list(closing, " . ! ? ")))) {
             for (const auto& row : Hour_Ablatives)
                 if (Lower_Case_Is(word, row[0])) {
                     slot = Text("at ") + row[1];

@@ -126,10 +126,37 @@ constexpr Visit_Row Visits[] = {
 
 }  // namespace
 
+namespace {
+// LCase(w), made in place for a short w: a copy of its own, which no later
+// write of the word or its token changes.
+class Lowered {
+  public:
+    explicit Lowered(std::string_view w) {
+        if (stage::lower_in_place(w, short_)) {
+            view_ = std::string_view(short_, w.size());
+        } else {
+            long_ = LCase(w);
+            view_ = long_;
+        }
+    }
+    Lowered(const Lowered&) = delete;
+    Lowered& operator=(const Lowered&) = delete;
+    operator std::string_view() const { return view_; }
+    std::string_view view() const { return view_; }
+
+  private:
+    char short_[48];
+    Text long_;
+    std::string_view view_;
+};
+}  // namespace
+
 Flow Stage_1::Everyday_Senses() {
     Text& slot = E.slot(O);
-    const Text source = LCase(word);
-    const Text before = O > 2 ? LCase(tok_or(E, S - 2)) : Text();
+    const Lowered source_text(word);
+    const Lowered before_text(O > 2 ? tok_or(E, S - 2) : std::string_view());
+    const std::string_view source = source_text.view();
+    const std::string_view before = before_text.view();
     const bool joined = O > 2 && tok_or(E, S - 1) == " ";
 
     // "tee" after the negation verb is the verb "tehd\xE4", not the noun "tee"

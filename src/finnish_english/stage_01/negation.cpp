@@ -162,7 +162,10 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         DO(E.set_mark_at(O - 2, "g1"));
     // Rule 26: -minen verbal nouns in their case forms. The merge needs a
     // previous slot: on the first word it would move Output_Index below 1.
-    if (ends_in_list(word, 7, " misesta misess\xE4 misessa misella misell\xE4 misest\xE4 miselle miseksi ") &&
+    // Each of the endings is seven characters that begin with "mis": no other
+    // last seven characters of a word can be one of them.
+    if (Len(word) >= 7 && std::string_view(word).substr(word.size() - 7, 3) == "mis" &&
+        ends_in_list(word, 7, " misesta misess\xE4 misessa misella misell\xE4 misest\xE4 miselle miseksi ") &&
         word != "ihminen" && E.Word_Class != 9) {
         if (ends_with(word, "miselle")) E.Pending_Word = "for";
         if (ends_with(word, "miseksi") && E.Pending_Word == "for") E.Pending_Word = "to be";
