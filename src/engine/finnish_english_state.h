@@ -36,11 +36,13 @@ struct Finnish_English_State {
     // engine, and whether the list holds it: the rules of a word ask again
     // and again of the same slot. Taken for an answer only while the list
     // shows the count of changes it had then (every change of a list counts).
+    // A word longer than the memo holds is not kept.
     struct Word_List_Memo {
         bool filled = false;
-        uint64_t changes = 0;
-        std::string word;
         bool holds = false;
+        unsigned char length = 0;
+        char word[29] = {};
+        uint64_t changes = 0;
     };
     mutable Word_List_Memo Number_Word_Memo;
     mutable Word_List_Memo Month_And_Day_Memo;

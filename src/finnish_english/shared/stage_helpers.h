@@ -4,6 +4,7 @@
 // its own that says how it acts.
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -90,11 +91,16 @@ inline bool in_list_lower(std::string_view w, const List& L) {
 // in_list(w, L) for a word list L of the engine, through the memo m of L:
 // the answer kept for the last word asked while L has not changed since.
 inline bool in_list_memo(Finnish_English_State::Word_List_Memo& m, std::string_view w, const Word_List& L) {
-    if (m.filled && m.changes == L.Changes() && m.word == w) return m.holds;
+    if (m.filled && m.changes == L.Changes() && m.length == w.size() &&
+        (w.empty() || std::memcmp(m.word, w.data(), w.size()) == 0))
+        return m.holds;
     m.holds = L.Has_Word(w);
-    m.changes = L.Changes();
-    m.word.assign(w.data(), w.size());
-    m.filled = true;
+    m.filled = w.size() <= sizeof m.word;
+    if (m.filled) {
+        if (!w.empty()) std::memcpy(m.word, w.data(), w.size());
+        m.length = static_cast<unsigned char>(w.size());
+        m.changes = L.Changes();
+    }
     return m.holds;
 }
 // in_list(w, E.Number_Words) and in_list(w, E.Month_And_Day_Names).
