@@ -2,8 +2,8 @@
 // the plain tests give: the postposition rows that the index keeps by how the
 // slot ends or begins, or how the source token ends, against the walk over
 // every row; the word-list memo against in_list of the list, over lists that
-// change between the questions; the tests made in place against the texts
-// they stand for.
+// change between the questions; the tests made in place, and the word lists
+// passed over by a word's first letter, against the texts they stand for.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,6 +12,7 @@
 
 #include "finnish_english/postpositions/postposition_rows.h"
 #include "finnish_english/scene.h"
+#include "finnish_english/shared/early_stage_lists.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 
@@ -117,6 +118,31 @@ TEST(Stages_1_4_In_Place, TestsInPlaceGiveWhatTheTextsGive) {
         ASSERT_EQ(stage::blank_at(x), InStr(x, " ")) << '[' << x << ']';
         for (const char* lower : {"kahdelta", "yhdelt\xE4", "", "a", "ak"})
             ASSERT_EQ(Lower_Case_Is(x, lower), LCase(x) == lower) << '[' << x << "] " << lower;
+    }
+}
+
+// A list tested in lower case and passed over by the first letter gives
+// in_list_lower: words of the lists in either case, runs of their words,
+// words with other first letters, blanks and the empty word.
+TEST(Stages_1_4_In_Place, AListPassedOverByTheFirstLetterIsTheListTestedInLowerCase) {
+    const std::vector<std::string> pieces = {"both", "Many", "FEW", "several", "many few", "Both many",
+                                             "almost", "Over", "under", "nearly", "anything", "Someone",
+                                             "nothing", "anyone", "boat", " ", "", "\xC4", "mony", "o"};
+    std::mt19937 random(56);
+    for (int round = 0; round < 20000; ++round) {
+        std::string w = pieces[random() % pieces.size()];
+        if (random() % 3 == 0) w += " " + pieces[random() % pieces.size()];
+        ASSERT_EQ(stage::in_list_lower_by_first(w, "bmfs", " both many few several "),
+                  stage::in_list_lower(w, " both many few several "))
+            << '[' << w << ']';
+        ASSERT_EQ(stage::in_list_lower_by_first(w, "aoun", " almost over under nearly "),
+                  stage::in_list_lower(w, " almost over under nearly "))
+            << '[' << w << ']';
+        ASSERT_EQ(stage::in_list_lower_by_first(w, "asn", " anything something nothing "),
+                  stage::in_list_lower(w, " anything something nothing "))
+            << '[' << w << ']';
+        ASSERT_EQ(stage::in_list_lower_by_first(w, "as", " anyone someone "), stage::in_list_lower(w, " anyone someone "))
+            << '[' << w << ']';
     }
 }
 

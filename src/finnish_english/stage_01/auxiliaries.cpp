@@ -5,6 +5,7 @@
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_lists.h"
 
 namespace kv {
 
@@ -180,8 +181,8 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     if (WHEN(E.slot(O) == "threatens" && E.Plural_Noun_Pending == 1)) DO(E.slot(O) = "threaten");
     if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        if (WHEN(stage::in_list_lower(prev(), " anything something nothing "))) DO(prev() = Replace(prev(), "thing", ""));
-        if (WHEN(stage::in_list_lower(prev(), " anyone someone "))) DO(prev() = Replace(prev(), "one", ""));
+        if (WHEN(stage::in_list_lower_by_first(prev(), "asn", " anything something nothing "))) DO(prev() = Replace(prev(), "thing", ""));
+        if (WHEN(stage::in_list_lower_by_first(prev(), "as", " anyone someone "))) DO(prev() = Replace(prev(), "one", ""));
     }
     if (WHEN(O > 2 && E.Word_Class == 3 && in_list(prev(), " hold held "))) DO(prev() = "should");
     // Rule 29.

@@ -7,6 +7,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_lists.h"
 
 namespace kv {
 
@@ -190,7 +191,7 @@ Flow Stage_1::Names_And_Articles() {
         Join_Name_Phrase(E);
     }
     // Rule 24.
-    if (WHEN(O > 2 && stage::in_list_lower(E.slot(O - 2), " almost over under nearly ") &&
+    if (WHEN(O > 2 && stage::in_list_lower_by_first(E.slot(O - 2), "aoun", " almost over under nearly ") &&
              stage::number_word(E, E.slot(O)))) {
         DO(E.slot(O - 2) = E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 2;

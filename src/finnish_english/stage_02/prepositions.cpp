@@ -8,6 +8,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_lists.h"
 
 namespace kv {
 
@@ -153,7 +154,7 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
         if (left_by_flag(E)) return Flow::Finished;
     }
     // Rule 24: a quantity word before the word.
-    if (k > 2 && stage::in_list_lower(S(k - 2), " both many few several ")) {
+    if (k > 2 && stage::in_list_lower_by_first(S(k - 2), "bmfs", " both many few several ")) {
         if (E.Word_Class < 3 && E.Pending_Word.empty()) E.Plural_Flag = 1;
         if (E.Pending_Word == "is") E.Pending_Word = "are";
     }

@@ -7,6 +7,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_04/stage_04.h"
+#include "finnish_english/shared/early_stage_lists.h"
 
 namespace kv {
 
@@ -196,7 +197,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     }
     // Rule 15: "something" and "someone" before a noun or modifier.
     if (E.Pending_Word.empty() && tok(1) == " " && after && (E.Word_Class < 3 || E.Word_Class == 5)) {
-        if (WHEN(stage::in_list_lower(prev(), " anything something nothing "))) DO(prev() = Left(prev(), Len(prev()) - 5));
+        if (WHEN(stage::in_list_lower_by_first(prev(), "asn", " anything something nothing "))) DO(prev() = Left(prev(), Len(prev()) - 5));
         if (WHEN(stage::in_list_lower(prev(), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
     }
     // Rule 16: a participle in -van before a genitive head.
