@@ -125,13 +125,13 @@ TEST(Stages_1_4_In_Place, TestsInPlaceGiveWhatTheTextsGive) {
 // in_list_lower: words of the lists in either case, runs of their words,
 // words with other first letters, blanks and the empty word.
 TEST(Stages_1_4_In_Place, AListPassedOverByTheFirstLetterIsTheListTestedInLowerCase) {
-    const std::vector<std::string> pieces = {"both", "Many", "FEW", "several", "many few", "Both many",
+    const std::vector<std::string> samples = {"both", "Many", "FEW", "several", "many few", "Both many",
                                              "almost", "Over", "under", "nearly", "anything", "Someone",
                                              "nothing", "anyone", "boat", " ", "", "\xC4", "mony", "o"};
     std::mt19937 random(56);
     for (int round = 0; round < 20000; ++round) {
-        std::string w = pieces[random() % pieces.size()];
-        if (random() % 3 == 0) w += " " + pieces[random() % pieces.size()];
+        std::string w = samples[random() % samples.size()];
+        if (random() % 3 == 0) w += " " + samples[random() % samples.size()];
         ASSERT_EQ(stage::in_list_lower_by_first(w, "bmfs", " both many few several "),
                   stage::in_list_lower(w, " both many few several "))
             << '[' << w << ']';
