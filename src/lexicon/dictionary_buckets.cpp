@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -108,14 +109,26 @@ Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_buck
     return filed;
 }
 
-// The second pass: each bucket (element n of `buckets` for bucket n) made at
-// its size, then filled run by run.
-void Fill_Dictionary_Buckets(std::string_view bytes, const Dictionary_Lines& filed, std::vector<Text>& buckets) {
-    std::vector<size_t> room(buckets.size(), 0);
+// The room of each bucket (element n for bucket n, of buckets 0 to
+// `highest`): CR LF and the bytes of each of its runs.
+std::vector<size_t> Bucket_Room(const Dictionary_Lines& filed, size_t highest) {
+    std::vector<size_t> room(highest + 1, 0);
     for (const Dictionary_Lines::Run& run : filed.runs) room[run.bucket] += 2 + (run.to - run.from);
-    for (size_t k = 1; k < buckets.size(); ++k)
-        if (room[k] > 0) buckets[k].reserve(buckets[k].size() + room[k]);
+    return room;
+}
+
+// The second pass: buckets 1 to room.size() - 1 (element n of `buckets` for
+// bucket n) made anew at their size, then filled run by run.
+void Fill_Dictionary_Buckets(std::string_view bytes, const Dictionary_Lines& filed, const std::vector<size_t>& room,
+                             std::vector<Text>& buckets) {
+    const size_t filled = std::min(room.size(), buckets.size());
+    for (size_t k = 1; k < filled; ++k) {
+        Text& b = buckets[k];
+        b.clear();
+        if (room[k] > 0) b.reserve(room[k]);
+    }
     for (const Dictionary_Lines::Run& run : filed.runs) {
+        if (run.bucket >= filled) continue;
         Text& b = buckets[run.bucket];
         b += "\r\n";
         b.append(bytes.data() + run.from, run.to - run.from);
@@ -138,27 +151,33 @@ void Warn_Dictionary_Unreadable(Engine& E, const char* name) {
 constexpr long Dictionary_Bucket_Count = 30000;
 
 // One dictionary read apart from the engine: its keys ("*" after each), and
-// its buckets numbered from 1.
+// where the lines of each bucket stand in its bytes (buckets numbered from
+// 1). The buckets themselves are made on the engine's thread, in the
+// engine's own buckets: made on a thread of their own, each bucket's memory
+// would be had from that thread's heap a page at a time.
 struct Dictionary_Read {
     std::filesystem::path path;
     bool english = false;
     bool readable = false;
     Text keys;
-    std::vector<Text> buckets;
+    std::unique_ptr<File_Bytes> file;
     Dictionary_Lines filed;
+    std::vector<size_t> room;
     std::exception_ptr failure;
 
     void Read() {
         try {
-            const File_Bytes file(path);
-            readable = file.Readable();
-            if (!readable) return;
-            filed = File_Dictionary_Lines(file.View(), Dictionary_Bucket_Count, english, [this](std::string_view key) {
+            file.reset(new File_Bytes(path));
+            readable = file->Readable();
+            if (!readable) {
+                file.reset();
+                return;
+            }
+            filed = File_Dictionary_Lines(file->View(), Dictionary_Bucket_Count, english, [this](std::string_view key) {
                 keys += key;
                 keys += "*";
             });
-            buckets.resize(static_cast<size_t>(std::min(filed.keys, Dictionary_Bucket_Count)) + 1);
-            Fill_Dictionary_Buckets(file.View(), filed, buckets);
+            room = Bucket_Room(filed, static_cast<size_t>(std::min(filed.keys, Dictionary_Bucket_Count)));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -179,10 +198,10 @@ struct Dictionary_Read {
                 E.Yield();
             }
         }
-        // (Taken after the yields, which may have built a bucket's index:
+        // (Filled after the yields, which may have built a bucket's index:
         // taking the elements drops every index.)
-        std::vector<Text>& items = into.Items();
-        for (size_t k = 1; k < buckets.size() && k < items.size(); ++k) items[k] = std::move(buckets[k]);
+        Fill_Dictionary_Buckets(file->View(), filed, room, into.Items());
+        file.reset();
         Warn_Dictionary_Lines(E, name, filed, Dictionary_Bucket_Count);
     }
 };
