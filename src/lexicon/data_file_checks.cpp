@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -284,6 +285,88 @@ Text Senses_Fault(std::string_view line, size_t semicolon, const Word_List_Line_
     return Text();
 }
 
+// Headword_Fault and Senses_Fault on the line that begins at `line` in bytes
+// whose line ends are sound, in one pass over it: a CR ends every line there
+// (and no other byte below the blank stands in one), so the line's end is
+// where its senses end. Sound_Senses_Fault sets `end` to the CR's offset
+// from `line` when the senses hold no fault.
+// The offset of the first ";", ":" or CR of p[0, 8), or 8; eight bytes at
+// a time.
+inline size_t First_Headword_Mark(const char* p) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    // A byte of each is zero where it is the mark: the lowest bit found is
+    // exact (a borrow reaches only the bytes above a zero byte).
+    const uint64_t a = w ^ (ones * ';'), b = w ^ (ones * ':'), c = w ^ (ones * '\r');
+    const uint64_t found = ((a - ones) & ~a) | ((b - ones) & ~b) | ((c - ones) & ~c);
+    const uint64_t marks = found & highs;
+    return marks == 0 ? 8 : static_cast<size_t>(std::countr_zero(marks)) / 8;
+}
+
+// (`room` is the number of bytes readable from `line` on, the line's CR LF
+// and the lines after it included.)
+const char* Sound_Headword_Fault(const char* line, size_t room, size_t& semicolon, uint32_t& packed, char key[3]) {
+    size_t k = 0;
+    bool colon = false;
+    for (;;) {
+        if (k + 8 <= room) {
+            const size_t at = First_Headword_Mark(line + k);
+            k += at;
+            if (at == 8) continue;
+        } else {
+            while (line[k] != ';' && line[k] != ':' && line[k] != '\r') ++k;
+        }
+        if (line[k] != ':') break;
+        colon = true;
+        ++k;
+    }
+    if (line[k] == '\r') return "is not a headword, \";\" and its senses";
+    if (k == 0) return "is not a headword, \";\" and its senses";
+    if (colon) return "has a \":\" in its headword";
+    semicolon = k;
+    packed = line[0] == ' ' ? 0 : Bucket_Key_Of(std::string_view(line, k + 1), k, key);
+    if (packed == 0) return "has a headword that begins with a blank";
+    return nullptr;
+}
+
+Text Sound_Senses_Fault(const char* line, size_t semicolon, size_t& end, const Word_List_Line_Starts& starts,
+                        std::string_view word_list_name) {
+    const std::vector<uint64_t>& line_starts = starts.bits;
+    const bool positions_checked = !word_list_name.empty();
+    size_t i = semicolon + 1;
+    if (line[i] == '\r') return "has no senses after its \";\"";
+    while (line[i] != '\r') {
+        for (;;) {
+            unsigned long long position = 0;
+            const size_t start = i;
+            int d;
+            while ((d = Hex_Digit(line[i])) >= 0) {
+                if (position < (1ull << 40)) position = position * 16 + static_cast<unsigned>(d);
+                ++i;
+            }
+            if (i == start) return "has a sense without a hexadecimal position";
+            if (positions_checked && (position < 1 || position > starts.size))
+                return "points at position " + Text(line + start, i - start) + ", beyond the end of " +
+                       Text(word_list_name);
+            if (positions_checked && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
+                return "points at position " + Text(line + start, i - start) +
+                       ", which is not the start of a line of " + Text(word_list_name);
+            if (line[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        // (A ":" just before the line's CR is followed by the CR, no digit.)
+        if (line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
+            return "has a sense that does not end with \":\" and a class digit";
+        i += 2;
+    }
+    end = i;
+    return Text();
+}
+
 // The checks of the order of the keys, line after line: the lines of a key
 // stand together, a key of two characters and a blank comes before the keys
 // that begin with those two characters, at most 30,000 runs.
@@ -330,6 +413,21 @@ Text Check_Dictionary_Line(long number, std::string_view line, Key_Run_Check& ru
     return fault.empty() ? fault : Line_Fault(number, fault.c_str());
 }
 
+// Check_Dictionary_Line on the line at `line` of bytes with sound line ends,
+// `room` bytes readable from it (the fault with its line number, or "");
+// `end` receives the offset of the line's CR.
+Text Check_Sound_Dictionary_Line(long number, const char* line, size_t room, size_t& end, Key_Run_Check& runs,
+                                 const Word_List_Line_Starts& starts, std::string_view word_list_name) {
+    size_t semicolon = 0;
+    uint32_t packed = 0;
+    char key[3];
+    if (const char* fault = Sound_Headword_Fault(line, room, semicolon, packed, key)) return Line_Fault(number, fault);
+    Text fault = runs.Next(number, packed, key);
+    if (!fault.empty()) return fault;
+    fault = Sound_Senses_Fault(line, semicolon, end, starts, word_list_name);
+    return fault.empty() ? fault : Line_Fault(number, fault.c_str());
+}
+
 // The lines of the latter part of a dictionary (with sound line ends) checked
 // by themselves, numbered from 1: the lines where the key changes (the order
 // of the keys is checked when the part before is known), up to the first
@@ -354,12 +452,10 @@ struct Dictionary_Part_Check {
             while (pos < bytes.size()) {
                 ++number;
                 ++lines;
-                const size_t end = static_cast<size_t>(
-                    static_cast<const char*>(std::memchr(bytes.data() + pos, '\r', bytes.size() - pos)) - bytes.data());
-                const std::string_view line = bytes.substr(pos, end - pos);
+                const char* const line = bytes.data() + pos;
                 size_t semicolon = 0;
                 Key_Change change{number, 0, {0, 0, 0}};
-                if (const char* f = Headword_Fault(line, semicolon, change.packed, change.key)) {
+                if (const char* f = Sound_Headword_Fault(line, bytes.size() - pos, semicolon, change.packed, change.key)) {
                     fault_line = number;
                     fault = f;
                     return;
@@ -368,12 +464,13 @@ struct Dictionary_Part_Check {
                     changes.push_back(change);
                     previous = change.packed;
                 }
-                fault = Senses_Fault(line, semicolon, starts, word_list_name);
+                size_t end = 0;
+                fault = Sound_Senses_Fault(line, semicolon, end, starts, word_list_name);
                 if (!fault.empty()) {
                     fault_line = number;
                     return;
                 }
-                pos = end + 2;
+                pos += end + 2;
             }
         } catch (...) {
             failure = std::current_exception();
@@ -411,10 +508,10 @@ Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_
         const char* p = dictionary.data();
         while (pos < bounds[1]) {
             ++number;
-            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', bounds[1] - pos)) - p);
-            Text fault = Check_Dictionary_Line(number, dictionary.substr(pos, end - pos), runs, starts, word_list_name);
+            size_t end = 0;
+            Text fault = Check_Sound_Dictionary_Line(number, p + pos, dictionary.size() - pos, end, runs, starts, word_list_name);
             if (!fault.empty()) return fault;
-            pos = end + 2;
+            pos += end + 2;
         }
         for (size_t j = 0; j < later_count; ++j) {
             Dictionary_Part_Check& part = later[j];

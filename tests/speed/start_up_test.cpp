@@ -206,6 +206,52 @@ TEST(Dictionary_Check_Parts, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
     }
 }
 
+// Each fault of a line, in the first part and in the later ones (which read
+// a line in one pass up to its CR, eight bytes at a time where eight are
+// left), as the check line after line finds it; a long headword passes over
+// the first eight bytes, and a short last line is read byte by byte.
+TEST(Dictionary_Check_Parts, EachFaultOfALineIsFoundInEveryPart) {
+    const std::string word_list = Crlf_Lines({"w", "ww", "www"});  // positions 1, 4 and 8
+    const char* const damaged[] = {
+        "ab;",                    // no senses
+        "ab;1:",                  // a ":" without its digit, just before the CR
+        "ab;1",                   // no ":" and digit
+        "a:b;1:1",                // a ":" in the headword
+        ":;1:1",                  //
+        "abcdefghij:klm;1:1",     // a ":" past the first eight bytes
+        ";1:1",                   // no headword
+        "ab",                     // no ";"
+        "abcdefghijklmnopq",      // no ";" in sixteen bytes and more
+        "",                       // an empty line
+        " ab;1:1",                // a blank first
+        "ab;1,:1",                // a "," without a position after it
+        "ab;G:1",                 // no hexadecimal position
+        "ab;1:1:1",               // a ":" where a position begins
+        "abcdefghijklmnop;1:1x",  //
+        "ab;FFFFFFFFFFFFFFFF:1",  // beyond the word list's end
+        "ab;2:1",                 // not the start of a line of it
+        "ab;0000000000001:4",     // (sound: position 1)
+        "ab;4,8,1:9",             // (sound)
+    };
+    std::vector<std::string> lines;
+    for (char a = 'a'; a <= 'f'; ++a)
+        for (char b = 'a'; b <= 'j'; ++b) lines.push_back(std::string("k") + a + b + ";1,4:1");
+    lines.push_back("z;8:2");  // a last line shorter than eight bytes with its CR LF
+    for (const char* line : damaged) {
+        for (size_t at : {size_t{2}, size_t{25}, size_t{45}, lines.size() - 1, lines.size()}) {
+            std::vector<std::string> with = lines;
+            with.insert(with.begin() + static_cast<long>(at), line);
+            const std::string bytes = Crlf_Lines(with);
+            for (const char* name : {"English.wds", ""}) {
+                const Text whole = Check_Dictionary_Bytes(bytes, word_list, name);
+                EXPECT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, 3), whole) << "\"" << line << "\" at " << at;
+                if (*name && std::string(line).find("ab;0") != 0 && std::string(line).find("ab;4") != 0)
+                    EXPECT_NE(whole, "") << line;
+            }
+        }
+    }
+}
+
 // The program's Finnish dictionary, whole and damaged in one place.
 TEST(Dictionary_Check_Parts, TheProgramsDictionaryGivesTheFaultOfTheCheckLineAfterLine) {
     const char* dir = std::getenv("KAVREL_DATA_DIR");
