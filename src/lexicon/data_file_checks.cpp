@@ -428,10 +428,11 @@ Text Check_Sound_Dictionary_Line(long number, const char* line, size_t room, siz
     return fault.empty() ? fault : Line_Fault(number, fault.c_str());
 }
 
-// The lines of the latter part of a dictionary (with sound line ends) checked
-// by themselves, numbered from 1: the lines where the key changes (the order
-// of the keys is checked when the part before is known), up to the first
-// line with a fault of its own, and that fault without its line number.
+// The lines of the latter part of a dictionary, when its line ends are
+// sound, checked by themselves, numbered from 1: the lines where the key
+// changes (the order of the keys is checked when the part before is known),
+// up to the first line with a fault of its own, and that fault without its
+// line number.
 struct Dictionary_Part_Check {
     struct Key_Change {
         long line;
@@ -442,10 +443,15 @@ struct Dictionary_Part_Check {
     long fault_line = 0;  // 0 when no line has a fault of its own
     Text fault;
     long lines = 0;  // the lines checked
+    // Whether the part's line ends are sound (nothing else is checked when
+    // they are not).
+    bool sound = false;
     std::exception_ptr failure;
 
     void Check(std::string_view bytes, const Word_List_Line_Starts& starts, std::string_view word_list_name) {
         try {
+            sound = Line_Ends_Sound(bytes);
+            if (!sound) return;
             long number = 0;
             uint32_t previous = 0;  // (no key packs to 0)
             size_t pos = 0;
@@ -480,13 +486,20 @@ struct Dictionary_Part_Check {
 
 Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_Starts& starts,
                               std::string_view word_list_name, int parts) {
-    Key_Run_Check runs;
+    // The check line after line, for a file whose line ends are not sound.
+    const auto line_after_line = [&] {
+        Key_Run_Check runs;
+        return Check_Lines(dictionary, [&](long number, std::string_view line) {
+            return Check_Dictionary_Line(number, line, runs, starts, word_list_name);
+        });
+    };
     // A file with sound line ends may be checked in parts at once, each but
     // the first on a thread of its own: a part's faults count only when the
     // parts before have none, and the order of its keys is checked after
-    // theirs.
+    // theirs. Each part tests its own line ends: the file's are sound when
+    // every part's are, as each part but the last ends with the LF of a line.
     std::vector<size_t> bounds = {0};
-    if (parts > 1 && Line_Ends_Sound(dictionary)) {
+    if (parts > 1) {
         for (int j = 1; j < parts; ++j) {
             const size_t lf = dictionary.find('\n', dictionary.size() / static_cast<size_t>(parts) * static_cast<size_t>(j));
             if (lf == std::string_view::npos) break;
@@ -494,42 +507,43 @@ Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_
         }
     }
     bounds.push_back(dictionary.size());
-    if (bounds.size() > 2) {
-        const size_t later_count = bounds.size() - 2;
-        std::vector<Dictionary_Part_Check> later(later_count);
-        auto part_bytes = [&](size_t j) { return dictionary.substr(bounds[j + 1], bounds[j + 2] - bounds[j + 1]); };
-        // (Declared after the parts' results, so joined before they go.)
-        const std::unique_ptr<Joined_Thread[]> threads(new Joined_Thread[later_count]);
-        std::vector<char> threaded(later_count, 0);
-        for (size_t j = 0; j < later_count; ++j)
-            threaded[j] = threads[j].Start([&, j] { later[j].Check(part_bytes(j), starts, word_list_name); });
-        long number = 0;
-        size_t pos = 0;
-        const char* p = dictionary.data();
-        while (pos < bounds[1]) {
-            ++number;
-            size_t end = 0;
-            Text fault = Check_Sound_Dictionary_Line(number, p + pos, dictionary.size() - pos, end, runs, starts, word_list_name);
-            if (!fault.empty()) return fault;
-            pos += end + 2;
-        }
-        for (size_t j = 0; j < later_count; ++j) {
-            Dictionary_Part_Check& part = later[j];
-            if (threaded[j]) threads[j].Join();
-            else part.Check(part_bytes(j), starts, word_list_name);
-            if (part.failure) std::rethrow_exception(part.failure);
-            for (const Dictionary_Part_Check::Key_Change& change : part.changes) {
-                Text fault = runs.Next(number + change.line, change.packed, change.key);
-                if (!fault.empty()) return fault;
-            }
-            if (part.fault_line > 0) return Line_Fault(number + part.fault_line, part.fault.c_str());
-            number += part.lines;
-        }
-        return Text();
+    if (bounds.size() <= 2) return line_after_line();
+    Key_Run_Check runs;
+    const size_t later_count = bounds.size() - 2;
+    std::vector<Dictionary_Part_Check> later(later_count);
+    auto part_bytes = [&](size_t j) { return dictionary.substr(bounds[j + 1], bounds[j + 2] - bounds[j + 1]); };
+    // (Declared after the parts' results, so joined before they go.)
+    const std::unique_ptr<Joined_Thread[]> threads(new Joined_Thread[later_count]);
+    std::vector<char> threaded(later_count, 0);
+    for (size_t j = 0; j < later_count; ++j)
+        threaded[j] = threads[j].Start([&, j] { later[j].Check(part_bytes(j), starts, word_list_name); });
+    // (A fault of the first part is the first fault of the file line after
+    // line too, whatever the later parts' line ends.)
+    if (!Line_Ends_Sound(dictionary.substr(0, bounds[1]))) return line_after_line();
+    long number = 0;
+    size_t pos = 0;
+    const char* p = dictionary.data();
+    while (pos < bounds[1]) {
+        ++number;
+        size_t end = 0;
+        Text fault = Check_Sound_Dictionary_Line(number, p + pos, dictionary.size() - pos, end, runs, starts, word_list_name);
+        if (!fault.empty()) return fault;
+        pos += end + 2;
     }
-    return Check_Lines(dictionary, [&](long number, std::string_view line) {
-        return Check_Dictionary_Line(number, line, runs, starts, word_list_name);
-    });
+    for (size_t j = 0; j < later_count; ++j) {
+        Dictionary_Part_Check& part = later[j];
+        if (threaded[j]) threads[j].Join();
+        else part.Check(part_bytes(j), starts, word_list_name);
+        if (part.failure) std::rethrow_exception(part.failure);
+        if (!part.sound) return line_after_line();
+        for (const Dictionary_Part_Check::Key_Change& change : part.changes) {
+            Text fault = runs.Next(number + change.line, change.packed, change.key);
+            if (!fault.empty()) return fault;
+        }
+        if (part.fault_line > 0) return Line_Fault(number + part.fault_line, part.fault.c_str());
+        number += part.lines;
+    }
+    return Text();
 }
 
 }  // namespace

@@ -208,8 +208,9 @@ TEST(Dictionary_Check_Parts, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
 
 // Each fault of a line, in the first part and in the later ones (which read
 // a line in one pass up to its CR, eight bytes at a time where eight are
-// left), as the check line after line finds it; a long headword passes over
-// the first eight bytes, and a short last line is read byte by byte.
+// left, once the part's own line ends are found sound), as the check line
+// after line finds it; a long headword passes over the first eight bytes,
+// and a short last line is read byte by byte.
 TEST(Dictionary_Check_Parts, EachFaultOfALineIsFoundInEveryPart) {
     const std::string word_list = Crlf_Lines({"w", "ww", "www"});  // positions 1, 4 and 8
     const char* const damaged[] = {
@@ -232,6 +233,9 @@ TEST(Dictionary_Check_Parts, EachFaultOfALineIsFoundInEveryPart) {
         "ab;2:1",                 // not the start of a line of it
         "ab;0000000000001:4",     // (sound: position 1)
         "ab;4,8,1:9",             // (sound)
+        "a\x01" "b;1:1",            // line ends not sound, in the part that holds it
+        "ab\n;1:1",                //
+        "ab;1:1\r",                //
     };
     std::vector<std::string> lines;
     for (char a = 'a'; a <= 'f'; ++a)
