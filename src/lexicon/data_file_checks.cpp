@@ -225,14 +225,30 @@ struct Word_List_Line_Starts {
     std::vector<uint64_t> bits;
     size_t size = 0;
 
+    // A line begins at 0 and after each LF but the last byte; the LFs of 64
+    // bytes at a time give the starts of the next 64 positions.
     explicit Word_List_Line_Starts(std::string_view word_list) : bits(word_list.size() / 64 + 1, 0), size(word_list.size()) {
-        size_t start = 0;
-        while (start < word_list.size()) {
-            bits[start / 64] |= 1ull << (start % 64);
-            const void* lf = std::memchr(word_list.data() + start, '\n', word_list.size() - start);
-            if (!lf) break;
-            start = static_cast<size_t>(static_cast<const char*>(lf) - word_list.data()) + 1;
+        const size_t n = word_list.size();
+        if (n == 0) return;
+        const char* p = word_list.data();
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        auto feeds = [&](size_t at) {
+            return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), lf))));
+        };
+        for (; i + 64 <= n; i += 64) {
+            const uint64_t m = feeds(i) | feeds(i + 16) << 16 | feeds(i + 32) << 32 | feeds(i + 48) << 48;
+            bits[i / 64] |= m << 1;
+            bits[i / 64 + 1] |= m >> 63;
         }
+#endif
+        for (; i < n; ++i)
+            if (p[i] == '\n') bits[(i + 1) / 64] |= 1ull << ((i + 1) % 64);
+        // (The bit of the position after the last byte is never read: a
+        // position there is beyond the end.)
+        bits[0] |= 1;
     }
 };
 

@@ -256,6 +256,33 @@ TEST(Dictionary_Check_Parts, EachFaultOfALineIsFoundInEveryPart) {
     }
 }
 
+// A sense may point at the start of any line of the word list, and nowhere
+// else: at 1 and after every LF but the last byte, as a walk over the list's
+// line feeds finds them, in lists shorter and longer than the 64 bytes whose
+// line feeds are read at once (an LF at the end of such a block or of the
+// list included).
+TEST(Dictionary_Check_Parts, ASensePointsAtTheStartOfAnyLineOfTheWordList) {
+    std::mt19937 random(12);
+    std::vector<std::string> lists = {"", "\n", "\n\n", std::string(64, '\n'), std::string(63, 'a') + "\n" + "b",
+                                      std::string(127, 'a') + "\n"};
+    for (int k = 0; k < 60; ++k) {
+        std::string list(random() % 200, 'a');
+        for (char& c : list) c = "ab\r\n\n"[random() % 5];
+        lists.push_back(list);
+    }
+    for (const std::string& list : lists) {
+        for (size_t position = 0; position <= list.size() + 1; ++position) {
+            char hex[24];
+            std::snprintf(hex, sizeof hex, "%zX", position);
+            const bool beyond = position < 1 || position > list.size();
+            const bool start = !beyond && (position == 1 || list[position - 2] == '\n');
+            const Text fault = Check_Dictionary_Bytes(Crlf_Lines({std::string("ab;") + hex + ":1"}), list, "English.wds");
+            EXPECT_EQ(fault.find("beyond the end") != Text::npos, beyond) << position << " in " << list.size() << ": " << fault;
+            EXPECT_EQ(fault.empty(), start) << position << " in " << list.size() << ": " << fault;
+        }
+    }
+}
+
 // The program's Finnish dictionary, whole and damaged in one place.
 TEST(Dictionary_Check_Parts, TheProgramsDictionaryGivesTheFaultOfTheCheckLineAfterLine) {
     const char* dir = std::getenv("KAVREL_DATA_DIR");
