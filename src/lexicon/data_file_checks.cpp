@@ -23,6 +23,7 @@
 #include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/user_database_files.h"
+#include "runtime/files.h"
 
 namespace kv {
 
@@ -623,6 +624,9 @@ Text Check_Settings_Bytes(std::string_view bytes) {
 // own files and writes only its own results; they are read after the join.
 struct Data_Check_Run {
     std::filesystem::path folder;
+    // The settings file's bytes as its loader read them, when the check is
+    // begun from them (let go by the check once it ends).
+    std::shared_ptr<const File_Bytes> settings_bytes;
     bool word_list_found[2] = {false, false};
     Text word_list_faults[2];
     Text dictionary_faults[2];
@@ -668,19 +672,36 @@ void Check_Dictionary_Pair(Data_Check_Run& run, int k) {
 }
 
 void Check_Settings_File(Data_Check_Run& run) {
+    if (run.settings_bytes) {
+        run.settings_fault = Check_Settings_Bytes(run.settings_bytes->View());
+        run.settings_bytes.reset();
+        return;
+    }
     const Mapped_File settings(run.folder / "Kavrel.mph");
     if (settings.Found()) run.settings_fault = Check_Settings_Bytes(settings.Bytes());
 }
 
-}  // namespace
-
-void Start_Data_Checks(Engine& E, bool settings_too) {
+// The checks of the engine's folder, begun or to begin.
+Data_Check_Run& Current_Checks(Engine& E) {
     if (E.Running_Data_Checks && E.Running_Data_Checks->folder != E.Data_Folder) E.Running_Data_Checks.reset();
     if (!E.Running_Data_Checks) {
         E.Running_Data_Checks.reset(new Data_Check_Run);
         E.Running_Data_Checks->folder = E.Data_Folder;
     }
-    Data_Check_Run& run = *E.Running_Data_Checks;
+    return *E.Running_Data_Checks;
+}
+
+}  // namespace
+
+void Start_Settings_Check(Engine& E, std::shared_ptr<const File_Bytes> settings) {
+    Data_Check_Run& run = Current_Checks(E);
+    if (run.started[2]) return;
+    run.settings_bytes = std::move(settings);
+    Start_Data_Checks(E);
+}
+
+void Start_Data_Checks(Engine& E, bool settings_too) {
+    Data_Check_Run& run = Current_Checks(E);
     for (int k = 0; k < 3; ++k) {
         if (run.started[k] || (k == 2 && !settings_too)) continue;
         run.started[k] = true;

@@ -249,8 +249,9 @@ TEST(Dictionary_Check_Parts, EachFaultOfALineIsFoundInEveryPart) {
             for (const char* name : {"English.wds", ""}) {
                 const Text whole = Check_Dictionary_Bytes(bytes, word_list, name);
                 EXPECT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, 3), whole) << "\"" << line << "\" at " << at;
-                if (*name && std::string(line).find("ab;0") != 0 && std::string(line).find("ab;4") != 0)
+                if (*name && std::string(line).find("ab;0") != 0 && std::string(line).find("ab;4") != 0) {
                     EXPECT_NE(whole, "") << line;
+                }
             }
         }
     }
