@@ -188,14 +188,25 @@ bool Line_Ends_Sound(std::string_view bytes) {
         const __m128i below = _mm_set1_epi8(static_cast<char>(0x20 ^ 0x80));
         const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
         const __m128i zero = _mm_setzero_si128();
-        // Each lane counts to at most 255 before the counts are added up.
+        // Each lane counts to at most 255 before the counts are added up:
+        // 63 steps of four blocks, or 255 of one.
+        const auto count = [&](size_t at, __m128i& c, __m128i& q) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 1));
+            c = _mm_sub_epi8(c, _mm_cmplt_epi8(_mm_xor_si128(x, flip), below));
+            q = _mm_sub_epi8(q, _mm_and_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(y, lf)));
+        };
         while (i + 17 <= n) {
             __m128i c = zero, q = zero;
-            for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
-                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-                const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-                c = _mm_sub_epi8(c, _mm_cmplt_epi8(_mm_xor_si128(x, flip), below));
-                q = _mm_sub_epi8(q, _mm_and_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(y, lf)));
+            if (i + 65 <= n) {
+                for (int k = 0; k < 63 && i + 65 <= n; ++k, i += 64) {
+                    count(i, c, q);
+                    count(i + 16, c, q);
+                    count(i + 32, c, q);
+                    count(i + 48, c, q);
+                }
+            } else {
+                for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) count(i, c, q);
             }
             const __m128i cs = _mm_sad_epu8(c, zero), qs = _mm_sad_epu8(q, zero);
             controls += static_cast<size_t>(_mm_cvtsi128_si32(cs)) + static_cast<size_t>(_mm_extract_epi16(cs, 4));
