@@ -13,7 +13,6 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -395,18 +394,52 @@ Text Sound_Senses_Fault(const char* line, size_t semicolon, size_t& end, const W
     return Text();
 }
 
+// A set of packed keys (never 0): an open-addressed table, a power of two
+// in size and at most half full, that grows with the keys.
+class Key_Set {
+public:
+    // Whether `key` was not in the set (it is now).
+    bool Insert(uint32_t key) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = (key * 0x9E3779B1u) & mask;; at = (at + 1) & mask) {
+            if (slots_[at] == key) return false;
+            if (slots_[at] == 0) {
+                slots_[at] = key;
+                ++count_;
+                return true;
+            }
+        }
+    }
+
+private:
+    void Grow() {
+        std::vector<uint32_t> old(slots_.empty() ? 1024 : 2 * slots_.size(), 0);
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const uint32_t key : old) {
+            if (key == 0) continue;
+            size_t at = (key * 0x9E3779B1u) & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = key;
+        }
+    }
+
+    std::vector<uint32_t> slots_;
+    size_t count_ = 0;
+};
+
 // The checks of the order of the keys, line after line: the lines of a key
 // stand together, a key of two characters and a blank comes before the keys
 // that begin with those two characters, at most 30,000 runs.
 class Key_Run_Check {
 public:
-    Key_Run_Check() { seen_.reserve(2 * Most_Key_Runs); }
 
     // The fault of line `number`, whose key is `packed` (as `key`), or "".
     Text Next(long number, uint32_t packed, const char key[3]) {
         if (packed == previous_key_) return Text();
         const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
-        if (!seen_.insert(packed).second)
+        if (!seen_.Insert(packed))
             return Line_Fault(number, ("is a line of the key \"" + shown +
                                        "\", whose lines stand in two places of the file; they must stand together")
                                           .c_str());
@@ -421,7 +454,7 @@ public:
     }
 
 private:
-    std::unordered_set<uint32_t> seen_;
+    Key_Set seen_;
     uint32_t previous_key_ = 0;
     char previous_[3] = {0, 0, 0};
     long runs_ = 0;

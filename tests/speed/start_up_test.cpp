@@ -284,6 +284,26 @@ TEST(Dictionary_Check_Parts, ASensePointsAtTheStartOfAnyLineOfTheWordList) {
     }
 }
 
+// The keys seen are kept in a table that grows with them: a key that comes
+// back after thousands of others is found in two places, wherever it first
+// stood, and a dictionary of as many keys each in one place is sound.
+TEST(Dictionary_Check_Parts, AKeyThatComesBackAfterThousandsOfOthersIsFound) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<std::string> keys;
+    for (size_t k = 0; k < 5000; ++k)
+        keys.push_back({letters[k % 52], letters[k / 52 % 52], letters[k / (52 * 52) % 52]});
+    std::vector<std::string> lines;
+    for (const std::string& key : keys) lines.push_back(key + "x;1:1");
+    for (int parts : {1, 3}) EXPECT_EQ(Check_Dictionary_Bytes(Crlf_Lines(lines), "", "", parts), "") << parts;
+    for (size_t again : {size_t{0}, size_t{1}, size_t{700}, size_t{2500}, size_t{4998}}) {
+        std::vector<std::string> with = lines;
+        with.push_back(keys[again] + "y;1:1");
+        const std::string expected = "line 5001 is a line of the key \"" + keys[again] +
+                                     "\", whose lines stand in two places of the file; they must stand together";
+        for (int parts : {1, 3}) EXPECT_EQ(Check_Dictionary_Bytes(Crlf_Lines(with), "", "", parts), expected) << again;
+    }
+}
+
 // The program's Finnish dictionary, whole and damaged in one place.
 TEST(Dictionary_Check_Parts, TheProgramsDictionaryGivesTheFaultOfTheCheckLineAfterLine) {
     const char* dir = std::getenv("KAVREL_DATA_DIR");
