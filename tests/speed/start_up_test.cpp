@@ -140,6 +140,23 @@ TEST_F(Start_Up, TheFinnishKeysEnterTheIndexOneYieldEach) {
     EXPECT_EQ(seen, expected);
 }
 
+// Thousands of keys (the table of the keys met grows several times), and
+// lines of keys from the beginning, the middle and the end of the file that
+// come back after them: each goes back to its key's bucket, as line by line.
+TEST_F(Start_Up, KeysThatComeBackAfterThousandsOfOthersGoBackToTheirBuckets) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < 9000; ++k)
+        lines.push_back(std::string{letters[k % 52], letters[k / 52 % 52], letters[k / (52 * 52) % 52]} + "x;1:1");
+    for (size_t again : {size_t{0}, size_t{1}, size_t{4500}, size_t{8998}, size_t{0}}) lines.push_back(lines[again] + "2");
+    const std::string bytes = Crlf_Lines(lines);
+    Write("Finnish.db", bytes);
+    Write("English.db", bytes);
+    Load_Dictionaries(E);
+    Expect_Loaded_As_Plainly(E.Finnish_Buckets, E.Finnish_Bucket_Keys, Read_Plainly(bytes, false, "Finnish.db"), "Finnish.db");
+    Expect_Loaded_As_Plainly(E.English_Buckets, E.English_Bucket_Keys, Read_Plainly(bytes, true, "English.db"), "English.db");
+}
+
 // The program's own dictionaries, when the data files are there.
 TEST_F(Start_Up, TheProgramsDictionariesAreReadAsLineByLine) {
     const char* dir = std::getenv("KAVREL_DATA_DIR");
