@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -22,6 +22,7 @@
 #include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/user_database_files.h"
+#include "runtime/files.h"
 
 namespace kv {
 
@@ -186,14 +187,25 @@ bool Line_Ends_Sound(std::string_view bytes) {
         const __m128i below = _mm_set1_epi8(static_cast<char>(0x20 ^ 0x80));
         const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
         const __m128i zero = _mm_setzero_si128();
-        // Each lane counts to at most 255 before the counts are added up.
+        // Each lane counts to at most 255 before the counts are added up:
+        // 63 steps of four blocks, or 255 of one.
+        const auto count = [&](size_t at, __m128i& c, __m128i& q) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 1));
+            c = _mm_sub_epi8(c, _mm_cmplt_epi8(_mm_xor_si128(x, flip), below));
+            q = _mm_sub_epi8(q, _mm_and_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(y, lf)));
+        };
         while (i + 17 <= n) {
             __m128i c = zero, q = zero;
-            for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
-                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-                const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-                c = _mm_sub_epi8(c, _mm_cmplt_epi8(_mm_xor_si128(x, flip), below));
-                q = _mm_sub_epi8(q, _mm_and_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(y, lf)));
+            if (i + 65 <= n) {
+                for (int k = 0; k < 63 && i + 65 <= n; ++k, i += 64) {
+                    count(i, c, q);
+                    count(i + 16, c, q);
+                    count(i + 32, c, q);
+                    count(i + 48, c, q);
+                }
+            } else {
+                for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) count(i, c, q);
             }
             const __m128i cs = _mm_sad_epu8(c, zero), qs = _mm_sad_epu8(q, zero);
             controls += static_cast<size_t>(_mm_cvtsi128_si32(cs)) + static_cast<size_t>(_mm_extract_epi16(cs, 4));
@@ -224,14 +236,30 @@ struct Word_List_Line_Starts {
     std::vector<uint64_t> bits;
     size_t size = 0;
 
+    // A line begins at 0 and after each LF but the last byte; the LFs of 64
+    // bytes at a time give the starts of the next 64 positions.
     explicit Word_List_Line_Starts(std::string_view word_list) : bits(word_list.size() / 64 + 1, 0), size(word_list.size()) {
-        size_t start = 0;
-        while (start < word_list.size()) {
-            bits[start / 64] |= 1ull << (start % 64);
-            const void* lf = std::memchr(word_list.data() + start, '\n', word_list.size() - start);
-            if (!lf) break;
-            start = static_cast<size_t>(static_cast<const char*>(lf) - word_list.data()) + 1;
+        const size_t n = word_list.size();
+        if (n == 0) return;
+        const char* p = word_list.data();
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        auto feeds = [&](size_t at) {
+            return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), lf))));
+        };
+        for (; i + 64 <= n; i += 64) {
+            const uint64_t m = feeds(i) | feeds(i + 16) << 16 | feeds(i + 32) << 32 | feeds(i + 48) << 48;
+            bits[i / 64] |= m << 1;
+            bits[i / 64 + 1] |= m >> 63;
         }
+#endif
+        for (; i < n; ++i)
+            if (p[i] == '\n') bits[(i + 1) / 64] |= 1ull << ((i + 1) % 64);
+        // (The bit of the position after the last byte is never read: a
+        // position there is beyond the end.)
+        bits[0] |= 1;
     }
 };
 
@@ -284,18 +312,134 @@ Text Senses_Fault(std::string_view line, size_t semicolon, const Word_List_Line_
     return Text();
 }
 
+// Headword_Fault and Senses_Fault on the line that begins at `line` in bytes
+// whose line ends are sound, in one pass over it: a CR ends every line there
+// (and no other byte below the blank stands in one), so the line's end is
+// where its senses end. Sound_Senses_Fault sets `end` to the CR's offset
+// from `line` when the senses hold no fault.
+// The offset of the first ";", ":" or CR of p[0, 8), or 8; eight bytes at
+// a time.
+inline size_t First_Headword_Mark(const char* p) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    // A byte of each is zero where it is the mark: the lowest bit found is
+    // exact (a borrow reaches only the bytes above a zero byte).
+    const uint64_t a = w ^ (ones * ';'), b = w ^ (ones * ':'), c = w ^ (ones * '\r');
+    const uint64_t found = ((a - ones) & ~a) | ((b - ones) & ~b) | ((c - ones) & ~c);
+    const uint64_t marks = found & highs;
+    return marks == 0 ? 8 : static_cast<size_t>(std::countr_zero(marks)) / 8;
+}
+
+// (`room` is the number of bytes readable from `line` on, the line's CR LF
+// and the lines after it included.)
+const char* Sound_Headword_Fault(const char* line, size_t room, size_t& semicolon, uint32_t& packed, char key[3]) {
+    size_t k = 0;
+    bool colon = false;
+    for (;;) {
+        if (k + 8 <= room) {
+            const size_t at = First_Headword_Mark(line + k);
+            k += at;
+            if (at == 8) continue;
+        } else {
+            while (line[k] != ';' && line[k] != ':' && line[k] != '\r') ++k;
+        }
+        if (line[k] != ':') break;
+        colon = true;
+        ++k;
+    }
+    if (line[k] == '\r') return "is not a headword, \";\" and its senses";
+    if (k == 0) return "is not a headword, \";\" and its senses";
+    if (colon) return "has a \":\" in its headword";
+    semicolon = k;
+    packed = line[0] == ' ' ? 0 : Bucket_Key_Of(std::string_view(line, k + 1), k, key);
+    if (packed == 0) return "has a headword that begins with a blank";
+    return nullptr;
+}
+
+Text Sound_Senses_Fault(const char* line, size_t semicolon, size_t& end, const Word_List_Line_Starts& starts,
+                        std::string_view word_list_name) {
+    const std::vector<uint64_t>& line_starts = starts.bits;
+    const bool positions_checked = !word_list_name.empty();
+    size_t i = semicolon + 1;
+    if (line[i] == '\r') return "has no senses after its \";\"";
+    while (line[i] != '\r') {
+        for (;;) {
+            unsigned long long position = 0;
+            const size_t start = i;
+            int d;
+            while ((d = Hex_Digit(line[i])) >= 0) {
+                if (position < (1ull << 40)) position = position * 16 + static_cast<unsigned>(d);
+                ++i;
+            }
+            if (i == start) return "has a sense without a hexadecimal position";
+            if (positions_checked && (position < 1 || position > starts.size))
+                return "points at position " + Text(line + start, i - start) + ", beyond the end of " +
+                       Text(word_list_name);
+            if (positions_checked && (line_starts[(position - 1) / 64] >> ((position - 1) % 64) & 1) == 0)
+                return "points at position " + Text(line + start, i - start) +
+                       ", which is not the start of a line of " + Text(word_list_name);
+            if (line[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        // (A ":" just before the line's CR is followed by the CR, no digit.)
+        if (line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
+            return "has a sense that does not end with \":\" and a class digit";
+        i += 2;
+    }
+    end = i;
+    return Text();
+}
+
+// A set of packed keys (never 0): an open-addressed table, a power of two
+// in size and at most half full, that grows with the keys.
+class Key_Set {
+public:
+    // Whether `key` was not in the set (it is now).
+    bool Insert(uint32_t key) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = (key * 0x9E3779B1u) & mask;; at = (at + 1) & mask) {
+            if (slots_[at] == key) return false;
+            if (slots_[at] == 0) {
+                slots_[at] = key;
+                ++count_;
+                return true;
+            }
+        }
+    }
+
+private:
+    void Grow() {
+        std::vector<uint32_t> old(slots_.empty() ? 1024 : 2 * slots_.size(), 0);
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const uint32_t key : old) {
+            if (key == 0) continue;
+            size_t at = (key * 0x9E3779B1u) & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = key;
+        }
+    }
+
+    std::vector<uint32_t> slots_;
+    size_t count_ = 0;
+};
+
 // The checks of the order of the keys, line after line: the lines of a key
 // stand together, a key of two characters and a blank comes before the keys
 // that begin with those two characters, at most 30,000 runs.
 class Key_Run_Check {
 public:
-    Key_Run_Check() { seen_.reserve(2 * Most_Key_Runs); }
 
     // The fault of line `number`, whose key is `packed` (as `key`), or "".
     Text Next(long number, uint32_t packed, const char key[3]) {
         if (packed == previous_key_) return Text();
         const Text shown(key, (packed & 0xFF) == 0 ? 2 : 3);
-        if (!seen_.insert(packed).second)
+        if (!seen_.Insert(packed))
             return Line_Fault(number, ("is a line of the key \"" + shown +
                                        "\", whose lines stand in two places of the file; they must stand together")
                                           .c_str());
@@ -310,7 +454,7 @@ public:
     }
 
 private:
-    std::unordered_set<uint32_t> seen_;
+    Key_Set seen_;
     uint32_t previous_key_ = 0;
     char previous_[3] = {0, 0, 0};
     long runs_ = 0;
@@ -330,10 +474,26 @@ Text Check_Dictionary_Line(long number, std::string_view line, Key_Run_Check& ru
     return fault.empty() ? fault : Line_Fault(number, fault.c_str());
 }
 
-// The lines of the latter part of a dictionary (with sound line ends) checked
-// by themselves, numbered from 1: the lines where the key changes (the order
-// of the keys is checked when the part before is known), up to the first
-// line with a fault of its own, and that fault without its line number.
+// Check_Dictionary_Line on the line at `line` of bytes with sound line ends,
+// `room` bytes readable from it (the fault with its line number, or "");
+// `end` receives the offset of the line's CR.
+Text Check_Sound_Dictionary_Line(long number, const char* line, size_t room, size_t& end, Key_Run_Check& runs,
+                                 const Word_List_Line_Starts& starts, std::string_view word_list_name) {
+    size_t semicolon = 0;
+    uint32_t packed = 0;
+    char key[3];
+    if (const char* fault = Sound_Headword_Fault(line, room, semicolon, packed, key)) return Line_Fault(number, fault);
+    Text fault = runs.Next(number, packed, key);
+    if (!fault.empty()) return fault;
+    fault = Sound_Senses_Fault(line, semicolon, end, starts, word_list_name);
+    return fault.empty() ? fault : Line_Fault(number, fault.c_str());
+}
+
+// The lines of the latter part of a dictionary, when its line ends are
+// sound, checked by themselves, numbered from 1: the lines where the key
+// changes (the order of the keys is checked when the part before is known),
+// up to the first line with a fault of its own, and that fault without its
+// line number.
 struct Dictionary_Part_Check {
     struct Key_Change {
         long line;
@@ -344,22 +504,25 @@ struct Dictionary_Part_Check {
     long fault_line = 0;  // 0 when no line has a fault of its own
     Text fault;
     long lines = 0;  // the lines checked
+    // Whether the part's line ends are sound (nothing else is checked when
+    // they are not).
+    bool sound = false;
     std::exception_ptr failure;
 
     void Check(std::string_view bytes, const Word_List_Line_Starts& starts, std::string_view word_list_name) {
         try {
+            sound = Line_Ends_Sound(bytes);
+            if (!sound) return;
             long number = 0;
             uint32_t previous = 0;  // (no key packs to 0)
             size_t pos = 0;
             while (pos < bytes.size()) {
                 ++number;
                 ++lines;
-                const size_t end = static_cast<size_t>(
-                    static_cast<const char*>(std::memchr(bytes.data() + pos, '\r', bytes.size() - pos)) - bytes.data());
-                const std::string_view line = bytes.substr(pos, end - pos);
+                const char* const line = bytes.data() + pos;
                 size_t semicolon = 0;
                 Key_Change change{number, 0, {0, 0, 0}};
-                if (const char* f = Headword_Fault(line, semicolon, change.packed, change.key)) {
+                if (const char* f = Sound_Headword_Fault(line, bytes.size() - pos, semicolon, change.packed, change.key)) {
                     fault_line = number;
                     fault = f;
                     return;
@@ -368,12 +531,13 @@ struct Dictionary_Part_Check {
                     changes.push_back(change);
                     previous = change.packed;
                 }
-                fault = Senses_Fault(line, semicolon, starts, word_list_name);
+                size_t end = 0;
+                fault = Sound_Senses_Fault(line, semicolon, end, starts, word_list_name);
                 if (!fault.empty()) {
                     fault_line = number;
                     return;
                 }
-                pos = end + 2;
+                pos += end + 2;
             }
         } catch (...) {
             failure = std::current_exception();
@@ -383,13 +547,20 @@ struct Dictionary_Part_Check {
 
 Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_Starts& starts,
                               std::string_view word_list_name, int parts) {
-    Key_Run_Check runs;
+    // The check line after line, for a file whose line ends are not sound.
+    const auto line_after_line = [&] {
+        Key_Run_Check runs;
+        return Check_Lines(dictionary, [&](long number, std::string_view line) {
+            return Check_Dictionary_Line(number, line, runs, starts, word_list_name);
+        });
+    };
     // A file with sound line ends may be checked in parts at once, each but
     // the first on a thread of its own: a part's faults count only when the
     // parts before have none, and the order of its keys is checked after
-    // theirs.
+    // theirs. Each part tests its own line ends: the file's are sound when
+    // every part's are, as each part but the last ends with the LF of a line.
     std::vector<size_t> bounds = {0};
-    if (parts > 1 && Line_Ends_Sound(dictionary)) {
+    if (parts > 1) {
         for (int j = 1; j < parts; ++j) {
             const size_t lf = dictionary.find('\n', dictionary.size() / static_cast<size_t>(parts) * static_cast<size_t>(j));
             if (lf == std::string_view::npos) break;
@@ -397,42 +568,43 @@ Text Check_Dictionary_Against(std::string_view dictionary, const Word_List_Line_
         }
     }
     bounds.push_back(dictionary.size());
-    if (bounds.size() > 2) {
-        const size_t later_count = bounds.size() - 2;
-        std::vector<Dictionary_Part_Check> later(later_count);
-        auto part_bytes = [&](size_t j) { return dictionary.substr(bounds[j + 1], bounds[j + 2] - bounds[j + 1]); };
-        // (Declared after the parts' results, so joined before they go.)
-        const std::unique_ptr<Joined_Thread[]> threads(new Joined_Thread[later_count]);
-        std::vector<char> threaded(later_count, 0);
-        for (size_t j = 0; j < later_count; ++j)
-            threaded[j] = threads[j].Start([&, j] { later[j].Check(part_bytes(j), starts, word_list_name); });
-        long number = 0;
-        size_t pos = 0;
-        const char* p = dictionary.data();
-        while (pos < bounds[1]) {
-            ++number;
-            const size_t end = static_cast<size_t>(static_cast<const char*>(std::memchr(p + pos, '\r', bounds[1] - pos)) - p);
-            Text fault = Check_Dictionary_Line(number, dictionary.substr(pos, end - pos), runs, starts, word_list_name);
-            if (!fault.empty()) return fault;
-            pos = end + 2;
-        }
-        for (size_t j = 0; j < later_count; ++j) {
-            Dictionary_Part_Check& part = later[j];
-            if (threaded[j]) threads[j].Join();
-            else part.Check(part_bytes(j), starts, word_list_name);
-            if (part.failure) std::rethrow_exception(part.failure);
-            for (const Dictionary_Part_Check::Key_Change& change : part.changes) {
-                Text fault = runs.Next(number + change.line, change.packed, change.key);
-                if (!fault.empty()) return fault;
-            }
-            if (part.fault_line > 0) return Line_Fault(number + part.fault_line, part.fault.c_str());
-            number += part.lines;
-        }
-        return Text();
+    if (bounds.size() <= 2) return line_after_line();
+    Key_Run_Check runs;
+    const size_t later_count = bounds.size() - 2;
+    std::vector<Dictionary_Part_Check> later(later_count);
+    auto part_bytes = [&](size_t j) { return dictionary.substr(bounds[j + 1], bounds[j + 2] - bounds[j + 1]); };
+    // (Declared after the parts' results, so joined before they go.)
+    const std::unique_ptr<Joined_Thread[]> threads(new Joined_Thread[later_count]);
+    std::vector<char> threaded(later_count, 0);
+    for (size_t j = 0; j < later_count; ++j)
+        threaded[j] = threads[j].Start([&, j] { later[j].Check(part_bytes(j), starts, word_list_name); });
+    // (A fault of the first part is the first fault of the file line after
+    // line too, whatever the later parts' line ends.)
+    if (!Line_Ends_Sound(dictionary.substr(0, bounds[1]))) return line_after_line();
+    long number = 0;
+    size_t pos = 0;
+    const char* p = dictionary.data();
+    while (pos < bounds[1]) {
+        ++number;
+        size_t end = 0;
+        Text fault = Check_Sound_Dictionary_Line(number, p + pos, dictionary.size() - pos, end, runs, starts, word_list_name);
+        if (!fault.empty()) return fault;
+        pos += end + 2;
     }
-    return Check_Lines(dictionary, [&](long number, std::string_view line) {
-        return Check_Dictionary_Line(number, line, runs, starts, word_list_name);
-    });
+    for (size_t j = 0; j < later_count; ++j) {
+        Dictionary_Part_Check& part = later[j];
+        if (threaded[j]) threads[j].Join();
+        else part.Check(part_bytes(j), starts, word_list_name);
+        if (part.failure) std::rethrow_exception(part.failure);
+        if (!part.sound) return line_after_line();
+        for (const Dictionary_Part_Check::Key_Change& change : part.changes) {
+            Text fault = runs.Next(number + change.line, change.packed, change.key);
+            if (!fault.empty()) return fault;
+        }
+        if (part.fault_line > 0) return Line_Fault(number + part.fault_line, part.fault.c_str());
+        number += part.lines;
+    }
+    return Text();
 }
 
 }  // namespace
@@ -496,6 +668,9 @@ Text Check_Settings_Bytes(std::string_view bytes) {
 // own files and writes only its own results; they are read after the join.
 struct Data_Check_Run {
     std::filesystem::path folder;
+    // The settings file's bytes as its loader read them, when the check is
+    // begun from them (let go by the check once it ends).
+    std::shared_ptr<const File_Bytes> settings_bytes;
     bool word_list_found[2] = {false, false};
     Text word_list_faults[2];
     Text dictionary_faults[2];
@@ -541,19 +716,36 @@ void Check_Dictionary_Pair(Data_Check_Run& run, int k) {
 }
 
 void Check_Settings_File(Data_Check_Run& run) {
+    if (run.settings_bytes) {
+        run.settings_fault = Check_Settings_Bytes(run.settings_bytes->View());
+        run.settings_bytes.reset();
+        return;
+    }
     const Mapped_File settings(run.folder / "Kavrel.mph");
     if (settings.Found()) run.settings_fault = Check_Settings_Bytes(settings.Bytes());
 }
 
-}  // namespace
-
-void Start_Data_Checks(Engine& E, bool settings_too) {
+// The checks of the engine's folder, begun or to begin.
+Data_Check_Run& Current_Checks(Engine& E) {
     if (E.Running_Data_Checks && E.Running_Data_Checks->folder != E.Data_Folder) E.Running_Data_Checks.reset();
     if (!E.Running_Data_Checks) {
         E.Running_Data_Checks.reset(new Data_Check_Run);
         E.Running_Data_Checks->folder = E.Data_Folder;
     }
-    Data_Check_Run& run = *E.Running_Data_Checks;
+    return *E.Running_Data_Checks;
+}
+
+}  // namespace
+
+void Start_Settings_Check(Engine& E, std::shared_ptr<const File_Bytes> settings) {
+    Data_Check_Run& run = Current_Checks(E);
+    if (run.started[2]) return;
+    run.settings_bytes = std::move(settings);
+    Start_Data_Checks(E);
+}
+
+void Start_Data_Checks(Engine& E, bool settings_too) {
+    Data_Check_Run& run = Current_Checks(E);
     for (int k = 0; k < 3; ++k) {
         if (run.started[k] || (k == 2 && !settings_too)) continue;
         run.started[k] = true;

@@ -2,6 +2,7 @@
 // that a damaged file is reported instead of translating quietly wrong.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/data_check_state.h"
@@ -10,6 +11,7 @@
 namespace kv {
 
 struct Engine;
+class File_Bytes;
 
 // Each check gives "" for a sound file, else what is wrong with it, one
 // sentence naming the first fault (line numbers from 1).
@@ -42,10 +44,14 @@ bool Line_Ends_Sound(std::string_view bytes);
 // Starts the checks of the data files of the program's folder on threads of
 // their own, so that they run while the data are loaded; Check_Data_Files
 // waits for them and reports what they found. Without `settings_too` the
-// settings file is left to a later call (so that its check does not hold the
-// file's bytes while its loader holds them too). Checks begun already are not
-// begun again.
+// settings file is left to a later call (Start_Settings_Check, once its
+// loader has read it). Checks begun already are not begun again.
 void Start_Data_Checks(Engine& E, bool settings_too = true);
+// Start_Data_Checks with the settings file checked from the bytes that its
+// loader has read (a regular file's), which the check shares with the loader
+// and lets go of when it ends: the file is then neither mapped twice nor
+// waited for. A check of the settings file begun already is kept.
+void Start_Settings_Check(Engine& E, std::shared_ptr<const File_Bytes> settings);
 
 // At start-up: finishes a save of the user databases that was interrupted,
 // then checks every data file of the program's folder (or takes the checks

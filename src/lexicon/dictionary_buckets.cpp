@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "lexicon/dictionary_reads.h"
@@ -35,6 +35,49 @@ struct Dictionary_Lines {
     long dropped = 0;  // lines of keys beyond the highest bucket
 };
 
+// The bucket of each key met (a key is three bytes as a number): an
+// open-addressed table, a power of two in size and at most half full, that
+// grows with the keys.
+class Bucket_Of_Key {
+public:
+    // The bucket of `key`; a key not met before gets `bucket` (and `known`
+    // false).
+    uint32_t Find_Or_Add(uint32_t key, uint32_t bucket, bool& known) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const uint64_t tag = static_cast<uint64_t>(key) + 1;  // (0 marks an empty slot)
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = Slot_Of(tag, mask);; at = (at + 1) & mask) {
+            if (slots_[at] >> 32 == tag) {
+                known = true;
+                return static_cast<uint32_t>(slots_[at]);
+            }
+            if (slots_[at] == 0) {
+                slots_[at] = tag << 32 | bucket;
+                ++count_;
+                known = false;
+                return bucket;
+            }
+        }
+    }
+
+private:
+    static size_t Slot_Of(uint64_t tag, size_t mask) { return static_cast<size_t>(tag * 0x9E3779B97F4A7C15ull >> 40) & mask; }
+    void Grow() {
+        std::vector<uint64_t> old(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const uint64_t slot : old) {
+            if (slot == 0) continue;
+            size_t at = Slot_Of(slot >> 32, mask);
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<uint64_t> slots_;
+    size_t count_ = 0;
+};
+
 // The first pass: the bucket of each line, by its key (the first three
 // characters up to and including the first ";", blanks removed at both ends,
 // a blank added to two). The Finnish file compares keys without their blanks
@@ -50,8 +93,7 @@ struct Dictionary_Lines {
 template <typename New_Key>
 Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_bucket, bool english, New_Key new_key) {
     Dictionary_Lines filed;
-    std::unordered_map<uint32_t, uint32_t> bucket_of_key;
-    bucket_of_key.reserve(8192);
+    Bucket_Of_Key bucket_of_key;
     uint32_t previous_key = UINT32_MAX;  // (no key packs to this)
     uint32_t bucket = 0;
     Line_Reader lines(bytes);
@@ -87,12 +129,12 @@ Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_buck
                              static_cast<uint32_t>(static_cast<unsigned char>(key_bytes[2]));
         if (key != previous_key) {
             previous_key = key;
-            const auto known = bucket_of_key.emplace(key, static_cast<uint32_t>(filed.keys + 1));
-            if (known.second) {
+            bool known = false;
+            bucket = bucket_of_key.Find_Or_Add(key, static_cast<uint32_t>(filed.keys + 1), known);
+            if (!known) {
                 filed.keys += 1;
                 new_key(std::string_view(key_bytes, 3));
             }
-            bucket = known.first->second;
         }
         if (static_cast<long>(bucket) > highest_bucket) {
             ++filed.dropped;
@@ -108,14 +150,26 @@ Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_buck
     return filed;
 }
 
-// The second pass: each bucket (element n of `buckets` for bucket n) made at
-// its size, then filled run by run.
-void Fill_Dictionary_Buckets(std::string_view bytes, const Dictionary_Lines& filed, std::vector<Text>& buckets) {
-    std::vector<size_t> room(buckets.size(), 0);
+// The room of each bucket (element n for bucket n, of buckets 0 to
+// `highest`): CR LF and the bytes of each of its runs.
+std::vector<size_t> Bucket_Room(const Dictionary_Lines& filed, size_t highest) {
+    std::vector<size_t> room(highest + 1, 0);
     for (const Dictionary_Lines::Run& run : filed.runs) room[run.bucket] += 2 + (run.to - run.from);
-    for (size_t k = 1; k < buckets.size(); ++k)
-        if (room[k] > 0) buckets[k].reserve(buckets[k].size() + room[k]);
+    return room;
+}
+
+// The second pass: buckets 1 to room.size() - 1 (element n of `buckets` for
+// bucket n) made anew at their size, then filled run by run.
+void Fill_Dictionary_Buckets(std::string_view bytes, const Dictionary_Lines& filed, const std::vector<size_t>& room,
+                             std::vector<Text>& buckets) {
+    const size_t filled = std::min(room.size(), buckets.size());
+    for (size_t k = 1; k < filled; ++k) {
+        Text& b = buckets[k];
+        b.clear();
+        if (room[k] > 0) b.reserve(room[k]);
+    }
     for (const Dictionary_Lines::Run& run : filed.runs) {
+        if (run.bucket >= filled) continue;
         Text& b = buckets[run.bucket];
         b += "\r\n";
         b.append(bytes.data() + run.from, run.to - run.from);
@@ -138,27 +192,33 @@ void Warn_Dictionary_Unreadable(Engine& E, const char* name) {
 constexpr long Dictionary_Bucket_Count = 30000;
 
 // One dictionary read apart from the engine: its keys ("*" after each), and
-// its buckets numbered from 1.
+// where the lines of each bucket stand in its bytes (buckets numbered from
+// 1). The buckets themselves are made on the engine's thread, in the
+// engine's own buckets: made on a thread of their own, each bucket's memory
+// would be had from that thread's heap a page at a time.
 struct Dictionary_Read {
     std::filesystem::path path;
     bool english = false;
     bool readable = false;
     Text keys;
-    std::vector<Text> buckets;
+    std::unique_ptr<File_Bytes> file;
     Dictionary_Lines filed;
+    std::vector<size_t> room;
     std::exception_ptr failure;
 
     void Read() {
         try {
-            const File_Bytes file(path);
-            readable = file.Readable();
-            if (!readable) return;
-            filed = File_Dictionary_Lines(file.View(), Dictionary_Bucket_Count, english, [this](std::string_view key) {
+            file.reset(new File_Bytes(path));
+            readable = file->Readable();
+            if (!readable) {
+                file.reset();
+                return;
+            }
+            filed = File_Dictionary_Lines(file->View(), Dictionary_Bucket_Count, english, [this](std::string_view key) {
                 keys += key;
                 keys += "*";
             });
-            buckets.resize(static_cast<size_t>(std::min(filed.keys, Dictionary_Bucket_Count)) + 1);
-            Fill_Dictionary_Buckets(file.View(), filed, buckets);
+            room = Bucket_Room(filed, static_cast<size_t>(std::min(filed.keys, Dictionary_Bucket_Count)));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -179,10 +239,10 @@ struct Dictionary_Read {
                 E.Yield();
             }
         }
-        // (Taken after the yields, which may have built a bucket's index:
+        // (Filled after the yields, which may have built a bucket's index:
         // taking the elements drops every index.)
-        std::vector<Text>& items = into.Items();
-        for (size_t k = 1; k < buckets.size() && k < items.size(); ++k) items[k] = std::move(buckets[k]);
+        Fill_Dictionary_Buckets(file->View(), filed, room, into.Items());
+        file.reset();
         Warn_Dictionary_Lines(E, name, filed, Dictionary_Bucket_Count);
     }
 };

@@ -140,6 +140,23 @@ TEST_F(Start_Up, TheFinnishKeysEnterTheIndexOneYieldEach) {
     EXPECT_EQ(seen, expected);
 }
 
+// Thousands of keys (the table of the keys met grows several times), and
+// lines of keys from the beginning, the middle and the end of the file that
+// come back after them: each goes back to its key's bucket, as line by line.
+TEST_F(Start_Up, KeysThatComeBackAfterThousandsOfOthersGoBackToTheirBuckets) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < 9000; ++k)
+        lines.push_back(std::string{letters[k % 52], letters[k / 52 % 52], letters[k / (52 * 52) % 52]} + "x;1:1");
+    for (size_t again : {size_t{0}, size_t{1}, size_t{4500}, size_t{8998}, size_t{0}}) lines.push_back(lines[again] + "2");
+    const std::string bytes = Crlf_Lines(lines);
+    Write("Finnish.db", bytes);
+    Write("English.db", bytes);
+    Load_Dictionaries(E);
+    Expect_Loaded_As_Plainly(E.Finnish_Buckets, E.Finnish_Bucket_Keys, Read_Plainly(bytes, false, "Finnish.db"), "Finnish.db");
+    Expect_Loaded_As_Plainly(E.English_Buckets, E.English_Bucket_Keys, Read_Plainly(bytes, true, "English.db"), "English.db");
+}
+
 // The program's own dictionaries, when the data files are there.
 TEST_F(Start_Up, TheProgramsDictionariesAreReadAsLineByLine) {
     const char* dir = std::getenv("KAVREL_DATA_DIR");
@@ -203,6 +220,104 @@ TEST(Dictionary_Check_Parts, TheFirstFaultIsThatOfTheCheckLineAfterLine) {
                 ASSERT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, parts), whole)
                     << "round " << round << ", " << parts << " parts\n" << bytes;
         }
+    }
+}
+
+// Each fault of a line, in the first part and in the later ones (which read
+// a line in one pass up to its CR, eight bytes at a time where eight are
+// left, once the part's own line ends are found sound), as the check line
+// after line finds it; a long headword passes over the first eight bytes,
+// and a short last line is read byte by byte.
+TEST(Dictionary_Check_Parts, EachFaultOfALineIsFoundInEveryPart) {
+    const std::string word_list = Crlf_Lines({"w", "ww", "www"});  // positions 1, 4 and 8
+    const char* const damaged[] = {
+        "ab;",                    // no senses
+        "ab;1:",                  // a ":" without its digit, just before the CR
+        "ab;1",                   // no ":" and digit
+        "a:b;1:1",                // a ":" in the headword
+        ":;1:1",                  //
+        "abcdefghij:klm;1:1",     // a ":" past the first eight bytes
+        ";1:1",                   // no headword
+        "ab",                     // no ";"
+        "abcdefghijklmnopq",      // no ";" in sixteen bytes and more
+        "",                       // an empty line
+        " ab;1:1",                // a blank first
+        "ab;1,:1",                // a "," without a position after it
+        "ab;G:1",                 // no hexadecimal position
+        "ab;1:1:1",               // a ":" where a position begins
+        "abcdefghijklmnop;1:1x",  //
+        "ab;FFFFFFFFFFFFFFFF:1",  // beyond the word list's end
+        "ab;2:1",                 // not the start of a line of it
+        "ab;0000000000001:4",     // (sound: position 1)
+        "ab;4,8,1:9",             // (sound)
+        "a\x01" "b;1:1",            // line ends not sound, in the part that holds it
+        "ab\n;1:1",                //
+        "ab;1:1\r",                //
+    };
+    std::vector<std::string> lines;
+    for (char a = 'a'; a <= 'f'; ++a)
+        for (char b = 'a'; b <= 'j'; ++b) lines.push_back(std::string("k") + a + b + ";1,4:1");
+    lines.push_back("z;8:2");  // a last line shorter than eight bytes with its CR LF
+    for (const char* line : damaged) {
+        for (size_t at : {size_t{2}, size_t{25}, size_t{45}, lines.size() - 1, lines.size()}) {
+            std::vector<std::string> with = lines;
+            with.insert(with.begin() + static_cast<long>(at), line);
+            const std::string bytes = Crlf_Lines(with);
+            for (const char* name : {"English.wds", ""}) {
+                const Text whole = Check_Dictionary_Bytes(bytes, word_list, name);
+                EXPECT_EQ(Check_Dictionary_Bytes(bytes, word_list, name, 3), whole) << "\"" << line << "\" at " << at;
+                if (*name && std::string(line).find("ab;0") != 0 && std::string(line).find("ab;4") != 0) {
+                    EXPECT_NE(whole, "") << line;
+                }
+            }
+        }
+    }
+}
+
+// A sense may point at the start of any line of the word list, and nowhere
+// else: at 1 and after every LF but the last byte, as a walk over the list's
+// line feeds finds them, in lists shorter and longer than the 64 bytes whose
+// line feeds are read at once (an LF at the end of such a block or of the
+// list included).
+TEST(Dictionary_Check_Parts, ASensePointsAtTheStartOfAnyLineOfTheWordList) {
+    std::mt19937 random(12);
+    std::vector<std::string> lists = {"", "\n", "\n\n", std::string(64, '\n'), std::string(63, 'a') + "\n" + "b",
+                                      std::string(127, 'a') + "\n"};
+    for (int k = 0; k < 60; ++k) {
+        std::string list(random() % 200, 'a');
+        for (char& c : list) c = "ab\r\n\n"[random() % 5];
+        lists.push_back(list);
+    }
+    for (const std::string& list : lists) {
+        for (size_t position = 0; position <= list.size() + 1; ++position) {
+            char hex[24];
+            std::snprintf(hex, sizeof hex, "%zX", position);
+            const bool beyond = position < 1 || position > list.size();
+            const bool start = !beyond && (position == 1 || list[position - 2] == '\n');
+            const Text fault = Check_Dictionary_Bytes(Crlf_Lines({std::string("ab;") + hex + ":1"}), list, "English.wds");
+            EXPECT_EQ(fault.find("beyond the end") != Text::npos, beyond) << position << " in " << list.size() << ": " << fault;
+            EXPECT_EQ(fault.empty(), start) << position << " in " << list.size() << ": " << fault;
+        }
+    }
+}
+
+// The keys seen are kept in a table that grows with them: a key that comes
+// back after thousands of others is found in two places, wherever it first
+// stood, and a dictionary of as many keys each in one place is sound.
+TEST(Dictionary_Check_Parts, AKeyThatComesBackAfterThousandsOfOthersIsFound) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<std::string> keys;
+    for (size_t k = 0; k < 5000; ++k)
+        keys.push_back({letters[k % 52], letters[k / 52 % 52], letters[k / (52 * 52) % 52]});
+    std::vector<std::string> lines;
+    for (const std::string& key : keys) lines.push_back(key + "x;1:1");
+    for (int parts : {1, 3}) EXPECT_EQ(Check_Dictionary_Bytes(Crlf_Lines(lines), "", "", parts), "") << parts;
+    for (size_t again : {size_t{0}, size_t{1}, size_t{700}, size_t{2500}, size_t{4998}}) {
+        std::vector<std::string> with = lines;
+        with.push_back(keys[again] + "y;1:1");
+        const std::string expected = "line 5001 is a line of the key \"" + keys[again] +
+                                     "\", whose lines stand in two places of the file; they must stand together";
+        for (int parts : {1, 3}) EXPECT_EQ(Check_Dictionary_Bytes(Crlf_Lines(with), "", "", parts), expected) << again;
     }
 }
 

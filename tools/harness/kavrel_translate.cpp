@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -130,6 +131,15 @@ int Print_Forms(kv::Engine& E, const std::string& argument, long kind) {
     return 0;
 }
 
+// Ends the run once its output is written: the engine's memory (the
+// dictionaries' buckets, the tables, the indexes) goes with the process
+// instead of being let go piece by piece. Its threads have all been joined
+// by then, and nothing of it writes at its end.
+[[noreturn]] void Finish(int status) {
+    std::fflush(stdout);
+    std::exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,12 +228,12 @@ int main(int argc, char** argv) {
                 host.Out(kv::Restore_User_Marks(word) + "\t\n");
             }
         }
-        return host.warned ? 3 : 0;
+        Finish(host.warned ? 3 : 0);
     }
 
     if (kv::is_blank(text)) {
         std::fwrite(input.data(), 1, input.size(), stdout);
-        return host.warned ? 3 : 0;
+        Finish(host.warned ? 3 : 0);
     }
     host.boxes[0] = text;
     E.Source_Box_Index = 0;
@@ -237,5 +247,5 @@ int main(int argc, char** argv) {
     std::string out = host.boxes[E.Target_Box_Index == 0 ? 0 : 1];
     out = kv::From_Program_Line_Ends(out, cr_only ? "\r" : (lf_only ? "\n" : "\r\n"));
     if (!host.print_tokens) host.Out(out);
-    return host.warned ? 3 : 0;
+    Finish(host.warned ? 3 : 0);
 }
