@@ -342,6 +342,20 @@ struct Word_Places {
     }
 };
 
+// The rows of a table that the word lets through, as
+// Word_Places(word).Rows_Let_Through(table) gives them, through the places
+// the table indexes keep for the word last asked about (worked out again only
+// for a word of another length or other last characters).
+[[gnu::always_inline]] inline uint64_t Rows_Let_Through(Engine& E, std::string_view w, Row_Table table) {
+    Row_Indexes& x = E.Analyser_Row_Indexes;
+    const Word_Key key(w);
+    if (!(key == x.Held_Word())) {
+        const Word_Places places(w);
+        x.Hold_Word(key, places.pair, places.last, places.triple);
+    }
+    return x.Held_Let_Through(table.number);
+}
+
 // (A last character's place alone after a blank is the place that
 // Row_Indexes::by_last gives it.)
 static_assert([] {
@@ -398,7 +412,7 @@ template <class R, size_t N, class Run_One>
         }
         if (run_one(rows[k], true) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
-        todo = k == 63 ? 0 : Word_Places(E.Current_Word).Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
+        todo = k == 63 ? 0 : Rows_Let_Through(E, E.Current_Word, masks) & (~uint64_t{0} << (k + 1));
     }
     return Flow::Go_On;
 }
@@ -426,7 +440,7 @@ template <class R, size_t N, class Run_One>
 [[gnu::always_inline]] inline Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     if constexpr (N >= 2 && N <= 64) {
         const Row_Table masks = Masks_Of(E, rows, N);
-        const uint64_t todo = Word_Places(E.Current_Word).Rows_Let_Through(masks);
+        const uint64_t todo = Rows_Let_Through(E, E.Current_Word, masks);
         if (todo == 0) return Flow::Go_On;
         return Run_Let_Through(E, rows, masks, todo, run_one);
     } else {
