@@ -179,16 +179,7 @@ void Add_Triples_To_Masks(Row_Masks& m, size_t k, const Ending_List& list, Match
     for (uint64_t& each : m.by_triple) each |= row;
 }
 
-Flow Run_Row(Engine& E, const Row& r, Stage_Run* run, bool let_through) {
-    if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
-    // The ending first: it costs no look-up. (Every word meets a row that
-    // asks no ending.)
-    if (r.match != Match::Always &&
-        !(let_through ? Ending_Holds_Let_Through(E.Current_Word, r.list, r.match, r.k)
-                      : Ending_Holds(E.Current_Word, r.list, r.match, r.k)))
-        return Flow::Go_On;
-    if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
-    if (r.when_run && !When([&] { return r.when_run(E, *run); })) return Flow::Go_On;
+Flow Run_Tested_Row(Engine& E, const Row& r, Stage_Run* run) {
     if (r.look[0].cut >= 0 || r.verb_row > 0) {
         for (const Pair& p : r.look) {
             if (p.cut < 0 || E.Found_Flag > 0) break;

@@ -243,11 +243,31 @@ bool Ending_Holds_Searched(const Text& word, const Ending_List& list, Match matc
 // index and its set of whole entries have let through: what Ending_Holds
 // gives, as the sets never turn away a word that the search finds.
 bool Ending_Holds_Let_Through(const Text& word, const Ending_List& list, Match match, long k);
+// A row's tests before its look-ups, in their order: that it has the run it
+// needs, its ending, its further tests (errors ignored: a fault makes a test
+// hold). `let_through` as for Run_Row. (Written in place where the rows run:
+// most rows that a table lets through end here, without a call.)
+[[gnu::always_inline]] inline bool Row_Tests_Hold(Engine& E, const Row& r, Stage_Run* run, bool let_through) {
+    if ((r.when_run || r.then_run) && run == nullptr) return false;
+    // The ending first: it costs no look-up. (Every word meets a row that
+    // asks no ending.)
+    if (r.match != Match::Always &&
+        !(let_through ? Ending_Holds_Let_Through(E.Current_Word, r.list, r.match, r.k)
+                      : Ending_Holds(E.Current_Word, r.list, r.match, r.k)))
+        return false;
+    if (r.when && !When([&] { return r.when(E); })) return false;
+    if (r.when_run && !When([&] { return r.when_run(E, *run); })) return false;
+    return true;
+}
+// A row whose tests have held: its look-ups, guard and effects.
+Flow Run_Tested_Row(Engine& E, const Row& r, Stage_Run* run);
 // One row: its tests, look-ups, guard and effects. A row that needs the
 // stage's run (when_run, then_run) is passed over without one. `let_through`:
 // the row's sets have let the word through already (its ending is tested by
 // the search alone).
-Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr, bool let_through = false);
+[[gnu::always_inline]] inline Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr, bool let_through = false) {
+    return Row_Tests_Hold(E, row, run, let_through) ? Run_Tested_Row(E, row, run) : Flow::Go_On;
+}
 // The last characters of a word as the sets of the rows' lists see them,
 // worked out once for a run of rows: a row whose sets hold none of them is
 // passed over without its test (its test would fail, and a row whose ending
