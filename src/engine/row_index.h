@@ -73,6 +73,9 @@ struct Row_Indexes {
         all = std::move(other.all);
         tables = other.tables;
         places = std::move(other.places);
+        rows_of_ = std::move(other.rows_of_);
+        follower_ = std::move(other.follower_);
+        last_found_ = other.last_found_;
         held_ = other.held_;
         held_pair_ = other.held_pair_;
         held_last_ = other.held_last_;
@@ -84,6 +87,9 @@ struct Row_Indexes {
         other.by_triple.clear();
         other.all.clear();
         other.places.clear();
+        other.rows_of_.clear();
+        other.follower_.clear();
+        other.last_found_ = ~size_t{0};
         other.held_ = Word_Key();
         return *this;
     }
@@ -114,8 +120,26 @@ struct Row_Indexes {
         const auto a = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(rows));
         return static_cast<size_t>((a >> 3) * 0x9E3779B97F4A7C15ull >> 40) & mask;
     }
-    // The number of a table's index, -1 where it has none yet.
+    // The number of a table's index, -1 where it has none yet. (The tables
+    // run in much the same order word after word: the table that followed
+    // the one found last, the last time it was found, is tried first.)
     long Find(const void* rows) const {
+        if (last_found_ < tables) {
+            const uint32_t next = follower_[last_found_];
+            if (next < tables && rows_of_[next] == rows) {
+                last_found_ = next;
+                return next;
+            }
+        }
+        const long number = Probe(rows);
+        if (number >= 0) {
+            if (last_found_ < tables) follower_[last_found_] = static_cast<uint32_t>(number);
+            last_found_ = static_cast<size_t>(number);
+        }
+        return number;
+    }
+    // The same by the places alone.
+    long Probe(const void* rows) const {
         if (places.empty()) return -1;
         const size_t mask = places.size() - 1;
         for (size_t p = First_Place(rows, mask);; p = (p + 1) & mask) {
@@ -159,10 +183,20 @@ struct Row_Indexes {
         for (size_t v = 0; v < 256; ++v) by_triple[v * stride + t] = m.by_triple[v];
         all[t] = m.all;
         Put({rows, static_cast<uint32_t>(t)});
+        rows_of_.push_back(rows);
+        follower_.push_back(No_Table);
         return static_cast<long>(t);
     }
 
 private:
+    // Each table's rows and the table found after it when it was last found
+    // (No_Table: none yet), and the table found last (none where it is not
+    // below `tables`).
+    static constexpr uint32_t No_Table = ~uint32_t{0};
+    std::vector<const void*> rows_of_;
+    mutable std::vector<uint32_t> follower_;
+    mutable size_t last_found_ = ~size_t{0};
+
     // The word held and the starts of its places' masks (of this stride).
     Word_Key held_;
     size_t held_pair_ = 0, held_last_ = 0, held_triple_ = 0;

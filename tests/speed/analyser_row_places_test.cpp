@@ -76,6 +76,47 @@ TEST(Analyser_Row_Places, TheKeptPlacesLetThroughTheRowsThatThePlacesWorkedOutAn
     EXPECT_GT(tables.size(), 512u);
 }
 
+// A table's index is found by its rows whatever order the tables are asked
+// in: in runs that repeat one order (where the table that followed each one
+// before is tried first), in that order with tables left out, put in or
+// asked twice, at random, and with new tables added between the runs.
+TEST(Analyser_Row_Places, EachTableIsFoundByItsRowsInRepeatedOrdersAndOthers) {
+    std::mt19937 random(17);
+    Row_Indexes x;
+    std::vector<std::vector<char>> tables;  // (only their addresses count)
+    tables.reserve(600);
+    std::vector<long> numbers;
+    const auto add = [&] {
+        tables.emplace_back(8);
+        ASSERT_EQ(x.Find(tables.back().data()), -1);
+        numbers.push_back(x.Add(tables.back().data(), Row_Masks{}));
+    };
+    for (int t = 0; t < 40; ++t) add();
+    std::vector<size_t> order(40);
+    for (size_t k = 0; k < order.size(); ++k) order[k] = random() % tables.size();
+    for (int run = 0; run < 400; ++run) {
+        for (size_t k = 0; k < order.size(); ++k) {
+            size_t t = order[k];
+            switch (random() % 8) {
+                case 0: continue;                                  // left out
+                case 1: t = random() % tables.size(); break;       // another
+                case 2: ASSERT_EQ(x.Find(tables[t].data()), numbers[t]); break;  // twice
+                default: break;
+            }
+            ASSERT_EQ(x.Find(tables[t].data()), numbers[t]) << "table " << t << " in run " << run;
+        }
+        if (run % 3 == 0 && tables.size() < 600) add();
+        if (run % 50 == 0) order[random() % order.size()] = tables.size() - 1;
+    }
+    // Moved, the indexes find each table as before, and none is found in
+    // those moved from.
+    Row_Indexes moved = std::move(x);
+    for (size_t t = 0; t < tables.size(); ++t) {
+        ASSERT_EQ(moved.Find(tables[t].data()), numbers[t]);
+        ASSERT_EQ(x.Find(tables[t].data()), -1);
+    }
+}
+
 // An engine's indexes moved into another keep answering for the word they
 // held; the engine moved from begins again without one.
 TEST(Analyser_Row_Places, MovedIndexesKeepTheirWordAndTheIndexesMovedFromBeginAgain) {
