@@ -591,6 +591,11 @@ const Text& word_at(const Engine& E, long k) {
     return E.Source_Tokens[i];
 }
 
-Text slot_before(const Engine& E, long k) { return E.Output_Slots.Get_Or(E.Output_Index - k, Text()); }
+const Text& slot_before(const Engine& E, long k) {
+    static const Text none;
+    const Arr<Text>& slots = E.Output_Slots;
+    const long q = E.Output_Index - k;
+    return slots.Has(q) ? slots[q] : none;
+}
 
 }  // namespace kv::analysis

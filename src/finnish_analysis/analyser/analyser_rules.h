@@ -529,10 +529,12 @@ const Text& word_at(const Engine& E, long k);
 // The previous source word (two places back), in lower case.
 inline Text previous_word(const Engine& E) { return LCase(word_at(E, -2)); }
 inline const Text& next_word(const Engine& E) { return word_at(E, 2); }
-// The code of the previous coded word (the last two characters of Class_Codes).
-inline Text last_code(const Engine& E) { return Right(E.Class_Codes, 2); }
-// The output slot k places below Output_Index, "" outside the array.
-Text slot_before(const Engine& E, long k);
+// The code of the previous coded word (the last two characters of Class_Codes,
+// read in place: valid until the codes are written).
+inline std::string_view last_code(const Engine& E) { return Right_View(E.Class_Codes, 2); }
+// The output slot k places below Output_Index, "" outside the array (read in
+// place: valid until the slots are written).
+const Text& slot_before(const Engine& E, long k);
 // The mark of the slot k places below Output_Index, "" outside Word_Marks.
 inline Text mark_before(const Engine& E, long k) {
     const long q = E.Output_Index - k;
