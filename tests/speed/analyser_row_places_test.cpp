@@ -4,6 +4,8 @@
 // last characters or both (the kept places are used again only where both
 // are the same), words of no, one, two and three characters, and tables
 // added between the questions, which widen the indexes under the kept places.
+// Each table's index is found whatever order the tables are asked in, and the
+// slots and the last code that the rules read in place are what copies gave.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -137,6 +139,25 @@ TEST(Analyser_Row_Places, MovedIndexesKeepTheirWordAndTheIndexesMovedFromBeginAg
     const Row_Table again = analysis::Masks_Of(E, rows, 3);
     EXPECT_EQ(analysis::Rows_Let_Through(E, "kadulla", again), analysis::Word_Places("kadulla").Rows_Let_Through(again));
     EXPECT_EQ(analysis::Rows_Let_Through(E, word, again), before);
+}
+
+// The slots before the hit and the last code, read in place by the rules,
+// are what the copies gave: a slot inside the array, "" below its first and
+// above its last (and where Output_Index is itself outside), the last two
+// characters of codes of any length.
+TEST(Analyser_Row_Places, TheSlotsAndTheLastCodeReadInPlaceAreWhatTheCopiesGave) {
+    Engine E;
+    E.Output_Slots.Size(5);
+    for (long i = 0; i <= 5; ++i) E.Output_Slots[i] = "slot " + std::to_string(i);
+    for (const long at : {-2L, 0L, 1L, 3L, 5L, 6L, 9L}) {
+        E.Output_Index = at;
+        for (long k = -3; k <= 8; ++k)
+            EXPECT_EQ(analysis::slot_before(E, k), E.Output_Slots.Get_Or(at - k, Text())) << at << " " << k;
+    }
+    for (const char* codes : {"", "7", "01", "0103", "010378"}) {
+        E.Class_Codes = codes;
+        EXPECT_EQ(Text(analysis::last_code(E)), Right(E.Class_Codes, 2)) << codes;
+    }
 }
 
 }  // namespace
