@@ -179,16 +179,7 @@ void Add_Triples_To_Masks(Row_Masks& m, size_t k, const Ending_List& list, Match
     for (uint64_t& each : m.by_triple) each |= row;
 }
 
-Flow Run_Row(Engine& E, const Row& r, Stage_Run* run, bool let_through) {
-    if ((r.when_run || r.then_run) && run == nullptr) return Flow::Go_On;
-    // The ending first: it costs no look-up. (Every word meets a row that
-    // asks no ending.)
-    if (r.match != Match::Always &&
-        !(let_through ? Ending_Holds_Let_Through(E.Current_Word, r.list, r.match, r.k)
-                      : Ending_Holds(E.Current_Word, r.list, r.match, r.k)))
-        return Flow::Go_On;
-    if (r.when && !When([&] { return r.when(E); })) return Flow::Go_On;
-    if (r.when_run && !When([&] { return r.when_run(E, *run); })) return Flow::Go_On;
+Flow Run_Tested_Row(Engine& E, const Row& r, Stage_Run* run) {
     if (r.look[0].cut >= 0 || r.verb_row > 0) {
         for (const Pair& p : r.look) {
             if (p.cut < 0 || E.Found_Flag > 0) break;
@@ -229,6 +220,41 @@ Flow Run_Row(Engine& E, const Row& r, Stage_Run* run, bool let_through) {
 
 namespace {
 
+// Whether some byte of the eight in x is below n (n at most 128).
+constexpr bool Any_Byte_Below(uint64_t x, unsigned n) {
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    return ((x - Ones * n) & ~x & (Ones * 0x80)) != 0;
+}
+static_assert(!Any_Byte_Below(0x3C3CFFE4803C7A61ull, 0x3C) && Any_Byte_Below(0x3C3CFFE4803B7A61ull, 0x3C) &&
+              Any_Byte_Below(0x00FFFFFFFFFFFFFFull, 0x3C) && !Any_Byte_Below(0xFFFFFFFFFFFFFF80ull, 0x3C));
+
+// Whether some character of `v` is ";" or stands before it in the code
+// page, read eight at a time (the last eight of a longer text overlapping
+// the run before them).
+bool Any_At_Or_Below_Semicolon(std::string_view v) {
+    const size_t n = v.size();
+    const char* p = v.data();
+    const auto below = [](uint64_t x) { return Any_Byte_Below(x, ';' + 1); };
+    if (n >= 8) {
+        uint64_t x;
+        for (size_t at = 0; at + 8 < n; at += 8) {
+            std::memcpy(&x, p + at, 8);
+            if (below(x)) return true;
+        }
+        std::memcpy(&x, p + n - 8, 8);
+        return below(x);
+    }
+    if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        return below(uint64_t{a} << 32 | b);
+    }
+    for (const char c : v)
+        if (static_cast<unsigned char>(c) <= ';') return true;
+    return false;
+}
+
 // Whether a miss of the look-up of the word `w` may be kept across words:
 // Finnish to English, no user database, and a plain word (no blank, line
 // end or ";") that no fixed-word rule of the look-up tests together with its
@@ -240,12 +266,15 @@ bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
     if (marker != std::string_view("KAVREL_SE") && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
     if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
     if (w.empty()) return false;
-    // (Letters all stand after ";" in the code page.)
-    for (const char c : w) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b <= ';' && (b == ' ' || b == '\r' || b == '\n' || b == ';')) return false;
-    }
+    // (Letters all stand after ";" in the code page: the characters are
+    // tested one by one only in a run of eight that holds one at or below it.)
     const std::string_view v(w);
+    if (Any_At_Or_Below_Semicolon(v)) {
+        for (const char c : w) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b <= ';' && (b == ' ' || b == '\r' || b == '\n' || b == ';')) return false;
+        }
+    }
     return v != std::string_view("marin") && v != std::string_view("jr");
 }
 
@@ -277,13 +306,13 @@ public:
             out = long_key_.data();
         }
         char* at = out;
-        std::memcpy(at, word.data(), word.size());
+        Copy(at, word.data(), word.size());
         at += word.size();
         *at++ = '\x01';
-        std::memcpy(at, digits, cut_length);
+        Copy(at, digits, cut_length);
         at += cut_length;
         *at++ = '\x01';
-        if (!ending.empty()) std::memcpy(at, ending.data(), ending.size());
+        Copy(at, ending.data(), ending.size());
         text_ = std::string_view(out, n);
         hash_ = Text_Hash(text_);
     }
@@ -293,6 +322,26 @@ public:
     uint64_t hash() const { return hash_; }
 
 private:
+    // n characters copied (most keys are short: their pieces are copied by
+    // a few loads and stores of eight or four characters, overlapping,
+    // instead of a call).
+    static void Copy(char* to, const char* from, size_t n) {
+        if (n >= 8) {
+            for (size_t at = 0; at + 8 < n; at += 8) std::memcpy(to + at, from + at, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n > 0) {
+            const char a = from[0], b = from[n / 2], c = from[n - 1];
+            to[0] = a;
+            to[n / 2] = b;
+            to[n - 1] = c;
+        }
+    }
     char on_stack_[80];
     Text long_key_;
     std::string_view text_;
@@ -542,6 +591,11 @@ const Text& word_at(const Engine& E, long k) {
     return E.Source_Tokens[i];
 }
 
-Text slot_before(const Engine& E, long k) { return E.Output_Slots.Get_Or(E.Output_Index - k, Text()); }
+const Text& slot_before(const Engine& E, long k) {
+    static const Text none;
+    const Arr<Text>& slots = E.Output_Slots;
+    const long q = E.Output_Index - k;
+    return slots.Has(q) ? slots[q] : none;
+}
 
 }  // namespace kv::analysis

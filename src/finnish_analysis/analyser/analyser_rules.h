@@ -243,11 +243,31 @@ bool Ending_Holds_Searched(const Text& word, const Ending_List& list, Match matc
 // index and its set of whole entries have let through: what Ending_Holds
 // gives, as the sets never turn away a word that the search finds.
 bool Ending_Holds_Let_Through(const Text& word, const Ending_List& list, Match match, long k);
+// A row's tests before its look-ups, in their order: that it has the run it
+// needs, its ending, its further tests (errors ignored: a fault makes a test
+// hold). `let_through` as for Run_Row. (Written in place where the rows run:
+// most rows that a table lets through end here, without a call.)
+[[gnu::always_inline]] inline bool Row_Tests_Hold(Engine& E, const Row& r, Stage_Run* run, bool let_through) {
+    if ((r.when_run || r.then_run) && run == nullptr) return false;
+    // The ending first: it costs no look-up. (Every word meets a row that
+    // asks no ending.)
+    if (r.match != Match::Always &&
+        !(let_through ? Ending_Holds_Let_Through(E.Current_Word, r.list, r.match, r.k)
+                      : Ending_Holds(E.Current_Word, r.list, r.match, r.k)))
+        return false;
+    if (r.when && !When([&] { return r.when(E); })) return false;
+    if (r.when_run && !When([&] { return r.when_run(E, *run); })) return false;
+    return true;
+}
+// A row whose tests have held: its look-ups, guard and effects.
+Flow Run_Tested_Row(Engine& E, const Row& r, Stage_Run* run);
 // One row: its tests, look-ups, guard and effects. A row that needs the
 // stage's run (when_run, then_run) is passed over without one. `let_through`:
 // the row's sets have let the word through already (its ending is tested by
 // the search alone).
-Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr, bool let_through = false);
+[[gnu::always_inline]] inline Flow Run_Row(Engine& E, const Row& row, Stage_Run* run = nullptr, bool let_through = false) {
+    return Row_Tests_Hold(E, row, run, let_through) ? Run_Tested_Row(E, row, run) : Flow::Go_On;
+}
 // The last characters of a word as the sets of the rows' lists see them,
 // worked out once for a run of rows: a row whose sets hold none of them is
 // passed over without its test (its test would fail, and a row whose ending
@@ -342,6 +362,20 @@ struct Word_Places {
     }
 };
 
+// The rows of a table that the word lets through, as
+// Word_Places(word).Rows_Let_Through(table) gives them, through the places
+// the table indexes keep for the word last asked about (worked out again only
+// for a word of another length or other last characters).
+[[gnu::always_inline]] inline uint64_t Rows_Let_Through(Engine& E, std::string_view w, Row_Table table) {
+    Row_Indexes& x = E.Analyser_Row_Indexes;
+    const Word_Key key(w);
+    if (!(key == x.Held_Word())) {
+        const Word_Places places(w);
+        x.Hold_Word(key, places.pair, places.last, places.triple);
+    }
+    return x.Held_Let_Through(table.number);
+}
+
 // (A last character's place alone after a blank is the place that
 // Row_Indexes::by_last gives it.)
 static_assert([] {
@@ -398,7 +432,7 @@ template <class R, size_t N, class Run_One>
         }
         if (run_one(rows[k], true) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
-        todo = k == 63 ? 0 : Word_Places(E.Current_Word).Rows_Let_Through(masks) & (~uint64_t{0} << (k + 1));
+        todo = k == 63 ? 0 : Rows_Let_Through(E, E.Current_Word, masks) & (~uint64_t{0} << (k + 1));
     }
     return Flow::Go_On;
 }
@@ -426,7 +460,7 @@ template <class R, size_t N, class Run_One>
 [[gnu::always_inline]] inline Flow Run_Filtered(Engine& E, const R (&rows)[N], Run_One run_one) {
     if constexpr (N >= 2 && N <= 64) {
         const Row_Table masks = Masks_Of(E, rows, N);
-        const uint64_t todo = Word_Places(E.Current_Word).Rows_Let_Through(masks);
+        const uint64_t todo = Rows_Let_Through(E, E.Current_Word, masks);
         if (todo == 0) return Flow::Go_On;
         return Run_Let_Through(E, rows, masks, todo, run_one);
     } else {
@@ -495,10 +529,12 @@ const Text& word_at(const Engine& E, long k);
 // The previous source word (two places back), in lower case.
 inline Text previous_word(const Engine& E) { return LCase(word_at(E, -2)); }
 inline const Text& next_word(const Engine& E) { return word_at(E, 2); }
-// The code of the previous coded word (the last two characters of Class_Codes).
-inline Text last_code(const Engine& E) { return Right(E.Class_Codes, 2); }
-// The output slot k places below Output_Index, "" outside the array.
-Text slot_before(const Engine& E, long k);
+// The code of the previous coded word (the last two characters of Class_Codes,
+// read in place: valid until the codes are written).
+inline std::string_view last_code(const Engine& E) { return Right_View(E.Class_Codes, 2); }
+// The output slot k places below Output_Index, "" outside the array (read in
+// place: valid until the slots are written).
+const Text& slot_before(const Engine& E, long k);
 // The mark of the slot k places below Output_Index, "" outside Word_Marks.
 inline Text mark_before(const Engine& E, long k) {
     const long q = E.Output_Index - k;

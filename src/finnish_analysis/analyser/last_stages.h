@@ -63,7 +63,7 @@ inline const Text& token_at(const Engine& E, long k) { return word_at(E, k); }
 // The current source token as written.
 inline const Text& this_token(const Engine& E) { return word_at(E, 0); }
 // The slot of the hit, k places below it (after a hit), "" outside.
-inline Text slot_back(const Engine& E, long k) { return slot_before(E, k); }
+inline const Text& slot_back(const Engine& E, long k) { return slot_before(E, k); }
 
 // A rule row: its ending test, its further test, its look-up series, the
 // class guard on the hit and the effects of a hit that stands.
