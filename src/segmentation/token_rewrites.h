@@ -90,8 +90,9 @@ public:
         }
     }
     // False where no rule of the run can act on the newest token (a token in
-    // the array of tokens, not empty); true otherwise.
-    bool May_Act(Engine& E) const {
+    // the array of tokens, not empty); true otherwise. (Inlined in every
+    // block: g++ had left it a call in the block with the most runs.)
+    [[gnu::always_inline]] bool May_Act(Engine& E) const {
         if (!E.Source_Tokens.Has(E.Source_Count)) return true;
         const Text& t = E.token(E.Source_Count);
         if (t.empty()) return true;
@@ -120,6 +121,19 @@ inline bool Opens_With_One_Of(std::string_view w, std::string_view marks) {
 // all(!w.empty(), InStr(marks, Right(w, 1)) > 0), without the copy.
 inline bool Ends_With_One_Of(std::string_view w, std::string_view marks) {
     return !w.empty() && marks.find(w.back()) != std::string_view::npos;
+}
+
+// InStr(w, c) for the text of the one character c: the place of its first
+// c, 0 where it has none (a token's few bytes read in a loop, not searched
+// by a call).
+inline long Place_Of_Byte(std::string_view w, char c) {
+    if (w.size() > 32) {
+        const size_t p = w.find(c);
+        return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
+    }
+    for (size_t k = 0; k < w.size(); ++k)
+        if (w[k] == c) return static_cast<long>(k) + 1;
+    return 0;
 }
 
 // The text without its leading and trailing blanks, as Trim gives it, in the
