@@ -17,6 +17,7 @@
 
 #include "engine/engine.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -112,29 +113,6 @@ private:
     uint64_t bits_[16] = {};
     bool blank_tokens_ = false;
 };
-
-// InStr(marks, Left(w, 1)) > 0 for a list of marks, without the copy (an
-// empty w counts as opening with one).
-inline bool Opens_With_One_Of(std::string_view w, std::string_view marks) {
-    return w.empty() ? !marks.empty() : marks.find(w.front()) != std::string_view::npos;
-}
-// all(!w.empty(), InStr(marks, Right(w, 1)) > 0), without the copy.
-inline bool Ends_With_One_Of(std::string_view w, std::string_view marks) {
-    return !w.empty() && marks.find(w.back()) != std::string_view::npos;
-}
-
-// InStr(w, c) for the text of the one character c: the place of its first
-// c, 0 where it has none (a token's few bytes read in a loop, not searched
-// by a call).
-inline long Place_Of_Byte(std::string_view w, char c) {
-    if (w.size() > 32) {
-        const size_t p = w.find(c);
-        return p == std::string_view::npos ? 0 : static_cast<long>(p) + 1;
-    }
-    for (size_t k = 0; k < w.size(); ++k)
-        if (w[k] == c) return static_cast<long>(k) + 1;
-    return 0;
-}
 
 // The text without its leading and trailing blanks, as Trim gives it, in the
 // place of the text itself (no copy).
