@@ -450,8 +450,16 @@ void Translate_Text(Engine& E) {
         if (E.Single_Word_Mode == 0) {
             Tokenise_Sentence(E);
             Compact_Marked_Input(E.Text_Buffers[1]);
-            std::vector<Text> tokens;
-            for (long i = 1; i <= E.Source_Count; ++i) tokens.push_back(E.Source_Tokens.Get_Or(i, ""));
+            // (Read through the array as constant: the reads reach no element.)
+            const Arr<Text>& source_tokens = E.Source_Tokens;
+            std::vector<Text>& tokens = E.Tokens_For_Host;
+            const size_t count = E.Source_Count > 0 ? static_cast<size_t>(E.Source_Count) : 0;
+            tokens.resize(count);
+            for (size_t i = 0; i < count; ++i) {
+                const long k = static_cast<long>(i) + 1;
+                if (source_tokens.Has(k)) tokens[i].assign(source_tokens[k]);
+                else tokens[i].clear();
+            }
             E.host->Sentence_Tokenised(tokens);
         } else {
             E.Source_Count = 1;

@@ -1,9 +1,12 @@
 // Tests of a token or a word made in place, without the texts that the
 // plain text functions would make: each gives what its plain form (named
-// beside it) gives, and faults nowhere (its operands are read by the caller).
+// beside it) gives, and faults nowhere (its operands are read by the caller);
+// and the set of a sentence's characters that turns away, before a search,
+// texts it cannot hold.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "runtime/notation.h"
@@ -60,5 +63,41 @@ inline bool Lower_In_List(std::string_view w, const Literal_Words& L) {
     }
     return in_list(std::string_view(lower, w.size()), L);
 }
+
+// The characters and the pairs of neighbouring characters that a sentence
+// holds (a pair by a place among 4096 that some pairs share): a find text
+// one of whose characters or pairs is not among them cannot occur in it.
+class Sentence_Pairs {
+public:
+    explicit Sentence_Pairs(std::string_view s) { Add(s); }
+    // The whole text anew (after a change of it: what it held before may
+    // stay marked, which turns nothing away that it holds).
+    void Add(std::string_view s) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            bytes_[c >> 6] |= uint64_t{1} << (c & 63);
+            if (i + 1 < s.size()) {
+                const unsigned k = Key(c, static_cast<unsigned char>(s[i + 1]));
+                pairs_[k >> 6] |= uint64_t{1} << (k & 63);
+            }
+        }
+    }
+    bool May_Hold(std::string_view t) const {
+        if (t.size() == 1) {
+            const auto c = static_cast<unsigned char>(t[0]);
+            return (bytes_[c >> 6] >> (c & 63) & 1) != 0;
+        }
+        for (size_t i = 0; i + 1 < t.size(); ++i) {
+            const unsigned k = Key(static_cast<unsigned char>(t[i]), static_cast<unsigned char>(t[i + 1]));
+            if ((pairs_[k >> 6] >> (k & 63) & 1) == 0) return false;
+        }
+        return true;
+    }
+
+private:
+    static unsigned Key(unsigned char a, unsigned char b) { return (unsigned{a} << 4) ^ b; }
+    uint64_t bytes_[4] = {};
+    uint64_t pairs_[64] = {};
+};
 
 }  // namespace kv
