@@ -117,11 +117,16 @@ void Both_Directions(Engine& E) {
         DO(E.slot(E.Output_Index) += "'");
         DO(tok(E, 0) = Mid(tok(E, 0), 2));
     }
-    // Rules 12 to 15.
-    Copy_Blank_Token(E);
-    Copy_Backslash_Token(E);
-    Copy_Blank_Token(E);
-    Copy_Backslash_Token(E);
+    // Rules 12 to 15. (A token inside the array that is not blank and does
+    // not begin with a backslash is copied by none of them, and none of
+    // their tests can fault on it: they are passed over.)
+    if (!E.Source_Tokens.Has(E.Source_Index) || is_blank(tok(E, 0)) ||
+        begins_with(After_Leading_Blanks(tok(E, 0)), "\\")) {
+        Copy_Blank_Token(E);
+        Copy_Backslash_Token(E);
+        Copy_Blank_Token(E);
+        Copy_Backslash_Token(E);
+    }
     // Rule 16. Leading punctuation gets a slot of its own, without a code.
     if (WHEN(all(!is_blank(tok(E, 0)), Opens_With_One_Of(tok(E, 0), E.Punctuation_Marks)))) {
         DO(E.Output_Index += 1; E.slot(E.Output_Index) = Left(tok(E, 0), 1));
