@@ -5,6 +5,7 @@
 // source a few word sequences are put into a better order.
 #include "driver/driver.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -13,8 +14,14 @@ namespace {
 // Token k: the source token k places from the current one.
 Text& tok(Engine& E, long k) { return E.token(E.Source_Index + k); }
 
-// Takes the word: Current_Word is the token at Source_Index in lower case.
-void Take_The_Word(Engine& E) { DO(E.Current_Word = LCase(tok(E, 0))); }
+// Takes the word: Current_Word is the token at Source_Index in lower case
+// (mostly it is already: it is made anew only where it differs).
+void Take_The_Word(Engine& E) {
+    DO({
+        const Text& t = tok(E, 0);
+        if (!Lower_Case_Is(t, E.Current_Word)) E.Current_Word = LCase(t);
+    });
+}
 
 // Passes the token through: the word in lower case and its separator go into
 // two new slots with the code "09", and the next word is taken.
@@ -82,7 +89,7 @@ void Both_Directions(Engine& E) {
         Take_The_Word(E);
     }
     // Rule 5. A line break or a backslash token is copied, without a code.
-    if (WHEN(any(InStr(E.Current_Word, "\r") > 0, begins_with(E.Current_Word, "\\")))) {
+    if (WHEN(any(Place_Of_Byte(E.Current_Word, '\r') > 0, begins_with(E.Current_Word, "\\")))) {
         DO(E.Output_Index += 1; E.slot(E.Output_Index) = E.Current_Word);
         E.Source_Index += 1;
         Take_The_Word(E);
@@ -94,7 +101,7 @@ void Both_Directions(Engine& E) {
         Take_The_Word(E);
     }
     // Rule 7. A web address.
-    if (WHEN(InStr(E.Current_Word, "http") > 0)) Pass_The_Token_Through(E);
+    if (WHEN(Holds_Text(E.Current_Word, "http"))) Pass_The_Token_Through(E);
     // Rule 8. Bracketed tokens, one after the other.
     for (;;) {
         if (WHEN(!begins_with(E.Current_Word, "["))) break;
@@ -102,21 +109,26 @@ void Both_Directions(Engine& E) {
         if (WHEN(!(E.Source_Index + 2 < E.Source_Count))) break;
     }
     // Rule 9.
-    if (WHEN(InStr(E.Current_Word, "www") > 0)) Pass_The_Token_Through(E);
+    if (WHEN(Holds_Text(E.Current_Word, "www"))) Pass_The_Token_Through(E);
     // Rule 10. An e-mail address.
-    if (WHEN(InStr(E.Current_Word, "@") > 0)) Pass_The_Token_Through(E);
+    if (WHEN(Place_Of_Byte(E.Current_Word, '@') > 0)) Pass_The_Token_Through(E);
     // Rule 11. A leading apostrophe goes to the separator before the word.
     if (WHEN(all(Len(E.Current_Word) > 2, E.Source_Index > 1, begins_with(E.Current_Word, "'")))) {
         DO(E.slot(E.Output_Index) += "'");
         DO(tok(E, 0) = Mid(tok(E, 0), 2));
     }
-    // Rules 12 to 15.
-    Copy_Blank_Token(E);
-    Copy_Backslash_Token(E);
-    Copy_Blank_Token(E);
-    Copy_Backslash_Token(E);
+    // Rules 12 to 15. (A token inside the array that is not blank and does
+    // not begin with a backslash is copied by none of them, and none of
+    // their tests can fault on it: they are passed over.)
+    if (!E.Source_Tokens.Has(E.Source_Index) || is_blank(tok(E, 0)) ||
+        begins_with(After_Leading_Blanks(tok(E, 0)), "\\")) {
+        Copy_Blank_Token(E);
+        Copy_Backslash_Token(E);
+        Copy_Blank_Token(E);
+        Copy_Backslash_Token(E);
+    }
     // Rule 16. Leading punctuation gets a slot of its own, without a code.
-    if (WHEN(all(!is_blank(tok(E, 0)), InStr(E.Punctuation_Marks, Left(tok(E, 0), 1)) > 0))) {
+    if (WHEN(all(!is_blank(tok(E, 0)), Opens_With_One_Of(tok(E, 0), E.Punctuation_Marks)))) {
         DO(E.Output_Index += 1; E.slot(E.Output_Index) = Left(tok(E, 0), 1));
         DO(tok(E, 0) = Mid(tok(E, 0), 2));
     }
@@ -142,12 +154,12 @@ void Finnish_Source(Engine& E) {
         }
     }
     // Rule 21. The pronoun before a personal form of "olla" is left out.
-    if (WHEN(all(in_list(LCase(tok(E, 0)), " min\xE4 sin\xE4 me te "),
-                 in_list(LCase(tok(E, 2)), " olen olin olet olit olemme olimme olette olitte ")))) {
+    if (WHEN(all(Lower_In_List(tok(E, 0), " min\xE4 sin\xE4 me te "),
+                 Lower_In_List(tok(E, 2), " olen olin olet olit olemme olimme olette olitte ")))) {
         E.Source_Index += 2;
     }
     // Rule 22. "siitä, että" is one "siitä".
-    if (WHEN(all(tok(E, 0) == "siit\xE4", Trim(tok(E, 1)) == ",", tok(E, 2) == "ett\xE4"))) {
+    if (WHEN(all(tok(E, 0) == "siit\xE4", Trim_View(tok(E, 1)) == ",", tok(E, 2) == "ett\xE4"))) {
         E.Source_Index += 2;
         DO(tok(E, 0) = "siit\xE4");
     }

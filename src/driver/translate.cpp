@@ -189,7 +189,12 @@ void Clean_Token(Engine& E) {
         E.token(i) = Left(E.token(i), Len(E.token(i)) - 2);
         E.token(i + 1) = " >> ";
     });
-    DO(if (Len(E.token(i)) > 2) E.token(i) = Trim(E.token(i)));
+    // (A token without blanks at its ends stays as it is, uncopied.)
+    DO(if (Len(E.token(i)) > 2) {
+        Text& t = E.token(i);
+        const std::string_view trimmed = Trim_View(t);
+        if (trimmed.size() != t.size()) t = Text(trimmed);
+    });
     DO(if (Lower_Case_Is(E.Direction_Marker, "kavrel_se") && ends_with(E.token(i), "'"))
            E.token(i) = Left(E.token(i), Len(E.token(i)) - 1));
     DO(if (E.code_tail("01") && begins_with(E.token(i), "-") && Len(E.token(i)) > 3) {
@@ -303,6 +308,15 @@ void End_Word(Engine& E) {
     E.Previous_Plural_Flag = E.Plural_Flag;
 }
 
+// Current_Word is the token at Source_Index in lower case (made anew only
+// where it is not that already).
+void Take_Current_Word(Engine& E) {
+    DO({
+        const Text& t = E.token(E.Source_Index);
+        if (!Lower_Case_Is(t, E.Current_Word)) E.Current_Word = LCase(t);
+    });
+}
+
 // W1 to W20 for the word at Source_Index.
 Word_End Translate_Word(Engine& E) {
     DO(if (E.token(E.Source_Index + 1) == "- ") E.Hyphen_Separator_Token = E.Source_Index + 1);
@@ -312,7 +326,7 @@ Word_End Translate_Word(Engine& E) {
     // W4. An empty word with a blank after it gives way to the next word; one
     // followed by punctuation is passed through below, so that words stay on
     // odd positions.
-    DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+    Take_Current_Word(E);
     DO(if (E.Current_Word.empty() && is_blank(E.token(E.Source_Index + 1))) {
         E.Source_Index += 1;
         E.Current_Word = LCase(E.token(E.Source_Index));
@@ -352,7 +366,7 @@ Word_End Translate_Word(Engine& E) {
         DO(E.Current_Source_Token = E.token(E.Source_Index));
         E.Slot_Before_Look_Up = E.Output_Index;
         E.Found_Flag = 0;
-        DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+        Take_Current_Word(E);
 
         // W12. A final apostrophe or comma moves into the separator.
         for (const char* mark : {"'", ","}) {
@@ -450,8 +464,16 @@ void Translate_Text(Engine& E) {
         if (E.Single_Word_Mode == 0) {
             Tokenise_Sentence(E);
             Compact_Marked_Input(E.Text_Buffers[1]);
-            std::vector<Text> tokens;
-            for (long i = 1; i <= E.Source_Count; ++i) tokens.push_back(E.Source_Tokens.Get_Or(i, ""));
+            // (Read through the array as constant: the reads reach no element.)
+            const Arr<Text>& source_tokens = E.Source_Tokens;
+            std::vector<Text>& tokens = E.Tokens_For_Host;
+            const size_t count = E.Source_Count > 0 ? static_cast<size_t>(E.Source_Count) : 0;
+            tokens.resize(count);
+            for (size_t i = 0; i < count; ++i) {
+                const long k = static_cast<long>(i) + 1;
+                if (source_tokens.Has(k)) tokens[i].assign(source_tokens[k]);
+                else tokens[i].clear();
+            }
             E.host->Sentence_Tokenised(tokens);
         } else {
             E.Source_Count = 1;

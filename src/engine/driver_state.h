@@ -49,6 +49,9 @@ struct Driver_State {
     // Element i is true when sentence i is a piece of a sentence too long for
     // the arrays that goes on from sentence i - 1.
     std::vector<bool> Continued_Sentences;
+    // The tokens of the sentence as the host is told them (its texts and
+    // room used again from one sentence to the next).
+    std::vector<Text> Tokens_For_Host;
     bool Continues(long i) const {
         return i >= 0 && i < static_cast<long>(Continued_Sentences.size()) && Continued_Sentences[static_cast<size_t>(i)];
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/text.h"
+
 namespace kv {
 
 struct Post_Edit_Pair;
@@ -45,13 +47,28 @@ struct Pair_Index {
     std::vector<Short_Find> short_finds;
     // A bit for each place at which some pair is filed.
     std::vector<uint64_t> filed;
-    // The pairs still to visit of the sentence at hand (working space).
+    // The pairs still to visit of the sentence at hand, and where the texts
+    // of a replacement begin (working space).
     std::vector<uint64_t> todo;
+    std::vector<size_t> replaced_at;
+};
+
+// The places of the pieces a sentence has had while the lists ran over it:
+// a bit for each place, every piece of three characters of `of` among them
+// (and of the texts it was before, and of the lists' shorter find texts that
+// any of them held). A list that runs over the text `of` takes them as they
+// are; over another text they are taken anew.
+struct Sentence_Pieces {
+    bool valid = false;
+    Text of;
+    uint64_t taken[(Pair_Index::Places + 63) / 64] = {};
 };
 
 struct Post_Edit_State {
     // One for each list used.
     std::vector<Pair_Index> Pair_Indexes;
+    // The pieces of the sentence that the last list left.
+    Sentence_Pieces Post_Edit_Pieces;
 };
 
 }  // namespace kv

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <bit>
 #include <bitset>
 #include <cstring>
+#include <iterator>
 
 #include "postedit/post_edit_pairs.h"
 
@@ -224,40 +226,89 @@ Pair_Index& Pair_Index_Of(std::vector<Pair_Index>& indexes, Pair_List list) {
 
 }  // namespace
 
-void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes) {
+namespace {
+
+// One replacement of the sentence by a pair, as Apply_Pair makes it, noting
+// where each replacing text now begins in the sentence (`at`) and how long
+// it is (the same for all: the pair's `with`). True when a find text was
+// replaced.
+bool Apply_Pair_Noting(Text& s, const Post_Edit_Pair& pair, std::vector<size_t>& at) {
+    at.clear();
+    const std::string_view find(pair.find);
+    if (find.empty()) return false;
+    size_t hit = Find_Text(s, find, 0);
+    if (hit == Text::npos) return false;
+    const std::string_view with(pair.with);
+    const bool every = pair.match == Match::Anywhere && !pair.after;
+    Text out;
+    out.reserve(s.size() + with.size());
+    size_t done = 0;
+    while (hit != Text::npos) {
+        if (every || Match_Holds(s, hit, find.size(), pair.match, pair.after)) {
+            out.append(s, done, hit - done);
+            at.push_back(out.size());
+            out.append(with);
+            done = hit + find.size();
+            hit = Find_Text(s, find, done);
+        } else {
+            hit = Find_Text(s, find, hit + 1);
+        }
+    }
+    if (at.empty()) return false;
+    out.append(s, done, Text::npos);
+    // (A pair that replaces a text by itself leaves the sentence as it was.)
+    if (every && out == s) return false;
+    s = std::move(out);
+    return true;
+}
+
+}  // namespace
+
+void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes, Sentence_Pieces& pieces) {
     Pair_Index& x = Pair_Index_Of(indexes, list);
-    // The pairs still to visit whose filed piece (or character) the sentence
-    // has had; each place is taken once.
+    uint64_t* const taken = pieces.taken;
+    const uint64_t* const filed = x.filed.data();
+    // The places of the sentence's pieces of three characters, unless they
+    // were taken for this very text (by the list before, over the sentence
+    // that it left).
+    if (!pieces.valid || pieces.of != sentence) {
+        std::fill(std::begin(pieces.taken), std::end(pieces.taken), uint64_t{0});
+        const std::string_view v(sentence);
+        for (size_t i = 0; i + 2 < v.size(); ++i) {
+            const size_t place = Triple_Place(v[i], v[i + 1], v[i + 2]);
+            taken[place / 64] |= uint64_t{1} << (place % 64);
+        }
+    }
+    // The list's find texts of one or two characters that the sentence holds.
+    const auto take_short_finds = [&](std::string_view v) {
+        for (const Pair_Index::Short_Find& f : x.short_finds)
+            if ((taken[f.place / 64] >> (f.place % 64) & 1) == 0 &&
+                Find_Text(v, std::string_view(f.text, f.size), 0) != std::string_view::npos)
+                taken[f.place / 64] |= uint64_t{1} << (f.place % 64);
+    };
+    take_short_finds(sentence);
+    // The pairs still to visit: those filed at the places taken.
     std::vector<uint64_t>& todo = x.todo;
     todo.assign(x.words, 0);
-    // A bit for each place the sentence has had.
-    uint64_t taken[(Pair_Index::Places + 63) / 64] = {};
-    const uint64_t* const filed = x.filed.data();
-    // (A place of no pair only joins the places taken; the rare one that
-    // has pairs and is new lets them through.)
-    auto take = [&](size_t place) {
+    const auto visit_place = [&](size_t place) {
+        for (uint32_t k = x.first_of_place[place]; k < x.first_of_place[place + 1]; ++k) {
+            const uint32_t n = x.pairs[k];
+            todo[n / 64] |= uint64_t{1} << (n % 64);
+        }
+    };
+    for (size_t w = 0; w < x.filed.size(); ++w) {
+        for (uint64_t m = taken[w] & filed[w]; m != 0; m &= m - 1)
+            visit_place(w * 64 + static_cast<size_t>(std::countr_zero(m)));
+    }
+    // A place taken anew lets its pairs through.
+    const auto take = [&](size_t place) {
         const uint64_t bit = uint64_t{1} << (place % 64);
         uint64_t& word = taken[place / 64];
-        if ((filed[place / 64] & bit & ~word) != 0) {
-            for (uint32_t k = x.first_of_place[place]; k < x.first_of_place[place + 1]; ++k) {
-                const uint32_t n = x.pairs[k];
-                todo[n / 64] |= uint64_t{1} << (n % 64);
-            }
-        }
+        if ((filed[place / 64] & bit & ~word) != 0) visit_place(place);
         word |= bit;
     };
-    // (A find text of one or two characters is looked for as it stands; of
-    // the pieces of the sentence only those of three characters are taken
-    // one by one.)
-    auto take_all = [&](const Text& s) {
-        const std::string_view v(s);
-        for (const Pair_Index::Short_Find& f : x.short_finds)
-            if ((taken[f.place / 64] >> (f.place % 64) & 1) == 0 && v.find(std::string_view(f.text, f.size)) != v.npos)
-                take(f.place);
-        for (size_t i = 0; i + 2 < v.size(); ++i) take(Triple_Place(v[i], v[i + 1], v[i + 2]));
-    };
     auto has_taken = [&](size_t place) { return (taken[place / 64] >> (place % 64) & 1) != 0; };
-    take_all(sentence);
+    std::vector<size_t>& at = x.replaced_at;
     for (size_t w = 0; w < x.words; ++w) {
         while (todo[w] != 0) {
             const int b = std::countr_zero(todo[w]);
@@ -274,13 +325,33 @@ void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexe
                 }
             }
             if (!may_occur) continue;
-            if (!Apply_Pair(sentence, list.rows[n])) continue;
-            // The pairs after this one that the changed sentence lets through.
-            take_all(sentence);
-            for (size_t v = 0; v < w; ++v) todo[v] = 0;
+            if (!Apply_Pair_Noting(sentence, list.rows[n], at)) continue;
+            // The pieces that the changed sentence has anew: those that hold
+            // a character of a replacing text or stand across the place of
+            // an empty one (every other piece lies in a stretch of the
+            // sentence as it was). The pairs after this one that they let
+            // through are visited in their turn.
+            const std::string_view v(sentence);
+            const size_t length = std::string_view(list.rows[n].with).size();
+            for (const size_t p : at) {
+                const size_t from = p >= 2 ? p - 2 : 0;
+                const size_t to = p + (length > 0 ? length : 1);
+                for (size_t i = from; i < to && i + 2 < v.size(); ++i) take(Triple_Place(v[i], v[i + 1], v[i + 2]));
+            }
+            for (const Pair_Index::Short_Find& f : x.short_finds)
+                if (!has_taken(f.place) && Find_Text(v, std::string_view(f.text, f.size), 0) != std::string_view::npos)
+                    take(f.place);
+            for (size_t u = 0; u < w; ++u) todo[u] = 0;
             todo[w] &= b == 63 ? 0 : ~uint64_t{0} << (b + 1);
         }
     }
+    pieces.of = sentence;
+    pieces.valid = true;
+}
+
+void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes) {
+    Sentence_Pieces pieces;
+    Apply_Pairs(sentence, list, indexes, pieces);
 }
 
 void Apply_Pairs_Plain(Text& sentence, Pair_List list) {

@@ -60,6 +60,10 @@ void Apply_Pairs(Text& sentence, Pair_List list);
 // became passed over through the list's index, kept in `indexes` (built at the list's first
 // use). Gives exactly what Apply_Pairs gives.
 void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes);
+// The same, with the places of the sentence's pieces kept in `pieces` from
+// one list to the next that runs over the sentence (they are taken again
+// only for a text other than the one the last list left).
+void Apply_Pairs(Text& sentence, Pair_List list, std::vector<Pair_Index>& indexes, Sentence_Pieces& pieces);
 
 // The same without the pass-over: every pair searches the sentence. Gives
 // exactly what Apply_Pairs gives (the tests compare them).

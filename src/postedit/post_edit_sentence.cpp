@@ -8,7 +8,9 @@ namespace kv {
 
 namespace {
 
-bool contains(const Text& s, std::string_view t) { return s.find(t) != Text::npos; }
+// (Find_Text passes over the blanks that frame most of the texts looked for,
+// which the library's search would stop at one by one.)
+bool contains(const Text& s, std::string_view t) { return Find_Text(s, t, 0) != Text::npos; }
 
 // A text without the find text is left as it is, with no copy made of it
 // (most of the replacements find nothing).
@@ -97,7 +99,7 @@ void Drop_Doubled_Pronoun(Text& t) {
     // made.
     static constexpr const char* Second_Between_Blanks[] = {" I ", " you ", " we ", " he ", " she ", " it ", " they "};
     for (size_t k = 0; k < std::size(Pronouns); ++k) {
-        if (t.find(Second_Between_Blanks[k]) == Text::npos) continue;
+        if (!contains(t, Second_Between_Blanks[k])) continue;
         const char* p = Pronouns[k];
         const Text lower = p;
         Text upper = lower;

@@ -5,7 +5,7 @@
 namespace kv {
 
 namespace {
-constexpr const char* Soft_Hyphen = "\xAD";
+constexpr char Soft_Hyphen = '\xAD';
 }  // namespace
 
 // The words of rules 9 to 11.
@@ -20,11 +20,11 @@ constexpr Newest_Word_Gate Character_Fix_Words_13_To_40{
 
 Flow Character_Fixes(Engine& E) {
     // Rule 1.
-    if (WHEN(InStr(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), InStr(newest(E), Soft_Hyphen), 1, "-"));
+    if (WHEN(Place_Of_Byte(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), Place_Of_Byte(newest(E), Soft_Hyphen), 1, "-"));
     // Rule 2. A bracket glued between a number and what follows: "1)2" is 1, ") ", 2.
     {
         long p = 0;
-        DO(p = InStr(newest(E), ")"));
+        DO(p = Place_Of_Byte(newest(E), ')'));
         // (Without a bracket in a token inside the array the test fails and
         // no part of it can fault.)
         if ((p > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&

@@ -11,7 +11,7 @@ constexpr Newest_Word_Gate Contraction_Split_Words_4_On{
 
 Flow Contraction_Splits(Engine& E) {
     // Rule 1. Only a word with an apostrophe is split.
-    if (WHEN(InStr(newest(E), "'") > 0)) {
+    if (WHEN(Place_Of_Byte(newest(E), '\'') > 0)) {
         // Rule 2. "we're" is "we", "are".
         if (WHEN(ends_with(newest(E), "'re"))) {
             DO(newest(E) = Left(newest(E), Len(newest(E)) - 3));

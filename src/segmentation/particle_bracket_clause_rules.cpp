@@ -113,8 +113,11 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
     // Rule 13. A question mark inside a number stands for a decimal comma.
     {
         long q = 0;
-        DO(q = InStr(newest(E), "?"));
-        if (WHEN(all(q > 0, q < Len(newest(E)), Val(newest(E)) > 0))) DO(Mid_Set(newest(E), q, 1, ","));
+        DO(q = Place_Of_Byte(newest(E), '?'));
+        // (Without a question mark in a token inside the array the test
+        // fails and no part of it can fault.)
+        if ((q > 0 || !E.Source_Tokens.Has(E.Source_Count)) && WHEN(all(q > 0, q < Len(newest(E)), Val(newest(E)) > 0)))
+            DO(Mid_Set(newest(E), q, 1, ","));
     }
     // Rule 14. A comma before the word ends the clause: the remembered words
     // are forgotten.

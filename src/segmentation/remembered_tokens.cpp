@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/text_hash.h"
 #include "segmentation/token_rewrites.h"
 
 namespace kv {
@@ -309,40 +310,41 @@ constexpr const char* Verb_Particle_Pairs[][2] = {
 };
 
 // The words of one column, each with the places of the blank before it, in
-// order: sorted for a binary search, with a set of 256 bits of the length,
-// first and last character of each word, which turns most tokens (no verb
-// and no particle) away before the search.
+// order, filed in an open-addressed table by the hash of the word (a table
+// of at least four places a word, so that a token that is no verb and no
+// particle mostly meets an empty place at once).
 class Column_Word_Index {
 public:
     void Add(const Text& w, long place) { building_[w].push_back(place); }
     // The words added become the index.
     void Finish() {
+        size_t size = 16;
+        while (size < building_.size() * 4) size *= 2;
+        table_.assign(size, 0);
+        mask_ = size - 1;
         for (auto& [w, places] : building_) {
-            const unsigned k = Key(w);
-            filter_[k >> 6] |= uint64_t{1} << (k & 63);
             words_.push_back(w);
             places_.push_back(std::move(places));
+            size_t k = Text_Hash(w) & mask_;
+            while (table_[k] != 0) k = (k + 1) & mask_;
+            table_[k] = static_cast<uint32_t>(words_.size());
         }
         building_.clear();
     }
     // The places of w (not empty), or nullptr when w is no word of the column.
     const std::vector<long>* Find(std::string_view w) const {
-        const unsigned k = Key(w);
-        if ((filter_[k >> 6] >> (k & 63) & 1) == 0) return nullptr;
-        const auto hit = std::lower_bound(words_.begin(), words_.end(), w,
-                                          [](const Text& a, std::string_view b) { return std::string_view(a) < b; });
-        if (hit == words_.end() || *hit != w) return nullptr;
-        return &places_[static_cast<size_t>(hit - words_.begin())];
+        for (size_t k = Text_Hash(w) & mask_;; k = (k + 1) & mask_) {
+            const uint32_t n = table_[k];
+            if (n == 0) return nullptr;
+            if (words_[n - 1] == w) return &places_[n - 1];
+        }
     }
 
 private:
-    static unsigned Key(std::string_view w) {
-        return static_cast<unsigned>((w.size() * 193u + static_cast<unsigned char>(w.front()) * 31u +
-                                      static_cast<unsigned char>(w.back())) &
-                                     255u);
-    }
     std::map<Text, std::vector<long>> building_;
-    uint64_t filter_[4] = {};
+    // The number of the word (from 1) at each place, 0 where none is.
+    std::vector<uint32_t> table_;
+    size_t mask_ = 0;
     std::vector<Text> words_;
     std::vector<std::vector<long>> places_;
 };

@@ -17,6 +17,7 @@
 
 #include "engine/engine.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -59,6 +60,25 @@ private:
 };
 inline Newest_Lower_Token newest_lower(Engine& E) { return Newest_Lower_Token(E); }
 
+// A letter and its other case folded to one value (see Newest_Word_Gate),
+// and the folded value of every byte times 31 and times 7, read from tables
+// (a token that opens or ends with a letter above 127 takes no branch of its
+// own).
+constexpr unsigned Gate_Fold(unsigned char c) { return c < 0x80 ? (c | 0x20u) : 0x80u; }
+struct Gate_Folded {
+    unsigned first[256];
+    unsigned last[256];
+};
+constexpr Gate_Folded Make_Gate_Folded() {
+    Gate_Folded f{};
+    for (unsigned c = 0; c < 256; ++c) {
+        f.first[c] = Gate_Fold(static_cast<unsigned char>(c)) * 31u;
+        f.last[c] = Gate_Fold(static_cast<unsigned char>(c)) * 7u;
+    }
+    return f;
+}
+inline constexpr Gate_Folded Gate_Folded_Bytes = Make_Gate_Folded();
+
 // The words that a run of rules asks of the newest token. Each rule of such a
 // run acts only where the newest token, or its lower case, is one of the
 // words (a list of words that a rule tests the token in counts as its
@@ -90,10 +110,14 @@ public:
         }
     }
     // False where no rule of the run can act on the newest token (a token in
-    // the array of tokens, not empty); true otherwise.
-    bool May_Act(Engine& E) const {
+    // the array of tokens, not empty); true otherwise. (Inlined in every
+    // block: g++ had left it a call in the block with the most runs.)
+    [[gnu::always_inline]] bool May_Act(Engine& E) const {
         if (!E.Source_Tokens.Has(E.Source_Count)) return true;
-        const Text& t = E.token(E.Source_Count);
+        // (Read as constant: the token at Source_Count is one the rewrites
+        // have written, so the read reaches no element they had not.)
+        const Arr<Text>& tokens = E.Source_Tokens;
+        const Text& t = tokens[E.Source_Count];
         if (t.empty()) return true;
         const unsigned k = Key(t.size(), static_cast<unsigned char>(t.front()), static_cast<unsigned char>(t.back()));
         if ((bits_[k >> 6] >> (k & 63) & 1) != 0) return true;
@@ -102,25 +126,15 @@ public:
     // A letter and its other case fold to one value: the lower case of a
     // byte below 128 differs from it only in the bit of 32, and that of a
     // byte from 128 is again a byte from 128 (all of which fold to one).
-    static constexpr unsigned Fold(unsigned char c) { return c < 0x80 ? (c | 0x20u) : 0x80u; }
+    static constexpr unsigned Fold(unsigned char c) { return Gate_Fold(c); }
 
 private:
     static constexpr unsigned Key(size_t n, unsigned char first, unsigned char last) {
-        return static_cast<unsigned>((n * 97u + Fold(first) * 31u + Fold(last) * 7u) & 1023u);
+        return static_cast<unsigned>((n * 97u + Gate_Folded_Bytes.first[first] + Gate_Folded_Bytes.last[last]) & 1023u);
     }
     uint64_t bits_[16] = {};
     bool blank_tokens_ = false;
 };
-
-// InStr(marks, Left(w, 1)) > 0 for a list of marks, without the copy (an
-// empty w counts as opening with one).
-inline bool Opens_With_One_Of(std::string_view w, std::string_view marks) {
-    return w.empty() ? !marks.empty() : marks.find(w.front()) != std::string_view::npos;
-}
-// all(!w.empty(), InStr(marks, Right(w, 1)) > 0), without the copy.
-inline bool Ends_With_One_Of(std::string_view w, std::string_view marks) {
-    return !w.empty() && marks.find(w.back()) != std::string_view::npos;
-}
 
 // The text without its leading and trailing blanks, as Trim gives it, in the
 // place of the text itself (no copy).

@@ -98,7 +98,7 @@ Flow End_Of_Token_Step(Engine& E) {
     // Rule 11. The slash split: "ja/tai" is "ja", " / ", "tai".
     {
         long q = 0;
-        DO(q = InStr(newest(E), "/"));
+        DO(q = Place_Of_Byte(newest(E), '/'));
         if (WHEN(all(q > 1, q < Len(newest(E))))) {
             Text after;
             DO(after = Mid(newest(E), q + 1));
@@ -132,7 +132,7 @@ Flow End_Of_Token_Step(Engine& E) {
     // Rule 13. A leading mark of the run's punctuation goes into the separator
     // before the word (an empty word counts as beginning with one).
     if (E.Source_Count > 1) {
-        if (WHEN(InStr(E.Punctuation_Marks, Left(newest(E), 1)) > 0)) {
+        if (WHEN(Opens_With_One_Of(newest(E), E.Punctuation_Marks))) {
             DO(separator_before(E) += Left(newest(E), 1));
             DO(newest(E) = Mid(newest(E), 2));
         }

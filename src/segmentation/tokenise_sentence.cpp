@@ -1,6 +1,10 @@
 // The token split: preparing the sentence text, splitting it at blanks and
 // storing the tokens, each word followed by its separator, with the token
 // rewrites run for every new word.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "runtime/rules.h"
 #include "segmentation/segmentation.h"
 #include "segmentation/token_rewrites.h"
@@ -46,10 +50,28 @@ constexpr const char* Replacements_After_Digits[][2] = {
 };
 
 // Replace on the text itself: a text without the find text is left as it is,
-// with no copy made of it (most sentences have few of the texts replaced).
-void Replace_If_Found(Text& s, std::string_view find, std::string_view with) {
-    if (find.empty() || Find_Text(s, find, 0) == std::string_view::npos) return;
+// with no copy made of it (most sentences have few of the texts replaced),
+// and one whose pairs of characters it lacks is not searched.
+void Replace_If_Found(Text& s, std::string_view find, std::string_view with, Sentence_Pairs& pairs) {
+    if (find.empty() || !pairs.May_Hold(find) || Find_Text(s, find, 0) == std::string_view::npos) return;
     s = Replace(s, find, with);
+    pairs.Add(s);
+}
+
+// Split(s, " ") into `parts`, whose texts and room are used again.
+void Split_At_Blanks(std::vector<Text>& parts, std::string_view s) {
+    size_t n = 0;
+    size_t pos = 0;
+    for (;;) {
+        const size_t hit = s.find(' ', pos);
+        const std::string_view part = s.substr(pos, hit == std::string_view::npos ? std::string_view::npos : hit - pos);
+        if (n < parts.size()) parts[n].assign(part);
+        else parts.emplace_back(part);
+        ++n;
+        if (hit == std::string_view::npos) break;
+        pos = hit + 1;
+    }
+    parts.resize(n);
 }
 
 bool Is_Lower_Letter(char c) {
@@ -103,26 +125,37 @@ void Tokenise_Sentence(Engine& E) {
     DO(E.Source_Sentences[E.Sentence_Index] = sentence);
 
     Text work = sentence;
-    for (const auto& r : Replacements_Before_Digits) Replace_If_Found(work, r[0], r[1]);
+    Sentence_Pairs pairs(work);
+    for (const auto& r : Replacements_Before_Digits) Replace_If_Found(work, r[0], r[1], pairs);
 
     // Step 9: a digit written right after a letter gets a blank before it
     // ("talo3" is "talo 3"). Only a digit at that boundary: a blank before
     // every digit of the sentence would split the numbers elsewhere in it.
+    // (A sentence without such a digit is left as it is.)
     {
-        Text spaced;
-        spaced.reserve(work.size() + 8);
-        for (size_t i = 0; i < work.size(); ++i) {
-            if (i > 0 && work[i] >= '0' && work[i] <= '9' && Is_Lower_Letter(work[i - 1])) spaced.push_back(' ');
-            spaced.push_back(work[i]);
+        size_t first = 1;
+        while (first < work.size() && !(work[first] >= '0' && work[first] <= '9' && Is_Lower_Letter(work[first - 1])))
+            ++first;
+        if (first < work.size()) {
+            Text spaced;
+            spaced.reserve(work.size() + 8);
+            for (size_t i = 0; i < work.size(); ++i) {
+                if (i > 0 && work[i] >= '0' && work[i] <= '9' && Is_Lower_Letter(work[i - 1])) spaced.push_back(' ');
+                spaced.push_back(work[i]);
+            }
+            work = std::move(spaced);
+            pairs.Add(work);
         }
-        work = std::move(spaced);
     }
     {
         const size_t p = work.find('+');
-        if (p != Text::npos && p > 0 && Is_Lower_Letter(work[p - 1])) work = Replace(work, "+", " + ");
+        if (p != Text::npos && p > 0 && Is_Lower_Letter(work[p - 1])) {
+            work = Replace(work, "+", " + ");
+            pairs.Add(work);
+        }
     }
 
-    for (const auto& r : Replacements_After_Digits) Replace_If_Found(work, r[0], r[1]);
+    for (const auto& r : Replacements_After_Digits) Replace_If_Found(work, r[0], r[1], pairs);
 
     if (InStr(work, " asettaa ") > 0 && InStr(work, " syytteeseen") > 0) {
         work = Replace(work, "syytteeseen", "");
@@ -130,7 +163,7 @@ void Tokenise_Sentence(Engine& E) {
     }
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
 
-    E.Sentence_Words = Split(work, " ");
+    Split_At_Blanks(E.Sentence_Words, work);
     E.First_Word_Index = E.Sentence_Words[0] == ")" ? 1 : 0;
     Reset_Remembered_Tokens(E);
     E.Split_Off_Marks.clear();
@@ -139,7 +172,7 @@ void Tokenise_Sentence(Engine& E) {
          ++E.Word_Index) {
         E.Pending_Separator = " ";
         E.Source_Count += 1;
-        DO(E.token(E.Source_Count) = Trim(E.Sentence_Words[static_cast<size_t>(E.Word_Index)]));
+        DO(E.token(E.Source_Count).assign(Trim_View(E.Sentence_Words[static_cast<size_t>(E.Word_Index)])));
         Run_Token_Rewrites(E);
     }
 

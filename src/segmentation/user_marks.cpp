@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "segmentation/segmentation.h"
@@ -14,32 +15,35 @@ constexpr char Held_Y_Dots = '\x8F';  // the user's "ÿ"
 constexpr char Held_Star = '\x90';    // the user's "*" (while the sentence ends are found)
 constexpr char Held_Caret = '\x9D';   // the user's "^" (likewise)
 
-// Every `from` byte of the text becomes the `to` byte of its pair.
+// Every `from` byte of the text becomes the `to` byte of its pair (of the
+// first pair where two have the same `from`), through a table of all bytes.
 Text Exchange(std::string_view text, std::initializer_list<std::pair<char, char>> pairs) {
+    unsigned char to_of[256];
+    for (unsigned c = 0; c < 256; ++c) to_of[c] = static_cast<unsigned char>(c);
+    for (auto pair = std::rbegin(pairs); pair != std::rend(pairs); ++pair)
+        to_of[static_cast<unsigned char>(pair->first)] = static_cast<unsigned char>(pair->second);
     Text out(text);
-    for (auto& c : out) {
-        for (const auto& [from, to] : pairs) {
-            if (c == from) {
-                c = to;
-                break;
-            }
-        }
-    }
+    char* const p = out.data();
+    const size_t n = out.size();
+    for (size_t i = 0; i < n; ++i) p[i] = static_cast<char>(to_of[static_cast<unsigned char>(p[i])]);
     return out;
 }
 }  // namespace
 
 Text Protect_User_Marks(std::string_view text) {
     Text out(text);
-    for (size_t i = 0; i < out.size(); ++i) {
-        char c = out[i];
-        if (c == '@' && ((i + 1 < out.size() && (out[i + 1] == '@' || out[i + 1] == Held_At)) ||
-                         (i > 0 && out[i - 1] == Held_At))) {
-            out[i] = Held_At;
+    // (The text read through a pointer, so that each byte costs one test.)
+    char* const p = out.data();
+    const size_t n = out.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c != '@' && c != '\xFB' && c != '\xFF') continue;
+        if (c == '@' && ((i + 1 < n && (p[i + 1] == '@' || p[i + 1] == Held_At)) || (i > 0 && p[i - 1] == Held_At))) {
+            p[i] = Held_At;
         } else if (c == '\xFB') {
-            out[i] = Held_U_Hat;
+            p[i] = Held_U_Hat;
         } else if (c == '\xFF') {
-            out[i] = Held_Y_Dots;
+            p[i] = Held_Y_Dots;
         }
     }
     return out;

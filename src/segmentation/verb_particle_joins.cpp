@@ -4,7 +4,7 @@
 namespace kv {
 
 namespace {
-constexpr const char* Soft_Hyphen = "\xAD";
+constexpr char Soft_Hyphen = '\xAD';
 }  // namespace
 
 // The words of rule 5 and the rules after it.
@@ -25,9 +25,9 @@ Flow Verb_And_Particle_Joins(Engine& E) {
         }
     }
     // Rule 3.
-    if (WHEN(InStr(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), InStr(newest(E), Soft_Hyphen), 1, "-"));
+    if (WHEN(Place_Of_Byte(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), Place_Of_Byte(newest(E), Soft_Hyphen), 1, "-"));
     // Rule 4.
-    if (WHEN(InStr(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), InStr(newest(E), Soft_Hyphen), 1, "-"));
+    if (WHEN(Place_Of_Byte(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), Place_Of_Byte(newest(E), Soft_Hyphen), 1, "-"));
     if (Verb_Particle_Words_5_On.May_Act(E)) {
         // Rule 5.
         if (WHEN(newest(E) == "sek\xE4")) E.Both_And_Token = E.Source_Count;

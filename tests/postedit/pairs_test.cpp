@@ -296,3 +296,48 @@ TEST(Lists, EveryFindTextThroughTheIndex) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The lists run one after the other over a sentence with the places of its
+// pieces kept from one list to the next (and from one sentence to the next,
+// a sentence the same text as the one before among them) give what the plain
+// loops give. The sentences are made of find texts and replacing texts side
+// by side and of pieces of them, so that a replacement makes a find text of
+// a later pair across its edges or inside what it wrote.
+TEST(Lists, KeptPiecesGiveThePlainResult) {
+    const std::vector<Pair_List> lists = {English_First_Run(), English_Second_Run(), Finnish_List()};
+    std::mt19937 random(91);
+    std::vector<Pair_Index> indexes;
+    Sentence_Pieces pieces;
+    std::string last;
+    for (int n = 0; n < 6000; ++n) {
+        std::string s;
+        if (n % 7 == 3) {
+            s = last;
+        } else {
+            const int parts = 1 + static_cast<int>(random() % 6);
+            for (int k = 0; k < parts; ++k) {
+                const Pair_List& list = lists[random() % lists.size()];
+                const Post_Edit_Pair& pair = list.rows[random() % list.count];
+                std::string part = random() % 3 == 0 ? pair.with : pair.find;
+                if (random() % 4 == 0 && part.size() > 2) part = part.substr(random() % (part.size() - 1));
+                s += part;
+                if (random() % 2) s += " ";
+            }
+        }
+        std::string plain = s, kept = s;
+        // English runs both lists, Finnish its one; some sentences run all three.
+        const int first = n % 3 == 2 ? 2 : 0, end = n % 5 == 4 ? 3 : n % 3 == 2 ? 3 : 2;
+        for (int k = first; k < end; ++k) {
+            Apply_Pairs_Plain(plain, lists[static_cast<size_t>(k)]);
+            Apply_Pairs(kept, lists[static_cast<size_t>(k)], indexes, pieces);
+            ASSERT_EQ(kept, plain) << "\"" << s << "\" through list " << k;
+        }
+        last = kept;
+    }
+}
+
+}  // namespace
+}  // namespace kv
