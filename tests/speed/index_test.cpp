@@ -745,7 +745,8 @@ TEST(Text_Search, AFramedWordIsFoundWhereTheSearchOfItFramedFindsIt) {
     for (int round = 0; round < 40000; ++round) {
         const char frame = round % 2 ? ' ' : '*';
         const std::string letters = std::string("ab") + frame + frame;
-        const Text list = Random_Text(random, letters, 30);
+        // (Lists long enough for the blocks of sixteen places, and short ones.)
+        const Text list = Random_Text(random, letters, round % 3 == 0 ? 90 : 30);
         const Text w = random() % 3 == 0 && list.size() > 2
                            ? list.substr(random() % list.size(), random() % 5)
                            : Random_Text(random, std::string("ab") + (random() % 4 ? 'a' : frame), 3);
