@@ -24,14 +24,10 @@ inline bool Same_Run(const char* a, const char* b, size_t n) {
 
 }  // namespace
 
-size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
+size_t Find_Text_Of_Two_Or_More(std::string_view s, std::string_view t, size_t from) {
+    // (Find_Text has made sure that t, of two characters or more, fits in s
+    // from `from`.)
     const size_t n = t.size();
-    if (from > s.size() || s.size() - from < n) return std::string_view::npos;
-    if (n == 0) return from;
-    if (n == 1) {
-        const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
-        return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - s.data());
-    }
     const char* const base = s.data();
     // Two characters of t tested first at each place: its first and last,
     // or, for a t framed by blanks (" word ", the commonest search of a
@@ -139,7 +135,7 @@ constexpr Case_Tables Cases;
 // Maps every byte of s through the table. Eight bytes at a time are passed
 // over where none is a letter of the ASCII range [first, first + 25] nor a
 // byte from 128 (the only bytes that either map changes).
-void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first) {
+void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first, size_t from = 0) {
     constexpr uint64_t Ones = 0x0101010101010101ull;
     constexpr uint64_t Highs = 0x8080808080808080ull;
     // Added to a byte below 128, these set its high bit from `first`, and from
@@ -148,7 +144,7 @@ void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first) 
     const uint64_t beyond_last = Ones * (0x80u - first - 26u);
     char* p = s.data();
     const size_t n = s.size();
-    size_t k = 0;
+    size_t k = from;
     for (; k + 8 <= n; k += 8) {
         uint64_t x;
         std::memcpy(&x, p + k, 8);
@@ -176,6 +172,17 @@ Text LCase(std::string_view s) {
     Text out(s);
     Map_Bytes(out, Cases.lower, 'A');
     return out;
+}
+
+void Assign_LCase(Text& out, std::string_view s) {
+    out.assign(s.data(), s.size());
+    Map_Bytes(out, Cases.lower, 'A');
+}
+
+void Append_LCase(Text& out, std::string_view s) {
+    const size_t from = out.size();
+    out.append(s.data(), s.size());
+    Map_Bytes(out, Cases.lower, 'A', from);
 }
 
 bool Lower_Case_Of_Same_Length(std::string_view s, std::string_view lower) {
