@@ -145,13 +145,75 @@ void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first, 
     char* p = s.data();
     const size_t n = s.size();
     size_t k = from;
+    // The high bit of each byte of x below 128 that is a letter of the range.
+    const auto in_range = [&](uint64_t x) {
+        const uint64_t low7 = x & ~Highs;
+        return (low7 + from_first) & ~(low7 + beyond_last) & ~x & Highs;
+    };
+    // Bytes below 128 map by their letters' bit 32 (either map changes only
+    // the letters of its range there, each by 32 the way that bit says),
+    // eight at a time; a block with a byte from 128 byte by byte through the
+    // table.
+    const auto map_block = [&](uint64_t x) { return x ^ (in_range(x) >> 2); };
+    // A rest of fewer than eight bytes (most words) is read by two loads of
+    // four, or of two, that overlap, as one number with zeros above it (a
+    // zero is no letter), and written back by the same two stores.
+    if (n - k < 8) {
+        const size_t r = n - k;
+        if (r >= 4) {
+            uint32_t lo, hi;
+            std::memcpy(&lo, p + k, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            const uint64_t x = lo | uint64_t{hi} << (8 * (r - 4));
+            if ((x & Highs) == 0) {
+                if (in_range(x) == 0) return;
+                const uint64_t y = map_block(x);
+                lo = static_cast<uint32_t>(y);
+                hi = static_cast<uint32_t>(y >> (8 * (r - 4)));
+                std::memcpy(p + k, &lo, 4);
+                std::memcpy(p + n - 4, &hi, 4);
+                return;
+            }
+        } else if (r >= 2) {
+            uint16_t lo, hi;
+            std::memcpy(&lo, p + k, 2);
+            std::memcpy(&hi, p + n - 2, 2);
+            const uint64_t x = lo | uint64_t{hi} << (8 * (r - 2));
+            if ((x & Highs) == 0) {
+                if (in_range(x) == 0) return;
+                const uint64_t y = map_block(x);
+                lo = static_cast<uint16_t>(y);
+                hi = static_cast<uint16_t>(y >> (8 * (r - 2)));
+                std::memcpy(p + k, &lo, 2);
+                std::memcpy(p + n - 2, &hi, 2);
+                return;
+            }
+        }
+        for (; k < n; ++k) p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
+        return;
+    }
     for (; k + 8 <= n; k += 8) {
         uint64_t x;
         std::memcpy(&x, p + k, 8);
-        const uint64_t low7 = x & ~Highs;
-        const uint64_t in_range = (low7 + from_first) & ~(low7 + beyond_last) & ~x & Highs;
-        if (((x & Highs) | in_range) == 0) continue;
+        if ((x & Highs) == 0) {
+            if (in_range(x) == 0) continue;
+            x = map_block(x);
+            std::memcpy(p + k, &x, 8);
+            continue;
+        }
         for (size_t j = k; j < k + 8; ++j) p[j] = static_cast<char>(table[static_cast<unsigned char>(p[j])]);
+    }
+    // The rest after the blocks, by the last eight bytes when none of them is
+    // from 128 (read over bytes mapped already: a mapped byte is no letter
+    // of the range, and is not changed again).
+    if (k < n) {
+        uint64_t x;
+        std::memcpy(&x, p + n - 8, 8);
+        if ((x & Highs) == 0) {
+            x = map_block(x);
+            std::memcpy(p + n - 8, &x, 8);
+            return;
+        }
     }
     for (; k < n; ++k) p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
 }

@@ -525,7 +525,8 @@ TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
     // (the edges of the ranges among them) here and there.
     const std::string edges = "@AZ[`az{\x7F\x80\x8A\x8C\x8E\x9A\x9C\x9E\x9F\xBF\xC0\xD7\xDE\xDF\xE0\xF7\xFE\xFF";
     for (int round = 0; round < 20000; ++round) {
-        std::string s = Random_Text(random, round % 2 ? "abcxyz .-" : "ABCXYZ .-", 40);
+        static const char* const Letters[] = {"abcxyz .-", "ABCXYZ .-", "aBcXyZ .-"};
+        std::string s = Random_Text(random, Letters[round % 3], 40);
         for (int k = random() % 3; k > 0 && !s.empty(); --k) {
             const char c = round % 3 ? edges[random() % edges.size()] : static_cast<char>(random() % 256);
             s[random() % s.size()] = c;
@@ -535,6 +536,15 @@ TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
         for (char& c : want_upper) c = static_cast<char>(upper(static_cast<unsigned char>(c)));
         ASSERT_EQ(LCase(s), want_lower) << s;
         ASSERT_EQ(UCase(s), want_upper) << s;
+        // In a text's own room: after a prefix that stays as it is, and from
+        // a view of the text itself.
+        const std::string prefix = Random_Text(random, "AB\xC4", 20);
+        Text appended = prefix;
+        Append_LCase(appended, s);
+        ASSERT_EQ(appended, prefix + want_lower) << prefix << "|" << s;
+        Text assigned = "XX" + s;
+        Assign_LCase(assigned, std::string_view(assigned).substr(2));
+        ASSERT_EQ(assigned, want_lower) << s;
     }
     for (int c = 0; c < 256; ++c) {
         EXPECT_EQ(Lower_Byte(static_cast<unsigned char>(c)), lower(static_cast<unsigned char>(c))) << c;
