@@ -1387,6 +1387,24 @@ TEST_F(Dictionary_Index, ALongerKeyAfterAMissIsTestedAsTheWholeKeyIs) {
                 key += " " + Random_Text(random, more == 3 ? "ab;\r" : "ab", 3);
                 E.Found_Flag = 5;
                 E.Look_Up_Record = "record";
+                const Text key_before = E.Look_Up_Key;
+                // A miss taken without a look, whose marks a scan leaves
+                // later: the same marks.
+                if (Longer_Phrase_Missed(key, missed)) {
+                    Leave_Phrase_Miss(E, key);
+                    ASSERT_FALSE(Phrase_May_Be_Found(E, key)) << key;
+                    const long left_flag = E.Found_Flag;
+                    const Text left_record = E.Look_Up_Record, left_key = E.Look_Up_Key;
+                    E.Found_Flag = 5;
+                    E.Look_Up_Record = "record";
+                    Leave_Phrase_Miss(E, key);
+                    EXPECT_EQ(E.Found_Flag, left_flag) << key;
+                    EXPECT_EQ(E.Look_Up_Record, left_record) << key;
+                    EXPECT_EQ(E.Look_Up_Key, left_key) << key;
+                    E.Found_Flag = 5;
+                    E.Look_Up_Record = "record";
+                    E.Look_Up_Key = key_before;
+                }
                 const bool longer = Longer_Phrase_May_Be_Found(E, key, missed);
                 const long flag = E.Found_Flag;
                 const Text record = E.Look_Up_Record, looked = E.Look_Up_Key, bucket_key = E.Current_Bucket_Key;
