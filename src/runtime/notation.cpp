@@ -300,7 +300,7 @@ Text two_digit(long n) {
     return s;
 }
 
-long find_code(std::string_view codes, std::string_view c, long from) {
+long Find_Code_Searched(std::string_view codes, std::string_view c, long from) {
     if (from < 1) fault("find_code: start below 1");
     if (c.empty()) return 0;
     // Each occurrence found by the search (fast for short needles); one at a

@@ -771,9 +771,11 @@ TEST(Text_Search, AFramedWordIsFoundWhereTheSearchOfItFramedFindsIt) {
 TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
     std::mt19937 random(37);
     for (int round = 0; round < 20000; ++round) {
-        const Text codes = Random_Text(random, "0178", 14);
+        const Text codes = Random_Text(random, "0178", round % 2 ? 14 : 20);
         const Text c = Random_Text(random, "0178", 1 + random() % 4);
-        const long from = 1 + static_cast<long>(random() % (codes.size() + 2));
+        // (A fourth of the texts searched from their first position, as
+        // most searches are.)
+        const long from = round % 4 == 0 ? 1 : 1 + static_cast<long>(random() % (codes.size() + 2));
         long plain = 0;
         if (!c.empty())
             for (size_t i = static_cast<size_t>(from - 1 + (from - 1) % 2); i + c.size() <= codes.size(); i += 2)
