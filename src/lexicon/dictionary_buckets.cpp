@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/byte_search.h"
 #include "lexicon/dictionary_reads.h"
 #include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
@@ -323,11 +324,25 @@ void Load_Dictionaries(Engine& E, Dictionary_Reads& reads) {
     E.host->Set_Loading_Notice_Visible(1, false);
 }
 
+namespace {
+
+// std::string_view(word).substr(0, 3) == key, its few bytes compared in
+// place.
+inline bool Same_First_Characters(std::string_view word, std::string_view key) {
+    const size_t n = word.size() < 3 ? word.size() : 3;
+    if (key.size() != n) return false;
+    for (size_t k = 0; k < n; ++k)
+        if (word[k] != key[k]) return false;
+    return true;
+}
+
+}  // namespace
+
 void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     E.Yield();
     // The commonest case first: the bucket of the same first characters is
     // selected already (as the test below finds it, without the texts).
-    if (E.Single_Word_Mode <= 0 && std::string_view(word).substr(0, 3) == E.Current_Bucket_Key &&
+    if (E.Single_Word_Mode <= 0 && Same_First_Characters(word, E.Current_Bucket_Key) &&
         E.Current_Bucket_Language ==
             (E.Direction_Marker == "KAVREL_SE" || Upper_Case_Is(E.Direction_Marker, "KAVREL_SE") ? 'S' : 'E'))
         return;
@@ -368,7 +383,7 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
 
 long Find_Headword_Line(Engine& E, std::string_view headword) {
     const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
-    const bool plain = std::none_of(headword.begin(), headword.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; });
+    const bool plain = First_Of_Bytes(headword, 0, ';', '\r', '\n') == headword.size();
     if (selected.Buckets() && plain) return selected.Buckets()->Find_Headword(selected.Number(), headword) + 1;
     // The first line feed that the headword and a ";" follow, without the
     // text searched for made.

@@ -294,16 +294,23 @@ bool Phrase_May_Be_Found(Engine& E, const Text& key) {
     return false;
 }
 
-bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed) {
+bool Longer_Phrase_Missed(const Text& key, size_t missed) {
     // (The same source and target, the same user database, the same bucket
     // selected by the same first characters: the headwords that begin with
     // the longer key begin with the one missed.)
-    if (missed < 3 || missed > key.size() || First_Of_Bytes(key, missed, ';', '\r', '\n') != key.size())
-        return Phrase_May_Be_Found(E, key);
-    E.Yield();
+    return missed >= 3 && missed <= key.size() && First_Of_Bytes(key, missed, ';', '\r', '\n') == key.size();
+}
+
+void Leave_Phrase_Miss(Engine& E, std::string_view key) {
     E.Found_Flag = 0;
     E.Look_Up_Record.clear();
-    E.Look_Up_Key = key;
+    E.Look_Up_Key.assign(key);
+}
+
+bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed) {
+    if (!Longer_Phrase_Missed(key, missed)) return Phrase_May_Be_Found(E, key);
+    E.Yield();
+    Leave_Phrase_Miss(E, key);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "engine/engine.h"
 
@@ -13,5 +14,12 @@ namespace kv {
 // leaves, unless its added words hold a ";" or a line end (which the look-up
 // itself is left to take).
 bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed);
+
+// Whether Longer_Phrase_May_Be_Found(E, key, missed) takes the key as missed
+// without a look: then what it leaves is what Leave_Phrase_Miss(E, key)
+// leaves after one E.Yield(), which a scan of longer and longer keys may put
+// off until it stops or looks (the key of the last miss).
+bool Longer_Phrase_Missed(const Text& key, size_t missed);
+void Leave_Phrase_Miss(Engine& E, std::string_view key);
 
 }  // namespace kv

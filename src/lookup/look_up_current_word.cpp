@@ -10,7 +10,7 @@ namespace kv {
 namespace lookup {
 
 void Re_Read(Engine& E, Stage& S) {
-    DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+    DO(Assign_LCase(E.Current_Word, E.token(E.Source_Index)));
     S.Saved_Word = E.Current_Word;
     E.Word_Is_Capitalised = 0;
     E.Rule_Fired_Flag = 0;
@@ -27,7 +27,7 @@ void Place_Fixed_Word(Engine& E, const Fixed_Word& row) {
 
 void Skip_Word(Engine& E) {
     E.Source_Index += 2;
-    DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+    DO(Assign_LCase(E.Current_Word, E.token(E.Source_Index)));
 }
 
 namespace {
@@ -35,7 +35,7 @@ namespace {
 // The entry, before any rule.
 void Entry(Engine& E) {
     DO(E.Source_Word_At_Entry = E.token(E.Source_Index));
-    DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+    DO(Assign_LCase(E.Current_Word, E.token(E.Source_Index)));
     DO(E.Current_Word_As_Written = E.token(E.Source_Index));
     // A dash between two digits was held as "û" by the sentence split: the
     // first one of the word and of its token is a dash again before any
@@ -70,7 +70,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
 // phrase from its base form.
 void Found_Tail(Engine& E) {
     if (E.Found_Flag == 0) {
-        DO(E.Current_Word = LCase(E.token(E.Source_Index)));
+        DO(Assign_LCase(E.Current_Word, E.token(E.Source_Index)));
     } else {
         E.Current_Word = E.Current_Source_Token;
     }

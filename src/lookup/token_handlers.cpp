@@ -16,16 +16,19 @@ namespace {
 // stops there.
 constexpr long Longest_Phrase_Words = 12;
 
-// A word as a phrase key writes it: lower case, an article as "#" (an
-// article written with a capital is kept as a word).
-Text Phrase_Word(std::string_view token) {
+// A word added to a phrase key as the key writes it: lower case, an article
+// as "#" (an article written with a capital is kept as a word).
+void Add_Phrase_Word(Text& key, std::string_view token) {
     // (The texts that the list " a an the " frames: its words and its runs
     // of words.)
     static constexpr std::string_view Articles[] = {"a", "an", "the", "a an", "an the", "a an the"};
     if (!token.empty() && (token[0] == 'a' || token[0] == 't'))
         for (const std::string_view article : Articles)
-            if (token == article) return Text("#");
-    return LCase(token);
+            if (token == article) {
+                key += '#';
+                return;
+            }
+    Append_LCase(key, token);
 }
 
 // The longest phrase that begins with `first` and goes on with the source
@@ -45,6 +48,15 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
     Text key = first;
     // The length of the key missed last (0 after a look-up).
     size_t missed = 0;
+    // The length of the key of a miss taken without a look whose marks are
+    // still to be left (0: none), left before the next look and when the
+    // scan stops.
+    size_t to_leave = 0;
+    const auto leave = [&] {
+        if (to_leave == 0) return;
+        Leave_Phrase_Miss(E, std::string_view(key).substr(0, to_leave));
+        to_leave = 0;
+    };
     for (long n = 2; n <= Longest_Phrase_Words; ++n) {
         const long k = 2 * (n - 1);
         if (!has_word(E, k)) break;
@@ -52,15 +64,23 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
         DO(joined = tok(E, k - 1) == " " && !tok(E, k).empty());
         if (!joined) break;
         E.Yield();
-        DO(const Text& word = tok(E, k); key += ' '; key += Phrase_Word(word));
+        DO(const Text& word = tok(E, k); key += ' '; Add_Phrase_Word(key, word));
         // (The key stands in Current_Word for the look-up; a key that is
         // missed without one is written there when the scan stops.)
         long cut = 0;
-        const bool may = missed > 0 ? Longer_Phrase_May_Be_Found(E, key, missed) : Phrase_May_Be_Found(E, key);
+        bool may = false;
+        if (missed > 0 && Longer_Phrase_Missed(key, missed)) {
+            E.Yield();
+            to_leave = key.size();
+        } else {
+            leave();
+            may = missed > 0 ? Longer_Phrase_May_Be_Found(E, key, missed) : Phrase_May_Be_Found(E, key);
+        }
         missed = may ? 0 : key.size();
         if (may) E.Current_Word = key;
         bool found = may && Look(E, 0);
         if (!found && plural_retry && ends_with(key, "s")) {
+            leave();
             E.Current_Word = key;
             missed = 0;
             cut = 1;
@@ -73,6 +93,7 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
             Undo(E);
         }
     }
+    leave();
     // The key of the last attempt (the first word when none was made).
     hit.last = key;
     if (missed > 0) E.Current_Word = key;
@@ -94,7 +115,7 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag) {
     // Step 1.
     flag = 0;
     Text first;
-    DO(first = LCase(tok(E)));
+    DO(Assign_LCase(first, tok(E)));
     // Step 2: the plural retry is made for English source only, and only the
     // longest hit's own retry makes the word plural.
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
@@ -106,7 +127,7 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag) {
         return;
     }
     // Step 4.
-    E.Current_Word = LCase(E.Current_Word_As_Written);
+    Assign_LCase(E.Current_Word, E.Current_Word_As_Written);
     // "kello" or "klo" that the dictionary knows as a word, before a time or
     // an hour word: the clock time wins over its first word, as a phrase
     // does (without the word in the dictionary the stage's own clock rules
@@ -189,22 +210,23 @@ void Look_Up_Phrase(Engine& E, long& flag) {
         for (long k = words_read + 1; k <= n; ++k) {
             Window_Word& w = words[k];
             w = Window_Word();
-            DO(if (tok(E, 2 * k - 1) != " " || tok(E, 2 * k).empty()) w.breaks = true; w.lower = LCase(tok(E, 2 * k));
+            DO(if (tok(E, 2 * k - 1) != " " || tok(E, 2 * k).empty()) w.breaks = true; Assign_LCase(w.lower, tok(E, 2 * k));
                w.read = true);
         }
         if (words_read < n) words_read = n;
-        key.assign(first);
         bool joined = true;
-        for (long k = 1; k <= n; ++k) {
+        for (long k = 1; k <= n; ++k)
             if (words[k].breaks) joined = false;
+        if (!joined) {
+            if (n == 1) return;
+            continue;
+        }
+        key.assign(first);
+        for (long k = 1; k <= n; ++k) {
             if (words[k].read) {
                 key += ' ';
                 key += words[k].lower;
             }
-        }
-        if (!joined) {
-            if (n == 1) return;
-            continue;
         }
         // (The key stands in Current_Word for the look-up; after a miss the
         // current word in lower case takes its place, unless its token
@@ -227,7 +249,7 @@ void Look_Up_Phrase(Engine& E, long& flag) {
             continue;
         }
         if (!lower_known) {
-            lower = LCase(tok(E));
+            Assign_LCase(lower, tok(E));
             lower_known = true;
         }
         E.Current_Word = lower;

@@ -27,10 +27,36 @@ bool occurs_framed(std::string_view w, std::string_view L, char frame) {
     const char* q = L.data() + 1;
     const char* const last = L.data() + (L.size() - n - 1);
     const char first = w[0];
+#if defined(__SSE2__)
+    // Where the list leaves sixteen places or more: sixteen places at a
+    // time, each tested by the frame before it and w's first and last
+    // characters, the last block read over the last sixteen places.
+    if (last - q + 1 >= 16) {
+        const __m128i vf = _mm_set1_epi8(frame);
+        const __m128i v0 = _mm_set1_epi8(first);
+        const __m128i vl = _mm_set1_epi8(w[n - 1]);
+        for (;;) {
+            const bool final_block = last - q + 1 <= 16;
+            if (final_block) q = last + 1 - 16;
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q - 1));
+            const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            const __m128i end = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + n - 1));
+            auto hits = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(before, vf), _mm_cmpeq_epi8(at, v0)), _mm_cmpeq_epi8(end, vl))));
+            while (hits != 0) {
+                const char* const c = q + std::countr_zero(hits);
+                if (c[n] == frame && (n <= 2 || Same_Bytes(c + 1, w.data() + 1, n - 2))) return true;
+                hits &= hits - 1;
+            }
+            if (final_block) return false;
+            q += 16;
+        }
+    }
+#endif
     while (q <= last) {
         q = static_cast<const char*>(std::memchr(q, first, static_cast<size_t>(last - q) + 1));
         if (q == nullptr) return false;
-        if (q[-1] == frame && q[n] == frame && (n == 1 || std::memcmp(q + 1, w.data() + 1, n - 1) == 0)) return true;
+        if (q[-1] == frame && q[n] == frame && (n == 1 || Same_Bytes(q + 1, w.data() + 1, n - 1))) return true;
         ++q;
     }
     return false;
@@ -43,6 +69,54 @@ bool Word_Holds_Byte(std::string_view w, char c) {
     for (const char x : w)
         if (x == c) return true;
     return false;
+}
+
+// Text_Hash(w), and whether the byte c (never 0) stands in w, told by the
+// hash's own loads: each block of eight bytes, and the bytes after the last
+// block as one number with zeros above them (a zero byte is never c).
+inline uint64_t Hash_Finding_Byte(std::string_view s, char c, bool& holds) {
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Highs = 0x8080808080808080ull;
+    const uint64_t pattern = Ones * static_cast<unsigned char>(c);
+    uint64_t found = 0;
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t v;
+        std::memcpy(&v, s.data() + i, 8);
+        const uint64_t y = v ^ pattern;
+        found |= (y - Ones) & ~y & Highs;
+        h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    const size_t r = s.size() - i;
+    const char* const p = s.data() + i;
+    uint64_t rest = 0;
+    if (r > 0) {
+        if (i > 0) {
+            std::memcpy(&rest, p + r - 8, 8);
+            rest >>= 8 * (8 - r);
+        } else if (r >= 4) {
+            uint32_t lo, hi;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + r - 4, 4);
+            rest = lo | uint64_t{hi} << (8 * (r - 4));
+        } else if (r >= 2) {
+            uint16_t lo, hi;
+            std::memcpy(&lo, p, 2);
+            std::memcpy(&hi, p + r - 2, 2);
+            rest = lo | uint64_t{hi} << (8 * (r - 2));
+        } else {
+            rest = static_cast<unsigned char>(p[0]);
+        }
+        const uint64_t y = rest ^ pattern;
+        found |= (y - Ones) & ~y & Highs;
+    }
+    holds = found != 0;
+    h = (h ^ rest) * 0x94D049BB133111EBull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
 }
 
 // The slots' places and lengths are 32-bit: a longer list is searched.
@@ -74,9 +148,9 @@ bool Word_Set::Holds(std::string_view w) const {
     for (size_t i = h & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (s.length_and_one == 0) return false;
-        // (An empty word may have no bytes to point at.)
+        // (An empty word compares no bytes: it may have none to point at.)
         if (s.hash == h && s.length_and_one == length_and_one &&
-            (w.empty() || std::memcmp(source_.data() + s.offset, w.data(), w.size()) == 0))
+            Same_Bytes(source_.data() + s.offset, w.data(), w.size()))
             return true;
     }
 }
@@ -160,7 +234,14 @@ bool Word_Set::Contains(std::string_view L, std::string_view w, char frame, bool
 
 bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char frame) {
     if (!built_ || frame != frame_ || closed_) return Contains(L, w, frame);
-    if (Word_Holds_Byte(w, frame)) {
+    // The hash and the test for a frame in w from one reading of its bytes
+    // (a frame of 0 is looked for on its own: the zeros above the last bytes
+    // would pass for it).
+    bool framed = false;
+    uint32_t h = 0;
+    if (frame == '\0') framed = Word_Holds_Byte(w, frame);
+    else h = static_cast<uint32_t>(Hash_Finding_Byte(w, frame, framed));
+    if (framed) {
         // Where frame + w + frame stands in the list, each part of w between
         // its frames is a word of the list: a part that is none rules it out.
         for (size_t start = 0;;) {
@@ -171,7 +252,18 @@ bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char f
         }
         return occurs_framed(w, L, frame);
     }
-    return Holds(w);
+    if (frame == '\0') return Holds(w);
+    // The probe of Holds, with the hash made above.
+    if (w.size() >= source_.size() || slots_.empty()) return false;
+    const uint32_t length_and_one = static_cast<uint32_t>(w.size() + 1);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.length_and_one == 0) return false;
+        if (s.hash == h && s.length_and_one == length_and_one &&
+            Same_Bytes(source_.data() + s.offset, w.data(), w.size()))
+            return true;
+    }
 }
 
 bool in_list_text(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }
@@ -208,7 +300,7 @@ Text two_digit(long n) {
     return s;
 }
 
-long find_code(std::string_view codes, std::string_view c, long from) {
+long Find_Code_Searched(std::string_view codes, std::string_view c, long from) {
     if (from < 1) fault("find_code: start below 1");
     if (c.empty()) return 0;
     // Each occurrence found by the search (fast for short needles); one at a

@@ -200,7 +200,23 @@ Text two_digit(long n);
 
 // Position (odd) of the first two-character code c in codes that stands at a
 // code position (1, 3, 5 ...), from position `from` on; 0 when none.
-long find_code(std::string_view codes, std::string_view c, long from = 1);
+// The search from the first position of a code of two characters in fewer
+// than sixteen (a short sentence's codes, the commonest search) is inlined
+// where it is made; the rest is Find_Code_Searched's.
+long Find_Code_Searched(std::string_view codes, std::string_view c, long from);
+inline long find_code(std::string_view codes, std::string_view c, long from = 1) {
+    if (from == 1 && c.size() == 2 && codes.size() < 16) {
+        uint16_t code;
+        std::memcpy(&code, c.data(), 2);
+        for (size_t i = 0; i + 2 <= codes.size(); i += 2) {
+            uint16_t x;
+            std::memcpy(&x, codes.data() + i, 2);
+            if (x == code) return static_cast<long>(i) + 1;
+        }
+        return 0;
+    }
+    return Find_Code_Searched(codes, c, from);
+}
 
 // Aligned columns: when key (with a blank on each side) stands in key_columns
 // at position p of its leading blank, the value is the text of value_columns

@@ -24,14 +24,10 @@ inline bool Same_Run(const char* a, const char* b, size_t n) {
 
 }  // namespace
 
-size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
+size_t Find_Text_Of_Two_Or_More(std::string_view s, std::string_view t, size_t from) {
+    // (Find_Text has made sure that t, of two characters or more, fits in s
+    // from `from`.)
     const size_t n = t.size();
-    if (from > s.size() || s.size() - from < n) return std::string_view::npos;
-    if (n == 0) return from;
-    if (n == 1) {
-        const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
-        return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - s.data());
-    }
     const char* const base = s.data();
     // Two characters of t tested first at each place: its first and last,
     // or, for a t framed by blanks (" word ", the commonest search of a
@@ -139,7 +135,7 @@ constexpr Case_Tables Cases;
 // Maps every byte of s through the table. Eight bytes at a time are passed
 // over where none is a letter of the ASCII range [first, first + 25] nor a
 // byte from 128 (the only bytes that either map changes).
-void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first) {
+void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first, size_t from = 0) {
     constexpr uint64_t Ones = 0x0101010101010101ull;
     constexpr uint64_t Highs = 0x8080808080808080ull;
     // Added to a byte below 128, these set its high bit from `first`, and from
@@ -148,14 +144,76 @@ void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first) 
     const uint64_t beyond_last = Ones * (0x80u - first - 26u);
     char* p = s.data();
     const size_t n = s.size();
-    size_t k = 0;
+    size_t k = from;
+    // The high bit of each byte of x below 128 that is a letter of the range.
+    const auto in_range = [&](uint64_t x) {
+        const uint64_t low7 = x & ~Highs;
+        return (low7 + from_first) & ~(low7 + beyond_last) & ~x & Highs;
+    };
+    // Bytes below 128 map by their letters' bit 32 (either map changes only
+    // the letters of its range there, each by 32 the way that bit says),
+    // eight at a time; a block with a byte from 128 byte by byte through the
+    // table.
+    const auto map_block = [&](uint64_t x) { return x ^ (in_range(x) >> 2); };
+    // A rest of fewer than eight bytes (most words) is read by two loads of
+    // four, or of two, that overlap, as one number with zeros above it (a
+    // zero is no letter), and written back by the same two stores.
+    if (n - k < 8) {
+        const size_t r = n - k;
+        if (r >= 4) {
+            uint32_t lo, hi;
+            std::memcpy(&lo, p + k, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            const uint64_t x = lo | uint64_t{hi} << (8 * (r - 4));
+            if ((x & Highs) == 0) {
+                if (in_range(x) == 0) return;
+                const uint64_t y = map_block(x);
+                lo = static_cast<uint32_t>(y);
+                hi = static_cast<uint32_t>(y >> (8 * (r - 4)));
+                std::memcpy(p + k, &lo, 4);
+                std::memcpy(p + n - 4, &hi, 4);
+                return;
+            }
+        } else if (r >= 2) {
+            uint16_t lo, hi;
+            std::memcpy(&lo, p + k, 2);
+            std::memcpy(&hi, p + n - 2, 2);
+            const uint64_t x = lo | uint64_t{hi} << (8 * (r - 2));
+            if ((x & Highs) == 0) {
+                if (in_range(x) == 0) return;
+                const uint64_t y = map_block(x);
+                lo = static_cast<uint16_t>(y);
+                hi = static_cast<uint16_t>(y >> (8 * (r - 2)));
+                std::memcpy(p + k, &lo, 2);
+                std::memcpy(p + n - 2, &hi, 2);
+                return;
+            }
+        }
+        for (; k < n; ++k) p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
+        return;
+    }
     for (; k + 8 <= n; k += 8) {
         uint64_t x;
         std::memcpy(&x, p + k, 8);
-        const uint64_t low7 = x & ~Highs;
-        const uint64_t in_range = (low7 + from_first) & ~(low7 + beyond_last) & ~x & Highs;
-        if (((x & Highs) | in_range) == 0) continue;
+        if ((x & Highs) == 0) {
+            if (in_range(x) == 0) continue;
+            x = map_block(x);
+            std::memcpy(p + k, &x, 8);
+            continue;
+        }
         for (size_t j = k; j < k + 8; ++j) p[j] = static_cast<char>(table[static_cast<unsigned char>(p[j])]);
+    }
+    // The rest after the blocks, by the last eight bytes when none of them is
+    // from 128 (read over bytes mapped already: a mapped byte is no letter
+    // of the range, and is not changed again).
+    if (k < n) {
+        uint64_t x;
+        std::memcpy(&x, p + n - 8, 8);
+        if ((x & Highs) == 0) {
+            x = map_block(x);
+            std::memcpy(p + n - 8, &x, 8);
+            return;
+        }
     }
     for (; k < n; ++k) p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
 }
@@ -176,6 +234,17 @@ Text LCase(std::string_view s) {
     Text out(s);
     Map_Bytes(out, Cases.lower, 'A');
     return out;
+}
+
+void Assign_LCase(Text& out, std::string_view s) {
+    out.assign(s.data(), s.size());
+    Map_Bytes(out, Cases.lower, 'A');
+}
+
+void Append_LCase(Text& out, std::string_view s) {
+    const size_t from = out.size();
+    out.append(s.data(), s.size());
+    Map_Bytes(out, Cases.lower, 'A', from);
 }
 
 bool Lower_Case_Of_Same_Length(std::string_view s, std::string_view lower) {

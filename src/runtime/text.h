@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -113,8 +114,20 @@ inline Text Right(std::string_view s, long n) {
 // and last (or, for a t framed by blanks, " word ", the commonest search of a
 // list, those inside the blanks), sixteen places at a time where the
 // processor has SSE2, before the rest is compared; a t of one character is
-// found by memchr.
-size_t Find_Text(std::string_view s, std::string_view t, size_t from);
+// found by memchr. The answers that need no search, and the search of one
+// character, are inlined where the search is made (most searches of the
+// rules are one of them).
+size_t Find_Text_Of_Two_Or_More(std::string_view s, std::string_view t, size_t from);
+inline size_t Find_Text(std::string_view s, std::string_view t, size_t from) {
+    const size_t n = t.size();
+    if (from > s.size() || s.size() - from < n) return std::string_view::npos;
+    if (n == 0) return from;
+    if (n == 1) {
+        const void* hit = std::memchr(s.data() + from, t[0], s.size() - from);
+        return hit == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(hit) - s.data());
+    }
+    return Find_Text_Of_Two_Or_More(s, t, from);
+}
 
 inline long InStr(long start, std::string_view s, std::string_view t) {
     if (start < 1) fault("InStr: start below 1");
@@ -146,6 +159,10 @@ unsigned char Upper_Byte(unsigned char c);
 unsigned char Lower_Byte(unsigned char c);
 Text UCase(std::string_view s);
 Text LCase(std::string_view s);
+// out = LCase(s) and out += LCase(s), in out's own room (s may be a view of
+// out itself).
+void Assign_LCase(Text& out, std::string_view s);
+void Append_LCase(Text& out, std::string_view s);
 // UCase(s) == upper, without making the upper-case text (`upper` is a text
 // that UCase leaves as it is).
 inline bool Upper_Case_Is(std::string_view s, std::string_view upper) {

@@ -525,7 +525,8 @@ TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
     // (the edges of the ranges among them) here and there.
     const std::string edges = "@AZ[`az{\x7F\x80\x8A\x8C\x8E\x9A\x9C\x9E\x9F\xBF\xC0\xD7\xDE\xDF\xE0\xF7\xFE\xFF";
     for (int round = 0; round < 20000; ++round) {
-        std::string s = Random_Text(random, round % 2 ? "abcxyz .-" : "ABCXYZ .-", 40);
+        static const char* const Letters[] = {"abcxyz .-", "ABCXYZ .-", "aBcXyZ .-"};
+        std::string s = Random_Text(random, Letters[round % 3], 40);
         for (int k = random() % 3; k > 0 && !s.empty(); --k) {
             const char c = round % 3 ? edges[random() % edges.size()] : static_cast<char>(random() % 256);
             s[random() % s.size()] = c;
@@ -535,6 +536,15 @@ TEST(Case_Maps, ATextMapsAsItsBytesOneByOne) {
         for (char& c : want_upper) c = static_cast<char>(upper(static_cast<unsigned char>(c)));
         ASSERT_EQ(LCase(s), want_lower) << s;
         ASSERT_EQ(UCase(s), want_upper) << s;
+        // In a text's own room: after a prefix that stays as it is, and from
+        // a view of the text itself.
+        const std::string prefix = Random_Text(random, "AB\xC4", 20);
+        Text appended = prefix;
+        Append_LCase(appended, s);
+        ASSERT_EQ(appended, prefix + want_lower) << prefix << "|" << s;
+        Text assigned = "XX" + s;
+        Assign_LCase(assigned, std::string_view(assigned).substr(2));
+        ASSERT_EQ(assigned, want_lower) << s;
     }
     for (int c = 0; c < 256; ++c) {
         EXPECT_EQ(Lower_Byte(static_cast<unsigned char>(c)), lower(static_cast<unsigned char>(c))) << c;
@@ -745,7 +755,8 @@ TEST(Text_Search, AFramedWordIsFoundWhereTheSearchOfItFramedFindsIt) {
     for (int round = 0; round < 40000; ++round) {
         const char frame = round % 2 ? ' ' : '*';
         const std::string letters = std::string("ab") + frame + frame;
-        const Text list = Random_Text(random, letters, 30);
+        // (Lists long enough for the blocks of sixteen places, and short ones.)
+        const Text list = Random_Text(random, letters, round % 3 == 0 ? 90 : 30);
         const Text w = random() % 3 == 0 && list.size() > 2
                            ? list.substr(random() % list.size(), random() % 5)
                            : Random_Text(random, std::string("ab") + (random() % 4 ? 'a' : frame), 3);
@@ -760,9 +771,11 @@ TEST(Text_Search, AFramedWordIsFoundWhereTheSearchOfItFramedFindsIt) {
 TEST(Text_Search, ACodeIsFoundAtTheFirstCodePositionWhereItStands) {
     std::mt19937 random(37);
     for (int round = 0; round < 20000; ++round) {
-        const Text codes = Random_Text(random, "0178", 14);
+        const Text codes = Random_Text(random, "0178", round % 2 ? 14 : 20);
         const Text c = Random_Text(random, "0178", 1 + random() % 4);
-        const long from = 1 + static_cast<long>(random() % (codes.size() + 2));
+        // (A fourth of the texts searched from their first position, as
+        // most searches are.)
+        const long from = round % 4 == 0 ? 1 : 1 + static_cast<long>(random() % (codes.size() + 2));
         long plain = 0;
         if (!c.empty())
             for (size_t i = static_cast<size_t>(from - 1 + (from - 1) % 2); i + c.size() <= codes.size(); i += 2)
@@ -1376,6 +1389,24 @@ TEST_F(Dictionary_Index, ALongerKeyAfterAMissIsTestedAsTheWholeKeyIs) {
                 key += " " + Random_Text(random, more == 3 ? "ab;\r" : "ab", 3);
                 E.Found_Flag = 5;
                 E.Look_Up_Record = "record";
+                const Text key_before = E.Look_Up_Key;
+                // A miss taken without a look, whose marks a scan leaves
+                // later: the same marks.
+                if (Longer_Phrase_Missed(key, missed)) {
+                    Leave_Phrase_Miss(E, key);
+                    ASSERT_FALSE(Phrase_May_Be_Found(E, key)) << key;
+                    const long left_flag = E.Found_Flag;
+                    const Text left_record = E.Look_Up_Record, left_key = E.Look_Up_Key;
+                    E.Found_Flag = 5;
+                    E.Look_Up_Record = "record";
+                    Leave_Phrase_Miss(E, key);
+                    EXPECT_EQ(E.Found_Flag, left_flag) << key;
+                    EXPECT_EQ(E.Look_Up_Record, left_record) << key;
+                    EXPECT_EQ(E.Look_Up_Key, left_key) << key;
+                    E.Found_Flag = 5;
+                    E.Look_Up_Record = "record";
+                    E.Look_Up_Key = key_before;
+                }
                 const bool longer = Longer_Phrase_May_Be_Found(E, key, missed);
                 const long flag = E.Found_Flag;
                 const Text record = E.Look_Up_Record, looked = E.Look_Up_Key, bucket_key = E.Current_Bucket_Key;
