@@ -21,6 +21,7 @@
 
 #include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/packed_keys.h"
 #include "lexicon/user_database_files.h"
 #include "runtime/files.h"
 
@@ -394,41 +395,6 @@ Text Sound_Senses_Fault(const char* line, size_t semicolon, size_t& end, const W
     return Text();
 }
 
-// A set of packed keys (never 0): an open-addressed table, a power of two
-// in size and at most half full, that grows with the keys.
-class Key_Set {
-public:
-    // Whether `key` was not in the set (it is now).
-    bool Insert(uint32_t key) {
-        if (2 * (count_ + 1) > slots_.size()) Grow();
-        const size_t mask = slots_.size() - 1;
-        for (size_t at = (key * 0x9E3779B1u) & mask;; at = (at + 1) & mask) {
-            if (slots_[at] == key) return false;
-            if (slots_[at] == 0) {
-                slots_[at] = key;
-                ++count_;
-                return true;
-            }
-        }
-    }
-
-private:
-    void Grow() {
-        std::vector<uint32_t> old(slots_.empty() ? 1024 : 2 * slots_.size(), 0);
-        old.swap(slots_);
-        const size_t mask = slots_.size() - 1;
-        for (const uint32_t key : old) {
-            if (key == 0) continue;
-            size_t at = (key * 0x9E3779B1u) & mask;
-            while (slots_[at] != 0) at = (at + 1) & mask;
-            slots_[at] = key;
-        }
-    }
-
-    std::vector<uint32_t> slots_;
-    size_t count_ = 0;
-};
-
 // The checks of the order of the keys, line after line: the lines of a key
 // stand together, a key of two characters and a blank comes before the keys
 // that begin with those two characters, at most 30,000 runs.
@@ -454,7 +420,7 @@ public:
     }
 
 private:
-    Key_Set seen_;
+    Packed_Key_Table seen_{1024};
     uint32_t previous_key_ = 0;
     char previous_[3] = {0, 0, 0};
     long runs_ = 0;

@@ -13,6 +13,7 @@
 #include "lexicon/joined_thread.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/line_reader.h"
+#include "lexicon/packed_keys.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -36,49 +37,6 @@ struct Dictionary_Lines {
     long dropped = 0;  // lines of keys beyond the highest bucket
 };
 
-// The bucket of each key met (a key is three bytes as a number): an
-// open-addressed table, a power of two in size and at most half full, that
-// grows with the keys.
-class Bucket_Of_Key {
-public:
-    // The bucket of `key`; a key not met before gets `bucket` (and `known`
-    // false).
-    uint32_t Find_Or_Add(uint32_t key, uint32_t bucket, bool& known) {
-        if (2 * (count_ + 1) > slots_.size()) Grow();
-        const uint64_t tag = static_cast<uint64_t>(key) + 1;  // (0 marks an empty slot)
-        const size_t mask = slots_.size() - 1;
-        for (size_t at = Slot_Of(tag, mask);; at = (at + 1) & mask) {
-            if (slots_[at] >> 32 == tag) {
-                known = true;
-                return static_cast<uint32_t>(slots_[at]);
-            }
-            if (slots_[at] == 0) {
-                slots_[at] = tag << 32 | bucket;
-                ++count_;
-                known = false;
-                return bucket;
-            }
-        }
-    }
-
-private:
-    static size_t Slot_Of(uint64_t tag, size_t mask) { return static_cast<size_t>(tag * 0x9E3779B97F4A7C15ull >> 40) & mask; }
-    void Grow() {
-        std::vector<uint64_t> old(slots_.empty() ? 4096 : 2 * slots_.size(), 0);
-        old.swap(slots_);
-        const size_t mask = slots_.size() - 1;
-        for (const uint64_t slot : old) {
-            if (slot == 0) continue;
-            size_t at = Slot_Of(slot >> 32, mask);
-            while (slots_[at] != 0) at = (at + 1) & mask;
-            slots_[at] = slot;
-        }
-    }
-
-    std::vector<uint64_t> slots_;
-    size_t count_ = 0;
-};
-
 // The first pass: the bucket of each line, by its key (the first three
 // characters up to and including the first ";", blanks removed at both ends,
 // a blank added to two). The Finnish file compares keys without their blanks
@@ -94,7 +52,7 @@ private:
 template <typename New_Key>
 Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_bucket, bool english, New_Key new_key) {
     Dictionary_Lines filed;
-    Bucket_Of_Key bucket_of_key;
+    Packed_Key_Table bucket_of_key{4096};  // the bucket of each key met
     uint32_t previous_key = UINT32_MAX;  // (no key packs to this)
     uint32_t bucket = 0;
     Line_Reader lines(bytes);

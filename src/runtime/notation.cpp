@@ -79,44 +79,12 @@ inline uint64_t Hash_Finding_Byte(std::string_view s, char c, bool& holds) {
     constexpr uint64_t Highs = 0x8080808080808080ull;
     const uint64_t pattern = Ones * static_cast<unsigned char>(c);
     uint64_t found = 0;
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
-    size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        uint64_t v;
-        std::memcpy(&v, s.data() + i, 8);
+    const uint64_t h = Text_Hash_Reading(s, [&](uint64_t v) {
         const uint64_t y = v ^ pattern;
         found |= (y - Ones) & ~y & Highs;
-        h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    const size_t r = s.size() - i;
-    const char* const p = s.data() + i;
-    uint64_t rest = 0;
-    if (r > 0) {
-        if (i > 0) {
-            std::memcpy(&rest, p + r - 8, 8);
-            rest >>= 8 * (8 - r);
-        } else if (r >= 4) {
-            uint32_t lo, hi;
-            std::memcpy(&lo, p, 4);
-            std::memcpy(&hi, p + r - 4, 4);
-            rest = lo | uint64_t{hi} << (8 * (r - 4));
-        } else if (r >= 2) {
-            uint16_t lo, hi;
-            std::memcpy(&lo, p, 2);
-            std::memcpy(&hi, p + r - 2, 2);
-            rest = lo | uint64_t{hi} << (8 * (r - 2));
-        } else {
-            rest = static_cast<unsigned char>(p[0]);
-        }
-        const uint64_t y = rest ^ pattern;
-        found |= (y - Ones) & ~y & Highs;
-    }
+    });
     holds = found != 0;
-    h = (h ^ rest) * 0x94D049BB133111EBull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
+    return h;
 }
 
 // The slots' places and lengths are 32-bit: a longer list is searched.
@@ -142,7 +110,10 @@ void Word_Set::Reset_Slots(size_t words) {
 bool Word_Set::Holds(std::string_view w) const {
     // A word of the list stands after a frame in it.
     if (w.size() >= source_.size() || slots_.empty()) return false;
-    const uint32_t h = static_cast<uint32_t>(Text_Hash(w));
+    return Holds_Hashed(w, static_cast<uint32_t>(Text_Hash(w)));
+}
+
+bool Word_Set::Holds_Hashed(std::string_view w, uint32_t h) const {
     const uint32_t length_and_one = static_cast<uint32_t>(w.size() + 1);
     const size_t mask = slots_.size() - 1;
     for (size_t i = h & mask;; i = (i + 1) & mask) {
@@ -255,15 +226,7 @@ bool Word_Set::Contains_Unchanged(std::string_view L, std::string_view w, char f
     if (frame == '\0') return Holds(w);
     // The probe of Holds, with the hash made above.
     if (w.size() >= source_.size() || slots_.empty()) return false;
-    const uint32_t length_and_one = static_cast<uint32_t>(w.size() + 1);
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = h & mask;; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.length_and_one == 0) return false;
-        if (s.hash == h && s.length_and_one == length_and_one &&
-            Same_Bytes(source_.data() + s.offset, w.data(), w.size()))
-            return true;
-    }
+    return Holds_Hashed(w, h);
 }
 
 bool in_list_text(std::string_view w, std::string_view L) { return occurs_framed(w, L, ' '); }

@@ -43,6 +43,9 @@ private:
     void Insert(size_t offset, size_t length);
     // Whether the word is one of the set's.
     bool Holds(std::string_view w) const;
+    // The same, with w's hash made (the set has slots and w is shorter than
+    // its source).
+    bool Holds_Hashed(std::string_view w, uint32_t h) const;
     // The slots emptied and made enough for `words` words at most half full.
     void Reset_Slots(size_t words);
 

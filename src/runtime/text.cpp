@@ -160,34 +160,27 @@ void Map_Bytes(Text& s, const unsigned char (&table)[256], unsigned char first, 
     // zero is no letter), and written back by the same two stores.
     if (n - k < 8) {
         const size_t r = n - k;
+        // Two loads of the width of Part (four or two bytes), from k and to
+        // the end; false where a byte from 128 leaves the rest to the table.
+        const auto map_rest = [&]<class Part>(Part) {
+            constexpr size_t w = sizeof(Part);
+            Part lo, hi;
+            std::memcpy(&lo, p + k, w);
+            std::memcpy(&hi, p + n - w, w);
+            const uint64_t x = lo | uint64_t{hi} << (8 * (r - w));
+            if ((x & Highs) != 0) return false;
+            if (in_range(x) == 0) return true;
+            const uint64_t y = map_block(x);
+            lo = static_cast<Part>(y);
+            hi = static_cast<Part>(y >> (8 * (r - w)));
+            std::memcpy(p + k, &lo, w);
+            std::memcpy(p + n - w, &hi, w);
+            return true;
+        };
         if (r >= 4) {
-            uint32_t lo, hi;
-            std::memcpy(&lo, p + k, 4);
-            std::memcpy(&hi, p + n - 4, 4);
-            const uint64_t x = lo | uint64_t{hi} << (8 * (r - 4));
-            if ((x & Highs) == 0) {
-                if (in_range(x) == 0) return;
-                const uint64_t y = map_block(x);
-                lo = static_cast<uint32_t>(y);
-                hi = static_cast<uint32_t>(y >> (8 * (r - 4)));
-                std::memcpy(p + k, &lo, 4);
-                std::memcpy(p + n - 4, &hi, 4);
-                return;
-            }
+            if (map_rest(uint32_t{})) return;
         } else if (r >= 2) {
-            uint16_t lo, hi;
-            std::memcpy(&lo, p + k, 2);
-            std::memcpy(&hi, p + n - 2, 2);
-            const uint64_t x = lo | uint64_t{hi} << (8 * (r - 2));
-            if ((x & Highs) == 0) {
-                if (in_range(x) == 0) return;
-                const uint64_t y = map_block(x);
-                lo = static_cast<uint16_t>(y);
-                hi = static_cast<uint16_t>(y >> (8 * (r - 2)));
-                std::memcpy(p + k, &lo, 2);
-                std::memcpy(p + n - 2, &hi, 2);
-                return;
-            }
+            if (map_rest(uint16_t{})) return;
         }
         for (; k < n; ++k) p[k] = static_cast<char>(table[static_cast<unsigned char>(p[k])]);
         return;

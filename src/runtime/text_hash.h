@@ -8,12 +8,18 @@
 
 namespace kv {
 
-inline uint64_t Text_Hash(std::string_view s) {
+// The same hash, with each block of eight bytes that it reads handed to
+// `each` as one number: the blocks in their order, then the bytes after the
+// last block (if any) with zeros above them, so that a caller can test the
+// bytes from the hash's own loads.
+template <class Each>
+inline uint64_t Text_Hash_Reading(std::string_view s, Each&& each) {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ (s.size() * 0xFF51AFD7ED558CCDull);
     size_t i = 0;
     for (; i + 8 <= s.size(); i += 8) {
         uint64_t v;
         std::memcpy(&v, s.data() + i, 8);
+        each(v);
         h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
         h ^= h >> 31;
     }
@@ -41,11 +47,16 @@ inline uint64_t Text_Hash(std::string_view s) {
         } else {
             rest = static_cast<unsigned char>(p[0]);
         }
+        each(rest);
     }
     h = (h ^ rest) * 0x94D049BB133111EBull;
     h ^= h >> 33;
     h *= 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 33);
+}
+
+inline uint64_t Text_Hash(std::string_view s) {
+    return Text_Hash_Reading(s, [](uint64_t) {});
 }
 
 }  // namespace kv

@@ -36,6 +36,7 @@
 #include "finnish_english/postpositions/postposition_rows.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/scene.h"
+#include "speed/postposition_rows_fixture.h"
 
 namespace kv {
 namespace {
@@ -1596,7 +1597,7 @@ TEST_F(Dictionary_Index, SynonymsAreFoundByHeadwordAndInAChangedFileBySearch) {
     EXPECT_EQ(Find_Synonym_Line(E, "house"), "");
 }
 
-struct Postposition_Rows : test::Scene {};
+struct Postposition_Rows : test::Postposition_Rows_Scene {};
 
 // Every postposition rule, run over all rows and over the rows that the
 // slot's, the token's and the source token's first characters let through,
@@ -1616,24 +1617,9 @@ TEST_F(Postposition_Rows, EveryWordLeavesWhatTheWalkOverAllRowsLeaves) {
     const char* codes[] = {"01", "05"};
     const char* pendings[] = {"", "for", "on", "to"};
     const char* marks[] = {"", "g1", "Nu"};
-    struct Result {
-        std::string slot, pending, codes, marks;
-        long word_class, source_index;
-        bool operator==(const Result& o) const {
-            return slot == o.slot && pending == o.pending && codes == o.codes && marks == o.marks &&
-                   word_class == o.word_class && source_index == o.source_index;
-        }
-    };
     auto run = [&](const std::string& token, const std::string& slot, const char* code, const char* pending,
                    const char* mark, long genitive, bool indexed) {
-        At("talon " + token + " j\xE4lkeen on", 2, code, {}, slot, mark);
-        E.flag(1) = genitive;
-        E.flag(3) = 1;
-        E.Pending_Word = pending;
-        E.Previous_Pending_Word = pending;
-        E.Word_Class = 1;
-        DO(Translate_Postposition_Rows(E, indexed));
-        return Result{E.slot(p()), E.Pending_Word, E.Class_Codes, E.Word_Marks, E.Word_Class, E.Source_Index};
+        return Run_Rows(token, slot, code, pending, mark, 1, genitive, true, indexed);
     };
     int changed = 0;
     for (const auto& token : tokens)

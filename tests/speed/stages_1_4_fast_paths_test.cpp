@@ -12,6 +12,7 @@
 
 #include "finnish_english/postpositions/postposition_rows.h"
 #include "finnish_english/scene.h"
+#include "speed/postposition_rows_fixture.h"
 #include "finnish_english/shared/early_stage_lists.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -19,7 +20,7 @@
 namespace kv {
 namespace {
 
-struct Postposition_Ends : test::Scene {};
+struct Postposition_Ends : test::Postposition_Rows_Scene {};
 
 // Slots and tokens that meet the rows testing an ending or a beginning (the
 // -ing forms after a pending preposition, " by", "by ", "in order to ", the
@@ -34,23 +35,9 @@ TEST_F(Postposition_Ends, RowsKeptByAnEndOrABeginningGiveWhatTheWalkOverAllRowsG
     const char* codes[] = {"01", "05"};
     const char* pendings[] = {"", "for", "from", "on", "to"};
     const long classes[] = {1, 9};
-    struct Result {
-        std::string slot, pending, codes, marks;
-        long word_class, source_index;
-        bool operator==(const Result& o) const {
-            return slot == o.slot && pending == o.pending && codes == o.codes && marks == o.marks &&
-                   word_class == o.word_class && source_index == o.source_index;
-        }
-    };
     auto run = [&](const std::string& token, const std::string& slot, const char* code, const char* pending,
                    long word_class, long genitive, bool indexed) {
-        At("talon " + token + " j\xE4lkeen on", 2, code, {}, slot, genitive > 0 ? "g1" : "");
-        E.flag(1) = genitive;
-        E.Pending_Word = pending;
-        E.Previous_Pending_Word = pending;
-        E.Word_Class = word_class;
-        DO(Translate_Postposition_Rows(E, indexed));
-        return Result{E.slot(p()), E.Pending_Word, E.Class_Codes, E.Word_Marks, E.Word_Class, E.Source_Index};
+        return Run_Rows(token, slot, code, pending, genitive > 0 ? "g1" : "", word_class, genitive, false, indexed);
     };
     int changed = 0;
     for (const auto& token : tokens)
