@@ -15,13 +15,6 @@ struct Finnish_Analysis_State {
     // The word as it came into stage 1 of the analyser on its last entry; the
     // analyser's last stage puts it back before its fallback.
     Text Analysis_Start_Word;
-    // The look-ups (word, cut, ending) that found nothing since the outermost
-    // analysis began: a repeated look-up misses again, so it is not made.
-    // Kept only while an analysis runs (Analysis_Depth above 0); never
-    // changes a result (Analysis_Miss_Memo_On turns it off for a test).
-    Kept_Text_Table<char> Analysis_Misses;
-    long Analysis_Depth = 0;
-    bool Analysis_Miss_Memo_On = true;
     // The look-ups (word, cut, ending) of Finnish to English that found no
     // dictionary line, kept across words: such a miss depends only on the
     // word, the cut, the ending, the direction, the Finnish dictionary and
@@ -36,6 +29,17 @@ struct Finnish_Analysis_State {
         Kept_Text_Span key;
     };
     Kept_Text_Table<Kept_Look_Miss> Kept_Look_Misses;
+    // The look-ups (word, cut, ending) that found nothing since the outermost
+    // analysis began and that may not be kept across words, each with what
+    // it left as above: a repeated look-up misses again, so it is not made.
+    // Only a miss that met no fault and read no dictionary line is kept (it
+    // leaves nothing but Found_Flag and its key), and none for a Finnish
+    // target. Kept only while an analysis runs (Analysis_Depth above 0);
+    // never changes a result or the state that the look-up leaves
+    // (Analysis_Miss_Memo_On turns it off for a test).
+    Kept_Text_Table<Kept_Look_Miss> Analysis_Misses;
+    long Analysis_Depth = 0;
+    bool Analysis_Miss_Memo_On = true;
     // The candidate base forms of the stem rules that are no key of the
     // Finnish dictionary, kept across words on the same terms.
     Kept_Text_Table<char> Candidates_Not_Held;

@@ -255,6 +255,19 @@ bool Any_At_Or_Below_Semicolon(std::string_view v) {
     return false;
 }
 
+// The fixed words of the look-up that it tests together with their token
+// (the surname written with its capital, "Jr"): their misses depend on the
+// sentence.
+bool Tested_With_Token(std::string_view w) {
+    return w == std::string_view("marin") || w == std::string_view("jr");
+}
+
+// Whether a miss kept stands for the look-up made now: the look-up reads the
+// current token for its fixed words, and where Source_Index lies outside
+// the tokens, that read faults and the fixed word's test holds, so that
+// every look-up finds.
+bool Misses_Stand(const Engine& E) { return E.Source_Tokens.Has(E.Source_Index); }
+
 // Whether a miss of the look-up of the word `w` may be kept across words:
 // Finnish to English, no user database, and a plain word (no blank, line
 // end or ";") that no fixed-word rule of the look-up tests together with its
@@ -275,19 +288,20 @@ bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
             if (b <= ';' && (b == ' ' || b == '\r' || b == '\n' || b == ';')) return false;
         }
     }
-    return v != std::string_view("marin") && v != std::string_view("jr");
+    return !Tested_With_Token(v);
 }
 
 // What a kept miss leaves, as the look-up leaves it: nothing found; where it
 // made its key, that key and no record. (The look-up also selects the bucket
 // of its key; the selection is not made again here, since whatever reads the
 // selected bucket selects it first, and a selection depends on nothing but
-// the word and the direction.)
-void Leave_Kept_Miss(Engine& E, const Finnish_Analysis_State::Kept_Look_Miss& miss) {
+// the word and the direction.) `table` holds the miss's key.
+template <class Table>
+void Leave_Kept_Miss(Engine& E, const Table& table, const Finnish_Analysis_State::Kept_Look_Miss& miss) {
     E.Found_Flag = 0;
     if (!miss.key_made) return;
     E.Look_Up_Record.clear();
-    E.Look_Up_Key.assign(E.Kept_Look_Misses.Text_Of(miss.key));
+    E.Look_Up_Key.assign(table.Text_Of(miss.key));
 }
 
 // The key of a look-up in the memories of misses: the word, the cut and the
@@ -363,9 +377,17 @@ Kept_Text_Table<Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine&
     return E.Kept_Look_Misses;
 }
 
-// The look-up made where misses may be kept: a miss that read no dictionary
-// line (and met no fault) is kept under `key`; true when found.
-bool Look_Up_To_Keep(Engine& E, long cut, Text ending, const Miss_Key& key, bool& kept) {
+// What a look-up met and left.
+struct Look_Made {
+    bool found = false;
+    bool fault = false;
+    bool key_made = false;   // it made its key (Look_Up_Key, with no record)
+    bool line_read = false;  // it read a dictionary line
+};
+
+// Look_Up_Word (cut, ending) of Current_Word, faults ignored, telling what it
+// met and left.
+Look_Made Look_Up_Marked(Engine& E, long cut, Text ending) {
     // Marks that the look-up replaces where it makes its key and where it
     // reads a dictionary line (neither is ever a lone CR); put back where it
     // did not.
@@ -373,33 +395,40 @@ bool Look_Up_To_Keep(Engine& E, long cut, Text ending, const Miss_Key& key, bool
     Text line_before = std::move(E.Found_Dictionary_Line);
     E.Look_Up_Key.assign(1, '\r');
     E.Found_Dictionary_Line.assign(1, '\r');
-    bool fault = false;
+    Look_Made made;
     try {
         Look_Up_Word(E, cut, ending);
     } catch (const Fault&) {
-        fault = true;
+        made.fault = true;
     }
     const auto marked = [](const Text& t) { return t.size() == 1 && t[0] == '\r'; };
-    const bool key_made = !marked(E.Look_Up_Key);
-    const bool line_read = !marked(E.Found_Dictionary_Line);
-    if (!key_made) E.Look_Up_Key = std::move(key_before);
-    if (!line_read) E.Found_Dictionary_Line = std::move(line_before);
-    kept = false;
-    if (E.Found_Flag > 0) return true;
-    if (!fault && !line_read) {
-        auto& misses = E.Kept_Look_Misses;
-        Finnish_Analysis_State::Kept_Look_Miss miss{key_made, {}};
-        if (key_made) miss.key = misses.Keep_Text(E.Look_Up_Key);
-        misses.Add(key.text(), key.hash(), miss);
-        kept = true;
-    }
-    return false;
+    made.key_made = !marked(E.Look_Up_Key);
+    made.line_read = !marked(E.Found_Dictionary_Line);
+    if (!made.key_made) E.Look_Up_Key = std::move(key_before);
+    if (!made.line_read) E.Found_Dictionary_Line = std::move(line_before);
+    made.found = E.Found_Flag > 0;
+    return made;
+}
+
+// A miss that met no fault and read no dictionary line kept in `table` under
+// `key`, with the key it left: it leaves nothing else (see Leave_Kept_Miss).
+// True when kept.
+template <class Table>
+bool Keep_Miss(Engine& E, Table& table, const Look_Made& made, const Miss_Key& key) {
+    if (made.found || made.fault || made.line_read) return false;
+    Finnish_Analysis_State::Kept_Look_Miss miss{made.key_made, {}};
+    if (made.key_made) miss.key = table.Keep_Text(E.Look_Up_Key);
+    table.Add(key.text(), key.hash(), miss);
+    return true;
 }
 
 }  // namespace
 
 bool Look(Engine& E, long cut, const char* ending) {
-    const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On;
+    // (A look-up for a Finnish target also sets the sense requests by the
+    // slots and codes around the word: its misses are not kept.)
+    const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On && E.Target_Letter() != 'S' &&
+                      Misses_Stand(E) && !Tested_With_Token(E.Current_Word);
     if (!memo) {
         long c = cut;
         Text e = ending;
@@ -411,29 +440,24 @@ bool Look(Engine& E, long cut, const char* ending) {
     if (keep) {
         const auto& kept = Kept_Misses_Now(E);
         if (const auto* miss = kept.Find(key.text(), key.hash())) {
-            Leave_Kept_Miss(E, *miss);
+            Leave_Kept_Miss(E, kept, *miss);
             return false;
         }
     }
-    if (!E.Analysis_Misses.empty() && E.Analysis_Misses.Find(key.text(), key.hash())) {
-        E.Found_Flag = 0;
-        return false;
+    if (!E.Analysis_Misses.empty()) {
+        if (const auto* miss = E.Analysis_Misses.Find(key.text(), key.hash())) {
+            Leave_Kept_Miss(E, E.Analysis_Misses, *miss);
+            return false;
+        }
     }
-    if (!keep) {
-        long c = cut;
-        Text e = ending;
-        DO(Look_Up_Word(E, c, e));
-        if (E.Found_Flag <= 0) E.Analysis_Misses.Add(key.text(), key.hash(), 0);
-        return E.Found_Flag > 0;
-    }
-    bool kept = false;
-    if (Look_Up_To_Keep(E, cut, ending, key, kept)) return true;
-    if (!kept) E.Analysis_Misses.Add(key.text(), key.hash(), 0);
-    return false;
+    const Look_Made made = Look_Up_Marked(E, cut, ending);
+    // (A miss that may be kept across words is kept there alone.)
+    if (!made.found) Keep_Miss(E, keep ? E.Kept_Look_Misses : E.Analysis_Misses, made, key);
+    return made.found;
 }
 
 bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
-    if (!E.Analysis_Miss_Memo_On || !Misses_May_Be_Kept(E, E.Current_Word)) {
+    if (!E.Analysis_Miss_Memo_On || !Misses_Stand(E) || !Misses_May_Be_Kept(E, E.Current_Word)) {
         long c = cut;
         Text e = ending;
         DO(Look_Up_Word(E, c, e));
@@ -442,11 +466,12 @@ bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
     const Miss_Key key(E.Current_Word, cut, ending);
     const auto& kept = Kept_Misses_Now(E);
     if (const auto* miss = kept.Find(key.text(), key.hash())) {
-        Leave_Kept_Miss(E, *miss);
+        Leave_Kept_Miss(E, kept, *miss);
         return false;
     }
-    bool kept_now = false;
-    return Look_Up_To_Keep(E, cut, ending, key, kept_now);
+    const Look_Made made = Look_Up_Marked(E, cut, ending);
+    if (!made.found) Keep_Miss(E, E.Kept_Look_Misses, made, key);
+    return made.found;
 }
 
 bool Is_Key_Held(Engine& E, const Text& candidate, bool* known) {
