@@ -45,7 +45,10 @@ void Stem_Rule_Index::Hold(std::string_view rules) {
 }
 
 const std::vector<uint32_t>* Stem_Rule_Index::Held_Positions(std::string_view ending) const {
-    if (ending.empty() || ending.find_first_of("/#") != std::string_view::npos) return nullptr;
+    if (ending.empty()) return nullptr;
+    // (An ending is a few characters: tested one by one, without a search.)
+    for (const char c : ending)
+        if (c == '/' || c == '#') return nullptr;
     const uint32_t* list = endings_.Find(ending);
     return list == nullptr ? &No_Rule : &positions_[*list];
 }

@@ -33,8 +33,11 @@ bool Any_Entry(std::string_view list, F&& f) {
 // where it stands in the list between blanks or the list's ends, so one
 // search of the list finds it; other words take the walk over the entries.
 bool Is_Entry(std::string_view list, std::string_view e) {
-    if (e.empty() || e.find(' ') != std::string_view::npos)
-        return Any_Entry(list, [&](std::string_view x) { return x == e; });
+    // (A word's end is a few characters: its blanks are looked for one by
+    // one, without a search.)
+    bool blank = e.empty();
+    for (const char c : e) blank |= c == ' ';
+    if (blank) return Any_Entry(list, [&](std::string_view x) { return x == e; });
     for (size_t at = list.find(e); at != std::string_view::npos; at = list.find(e, at + 1)) {
         const size_t after = at + e.size();
         if ((at == 0 || list[at - 1] == ' ') && (after == list.size() || list[after] == ' ')) return true;
@@ -218,6 +221,25 @@ Flow Run_Tested_Row(Engine& E, const Row& r, Stage_Run* run) {
     return flow;
 }
 
+Flow Run_Rows_Let_Through(Engine& E, const Row* rows, Row_Table masks, uint64_t todo, Stage_Run* run) {
+    while (todo != 0) {
+        const int k = std::countr_zero(todo);
+        const Row& r = rows[k];
+        todo &= todo - 1;
+        // (The tests of Row_Tests_Hold before its further tests, and the set
+        // of whole entries before them: none can fault or change the word.)
+        if (!r.list.May_Be_Whole_Entry(E.Current_Word, r.match, r.k)) continue;
+        if ((r.when_run || r.then_run) && run == nullptr) continue;
+        if (r.match != Match::Always && !Ending_Holds_Let_Through(E.Current_Word, r.list, r.match, r.k)) continue;
+        const bool holds = !(r.when && !When([&] { return r.when(E); })) &&
+                           !(r.when_run && !When([&] { return r.when_run(E, *run); }));
+        if (holds && Run_Tested_Row(E, r, run) == Flow::Finished) return Flow::Finished;
+        // (A row that goes on, or a further test, may have changed the word.)
+        todo = k == 63 ? 0 : Rows_Let_Through(E, E.Current_Word, masks) & (~uint64_t{0} << (k + 1));
+    }
+    return Flow::Go_On;
+}
+
 namespace {
 
 // Whether some byte of the eight in x is below n (n at most 128).
@@ -311,8 +333,10 @@ class Miss_Key {
 public:
     Miss_Key(const Text& word, long cut, std::string_view ending) {
         char digits[24];
-        const auto made = std::to_chars(digits, digits + sizeof digits, cut);
-        const auto cut_length = static_cast<size_t>(made.ptr - digits);
+        // (Most cuts are of one digit.)
+        size_t cut_length = 1;
+        if (cut >= 0 && cut <= 9) digits[0] = static_cast<char>('0' + cut);
+        else cut_length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, cut).ptr - digits);
         const size_t n = word.size() + cut_length + ending.size() + 2;
         char* out = on_stack_;
         if (n > sizeof on_stack_) {

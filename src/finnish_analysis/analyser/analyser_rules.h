@@ -468,10 +468,25 @@ template <class R, size_t N, class Run_One>
     }
 }
 
+// The rows of a table of rows that its index has let through (`todo`, in
+// the rows' order), as Run_Let_Through runs them with Run_Row: one function
+// for every table. A row that fails a test that changes nothing (its set of
+// whole entries, the run it needs, its ending) leaves the word as it was, so
+// the rows after it stay as the index let them through; after any other row
+// they are asked of the index again.
+Flow Run_Rows_Let_Through(Engine& E, const Row* rows, Row_Table masks, uint64_t todo, Stage_Run* run);
+
 // Rows in their order; Finished at the first row that ends.
 template <size_t N>
 [[gnu::always_inline]] inline Flow Run_Rows(Engine& E, const Row (&rows)[N], Stage_Run* run = nullptr) {
-    return Run_Filtered(E, rows, [&](const Row& r, bool let_through) { return Run_Row(E, r, run, let_through); });
+    if constexpr (N >= 2 && N <= 64) {
+        const Row_Table masks = Masks_Of(E, rows, N);
+        const uint64_t todo = Rows_Let_Through(E, E.Current_Word, masks);
+        if (todo == 0) return Flow::Go_On;
+        return Run_Rows_Let_Through(E, rows, masks, todo, run);
+    } else {
+        return Run_Filtered(E, rows, [&](const Row& r, bool let_through) { return Run_Row(E, r, run, let_through); });
+    }
 }
 
 #define KV_RUN(...) \
