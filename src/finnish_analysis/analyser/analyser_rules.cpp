@@ -327,8 +327,8 @@ void Leave_Kept_Miss(Engine& E, const Table& table, const Finnish_Analysis_State
 }
 
 // The key of a look-up in the memories of misses: the word, the cut and the
-// ending, each after a \x01 but the word; made on the stack where it fits,
-// with its hash.
+// ending, each after a \x01 but the word; made on the stack, with its hash,
+// where it fits there (a longer look-up is made without the memories).
 class Miss_Key {
 public:
     Miss_Key(const Text& word, long cut, std::string_view ending) {
@@ -338,11 +338,8 @@ public:
         if (cut >= 0 && cut <= 9) digits[0] = static_cast<char>('0' + cut);
         else cut_length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, cut).ptr - digits);
         const size_t n = word.size() + cut_length + ending.size() + 2;
-        char* out = on_stack_;
-        if (n > sizeof on_stack_) {
-            long_key_.resize(n);
-            out = long_key_.data();
-        }
+        if (n > sizeof on_stack_) return;
+        char* const out = on_stack_;
         char* at = out;
         Copy(at, word.data(), word.size());
         at += word.size();
@@ -356,6 +353,7 @@ public:
     }
     Miss_Key(const Miss_Key&) = delete;
     Miss_Key& operator=(const Miss_Key&) = delete;
+    bool made() const { return !text_.empty(); }
     std::string_view text() const { return text_; }
     uint64_t hash() const { return hash_; }
 
@@ -381,7 +379,6 @@ private:
         }
     }
     char on_stack_[80];
-    Text long_key_;
     std::string_view text_;
     uint64_t hash_ = 0;
 };
@@ -448,19 +445,28 @@ bool Keep_Miss(Engine& E, Table& table, const Look_Made& made, const Miss_Key& k
 
 }  // namespace
 
-bool Look(Engine& E, long cut, const char* ending) {
+namespace {
+
+// The look-up made again every time: true when found.
+bool Plain_Look(Engine& E, long cut, std::string_view ending) {
+    long c = cut;
+    Text e(ending);
+    DO(Look_Up_Word(E, c, e));
+    return E.Found_Flag > 0;
+}
+
+}  // namespace
+
+bool Look(Engine& E, long cut, const char* ending_text) {
+    const std::string_view ending(ending_text);
     // (A look-up for a Finnish target also sets the sense requests by the
     // slots and codes around the word: its misses are not kept.)
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On && E.Target_Letter() != 'S' &&
                       Misses_Stand(E) && !Tested_With_Token(E.Current_Word);
-    if (!memo) {
-        long c = cut;
-        Text e = ending;
-        DO(Look_Up_Word(E, c, e));
-        return E.Found_Flag > 0;
-    }
-    const bool keep = Misses_May_Be_Kept(E, E.Current_Word);
+    if (!memo) return Plain_Look(E, cut, ending);
     const Miss_Key key(E.Current_Word, cut, ending);
+    if (!key.made()) return Plain_Look(E, cut, ending);
+    const bool keep = Misses_May_Be_Kept(E, E.Current_Word);
     if (keep) {
         const auto& kept = Kept_Misses_Now(E);
         if (const auto* miss = kept.Find(key.text(), key.hash())) {
@@ -474,20 +480,17 @@ bool Look(Engine& E, long cut, const char* ending) {
             return false;
         }
     }
-    const Look_Made made = Look_Up_Marked(E, cut, ending);
+    const Look_Made made = Look_Up_Marked(E, cut, Text(ending));
     // (A miss that may be kept across words is kept there alone.)
     if (!made.found) Keep_Miss(E, keep ? E.Kept_Look_Misses : E.Analysis_Misses, made, key);
     return made.found;
 }
 
 bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
-    if (!E.Analysis_Miss_Memo_On || !Misses_Stand(E) || !Misses_May_Be_Kept(E, E.Current_Word)) {
-        long c = cut;
-        Text e = ending;
-        DO(Look_Up_Word(E, c, e));
-        return E.Found_Flag > 0;
-    }
+    if (!E.Analysis_Miss_Memo_On || !Misses_Stand(E) || !Misses_May_Be_Kept(E, E.Current_Word))
+        return Plain_Look(E, cut, ending);
     const Miss_Key key(E.Current_Word, cut, ending);
+    if (!key.made()) return Plain_Look(E, cut, ending);
     const auto& kept = Kept_Misses_Now(E);
     if (const auto* miss = kept.Find(key.text(), key.hash())) {
         Leave_Kept_Miss(E, kept, *miss);
