@@ -79,6 +79,15 @@ constexpr Name_Row Second_Head_Words_After_Tien[] = {
     {"kadulta", " road", 7, "from", false},
 };
 
+template <size_t N>
+constexpr bool No_End_Empty(const Name_Row (&rows)[N]) {
+    for (const Name_Row& r : rows)
+        if (r.end.empty()) return false;
+    return true;
+}
+static_assert(No_End_Empty(First_Head_Words) && No_End_Empty(Second_Head_Words_Before_Koskella) &&
+              No_End_Empty(Second_Head_Words_Before_Tien) && No_End_Empty(Second_Head_Words_After_Tien));
+
 // The head word and cut that the rows give (a later row replaces an
 // earlier one), the pending word and the genitive mark of the slot to come.
 struct Head_Choice {
@@ -89,8 +98,13 @@ struct Head_Choice {
 
 template <size_t N>
 void Choose_Head(Engine& E, const Name_Row (&rows)[N], Head_Choice& h) {
+    // (No row's end is empty: a word's last character, compared first,
+    // turns away the rows that end otherwise.)
+    const std::string_view w(E.Current_Word);
+    if (w.empty()) return;
+    const char last = w.back();
     for (const Name_Row& r : rows) {
-        if (!ends_with(E.Current_Word, r.end)) continue;
+        if (r.end.back() != last || !ends_with(w, r.end)) continue;
         h.head = r.head;
         h.cut = r.cut;
         if (r.pending) E.Pending_Word = r.pending;
