@@ -3,6 +3,8 @@
 // possessive suffix, plural partitives and a few fixed words.
 #include "finnish_analysis/stage_5/stage_5.h"
 
+#include "finnish_english/shared/stage_helpers.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -144,7 +146,7 @@ const Row Rows_32_To_72[] = {
     {.n = 71, .list = " sta st\xE4 ",
      .when = [](Engine& E) {
          return E.Output_Index > 1 &&
-                any(in_list(LCase(slot_before(E, 1)), E.Number_Words), number_above_0(slot_before(E, 1)));
+                any(stage::in_list_lower(slot_before(E, 1), E.Number_Words), number_above_0(slot_before(E, 1)));
      },
      .look = {{{2, ""}}}, .plural = 1},
     {.n = 72, .list = " iesta iest\xE4 ", .look = {{{2, ""}}}},

@@ -53,7 +53,7 @@ Flow Elative_After_Elative(Engine& E) {
     const Text& W = E.Current_Word;
     if (!(ends(W, " sta st\xE4 ") && E.Source_Index > 2 && ends(token_at(E, -2), " sta st\xE4 "))) return Flow::Go_On;
     Tries(E, {L(3)});
-    if (Mid(W, Len(W) - 3, 1) == "i") Tries(E, {St(6, 3), St(5, 3)});
+    if (Mid_View(W, Len(W) - 3, 1) == "i") Tries(E, {St(6, 3), St(5, 3)});
     else Tries(E, {St(5, 3), St(6, 3)});
     if (!found(E)) return Flow::Go_On;
     E.Pending_Word = "from";
