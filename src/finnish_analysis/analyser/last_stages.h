@@ -50,9 +50,11 @@ void Undo_Non_Verb(Engine& E);
 // The word's last k characters are one of the entries of `list` (the list
 // gives k by its longest entry).
 [[gnu::always_inline]] inline bool ends(const Text& w, const Literal_List& list) { return ends_one_of(w, list); }
-// The last 3 characters of the word are a case ending of the columns.
+// The last 3 characters of the word are a case ending of the columns
+// (" " + Right(w, 3) + " " occurs in them: their set of words is asked, with
+// no text made).
 inline bool ends_in_case_columns(const Engine& E, const Text& w) {
-    return InStr(E.Case_Ending_Columns, " " + Right(w, 3) + " ") > 0;
+    return E.Case_Ending_Columns.Has_Word(Right_View(w, 3));
 }
 // The word without its last k characters ("" when it is shorter).
 inline Text cut_by(const Text& w, long k) { return Len(w) > k ? Left(w, Len(w) - k) : Text(); }
@@ -96,7 +98,20 @@ Flow Run_Rule(Engine& E, const Rule& r, bool strict, bool let_through = false);
 // as in Run_Rows.)
 template <size_t N>
 [[gnu::always_inline]] inline Flow Run_Rules(Engine& E, const Rule (&rules)[N], bool strict = false) {
-    return Run_Filtered(E, rules, [&](const Rule& r, bool let_through) { return Run_Rule(E, r, strict, let_through); });
+    if constexpr (N == 1) {
+        // A rule alone: its ending turns most words away here, as its own
+        // test would, without a call.
+        const Rule& r = rules[0];
+        if (r.match == Match::End) {
+            const std::string_view w(E.Current_Word);
+            const size_t n = r.list.longest;
+            const std::string_view tail = w.size() > n ? w.substr(w.size() - n) : w;
+            if (!tail.empty() && !r.list.May_Be_Entry(tail)) return Flow::Go_On;
+        }
+        return Run_Rule(E, r, strict, false);
+    } else {
+        return Run_Filtered(E, rules, [&](const Rule& r, bool let_through) { return Run_Rule(E, r, strict, let_through); });
+    }
 }
 template <size_t N>
 [[gnu::always_inline]] inline Flow Run_Strict_Rules(Engine& E, const Rule (&rules)[N]) {

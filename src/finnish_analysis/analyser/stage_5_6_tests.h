@@ -9,9 +9,9 @@ namespace kv::analysis {
 
 // The last k characters of w (the whole of w when it is shorter) are one of
 // the entries of the blank-delimited list L.
-inline bool last_in(const Text& w, long k, std::string_view L) { return in_list(Right(w, k), L); }
+inline bool last_in(const Text& w, long k, std::string_view L) { return in_list(Right_View(w, k), L); }
 // The last k characters of w occur anywhere in L (an empty tail always does).
-inline bool last_part(const Text& w, long k, std::string_view L) { return InStr(L, Right(w, k)) > 0; }
+inline bool last_part(const Text& w, long k, std::string_view L) { return InStr(L, Right_View(w, k)) > 0; }
 // The number value of a text is above 0.
 inline bool number_above_0(const Text& t) { return Val(t) > 0; }
 // The Current_Word less its last k characters.

@@ -73,7 +73,7 @@ Flow Aavansa(Engine& E) {
     return Flow::Finished;
 }
 
-const Row Rows_13_To_34[] = {
+const Row Rows_13_To_50[] = {
     {.n = 13, .list = " aamat \xE4\xE4m\xE4t ", .look = {{{6, "ata"}}}, .verb_form = 2, .suffix = " by"},
     {.n = 14, .list = " oisen \xF6isen ", .look = {{{3, "nen"}}}, .genitive = true},
     {.n = 15, .list = " dan d\xE4n ", .look = {{{3, "taa"}}}, .guard = Guard::Verb, .pending = "i"},
@@ -112,9 +112,6 @@ const Row Rows_13_To_34[] = {
     {.n = 32, .list = " leen ", .look = {{{3, "i"}}}, .guard = Guard::Below_3, .pending = "to"},
     {.n = 33, .list = " iden ", .look = {{{4, "a"}}}, .plural = 1, .genitive = true},
     {.n = 34, .list = " tettanut tett\xE4nyt ", .look = {{{7, "taa"}}}, .verb_form = 2},
-};
-
-const Row Rows_35_To_50[] = {
     // The slot is placed without a look-up, found.
     {.n = 35, .list = " halutaan ", .match = Match::Word,
      .when = [](Engine& E) {
@@ -337,8 +334,9 @@ Flow Aisilla(Engine& E, Stage5_Run& S) {
 Flow Essa_Person(Engine& E, Stage5_Run& S) {
     S.Chosen_Phrase.clear();
     S.Chosen_Number = 0;
-    const Text w6 = Right(E.Current_Word, 6);
-    const Text w7 = Right(E.Current_Word, 7);
+    // (Read in place: nothing writes the word before the look-ups.)
+    const std::string_view w6 = Right_View(E.Current_Word, 6);
+    const std::string_view w7 = Right_View(E.Current_Word, 7);
     if (w6 == "essani" || w6 == "ess\xE4ni") {
         S.Chosen_Number = 6;
         S.Chosen_Phrase = "I am";
@@ -377,8 +375,7 @@ Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Run& S) {
     KV_RUN(Vansa(E));
     KV_RUN(Run_Rows(E, Rows_5_To_11));
     KV_RUN(Aavansa(E));
-    KV_RUN(Run_Rows(E, Rows_13_To_34));
-    KV_RUN(Run_Rows(E, Rows_35_To_50));
+    KV_RUN(Run_Rows(E, Rows_13_To_50));
     // Rule 51.
     Passive_Clitics(E, S);
     // Rule 52.

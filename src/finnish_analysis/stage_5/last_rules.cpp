@@ -97,7 +97,20 @@ const Row Rows_25_To_41[] = {
     {.n = 41, .list = " ttomalla tt\xF6m\xE4ll\xE4 ", .look = {{{7, "on"}}}, .guard = Guard::Class_5, .pending = "in"},
 };
 
-const Row Rows_43_To_71[] = {
+// Rule 72's two tests: an agent form in -massa/-masta after a genitive and
+// before a word of the same case.
+bool Agent_After_Genitive(Engine& E) {
+    const bool after_genitive = all(last_code(E) == "01", flag_before(E, 1) > 0);
+    const bool massa = all(ends_one_of(E.Current_Word, " massa m\xE4ss\xE4 "), after_genitive,
+                           last_in(next_word(E), 3, " ssa ss\xE4 "));
+    const bool masta = all(ends_one_of(E.Current_Word, " masta m\xE4st\xE4 "), after_genitive,
+                           last_in(next_word(E), 3, " sta st\xE4 "));
+    return any(massa, masta);
+}
+
+bool After_Ja_Or_Verb(Engine& E) { return any(next_word(E) == "ja", E.Previous_Word_Class == 3); }
+
+const Row Rows_43_To_76[] = {
     {.n = 43, .list = " mien ", .look = {{{2, "nta"}}}, .genitive = true},
     {.n = 44, .list = " net ", .look = {{{2, "i"}}}, .plural = 1},
     {.n = 45, .list = " n ", .look = {{{1, ""}}}, .guard = Guard::Not_Verb, .genitive = true},
@@ -158,22 +171,6 @@ const Row Rows_43_To_71[] = {
     {.n = 69, .list = " vansa v\xE4ns\xE4 ", .look = {{{3, ""}}}, .guard = Guard::Below_3, .pending = Possessor},
     {.n = 70, .list = " uista yist\xE4 ", .look = {{{3, "nen"}}}},
     {.n = 71, .list = " nnut nnyt ", .look = {{{4, "a"}}}, .verb_form = 2},
-};
-
-// Rule 72's two tests: an agent form in -massa/-masta after a genitive and
-// before a word of the same case.
-bool Agent_After_Genitive(Engine& E) {
-    const bool after_genitive = all(last_code(E) == "01", flag_before(E, 1) > 0);
-    const bool massa = all(ends_one_of(E.Current_Word, " massa m\xE4ss\xE4 "), after_genitive,
-                           last_in(next_word(E), 3, " ssa ss\xE4 "));
-    const bool masta = all(ends_one_of(E.Current_Word, " masta m\xE4st\xE4 "), after_genitive,
-                           last_in(next_word(E), 3, " sta st\xE4 "));
-    return any(massa, masta);
-}
-
-bool After_Ja_Or_Verb(Engine& E) { return any(next_word(E) == "ja", E.Previous_Word_Class == 3); }
-
-const Row Rows_72_To_76[] = {
     // (Its endings tested first: none of its tests can fault.)
     {.n = 72, .list = " massa m\xE4ss\xE4 masta m\xE4st\xE4 ", .when = Agent_After_Genitive, .look = {{{5, "a"}}},
      .guard = Guard::Verb, .verb_form = 2, .suffix = " by"},
@@ -299,8 +296,7 @@ Flow Stage5_Last_Rules(Engine& E, Stage5_Run& S) {
     KV_RUN(Run_Rows(E, Rows_25_To_41));
     // Rule 42.
     KV_RUN(Malla(E, S));
-    KV_RUN(Run_Rows(E, Rows_43_To_71));
-    KV_RUN(Run_Rows(E, Rows_72_To_76));
+    KV_RUN(Run_Rows(E, Rows_43_To_76));
     // Rule 77.
     KV_RUN(Elative_After_Noun(E));
     KV_RUN(Run_Rows(E, Rows_78));

@@ -3,6 +3,8 @@
 // possessive suffix, plural partitives and a few fixed words.
 #include "finnish_analysis/stage_5/stage_5.h"
 
+#include "finnish_english/shared/stage_helpers.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -76,7 +78,9 @@ const Row Rows_22_To_30[] = {
      .pending = "with its"},
 };
 
-const Row Rows_32_To_69[] = {
+bool Before_Aista(Engine& E) { return sta(E.Current_Word) && last_in(next_word(E), 5, " aista \xE4ist\xE4 "); }
+
+const Row Rows_32_To_72[] = {
     {.n = 32, .list = " aa \xE4\xE4 ", .look = {{{1, "ta"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          if (last_code(E) == "01") E.Plural_Flag = 1;
@@ -131,11 +135,6 @@ const Row Rows_32_To_69[] = {
     {.n = 69, .list = " oista \xF6ist\xE4 aista \xE4ist\xE4 eista eist\xE4 ",
      .when = [](Engine& E) { return last_in(next_word(E), 2, " aa ta t\xE4 "); }, .look = {{{3, "nen"}}},
      .guard = Guard::Class_5},
-};
-
-bool Before_Aista(Engine& E) { return sta(E.Current_Word) && last_in(next_word(E), 5, " aista \xE4ist\xE4 "); }
-
-const Row Rows_70_To_72[] = {
     {.n = 70, .list = " vierasta ", .match = Match::Word, .when = Before_Aista,
      .then = [](Engine& E) {
          Made(E, "strange", 5);
@@ -147,7 +146,7 @@ const Row Rows_70_To_72[] = {
     {.n = 71, .list = " sta st\xE4 ",
      .when = [](Engine& E) {
          return E.Output_Index > 1 &&
-                any(in_list(LCase(slot_before(E, 1)), E.Number_Words), number_above_0(slot_before(E, 1)));
+                any(stage::in_list_lower(slot_before(E, 1), E.Number_Words), number_above_0(slot_before(E, 1)));
      },
      .look = {{{2, ""}}}, .plural = 1},
     {.n = 72, .list = " iesta iest\xE4 ", .look = {{{2, ""}}}},
@@ -219,6 +218,8 @@ Flow Ttaa_After_Noun(Engine& E) {
 Flow Elative_Possessive(Engine& E, Stage5_Run& S) {
     const Text& w = E.Current_Word;
     S.Chosen_Phrase.clear();
+    // (Every ending below ends in "i" or "e".)
+    if (w.empty() || (w.back() != 'i' && w.back() != 'e')) return Flow::Go_On;
     if (ends_one_of(w, " sestasi sest\xE4si ")) S.Chosen_Phrase = "from your";
     if (ends_one_of(w, " sestani sest\xE4ni ")) S.Chosen_Phrase = "from my";
     if (ends_one_of(w, " sestanne sest\xE4nne ")) S.Chosen_Phrase = "from your";
@@ -270,9 +271,11 @@ Flow Tuttava(Engine& E) {
 // Rules 73 and 74: the case-ending translation, the word restored after it.
 Flow Case_Ending_Before(Engine& E, Stage5_Run& S) {
     for (int rule = 73; rule <= 74; ++rule) {
-        const Text next = next_word(E);
-        const bool holds = rule == 73 ? next == "on" : last_in(next, 3, " sta st\xE4 ");
-        if (!sta(E.Current_Word) || !holds) continue;
+        // (The word's ending first: the tests of the next word, read in
+        // place, cannot fault.)
+        if (!sta(E.Current_Word)) continue;
+        const Text& next = next_word(E);
+        if (!(rule == 73 ? next == "on" : last_in(next, 3, " sta st\xE4 "))) continue;
         DO(Translate_Case_Ending(E, 0, ""));
         if (E.Found_Flag > 0) return Flow::Finished;
         S.Restore(E);
@@ -324,8 +327,7 @@ Flow Stage5_Participles_Elatives(Engine& E, Stage5_Run& S) {
     KV_RUN(Run_Rows(E, Rows_22_To_30));
     // Rule 31.
     KV_RUN(Tuttava(E));
-    KV_RUN(Run_Rows(E, Rows_32_To_69));
-    KV_RUN(Run_Rows(E, Rows_70_To_72));
+    KV_RUN(Run_Rows(E, Rows_32_To_72));
     // Rules 73 and 74.
     KV_RUN(Case_Ending_Before(E, S));
     KV_RUN(Run_Rows(E, Rows_75));

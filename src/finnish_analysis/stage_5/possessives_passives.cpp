@@ -36,7 +36,7 @@ const Row Rows_14_To_30[] = {
     {.n = 17, .list = " sta st\xE4 ",
      .when = [](Engine& E) {
          return Right_View(E.Class_Codes, 4) == "0109" &&
-                all(slot_before(E, 1) == "and", LCase(Left(slot_before(E, 3), 5)) == "from ");
+                all(slot_before(E, 1) == "and", Lower_Case_Is(Left_View(slot_before(E, 3), 5), "from "));
      },
      .look = {{{3, ""}}}, .pending = "from"},
     {.n = 18, .list = " ivat iv\xE4t ",
@@ -224,17 +224,21 @@ const Row Rows_51_To_81[] = {
      .look = {{{3, "nata"}}}},
 };
 
+// The ending of rules 10 and 11, its sets worked out when the program is
+// compiled.
+constexpr Literal_List Eta = " eta et\xE4 ";
+
 // Rules 10 to 13: "that not" before a passive, the clitics -han/-pas, and
 // the passive in -taan/-tään (the one place where the stage yields).
 Flow That_Not_Clitics_Passive(Engine& E, Stage5_Run& S) {
     // Rule 10.
-    if (Ending_Holds(E.Current_Word, " eta et\xE4 ", Match::Tail) && E.Output_Index > 3 &&
-        WHEN(LCase(slot_before(E, 3)) == "that not")) {
+    if (Ending_Holds(E.Current_Word, Eta.list, Match::Tail) && E.Output_Index > 3 &&
+        WHEN(Lower_Case_Is(slot_before(E, 3), "that not"))) {
         DO(E.slot(E.Output_Index - 3) = "that");
         E.Held_Verb = "not";
     }
     // Rule 11.
-    if (E.Held_Verb == "not" && Ending_Holds(E.Current_Word, " eta et\xE4 ", Match::Tail))
+    if (E.Held_Verb == "not" && Ending_Holds(E.Current_Word, Eta.list, Match::Tail))
         E.Current_Word += Right(E.Current_Word, 1) + "n";
     // Rule 12.
     if (ends_one_of(E.Current_Word, " han h\xE4n pas p\xE4s ")) {

@@ -131,7 +131,7 @@ Flow Person_Ending(Engine& E) {
     const Text& W = E.Current_Word;
     // The long-vowel test reads two characters before the last one: a word
     // of fewer than 3 characters does not take the rule.
-    if (!(Len(W) >= 3 && all(ends(W, " n t "), !in_list(Mid(W, Len(W) - 2, 2), " aa \xE4\xE4 ii ee oo uu "))))
+    if (!(Len(W) >= 3 && all(ends(W, " n t "), !in_list(Mid_View(W, Len(W) - 2, 2), " aa \xE4\xE4 ii ee oo uu "))))
         return Flow::Go_On;
     const char* x = last_is(W, "n") ? "i" : "you";
     Tries(E, {L(1), L(1, "da")});

@@ -4,6 +4,8 @@
 // "to have", the comparative -eempaa and plural verbs in -vat.
 #include "finnish_analysis/analyser/last_stages.h"
 
+#include "finnish_english/shared/stage_helpers.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -39,7 +41,7 @@ const Rule Rules_13_To_16[] = {
      .plural = 1},
     {.n = 14, .list = " aista \xE4ist\xE4 oista \xF6ist\xE4 ", .tries = {L(3, "nen")}},
     {.n = 15, .list = "", .match = Match::Always,
-     .when = [](Engine& E) { return E.Output_Index > 1 && in_list(LCase(slot_back(E, 1)), E.Number_Words); },
+     .when = [](Engine& E) { return E.Output_Index > 1 && stage::in_list_lower(slot_back(E, 1), E.Number_Words); },
      .tries = {St(7, 0)}},
     {.n = 16, .list = " maa m\xE4\xE4 ", .tries = {L(1, "ta")}},
 };
@@ -167,7 +169,7 @@ Flow Vat_Verb(Engine& E) {
         if (ends(before, " neet leet ")) E.Plural_Subject_Flag = 1;
     }
     if (any(E.Source_Index == 1, all(E.Plural_Subject_Flag == 0, E.Previous_Plural_Flag == 0))) {
-        if (E.Output_Index > 1 && all(E.Possessor_Pronoun != "their", LCase(slot_back(E, 1)) != "they") &&
+        if (E.Output_Index > 1 && all(E.Possessor_Pronoun != "their", !Lower_Case_Is(slot_back(E, 1), "they")) &&
             Tries(E, {L(1)})) {
             E.Plural_Flag = 1;
             return Flow::Finished;

@@ -3,6 +3,8 @@
 // a word in -vat analysed as a plural verb.
 #include "finnish_analysis/analyser/last_stages.h"
 
+#include "finnish_english/shared/stage_helpers.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -16,7 +18,8 @@ Flow Subject_Number(Engine& E, long& N) {
     if (ends(W, " vatkin v\xE4tkin ")) W = cut_by(W, 3);
     if (ends(W, " pa p\xE4 ")) W = cut_by(W, 2);
     if (ends(W, " kaan k\xE4\xE4n ")) W = cut_by(W, 4);
-    const Text before = token_at(E, -2);
+    // (Read in place: it is read only before the look-ups.)
+    const Text& before = token_at(E, -2);
     // Rule 4.
     if (E.Output_Index > 2 && ends(before, " neet leet ")) E.Plural_Subject_Flag = 1;
     // Rule 5.
@@ -29,12 +32,12 @@ Flow Subject_Number(Engine& E, long& N) {
         if (E.Output_Index > 1 && all(last_is(before, "n"), flag_before(E, 1) > 0)) N = 0;
     }
     // Rule 8.
-    if (E.Source_Index > 4 && LCase(token_at(E, -4)) == "ja") N = 1;
+    if (E.Source_Index > 4 && Lower_Case_Is(token_at(E, -4), "ja")) N = 1;
     // Rule 9.
     if (E.Source_Index < 3) N = 0;
     // Rule 10.
     if (E.Output_Index > 1) {
-        if (in_list(LCase(slot_back(E, 1)), " these those they ")) N = 2;
+        if (stage::in_list_lower(slot_back(E, 1), " these those they ")) N = 2;
         if (before == "kaikki") N = 2;
         if (flag_before(E, 1) > 0 && Tries(E, {L(1)})) {
             if (E.Word_Class != 3) return Flow::Finished;
@@ -142,7 +145,7 @@ Flow Plural_Verb_Block(Engine& E, const Stage7_Call& S, long N) {
     // Rule 3.
     if (E.Output_Index > 2 && ends(before, " neet leet ")) N = 2;
     // Rule 4.
-    if (E.Output_Index > 1 && LCase(slot_back(E, 1)) == "many") {
+    if (E.Output_Index > 1 && Lower_Case_Is(slot_back(E, 1), "many")) {
         E.Plural_Subject_Flag = 1;
         N = 2;
     }

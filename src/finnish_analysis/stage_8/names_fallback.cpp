@@ -79,6 +79,15 @@ constexpr Name_Row Second_Head_Words_After_Tien[] = {
     {"kadulta", " road", 7, "from", false},
 };
 
+template <size_t N>
+constexpr bool Ends_Of_Two_Or_More(const Name_Row (&rows)[N]) {
+    for (const Name_Row& r : rows)
+        if (r.end.size() < 2) return false;
+    return true;
+}
+static_assert(Ends_Of_Two_Or_More(First_Head_Words) && Ends_Of_Two_Or_More(Second_Head_Words_Before_Koskella) &&
+              Ends_Of_Two_Or_More(Second_Head_Words_Before_Tien) && Ends_Of_Two_Or_More(Second_Head_Words_After_Tien));
+
 // The head word and cut that the rows give (a later row replaces an
 // earlier one), the pending word and the genitive mark of the slot to come.
 struct Head_Choice {
@@ -87,10 +96,29 @@ struct Head_Choice {
     bool genitive = false;
 };
 
+// The place among 64 of a text's last two characters.
+constexpr unsigned Last_Two_Place(std::string_view t) {
+    return (static_cast<unsigned char>(t[t.size() - 2]) * 31u + static_cast<unsigned char>(t.back())) & 63u;
+}
+// The places of the rows' last two characters.
 template <size_t N>
-void Choose_Head(Engine& E, const Name_Row (&rows)[N], Head_Choice& h) {
+constexpr uint64_t Last_Two_Places(const Name_Row (&rows)[N]) {
+    uint64_t places = 0;
+    for (const Name_Row& r : rows) places |= uint64_t{1} << Last_Two_Place(r.end);
+    return places;
+}
+
+template <const auto& rows>
+void Choose_Head(Engine& E, Head_Choice& h) {
+    // (Every row's end has two characters or more: a word's last two, by
+    // their place and then compared, turn away the rows that end otherwise.)
+    const std::string_view w(E.Current_Word);
+    if (w.size() < 2) return;
+    static constexpr uint64_t Places = Last_Two_Places(rows);
+    if ((Places >> Last_Two_Place(w) & 1) == 0) return;
+    const char last = w.back(), before = w[w.size() - 2];
     for (const Name_Row& r : rows) {
-        if (!ends_with(E.Current_Word, r.end)) continue;
+        if (r.end.back() != last || r.end[r.end.size() - 2] != before || !ends_with(w, r.end)) continue;
         h.head = r.head;
         h.cut = r.cut;
         if (r.pending) E.Pending_Word = r.pending;
@@ -122,7 +150,7 @@ Flow Place_Name(Engine& E) {
         W = cut_by(W, 3);
     }
     Text preposition;
-    if (!column_value(Right(W, 3), Place_Ending_Columns, Place_Preposition_Columns, preposition)) return Flow::Go_On;
+    if (!column_value(Right_View(W, 3), Place_Ending_Columns, Place_Preposition_Columns, preposition)) return Flow::Go_On;
     W = cut_by(W, 3);
     Text H;
     long n = 3;
@@ -141,9 +169,9 @@ Flow Place_Name(Engine& E) {
 Flow Kse_Case(Engine& E) {
     const Text& W = E.Current_Word;
     Text preposition;
-    if (!column_value(Right(W, 3), E.Case_Ending_Columns, E.Preposition_Columns, preposition)) return Flow::Go_On;
+    if (!column_value(Right_View(W, 3), E.Case_Ending_Columns, E.Preposition_Columns, preposition)) return Flow::Go_On;
     // A word too short to hold "kse" before its ending ends the stage here.
-    if (Mid(W, Len(W) - 5, 3) == "kse") Tries(E, {L(6, "s")});
+    if (Mid_View(W, Len(W) - 5, 3) == "kse") Tries(E, {L(6, "s")});
     if (!found(E)) return Flow::Go_On;
     E.Pending_Word = Trim(preposition);
     return Flow::Finished;
@@ -184,11 +212,12 @@ Flow Street(Engine& E) {
 void Fallback(Engine& E) {
     Text& W = E.Current_Word;
     W = E.Analysis_Start_Word;
-    const Text token = this_token(E);
+    // (Read in place: it is read only before anything is written.)
+    const Text& token = this_token(E);
     // Only the word of the current token is kept as a name: the name is cut
     // from the token, so a word looked at ahead (or a part of the token)
     // would be given the current token's name.
-    const bool own_word = LCase(token) == W;
+    const bool own_word = Lower_Case_Is(token, W);
     long n = 0;
     if (E.Output_Index > 2 && capitalised(token)) {
         if (last_is(W, "n")) n = 1;
@@ -270,7 +299,7 @@ void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
     }
     // Rules 3 and 4: the first head-word table.
     Head_Choice h;
-    Choose_Head(E, First_Head_Words, h);
+    Choose_Head<First_Head_Words>(E, h);
     E.Yield();
     if (!h.head.empty() && h.cut != 0) {
         Name_Slot(E, cut_by(W, h.cut) + h.head);
@@ -279,7 +308,7 @@ void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
     }
     // Rule 5: the second table.
     h = Head_Choice();
-    Choose_Head(E, Second_Head_Words_Before_Koskella, h);
+    Choose_Head<Second_Head_Words_Before_Koskella>(E, h);
     if (ends_with(W, "koskella")) {
         W = Replace(W, "koskella", "koski");
         Name_Slot(E, W);
@@ -287,7 +316,7 @@ void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
         Name_Finish(E);
         return;
     }
-    Choose_Head(E, Second_Head_Words_Before_Tien, h);
+    Choose_Head<Second_Head_Words_Before_Tien>(E, h);
     // A street name is written with a capital; "kuvaelementtien" is a
     // plural genitive.
     if (ends_with(W, "tien") && capitalised(this_token(E))) {
@@ -301,7 +330,7 @@ void Stage8_Head_Words_Fallback(Engine& E, Stage8_Call& S) {
             h.genitive = true;
         }
     }
-    Choose_Head(E, Second_Head_Words_After_Tien, h);
+    Choose_Head<Second_Head_Words_After_Tien>(E, h);
     // Rule 6.
     if (!h.head.empty() && h.cut != 0) {
         Name_Slot(E, cut_by(W, h.cut) + " " + h.head);

@@ -5,6 +5,8 @@
 // participles and the first and second person plural.
 #include "finnish_analysis/analyser/last_stages.h"
 
+#include "finnish_english/shared/stage_helpers.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -61,11 +63,11 @@ Flow Negated(Engine& E, const Stage8_Call& S) {
     // The farthest negation word back.
     long n = 0;
     if (E.Source_Index > 2) {
-        if (in_list(LCase(token_at(E, -2)), Negation_Verbs)) n = 2;
-        if (LCase(slot_back(E, 1)) == "no longer") n = 2;
+        if (stage::in_list_lower(token_at(E, -2), Negation_Verbs)) n = 2;
+        if (Lower_Case_Is(slot_back(E, 1), "no longer")) n = 2;
     }
-    if (E.Source_Index > 4 && in_list(LCase(token_at(E, -4)), Negation_Verbs_Further)) n = 4;
-    if (E.Source_Index > 6 && in_list(LCase(token_at(E, -6)), Negation_Verbs_Further)) n = 6;
+    if (E.Source_Index > 4 && stage::in_list_lower(token_at(E, -4), Negation_Verbs_Further)) n = 4;
+    if (E.Source_Index > 6 && stage::in_list_lower(token_at(E, -6), Negation_Verbs_Further)) n = 6;
     if (n > 0) {
         // The negated passive stem becomes the passive present.
         W += Right(W, 1) + "n";
@@ -204,9 +206,9 @@ Flow Mme_Tte(Engine& E, const Stage8_Call& S) {
     // The letters before the person ending are read also after a hit: a word
     // too short to hold them ends the stage here.
     const long n = Len(W);
-    if (all(!found(E), Mid(W, n - 4, 2) == "ti") && Tries(E, {L(4, "taa")})) E.Verb_Form_Code = 1;
-    if (all(!found(E), Mid(W, n - 5, 3) == "mi\xE4") && Tries(E, {L(6, "\xE4"), V(1, 6)})) E.Verb_Form_Code = 3;
-    if (all(!found(E), Mid(W, n - 5, 3) == "mia") && Tries(E, {L(6, "a"), V(1, 6)})) E.Verb_Form_Code = 3;
+    if (all(!found(E), Mid_View(W, n - 4, 2) == "ti") && Tries(E, {L(4, "taa")})) E.Verb_Form_Code = 1;
+    if (all(!found(E), Mid_View(W, n - 5, 3) == "mi\xE4") && Tries(E, {L(6, "\xE4"), V(1, 6)})) E.Verb_Form_Code = 3;
+    if (all(!found(E), Mid_View(W, n - 5, 3) == "mia") && Tries(E, {L(6, "a"), V(1, 6)})) E.Verb_Form_Code = 3;
     Tries(E, {L(3, "a")});
     if (found(E)) {
         if (all(E.Word_Class != 3, P == "we")) P = "our";
