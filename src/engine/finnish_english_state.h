@@ -37,15 +37,28 @@ struct Finnish_English_State {
     // and again of the same slot. Taken for an answer only while the list
     // shows the count of changes it had then (every change of a list counts).
     // A word longer than the memo holds is not kept.
+    //
+    // Beside it, the first characters and the lengths of the list's words,
+    // taken again whenever the list shows another count of changes: a word
+    // without a blank whose first character or length no word of the list
+    // has is none of its words, and is turned away without the look-up.
     struct Word_List_Memo {
         bool filled = false;
         bool holds = false;
         unsigned char length = 0;
         char word[29] = {};
         uint64_t changes = 0;
+        bool sifted = false;
+        uint64_t sifted_at = 0;
+        // Bit c of firsts[c / 64]: a word of the list begins with the byte c.
+        uint64_t firsts[4] = {0, 0, 0, 0};
+        // Bit n (n below 63): a word of the list has n characters; bit 63:
+        // one has 63 or more.
+        uint64_t lengths = 0;
     };
     mutable Word_List_Memo Number_Word_Memo;
     mutable Word_List_Memo Month_And_Day_Memo;
+    mutable Word_List_Memo Postposition_Memo;
 };
 
 }  // namespace kv

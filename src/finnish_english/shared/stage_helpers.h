@@ -4,6 +4,7 @@
 // its own that says how it acts.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -90,7 +91,37 @@ inline bool in_list_lower(std::string_view w, const List& L) {
 
 // in_list(w, L) for a word list L of the engine, through the memo m of L:
 // the answer kept for the last word asked while L has not changed since.
+// The sieve of m (the first characters and lengths of L's words) made
+// again for L as it stands.
+inline void sift_words(Finnish_English_State::Word_List_Memo& m, const Word_List& L) {
+    for (uint64_t& bits : m.firsts) bits = 0;
+    m.lengths = 0;
+    const std::string_view text(L);
+    size_t start = 0;
+    for (size_t j = 0; j <= text.size(); ++j) {
+        if (j < text.size() && text[j] != ' ') continue;
+        if (j > start) {
+            const auto first = static_cast<unsigned char>(text[start]);
+            m.firsts[first >> 6] |= uint64_t{1} << (first & 63);
+            m.lengths |= uint64_t{1} << std::min<size_t>(j - start, 63);
+        }
+        start = j + 1;
+    }
+    m.sifted = true;
+    m.sifted_at = L.Changes();
+}
+// A w that is not empty and holds no blank is one of L's words only when
+// some word of L has its first character and its length (" w " occurs in L
+// exactly when w is one of the words between L's blanks).
+inline bool may_be_listed(Finnish_English_State::Word_List_Memo& m, std::string_view w, const Word_List& L) {
+    if (!m.sifted || m.sifted_at != L.Changes()) sift_words(m, L);
+    const auto first = static_cast<unsigned char>(w[0]);
+    if ((m.firsts[first >> 6] >> (first & 63) & 1) == 0 || (m.lengths >> std::min<size_t>(w.size(), 63) & 1) == 0)
+        return w.find(' ') != std::string_view::npos;
+    return true;
+}
 inline bool in_list_memo(Finnish_English_State::Word_List_Memo& m, std::string_view w, const Word_List& L) {
+    if (!w.empty() && !may_be_listed(m, w, L)) return false;
     if (m.filled && m.changes == L.Changes() && m.length == w.size() &&
         (w.empty() || std::memcmp(m.word, w.data(), w.size()) == 0))
         return m.holds;
@@ -107,6 +138,10 @@ inline bool in_list_memo(Finnish_English_State::Word_List_Memo& m, std::string_v
 inline bool number_word(const Engine& E, std::string_view w) { return in_list_memo(E.Number_Word_Memo, w, E.Number_Words); }
 inline bool month_or_day(const Engine& E, std::string_view w) {
     return in_list_memo(E.Month_And_Day_Memo, w, E.Month_And_Day_Names);
+}
+// in_list(w, E.Finnish_Postpositions).
+inline bool postposition(const Engine& E, std::string_view w) {
+    return in_list_memo(E.Postposition_Memo, w, E.Finnish_Postpositions);
 }
 
 // Slot k holds a numeral: a number in figures or one written out ("two",

@@ -6,6 +6,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_01/stage_01.h"
 #include "finnish_english/shared/early_stage_lists.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -52,7 +53,7 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         DO(E.flag(E.Output_Index) = 1);
     }
     // Rule 4: coordinated genitive modifiers.
-    if (WHEN(O > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && E.flag(O) > 0 && in_list(prev(), " and or ") &&
+    if (WHEN(O > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && E.flag(O) > 0 && in_words(prev(), " and or ") &&
              E.mark_at(O - 4) == "g1")) {
         DO(E.slot(O - 4) = E.slot(O - 4) + E.slot(O - 3) + E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
         O -= 4;
@@ -161,7 +162,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         E.Word_Class = 9;
     }
     // Rule 23: clock times.
-    if (WHEN(Val(E.slot(O)) > 0)) {
+    if (WHEN(stage::positive_value(E.slot(O)))) {
         const bool clock = stage::in_list_lower(tok_or(E, S - 2), " klo kello ");
         if (WHEN(clock && Len(E.slot(O)) == 2)) DO(E.slot(O) += ":00");
         if (clock) {
@@ -184,7 +185,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         if (WHEN(stage::in_list_lower_by_first(prev(), "asn", " anything something nothing "))) DO(prev() = Replace(prev(), "thing", ""));
         if (WHEN(stage::in_list_lower_by_first(prev(), "as", " anyone someone "))) DO(prev() = Replace(prev(), "one", ""));
     }
-    if (WHEN(O > 2 && E.Word_Class == 3 && in_list(prev(), " hold held "))) DO(prev() = "should");
+    if (WHEN(O > 2 && E.Word_Class == 3 && in_words(prev(), " hold held "))) DO(prev() = "should");
     // Rule 29.
     if (after && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 2, " ut yt ")) {
         bool changed = false;
@@ -206,7 +207,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         E.Word_Class = 3;
     }
     if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() &&
-             E.Verb_Form_Code == 0 && in_list(E.slot(O - 4), " can could would should ")))
+             E.Verb_Form_Code == 0 && in_words(E.slot(O - 4), " can could would should ")))
         return finish(E, "03");
     return Flow::Go_On;
 }
@@ -233,7 +234,7 @@ Flow Stage_1::Conjunctions_And_Names() {
     if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && word == "nousua" && E.mark_at(O - 2) == "g1"))
         E.Word_Class = 1;
     // Rules 35 to 37: "while" and "when" with -ing forms.
-    const bool while_when = !E.Pending_Word.empty() && in_list(E.Pending_Word, " while when ");
+    const bool while_when = !E.Pending_Word.empty() && in_words(E.Pending_Word, " while when ");
     if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing") &&
              E.mark_at(O - 2) == "g1")) {
         DO(prev() = E.Pending_Word + " " + prev());

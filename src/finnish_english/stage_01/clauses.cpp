@@ -8,6 +8,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -100,7 +101,7 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 12.
-    if (WHEN(O > 2 && E.Word_Class == 4 && in_list(E.slot(O), " hundred thousand million billion trillion "))) {
+    if (WHEN(O > 2 && E.Word_Class == 4 && in_words(E.slot(O), " hundred thousand million billion trillion "))) {
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
         if (WHEN(E.slot(O - 2) == "about")) DO(E.set_code_at(O - 2, "05"));
@@ -210,7 +211,7 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
     if (WHEN(E.Class_Codes == "0103" && plain_noun && E.token(s + 1) != " " && Restructured(E))) return Flow::Finished;
     if (E.Class_Codes == "010301" && plain_noun && Restructured(E)) return Flow::Finished;
     // Rule 31: questions with "do".
-    if (WHEN(E.Word_Class == 3 && in_list(E.slot(O), " do does did ") && !E.Held_Question_Verb.empty())) {
+    if (WHEN(E.Word_Class == 3 && in_words(E.slot(O), " do does did ") && !E.Held_Question_Verb.empty())) {
         append(E, "03");
         return Flow::Finished;
     }
@@ -222,7 +223,7 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
         DO(E.set_code_at(O - 2, "88"));
     // Rule 33: a quantity noun two words back.
     {
-        const char* const quantities =
+        static constexpr Literal_Words quantities =
             " bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group "
             "handful cupful tankful full ";
         if (WHEN(O > 4 && E.Word_Class < 3 && E.Previous_Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
@@ -247,11 +248,11 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
         q = stage::replace_whole_words(q, " were ", " had ");
     }
     // Rules 36 to 39: coordination with "and" and "or".
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && in_list(E.slot(O), " and or "))) {
+    if (WHEN(O > 2 && stage::tail_is(E, "01") && in_words(E.slot(O), " and or "))) {
         append(E, "88");
         return Flow::Finished;
     }
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && in_list(E.slot(O - 2), " and or "))) {
+    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && in_words(E.slot(O - 2), " and or "))) {
         auto join_three = [&]() {
             Finish_Word_Case(E);
             DO(E.slot(O - 4) = E.slot(O - 4) + " " + E.slot(O - 2) + " " + E.slot(O));

@@ -5,6 +5,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -41,7 +42,7 @@ Flow Stage_1::Genitive_Modifiers() {
     if (WHEN(stage::tail_is(E, "03") && E.Word_Class == 8 && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing")))
         return finish(E, "88");
     if (WHEN(E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
-             in_list(prev(), " concern concerned worry worried talk speak ")))
+             in_words(prev(), " concern concerned worry worried talk speak ")))
         E.Pending_Word = "about";
     if (stage::tail_is(E, "03") && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ")) Translate_Appearance_Verb(E);
     // Rule 10: a pending preposition before a capitalised noun.
@@ -70,7 +71,7 @@ Flow Stage_1::Genitive_Modifiers() {
     // Rule 15: an infinitive after a noun of possibility.
     if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
              find_code(E.Class_Codes, "78") == 0 && E.slot(O - 1) == " " &&
-             (in_list(prev(), " right possibility opportunity ") || ends_with(prev(), "bility")))) {
+             (in_words(prev(), " right possibility opportunity ") || ends_with(prev(), "bility")))) {
         DO(E.slot(O) = "to " + E.slot(O));
         return finish(E, "03");
     }
@@ -122,7 +123,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rule 22: a date.
-    if (WHEN(Val(E.token(S + 2)) > 0 && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
+    if (WHEN(stage::positive_value(E.token(S + 2)) && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
              E.token(S + 4) == "p\xE4iv\xE4n\xE4")) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "on " + E.token(S + 2) + " " + E.slot(O));
@@ -211,7 +212,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
     }
     // Rule 38: "could have".
     if (WHEN(O > 2 && E.Word_Class == 3 && find_code(E.Class_Codes, "78") == 0 && Lower_Case_Is(E.token(S), E.Headword) &&
-             in_list(E.token(S - 2), " voinut voineet "))) {
+             in_words(E.token(S - 2), " voinut voineet "))) {
         DO(prev() = "could have");
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
@@ -238,7 +239,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
     }
     // Rule 43: "still".
     if (WHEN(E.Word_Class == 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && E.token(S + 1) == " " &&
-             in_list(E.token(S + 2), " viel\xE4 edelleen yh\xE4 "))) {
+             in_words(E.token(S + 2), " viel\xE4 edelleen yh\xE4 "))) {
         Make_English_Plural(E);
         DO(E.slot(O) = "still " + E.slot(O));
         S += 2;
@@ -250,7 +251,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
         ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && find_code(E.Class_Codes, "78") == 0)
         return finish(E, "03");
     // Rule 45.
-    if (WHEN(O > 2 && in_list(E.slot(O), " still yet "))) {
+    if (WHEN(O > 2 && in_words(E.slot(O), " still yet "))) {
         if (WHEN(begins_with(prev(), "is ") && ends_with(prev(), "ing"))) {
             DO(prev() = stage::replace_whole_words(prev(), "is ", "is still "));
             O -= 2;

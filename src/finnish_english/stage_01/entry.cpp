@@ -6,6 +6,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_tests.h"
 #include "lexicon/lexicon.h"
 
 namespace kv {
@@ -23,9 +24,9 @@ static constexpr Literal_Words Person_Nouns =
     " muusikko sotilas ";
 
 bool Is_Person_Noun(const Text& headword) {
-    if (in_list(headword, Person_Nouns)) return true;
+    if (in_words(headword, Person_Nouns)) return true;
     if (Len(headword) < 5) return false;
-    return in_list(Right(headword, 3), " aja ija uja yj\xE4 \xE4j\xE4 ij\xE4 ");
+    return in_words(Right(headword, 3), " aja ija uja yj\xE4 \xE4j\xE4 ij\xE4 ");
 }
 
 bool Receiver_After_Object(const Engine& E) {
@@ -77,7 +78,7 @@ std::vector<Text> Participle_Verbs(const Text& p) {
     static constexpr std::string_view Grades[][2] = {{"h", "hd"}, {"n", "nn"}, {"l", "ll"}, {"r", "rr"}};
     for (const auto& g : Grades)
         if (ends_with(head, g[0])) verbs.push_back(Left(head, Len(head) - 1) + g[1] + a);
-    if (in_list(Right(head, 1), " a e i o u y \xE4 \xF6 ")) verbs.push_back(head + "d" + a);
+    if (in_words(Right(head, 1), " a e i o u y \xE4 \xF6 ")) verbs.push_back(head + "d" + a);
     verbs.push_back(head + "t" + a);
     return verbs;
 }
@@ -131,12 +132,12 @@ bool No_Subject_Before(const Engine& E, long at) {
     // A place in a local case opening the sentence is no subject either
     // ("Tampereella sataa": "in Tampere it is raining").
     const bool place = at == 3 && ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") &&
-                       !in_list(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
+                       !in_words(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
     // Nor is a time phrase of two words opening it ("viime viikolla",
     // "koko p\xE4iv\xE4n").
     const bool period = at == 5 && stage::in_list_lower(tok_or(E, 1), Weather_Period_Openers) && tok_or(E, 2) == " " &&
                         tok_or(E, 4) == " ";
-    return at == 1 || place || period || shared::contains(tok_or(E, at - 1), ",") || in_list(before, Weather_Openers);
+    return at == 1 || place || period || shared::contains(tok_or(E, at - 1), ",") || in_words(before, Weather_Openers);
 }
 
 // The English of a weather verb at source index `at` that has no subject,
@@ -159,14 +160,14 @@ Text Weather_English(const Engine& E, long at) {
     }
     // Only the forms of the weather verbs give an English text: for any
     // other word the tests of the words before it need not run.
-    if (!in_list(form, Weather_Verb_Forms)) return "";
+    if (!in_words(form, Weather_Verb_Forms)) return "";
     const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
     if (!No_Subject_Before(E, at) || (question && at != 1)) return "";
     const bool hard = stage::in_list_lower(tok_or(E, at + 2), Wind_Adverbs);
     for (const Weather_Verb& row : Weather_Verbs) {
         const Weather_Verb& v = hard && Text(row.present) == "tuulee" ? Wind_Blowing : row;
         if (form == v.present)
-            return question ? v.question : in_list(before, Weather_Clause_Words) ? v.clause : v.statement;
+            return question ? v.question : in_words(before, Weather_Clause_Words) ? v.clause : v.statement;
         if (form != v.past) continue;
         if (form == "tuuli" && !question && !hard) return "";
         return question ? v.past_question : v.past_statement;
@@ -199,7 +200,7 @@ Text Negated_Weather_English(const Engine& E, long at) {
     const Text form = LCase(tok_or(E, at));
     const Text before = at > 4 ? LCase(tok_or(E, at - 4)) : Text();
     for (const Weather_Negation& v : Weather_Negations) {
-        if (form == v.connegative) return in_list(before, Weather_Clause_Words) ? v.clause : v.statement;
+        if (form == v.connegative) return in_words(before, Weather_Clause_Words) ? v.clause : v.statement;
         if (form == v.participle) return v.past;
     }
     return "";
@@ -230,7 +231,7 @@ bool One_Word_Sentence(Engine& E) {
     const Text slot = LCase(E.slot(E.Output_Index));
     const long blank = stage::blank_at(slot);
     const Text subject = blank > 0 ? Left(slot, blank - 1) : LCase(Trim(E.Pending_Word));
-    return in_list(subject, " i you we they ");
+    return in_words(subject, " i you we they ");
 }
 
 }  // namespace
@@ -306,7 +307,7 @@ Flow Stage_1::First_Rules() {
         // Every word of the list begins with ".", "!" or "?": a token that
         // begins otherwise is none of them.
         if (O > 2 && (closing.empty() || ((closing[0] == '.' || closing[0] == '!' || closing[0] == '?') &&
-                                          in_list(closing, " . ! ? ")))) {
+                                          in_words(closing, " . ! ? ")))) {
             for (const auto& row : Hour_Ablatives)
                 if (Lower_Case_Is(word, row[0])) {
                     slot = Text("at ") + row[1];
@@ -320,10 +321,12 @@ Flow Stage_1::First_Rules() {
     // "joka" before a word of time in its base form is "every", not the
     // relative pronoun ("joka aamu": "every morning"); the word joins the
     // slot of "which".
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && E.Headword == LCase(word) &&
+    // (No operand can fault: slot O was read above, so the slot before it
+    // is there; "which" before the word is tested first.)
+    if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && Lower_Case_Is(prev(), "which") &&
+             E.Headword == LCase(word) &&
              (stage::in_list_lower(slot, Time_Words) || stage::in_list_lower(slot, E.Month_And_Day_Names)) &&
-             Lower_Case_Is(prev(), "which") && Lower_Case_Is(E.Source_Tokens.Get_Or(S - 2, ""), "joka") &&
-             E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
+             Lower_Case_Is(E.Source_Tokens.Get_Or(S - 2, ""), "joka") && E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
         const Text joined = (prev() == "which" ? "every " : "Every ") + slot;
         O -= 2;
         DO(E.slot(O) = joined);
@@ -333,18 +336,18 @@ Flow Stage_1::First_Rules() {
     // A possessive suffix hides the number of its noun ("lapsensa" is "his
     // child" or "his children"); the third person plural of the verb next to
     // it makes it plural ("heidän lapsensa käyvät", "missä ovat avaimesi").
-    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_list(E.Pending_Word, English_Possessives) &&
-             (in_list(Right(LCase(word), 2), " ni si ") || in_list(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
+    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_words(E.Pending_Word, English_Possessives) &&
+             (in_words(Right(LCase(word), 2), " ni si ") || in_words(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
         const bool after_genitive = stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns);
         const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
-        const bool verb_after = tok_or(E, S + 1) == " " && in_list(Right(tok_or(E, S + 2), 3), " vat v\xE4t ");
-        if (verb_after || in_list(before, " ovat olivat ")) E.Plural_Flag = 1;
+        const bool verb_after = tok_or(E, S + 1) == " " && in_words(Right(tok_or(E, S + 2), 3), " vat v\xE4t ");
+        if (verb_after || in_words(before, " ovat olivat ")) E.Plural_Flag = 1;
     }
     // A genitive pronoun before a noun with the possessive suffix of its
     // person ("minun isäni", "hänen veljensä"): the pronoun is the one
     // possessive, so the suffix places none of its own (no "my my father",
     // no "his the brother").
-    if (WHEN(O > 2 && E.Word_Class < 3 && in_list(E.Pending_Word, English_Possessives) &&
+    if (WHEN(O > 2 && E.Word_Class < 3 && in_words(E.Pending_Word, English_Possessives) &&
              stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
              stage::in_list_lower(prev(), English_Possessives)))
         E.Pending_Word.clear();
@@ -365,7 +368,7 @@ Flow Stage_1::First_Rules() {
         for (const auto& owner : Owners) {
             if (E.Pending_Word != owner[0]) continue;
             const Text noun = LCase(E.slot(O));
-            const char* article = in_list(Left(noun, 1), " a e i o u ") ? "an " : "a ";
+            const char* article = in_words(Left(noun, 1), " a e i o u ") ? "an " : "a ";
             const bool capital = Left(prev(), 1) != LCase(Left(prev(), 1));
             Text phrase = Text(article) + noun + " of " + owner[1];
             if (capital) phrase = shared::capitalise(phrase);
@@ -384,8 +387,8 @@ Flow Stage_1::First_Rules() {
              (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage::in_list_lower(E.slot(3), " this that ")) &&
              E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " ")) {
         const Text opening = LCase(E.slot(1));
-        if (in_list(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
-            const bool plural = E.Previous_Plural_Flag > 0 || in_list(Right(word, 3), " vat v�t ");
+        if (in_words(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
+            const bool plural = E.Previous_Plural_Flag > 0 || in_words(Right(word, 3), " vat v�t ");
             const Text subject = E.slot(3);
             const bool pronoun = stage::tail_is(E, "29") || stage::in_list_lower(subject, " i you we they he she it this that ");
             const bool noun = !pronoun && !shared::contains(subject, " ") && Left(subject, 1) == LCase(Left(subject, 1));
@@ -403,8 +406,8 @@ Flow Stage_1::First_Rules() {
         const Text opening = LCase(E.slot(1));
         const Text form = LCase(slot);
         const long blank = stage::blank_at(form);
-        if (in_list(opening, " what where when why how who ") && blank > 0 &&
-            in_list(Left(form, blank - 1), " i you we they ") && in_list(Mid(form, blank + 1), " am are was were ")) {
+        if (in_words(opening, " what where when why how who ") && blank > 0 &&
+            in_words(Left(form, blank - 1), " i you we they ") && in_words(Mid(form, blank + 1), " am are was were ")) {
             const Text pronoun = Left(form, blank - 1) == "i" ? "I" : Left(form, blank - 1);
             DO(slot = Mid(form, blank + 1) + " " + pronoun);
             return finish(E, "03");
@@ -418,8 +421,8 @@ Flow Stage_1::First_Rules() {
         const Text opening = LCase(E.slot(1));
         const Text pronoun = LCase(E.slot(3));
         const Text verb = LCase(E.slot(5));
-        if (in_list(opening, " what where when why how who ") && in_list(pronoun, " i you we they he she it ") &&
-            in_list(verb, " am are was were is ")) {
+        if (in_words(opening, " what where when why how who ") && in_words(pronoun, " i you we they he she it ") &&
+            in_words(verb, " am are was were is ")) {
             DO(E.slot(3) = verb);
             DO(E.slot(5) = pronoun == "i" ? Text("I") : pronoun);
             DO(E.set_code_at(3, "95"));
@@ -433,8 +436,8 @@ Flow Stage_1::First_Rules() {
         const Text opening = LCase(E.slot(1));
         const Text form = LCase(E.slot(3));
         const long blank = stage::blank_at(form);
-        if (in_list(opening, " what where when why how who ") && blank > 0 &&
-            in_list(Left(form, blank - 1), " i you we they he she it ") && in_list(Mid(form, blank + 1), " am are was were ")) {
+        if (in_words(opening, " what where when why how who ") && blank > 0 &&
+            in_words(Left(form, blank - 1), " i you we they he she it ") && in_words(Mid(form, blank + 1), " am are was were ")) {
             const Text pronoun = Left(form, blank - 1) == "i" ? Text("I") : Left(form, blank - 1);
             DO(E.slot(3) = Mid(form, blank + 1) + " " + pronoun);
         }
@@ -600,7 +603,7 @@ Flow Stage_1::First_Rules() {
     // people dance", "Kes\xE4ll\xE4 uitiin j\xE4rvess\xE4": "in the summer people
     // swam in the lake").
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && tok_or(E, S - 1) == " " &&
-        in_list(E.Pending_Word, " is are was were ") && !Lower_Case_Is(tok_or(E, S - 2), "ei") &&
+        in_words(E.Pending_Word, " is are was were ") && !Lower_Case_Is(tok_or(E, S - 2), "ei") &&
         !stage::in_list_lower(prev(), " i we you they he she it ")) {
         const Text w = LCase(word);
         const bool present = ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
@@ -609,7 +612,7 @@ Flow Stage_1::First_Rules() {
         const bool no_object =
             tok_or(E, S + 1) != " " || ends_in_list(next, 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 ") ||
             ends_with(next, "sti") ||
-            in_list(next, " t\xE4\xE4ll\xE4 siell\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus hyvin "
+            in_words(next, " t\xE4\xE4ll\xE4 siell\xE4 nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus hyvin "
                           "kotona ulkona my\xF6h\xE4\xE4n aikaisin ");
         // Before it an adverb or a place, not the noun that is its object
         // ("Ovi avattiin": the door was opened).
@@ -617,7 +620,7 @@ Flow Stage_1::First_Rules() {
         const bool adverbial =
             (stage::tail_is(E, "88") || (stage::tail_is(E, "01") && E.mark_at(O - 2) == "pr")) &&
             (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
-             in_list(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
+             in_words(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
         if ((present || past) && no_object && adverbial && !shared::contains(Trim_View(E.slot(O)), " ") &&
             Trim_View(E.slot(O)) != "be") {
             if (past) {
@@ -635,7 +638,7 @@ Flow Stage_1::First_Rules() {
     // auto": "my brother has a car"): the possessive goes before the noun and
     // the phrase is the owner with its verb, as for a plain adessive, not a
     // placed preposition that the object would go before.
-    if (E.Word_Class < 3 && in_list(E.Pending_Word, English_Possessives) &&
+    if (E.Word_Class < 3 && in_words(E.Pending_Word, English_Possessives) &&
         ends_in_list(LCase(word), 5, " llani ll\xE4ni llasi ll\xE4si llaan ll\xE4\xE4n llamme ll\xE4mme llanne ll\xE4nne ") &&
         (ends_with(E.slot(O), " has") || ends_with(E.slot(O), " had") || ends_with(E.slot(O), " have") ||
          ends_with(E.slot(O), " hasn't"))) {

@@ -5,6 +5,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -34,7 +35,7 @@ constexpr Literal_Words Sums = " euro euros dollar dollars cent cents pound poun
 bool Amount(const Text& w) {
     if (w.empty()) return false;
     if (w[0] >= '0' && w[0] <= '9') return true;
-    if (in_list(w, " paljon liikaa v\xE4h\xE4n euron euroa dollarin dollaria ")) return true;
+    if (in_words(w, " paljon liikaa v\xE4h\xE4n euron euroa dollarin dollaria ")) return true;
     static constexpr std::string_view Numerals[] = {"yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
                                                "kahdeksan", "yhdeks\xE4n", "kymmenen", "sata", "tuhat", "miljoona"};
     for (std::string_view n : Numerals)
@@ -63,11 +64,11 @@ constexpr Verb_Forms Leave = {"leave", "leaves", "left", "leaving", "left"};
 // Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
 // direction ("l\xE4hti kotiin": went home); with none of them it leaves.
 bool Destination(const Text& w) {
-    if (in_list(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne ylös alas takaisin matkaan ")) return true;
+    if (in_words(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne ylös alas takaisin matkaan ")) return true;
     const long n = Len(w);
     if (n < 4) return false;
     if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin") || ends_with(w, "hin")) return true;
-    return w[n - 1] == 'n' && w[n - 2] == w[n - 3] && in_list(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ");
+    return w[n - 1] == 'n' && w[n - 2] == w[n - 3] && in_words(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ");
 }
 
 // The last word of `slot` as a form of `from`: that word replaced by the same
@@ -104,7 +105,7 @@ bool Put_Into(const Text& w) {
     if (n < 4) return false;
     if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin")) return true;
     if (w[n - 1] != 'n') return false;
-    return (w[n - 2] == w[n - 3] && in_list(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ")) ||
+    return (w[n - 2] == w[n - 3] && in_words(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ")) ||
            (w[n - 3] == 'h' && w[n - 2] != 'i');
 }
 
@@ -162,7 +163,7 @@ Flow Stage_1::Everyday_Senses() {
     // "tee" after the negation verb is the verb "tehd\xE4", not the noun "tee"
     // (tea): "En tee sit\xE4" is "I do not do it".
     if (joined && source == "tee" && E.Word_Class != 3 &&
-        in_list(before, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) {
+        in_words(before, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) {
         DO(slot = "do");
         E.Word_Class = 3;
         E.Plural_Flag = 0;
@@ -171,7 +172,7 @@ Flow Stage_1::Everyday_Senses() {
     // "I go to the shop", "H\xE4n k\xE4vi Tampereella": "He went to
     // Tampere"); with "koulua", "t\xF6iss\xE4" and the like it goes to school,
     // to work.
-    if (joined && in_list(before, Kayda_Forms)) {
+    if (joined && in_words(before, Kayda_Forms)) {
         for (const Visit_Row& visit : Visits)
             if (source == visit.finnish) {
                 DO(prev() = prev() + " " + visit.english);
@@ -180,7 +181,7 @@ Flow Stage_1::Everyday_Senses() {
                 O -= 2;
                 return Flow::Finished;
             }
-        if (E.Word_Class < 3 && in_list(E.Pending_Word, " in on at ") && ends_in_list(source, 3, " ssa ss\xE4 lla ll\xE4 "))
+        if (E.Word_Class < 3 && in_words(E.Pending_Word, " in on at ") && ends_in_list(source, 3, " ssa ss\xE4 lla ll\xE4 "))
             E.Pending_Word = "to";
     }
     // "soittaa" with an allative calls the person, with no "to" ("Soitin
@@ -190,7 +191,7 @@ Flow Stage_1::Everyday_Senses() {
         (ends_with(source, "lle") || ends_in_list(source, 5, " lleni llesi lleen ") ||
          ends_in_list(source, 6, " llemme llenne "))) {
         const Text last = LCase(Mid(prev(), InStrRev(prev(), " ") + 1));
-        if (in_list(last, " call calls called calling ")) {
+        if (in_words(last, " call calls called calling ")) {
             if (E.Pending_Word == "to") E.Pending_Word.clear();
             else if (begins_with(E.Pending_Word, "to ")) E.Pending_Word = Mid(E.Pending_Word, 4);
             else if (begins_with(slot, "to ")) DO(slot = Mid(slot, 4));
@@ -202,7 +203,7 @@ Flow Stage_1::Everyday_Senses() {
     // kotiin": he went home; "Minne l\xE4hdit?": where did you go).
     if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
         !Destination(LCase(tok_or(E, S + 2))) && !stage::in_list_lower(tok_or(E, 1), " mihin minne ") &&
-        !in_list(before, " mihin minne ")) {
+        !in_words(before, " mihin minne ")) {
         const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
         const Text leave = Last_Verb_As(slot, Go, Leave, past);
         if (!leave.empty()) DO(slot = leave);
@@ -210,19 +211,19 @@ Flow Stage_1::Everyday_Senses() {
     // "maksaa" with a thing as its subject, or asked of with "paljonko",
     // "mit\xE4" or "kuinka paljon" and no person as subject, costs: "Paljonko
     // t\xE4m\xE4 maksaa?", "Lippu maksoi kymmenen euroa". A person pays.
-    if (E.Word_Class == 3 && in_list(source, Maksaa_Third_Person)) {
+    if (E.Word_Class == 3 && in_words(source, Maksaa_Third_Person)) {
         const Text opening = LCase(tok_or(E, 1));
         const bool asked = opening == "paljonko" || opening == "mit\xE4" ||
                            (opening == "kuinka" && Lower_Case_Is(tok_or(E, 3), "paljon"));
-        const bool thing = in_list(before, Thing_Subjects) || (asked && !in_list(before, Person_Subjects));
+        const bool thing = in_words(before, Thing_Subjects) || (asked && !in_words(before, Person_Subjects));
         if (thing) {
             const Text cost = Last_Verb_As(slot, Pay, Cost, false);
             if (!cost.empty()) DO(slot = cost);
         }
         // The question word and the verb alone: "Paljonko maksaa?" is "How
         // much does it cost?".
-        if (asked && in_list(before, " paljonko mit\xE4 paljon ") && tok_or(E, S + 1) == "?" &&
-            in_list(source, " maksaa maksoi ")) {
+        if (asked && in_words(before, " paljonko mit\xE4 paljon ") && tok_or(E, S + 1) == "?" &&
+            in_words(source, " maksaa maksoi ")) {
             DO(slot = source == "maksaa" ? "does it cost" : "did it cost");
             return finish(E, "03");
         }
@@ -230,16 +231,16 @@ Flow Stage_1::Everyday_Senses() {
     // A noun subject and an amount after "maksaa": the price in the simple
     // tense, never the progressive ("Kirja maksaa kymmenen euroa": "Book
     // costs ten euros").
-    if (joined && E.Word_Class == 3 && stage::tail_is(E, "01") && in_list(source, Maksaa_Third_Person) &&
+    if (joined && E.Word_Class == 3 && stage::tail_is(E, "01") && in_words(source, Maksaa_Third_Person) &&
         tok_or(E, S + 1) == " " && Amount(LCase(tok_or(E, S + 2)))) {
-        const Text form = in_list(source, " maksaa ") ? "costs" : begins_with(source, "maksaisi") ? "would cost" : "cost";
+        const Text form = in_words(source, " maksaa ") ? "costs" : begins_with(source, "maksaisi") ? "would cost" : "cost";
         DO(slot = form);
         return finish(E, "03");
     }
     // A total object that is no sum ("laskun", "vuokran") after a "maksaa"
     // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
     // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
-    if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_list(before, Maksaa_Third_Person) &&
+    if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_words(before, Maksaa_Third_Person) &&
         ends_with(source, "n") && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
         const Text pay = Last_Verb_As(prev(), Cost, Pay, begins_with(before, "maksoi"));
         if (!pay.empty()) DO(prev() = pay);
@@ -274,17 +275,17 @@ Flow Stage_1::Everyday_Senses() {
     // "H\xE4n on minua pidempi" is "He is taller than me", "Auto on bussia
     // nopeampi" "The car is faster than the bus".
     if (joined && E.Word_Class == 5 && ends_with(source, "mpi") && E.Pending_Word.empty() &&
-        (E.Previous_Pending_Word.empty() || in_list(E.Previous_Pending_Word, English_Possessives))) {
-        const bool pronoun = in_list(before, Partitive_Pronouns);
-        const bool noun = !pronoun && stage::tail_is(E, "01") && in_list(Right(before, 1), " a \xE4 ") &&
+        (E.Previous_Pending_Word.empty() || in_words(E.Previous_Pending_Word, English_Possessives))) {
+        const bool pronoun = in_words(before, Partitive_Pronouns);
+        const bool noun = !pronoun && stage::tail_is(E, "01") && in_words(Right(before, 1), " a \xE4 ") &&
                           !Lower_Case_Is(E.Previous_Headword, before);
         if (pronoun || noun) {
             DO(Strip_Article(E, O - 2));
             Text other = prev();
             const long blank = stage::blank_at(other);
-            const bool owned = blank > 0 && in_list(Left(other, blank - 1), English_Possessives);
+            const bool owned = blank > 0 && in_words(Left(other, blank - 1), English_Possessives);
             if (noun && !owned && Left(other, 1) == LCase(Left(other, 1)))
-                other = (in_list(E.Previous_Pending_Word, " my your our his her their ") ? E.Previous_Pending_Word
+                other = (in_words(E.Previous_Pending_Word, " my your our his her their ") ? E.Previous_Pending_Word
                                                                                          : Text("the")) +
                         " " + other;
             DO(prev() = slot + " than " + other);

@@ -8,6 +8,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -40,7 +41,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
              Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3)) {
         // "is not" of "ei ole" is singular as "is" is ("Tiedostoa ei ole
         // tallennettu." File has not been saved).
-        Text phrase = in_list(E.slot(O - 2), " is has ") || E.slot(O - 2) == "is not" ? "has been" : "have been";
+        Text phrase = in_words(E.slot(O - 2), " is has ") || E.slot(O - 2) == "is not" ? "has been" : "have been";
         // Every negated auxiliary keeps its "not" ("eiv\xE4t ole" as "ei ole").
         if (E.Previous_Headword == "ei ole" || ends_with(E.slot(O - 2), " not")) phrase = stage::replace_whole_words(phrase, " been", " not been");
         Make_English_Verb_Form(E);
@@ -90,7 +91,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         if (WHEN(in_star_list(E.slot(O), "*he has*she has*it has*"))) DO(E.slot(O) = "does " + E.slot(O));
     }
     // Rules 14 to 18.
-    if (!E.Headword.empty() && in_list(E.Headword, E.Finnish_Postpositions)) E.Word_Class = 81;
+    if (!E.Headword.empty() && stage::postposition(E, E.Headword)) E.Word_Class = 81;
     if (WHEN(E.slot(O) == "princess")) E.Possessor_Pronoun = "her";
     if (WHEN(E.slot(O) == "increase" && word == "lis\xE4\xE4" && S + 2 > E.Source_Count)) {
         DO(E.slot(O) = "adds");
@@ -141,7 +142,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         if (changed) return finish(E, "05");
     }
     // Rule 23: "when" and "while" clauses.
-    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && !E.Pending_Word.empty() && in_list(E.Pending_Word, " while when ")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && !E.Pending_Word.empty() && in_words(E.Pending_Word, " while when ")) {
         const Text ending = E.Previous_Plural_Flag > 0 ? " are" : " is";
         Make_Ing_Form(E);
         DO(E.slot(O - 2) = E.Pending_Word + " the " + E.slot(O - 2) + ending);
@@ -191,10 +192,10 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
     if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && E.flag(O) > 0 && ends_with(E.token(S - 2), "sti")))
         DO(E.set_code_at(O - 2, "88"));
     if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && ends_in_list(word, 3, " nsa ns\xE4 ") &&
-             E.mark_at(O - 2) == "g1" && !E.token(S + 2).empty() && in_list(E.token(S + 2), E.Finnish_Postpositions)))
+             E.mark_at(O - 2) == "g1" && !E.token(S + 2).empty() && in_words(E.token(S + 2), E.Finnish_Postpositions)))
         DO(E.flag(O) = 1);
     // Rule 32: genitive coordination.
-    if (WHEN(O > 4 && stage::tail_is(E, "8888") && E.Word_Class < 3 && E.flag(O) > 0 && in_list(E.slot(O - 2), " and or ") &&
+    if (WHEN(O > 4 && stage::tail_is(E, "8888") && E.Word_Class < 3 && E.flag(O) > 0 && in_words(E.slot(O - 2), " and or ") &&
              E.mark_at(O - 4) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = E.slot(O - 4) + " " + E.slot(O - 2) + " " + E.slot(O));

@@ -5,6 +5,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -48,13 +49,13 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         const Text auxiliary = E.slot(Auxiliary_Slot);
         const Text negation = ends_with(auxiliary, " not") ? " not" : "";
         const long blank = stage::blank_at(auxiliary);
-        const Text person = blank > 0 && in_list(Left(auxiliary, blank - 1), " i you we they ")
+        const Text person = blank > 0 && in_words(Left(auxiliary, blank - 1), " i you we they ")
                                 ? Left(auxiliary, blank) : Text();
         // "am" and "are" standing alone (their pronoun in the slot before, as
         // stage 2 splits "i am"), or already made "have", take "have" as
         // with the pronoun in the slot.
         const Text be = negation.empty() ? auxiliary : Left(auxiliary, Len(auxiliary) - 4);
-        const bool have = ends_with(word, "et") || !person.empty() || in_list(be, " am are have ");
+        const bool have = ends_with(word, "et") || !person.empty() || in_words(be, " am are have ");
         DO(E.slot(Auxiliary_Slot) = person + (have ? "have" : "has") + negation);
         if (WHEN(begins_with(E.slot(O), "be ")))
             DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
@@ -68,7 +69,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
     if (WHEN(E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")))
         DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "she ", "he "));
     if (!stage::tail_is(E, "01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
-    if (WHEN(in_list(E.slot(O), " me us them him her "))) E.Word_Class = 98;
+    if (WHEN(in_words(E.slot(O), " me us them him her "))) E.Word_Class = 98;
     if (WHEN(E.slot(O) == "in confrontations between")) E.Word_Class = 81;
     if (WHEN(E.slot(O) == "since" && word == "l\xE4htein")) {
         DO(E.slot(O) = "as from");
@@ -159,7 +160,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     if (E.Word_Class == 4) {
         E.Word_Class = 1;
         DO(E.flag(O) = 1);
-        if (WHEN(in_list(word, " toisen niiden ") || stage::number_word(E, E.slot(O)))) E.Word_Class = 5;
+        if (WHEN(in_words(word, " toisen niiden ") || stage::number_word(E, E.slot(O)))) E.Word_Class = 5;
     }
     // Rule 28.
     if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) > 0 &&
@@ -221,29 +222,29 @@ Flow Stage_1::Held_Verbs_And_Dates() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 33 and 34: a held question verb after a noun.
-    if (after_noun && !E.Held_Question_Verb.empty() && in_list(word, " ja tai ")) {
+    if (after_noun && !E.Held_Question_Verb.empty() && in_words(word, " ja tai ")) {
         DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && !E.Held_Question_Verb.empty() && !in_list(E.token(S + 2), " ja tai ") &&
-             !in_list(word, " ja tai "))) {
+    if (WHEN(after_noun && !E.Held_Question_Verb.empty() && !in_words(E.token(S + 2), " ja tai ") &&
+             !in_words(word, " ja tai "))) {
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         if (E.Pending_Word == "from") E.Pending_Word.clear();
     }
     // Rules 35 to 39.
-    if (WHEN(in_list(E.slot(O), " do does ") && E.token(S + 1) == " " && begins_with(E.Held_Question_Verb, "be "))) {
+    if (WHEN(in_words(E.slot(O), " do does ") && E.token(S + 1) == " " && begins_with(E.Held_Question_Verb, "be "))) {
         DO(E.slot(O) = "will");
         return finish(E, "88");
     }
-    if (WHEN(in_list(E.slot(O), " do does ") && !E.Held_Verb.empty())) return finish(E, "88");
+    if (WHEN(in_words(E.slot(O), " do does ") && !E.Held_Verb.empty())) return finish(E, "88");
     if (WHEN(after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "  ")) {
         DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
     }
-    if (WHEN(in_list(E.slot(O), " do does did ") && E.Held_Question_Verb == "impact on"))
+    if (WHEN(in_words(E.slot(O), " do does did ") && E.Held_Question_Verb == "impact on"))
         E.Held_Question_Verb = "seem like";
     if (WHEN(begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) E.Word_Class = 8;
     // Rule 40.

@@ -6,6 +6,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -27,7 +28,7 @@ Text Subject_Possessive(const Engine& E, long s) {
     long start = 1;
     for (long k = s - 1; k >= 1; --k) {
         const Text w = LCase(E.Source_Tokens.Get_Or(k, ""));
-        if (InStr(w, ",") > 0 || InStr(w, ";") > 0 || InStr(w, ":") > 0 || in_list(w, " ett\xE4 kun koska jos mutta ")) {
+        if (InStr(w, ",") > 0 || InStr(w, ";") > 0 || InStr(w, ":") > 0 || in_words(w, " ett\xE4 kun koska jos mutta ")) {
             start = k + 1;
             break;
         }
@@ -79,7 +80,7 @@ Flow Stage_1::Perfects_And_Merges() {
     if (O > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
         Text& q = E.slot(O - 4);
         if (q == "is") q = "has";
-        if (in_list(q, " am are be ")) q = "have";
+        if (in_words(q, " am are be ")) q = "have";
         if (ends_with(q, " am")) q = stage::replace_whole_words(q, " am", " have");
         if (ends_with(q, " is")) q = stage::replace_whole_words(q, " is", " has");
         if (ends_with(q, " be")) q = stage::replace_whole_words(q, " be", " have");
@@ -94,7 +95,7 @@ Flow Stage_1::Perfects_And_Merges() {
     if (stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word == "without") E.Pending_Word.clear();
     // Rule 50: a possessive modifier and its noun.
     if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-        in_list(E.Pending_Word, " his her its ")) {
+        in_words(E.Pending_Word, " his her its ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = "the " + E.slot(O - 2) + " " + E.slot(O));
         O -= 2;
@@ -157,7 +158,7 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 59: a word left on a separator index moves to the next word index.
-    if (ends_in_list(word, 3, " vat v\xE4t ") && O % 2 == 0) {
+    if (O % 2 == 0 && ends_in_list(word, 3, " vat v\xE4t ")) {
         O += 1;
         DO(E.slot(O) = E.slot(O - 1));
         DO(E.slot(O - 1) = " ");
@@ -204,7 +205,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
-    if (WHEN(after_noun && !in_list(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
+    if (WHEN(after_noun && !in_words(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
              ends_in_list(word, 5, " minen mista mist\xE4 ") && E.mark_at(O - 2) == "g1")) {
         DO(E.slot(O - 2) = E.slot(O) + " the " + E.slot(O - 2));
         O -= 2;
@@ -258,7 +259,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
              Lower_Case_Is(E.token(S - 2), "hyvin")))
         DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.
-    if (WHEN(S > 4 && word == "v\xE4lill\xE4" && in_list(E.token(S - 4), " ja tai "))) {
+    if (WHEN(S > 4 && word == "v\xE4lill\xE4" && in_words(E.token(S - 4), " ja tai "))) {
         DO(E.slot(O) = "between");
         E.Word_Class = 81;
     }
@@ -286,8 +287,8 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     if (E.Pending_Word == "its") E.Pending_Word.clear();
     // Rule 81.
-    if (find_code(E.Class_Codes, "78") == 0 && stage::tail_is(E, "05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-        E.Pending_Word.empty() && E.Ing_Form_Flag == 0 && E.Plural_Flag == 0) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+        E.Ing_Form_Flag == 0 && E.Plural_Flag == 0 && find_code(E.Class_Codes, "78") == 0) {
         DO(E.slot(O) = "to " + E.slot(O));
         append(E, "03");
         return Flow::Finished;

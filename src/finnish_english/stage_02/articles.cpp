@@ -9,6 +9,7 @@
 #include "finnish_english/shared/slot_words.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -115,7 +116,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
     if (k > 2 && stage::tail_is(E, "01") && flag_or(E, k) > 0 && mark_or(E, k - 2) == "  " && flag_or(E, k - 2) == 0)
         DO(E.set_code_at(k - 2, "88"));
     // Rule 14: "over" or "under" after a genitive.
-    if (k > 2 && stage::tail_is(E, "01") && in_list(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && in_words(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
         DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
@@ -211,11 +212,14 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     {
         E.First_Mention = 0;
         const Text slot(S(k));
-        const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && !ends_with(written, "sti") &&
-                               !stage::number_word(E, slot) && !ends_with(slot, "ly");
-        if (candidate && E.Plural_Flag == 0 && Val(slot) == 0 && !Already_Mentioned(E, LCase(slot))) {
-            Enter_Mentioned(E, LCase(slot));
-            E.First_Mention = 1;
+        const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && E.Plural_Flag == 0 &&
+                               !ends_with(written, "sti") && !ends_with(slot, "ly") && !stage::number_word(E, slot);
+        if (candidate && stage::zero_value(slot)) {
+            const Text noun = LCase(slot);
+            if (!Already_Mentioned(E, noun)) {
+                Enter_Mentioned(E, noun);
+                E.First_Mention = 1;
+            }
         }
     }
     // Rule 33: the article of a first mention after "be" or an auxiliary.
@@ -253,7 +257,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     }
     if (S(k) == "straw" && tok_or(E, s + 1) == "- ") DO(E.slot(k) = "july");
     // Rule 39: forms of "be" as auxiliaries.
-    if (in_list(S(k), " is are am was were ")) E.Word_Class = 95;
+    if (in_words(S(k), " is are am was were ")) E.Word_Class = 95;
     // Rule 40: the capital of a name within the sentence.
     if (k > 2 && E.Capitalised_Mid_Sentence > 0) DO(E.token(s) = shared::capitalise(E.token(s)));
     // Rule 41: an untranslated word.

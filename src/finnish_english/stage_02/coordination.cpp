@@ -7,6 +7,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -133,7 +134,7 @@ Flow Stage_2::Coordination_And_Genitives() {
     if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1")
         DO(E.set_code_at(k - 2, "88"));
     // Rule 21: a decimal comma.
-    if (Val(S(k)) > 0) DO(E.slot(k) = Replace(S(k), ",", "."));
+    if (stage::positive_value(S(k))) DO(E.slot(k) = Replace(S(k), ",", "."));
     // Rule 22.
     if (S(k) == "detrimental" && written == "haittaavat") {
         DO(E.slot(k) = "hamper");
@@ -171,14 +172,14 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     }
     // Rule 26: a genitive modifier after a genitive and "and" or "or".
     if (k > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 4) == "g1" &&
-        in_list(S(k - 2), " and or ")) {
+        in_words(S(k - 2), " and or ")) {
         DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + S(k - 1) + S(k));
         k -= 4;
         DO(cut_last_code(E));
         return Flow::Finished;
     }
     // Rule 27: "to be" before "extremely" or "almost".
-    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "to be ") && in_list(S(k - 2), " extremely almost ")) {
+    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "to be ") && in_words(S(k - 2), " extremely almost ")) {
         DO(E.slot(k - 2) = "to be " + S(k - 2) + " " + Mid(S(k), 7));
         k -= 2;
         return Flow::Finished;
@@ -220,7 +221,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     }
     // Rule 33: a verb after a modal.
     if (k > 2 && stage::tail_is(E, "03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-        in_list(S(k - 2), " can could would should "))
+        in_words(S(k - 2), " can could would should "))
         return finish(E, "03");
     // Rule 34: a numeral before a genitive noun after a verb.
     if (k > 2 && stage::tail_is(E, "0305") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) > 0 &&

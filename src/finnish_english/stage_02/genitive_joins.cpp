@@ -82,7 +82,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         return finish(E, "01", "g1");
     }
     // Rule 8: the pending word before a "'s" phrase.
-    if (shared::contains(S(k), "'s ") && !E.Pending_Word.empty()) {
+    if (!E.Pending_Word.empty() && shared::contains(S(k), "'s ")) {
         DO(E.slot(k) = E.Pending_Word + " " + S(k));
         return finish(E, "01", "pr");
     }
@@ -172,8 +172,8 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         return Flow::Finished;
     }
     // Rule 22: a hyphenated plural noun.
-    if (shared::contains(written, "-") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        E.Plural_Flag > 0) {
+    if (E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
+        shared::contains(written, "-")) {
         Make_English_Plural(E);
         return finish(E, "01");
     }
@@ -200,9 +200,8 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     }
     // Rule 26: the possessor from a first name.
     if (E.Word_Class < 3) {
-        const Text name = LCase(S(k));
-        if (in_list(name, E.Finnish_Male_Names)) E.Possessor_Pronoun = "his";
-        if (in_list(name, E.Finnish_Female_Names)) E.Possessor_Pronoun = "her";
+        if (stage::in_list_lower(S(k), E.Finnish_Male_Names)) E.Possessor_Pronoun = "his";
+        if (stage::in_list_lower(S(k), E.Finnish_Female_Names)) E.Possessor_Pronoun = "her";
     }
     // Rule 27: "was" after a number word.
     if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "was ") && stage::in_list_lower(S(k - 2), E.Number_Words))

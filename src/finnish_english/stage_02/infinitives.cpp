@@ -7,6 +7,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -69,7 +70,7 @@ Flow Stage_2::Infinitives_And_Joins() {
     // Rule 7: a prepositional phrase after "over", "under" or "almost"; the
     // joined slot goes on without a code.
     if (k > 4 && !E.Pending_Word.empty() && InStr(E.Preposition_Columns, " " + E.Pending_Word + " ") > 0 &&
-        in_list(S(k - 2), " over under almost ")) {
+        in_words(S(k - 2), " over under almost ")) {
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         DO(cut_last_code(E));
@@ -160,8 +161,8 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     if (S(k) == "support" && written == "tue") E.Word_Class = 3;
     if (E.Word_Class == 81 && S(k) == "was supposed") E.Word_Class = 8;
     if (S(k) == "hundred" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0) E.Word_Class = 5;
-    if (in_list(S(k), " boy ")) E.Possessor_Pronoun = "his";
-    if (in_list(S(k), " could would should ")) E.Word_Class = 95;
+    if (in_words(S(k), " boy ")) E.Possessor_Pronoun = "his";
+    if (in_words(S(k), " could would should ")) E.Word_Class = 95;
     // Rules 25 and 26.
     if (S(k) == "to which" && written == "johon") return finish(E, "88");
     if (stage::tail_is(E, "88") && S(k) == "past") {

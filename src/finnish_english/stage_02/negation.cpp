@@ -8,6 +8,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -33,14 +34,15 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     if (!begins_with(S(k), "has ") && ends_with(S(k), " left")) DO(E.slot(k) = Left(S(k), Len(S(k)) - 5) + " giant");
     // Rule 2.
     if (shared::contains(S(k), "supposed") && E.Word_Class == 8) return finish(E, "88");
-    // Rule 3.
-    for (const Particle_Phrase& row : Particle_Phrases) {
-        const bool slot_fits = row.whole_slot ? S(k) == row.slot : ends_with(S(k), row.slot);
-        if (slot_fits && tok_or(E, s + row.ahead) == row.particle) {
-            DO(E.slot(k) = row.whole_slot ? Text(row.becomes) : Left(S(k), Len(S(k)) - Len(row.slot)) + row.becomes);
-            DO(E.token(s + row.ahead).clear());
+    // Rule 3 (every slot of the rows ends in "t" or "n").
+    if (!S(k).empty() && (S(k).back() == 't' || S(k).back() == 'n'))
+        for (const Particle_Phrase& row : Particle_Phrases) {
+            const bool slot_fits = row.whole_slot ? S(k) == row.slot : ends_with(S(k), row.slot);
+            if (slot_fits && tok_or(E, s + row.ahead) == row.particle) {
+                DO(E.slot(k) = row.whole_slot ? Text(row.becomes) : Left(S(k), Len(S(k)) - Len(row.slot)) + row.becomes);
+                DO(E.token(s + row.ahead).clear());
+            }
         }
-    }
     // Rule 4.
     if (S(k) == "no") return finish(E, "78");
     // Rules 5 and 6: a verb after an earlier negation verb, in slot q.
@@ -156,7 +158,7 @@ void Append_And_Or(Engine& E, long& flag) {
     if (k > 4 && E.Word_Class == 9 && stage::tail_is(E, "0188")) {
         const Text current(S(k));
         const long b = stage::blank_at(current);
-        if (b <= 0 || !in_list(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)
+        if (b <= 0 || !in_words(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)
             return;
         DO(E.slot(k - 4) = Text(S(k - 4)) + " " + Text(S(k - 2)));
         k -= 2;
@@ -180,7 +182,7 @@ void Join_Preposition_Possessive(Engine& E, long& flag) {
     DO(E.slot(k) = stage::replace_whole_words(E.slot(k), preposition, ""));
     const Text slot = E.slot(k);
     const long b = stage::blank_at(slot);
-    if (b == 0 || !in_list(Left(slot, b - 1), " his her their its ")) return;
+    if (b == 0 || !in_words(Left(slot, b - 1), " his her their its ")) return;
     DO(E.Pending_Word = E.Previous_Pending_Word + " " + Left(slot, b - 1));
     DO(E.slot(k) = Right(slot, Len(slot) - b));
     Finish_Word_Case(E);

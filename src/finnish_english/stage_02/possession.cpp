@@ -7,6 +7,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/slot_words.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -38,7 +39,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
     // Rule 3: possession with the preposition already in the slot.
     {
         const long b = stage::blank_at(S(k));
-        if (WHEN(b > 0 && InStr(" in on with at ", " " + Left(S(k), b)) > 0 && tok_or(E, s + 2) == "on" &&
+        if (WHEN(b > 0 && tok_or(E, s + 2) == "on" && InStr(" in on with at ", " " + Left(S(k), b)) > 0 &&
                  ends_in_list(word, 3, " lla ll\xE4 "))) {
             Degree_Rules(E);
             if (word_done(E)) return Flow::Finished;
@@ -49,7 +50,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         }
     }
     // Rules 4 and 5: possession with a pending preposition.
-    if (E.Word_Class < 3 && in_list(E.Pending_Word, " in on with ") && ends_in_list(word, 3, " lla ll\xE4 ")) {
+    if (E.Word_Class < 3 && in_words(E.Pending_Word, " in on with ") && ends_in_list(word, 3, " lla ll\xE4 ")) {
         if (tok_or(E, s + 2) == "on") {
             const char* ending = E.Plural_Flag == 0 ? " has" : " have";
             Finish_Word_Case(E);
@@ -95,7 +96,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         return finish(E, "03");
     }
     // Rule 11: a degree word before a number.
-    if (k > 2 && E.Pending_Word.empty() && in_list(S(k - 2), " over under almost nearly ") &&
+    if (k > 2 && E.Pending_Word.empty() && in_words(S(k - 2), " over under almost nearly ") &&
         stage::number_word(E, S(k))) {
         const long genitive = flag_or(E, k);
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
@@ -143,8 +144,8 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
     // Rule 14.
     if (shared::contains(S(k), "was left")) return finish(E, "88");
     // Rule 15: pronoun classes.
-    if (in_list(S(k), " i you we they he she it ")) E.Word_Class = 29;
-    if (in_list(S(k), " my your our their his her its ")) E.Word_Class = 98;
+    if (in_words(S(k), " i you we they he she it ")) E.Word_Class = 29;
+    if (in_words(S(k), " my your our their his her its ")) E.Word_Class = 98;
     // Rule 16: "hold" before an infinitive is "should".
     if (k > 2 && stage::tail_is(E, "03") && plain_verb && flag_or(E, k) == 0) {
         if (in_star_list(S(k - 2), "*hold*holds*to hold*")) DO(E.slot(k - 2) = "should");
@@ -205,7 +206,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         DO(E.flag(k) = genitive);
     }
     // Rule 29: genitive coordination with "and" or "or".
-    if (k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && in_list(S(k - 2), " and or ") &&
+    if (k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && in_words(S(k - 2), " and or ") &&
         mark_or(E, k - 4) == "g1") {
         Finish_Word_Case(E);
         DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + " " + S(k));
@@ -227,7 +228,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         DO(E.set_mark_at(k - 2, "  "));
     // Rule 32: an object pronoun before a perfect.
     if (k > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
-        in_list(S(k - 2), " me you us them him "))
+        in_words(S(k - 2), " me you us them him "))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 33: "mitä" and "sitä" before a comparative.
     if (WHEN(k > 2 && ends_with(E.Current_Word_As_Written, "mmin") && tok_or(E, E.Source_Count) != "?")) {
@@ -256,7 +257,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         }
     }
     // Rule 37: a title before a capitalised word.
-    if (E.Word_Class < 3 && capitalised(tok_or(E, s + 2)) && in_list(S(k), E.Title_Words)) {
+    if (E.Word_Class < 3 && capitalised(tok_or(E, s + 2)) && in_words(S(k), E.Title_Words)) {
         const long noted = s;
         Join_Name_Phrase(E);
         if (E.Word_Class == 4) {

@@ -9,6 +9,7 @@
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_02/stage_02.h"
 #include "finnish_english/shared/early_stage_lists.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -108,7 +109,7 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
              leads_with_preposition(at) && Left(S(k), at.b - 1) != E.Previous_Pending_Word))
         return finish(E, "01", "pr");
     // Rules 15 to 17: modals, infinitives, third-person plurals.
-    if (at.n == 0 && in_list(S(k), " can could would should ")) return finish(E, "03");
+    if (at.n == 0 && in_words(S(k), " can could would should ")) return finish(E, "03");
     if (at.n == 0 && E.Word_Class == 3 && E.Pending_Word == "to" && E.Verb_Form_Code == 0) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");

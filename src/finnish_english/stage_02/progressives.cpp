@@ -6,6 +6,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -68,9 +69,12 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     // Rule 8: a person word dropped from the previous slot.
     if (k > 2 && E.Word_Class < 3) {
         const Text before(tok_or(E, s - 2));
-        if (WHEN(!in_list(Left(before, 3), " ihm hen asu ")))
-            for (std::string_view person : Person_Words)
-                if (ends_with(S(k - 2), person)) DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - Len(person)));
+        if (WHEN(!in_words(Left(before, 3), " ihm hen asu ")))
+            // Every person word begins with a blank: a slot without one
+            // ends in none of them.
+            if (has_blank(S(k - 2)))
+                for (std::string_view person : Person_Words)
+                    if (ends_with(S(k - 2), person)) DO(E.slot(k - 2) = Left(S(k - 2), Len(S(k - 2)) - Len(person)));
         if (ends_with(before, "lainen")) DO(E.set_code_at(k - 2, "05"));
     }
     // Rule 9.
@@ -94,8 +98,10 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
         if (S(k - 2) == "way") DO(E.slot(k - 2) = "meets");
     }
     // Rule 15: the genitive from the headword.
-    if (E.Word_Class < 3 && E.Pending_Word.empty() &&
-        (E.Headword + "n" == written || E.Headword + "in" == written))
+    // (The written form is the headword and "n" or "in", compared in place.)
+    if (E.Word_Class < 3 && E.Pending_Word.empty() && begins_with(written, E.Headword) &&
+        ((written.size() == E.Headword.size() + 1 && written.back() == 'n') ||
+         (written.size() == E.Headword.size() + 2 && ends_with(written, "in"))))
         DO(E.flag(k) = 1);
     // Rule 16: a verb with a doubled-vowel ending as a progressive.
     if (E.Word_Class == 3 && ends_in_list(written, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ")) {
@@ -211,7 +217,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     {
         const Text next(tok_or(E, s + 2));
         if (WHEN(k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
-                 not_upper_first(next) && Val(next) != 0 && !Same_Lower_Case(Left(S(k), 1), Left(tok_or(E, s), 1))))
+                 not_upper_first(next) && !stage::zero_value(next) && !Same_Lower_Case(Left(S(k), 1), Left(tok_or(E, s), 1))))
             DO(E.slot(k) = "the " + S(k));
     }
     // Rule 38: "has got" with "kiinni" two words on.

@@ -4,6 +4,7 @@
 // pronoun object, and genitives and possessives joined into one slot.
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -31,12 +32,13 @@ constexpr Word_Left_As_Given Words_Left_As_Given[] = {
 Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     const bool dictionary_form = E.Headword == written;
 
-    // Rule 1.
-    for (const Word_Left_As_Given& row : Words_Left_As_Given)
-        if (S(k) == row.slot && tok_or(E, s) == row.token) {
-            DO(E.slot(k) = row.becomes);
-            E.Word_Class = row.word_class;
-        }
+    // Rule 1 (no slot of the rows is longer than four characters).
+    if (S(k).size() <= 4)
+        for (const Word_Left_As_Given& row : Words_Left_As_Given)
+            if (S(k) == row.slot && tok_or(E, s) == row.token) {
+                DO(E.slot(k) = row.becomes);
+                E.Word_Class = row.word_class;
+            }
     // Rules 2 to 7: fixed words.
     if (S(k) == "do" && E.Plural_Flag == 0) DO(E.slot(k) = "does");
     if (S(k) == "came") {
@@ -62,7 +64,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         DO(E.token(s + 4).clear());
     }
     // Rule 11: a dictionary-form verb after "ja" or "tai".
-    if (k > 2 && E.Word_Class == 3 && stage::tail_is(E, "88") && dictionary_form && in_list(tok_or(E, s - 2), " ja tai "))
+    if (k > 2 && E.Word_Class == 3 && stage::tail_is(E, "88") && dictionary_form && in_words(tok_or(E, s - 2), " ja tai "))
         return finish(E, "03");
     // Rule 12: a verb before its pronoun object.
     if (k > 2 && E.Word_Class == 3 && E.Pending_Word == "to" && !stage::tail_is(E, "0388") &&

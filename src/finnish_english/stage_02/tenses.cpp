@@ -7,6 +7,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_02/stage_02.h"
+#include "finnish_english/shared/early_stage_tests.h"
 
 namespace kv {
 
@@ -55,7 +56,7 @@ Flow Stage_2::Function_Words_And_Capitals() {
         if (E.Plural_Flag == 0) Finish_Word_Case(E);
     }
     // Rules 4 and 5.
-    if (begins_with(S(k), "with ") && in_list(tok_or(E, s + 2), " on oli ")) DO(E.slot(k) = "on " + Mid(S(k), 6));
+    if (begins_with(S(k), "with ") && in_words(tok_or(E, s + 2), " on oli ")) DO(E.slot(k) = "on " + Mid(S(k), 6));
     if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") DO(E.slot(k) = "she " + Mid(S(k), 4));
     // Rules 6 and 7: capitals from the source word.
     if (k > 2 && !has_blank(S(k)) && shared::no_lower(tok_or(E, s))) DO(E.slot(k) = UCase(S(k)));
