@@ -41,8 +41,8 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         before = stage::replace_whole_words(before, "  ", " the ");
     }
     // Rule 83.
-    if (WHEN(stage::tail_is(E, "0105") && E.Word_Class == 9 && begins_with(Sp(E), "to ") &&
-             begins_with(S(E, p - 4), "from ")))
+    if (stage::tail_is(E, "0105") && E.Word_Class == 9 &&
+        WHEN(begins_with(Sp(E), "to ") && begins_with(S(E, p - 4), "from ")))
         DO(set_code(E, p - 4, "88"));
     // Rules 84 and 85.
     if (Sp(E) == "was") E.Word_Class = 95;
@@ -52,22 +52,23 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return Flow::Finished;
     }
     // Rules 86 to 89: the previous word's code made neutral.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "sm")))
+    if (stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == W && WHEN(ends_with(S(E, p - 2), "sm")))
         DO(set_code(E, p - 2, "88"));
-    if (WHEN(stage::tail_is(E, "01") && G(E, p) > 0 && begins_with(S(E, p - 2), "to be "))) DO(set_code(E, p - 2, "88"));
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == W && ends_with(S(E, p - 2), "possibility")))
+    if (stage::tail_is(E, "01") && WHEN(G(E, p) > 0 && begins_with(S(E, p - 2), "to be ")))
         DO(set_code(E, p - 2, "88"));
-    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) &&
-             mark(E, p - 2) == "g1" && not_lower_first(T(E, j - 2))))
+    if (stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == W && WHEN(ends_with(S(E, p - 2), "possibility")))
+        DO(set_code(E, p - 2, "88"));
+    if (stage::tail_is(E, "0301") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)) && mark(E, p - 2) == "g1" && not_lower_first(T(E, j - 2))))
         DO(set_code(E, p - 2, "88"));
     // Rule 90: an article for a bare noun after a verb.
     {
         bool article = false;
-        if (WHEN(stage::tail_is(E, "03") && E.Headword == W && E.Plural_Flag == 0 && T(E, j + 1) == " " &&
-                 !ends_with(Sp(E), "ly")))
+        if (stage::tail_is(E, "03") && E.Headword == W && E.Plural_Flag == 0 &&
+            WHEN(T(E, j + 1) == " " && !ends_with(Sp(E), "ly")))
             article = true;
-        if (WHEN(stage::tail_is(E, "03") && G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " &&
-                 !ends_with(Sp(E), "ly")))
+        if (stage::tail_is(E, "03") &&
+            WHEN(G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " && !ends_with(Sp(E), "ly")))
             article = true;
         // A number stops it, written in digits or as a word ("osti kaksi
         // lippua": "two" stays a modifier of the noun after it; so does a
@@ -75,7 +76,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         // an article is chosen: the test reads and changes nothing else.
         if (article && WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || Is_Number_Word_Slot(E, Sp(E)))) article = false;
         if (!E.Pending_Word.empty()) article = false;
-        if (WHEN(p > 4 && article && mark(E, p - 4, 4) == "prpp")) article = false;
+        if (p > 4 && WHEN(article && mark(E, p - 4, 4) == "prpp")) article = false;
         if (WHEN(article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5))) {
             Text art;
             Article_For_Slot(E, p, art);
@@ -92,8 +93,8 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         before = stage::replace_whole_words(before, " an ", " the ");
     }
     // Rule 92: an adjective after a genitive joins it with "'s" or "'".
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && G(E, p) > 0 && !stage::tail_is(E, "0301") &&
-             mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 &&
+        WHEN(G(E, p) > 0 && !stage::tail_is(E, "0301") && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) += (E.Previous_Plural_Flag == 0 ? "'s " : "' ") + Sp(E));
         p -= 2;
         DO(set_code(E, p, "05"));
@@ -108,15 +109,16 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "01");
     }
     // Rules 94 and 95: "eri" as "different".
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && S(E, p - 2) == "different" && T(E, j - 2) == "eri")) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 &&
+        WHEN(S(E, p - 2) == "different" && T(E, j - 2) == "eri")) {
         DO(E.slot(p - 2) = "different " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     if (WHEN(Sp(E) == "different" && T(E, j) == "eri")) return finish(E, "05");
     // Rule 96.
-    if (WHEN(p > 4 && stage::tail_is(E, "0505") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 4) == "g1" &&
-             S(E, p - 2) == "different")) {
+    if (p > 4 && stage::tail_is(E, "0505") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && mark(E, p - 4) == "g1" && S(E, p - 2) == "different")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 4) += " different " + Sp(E));
         p -= 4;
@@ -124,7 +126,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "01");
     }
     // Rule 97.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "from the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
@@ -132,25 +134,25 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return Flow::Finished;
     }
     // Rule 98.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 2) == "g1"))
+    if (stage::tail_is(E, "01") && E.Word_Class == 5 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 2) == "g1"))
         return finish(E, "05");
     // Rule 99.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && Sp(E) == "function" && W == "toimia" &&
-             mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 3 &&
+        WHEN(Sp(E) == "function" && W == "toimia" && mark(E, p - 2) == "g1")) {
         Sp(E) = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 100: "in a week" after a numeral.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "in" && in_list(Sp(E), " day week month year ") &&
-             mark(E, p - 2) == "Nu")) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "in" &&
+        WHEN(in_list(Sp(E), " day week month year ") && mark(E, p - 2) == "Nu")) {
         DO(E.slot(p - 2) += " a " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 101.
-    if (WHEN(E.Word_Class == 9 && begins_with(Sp(E), "with ") && in_list(T(E, j + 2), " on oli "))) {
+    if (E.Word_Class == 9 && WHEN(begins_with(Sp(E), "with ") && in_list(T(E, j + 2), " on oli "))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
@@ -160,7 +162,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         if (WHEN(not_lower_first(S(E, p - 2)))) Sp(E) = "flag";
     }
     // Rule 103.
-    if (WHEN(p > 2 && E.Word_Class < 3 && G(E, p) > 0 && has(Sp(E), "'s"))) {
+    if (p > 2 && E.Word_Class < 3 && WHEN(G(E, p) > 0 && has(Sp(E), "'s"))) {
         E.Word_Class = 1;
         DO(set_G(E, p, 0));
     }
@@ -172,7 +174,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 106.
     if (Sp(E) == "his" && E.Possessor_Pronoun == "her") Sp(E) = "her";
     // Rule 107.
-    if (WHEN(p > 2 && stage::number_word(E, Sp(E)) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
+    if (p > 2 && WHEN(stage::number_word(E, Sp(E)) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
     // Rule 108.
     if (ends_with(E.Pending_Word, " its")) replace_tail(E.Pending_Word, " its", "");
     // Rule 109.
@@ -180,8 +182,8 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 110.
     if (stage::tail_is(E, "01") && Sp(E) == "one" && W == "yksi") return finish(E, "05");
     // Rule 111: a noun after a genitive joins it with "'s".
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s"))) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s"))) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += "'s " + Sp(E));
         p -= 2;
@@ -189,8 +191,8 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return Flow::Finished;
     }
     // Rule 112.
-    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 4, 4) == "  pp"))
+    if (stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 4, 4) == "  pp"))
         shared::blank_marks(E, p - 4, 4);
     // Rule 113.
     if (p == 1 && E.Word_Class == 9 && !has(Sp(E), " ")) return finish(E, "88");
@@ -202,8 +204,8 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "05");
     }
     // Rule 115.
-    if (WHEN(stage::tail_is(E, "95") && E.Word_Class == 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             S(E, p - 2) == "would like"))
+    if (stage::tail_is(E, "95") && E.Word_Class == 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && S(E, p - 2) == "would like"))
         DO(set_code(E, p - 2, "88"));
     // Rule 116.
     if (WHEN(not_lower_first(T(E, j)) && Lower_Case_Is(T(E, j + 2), "oyj:n"))) {
@@ -229,14 +231,14 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
             if (row.consumed) DO(set_T(E, j + row.ahead, ""));
         }
     // Rule 124.
-    if (WHEN(E.Class_Codes == "05" && stage::in_list_lower(S(E, p - 2), E.Number_Words))) DO(set_mark(E, 1, "Nu"));
+    if (E.Class_Codes == "05" && WHEN(stage::in_list_lower(S(E, p - 2), E.Number_Words))) DO(set_mark(E, 1, "Nu"));
     // Rule 125.
     if (E.Word_Class == 8 && (begins_with(Sp(E), "do not ") || begins_with(Sp(E), "does not "))) return finish(E, "88");
     // Rule 126.
     stage::replace_whole_words_in(Sp(E), " person ", " ");
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") &&
-             mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 &&
+        WHEN(begins_with(Sp(E), "to be ") && mark(E, p - 2) == "g1")) {
         static constexpr std::string_view Heads[][2] = {
             {"to be a ", "to be a "}, {"to be an ", "to be the "}, {"to be the ", "to be the "}};
         for (const auto& head : Heads)

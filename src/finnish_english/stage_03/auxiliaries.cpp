@@ -52,7 +52,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 218.
     if (begins_with(Sp(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
     // Rule 219.
-    if (WHEN(stage::tail_is(E, "01") && E.Pending_Word == "as" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
+    if (stage::tail_is(E, "01") && E.Pending_Word == "as" && WHEN(ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
         DO(set_code(E, p - 2, "88"));
     // Rule 220: "tammi-" (oak) before a hyphen is January.
     if (WHEN(Lower_Case_Is(Sp(E), "oak") && T(E, j + 1) == "- ")) {
@@ -67,7 +67,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (WHEN(Lower_Case_Is(Left(Sp(E), 4), "oak ") && has(token, "-")))
         Sp(E) = stage::replace_whole_words(Sp(E), "oak", "january");
     // Rule 222.
-    if (WHEN(p > 2 && Sp(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";
+    if (p > 2 && WHEN(Sp(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";
     // Rule 223: a subject pronoun before a past verb (the pronoun compared
     // in lower case, as "I" is written).
     if (E.Word_Class == 3 && E.Verb_Form_Code > 0 && !E.Pending_Word.empty() &&
@@ -82,23 +82,23 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 224.
-    if (WHEN(p > 2 && Sp(E) == "dropped" && T(E, j - 1) != " ")) {
+    if (p > 2 && WHEN(Sp(E) == "dropped" && T(E, j - 1) != " ")) {
         Sp(E) = "calculate";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rules 225 and 226: "to" or "will" before a verb after "of the".
-    if (WHEN(stage::tail_is(E, "0388") && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the"))) {
+    if (stage::tail_is(E, "0388") && E.Word_Class == 3 && E.Headword == token && WHEN(has(S(E, p - 2), "of the"))) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
-    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == token && has(S(E, p - 2), "of the") &&
-             ends_with(T(E, j - 2), "minen"))) {
+    if (p > 2 && E.Word_Class == 3 && E.Headword == token &&
+        WHEN(has(S(E, p - 2), "of the") && ends_with(T(E, j - 2), "minen"))) {
         Sp(E) = "will " + Sp(E);
         return finish(E, "03");
     }
     // Rule 227.
-    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == token && mark(E, p - 2) == "Nu")) {
+    if (p > 2 && E.Word_Class == 3 && E.Headword == token && WHEN(mark(E, p - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " of the " + Sp(E));
         p -= 2;
@@ -112,8 +112,8 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         DO(set_G(E, p, 1));
     }
     // Rule 229.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word == "from" &&
-             mark(E, p - 2) == "Nu")) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word == "from" &&
+        WHEN(mark(E, p - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " of the " + Sp(E));
         p -= 2;
@@ -121,11 +121,12 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 230.
-    if (WHEN(p > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && S(E, p - 2) == "does not support"))
+    if (p > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && WHEN(S(E, p - 2) == "does not support"))
         DO(E.slot(p - 2) = "is not worth");
     // Rule 231: two numbers joined by "and".
-    if (WHEN(p > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && stage::number_word(E, Sp(E)) &&
-             E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4) == "Nu" && S(E, p - 2) == "and")) {
+    if (p > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 &&
+        WHEN(stage::number_word(E, Sp(E)) && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4) == "Nu" &&
+             S(E, p - 2) == "and")) {
         DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
         DO(cut_codes(E, 1));
@@ -133,7 +134,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     }
     // Rule 232: "the" before a one-word noun after a verb and a noun.
     if (p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301")) {
-        if (WHEN(E.Word_Class > 3 && E.Word_Class != 81 && E.Previous_Pending_Word.empty() && !has(S(E, p - 2), " ")))
+        if (E.Word_Class > 3 && E.Word_Class != 81 && E.Previous_Pending_Word.empty() && WHEN(!has(S(E, p - 2), " ")))
             DO(E.slot(p - 2) = "the " + S(E, p - 2));
         if (WHEN(begins_with(S(E, p - 2), "the "))) DO(set_code(E, p - 2, "88"));
     }
@@ -166,8 +167,8 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 237.
-    if (WHEN(C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && T(E, j + 1) != " " && E.Word_Class != 3 &&
-             find_code(E.Class_Codes, "9503") == 0))
+    if (C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 &&
+        WHEN(T(E, j + 1) != " " && E.Word_Class != 3 && find_code(E.Class_Codes, "9503") == 0))
         DO(set_code(E, C.Auxiliary_Slot, "88"));
     // Rule 238.
     if (C.Negation_Slot > 0 && E.Word_Class == 3 && E.Plural_Flag > 0) {
@@ -176,8 +177,8 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         C.Negation_Slot = 0;
     }
     // Rule 239: a past participle after the clause's auxiliary.
-    if (WHEN(C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-             G(E, p) == 0 && E.Pending_Word.empty() && !begins_with(Sp(E), "be ") &&
+    if (C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && !begins_with(Sp(E), "be ") &&
              Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has been", "have been", "had been")))
         DO(set_code(E, C.Auxiliary_Slot, "88"));
     // Rule 240: "are not" as two words.
@@ -191,7 +192,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 241.
-    if (WHEN(C.Negation_Slot > 0 && T(E, j + 1) != " ")) {
+    if (C.Negation_Slot > 0 && WHEN(T(E, j + 1) != " ")) {
         DO(set_code(E, C.Negation_Slot, "88"));
         C.Negation_Slot = 0;
     }
@@ -215,14 +216,14 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (Sp(E) == "been" && C.Auxiliary_Slot > 0 && Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has", "have", "had"))
         C.Auxiliary_Slot = 0;
     // Rule 249: "lisää" as a verb.
-    if (WHEN(p > 2 && Sp(E) == "more" && T(E, j) == "lis\xE4\xE4" && C.Negation_Slot == 0 &&
-             E.Previous_Word_Class < 3 && E.Previous_Pending_Word.empty())) {
+    if (p > 2 && WHEN(Sp(E) == "more" && T(E, j) == "lis\xE4\xE4" && C.Negation_Slot == 0 &&
+                      E.Previous_Word_Class < 3 && E.Previous_Pending_Word.empty())) {
         Sp(E) = j + 1 >= E.Source_Count ? "is adding" : "adds";
         return finish(E, "03");
     }
     // Rule 250: a -va participle in -ing after a noun.
-    if (WHEN(p > 2 && E.Pending_Word.empty() && G(E, p) == 0 && E.Word_Class == 5 &&
-             ends_in_list(token, 2, " va v\xE4 ") && ends_with(Sp(E), "ing") &&
+    if (p > 2 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && E.Word_Class == 5 && ends_in_list(token, 2, " va v\xE4 ") && ends_with(Sp(E), "ing") &&
              (stage::tail_is(E, "01") || has(S(E, p - 2), " of ")) && !ends_with(T(E, j - 2), "t"))) {
         DO(set_code(E, p - 2, "01"));
         DO(set_mark(E, p, "va"));

@@ -33,50 +33,50 @@ Flow Participle_Clause(Engine& E, long from, long participle) {
 
 Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     // Rules 288 and 289.
-    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             Participle_Clause(E, p - 4, p - 2) == Flow::Finished))
+    if (stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && Participle_Clause(E, p - 4, p - 2) == Flow::Finished))
         return Flow::Finished;
-    if (WHEN(stage::tail_is(E, "010305") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             Participle_Clause(E, p - 6, p - 4) == Flow::Finished))
+    if (stage::tail_is(E, "010305") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && Participle_Clause(E, p - 6, p - 4) == Flow::Finished))
         return Flow::Finished;
     // Rule 290: the genitive attribute before the current noun.
-    if (WHEN(stage::tail_is(E, "0305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1"))
+    if (stage::tail_is(E, "0305") && E.Word_Class < 3 && WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1"))
         E.Genitive_Attribute_Slot = p - 2;
     // Rule 291.
-    if (WHEN(token == "vuoden" && T(E, j + 1) == " " && last_digit(T(E, j + 2)))) {
+    if (token == "vuoden" && WHEN(T(E, j + 1) == " " && last_digit(T(E, j + 2)))) {
         DO(Sp(E) += " " + T(E, j + 2));
         j += 2;
     }
     // Rule 292.
-    if (WHEN(E.Class_Codes == "019503" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, 1, 6) == "pr  pp")) {
+    if (E.Class_Codes == "019503" && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, 1, 6) == "pr  pp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 293.
-    if (WHEN(p > 2 && Sp(E) == "after" && ends_with(S(E, p - 2), " o' clock"))) {
+    if (p > 2 && WHEN(Sp(E) == "after" && ends_with(S(E, p - 2), " o' clock"))) {
         DO(E.slot(p - 2) = "after " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 294: a verb after punctuation.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && T(E, j - 1) != " ")) DO(set_code(E, p - 2, "88"));
+    if (stage::tail_is(E, "01") && E.Word_Class == 3 && WHEN(T(E, j - 1) != " ")) DO(set_code(E, p - 2, "88"));
     // Rule 295.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && last_digit(token) && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(last_digit(token) && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 296.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
-             ends_with(S(E, p - 2), " and"))) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1" && ends_with(S(E, p - 2), " and"))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     // Rule 297.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 && G(E, p) > 0 &&
-             mark(E, p - 2) == "g1"))
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 &&
+        WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1"))
         DO(set_code(E, p - 2, "88"));
     // Rule 298.
     if (p > 2 && stage::tail_is(E, "01") && Sp(E) == "plenty of" && E.Previous_Plural_Flag > 0) {
@@ -86,7 +86,8 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return Flow::Finished;
     }
     // Rule 299: a noun before a hyphen (and "ja").
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 1) == "- ")) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && T(E, j + 1) == "- ")) {
         Finish_Word_Case(E);
         if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
@@ -95,25 +96,26 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return finish(E, "01");
     }
     // Rule 300.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(token, "n") && E.Pending_Word == "to" &&
-             ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 "))) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(ends_with(token, "n") && E.Pending_Word == "to" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 "))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     // Rule 301: an -ing form of a -misen word first, then the genitive.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(token, "misen") && ends_with(Sp(E), "ing") &&
-             mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(ends_with(token, "misen") && ends_with(Sp(E), "ing") && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = Sp(E) + " " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 302.
-    if (WHEN(stage::tail_is(E, "05") && begins_with(Sp(E), "year") && mark(E, p - 2) == "Nu")) DO(set_mark(E, p - 2, "  "));
+    if (stage::tail_is(E, "05") && WHEN(begins_with(Sp(E), "year") && mark(E, p - 2) == "Nu"))
+        DO(set_mark(E, p - 2, "  "));
     // Rule 303: a comparison with "kuin".
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 && T(E, j + 2) == "kuin" &&
-             E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "  ")) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 &&
+        WHEN(T(E, j + 2) == "kuin" && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "  ")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " " + Sp(E) + " as");
         p -= 2;
@@ -121,31 +123,31 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         return Flow::Finished;
     }
     // Rule 304.
-    if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 3 && token == E.Headword && E.Verb_Form_Code == 0 &&
-             begins_with(S(E, p - 2), "is not "))) {
+    if (stage::tail_is(E, "88") && E.Word_Class == 3 && token == E.Headword && E.Verb_Form_Code == 0 &&
+        WHEN(begins_with(S(E, p - 2), "is not "))) {
         DO(replace_lead(E.slot(p - 2), "is not ", "does not "));
         return finish(E, "03");
     }
     // Rule 305.
-    if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && token == T(E, j) &&
-             Val(T(E, j + 2)) > 0 && C.Negation_Slot == 0)) {
+    if (stage::tail_is(E, "88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+        WHEN(token == T(E, j) && Val(T(E, j + 2)) > 0 && C.Negation_Slot == 0)) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
     // Rule 306: "the" before a noun after a verb.
-    if (WHEN(stage::tail_is(E, "03") && E.Word_Class < 3 && E.Pending_Word.empty() && T(E, j + 1) != " ")) {
+    if (stage::tail_is(E, "03") && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(T(E, j + 1) != " ")) {
         if (WHEN(G(E, p) > 0)) DO(set_mark(E, p, "g1"));
         Finish_Word_Case(E);
         Sp(E) = "the " + Sp(E);
         return finish(E, "01");
     }
     // Rule 307.
-    if (WHEN(p > 2 && stage::tail_is(E, "0301") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "  " &&
-             !has(S(E, p - 2), " ")))
+    if (p > 2 && stage::tail_is(E, "0301") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        WHEN(mark(E, p - 2) == "  " && !has(S(E, p - 2), " ")))
         DO(E.slot(p - 2) = "the " + S(E, p - 2));
     // Rule 308.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "over" && token == "yli" && T(E, j + 1) != " " &&
-             mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") &&
+        WHEN(Sp(E) == "over" && token == "yli" && T(E, j + 1) != " " && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "over the " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
@@ -173,19 +175,20 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         }
     }
     // Rule 311.
-    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 &&
-             mark(E, p - 2) == "g1" && not_upper_first(S(E, p - 2))))
+    if (stage::tail_is(E, "0301") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 && mark(E, p - 2) == "g1" &&
+             not_upper_first(S(E, p - 2))))
         DO(set_code(E, p - 2, "88"));
     // Rule 312.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && in_list(E.Pending_Word, Possessives) &&
-             ends_in_list(T(E, j - 2), 5, " lista list\xE4 "))) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 &&
+        WHEN(in_list(E.Pending_Word, Possessives) && ends_in_list(T(E, j - 2), 5, " lista list\xE4 "))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     // Rule 313.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 1 && E.Plural_Flag == 0 && E.Pending_Word.empty() &&
-             mark(E, p - 2) == "  " && Val(T(E, j - 2)) > 0)) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 1 && E.Plural_Flag == 0 && E.Pending_Word.empty() &&
+        WHEN(mark(E, p - 2) == "  " && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         DO(set_mark(E, p - 2, "Nu"));
     }
@@ -211,13 +214,14 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     if (stage::tail_is(E, "01") && begins_with(Sp(E), "was ") && E.Last_Plural_Noun_Slot == p - 2)
         replace_lead(Sp(E), "was ", "were ");
     // Rule 320.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && last_digit(T(E, j - 2)))) {
+    if (stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(last_digit(T(E, j - 2)))) {
         DO(set_mark(E, p - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 321: two numbers joined by "and".
-    if (WHEN(p > 4 && stage::tail_is(E, "0588") && Val(Sp(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() &&
-             mark(E, p - 4) == "Nu" && S(E, p - 2) == "and")) {
+    if (p > 4 && stage::tail_is(E, "0588") &&
+        WHEN(Val(Sp(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4) == "Nu" &&
+             S(E, p - 2) == "and")) {
         DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
         DO(cut_codes(E, 1));

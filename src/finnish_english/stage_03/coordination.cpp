@@ -14,7 +14,7 @@ using namespace stage_3;
 
 Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     // Rule 128: the first half of a hyphenated coordination ("X- ja Y").
-    if (WHEN(E.Word_Class < 3 && T(E, j + 1) == "- " && T(E, j + 2) == "ja")) {
+    if (E.Word_Class < 3 && WHEN(T(E, j + 1) == "- " && T(E, j + 2) == "ja")) {
         Finish_Word_Case(E);
         Sp(E) += " and";
         append(E, "01");
@@ -22,7 +22,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 129.
-    if (WHEN(p > 2 && E.Word_Class < 3 && S(E, p - 2) == "them")) {
+    if (p > 2 && E.Word_Class < 3 && WHEN(S(E, p - 2) == "them")) {
         DO(E.slot(p - 2) = "their");
         DO(set_code(E, p - 2, "98"));
     }
@@ -60,56 +60,57 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     // Rule 134.
     if (E.Word_Class == 3 && has(Sp(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
     // Rule 135: "yhä" ("still") joined to the modifier after it.
-    if (WHEN(p > 2 && E.Word_Class == 5 && S(E, p - 2) == "still" && T(E, j - 2) == "yh\xE4")) {
+    if (p > 2 && E.Word_Class == 5 && WHEN(S(E, p - 2) == "still" && T(E, j - 2) == "yh\xE4")) {
         DO(E.slot(p - 2) = "still " + Sp(E));
         DO(cut_codes(E, 1));
         p -= 2;
     }
     // Rules 136 and 137: "eri" and "ensi" joined to the noun after them.
-    if (WHEN(E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "different" && T(E, j - 2) == "eri" &&
-             join_three_back(E)))
+    if (E.Word_Class < 3 && j > 2 && p > 2 &&
+        WHEN(S(E, p - 2) == "different" && T(E, j - 2) == "eri" && join_three_back(E)))
         DO(cut_codes(E, 1));
-    if (WHEN(E.Word_Class < 3 && j > 2 && p > 2 && S(E, p - 2) == "next" && T(E, j - 2) == "ensi" &&
-             join_three_back(E)))
+    if (E.Word_Class < 3 && j > 2 && p > 2 &&
+        WHEN(S(E, p - 2) == "next" && T(E, j - 2) == "ensi" && join_three_back(E)))
         DO(cut_codes(E, 1));
     // Rule 138.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Pending_Word == "as" && ends_with(Sp(E), "ing") &&
-             begins_with(Sp(E), "is ") && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Pending_Word == "as" &&
+        WHEN(ends_with(Sp(E), "ing") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "as the " + S(E, p - 2));
         E.Pending_Word.clear();
     }
     // Rule 139.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
-             E.Pending_Word == E.Previous_Pending_Word && join_three_back(E)))
+    if (stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
+        E.Pending_Word == E.Previous_Pending_Word && WHEN(join_three_back(E)))
         return Flow::Finished;
     // Rule 140.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 3 && mark(E, p - 2) == "Nu")) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 3 && WHEN(mark(E, p - 2) == "Nu")) {
         DO(set_code(E, p - 2, "88"));
         DO(set_mark(E, p - 2, "  "));
     }
     // Rule 141.
-    if (WHEN(E.Class_Codes == "0103" && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 4, 4) == "prpt")) {
+    if (E.Class_Codes == "0103" && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 4, 4) == "prpt")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 142.
-    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag > 0 &&
-             E.Previous_Plural_Flag == 0 && mark(E, p - 2) == "g1"))
+    if (stage::tail_is(E, "0301") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && E.Plural_Flag > 0 && E.Previous_Plural_Flag == 0 && mark(E, p - 2) == "g1"))
         DO(set_code(E, p - 2, "88"));
     // Rule 143.
-    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 4, 4) == "  pp" && ends_with(S(E, p - 2), " by"))) {
+    if (stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 4, 4) == "  pp" && ends_with(S(E, p - 2), " by"))) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 144.
-    if (WHEN(E.Class_Codes == "01" && E.Word_Class == 5 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             !E.Previous_Pending_Word.empty() && has(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ")))
+    if (E.Class_Codes == "01" && E.Word_Class == 5 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && !E.Previous_Pending_Word.empty() &&
+             has(E.Preposition_Columns, " " + E.Previous_Pending_Word + " ")))
         DO(set_mark(E, p - 2, "pr"));
     // Rule 145.
-    if (WHEN(stage::tail_is(E, "01") && E.Previous_Pending_Word.empty() && !E.Pending_Word.empty() &&
-             ends_with(S(E, p - 2), " and")))
+    if (stage::tail_is(E, "01") && E.Previous_Pending_Word.empty() && !E.Pending_Word.empty() &&
+        WHEN(ends_with(S(E, p - 2), " and")))
         DO(set_code(E, p - 2, "88"));
     // Rule 146: a "by ... -ing" phrase goes before the previous word.
     if (p > 2 && stage::tail_is(E, "01") && begins_with(Sp(E), "by ") && ends_with(Sp(E), "ing")) {
@@ -120,14 +121,14 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     }
     // Rule 147: "to" before a verb in its base form after a genitive (no
     // negation verb in the clause).
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == token && find_code(E.Class_Codes, "78") == 0 &&
-             mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == token &&
+        WHEN(find_code(E.Class_Codes, "78") == 0 && mark(E, p - 2) == "g1")) {
         Sp(E) = "to " + Sp(E);
         return finish(E, "03");
     }
     // Rules 148 and 149: two genitives joined by "and".
-    if (WHEN(p > 4 && stage::tail_is(E, "0188") && (E.Word_Class < 3 || E.Word_Class == 5) && G(E, p) > 0 &&
-             S(E, p - 2) == "and" && mark(E, p - 4) == "g1")) {
+    if (p > 4 && stage::tail_is(E, "0188") && (E.Word_Class < 3 || E.Word_Class == 5) &&
+        WHEN(G(E, p) > 0 && S(E, p - 2) == "and" && mark(E, p - 4) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 4) += " and " + Sp(E));
         DO(cut_codes(E, 1));
@@ -135,8 +136,8 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 150.
-    if (WHEN(stage::tail_is(E, "01") && begins_with(Sp(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") &&
-             mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") &&
+        WHEN(begins_with(Sp(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") && mark(E, p - 2) == "g1")) {
         replace_lead(Sp(E), "to be ", "");
         return finish(E, "05");
     }
@@ -156,7 +157,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 153: "will not" for a negated "is not" or "are not" before a verb.
-    if (WHEN(p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 && S(E, p - 1) == " ")) {
+    if (p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 && WHEN(S(E, p - 1) == " ")) {
         Text aux;
         if (WHEN(begins_with(S(E, p - 2), "is not "))) {
             DO(replace_lead(E.slot(p - 2), "is not", ""));
@@ -172,17 +173,17 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         }
     }
     // Rule 154.
-    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && S(E, p - 2) == "others"))
+    if (p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(S(E, p - 2) == "others"))
         DO(E.slot(p - 2) = "other");
     // Rule 155.
-    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && ends_with(S(E, p - 2), " of"))) {
+    if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && WHEN(ends_with(S(E, p - 2), " of"))) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " the " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 156.
-    if (WHEN(p > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(E, p - 2), " be")))
+    if (p > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && WHEN(ends_with(S(E, p - 2), " be")))
         DO(replace_tail(E.slot(p - 2), " be", " have"));
     // Rule 157.
     if (WHEN(G(E, p) > 0)) {
@@ -190,16 +191,16 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         DO(set_G(E, p, 1));
     }
     // Rule 158.
-    if (WHEN(p > 2 && in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E))) return Flow::Finished;
+    if (p > 2 && WHEN(in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E))) return Flow::Finished;
     // Rule 159.
-    if (WHEN(p > 2 && Sp(E) == "once again" && has(S(E, p - 2), " being "))) {
+    if (p > 2 && WHEN(Sp(E) == "once again" && has(S(E, p - 2), " being "))) {
         DO(E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), " being ", " once again being "));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 160.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && G(E, p) > 0 && T(E, j + 2) == "ja" &&
-             mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && T(E, j + 2) == "ja" && mark(E, p - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += S(E, p - 1) + Sp(E) + " and");
         p -= 2;
@@ -208,7 +209,8 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 161.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && T(E, j + 2) == "ja")) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && T(E, j + 2) == "ja")) {
         if (WHEN(mark(E, p - 2) == "g1")) DO(set_S(E, p - 2, S(E, p - 2) + (E.Previous_Plural_Flag == 0 ? "'s" : "'")));
         Finish_Word_Case(E);
         Sp(E) += " and";

@@ -12,7 +12,7 @@ using namespace stage_3;
 
 Flow Stage_3::Rules_3_First_Rules() {
     // Rule 1: a one-word function word that opens the sentence.
-    if (WHEN(p == 1 && !begins_with(Sp(E), "to ") && E.Word_Class == 8)) return finish(E, "88");
+    if (p == 1 && WHEN(!begins_with(Sp(E), "to ") && E.Word_Class == 8)) return finish(E, "88");
     // Rule 2.
     if (E.Class_Codes == "01" && ends_with(Sp(E), " by")) {
         E.Class_Codes = "0103";
@@ -20,15 +20,16 @@ Flow Stage_3::Rules_3_First_Rules() {
         return Flow::Finished;
     }
     // Rule 3.
-    if (WHEN(p > 2 && Sp(E) == "separate" && not_lower_first(T(E, j - 2)))) Sp(E) = "resign";
+    if (p > 2 && WHEN(Sp(E) == "separate" && not_lower_first(T(E, j - 2)))) Sp(E) = "resign";
     // Rule 4: two words in a row that came through untranslated share one slot.
-    if (WHEN(p > 2 && E.Word_Class < 3 && Same_Lower_Case(Sp(E), T(E, j)) && Same_Lower_Case(S(E, p - 2), T(E, j - 2)))) {
+    if (p > 2 && E.Word_Class < 3 &&
+        WHEN(Same_Lower_Case(Sp(E), T(E, j)) && Same_Lower_Case(S(E, p - 2), T(E, j - 2)))) {
         Finish_Word_Case(E);
         DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 5.
-    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == W && S(E, p - 2) == "held")) DO(set_S(E, p - 2, "had"));
+    if (p > 2 && E.Word_Class == 3 && E.Headword == W && WHEN(S(E, p - 2) == "held")) DO(set_S(E, p - 2, "had"));
     // Rule 6: a clock time with an elative or allative ending.
     if (begins_with(Sp(E), "At ") && has(Sp(E), ":")) {
         const long c = InStr(Sp(E), ":");
@@ -42,15 +43,16 @@ Flow Stage_3::Rules_3_First_Rules() {
         }
     }
     // Rule 7.
-    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "located" && E.Word_Class == 5 && mark(E, p - 2) == "pr")) {
+    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "located" && E.Word_Class == 5 && mark(E, p - 2) == "pr")) {
         DO(set_mark(E, p, "va"));
         return finish(E, "05");
     }
     // Rule 8: a "va" participle between two nouns becomes a clause set off by
     // a comma (the comma only where a blank stood, so that the sentence's
     // last mark stays).
-    if (WHEN(p > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
-             not_upper_first(T(E, j + 2)) && mark(E, p - 2) == "va" && mark(E, p - 4) != "g1")) {
+    if (p > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && not_upper_first(T(E, j + 2)) && mark(E, p - 2) == "va" &&
+             mark(E, p - 4) != "g1")) {
         if (WHEN(!has(S(E, p - 4), " "))) DO(E.slot(p - 4) = "the " + E.slot(p - 4));
         Finish_Word_Case(E);
         DO(E.slot(p - 4) = Sp(E) + " " + S(E, p - 2) + " " + S(E, p - 4));
@@ -67,14 +69,14 @@ Flow Stage_3::Rules_3_First_Rules() {
     // Rule 10.
     if (stage::tail_is(E, "03") && Sp(E) == "its") Sp(E) = "it";
     // Rule 11.
-    if (WHEN(stage::tail_is(E, "01") && W == "luo" && G(E, p - 2) == 0)) {
+    if (stage::tail_is(E, "01") && W == "luo" && WHEN(G(E, p - 2) == 0)) {
         Sp(E) = "is creating";
         return finish(E, "88");
     }
     // Rule 12.
     if (stage::tail_is(E, "03") && begins_with(Sp(E), "to be ")) return finish(E, "88");
     // Rule 13.
-    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "camp out" && G(E, p - 2) > 0)) {
+    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "camp out" && G(E, p - 2) > 0)) {
         Sp(E) = "camp";
         E.Word_Class = 1;
     }
@@ -86,7 +88,8 @@ Flow Stage_3::Rules_3_First_Rules() {
             DO(set_G(E, p, 0));
             DO(cut_codes(E, 1));
         }
-        if (WHEN(stage::tail_is(E, "8801") && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E))) {
+        if (stage::tail_is(E, "8801") &&
+            WHEN(mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s ") && join_three_back(E))) {
             DO(set_G(E, p, 0));
             DO(cut_codes(E, 1));
         }
@@ -103,25 +106,26 @@ Flow Stage_3::Rules_3_First_Rules() {
         }
     }
     // Rule 16.
-    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && not_lower_first(Sp(E)) && Val(W) == 0 && G(E, p) > 0 &&
-             not_upper_first(S(E, p - 2)) && mark(E, p - 2) == "g1"))
+    if (stage::tail_is(E, "0301") && E.Word_Class < 3 &&
+        WHEN(not_lower_first(Sp(E)) && Val(W) == 0 && G(E, p) > 0 && not_upper_first(S(E, p - 2)) &&
+             mark(E, p - 2) == "g1"))
         DO(set_code(E, p - 2, "88"));
     // Rule 17.
-    if (WHEN(stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 2) == "pp")) {
+    if (stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 2) == "pp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 18: a participle ending in " by" goes before the word it follows.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && ends_with(Sp(E), " by") && T(E, j + 1) != " ")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(ends_with(Sp(E), " by") && T(E, j + 1) != " ")) {
         DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 19 (a code written as the mark, as the later rules read it).
-    if (WHEN(stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 4, 4) == "  va"))
+    if (stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 4, 4) == "  va"))
         DO(set_mark(E, p - 4, "88"));
     // Rule 20.
     if (WHEN(Sp(E) == "next" && W == "seuraavan" && Val(shared::last_char(T(E, j + 2))) > 0)) {
@@ -129,7 +133,7 @@ Flow Stage_3::Rules_3_First_Rules() {
         j += 2;
     }
     // Rule 21.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "towards" && T(E, j + 1) != " ")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "towards" && T(E, j + 1) != " ")) {
         DO(E.slot(p - 2) = Sp(E) + " the " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
@@ -165,7 +169,7 @@ Flow Stage_3::Rules_3_First_Rules() {
         E.Word_Class = 95;
     }
     // Rule 31.
-    if (WHEN(p > 2 && E.Word_Class == 81 && Sp(E) == "despite" && begins_with(S(E, p - 2), "from "))) {
+    if (p > 2 && E.Word_Class == 81 && WHEN(Sp(E) == "despite" && begins_with(S(E, p - 2), "from "))) {
         DO(replace_lead(E.slot(p - 2), "from ", "despite "));
         p -= 2;
         return Flow::Finished;

@@ -15,7 +15,7 @@ using namespace stage_3;
 
 Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     // Rule 162.
-    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && Lower_Case_Is(S(E, p - 2), "them")))
+    if (p > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(Lower_Case_Is(S(E, p - 2), "them")))
         DO(E.slot(p - 2) = "these");
     // Rule 163: a verb after "to be ..." or after "... of".
     if (p > 2 && E.Pending_Word.empty() && E.Word_Class < 9) {
@@ -23,7 +23,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
             Sp(E) = "to " + Sp(E);
             return finish(E, "03");
         }
-        if (WHEN(E.Word_Class == 3 && ends_with(S(E, p - 2), " of"))) DO(replace_tail(E.slot(p - 2), " of", ""));
+        if (E.Word_Class == 3 && WHEN(ends_with(S(E, p - 2), " of"))) DO(replace_tail(E.slot(p - 2), " of", ""));
     }
     // Rule 164.
     if (begins_with(Sp(E), "when ") && ends_with(Sp(E), "ing")) {
@@ -32,7 +32,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         E.Word_Class = 2;
     }
     // Rule 165 (an empty previous slot counts as ending in a digit).
-    if (WHEN(p > 2 && E.Word_Class < 3 && Sp(E) == "economy" && last_digit(S(E, p - 2), true))) {
+    if (p > 2 && E.Word_Class < 3 && WHEN(Sp(E) == "economy" && last_digit(S(E, p - 2), true))) {
         Sp(E) = "households";
         E.Word_Class = 2;
     }
@@ -44,17 +44,17 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     // Rule 167.
     if (stage::tail_is(E, "01") && Sp(E) == "refering" && E.Previous_Pending_Word == "to") E.Word_Class = 2;
     // Rule 168.
-    if (WHEN(stage::tail_is(E, "98") && E.Word_Class == 5 && G(E, p) > 0 && join_three_back(E))) {
+    if (stage::tail_is(E, "98") && E.Word_Class == 5 && WHEN(G(E, p) > 0 && join_three_back(E))) {
         DO(set_code(E, p, "05"));
         DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 169.
-    if (WHEN(stage::tail_is(E, "0301") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) &&
-             not_upper_first(S(E, p - 2))))
+    if (stage::tail_is(E, "0301") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)) && not_upper_first(S(E, p - 2))))
         DO(set_code(E, p - 2, "88"));
     // Rule 170: a verb, an object pronoun and a genitive noun.
-    if (WHEN(p > 2 && stage::tail_is(E, "0398") && E.Word_Class < 3 && G(E, p) > 0)) {
+    if (p > 2 && stage::tail_is(E, "0398") && E.Word_Class < 3 && WHEN(G(E, p) > 0)) {
         DO(E.slot(p - 2) = "the " + Sp(E));
         p -= 2;
         DO(cut_codes(E, 1));
@@ -62,7 +62,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     }
     // Rule 171 ("nx" is the marker that the post-editing turns into "no"
     // and that drops a "the" after it).
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "is not" && T(E, j + 1) != " " && mark(E, p - 2) == "  ")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "is not" && T(E, j + 1) != " " && mark(E, p - 2) == "  ")) {
         DO(E.slot(p - 2) = "there is nx " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
@@ -78,8 +78,8 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         E.Plural_Flag = 1;
     }
     // Rule 175.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 8 && ends_with(Sp(E), " by") &&
-             ends_in_list(token, 3, " man m\xE4n ") && mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 8 &&
+        WHEN(ends_with(Sp(E), " by") && ends_in_list(token, 3, " man m\xE4n ") && mark(E, p - 2) == "g1")) {
         replace_tail(Sp(E), " by", "");
         append(E, "05");
         DO(set_mark(E, p, "g1"));
@@ -87,7 +87,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     }
     // Rules 176 and 177.
     if (stage::tail_is(E, "01") && Sp(E) == "pay" && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) Sp(E) = "cost";
-    if (WHEN(stage::tail_is(E, "05") && Sp(E) == "once" && mark(E, p - 2) == "Nu")) Sp(E) = "time";
+    if (stage::tail_is(E, "05") && WHEN(Sp(E) == "once" && mark(E, p - 2) == "Nu")) Sp(E) = "time";
     // Rule 178.
     if (p > 2 && stage::tail_is(E, "01") && E.Previous_Pending_Word == "from" && Sp(E) == "starting" && token == "alkaen") {
         DO(E.slot(p - 2) = "starting " + S(E, p - 2));
@@ -96,20 +96,21 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         return Flow::Finished;
     }
     // Rule 179.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && G(E, p) == 0 && E.Pending_Word.empty() &&
-             !ends_with(T(E, j), "sti") && ends_with(T(E, j - 2), "sen") && !ends_with(S(E, p - 2), "y")))
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && !ends_with(T(E, j), "sti") && ends_with(T(E, j - 2), "sen") &&
+             !ends_with(S(E, p - 2), "y")))
         DO(E.slot(p - 2) += "ly");
     // Rule 180.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(Sp(E), " by") &&
-             mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 &&
+        WHEN(ends_with(Sp(E), " by") && mark(E, p - 2) == "g1")) {
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 181: a noun after a numeral after a phrase with its preposition.
-    if (WHEN(p > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 4, 4) == "prNu")) {
+    if (p > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 4, 4) == "prNu")) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
         DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sp(E) + " " + S(E, p - 4));
@@ -120,15 +121,15 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         return Flow::Finished;
     }
     // Rule 182.
-    if (WHEN(E.Class_Codes == "010301" && E.Word_Class > 2 && mark(E, p - 6, 6) == "prpt  ")) {
+    if (E.Class_Codes == "010301" && E.Word_Class > 2 && WHEN(mark(E, p - 6, 6) == "prpt  ")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 183: a translative whose base form is an adjective. The base form
     // is looked up in lower case, and the key and the slot after the current
     // one are put back afterwards.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && ends_with(token, "ksi") &&
-             mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 9 &&
+        WHEN(begins_with(Sp(E), "to be ") && ends_with(token, "ksi") && mark(E, p - 2) == "g1")) {
         const Text key = E.Current_Word;
         Text after;
         DO(after = E.slot(p + 1));
@@ -144,19 +145,19 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         }
     }
     // Rules 184 and 185: a genitive noun merged into the genitive before it.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && G(E, p - 2) > 0 &&
-             ends_with(S(E, p - 2), " and"))) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && G(E, p - 2) > 0 && ends_with(S(E, p - 2), " and"))) {
         Finish_Word_Case(E);
         if (WHEN(join_three_back(E))) DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 186.
-    if (WHEN(!stage::tail_is(E, "05") && E.Word_Class == 5 && G(E, p) > 0)) {
+    if (!stage::tail_is(E, "05") && E.Word_Class == 5 && WHEN(G(E, p) > 0)) {
         append(E, "05");
         DO(set_mark(E, p, "g1"));
         return Flow::Finished;
@@ -170,21 +171,23 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     // Rule 188.
     if (WHEN(Sp(E) == "head" && T(E, j + 1) == "- ")) Sp(E) = "main";
     // Rule 189.
-    if (WHEN(p > 2 && begins_with(Sp(E), "by ") && begins_with(S(E, p - 2), "with "))) {
+    if (p > 2 && WHEN(begins_with(Sp(E), "by ") && begins_with(S(E, p - 2), "with "))) {
         E.Word_Class = 9;
         Degree_Rules(E);
         DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 190: a word in parentheses.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && Trim_View(S(E, p - 1)) == "(" && Trim_View(T(E, j + 1)) == ")")) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(Trim_View(S(E, p - 1)) == "(" && Trim_View(T(E, j + 1)) == ")")) {
         DO(E.slot(p - 2) += " (" + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 191: the word before a noun that a postposition follows made
     // neutral, unless it is the conjunction "and".
-    if (WHEN(stage::tail_is(E, "01") && T(E, j + 1) == " " && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
+    if (stage::tail_is(E, "01") &&
+        WHEN(T(E, j + 1) == " " && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
              in_list(T(E, j + 2), E.Finnish_Postpositions) && S(E, p - 2) != "and"))
         DO(set_code(E, p - 2, "88"));
     return Flow::Go_On;

@@ -22,8 +22,8 @@ Flow Stage_3::Rules_3_Last_Rules() {
     stage::trim_in_place(Sp(E));
     for (const char* article : {"a ", "an ", "the "}) replace_lead(Sp(E), article, "");
     // Rule 326: a noun after a participle and a genitive.
-    if (WHEN(p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 && G(E, p) == 0 &&
-             E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
+    if (p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
@@ -31,13 +31,13 @@ Flow Stage_3::Rules_3_Last_Rules() {
         return Flow::Finished;
     }
     // Rule 327.
-    if (WHEN(E.Class_Codes == "010305" && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
-             mark(E, 1) == "pr")) {
+    if (E.Class_Codes == "010305" && E.Word_Class < 3 &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && mark(E, 1) == "pr")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 328: "is" after a noun marked plural.
-    if (WHEN(stage::tail_is(E, "01") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl")) {
+    if (stage::tail_is(E, "01") && WHEN(begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl")) {
         if (WHEN(!has(S(E, p - 2), "year"))) replace_lead(Sp(E), "is ", "are ");
         if (E.Word_Class == 5) return finish(E, "05");
     }
@@ -54,7 +54,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         replace_lead(Sp(E), "was ", "were ");
     }
     // Rule 331: the first half of a hyphenated coordination.
-    if (WHEN(E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && T(E, j + 1) == "- ")) {
+    if (E.Word_Class < 3 && WHEN(G(E, p) == 0 && E.Pending_Word.empty() && T(E, j + 1) == "- ")) {
         if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
             j += 2;
@@ -65,11 +65,12 @@ Flow Stage_3::Rules_3_Last_Rules() {
         }
     }
     // Rule 332.
-    if (WHEN(E.Class_Codes == "01" && E.Word_Class == 3 && E.Verb_Form_Code > 1 && !E.Previous_Pending_Word.empty() &&
-             j == 5 && mark(E, 1) == "  "))
+    if (E.Class_Codes == "01" && E.Word_Class == 3 && E.Verb_Form_Code > 1 && !E.Previous_Pending_Word.empty() &&
+        j == 5 && WHEN(mark(E, 1) == "  "))
         DO(set_mark(E, 1, "pr"));
     // Rule 333.
-    if (WHEN(stage::tail_is(E, "010301") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 && G(E, p - 2) > 0)) {
+    if (stage::tail_is(E, "010301") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && G(E, p - 2) > 0)) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
@@ -94,10 +95,10 @@ Flow Stage_3::Rules_3_Last_Rules() {
         return Flow::Finished;
     }
     // Rule 337.
-    if (WHEN(p > 2 && (has(Sp(E), " his ") || has(Sp(E), " her ")) && T(E, j - 2) == "h\xE4nen"))
+    if (p > 2 && WHEN((has(Sp(E), " his ") || has(Sp(E), " her ")) && T(E, j - 2) == "h\xE4nen"))
         return finish(E, "88");
     // Rule 338.
-    if (WHEN(E.Word_Class == 5 && T(E, j + 1) == "- ")) E.Word_Class = 1;
+    if (E.Word_Class == 5 && WHEN(T(E, j + 1) == "- ")) E.Word_Class = 1;
     // Rule 339.
     if (stage::tail_is(E, "01") && begins_with(Sp(E), "to have ") && E.Previous_Pending_Word == "to") {
         replace_lead(Sp(E), "to have ", "");
@@ -105,12 +106,12 @@ Flow Stage_3::Rules_3_Last_Rules() {
         DO(set_G(E, p, 1));
     }
     // Rules 340 and 341: "from" after a part or a repeated "from".
-    if (WHEN(p > 2 && E.Pending_Word == "from" && ends_with(S(E, p - 2), " part"))) {
+    if (p > 2 && E.Pending_Word == "from" && WHEN(ends_with(S(E, p - 2), " part"))) {
         Finish_Word_Case(E);
         Sp(E) = "of the " + Sp(E);
         return finish(E, "01");
     }
-    if (WHEN(p > 2 && E.Pending_Word == "from" && begins_with(S(E, p - 2), "of ") && E.Previous_Pending_Word == "from"))
+    if (p > 2 && E.Pending_Word == "from" && WHEN(begins_with(S(E, p - 2), "of ") && E.Previous_Pending_Word == "from"))
         E.Pending_Word = "of";
     // Rule 342: "saa" before a verb is "can".
     if (p > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && C.Negation_Slot == 0 &&
@@ -119,14 +120,15 @@ Flow Stage_3::Rules_3_Last_Rules() {
         return finish(E, "03");
     }
     // Rule 343: a number after "under", "over", "about" ...
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && last_digit(T(E, j)) && stage::in_list_lower(S(E, p - 2), Degree_Before_Numbers))) {
+    if (p > 2 && stage::tail_is(E, "05") &&
+        WHEN(last_digit(T(E, j)) && stage::in_list_lower(S(E, p - 2), Degree_Before_Numbers))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(set_mark(E, p, "Nu"));
         return Flow::Finished;
     }
     // Rule 344.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 5 && S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
+    if (stage::tail_is(E, "05") && E.Word_Class == 5 && WHEN(S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
     // Rule 345 (an empty next token counts as starting with a digit).
     if (WHEN(first_digit(T(E, j + 2), true) && stage::in_list_lower(Sp(E), Degree_Before_Numbers))) return finish(E, "05");
     // Rule 346: a pending "would" takes in the negation verb.
@@ -136,12 +138,12 @@ Flow Stage_3::Rules_3_Last_Rules() {
         DO(set_code(E, C.Negation_Slot, "88"));
     }
     // Rule 347.
-    if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             in_star_list(S(E, p - 2), Weekdays_With_On)))
+    if (stage::tail_is(E, "88") && E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && in_star_list(S(E, p - 2), Weekdays_With_On)))
         DO(set_code(E, p - 2, "01"));
     // Rule 348: two nouns joined by "and".
-    if (WHEN(p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
-             S(E, p - 2) == "and" && mark(E, p - 4) == "  ")) {
+    if (p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "and" && mark(E, p - 4) == "  ")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
@@ -154,7 +156,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         j += 2;
     }
     // Rule 350.
-    if (WHEN(stage::tail_is(E, "03") && E.Previous_Verb_Form_Code == 2 && E.Word_Class < 3 && G(E, p) > 0)) {
+    if (stage::tail_is(E, "03") && E.Previous_Verb_Form_Code == 2 && E.Word_Class < 3 && WHEN(G(E, p) > 0)) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(set_mark(E, p, "g1"));

@@ -46,24 +46,24 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         }
     }
     // Rule 60.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             S(E, p - 2) == "former")) {
+    if (stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && S(E, p - 2) == "former")) {
         Finish_Word_Case(E);
         if (WHEN(join_three_back(E))) DO(set_code(E, p, "01"));
         return Flow::Finished;
     }
     // Rule 61.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 5 && Val(Sp(E)) > 0 && E.Pending_Word.empty() &&
-             in_list(T(E, j + 2), E.Finnish_Postpositions)))
+    if (stage::tail_is(E, "01") && E.Word_Class == 5 &&
+        WHEN(Val(Sp(E)) > 0 && E.Pending_Word.empty() && in_list(T(E, j + 2), E.Finnish_Postpositions)))
         E.Word_Class = 1;
     // Rule 62.
-    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ")) {
+    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ")) {
         Sp(E) = "invent";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 63: a full hour before "after".
-    if (WHEN(p > 2 && Sp(E) == "after" && ends_with(S(E, p - 2), ":00") && begins_with(S(E, p - 2), "at "))) {
+    if (p > 2 && WHEN(Sp(E) == "after" && ends_with(S(E, p - 2), ":00") && begins_with(S(E, p - 2), "at "))) {
         DO(replace_lead(E.slot(p - 2), "at ", "after "));
         p -= 2;
         return Flow::Finished;
@@ -79,27 +79,27 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     // Rule 65.
     if (begins_with(Sp(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
     // Rule 66.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && G(E, p) > 0 &&
-             not_lower_first(T(E, j)))) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() &&
+        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)))) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 67.
-    if (WHEN(stage::tail_is(E, "01") && E.Previous_Pending_Word.empty() && E.Word_Class < 3 && G(E, p) > 0 &&
-             not_lower_first(T(E, j)) && not_lower_first(T(E, j - 2)))) {
+    if (stage::tail_is(E, "01") && E.Previous_Pending_Word.empty() && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)) && not_lower_first(T(E, j - 2)))) {
         Finish_Word_Case(E);
         if (WHEN(join_three_back(E))) DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 68.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() &&
-             mark(E, p - 2) == "pr" && !is_blank(T(E, j - 1))))
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 2) == "pr" && !is_blank(T(E, j - 1))))
         DO(set_code(E, p - 2, "88"));
     // Rule 69.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
-             E.Previous_Plural_Flag == 0)) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 &&
+        WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1" && E.Previous_Plural_Flag == 0)) {
         Make_English_Plural(E);
         append(E, "01");
         DO(set_mark(E, p, "g1"));
@@ -112,7 +112,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         E.Word_Class = 2;
     }
     // Rule 71.
-    if (WHEN(E.Word_Class < 3 && Lower_Case_Is(T(E, j + 2), "von"))) {
+    if (E.Word_Class < 3 && WHEN(Lower_Case_Is(T(E, j + 2), "von"))) {
         Sp(E) += " von";
         j += 2;
     }
@@ -148,8 +148,8 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return finish(E, "05");
     }
     // Rule 78.
-    if (WHEN(p > 2 && E.Word_Class == 3 && !has(Sp(E), " ") && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
-             G(E, p) == 0)) {
+    if (p > 2 && E.Word_Class == 3 &&
+        WHEN(!has(Sp(E), " ") && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && G(E, p) == 0)) {
         if (WHEN(S(E, p - 2) == "is still not")) DO(E.slot(p - 2) = "has still not been");
         if (WHEN(S(E, p - 2) == "are still not")) DO(E.slot(p - 2) = "have still not been");
     }
@@ -161,8 +161,8 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return finish(E, "03");
     }
     // Rule 80: a noun after a genitive and a past participle.
-    if (WHEN(p > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Headword == W && mark(E, p - 4, 4) == "g1pp" &&
-             ends_in_list(T(E, j - 2), 2, " ut yt "))) {
+    if (p > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Headword == W &&
+        WHEN(mark(E, p - 4, 4) == "g1pp" && ends_in_list(T(E, j - 2), 2, " ut yt "))) {
         DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sp(E) + " of the " + S(E, p - 4));
         p -= 4;
         DO(cut_codes(E, 2));

@@ -28,28 +28,28 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 33: a verbal noun in the genitive (-misen) and the noun after it.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark(E, p - 2) == "g1" &&
-             ends_with(T(E, j - 2), "misen"))) {
+    if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        WHEN(mark(E, p - 2) == "g1" && ends_with(T(E, j - 2), "misen"))) {
         DO(E.slot(p - 2) = E.Pending_Word + " the " + Sp(E) + " of " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 34.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "pr")) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(G(E, p) > 0 && mark(E, p - 2) == "pr")) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rule 35: two "to be" phrases in a row.
-    if (WHEN(p > 2 && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && begins_with(S(E, p - 2), "to be "))) {
+    if (p > 2 && E.Word_Class == 9 && WHEN(begins_with(Sp(E), "to be ") && begins_with(S(E, p - 2), "to be "))) {
         Degree_Rules(E);
         DO(join_three_back(E));
         return Flow::Finished;
     }
     // Rule 36.
-    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word == "for" && begins_with(S(E, p - 2), "to be "))) {
+    if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "for" && WHEN(begins_with(S(E, p - 2), "to be "))) {
         Finish_Word_Case(E);
         DO(join_three_back(E));
         return Flow::Finished;
@@ -63,8 +63,8 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         }
     }
     // Rule 38.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "from" && G(E, p) == 0 &&
-             stage::in_list_lower(S(E, p - 2), E.Number_Words))) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "from" &&
+        WHEN(G(E, p) == 0 && stage::in_list_lower(S(E, p - 2), E.Number_Words))) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
         DO(E.slot(p - 2) = S(E, p - 2) + " of the " + Sp(E));
@@ -83,7 +83,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 40: "of" after a quantity word.
-    if (WHEN(p > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && G(E, p) == 0)) {
+    if (p > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && WHEN(G(E, p) == 0)) {
         if (WHEN(stage::in_list_lower(S(E, p - 2), Quantity_Words))) DO(E.slot(p - 2) += " of");
         if (WHEN(S(E, p - 2) == "long list")) DO(E.slot(p - 2) += " of");
     }
@@ -93,7 +93,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         DO(set_G(E, p, 1));
     }
     // Rule 42: a genitive noun takes the "ja" or "tai" after it.
-    if (WHEN(E.Word_Class < 3 && G(E, p) > 0 && E.Plural_Flag == 0 && in_list(T(E, j + 2), " ja tai "))) {
+    if (E.Word_Class < 3 && WHEN(G(E, p) > 0 && E.Plural_Flag == 0 && in_list(T(E, j + 2), " ja tai "))) {
         Finish_Word_Case(E);
         DO(Sp(E) = Sp(E) + " " + (T(E, j + 2) == "ja" ? "and" : "or"));
         j += 2;
@@ -108,14 +108,14 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     if (E.Previous_Word_Class == 1 && E.Previous_Plural_Flag == 1 && E.Pending_Word == "is") E.Pending_Word = "are";
     if (in_list(Sp(E), " i you we they he she it ")) E.Word_Class = 29;
     if (in_list(Sp(E), " my your our their his her its ")) E.Word_Class = 98;
-    if (WHEN(p > 2 && Sp(E) == "biscuit" && W == "keksi" && ends_with(S(E, p - 2), " not"))) {
+    if (p > 2 && WHEN(Sp(E) == "biscuit" && W == "keksi" && ends_with(S(E, p - 2), " not"))) {
         Sp(E) = "invent";
         E.Word_Class = 8;
     }
     // Rule 50.
-    if (WHEN(p > 2 && stage::number_word(E, Sp(E)) && S(E, p - 2) == "are next")) DO(E.slot(p - 2) = "the next");
+    if (p > 2 && WHEN(stage::number_word(E, Sp(E)) && S(E, p - 2) == "are next")) DO(E.slot(p - 2) = "the next");
     // Rule 51.
-    if (WHEN(p > 2 && E.Word_Class < 3 && E.Pending_Word == "to" && begins_with(S(E, p - 2), "to be "))) {
+    if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "to" && WHEN(begins_with(S(E, p - 2), "to be "))) {
         Finish_Word_Case(E);
         Sp(E) = "to the " + Sp(E);
         append(E, "01");
@@ -123,8 +123,8 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 52: a genitive after an all-capitals genitive.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 2) == "g1" &&
-             S(E, p - 2) == UCase(S(E, p - 2)))) {
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1" && S(E, p - 2) == UCase(S(E, p - 2)))) {
         Finish_Word_Case(E);
         DO(join_three_back(E));
         return Flow::Finished;
@@ -136,7 +136,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 54.
-    if (WHEN(p > 2 && Sp(E) == "between" && has(S(E, p - 2), " and "))) {
+    if (p > 2 && WHEN(Sp(E) == "between" && has(S(E, p - 2), " and "))) {
         DO(E.slot(p - 2) = "between " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;

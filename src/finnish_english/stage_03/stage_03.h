@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
+#include "finnish_english/shared/inline_tests.h"
 
 namespace kv {
 
@@ -56,6 +57,11 @@ struct Stage_3 {
     Flow Rules_3_Last_Rules();
 };
 
+// A rule tests the operands that cannot fault (the slot and source
+// indexes, the word's class and forms, the last codes, the pending word,
+// the word as written) before its WHEN: the operands are joined by &&, so
+// a false one before the first read that can fault ends the test as it
+// would inside WHEN, and the test of the rest is not entered.
 // The notation of the stage's rules. A read or write outside the arrays and
 // strings faults, as the runtime's accessors do: the rules run with errors
 // ignored, so a failing test holds and a failing statement is left out.

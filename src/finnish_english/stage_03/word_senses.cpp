@@ -46,54 +46,55 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         E.Verb_Form_Code = 1;
     }
     // Rule 194.
-    if (WHEN(stage::tail_is(E, "0388") && E.Word_Class == 5 && E.Pending_Word == "from" &&
-             ends_in_list(token, 3, " lta lt\xE4 ") && S(E, p - 4) == "impact on")) {
+    if (stage::tail_is(E, "0388") && E.Word_Class == 5 && E.Pending_Word == "from" &&
+        WHEN(ends_in_list(token, 3, " lta lt\xE4 ") && S(E, p - 4) == "impact on")) {
         DO(E.slot(p - 4) = "seem");
         E.Pending_Word.clear();
     }
     // Rule 195.
     if (Lower_Case_Is(Sp(E), "coil") && begins_with(E.Current_Word_As_Written, "K")) Sp(E) = "Department of Work and Pensions";
     // Rule 196.
-    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "points" && token == "kohteita" && mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "points" && token == "kohteita" && mark(E, p - 2) == "g1")) {
         Sp(E) = "base";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 197: a participle ending in " by" before the genitive it follows.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && ends_with(Sp(E), " by") && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(ends_with(Sp(E), " by") && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 198.
-    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "rise" && token == "nousua" && mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "rise" && token == "nousua" && mark(E, p - 2) == "g1")) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 199.
     if (stage::tail_is(E, "0103") && E.Word_Class == 5 && ends_with(token, "sti")) E.Word_Class = 8;
     // Rule 200.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "over" && token == "yli" && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "over" && token == "yli" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "over the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 201.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
-             ends_with(T(E, j - 2), "sesti")))
+    if (stage::tail_is(E, "05") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
+        WHEN(ends_with(T(E, j - 2), "sesti")))
         return finish(E, "03");
     // Rules 202 and 203.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && not_lower_first(T(E, j)) &&
-             !ends_with(T(E, j - 2), "sen") && mark(E, p - 2) == "g1" && not_upper_first(T(E, j - 2))))
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)) && !ends_with(T(E, j - 2), "sen") && mark(E, p - 2) == "g1" &&
+             not_upper_first(T(E, j - 2))))
         DO(set_code(E, p - 2, "88"));
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class < 3 && G(E, p) > 0 && ends_with(S(E, p - 2), " and") &&
-             mark(E, p - 2) == "  "))
+    if (stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && ends_with(S(E, p - 2), " and") && mark(E, p - 2) == "  "))
         DO(set_code(E, p - 2, "88"));
     // Rule 204: a verb after "can", "cannot" or "should".
-    if (WHEN(p > 4 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && no_held_words(E) &&
-             !E.Previous_Pending_Word.empty() && in_list(S(E, p - 4), " can cannot should ")))
+    if (p > 4 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+        WHEN(no_held_words(E) && !E.Previous_Pending_Word.empty() && in_list(S(E, p - 4), " can cannot should ")))
         return finish(E, "03");
     // Rule 205.
     if (j > 4 && stage::tail_is(E, "01") && token == E.Headword && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
@@ -102,15 +103,15 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         return finish(E, "03");
     }
     // Rule 206.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Pending_Word == "to be" && ends_with(token, "ksi") &&
-             begins_with(S(E, p - 2), "to be "))) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Pending_Word == "to be" &&
+        WHEN(ends_with(token, "ksi") && begins_with(S(E, p - 2), "to be "))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 207.
-    if (WHEN(p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 4) == "g1" &&
-             S(E, p - 2) == "and")) {
+    if (p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 &&
+        WHEN(G(E, p) > 0 && mark(E, p - 4) == "g1" && S(E, p - 2) == "and")) {
         Finish_Word_Case(E);
         DO(E.slot(p - 4) += " and " + Sp(E));
         p -= 4;
@@ -118,8 +119,8 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         return Flow::Finished;
     }
     // Rule 208.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             ends_in_list(T(E, j - 2), 6, " llista llist\xE4 ") && join_three_back(E)))
+    if (stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        WHEN(ends_in_list(T(E, j - 2), 6, " llista llist\xE4 ") && join_three_back(E)))
         DO(cut_codes(E, 1));
     // Rule 209.
     if (stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && ends_with(token, "ksi")) {
@@ -127,13 +128,13 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 210.
-    if (WHEN(p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
-             ends_with(S(E, p - 2), " have")))
+    if (p > 2 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
+        WHEN(ends_with(S(E, p - 2), " have")))
         E.Verb_Form_Code = 2;
     // Rules 211 and 212.
-    if (WHEN(stage::tail_is(E, "05") && begins_with(S(E, p - 2), "to be ") && ends_with(T(E, j - 2), "ksi")))
+    if (stage::tail_is(E, "05") && WHEN(begins_with(S(E, p - 2), "to be ") && ends_with(T(E, j - 2), "ksi")))
         DO(set_code(E, p - 2, "01"));
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class == 3 && S(E, p - 2) == "older")) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class == 3 && WHEN(S(E, p - 2) == "older")) {
         DO(E.slot(p - 2) = "parent");
         DO(set_code(E, p - 2, "01"));
     }
@@ -154,14 +155,14 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         return Flow::Finished;
     }
     // Rule 216.
-    if (WHEN(stage::tail_is(E, "01") && Sp(E) == "memory" && token == "muisti" && mark(E, p - 2) == "  ")) {
+    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "memory" && token == "muisti" && mark(E, p - 2) == "  ")) {
         Sp(E) = "remember";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 217.
-    if (WHEN(stage::tail_is(E, "03") && E.Pending_Word == "from" && ends_in_list(token, 3, " lta lt\xE4 ") &&
-             begins_with(T(E, j - 2), "kuulo")))
+    if (stage::tail_is(E, "03") && E.Pending_Word == "from" &&
+        WHEN(ends_in_list(token, 3, " lta lt\xE4 ") && begins_with(T(E, j - 2), "kuulo")))
         E.Pending_Word.clear();
     return Flow::Go_On;
 }

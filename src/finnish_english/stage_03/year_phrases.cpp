@@ -69,7 +69,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         E.Word_Class = 1;
     }
     // Rule 254: fractions.
-    if (WHEN(E.Pending_Word.empty() && G(E, p) == 0 && stage::in_list_lower(Sp(E), " quarter half third ")))
+    if (E.Pending_Word.empty() && WHEN(G(E, p) == 0 && stage::in_list_lower(Sp(E), " quarter half third ")))
         return finish(E, "01");
     // Rule 255.
     if (WHEN(E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty()))) E.Genitive_Attribute_Slot = 0;
@@ -115,34 +115,34 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         return Flow::Finished;
     }
     // Rule 271: "kello ... asti", up to a clock time.
-    if (WHEN(j > 2 && begins_with(Sp(E), "At ") && T(E, j + 2) == "asti" && T(E, j - 2) == "kello")) {
+    if (j > 2 && WHEN(begins_with(Sp(E), "At ") && T(E, j + 2) == "asti" && T(E, j - 2) == "kello")) {
         replace_lead(Sp(E), "At ", "up to ");
         j += 2;
     }
     // Rules 272 and 273.
-    if (WHEN(p > 2 && Sp(E) == "they" && begins_with(S(E, p - 2), "to be "))) Sp(E) = "them";
-    if (WHEN(p > 2 && E.Word_Class == 3 && E.Headword == T(E, j) && S(E, p - 2) == "is coming"))
+    if (p > 2 && WHEN(Sp(E) == "they" && begins_with(S(E, p - 2), "to be "))) Sp(E) = "them";
+    if (p > 2 && E.Word_Class == 3 && WHEN(E.Headword == T(E, j) && S(E, p - 2) == "is coming"))
         DO(E.slot(p - 2) = "will come");
     // Rule 274.
-    if (WHEN(stage::tail_is(E, "010305") && E.Word_Class < 3 && G(E, p) > 0 && mark(E, p - 6, 4) == "  pt"))
+    if (stage::tail_is(E, "010305") && E.Word_Class < 3 && WHEN(G(E, p) > 0 && mark(E, p - 6, 4) == "  pt"))
         DO(set_code(E, p - 4, "88"));
     // Rule 275.
     Year_Phrase(E, Year_Phrase_Rows[0]);
     // Rule 276.
-    if (WHEN(p > 2 && stage::tail_is(E, "01") && Sp(E) == "at the time" && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "at the time" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "at the time of the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 277.
-    if (WHEN(stage::tail_is(E, "05") && Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0)) {
+    if (stage::tail_is(E, "05") && WHEN(Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
         Sp(E) = "vessel";
     }
     // Rule 278: a number in digits and "person" or "resident".
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
+    if (p > 2 && stage::tail_is(E, "05") && WHEN(in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         DO(E.slot(p - 2) += " " + Sp(E));
@@ -161,11 +161,11 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         return finish(E, "01");
     }
     // Rule 280.
-    if (WHEN(E.Word_Class < 3 && G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "is nothing"))
+    if (E.Word_Class < 3 && WHEN(G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "is nothing"))
         DO(set_S(E, p - 2, "there is no"));
     // Rule 281: a noun after a numeral.
-    if (WHEN(p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word.empty() && G(E, p) == 0 &&
-             mark(E, p - 2) == "Nu")) {
+    if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(G(E, p) == 0 && mark(E, p - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         DO(E.slot(p - 2) += " " + Sp(E));

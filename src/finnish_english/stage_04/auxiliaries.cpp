@@ -83,7 +83,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 2: "is suspected".
     if (cur() == "is suspected" && negation_slot(E) == 0) return finish(E, "03", "pp");
     // Rule 3: a negated past participle.
-    if (WHEN(after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
+    if (after && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && WHEN(E.flag(O) == 0)) {
         if (WHEN(prev() == "is not")) DO(prev() = "has not been");
         if (WHEN(prev() == "are not")) DO(prev() = "have not been");
     }
@@ -94,9 +94,9 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         return finish(E, "03");
     }
     // Rule 5: a present participle between two nouns in the same case.
-    if (WHEN(O > 4 && E.Word_Class < 3 && stage::tail_is(E, "0105") && !E.Pending_Word.empty() &&
-             E.Pending_Word == E.Previous_Pending_Word &&
-             InStr("va"
+    if (O > 4 && E.Word_Class < 3 && stage::tail_is(E, "0105") && !E.Pending_Word.empty() &&
+        E.Pending_Word == E.Previous_Pending_Word &&
+        WHEN(InStr("va"
                    "v\xE4",
                    Right(E.Previous_Headword, 2)) > 0 &&
              Mid(E.Word_Marks, O - 4, 4) == "  pr")) {
@@ -110,7 +110,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
         return finish(E, "88");
     }
     // Rule 6: a noun and a modifier as the whole sentence so far.
-    if (WHEN(E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
+    if (E.Class_Codes == "0105" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(E.flag(O) == 0)) {
         if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp")) DO(E.set_code_at(O - 2, "03"));
         if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "pr  ")) {
             Finish_Word_Case(E);
@@ -123,12 +123,12 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     // Rule 7: "is not" as a word.
     if (cur() == "is not") return finish(E, "95");
     // Rule 8: "to be " before a participle.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Mid(E.Word_Marks, O - 4, 4) == "prva" && begins_with(E.slot(O - 4), "to be ")))
+    if (O > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && Mid(E.Word_Marks, O - 4, 4) == "prva" && begins_with(E.slot(O - 4), "to be ")))
         DO(E.set_code_at(O - 4, "88"));
     // Rule 9: two capitalised words.
-    if (WHEN(E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             capitalised(tok(0)) && capitalised(tok(2))))
+    if (E.Class_Codes == "0105" && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && capitalised(tok(0)) && capitalised(tok(2))))
         Join_Name_Phrase(E);
     // Rule 10: a pending "would".
     if (E.Pending_Word == "would" && E.Word_Class == 3) {
@@ -139,7 +139,7 @@ Flow Stage_4::Rules_4_Auxiliaries_Participles() {
     if (after && stage::tail_is(E, "01") && cur() == "made by") return finish(E, "03", "pp");
     // Rule 12: a slot that begins with a preposition in lower case.
     Found_Position = stage::blank_at(cur());
-    if (WHEN(Found_Position > 0 && shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(), Found_Position)))))
+    if (Found_Position > 0 && WHEN(shared::contains(E.Preposition_Columns, " " + LCase(Left(cur(), Found_Position)))))
         cur() = LCase(cur());
     // Rule 13: a base-form verb after "this" or a word of possibility.
     if (after && E.Word_Class == 3 && E.Headword == tok(0)) {
@@ -225,14 +225,14 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
         E.Plural_Flag = 1;
     }
     // Rule 23: "for long" before a verb.
-    if (WHEN(after && E.Word_Class == 3 && prev() == "for long")) {
+    if (after && E.Word_Class == 3 && WHEN(prev() == "for long")) {
         DO(E.set_code_at(O - 2, "88"));
         DO(E.set_mark_at(O - 2, "  "));
         E.Previous_Pending_Word = "";
         E.Previous_Word_Class = 8;
     }
     // Rule 24: an "as " phrase before a noun and an auxiliary.
-    if (WHEN(O > 4 && stage::tail_is(E, "0195") && begins_with(E.slot(O - 4), "as "))) DO(E.set_code_at(O - 4, "88"));
+    if (O > 4 && stage::tail_is(E, "0195") && WHEN(begins_with(E.slot(O - 4), "as "))) DO(E.set_code_at(O - 4, "88"));
     // Rule 25: "log" as a past verb.
     if (after && stage::tail_is(E, "01") && cur() == "log" && E.Current_Source_Token == "tukki" && E.Previous_Plural_Flag == 0) {
         cur() = "block";
@@ -252,7 +252,7 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     const bool after = O > 2;
 
     // Rule 1: a base-form verb after "cannot".
-    if (WHEN(after && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && ends_with(prev(), "cannot")))
+    if (after && E.Word_Class == 3 && E.Headword == E.Current_Source_Token && WHEN(ends_with(prev(), "cannot")))
         return finish(E, "03");
     // Rules 2 and 3: a negated "do" or "does".
     if (ends_with(cur(), " do not") || ends_with(cur(), " does not")) return finish(E, "88");
@@ -271,8 +271,8 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     // Rule 8: a pending "his".
     if (E.Pending_Word == "his" && !stage::tail_is(E, "0305")) E.Pending_Word = "";
     // Rule 9: a pending subject pronoun after the same pronoun.
-    if (WHEN(after && stage::tail_is(E, "29") && E.Word_Class == 3 && !E.Pending_Word.empty() &&
-             E.Pending_Word == LCase(prev())))
+    if (after && stage::tail_is(E, "29") && E.Word_Class == 3 && !E.Pending_Word.empty() &&
+        WHEN(E.Pending_Word == LCase(prev())))
         E.Pending_Word = "";
     // Rule 10: the negation into the pending auxiliary.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " could would should do does will must ") &&

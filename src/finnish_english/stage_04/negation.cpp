@@ -79,12 +79,13 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         DO(E.flag(O) = 1);
     }
     // Rules 3 and 4: a qualifier before an age or a number.
-    if (WHEN(O > 2 && shared::contains(cur(), "year-old") && stage::in_list_lower(prev(), Qualifiers))) Qualifier_Merge(E);
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && ends_in_digit(tok(0)) && !tok(0).empty() &&
-             stage::in_list_lower(prev(), Qualifiers)))
+    if (O > 2 && WHEN(shared::contains(cur(), "year-old") && stage::in_list_lower(prev(), Qualifiers)))
+        Qualifier_Merge(E);
+    if (O > 2 && stage::tail_is(E, "05") &&
+        WHEN(ends_in_digit(tok(0)) && !tok(0).empty() && stage::in_list_lower(prev(), Qualifiers)))
         Qualifier_Merge(E);
     // Rule 5: the indefinite article after "has" or "have".
-    if (WHEN(source == E.Headword && O > 2 && E.Word_Class == 1 && E.flag(O) == 0)) {
+    if (source == E.Headword && O > 2 && E.Word_Class == 1 && WHEN(E.flag(O) == 0)) {
         DO(Stage_Article = cur().empty() || InStr("aeiou", Left(cur(), 1)) > 0 ? "an" : "a");
         if (WHEN(ends_with(prev(), " has") || ends_with(prev(), " have"))) {
             cur() = Stage_Article + " " + cur();
@@ -114,7 +115,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         // word's own switch: a flag left by an earlier call would drop the
         // negation altogether).
         long negated = 0;
-        if (WHEN(O > 2 && in_list(prev(), " is are am was were has have had could would should "))) {
+        if (O > 2 && WHEN(in_list(prev(), " is are am was were has have had could would should "))) {
             DO(prev() += " not");
             E.Rule_Fired_Flag = 1;
             negated = 1;
@@ -137,11 +138,13 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         return finish(E, "03");
     }
     // Rule 9: a qualifier before a plural age.
-    if (WHEN(O > 2 && shared::contains(cur(), "year-olds") && stage::in_list_lower(prev(), Qualifiers))) Qualifier_Merge(E);
+    if (O > 2 && WHEN(shared::contains(cur(), "year-olds") && stage::in_list_lower(prev(), Qualifiers)))
+        Qualifier_Merge(E);
     // Rule 10: a second phrase with the same preposition.
     Slot_Blank_Position = stage::blank_at(cur());
     Negation_Position = absorbable_negation(E);
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.mark_at(O - 2) == "pr" &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 &&
+        WHEN(Slot_Blank_Position > 0 && E.mark_at(O - 2) == "pr" &&
              Left(prev(), Slot_Blank_Position) == Left(cur(), Slot_Blank_Position))) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
@@ -150,8 +153,8 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         return Flow::Finished;
     }
     // Rule 11: a noun before a "between" phrase.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             begins_with(prev(), "between "))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && begins_with(prev(), "between "))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, cur() + " " + prev()));
         DO(E.set_mark_at(O, "  "));
@@ -161,19 +164,21 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
     if (O > 2 && stage::tail_is(E, "01") && in_list(cur(), " difference separation ") && capitalised(tok(-2)))
         cur() = "resignation";
     // Rule 13: "between" before an "and" phrase.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur() == "between" &&
+    if (O > 2 && stage::tail_is(E, "01") &&
+        WHEN(in_list(tok(0), " v\xE4li\xE4 v\xE4list\xE4 ") && cur() == "between" &&
              shared::contains(prev(), " and "))) {
         DO(merge_into_previous(E, "between " + prev()));
         return Flow::Finished;
     }
     // Rule 14: a verb in its dictionary form after "be".
-    if (WHEN(E.Headword == source && O > 2 && E.Word_Class == 3 && ends_with(prev(), " be"))) {
+    if (E.Headword == source && O > 2 && E.Word_Class == 3 && WHEN(ends_with(prev(), " be"))) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
     // Rule 15: a verb in its dictionary form after "this".
-    if (WHEN(E.Headword == source && O > 2 && E.Word_Class == 3 && Negation_Position == 0 && Lower_Case_Is(prev(), "this"))) {
+    if (E.Headword == source && O > 2 && E.Word_Class == 3 && Negation_Position == 0 &&
+        WHEN(Lower_Case_Is(prev(), "this"))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(E.slot(O) = "is " + E.slot(O));
@@ -185,7 +190,7 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 17: "there is no" before a noun at the end of a clause.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && cur() == "is not" && tok(1) != " " && E.mark_at(O - 2) == "  ")) {
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(cur() == "is not" && tok(1) != " " && E.mark_at(O - 2) == "  ")) {
         DO(merge_into_previous(E, "there is no " + prev()));
         return Flow::Finished;
     }
@@ -195,24 +200,24 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
 // Block 4, rules 1 to 11.
 Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
     // Rule 1: a capitalised possessor before a lower-case genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && not_upper_first(tok(0)) &&
-             E.mark_at(O - 2) == "g1" && capitalised(prev())))
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && not_upper_first(tok(0)) && E.mark_at(O - 2) == "g1" && capitalised(prev())))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 2: the article before a genitive after a "to be " slot in -ing.
-    if (WHEN(O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to be ") &&
-             ends_with(prev(), "ing") && E.Plural_Flag == 0)) {
+    if (O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && begins_with(prev(), "to be ") && ends_with(prev(), "ing") && E.Plural_Flag == 0)) {
         Article_For_Slot(E, O, Stage_Article);
         cur() = Stage_Article + " " + cur();
         return finish(E, "88");
     }
     // Rule 3: "it" before a number word.
-    if (WHEN(O > 2 && stage::tail_is(E, "29") && stage::number_word(E, cur()) && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             prev() == "it")) {
+    if (O > 2 && stage::tail_is(E, "29") &&
+        WHEN(stage::number_word(E, cur()) && E.Pending_Word.empty() && E.flag(O) == 0 && prev() == "it")) {
         DO(prev() = "the");
         DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 4: "tahtoa" after a genitive.
-    if (WHEN(E.Current_Source_Token == "tahtoa" && E.Word_Class == 3 && O > 2 && E.mark_at(O - 2) == "g1")) {
+    if (E.Current_Source_Token == "tahtoa" && E.Word_Class == 3 && O > 2 && WHEN(E.mark_at(O - 2) == "g1")) {
         cur() = "wish";
         E.Word_Class = 1;
     }
@@ -227,19 +232,19 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
         }
     }
     // Rule 6: "the" before a noun after a verb.
-    if (WHEN(O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 && E.flag(O) == 0 &&
-             E.Pending_Word.empty() && E.mark_at(O - 2) != "pp")) {
+    if (O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && E.Pending_Word.empty() && E.mark_at(O - 2) != "pp")) {
         Finish_Word_Case(E);
         cur() = "the " + cur();
         return finish(E, "01");
     }
     // Rule 7: a noun after a past participle (no word before the first).
-    if (WHEN(O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 && E.mark_at(O - 2) == "pp" &&
-             E.Pending_Word.empty()))
+    if (O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 &&
+        WHEN(E.mark_at(O - 2) == "pp" && E.Pending_Word.empty()))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: " the" after "that", "but" or "if".
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() && not_upper_first(tok(0)) &&
-             in_list(prev(), " that but if ")))
+    if (O > 2 && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && E.Pending_Word.empty() && not_upper_first(tok(0)) && in_list(prev(), " that but if ")))
         DO(prev() += " the");
     // Rule 9: a second "to be" predicate.
     if (WHEN(begins_with(cur(), "to be ") && O > 2 && begins_with(prev(), "to be "))) {
@@ -248,10 +253,11 @@ Flow Stage_4::Rules_4_Genitive_Codes_Articles() {
         return Flow::Finished;
     }
     // Rule 10: "näin" read as "i saw" before a genitive.
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) > 0 && Lower_Case_Is(prev(), "such") && Lower_Case_Is(tok(-2), "n\xE4in")))
+    if (O > 2 && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && Lower_Case_Is(prev(), "such") && Lower_Case_Is(tok(-2), "n\xE4in")))
         DO(prev() = "i saw");
     // Rule 11: a verb before a genitive modifier and a genitive.
-    if (WHEN(O > 4 && stage::tail_is(E, "0305") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0))
+    if (O > 4 && stage::tail_is(E, "0305") && E.Word_Class < 3 && WHEN(E.flag(O) > 0 && E.flag(O - 2) > 0))
         DO(E.set_code_at(O - 4, "88"));
     return Flow::Go_On;
 }

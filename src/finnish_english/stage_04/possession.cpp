@@ -15,8 +15,8 @@ using namespace stage_4;
 // Block 5, rules 1 to 10.
 Flow Stage_4::Rules_4_Progressives_Possession() {
     // Rule 1: the present progressive of a third-person present verb.
-    if (WHEN(!stage::tail_is(E, "0301") && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-             Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
+    if (!stage::tail_is(E, "0301") && O > 1 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+        WHEN(Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
              E.Headword != source && negation_slot(E) == 0)) {
         Text auxiliary = E.Plural_Noun_Pending > 0 ? "are " : "is ";
         if (tok(2) == "nyt" && S + 2 <= E.Source_Count) {
@@ -41,12 +41,12 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
         return finish(E, "05", "pr");
     }
     // Rule 3: clause restructuring after "010305".
-    if (WHEN(E.Word_Class < 3 && stage::tail_is(E, "010305") && O > 6 && Mid(E.Word_Marks, O - 6, 4) == "prpp")) {
+    if (E.Word_Class < 3 && stage::tail_is(E, "010305") && O > 6 && WHEN(Mid(E.Word_Marks, O - 6, 4) == "prpp")) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 4: two "to be" slots.
-    if (WHEN(O > 2 && stage::tail_is(E, "09") && begins_with(cur(), "to be ") && begins_with(prev(), "to be "))) {
+    if (O > 2 && stage::tail_is(E, "09") && WHEN(begins_with(cur(), "to be ") && begins_with(prev(), "to be "))) {
         cur() = stage::replace_whole_words(stage::replace_whole_words(cur(), "to be the ", ""), "to be ", "");
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
@@ -64,8 +64,8 @@ Flow Stage_4::Rules_4_Progressives_Possession() {
         return finish(E, "8878");
     }
     // Rule 8: "by" after "with".
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(cur(), "by ") &&
-             Lower_Case_Is(Left(prev(), 5), "with ")))
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 &&
+        WHEN(begins_with(cur(), "by ") && Lower_Case_Is(Left(prev(), 5), "with ")))
         cur() = replace_whole_words(cur(), "by ", "with ");
     // Rule 9: adessive possession.
     if (!E.Pending_Word.empty() && in_list(E.Pending_Word, " at in on with ") && E.Word_Class < 3 &&
@@ -97,8 +97,8 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     const long GF = flag_or(E, O);
 
     // Rule 1: a title as a genitive attribute.
-    if (WHEN(E.Word_Class < 3 && O > 4 && stage::tail_is(E, "0301") && GF > 0 && E.mark_at(O - 2) == "g1" &&
-             in_list(prev(), E.Title_Words)))
+    if (E.Word_Class < 3 && O > 4 && stage::tail_is(E, "0301") &&
+        WHEN(GF > 0 && E.mark_at(O - 2) == "g1" && in_list(prev(), E.Title_Words)))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 2: the passive participle before "by".
     if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(cur(), " by")) {
@@ -106,16 +106,16 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
         return finish(E, "03", "pp");
     }
     // Rules 3 and 4: a genitive or a name as a genitive attribute.
-    if (WHEN(E.Word_Class < 3 && O > 4 && stage::tail_is(E, "8801") && GF > 0 && E.mark_at(O - 2) == "g1"))
+    if (E.Word_Class < 3 && O > 4 && stage::tail_is(E, "8801") && WHEN(GF > 0 && E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "05"));
-    if (WHEN(stage::tail_is(E, "01") && O > 3 && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "g1" &&
-             capitalised(prev())))
+    if (stage::tail_is(E, "01") && O > 3 && E.Word_Class < 3 &&
+        WHEN(GF > 0 && E.mark_at(O - 2) == "g1" && capitalised(prev())))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 5: "impact on" after "would".
     if (cur() == "impact on" && E.Pending_Word == "would") cur() = "seem";
     // Rule 6: an infinitive after a genitive (a first word has none before it).
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token &&
-             E.Verb_Form_Code == 0 && E.Pending_Word.empty() && E.mark_at(O - 2) == "g1")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == E.Current_Source_Token &&
+        E.Verb_Form_Code == 0 && E.Pending_Word.empty() && WHEN(E.mark_at(O - 2) == "g1")) {
         cur() = "to " + cur();
         return finish(E, "03");
     }
@@ -160,8 +160,8 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
     // Rule 15: the slot of the last number word.
     E.Number_Word_Slot = stage::number_word(E, cur()) ? O : 0;
     // Rule 16: "last" or "different" joined to the noun after it.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             in_list(prev(), " last different "))) {
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        WHEN(in_list(prev(), " last different "))) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(shared::cut_codes(E, 1));
     }
@@ -173,41 +173,42 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
     const bool after = O > 2;
 
     // Rule 1: a genitive noun after an unmarked word (the first word has none).
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "  ")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(E.flag(O) > 0 && E.mark_at(O - 2) == "  ")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 2: degree words for a prepositional phrase after a genitive.
     Slot_Blank_Position = stage::blank_at(cur());
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && Slot_Blank_Position > 0 && E.Pending_Word.empty() &&
-             E.flag(O) == 0 && E.mark_at(O - 2) == "g1" &&
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 9 &&
+        WHEN(Slot_Blank_Position > 0 && E.Pending_Word.empty() && E.flag(O) == 0 && E.mark_at(O - 2) == "g1" &&
              shared::contains(E.Preposition_Columns, " " + Left(cur(), Slot_Blank_Position)))) {
         Degree_Rules(E);
         if (coded(E)) return Flow::Finished;
     }
     // Rule 3: an agent phrase with "by".
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && ends_with(cur(), " by") && E.mark_at(O - 2) == "g1")) {
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(ends_with(cur(), " by") && E.mark_at(O - 2) == "g1")) {
         DO(merge_into_previous(E, cur() + " " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 4: a possessive pending word after a genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             in_list(E.Pending_Word, " their his her its ") && E.mark_at(O - 2) == "g1")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        WHEN(in_list(E.Pending_Word, " their his her its ") && E.mark_at(O - 2) == "g1")) {
         E.Pending_Word = "";
         DO(E.flag(O) = 1);
     }
     // Rule 5: "as" before a genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "as" && E.mark_at(O - 2) == "g1")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "as" &&
+        WHEN(E.mark_at(O - 2) == "g1")) {
         DO(prev() = "as " + prev());
         Finish_Word_Case(E);
         return finish(E, "88");
     }
     // Rule 6: a number word before a noun.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && stage::number_word(E, prev())))
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(stage::number_word(E, prev())))
         DO(E.set_code_at(O - 2, "05"));
     // Rule 7: "had" and a verb.
-    if (WHEN(O > 4 && stage::tail_is(E, "9503") && E.Previous_Verb_Form_Code > 0 && E.slot(O - 4) == "had"))
+    if (O > 4 && stage::tail_is(E, "9503") && E.Previous_Verb_Form_Code > 0 && WHEN(E.slot(O - 4) == "had"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 8: "pay" as "cost" (also for the first word of the sentence).
     if (stage::tail_is(E, "01") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 1 && cur() == "pay") {
@@ -215,7 +216,7 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         if (shared::first_char(before) == LCase(shared::first_char(before))) cur() = "cost";
     }
     // Rule 9: the past participle.
-    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && E.flag(O) == 0)) {
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && WHEN(E.flag(O) == 0)) {
         if (WHEN(ends_with(prev(), " is"))) DO(prev() = replace_whole_words(prev(), " is", " has been"));
         if (WHEN(ends_with(prev(), " are"))) DO(prev() = replace_whole_words(prev(), " are", " have been"));
         if (WHEN(begins_with(prev(), "h"))) {
@@ -233,8 +234,8 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         return finish(E, "03", "pt");
     }
     // Rule 11: "its" before a verb.
-    if (WHEN(O > 2 && stage::tail_is(E, "98") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-             prev() == "its")) {
+    if (O > 2 && stage::tail_is(E, "98") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+        WHEN(prev() == "its")) {
         DO(prev() = "");
         cur() += " it";
     }
@@ -244,12 +245,12 @@ Flow Stage_4::Rules_4_Genitive_Heads_Past_Forms() {
         return Flow::Finished;
     }
     // Rule 13: a plural genitive after a singular one.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.Plural_Flag > 0 &&
-             E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && E.Plural_Flag > 0 && E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14: "space" as "condition".
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && cur() == "space" && E.Current_Source_Token == "tilaa" &&
-             E.mark_at(O - 2) == "g1"))
+    if (O > 2 && stage::tail_is(E, "01") &&
+        WHEN(cur() == "space" && E.Current_Source_Token == "tilaa" && E.mark_at(O - 2) == "g1"))
         cur() = "condition";
     return Flow::Go_On;
 }

@@ -25,7 +25,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
 
     // Rule 1: a postposition after a genitive; a comma follows the phrase
     // (unless the sentence ends there).
-    if (WHEN(after && E.Word_Class == 81 && stage::tail_is(E, "01") && E.mark_at(O - 2) == "g1")) {
+    if (after && E.Word_Class == 81 && stage::tail_is(E, "01") && WHEN(E.mark_at(O - 2) == "g1")) {
         if (WHEN(Same_Lower_Case(prev(), E.Previous_Headword))) DO(prev() = shared::capitalise(prev()));
         DO(merge_into_previous(E, cur() + " the " + prev()));
         DO(E.set_code_at(O, "88"));
@@ -37,11 +37,11 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
     // Rule 2: the slot trimmed; a noun ending in " and" before a word that
     // is not a noun.
     stage::trim_in_place(cur());
-    if (WHEN(after && E.Word_Class > 2 && E.Word_Class != 9 && stage::tail_is(E, "01") && ends_with(prev(), " and")))
+    if (after && E.Word_Class > 2 && E.Word_Class != 9 && stage::tail_is(E, "01") && WHEN(ends_with(prev(), " and")))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 3: a short participle in -va/-vä.
-    if (WHEN(E.Word_Class == 5 && Len(E.Current_Source_Token) < 8 && Len(E.Current_Source_Token) >= 2 &&
-             in_list(Right(E.Current_Source_Token, 2), " va v\xE4 ")))
+    if (E.Word_Class == 5 && WHEN(Len(E.Current_Source_Token) < 8 && Len(E.Current_Source_Token) >= 2 &&
+                                  in_list(Right(E.Current_Source_Token, 2), " va v\xE4 ")))
         return finish(E, "05");
     // Rule 4: "lopulta" after a decade.
     if (Val(cur()) > 0 && ends_with(cur(), "s") && tok(2) == "lopulta") {
@@ -49,7 +49,8 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         S += 2;
     }
     // Rule 5: "from" after a numeral.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word == "from" && E.mark_at(O - 2) == "Nu"))
+    if (after && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Pending_Word == "from" &&
+        WHEN(E.mark_at(O - 2) == "Nu"))
         E.Pending_Word = "of";
     // Rule 6: "road" with its number (a blank between them).
     if (WHEN(cur() == "road" && E.flag(O) > 0 && tok(1) == " " && ends_digit(tok(2)))) {
@@ -85,8 +86,8 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         return Flow::Finished;
     }
     // Rule 11: "foreigners" before a noun.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             Lower_Case_Is(prev(), "foreigners")))
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && E.Pending_Word.empty() && Lower_Case_Is(prev(), "foreigners")))
         DO(prev() = "foreign");
     // Rule 12: "was" after a plural noun.
     if (after && stage::tail_is(E, "01") && E.Previous_Plural_Flag > 0) {
@@ -99,8 +100,8 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         if (begins_with(cur(), "was ")) cur() = replace_whole_words(cur(), "was ", "were ");
     }
     // Rule 13: a genitive joined to a noun ending in " and".
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && ends_with(prev(), " and") &&
-             E.mark_at(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && ends_with(prev(), " and") && E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
@@ -133,14 +134,14 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         return finish(E, "95");
     }
     // Rule 19: "aika" as "quite".
-    if (WHEN(after && stage::tail_is(E, "01") && cur() == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 &&
-             E.mark_at(O - 2) != "g1")) {
+    if (after && stage::tail_is(E, "01") &&
+        WHEN(cur() == "time" && tok(0) == "aika" && E.Previous_Plural_Flag > 0 && E.mark_at(O - 2) != "g1")) {
         cur() = "quite";
         E.Word_Class = 5;
     }
     // Rule 20: "belief" at the start, and a verb with " by".
     if (after && stage::tail_is(E, "01")) {
-        if (WHEN(O == 3 && prev() == "belief" && E.flag(O - 2) > 0)) {
+        if (O == 3 && WHEN(prev() == "belief" && E.flag(O - 2) > 0)) {
             DO(prev() = "i believe");
             DO(E.set_code_at(1, "88"));
         }
@@ -168,8 +169,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 2: "is" + genitive + modifier + noun.
-    if (WHEN(O > 6 && stage::tail_is(E, "030105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Mid(E.Word_Marks, O - 6, 6) == "  g1  " && begins_with(E.slot(O - 6), "is "))) {
+    if (O > 6 && stage::tail_is(E, "030105") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && Mid(E.Word_Marks, O - 6, 6) == "  g1  " && begins_with(E.slot(O - 6), "is "))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = prev() + " " + cur() + " of the " + E.slot(O - 4));
         O -= 4;
@@ -185,8 +186,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
     // before the genitive (that one would be the genitive's own). The
     // genitive is one common noun written in lower case (a name keeps its
     // "'s"); a number is no modifier of this kind.
-    if (WHEN(O > 4 && S > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             E.mark_at(O - 4) == "g1" && E.mark_at(O - 2) == "  " && E.flag(O - 2) == 0 &&
+    if (O > 4 && S > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && E.mark_at(O - 4) == "g1" && E.mark_at(O - 2) == "  " && E.flag(O - 2) == 0 &&
              E.token(S - 1) == " " && E.token(S - 3) == " ")) {
         const Text genitive = E.slot(O - 4);
         const Text modifier = prev();
@@ -213,8 +214,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         }
     }
     // Rule 3: a noun after an absorbed word, joined to a genitive.
-    if (WHEN(O > 4 && stage::tail_is(E, "8801") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             E.mark_at(O - 2) == "g1")) {
+    if (O > 4 && stage::tail_is(E, "8801") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, cur() + " of the " + prev()));
         DO(E.set_code_at(O, "88"));
@@ -222,8 +223,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 4: hyphenated coordination of two genitives.
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) > 0 && S > 3 && tok(-3) == "- " &&
-             prev() == "and")) {
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && S > 3 && tok(-3) == "- " && prev() == "and")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = E.slot(O - 4) + " and " + cur());
         O -= 4;
@@ -233,15 +234,15 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
     }
     // Rule 5: a prepositional phrase to the modifier rules.
     Found_Position = stage::blank_at(cur());
-    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class == 9 && Found_Position > 0 &&
-             (begins_with(cur(), "with ") ||
+    if (after && stage::tail_is(E, "88") && E.Word_Class == 9 && Found_Position > 0 &&
+        WHEN((begins_with(cur(), "with ") ||
               shared::contains(E.Preposition_Columns, " " + Left(cur(), Found_Position))))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 6: a capitalised genitive name and its noun.
-    if (WHEN(O > 2 && stage::tail_is(E, "88") && E.Word_Class < 3 && E.mark_at(O - 2) == "g1" &&
-             !shared::contains(prev(), " ") && capitalised(prev()))) {
+    if (O > 2 && stage::tail_is(E, "88") && E.Word_Class < 3 &&
+        WHEN(E.mark_at(O - 2) == "g1" && !shared::contains(prev(), " ") && capitalised(prev()))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(E.set_code_at(O, "01"));
@@ -256,8 +257,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         ends_with(cur(), "ing"))
         return finish(E, "05");
     // Rule 8: a genitive before a postposition.
-    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.flag(O) > 0 && in_list(tok(2), E.Finnish_Postpositions) &&
-             E.mark_at(O - 2) == "g1")) {
+    if (O > 4 && stage::tail_is(E, "0301") &&
+        WHEN(E.flag(O) > 0 && in_list(tok(2), E.Finnish_Postpositions) && E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -266,8 +267,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Pending_Word.empty())
         return finish(E, "03");
     // Rule 10: the third person after "he", "she", "it".
-    if (WHEN(after && stage::tail_is(E, "29") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-             E.Headword == tok(0) && E.Held_Question_Verb.empty() && E.Held_Verb.empty() &&
+    if (after && stage::tail_is(E, "29") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+        WHEN(E.Headword == tok(0) && E.Held_Question_Verb.empty() && E.Held_Verb.empty() &&
              in_list(prev(), " he she it "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
@@ -287,8 +288,8 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         DO(E.set_code_at(O - 2, "88"));
     // Rule 13: a noun ending in " and", then a capitalised noun before a
     // postposition.
-    if (WHEN(O > 3 && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 && capitalised(tok(0)) &&
-             in_list(tok(2), E.Finnish_Postpositions) && ends_with(prev(), " and"))) {
+    if (O > 3 && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 &&
+        WHEN(capitalised(tok(0)) && in_list(tok(2), E.Finnish_Postpositions) && ends_with(prev(), " and"))) {
         Finish_Word_Case(E);
         DO(prev() = E.Pending_Word + " " + prev() + " " + cur());
         recode_last(E, "88");
@@ -296,7 +297,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return Flow::Finished;
     }
     // Rule 14: a coordinated genitive.
-    if (WHEN(O > 4 && stage::tail_is(E, "0588") && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" && prev() == "and"))
+    if (O > 4 && stage::tail_is(E, "0588") && WHEN(E.flag(O) > 0 && E.mark_at(O - 4) == "g1" && prev() == "and"))
         DO(E.set_code_at(O - 4, "01"));
     return Flow::Go_On;
 }

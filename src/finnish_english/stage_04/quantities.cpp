@@ -81,8 +81,8 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     const bool after = O > 2;
 
     // Rule 1: the article before the participle after a genitive.
-    if (WHEN(O > 6 && stage::tail_is(E, "019503") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             Mid(E.Word_Marks, O - 6, 6) == "g1  pp")) {
+    if (O > 6 && stage::tail_is(E, "019503") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && E.Pending_Word.empty() && Mid(E.Word_Marks, O - 6, 6) == "g1  pp")) {
         Stage_Article = "";
         if (E.Headword == tok(0)) Article_For_Slot(E, O, Stage_Article);
         Finish_Word_Case(E);
@@ -91,23 +91,24 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 2: restructuring after noun, auxiliary, verb and modifier.
-    if (WHEN(O > 8 && stage::tail_is(E, "01950305") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
+    if (O > 8 && stage::tail_is(E, "01950305") && E.Word_Class < 3 && WHEN(E.flag(O) == 0 && E.Pending_Word.empty())) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
     // Rule 3: coordinated genitives.
-    if (WHEN(O > 4 && stage::tail_is(E, "0588") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 4) == "g1" &&
-             prev() == "and"))
+    if (O > 4 && stage::tail_is(E, "0588") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && E.mark_at(O - 4) == "g1" && prev() == "and"))
         DO(E.set_code_at(O - 4, "01"));
     // Rule 4: the pending preposition and "the" before a noun.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "  ")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        WHEN(E.mark_at(O - 2) == "  ")) {
         const Text article = capitalised(E.Current_Word_As_Written) ? " " : " the ";
         Finish_Word_Case(E);
         cur() = E.Pending_Word + article + cur();
         return finish(E, "01", "pr");
     }
     // Rule 5: no numeral mark on an age.
-    if (WHEN(after && E.Word_Class < 3 && E.mark_at(O - 2) == "Nu" && shared::contains(prev(), "year-old")))
+    if (after && E.Word_Class < 3 && WHEN(E.mark_at(O - 2) == "Nu" && shared::contains(prev(), "year-old")))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 6: "to have been".
     if (WHEN(begins_with(cur(), "to have been "))) return finish(E, "88");
@@ -115,7 +116,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     for (const char* possessive : {" his", " her"})
         if (ends_with(E.Pending_Word, possessive)) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, possessive, "");
     // Rule 9: a genitive noun after an absorbed word.
-    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && !stage::tail_is(E, "0188"))) {
+    if (after && stage::tail_is(E, "88") && E.Word_Class < 3 && WHEN(E.flag(O) > 0 && !stage::tail_is(E, "0188"))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -139,18 +140,18 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         if (Lower_Case_Is(tok(-2), "runsaan")) DO(E.set_mark_at(O - 2, "g1"));
     }
     // Rule 13: a plural genitive modifier after a noun.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && E.flag(O) > 0 && E.Plural_Flag > 0))
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && WHEN(E.flag(O) > 0 && E.Plural_Flag > 0))
         return finish(E, "05", "g1");
     // Rule 14: a hyphenated genitive joined; the joined slot goes on.
-    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && E.Previous_Word_Class < 3 &&
-             E.slot(O - 1) == " -")) {
+    if (after && stage::tail_is(E, "88") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && E.Previous_Word_Class < 3 && E.slot(O - 1) == " -")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(E.flag(O) = 1);
         DO(shared::cut_codes(E, 1));
     }
     // Rule 15: a genitive joined to a slot ending in " and".
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.flag(O - 2) > 0 &&
-             ends_with(prev(), " and"))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && E.flag(O - 2) > 0 && ends_with(prev(), " and"))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
@@ -167,8 +168,8 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 17: "only" with a period word before "verran".
-    if (WHEN(E.Pending_Word.empty() && in_list(cur(), " day week month year ") && after && prev() == "only" &&
-             tok(2) == "verran")) {
+    if (E.Pending_Word.empty() &&
+        WHEN(in_list(cur(), " day week month year ") && after && prev() == "only" && tok(2) == "verran")) {
         DO(prev() = "only about a " + cur());
         S += 2;
         O -= 2;
@@ -185,17 +186,17 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     // Rule 20: a possessive before a copula.
     if (after && stage::tail_is(E, "98")) Possessive_To_Subject(E);
     // Rule 21: "former" before an adjective.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && prev() == "former")) DO(prev() = "even");
+    if (after && stage::tail_is(E, "05") && E.Word_Class == 5 && WHEN(prev() == "former")) DO(prev() = "even");
     // Rule 22: an agent participle before a genitive noun.
-    if (WHEN(O > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.flag(O) > 0 &&
-             Mid(E.Word_Marks, O - 4, 4) == "g1  " && ends_with(prev(), " by"))) {
+    if (O > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && Mid(E.Word_Marks, O - 4, 4) == "g1  " && ends_with(prev(), " by"))) {
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
         DO(prev() = replace_whole_words(prev(), " by", ""));
     }
     // Rule 23: a four-word clause restructured.
-    if (WHEN(E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             begins_with(E.Word_Marks, "g1  ppg1"))) {
+    if (E.Class_Codes == "01950301" && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && begins_with(E.Word_Marks, "g1  ppg1"))) {
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (fired_and_coded(E)) return Flow::Finished;
     }
@@ -221,8 +222,8 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
     const char* const Modals = " can could would should ";
 
     // Rule 1: a past participle after a noun.
-    if (WHEN(after && stage::tail_is(E, "01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-             E.Pending_Word.empty() && E.flag(O) == 0 && !E.Previous_Pending_Word.empty())) {
+    if (after && stage::tail_is(E, "01") && Negation_Position == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
+        E.Pending_Word.empty() && WHEN(E.flag(O) == 0 && !E.Previous_Pending_Word.empty())) {
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
@@ -234,14 +235,14 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         return finish(E, "95");
     }
     // Rule 3: a verb after "can be".
-    if (WHEN(E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && prev() == "can be")) {
+    if (E.Headword == E.Current_Source_Token && E.Word_Class == 3 && after && WHEN(prev() == "can be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish(E, "03", "pp");
     }
     // Rule 4: a verb after a modal.
-    if (WHEN(after && E.Word_Class == 3 && negation_slot(E) == 0 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 &&
-             E.Pending_Word.empty()))
+    if (after && E.Word_Class == 3 &&
+        WHEN(negation_slot(E) == 0 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 && E.Pending_Word.empty()))
         return finish(E, "03");
     // Rule 5: the postposition class.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions)) E.Word_Class = 81;
@@ -258,27 +259,28 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         Partitive_Pronoun_Verb(E);
     // Rule 8: a subject pronoun written twice.
     Found_Position = stage::blank_at(cur());
-    if (WHEN(Found_Position > 0 && O > 2 && stage::tail_is(E, "29") && Left(cur(), Found_Position - 1) == LCase(prev())))
+    if (Found_Position > 0 && O > 2 && stage::tail_is(E, "29") &&
+        WHEN(Left(cur(), Found_Position - 1) == LCase(prev())))
         DO(prev() = "");
     // Rule 9: a postposition after a genitive modifier.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 81 && E.mark_at(O - 2) == "g1"))
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class == 81 && WHEN(E.mark_at(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 10: "been" as a participle.
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been")) {
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && E.Pending_Word.empty() && Mid(E.Word_Marks, O - 4, 4) == "pr  " && prev() == "been")) {
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
     }
     // Rule 11: "lisää" as "additional".
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " &&
-             E.mark_at(O - 2) == "pr")) {
+    if (O > 2 && stage::tail_is(E, "01") &&
+        WHEN(cur() == "add" && E.Current_Source_Token == "lis\xE4\xE4" && tok(1) == " " && E.mark_at(O - 2) == "pr")) {
         cur() = "additional";
         E.Word_Class = 5;
         E.Plural_Flag = 0;
     }
     // Rule 12: a hyphenated coordination joined; the joined slot goes on.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 3 && E.Word_Class < 3 && E.flag(O) == 0 && ends_with(prev(), " and") &&
-             tok(-3) == "- ")) {
+    if (O > 2 && stage::tail_is(E, "01") && S > 3 && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && ends_with(prev(), " and") && tok(-3) == "- ")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         DO(shared::cut_codes(E, 1));
     }

@@ -35,8 +35,9 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         E.Word_Class = 9;
     }
     // Rule 5: a verbal noun in -misen before a postposition.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(cur(), "ing") && ends_with(tok(0), "misen") &&
-             E.mark_at(O - 2) == "g1" && in_list(tok(2), E.Finnish_Postpositions))) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(ends_with(cur(), "ing") && ends_with(tok(0), "misen") && E.mark_at(O - 2) == "g1" &&
+             in_list(tok(2), E.Finnish_Postpositions))) {
         DO(merge_into_previous(E, cur() + " the " + prev()));
         return Flow::Finished;
     }
@@ -49,20 +50,21 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         E.Held_Verb = "";
     }
     // Rule 8: a genitive noun after a placed preposition.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 9: a figure joined to a figure by "and" or "or".
-    if (WHEN(O > 4 && Val(cur()) > 0 && stage::tail_is(E, "0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             E.mark_at(O - 4) == "Nu" && in_list(prev(), " and or "))) {
+    if (O > 4 && WHEN(Val(cur()) > 0 && stage::tail_is(E, "0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
+                      E.mark_at(O - 4) == "Nu" && in_list(prev(), " and or "))) {
         DO(E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur());
         O -= 4;
         DO(shared::cut_codes(E, 1));
         return Flow::Finished;
     }
     // Rule 10: a genitive noun after "to have been".
-    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to have been "))) {
+    if (after && stage::tail_is(E, "88") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && begins_with(prev(), "to have been "))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -76,13 +78,13 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         return Flow::Finished;
     }
     // Rule 12: a noun after a negation verb.
-    if (WHEN(after && stage::tail_is(E, "78") && E.flag(O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty())) {
+    if (after && stage::tail_is(E, "78") && WHEN(E.flag(O) == 0 && E.Word_Class < 3 && E.Pending_Word.empty())) {
         Finish_Word_Case(E);
         return finish(E, "01");
     }
     // Rules 13 and 14: a genitive modifier or a noun after a possessive.
-    if (WHEN(after && stage::tail_is(E, "98") &&
-             ((E.flag(O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty())))) {
+    if (after && stage::tail_is(E, "98") &&
+        WHEN(((E.flag(O) > 0 && E.Word_Class == 5) || (E.Word_Class < 3 && E.Pending_Word.empty())))) {
         const bool modifier = flag_or(E, O) > 0 && E.Word_Class == 5;
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
@@ -101,10 +103,10 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
     const bool after = O > 2;
 
     // Rule 1: "also with" after a "with" phrase.
-    if (WHEN(E.Pending_Word == "also with" && after && begins_with(prev(), "with "))) E.Pending_Word = "also";
+    if (E.Pending_Word == "also with" && after && WHEN(begins_with(prev(), "with "))) E.Pending_Word = "also";
     // Rule 2: a negated participle: "have not been".
-    if (WHEN(Negation_Position > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && tok(1) != " " &&
-             !begins_with(cur(), "be "))) {
+    if (Negation_Position > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && tok(1) != " " &&
+        WHEN(!begins_with(cur(), "be "))) {
         Make_English_Verb_Form(E);
         DO(E.slot(O) = "have not been " + E.slot(O));
         DO(E.slot(Negation_Position) = "");
@@ -128,20 +130,22 @@ Flow Stage_4::Rules_4_Negated_Perfects_Objects() {
         if (WHEN(ends_with(prev(), "does not"))) DO(prev() = stage::replace_whole_words(prev(), "does not", "has not"));
     }
     // Rule 6: clause restructuring after a noun and a verb.
-    if (WHEN(O > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty())) {
+    if (O > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && WHEN(E.flag(O) == 0 && E.Pending_Word.empty())) {
         if (WHEN(Mid(E.Word_Marks, O - 4, 4) == "prpp" || (E.mark_at(O - 4) == "g1" && ends_with(prev(), " by")))) {
             Restructure_Clause(E, E.Rule_Fired_Flag);
             if (fired_and_coded(E)) return Flow::Finished;
         }
     }
     // Rule 7: a genitive noun after "to have".
-    if (WHEN(O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 && E.flag(O) > 0 && begins_with(prev(), "to have "))) {
+    if (O > 4 && stage::tail_is(E, "0388") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && begins_with(prev(), "to have "))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 8: a singular partitive object after a verb takes "the".
-    if (WHEN(after && stage::tail_is(E, "03") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             E.Plural_Flag == 0 && (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4"))) {
+    if (after && stage::tail_is(E, "03") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && E.Pending_Word.empty() && E.Plural_Flag == 0 &&
+             (tok(0) == E.Headword + "a" || tok(0) == E.Headword + "\xE4"))) {
         cur() = "the " + cur();
         return finish(E, "01");
     }
@@ -178,8 +182,8 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         return Flow::Finished;
     }
     // Rule 3: a number word or fraction before a modifier.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
-             E.Previous_Headword == LCase(tok(-2)) &&
+    if (after && stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty() &&
+        WHEN(E.Previous_Headword == LCase(tok(-2)) &&
              (stage::in_list_lower(prev(), E.Number_Words) || stage::in_list_lower(prev(), " quarter half third "))))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 4: a date with "lähtien".
@@ -199,8 +203,8 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
         }
     }
     // Rule 6: an adjective in -lisen before a modifier becomes an adverb.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             !ends_with(prev(), "ly") && ends_with(tok(-2), "lisen"))) {
+    if (after && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && !ends_with(prev(), "ly") && ends_with(tok(-2), "lisen"))) {
         DO(merge_into_previous(E, prev() + "ly " + cur()));
         DO(E.flag(O) = 0);
         DO(E.set_mark_at(O, "  "));

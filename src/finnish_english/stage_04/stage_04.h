@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
+#include "finnish_english/shared/inline_tests.h"
 
 namespace kv {
 
@@ -88,6 +89,12 @@ struct Stage_4 : Stage_4_Locals {
     Flow Rules_4_Verb_Forms_Last_Merges();
 };
 
+// A rule tests the operands that cannot fault (the slot and source
+// indexes, the word's class and forms, the last codes, the pending word,
+// the source word, a token read by tok(), which gives "" outside the
+// tokens) before its WHEN: the operands are joined by &&, so
+// a false one before the first read that can fault ends the test as it
+// would inside WHEN, and the test of the rest is not entered.
 using Stage_4_Block = Flow (Stage_4::*)();
 
 // The stage's blocks in order, without the hand-off to stage 5: Finished

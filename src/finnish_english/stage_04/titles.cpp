@@ -66,7 +66,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
         return finish(E, "88");
     }
     // Rules 12 and 13: a past participle as a modifier.
-    if (WHEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.flag(O) > 0)) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && WHEN(E.flag(O) > 0)) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
     }
@@ -90,7 +90,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     if (Val(tok(2)) == 0 && E.Pending_Word.empty() && Stage_Switch > 0) {
         const long saved_class = E.Word_Class;
         Join_Name_Phrase(E);
-        if (WHEN(O > 2 && stage::tail_is(E, "01") && E.mark_at(O - 2) == "g1")) {
+        if (O > 2 && stage::tail_is(E, "01") && WHEN(E.mark_at(O - 2) == "g1")) {
             Finish_Word_Case(E);
             DO(merge_into_previous(E, E.slot(O - 2) + "'s " + cur()));
             return Flow::Finished;
@@ -109,16 +109,16 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
     };
 
     // Rule 1: a clause-final present-tense verb after a noun.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-             Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && tok(1) != " ")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
+        WHEN(Len(source) >= 2 && in_list(Right(source, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && tok(1) != " ")) {
         E.Plural_Flag = 1;
         E.Ing_Form_Flag = 1;
         Make_English_Plural(E);
         return finish(E, "03");
     }
     // Rule 2: an "at" phrase after a noun that had "at" pending.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" &&
-             begins_with(cur(), "at "))) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 9 && E.Previous_Pending_Word == "at" &&
+        WHEN(begins_with(cur(), "at "))) {
         Degree_Rules(E);
         // (Should the degree rules have finished the word, it stays so.)
         if (coded(E)) return Flow::Finished;
@@ -126,7 +126,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 3: "mental" after a genitive.
-    if (WHEN(after && stage::tail_is(E, "01") && cur() == "mental" && E.mark_at(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && WHEN(cur() == "mental" && E.mark_at(O - 2) == "g1")) {
         cur() = "life";
         E.Word_Class = 1;
     }
@@ -145,8 +145,8 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 6: a prepositional phrase moved behind an adjective and its noun.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ")) {
+    if (O > 4 && stage::tail_is(E, "0105") && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && Mid(E.Word_Marks, O - 4, 4) == "pr  " && S > 3 && tok(-3) == " ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = prev() + " " + cur() + " " + E.slot(O - 4));
         O -= 4;
@@ -154,13 +154,13 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "88");
     }
     // Rules 7 to 9: clause restructurings.
-    if (WHEN(O > 8 && stage::tail_is(E, "01950301") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp" && restructure()))
+    if (O > 8 && stage::tail_is(E, "01950301") && E.Word_Class > 2 && WHEN(E.mark_at(O - 4) == "pp" && restructure()))
         return Flow::Finished;
-    if (WHEN(E.Class_Codes == "010301" && O == 7 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             E.mark_at(O - 6) == "pr" && restructure()))
+    if (E.Class_Codes == "010301" && O == 7 && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && E.mark_at(O - 6) == "pr" && restructure()))
         return Flow::Finished;
-    if (WHEN(E.Class_Codes == "0103" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             E.mark_at(O - 4) == "pr" && restructure()))
+    if (E.Class_Codes == "0103" && O == 5 && E.Word_Class < 3 && E.Pending_Word.empty() &&
+        WHEN(E.flag(O) == 0 && E.mark_at(O - 4) == "pr" && restructure()))
         return Flow::Finished;
     // Rule 10: a lone noun followed by a verb in its dictionary form.
     if (E.Class_Codes == "01" && O == 3 && E.Verb_Form_Code == 0 && E.Word_Class == 3 && E.Headword == source) {
@@ -182,13 +182,13 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "05");
     }
     // Rule 12: a translative after "to be ".
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(cur(), "to be ") &&
-             ends_in_list(source, 5, " vaksi v\xE4ksi ")))
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 9 &&
+        WHEN(begins_with(cur(), "to be ") && ends_in_list(source, 5, " vaksi v\xE4ksi ")))
         return finish(E, "05");
     // Rule 13: a comparative adverb in -mmin after a noun.
     if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && ends_with(source, "mmin")) DO(E.set_code_at(O - 2, "88"));
     // Rule 14: a capitalised genitive after a genitive in lower case.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
         const Text before = shared::first_char(tok(-2));
         if (before == LCase(before) && capitalised(tok(0))) {
             Finish_Word_Case(E);
@@ -201,8 +201,8 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         if (WHEN(stage::in_list_lower(prev(), " someone anyone everyone "))) DO(prev() = Left(prev(), Len(prev()) - 3));
     }
     // Rule 16: a participle in -van before a genitive head.
-    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class < 3 && E.flag(O) > 0 &&
-             ends_in_list(tok(-2), 3, " van v\xE4n ") && begins_with(prev(), "to be "))) {
+    if (after && stage::tail_is(E, "88") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && ends_in_list(tok(-2), 3, " van v\xE4n ") && begins_with(prev(), "to be "))) {
         DO(prev() = stage::replace_whole_words(prev(), "to be ", ""));
         DO(E.set_code_at(O - 2, "05"));
         DO(E.set_mark_at(O - 2, "g1"));
@@ -222,8 +222,8 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return finish(E, "01", "g1");
     }
     // Rule 19: "is not" moved onto a perfect.
-    if (WHEN(O > 4 && stage::tail_is(E, "7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
-             E.slot(O - 4) == "is not")) {
+    if (O > 4 && stage::tail_is(E, "7801") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
+        WHEN(E.slot(O - 4) == "is not")) {
         Make_English_Verb_Form(E);
         DO(E.slot(O - 4) = "");
         DO(E.slot(O) = "is not " + E.slot(O));

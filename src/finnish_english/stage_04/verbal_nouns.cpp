@@ -24,7 +24,8 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rules 2 and 3: an elative or illative verbal noun after a genitive.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(ends_with(E.Headword, "minen") &&
              ((E.Pending_Word == "from" && ends_in_list(source, 5, " sesta sest\xE4 ")) ||
               (E.Pending_Word == "for" && ends_in_list(source, 6, " miseen misiin "))) &&
              E.mark_at(O - 2) == "g1")) {
@@ -33,19 +34,19 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
         return Flow::Finished;
     }
     // Rule 4: a genitive after a numeral in -nen.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "Nu" &&
-             ends_with(tok(-2), "nen"))) {
+    if (after && stage::tail_is(E, "05") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && E.mark_at(O - 2) == "Nu" && ends_with(tok(-2), "nen"))) {
         DO(E.set_mark_at(O - 2, "g1"));
         E.Plural_Flag = 1;
     }
     // Rule 5: "toimia" as a noun.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && source == "toimia" && E.mark_at(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && source == "toimia" && WHEN(E.mark_at(O - 2) == "g1")) {
         cur() = "activity";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 6: a genitive after a genitive; the separator stays between them.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(E.flag(O) > 0 && E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + E.slot(O - 1) + cur()));
         return Flow::Finished;
@@ -56,24 +57,24 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
         if (E.Word_Class < 3 && stage::in_list_lower(here, E.Title_Words)) Join_Name_Phrase(E);
     }
     // Rule 8: "others" before a plural noun.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && prev() == "others"))
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && WHEN(prev() == "others"))
         DO(prev() = "other");
     // Rule 9: a genitive after a be or have word.
-    if (WHEN(O > 2 && stage::tail_is(E, "95") && E.Word_Class < 3 && E.flag(O) > 0)) {
+    if (O > 2 && stage::tail_is(E, "95") && E.Word_Class < 3 && WHEN(E.flag(O) > 0)) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 10: a plural genitive after a singular possessor.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.Plural_Flag > 0 &&
-             E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) > 0 && E.Plural_Flag > 0 && E.mark_at(O - 2) == "g1" && E.Previous_Plural_Flag == 0))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 11: a possessor cut off by punctuation.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             E.mark_at(O - 2) == "g1" && tok(-1) != " "))
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
+        WHEN(E.flag(O) == 0 && E.Pending_Word.empty() && E.mark_at(O - 2) == "g1" && tok(-1) != " "))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 12: a second verb joined by "and" to a progressive verb.
-    if (WHEN(O > 4 && stage::tail_is(E, "0388") && E.Word_Class == 3 && E.Headword == source && prev() == "and" &&
-             begins_with(E.slot(O - 4), "is ") && ends_with(E.slot(O - 4), "ing"))) {
+    if (O > 4 && stage::tail_is(E, "0388") && E.Word_Class == 3 && E.Headword == source &&
+        WHEN(prev() == "and" && begins_with(E.slot(O - 4), "is ") && ends_with(E.slot(O - 4), "ing"))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(E.slot(O - 4) = E.slot(O - 4) + " and " + cur());
@@ -84,39 +85,41 @@ Flow Stage_4::Rules_4_Verbal_Nouns_Genitive_Chains() {
     // Rule 13: the positions, and a slot that begins with its preposition.
     Found_Position = stage::blank_at(cur());
     Negation_Position = absorbable_negation(E);
-    if (WHEN(Found_Position > 0 && E.Word_Class < 3 && in_list(Left(cur(), Found_Position - 1), E.Preposition_Columns)))
+    if (Found_Position > 0 && E.Word_Class < 3 && WHEN(in_list(Left(cur(), Found_Position - 1), E.Preposition_Columns)))
         E.Word_Class = 9;
     // Rule 14.
     if (!E.Pending_Word.empty() && E.Word_Class == 9) E.Word_Class = 1;
     // Rule 15: a verbal noun in -ing with its preposition after a genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             ends_with(E.Headword, "minen") && ends_with(cur(), "ing") && E.mark_at(O - 2) == "g1")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
+        WHEN(ends_with(E.Headword, "minen") && ends_with(cur(), "ing") && E.mark_at(O - 2) == "g1")) {
         const Text joint = E.Pending_Word == "for" ? " " : " the ";
         DO(merge_into_previous(E, E.Pending_Word + joint + cur() + " " + prev()));
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 16: "in finland" after a genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && Lower_Case_Is(cur(), "in finland") && E.mark_at(O - 2) == "g1"))
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(Lower_Case_Is(cur(), "in finland") && E.mark_at(O - 2) == "g1"))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 17: "being" after a word that placed a pending word.
     if (O > 2 && stage::tail_is(E, "01") && cur() == "being" && !E.Previous_Pending_Word.empty())
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: a coordinated genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.flag(O) > 0 && E.mark_at(O - 2) == "g1" &&
-             in_list(tok(-2), " ja tai vai "))) {
+    if (O > 2 && stage::tail_is(E, "01") &&
+        WHEN(E.flag(O) > 0 && E.mark_at(O - 2) == "g1" && in_list(tok(-2), " ja tai vai "))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
     }
     // Rule 19: a capitalised genitive after a lower-case possessor.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.flag(O) > 0 && capitalised(tok(0)) && E.mark_at(O - 2) == "g1" &&
+    if (O > 2 && stage::tail_is(E, "01") &&
+        WHEN(E.flag(O) > 0 && capitalised(tok(0)) && E.mark_at(O - 2) == "g1" &&
              shared::first_char(tok(-2)) == LCase(shared::first_char(tok(-2))))) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
     // Rule 20: "asemaa" after a numeral.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && cur() == "situation" && tok(0) == "asemaa" && E.mark_at(O - 2) == "Nu")) {
+    if (O > 2 && stage::tail_is(E, "05") &&
+        WHEN(cur() == "situation" && tok(0) == "asemaa" && E.mark_at(O - 2) == "Nu")) {
         DO(merge_into_previous(E, prev() + " stations"));
         E.Plural_Flag = 1;
         DO(E.set_code_at(O, "01"));
@@ -143,7 +146,8 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     Stage_Marker = 0;
     if (ends_with(cur(), " for") && tok(1) != " ") cur().resize(cur().size() - 4);
     // Rule 2: "in the middle of" without a genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && cur() == "in the middle of" && E.flag(O - 2) == 0)) return finish(E, "88");
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(cur() == "in the middle of" && E.flag(O - 2) == 0))
+        return finish(E, "88");
     // Rules 3 and 4: an untranslated word before a capitalised word.
     for (const Text* form : {&cur(), &E.Headword}) {
         if (E.Word_Class < 3 && Same_Lower_Case(*form, source) && tok(1) == " " && capitalised(tok(2))) {
@@ -152,8 +156,9 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         }
     }
     // Rule 5: an "of the" phrase before a verb.
-    if (WHEN(O > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && Same_Lower_Case(E.Headword, source) &&
-             E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && shared::contains(prev(), " of the ")))
+    if (O > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 &&
+        WHEN(Same_Lower_Case(E.Headword, source) && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 &&
+             shared::contains(prev(), " of the ")))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 6: "kannattaa" with a verb.
     if (E.Word_Class == 3 && O > 2 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && Lower_Case_Is(tok(-2), "kannattaa")) {
@@ -189,7 +194,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
             DO(prev() = "should");
             return finish(E, "03");
         }
-        if (WHEN(O > 2 && E.Previous_Word_Class == 3 && E.Previous_Verb_Form_Code == 1 && E.slot(O - 1) == " ")) {
+        if (O > 2 && E.Previous_Word_Class == 3 && E.Previous_Verb_Form_Code == 1 && WHEN(E.slot(O - 1) == " ")) {
             cur() = "to " + cur();
             return finish(E, "03");
         }
@@ -237,9 +242,9 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
     // Rule 17: a function word ending in a digit.
     if (E.Word_Class == 9 && E.Pending_Word.empty() && ends_in_digit(cur())) E.Word_Class = 5;
     // Rule 18: the first word of the sentence in lower case.
-    if (WHEN(O == 3 && !E.slot(1).empty())) DO(E.slot(1) = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2));
+    if (O == 3 && WHEN(!E.slot(1).empty())) DO(E.slot(1) = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2));
     // Rule 19: a genitive before "ja", which it takes.
-    if (WHEN(E.Word_Class < 3 && E.flag(O) > 0 && tok(2) == "ja")) {
+    if (E.Word_Class < 3 && WHEN(E.flag(O) > 0 && tok(2) == "ja")) {
         Finish_Word_Case(E);
         cur() += " and";
         S += 2;
