@@ -12,22 +12,22 @@ namespace unknown {
 
 bool Is_English_Headword(Engine& E, const Text& word) {
     if (Len(word) < 3 || InStr(word, " ") > 0) return false;
-    // (The key and the headword are found through the dictionary's indexes.)
+    // (The key is found through the key index; the bucket is searched for
+    // the headword's line as it stands, sixteen places at a time: in Finnish
+    // to English nothing else searches the English buckets, so an index of
+    // their headwords would be built for a search or two.)
     auto in_dictionary = [&](const Text& w) {
         const long p = E.English_Bucket_Keys.Position_Of(Left(w, 3));
         if (p == 0) return false;
         const long n = (p + 3) / 4;
         if (!E.English_Buckets.Has(n)) return false;
         const Text& bucket = std::as_const(E.English_Buckets)[n];
-        // The index finds the first line of the headword in the bucket as a
-        // selection shows it, after a line feed of its own: a line found
-        // there (the bucket's first) is no line feed of the bucket's, so the
-        // bucket itself is searched then.
-        if (w.find_first_of(";\r\n") == Text::npos) {
-            const long line = E.English_Buckets.Find_Headword(n, w);
-            if (line != 0) return line > 0;
-        }
-        return bucket.find("\n" + w + ";") != Text::npos;
+        Text line;
+        line.reserve(w.size() + 2);
+        line += '\n';
+        line += w;
+        line += ';';
+        return Find_Text(bucket, line, 0) != std::string_view::npos;
     };
     if (in_dictionary(word)) return true;
     // An English plural.
