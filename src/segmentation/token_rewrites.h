@@ -117,11 +117,15 @@ public:
         // (Read as constant: the token at Source_Count is one the rewrites
         // have written, so the read reaches no element they had not.)
         const Arr<Text>& tokens = E.Source_Tokens;
-        const Text& t = tokens[E.Source_Count];
+        return May_Be_One(tokens[E.Source_Count]);
+    }
+    // False where the text t is none of the words (nor, with
+    // Blank_Tokens_Too, a text with a blank); true for an empty text.
+    [[gnu::always_inline]] bool May_Be_One(std::string_view t) const {
         if (t.empty()) return true;
         const unsigned k = Key(t.size(), static_cast<unsigned char>(t.front()), static_cast<unsigned char>(t.back()));
         if ((bits_[k >> 6] >> (k & 63) & 1) != 0) return true;
-        return blank_tokens_ && t.find(' ') != Text::npos;
+        return blank_tokens_ && Place_Of_Byte(t, ' ') > 0;
     }
     // A letter and its other case fold to one value: the lower case of a
     // byte below 128 differs from it only in the bit of 32, and that of a
