@@ -194,9 +194,14 @@ std::string Repeated_Text(bool english, long words) {
         "Tomorrow we will go to the shop to buy bread and milk.",
         "Do you have time to talk for a moment?",
     };
+    // (The words are counted sentence by sentence: each is followed by a
+    // blank or a line break, so the count of the text is their sum.)
     std::string text;
-    for (int i = 0; Count_Words(text) < words; ++i) {
-        text += english ? English[i % 5] : Finnish[i % 5];
+    long count = 0;
+    for (int i = 0; count < words; ++i) {
+        const char* sentence = english ? English[i % 5] : Finnish[i % 5];
+        text += sentence;
+        count += Count_Words(sentence);
         text += (i % 7 == 6) ? "\r\n\r\n" : " ";
     }
     return text;

@@ -24,6 +24,9 @@ inline bool Slot_In_Word_List(std::string_view w, const Literal_Words& L) {
 }
 // Handles the token at Source_Index before the look-up stage.
 void Pre_Process_Token(Engine& E);
+// The same with every rule tested (the rules that cannot act on the word are
+// not passed over): gives what Pre_Process_Token gives (the tests compare them).
+void Pre_Process_Token_Plain(Engine& E);
 // Gives a word that the look-up stage did not find an output slot; returns
 // true in single-word mode, where the driver returns after it.
 bool Handle_Word_Not_Found(Engine& E);

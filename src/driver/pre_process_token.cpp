@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "runtime/rules.h"
 #include "segmentation/text_in_place.h"
+#include "segmentation/token_rewrites.h"
 
 namespace kv {
 
@@ -61,7 +62,52 @@ void Copy_Backslash_Token(Engine& E) {
     }
 }
 
-void Both_Directions(Engine& E) {
+// Whether the tokens from Source_Index to Source_Index + k are all in the
+// array: then no read of them faults.
+bool Tokens_In_Array(const Engine& E, long k) {
+    return E.Source_Tokens.Has(E.Source_Index) && E.Source_Tokens.Has(E.Source_Index + k);
+}
+
+// What rules 5, 7, 9 and 10 look for inside the word: a line break, "http",
+// "www" or "@". (Marks the bytes that begin one of them.)
+struct Address_Bytes {
+    bool begins[256];
+};
+constexpr Address_Bytes Make_Address_Bytes() {
+    Address_Bytes a{};
+    for (unsigned char c : {'\r', '@', 'h', 'w'}) a.begins[c] = true;
+    return a;
+}
+constexpr Address_Bytes Address_Byte = Make_Address_Bytes();
+
+bool Holds_Address_Mark(std::string_view w) {
+    for (size_t k = 0; k < w.size(); ++k) {
+        if (!Address_Byte.begins[static_cast<unsigned char>(w[k])]) continue;
+        const std::string_view rest = w.substr(k);
+        if (rest[0] == '\r' || rest[0] == '@' || rest.starts_with("http") || rest.starts_with("www")) return true;
+    }
+    return false;
+}
+
+// False where none of rules 1 to 11 can act on the word: Current_Word is
+// none of the texts they look for (no "oy"; no quote, backslash, bracket or
+// apostrophe first; no quote or hyphen last; not blank; no line break,
+// address or "@" inside), and the token that rule 1 reads besides is in the
+// array. Their tests read nothing else that can fault, and none of them
+// acts, so the word stays as it is through them.
+bool Rules_1_To_11_May_Act(const Engine& E) {
+    const Text& w = E.Current_Word;
+    if (!Tokens_In_Array(E, 4) || w.empty()) return true;
+    switch (w.front()) {
+        case '"': case '\\': case '[': case '\'': case ' ': return true;
+        default: break;
+    }
+    if (w.back() == '"' || w.back() == '-') return true;
+    return w == "oy" || Holds_Address_Mark(w);
+}
+
+// Rules 1 to 11.
+void Rules_1_To_11(Engine& E) {
     // Rule 1. Oy X Ab is one company name, at the position of Ab.
     if (WHEN(all(E.Current_Word == "oy", Lower_Case_Is(tok(E, 4), "ab")))) {
         DO(tok(E, 4) = tok(E, 0) + " " + tok(E, 2) + " " + tok(E, 4));
@@ -117,6 +163,11 @@ void Both_Directions(Engine& E) {
         DO(E.slot(E.Output_Index) += "'");
         DO(tok(E, 0) = Mid(tok(E, 0), 2));
     }
+}
+
+template <bool Passing_Over>
+void Both_Directions(Engine& E) {
+    if (!Passing_Over || Rules_1_To_11_May_Act(E)) Rules_1_To_11(E);
     // Rules 12 to 15. (A token inside the array that is not blank and does
     // not begin with a backslash is copied by none of them, and none of
     // their tests can fault on it: they are passed over.)
@@ -136,7 +187,28 @@ void Both_Directions(Engine& E) {
     Copy_Blank_Token(E);
 }
 
-void Finnish_Source(Engine& E) {
+// The words of rules 19 to 29 (the tokens they act on, in either case of
+// their letters; a token with a blank may stand for several words of their
+// lists).
+constexpr Newest_Word_Gate Finnish_Source_Words{
+    " Terve oy min\xE4 sin\xE4 me te siit\xE4 v\xE4lisen\xE4 sytty\xE4 syttyi minulla sinulla meill\xE4 heill\xE4 "
+    "h\xE4nell\xE4 ota ",
+    Newest_Word_Gate::Blank_Tokens_Too};
+
+// False where none of rules 19 to 29 can act on the token: it is none of
+// their words and does not begin with the hyphen of rule 26, and every token
+// that their tests read besides (up to Source_Index + 8) is in the array.
+// Rule 24 between them changes only Current_Word, to the token in lower case
+// (what rule 26 tests), so the token stays as it is through them.
+bool Rules_19_To_29_May_Act(Engine& E) {
+    if (!Tokens_In_Array(E, 8)) return true;
+    const Arr<Text>& tokens = E.Source_Tokens;
+    const Text& t = tokens[E.Source_Index];
+    return Finnish_Source_Words.May_Be_One(t) || t.front() == '-';
+}
+
+// Rules 19 to 23.
+void Rules_19_To_23(Engine& E) {
     // Rule 19. A letter's opening "Terve" before a name.
     if (WHEN(all(tok(E, 0) == "Terve", E.Source_Index < 2, capitalised(tok(E, 2))))) {
         DO(E.Output_Index += 1; E.slot(E.Output_Index) = "Dear");
@@ -170,8 +242,10 @@ void Finnish_Source(Engine& E) {
             if (WHEN(all(E.Source_Index > 2, tok(E, -2) == LCase(tok(E, -2))))) E.Source_Index += 2;
         }
     }
-    // Rule 24.
-    Take_The_Word(E);
+}
+
+// Rules 25 to 29.
+void Rules_25_To_29(Engine& E) {
     // Rule 25.
     if (WHEN(all(tok(E, 0) == "v\xE4lisen\xE4", tok(E, 2) == "aikana"))) {
         DO(tok(E, 2) = "aikana");
@@ -208,21 +282,35 @@ void Finnish_Source(Engine& E) {
     if (WHEN(all(tok(E, 0) == "ota", tok(E, 4) == "vastaan"))) {
         DO(tok(E, 4) = tok(E, 2); tok(E, 2) = "vastaan");
     }
+}
+
+template <bool Passing_Over>
+void Finnish_Source(Engine& E) {
+    const bool may_act = !Passing_Over || Rules_19_To_29_May_Act(E);
+    if (may_act) Rules_19_To_23(E);
+    // Rule 24.
+    Take_The_Word(E);
+    if (may_act) Rules_25_To_29(E);
     // Rule 30.
     DO({
         Text& t = tok(E, 0);
-        const long y = InStr(t, "\xFF");
+        const long y = Place_Of_Byte(t, '\xFF');
         if (y > 0) Mid_Set(t, y, 1, ".");
     });
 }
 
-}  // namespace
-
-void Pre_Process_Token(Engine& E) {
-    Both_Directions(E);
+template <bool Passing_Over>
+void Pre_Process(Engine& E) {
+    Both_Directions<Passing_Over>(E);
     // Rule 18. The rest is for Finnish source only.
     if (E.Direction_Letters() != "SE") return;
-    Finnish_Source(E);
+    Finnish_Source<Passing_Over>(E);
 }
+
+}  // namespace
+
+void Pre_Process_Token(Engine& E) { Pre_Process<true>(E); }
+
+void Pre_Process_Token_Plain(Engine& E) { Pre_Process<false>(E); }
 
 }  // namespace kv

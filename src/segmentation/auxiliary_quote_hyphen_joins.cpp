@@ -23,8 +23,27 @@ constexpr Newest_Word_Gate Auxiliary_Join_Words_29_To_30{" for ja "};
 // The words of rules 33 to 36.
 constexpr Newest_Word_Gate Auxiliary_Join_Words_33_To_36{" j\xE4tt\xE4\xE4 p\xE4\xE4sseet tekee tehd\xE4 pysty "};
 
-Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
-    if (Auxiliary_Join_Words_1_To_6.May_Act(E)) {
+// The tokens of rules 1 to 17: the words of their runs, a token that ends
+// with a "0" (rule 7) and one that opens with a quote (rule 10).
+constexpr Newest_Word_Gate Auxiliary_Join_Tokens_1_To_17 =
+    Newest_Word_Gate(" kimppuun ollut voinut p\xE4\xE4st\xE4 ole He's he's l\xE4hte\xE4 about liity puheen nuku on ")
+        .Closing("0")
+        .Opening("\"");
+
+// The tokens of rules 19 to 37: the words of their runs, a token that opens
+// with a hyphen, a quote or a "0" (rules 28, 32 and 37) and one that ends
+// with a quote (rule 31).
+constexpr Newest_Word_Gate Auxiliary_Join_Tokens_19_To_37 =
+    Newest_Word_Gate(" vet\xE4\xE4 pit\xE4\xE4 kaataa vett\xE4 mukaan olla mit\xE4 k\xE4y selvityksen for ja j\xE4tt\xE4\xE4 "
+                     "p\xE4\xE4sseet tekee tehd\xE4 pysty ")
+        .Opening("-\"0")
+        .Closing("\"");
+
+namespace {
+
+template <bool Passing_Over>
+Flow Rules_1_To_17(Engine& E) {
+    if (Auxiliary_Join_Words_1_To_6.May_Act<Passing_Over>(E)) {
         // Rule 1.
         if (WHEN(all(newest(E) == "kimppuun", E.Kavivat_Token > 0))) {
             DO(E.token(E.Kavivat_Token) = "k\xE4viv\xE4t kimppuun");
@@ -75,7 +94,7 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
             if (ended(drop_newest(E))) return Flow::Finished;
         }
     }
-    if (Auxiliary_Join_Words_8_To_9.May_Act(E)) {
+    if (Auxiliary_Join_Words_8_To_9.May_Act<Passing_Over>(E)) {
         // Rule 8.
         if (WHEN(newest(E) == "He's")) DO(newest(E) = "He is");
         // Rule 9.
@@ -88,7 +107,7 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
             DO(newest(E) = Mid(newest(E), 2));
         }
     }
-    if (Auxiliary_Join_Words_11_To_17.May_Act(E)) {
+    if (Auxiliary_Join_Words_11_To_17.May_Act<Passing_Over>(E)) {
         // Rule 11.
         if (E.Source_Count > 4) {
             if (WHEN(all(newest(E) == "l\xE4hte\xE4", word_before_previous(E) == "ei kannata"))) {
@@ -130,15 +149,12 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
                 DO(newest(E) = "from");
         }
     }
-    // Rule 18. "von der" and a name: one token.
-    if (E.Source_Count > 3) {
-        if (WHEN(capitalised(newest(E)) && word_before_previous(E) == "von" && previous_word(E) == "der")) {
-            DO(word_before_previous(E) = "Von der " + newest(E));
-            E.Source_Count -= 4;
-            Forget_Positions_Beyond(E, E.Source_Count);
-        }
-    }
-    if (Auxiliary_Join_Words_19_To_27.May_Act(E)) {
+    return Flow::Go_On;
+}
+
+template <bool Passing_Over>
+Flow Rules_19_To_37(Engine& E) {
+    if (Auxiliary_Join_Words_19_To_27.May_Act<Passing_Over>(E)) {
         // Rule 19.
         if (WHEN(newest(E) == "vet\xE4\xE4")) E.Vetaa_Token = E.Source_Count;
         // Rule 20.
@@ -186,7 +202,7 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
             DO(separator_before(E) = " -");
         }
     }
-    if (Auxiliary_Join_Words_29_To_30.May_Act(E)) {
+    if (Auxiliary_Join_Words_29_To_30.May_Act<Passing_Over>(E)) {
         // Rule 29.
         if (E.Source_Count > 2) {
             if (WHEN(all(newest(E) == "for", previous_word(E) == "support"))) DO(newest(E) = "to");
@@ -209,7 +225,7 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
     }
     // Rule 32. The first word loses its quotes.
     if (WHEN(all(E.Source_Count == 1, begins_with(newest(E), "\"")))) DO(newest(E) = Replace(newest(E), "\"", ""));
-    if (Auxiliary_Join_Words_33_To_36.May_Act(E)) {
+    if (Auxiliary_Join_Words_33_To_36.May_Act<Passing_Over>(E)) {
         // Rule 33.
         if (WHEN(newest(E) == "j\xE4tt\xE4\xE4")) E.Second_Jattaa_Token = E.Source_Count;
         // Rule 34.
@@ -232,5 +248,26 @@ Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+}  // namespace
+
+template <bool Passing_Over>
+Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E) {
+    if (Auxiliary_Join_Tokens_1_To_17.May_Act<Passing_Over>(E) && Rules_1_To_17<Passing_Over>(E) == Flow::Finished)
+        return Flow::Finished;
+    // Rule 18. "von der" and a name: one token.
+    if (E.Source_Count > 3) {
+        if (WHEN(capitalised(newest(E)) && word_before_previous(E) == "von" && previous_word(E) == "der")) {
+            DO(word_before_previous(E) = "Von der " + newest(E));
+            E.Source_Count -= 4;
+            Forget_Positions_Beyond(E, E.Source_Count);
+        }
+    }
+    if (Auxiliary_Join_Tokens_19_To_37.May_Act<Passing_Over>(E)) return Rules_19_To_37<Passing_Over>(E);
+    return Flow::Go_On;
+}
+
+template Flow Auxiliary_Quote_And_Hyphen_Joins<true>(Engine& E);
+template Flow Auxiliary_Quote_And_Hyphen_Joins<false>(Engine& E);
 
 }  // namespace kv

@@ -18,7 +18,22 @@ constexpr Newest_Word_Gate Character_Fix_Words_13_To_40{
     "ottaa pit\xE4isi eKr etteiv\xE4t eik\xE4 mihin pyyt\xE4m\xE4\xE4n l\xE4hell\xE4 eik\xF6 "
     "olevissa ottamaan p\xE4\xE4si "};
 
-Flow Character_Fixes(Engine& E) {
+// The tokens of rules 1 to 40: those with a soft hyphen or a bracket (rules
+// 1 and 2), those that open with the first letter of "kutsu", "hy\xF6k\xE4" or
+// "kirjata" or with a quote (rules 4, 5, 7, 8 and 12), and the words of the
+// others.
+constexpr Newest_Word_Gate Character_Fix_Tokens_1_To_40 =
+    Newest_Word_Gate(" US en\xE4\xE4 p\xE4\xE4stiin is olen olet olemme Ei En Et pelastaa j\xE4tt\xE4\xE4 p\xE4\xE4st\xE4 "
+                     "nostaa teki ota tehd\xE4 eiv\xE4t ja on otti ottaa pit\xE4isi eKr etteiv\xE4t eik\xE4 mihin "
+                     "pyyt\xE4m\xE4\xE4n l\xE4hell\xE4 eik\xF6 olevissa ottamaan p\xE4\xE4si ",
+                     Newest_Word_Gate::Blank_Tokens_Too)
+        .Opening("kh\"")
+        .Holding("\xAD)");
+
+namespace {
+
+template <bool Passing_Over>
+Flow Rules_1_To_40(Engine& E) {
     // Rule 1.
     if (WHEN(Place_Of_Byte(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), Place_Of_Byte(newest(E), Soft_Hyphen), 1, "-"));
     // Rule 2. A bracket glued between a number and what follows: "1)2" is 1, ") ", 2.
@@ -57,7 +72,7 @@ Flow Character_Fixes(Engine& E) {
     if (WHEN(begins_with(newest(E), "kutsu"))) E.Kutsu_Token = E.Source_Count;
     // Rule 8.
     if (WHEN(begins_with(newest(E), "hy\xF6k\xE4"))) E.Hyokata_Token = E.Source_Count;
-    if (Character_Fix_Words_9_To_11.May_Act(E)) {
+    if (Character_Fix_Words_9_To_11.May_Act<Passing_Over>(E)) {
         // Rule 9.
         if (WHEN(newest_lower(E) == "p\xE4\xE4stiin")) E.Paastiin_Token = E.Source_Count;
         // Rule 10.
@@ -67,7 +82,7 @@ Flow Character_Fixes(Engine& E) {
     }
     // Rule 12.
     if (WHEN(begins_with(newest(E), "kirjata"))) E.Kirjata_Token = E.Source_Count;
-    if (Character_Fix_Words_13_To_40.May_Act(E)) {
+    if (Character_Fix_Words_13_To_40.May_Act<Passing_Over>(E)) {
         // Rule 13.
         if (WHEN(newest(E) == "Ei")) DO(newest(E) = "ei");
         // Rule 14.
@@ -133,6 +148,15 @@ Flow Character_Fixes(Engine& E) {
         // Rule 40.
         if (WHEN(newest(E) == "p\xE4\xE4si")) E.Paasi_Token = E.Source_Count;
     }
+    return Flow::Go_On;
+}
+
+}  // namespace
+
+template <bool Passing_Over>
+Flow Character_Fixes(Engine& E) {
+    if (Character_Fix_Tokens_1_To_40.May_Act<Passing_Over>(E) && Rules_1_To_40<Passing_Over>(E) == Flow::Finished)
+        return Flow::Finished;
     // Rule 41. Any mark between the previous word and this one: the negation,
     // the copula and a waiting particle verb are forgotten.
     if (E.Source_Count > 2) {
@@ -144,5 +168,8 @@ Flow Character_Fixes(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+template Flow Character_Fixes<true>(Engine& E);
+template Flow Character_Fixes<false>(Engine& E);
 
 }  // namespace kv

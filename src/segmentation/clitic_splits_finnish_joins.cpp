@@ -26,8 +26,18 @@ constexpr Newest_Word_Gate Clitic_Join_Words_1_To_3{" it's here's there's "};
 constexpr Newest_Word_Gate Clitic_Join_Words_5_To_13{
     " ovat kesken ole saatu ehk\xE4 ei h\xE4net ett\xE4 can should could must ", Newest_Word_Gate::Blank_Tokens_Too};
 
-Flow Clitic_Splits_And_Finnish_Joins(Engine& E) {
-    if (Clitic_Join_Words_1_To_3.May_Act(E)) {
+// The tokens of rules 1 to 13: the words of their runs and a token that
+// opens with a carriage return (rule 4).
+constexpr Newest_Word_Gate Clitic_Join_Tokens_1_To_13 =
+    Newest_Word_Gate(" it's here's there's ovat kesken ole saatu ehk\xE4 ei h\xE4net ett\xE4 can should could must ",
+                     Newest_Word_Gate::Blank_Tokens_Too)
+        .Opening("\r");
+
+namespace {
+
+template <bool Passing_Over>
+void Rules_1_To_13(Engine& E) {
+    if (Clitic_Join_Words_1_To_3.May_Act<Passing_Over>(E)) {
         // Rule 1.
         if (WHEN(newest_lower(E) == "it's")) {
             DO(newest(E) = "it");
@@ -46,7 +56,7 @@ Flow Clitic_Splits_And_Finnish_Joins(Engine& E) {
     }
     // Rule 4. A leading carriage return goes, with the character after it.
     if (WHEN(begins_with(newest(E), "\r"))) DO(newest(E) = Mid(newest(E), 3));
-    if (Clitic_Join_Words_5_To_13.May_Act(E)) {
+    if (Clitic_Join_Words_5_To_13.May_Act<Passing_Over>(E)) {
         // Rule 5.
         if (WHEN(newest(E) == "ovat")) E.Ovat_Token = E.Source_Count;
         // Rule 6.
@@ -91,6 +101,13 @@ Flow Clitic_Splits_And_Finnish_Joins(Engine& E) {
             E.Both_And_Token = 0;
         }
     }
+}
+
+}  // namespace
+
+template <bool Passing_Over>
+Flow Clitic_Splits_And_Finnish_Joins(Engine& E) {
+    if (Clitic_Join_Tokens_1_To_13.May_Act<Passing_Over>(E)) Rules_1_To_13<Passing_Over>(E);
     // Rule 14. The particle join: a particle of the pending verb is joined
     // onto it ("piti ... kiinni" is "piti kiinni"). (Once the newest token is
     // read nothing in the test can fault: the column is searched last.)
@@ -107,5 +124,8 @@ Flow Clitic_Splits_And_Finnish_Joins(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+template Flow Clitic_Splits_And_Finnish_Joins<true>(Engine& E);
+template Flow Clitic_Splits_And_Finnish_Joins<false>(Engine& E);
 
 }  // namespace kv

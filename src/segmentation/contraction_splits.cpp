@@ -9,7 +9,15 @@ constexpr Newest_Word_Gate Contraction_Split_Words_4_On{
     " ei ollut olisi on ole kannata aina asti asti. voi se n\xE4" "e edes p\xE4\xE4se "
     "p\xE4\xE4st\xE4 mukaan lainkaan miksei "};
 
+// The tokens of every rule of the block: a token with an apostrophe (rules 1
+// to 3) and the words of rule 4 on.
+constexpr Newest_Word_Gate Contraction_Split_Tokens = Newest_Word_Gate(
+    " ei ollut olisi on ole kannata aina asti asti. voi se n\xE4" "e edes p\xE4\xE4se "
+    "p\xE4\xE4st\xE4 mukaan lainkaan miksei ").Holding("'");
+
+template <bool Passing_Over>
 Flow Contraction_Splits(Engine& E) {
+    if (!Contraction_Split_Tokens.May_Act<Passing_Over>(E)) return Flow::Go_On;
     // Rule 1. Only a word with an apostrophe is split.
     if (WHEN(Place_Of_Byte(newest(E), '\'') > 0)) {
         // Rule 2. "we're" is "we", "are".
@@ -23,7 +31,7 @@ Flow Contraction_Splits(Engine& E) {
             insert_tokens(E, " ", "am");
         }
     }
-    if (Contraction_Split_Words_4_On.May_Act(E)) {
+    if (Contraction_Split_Words_4_On.May_Act<Passing_Over>(E)) {
         // Rule 4.
         if (WHEN(newest(E) == "ei")) E.Ei_Token = E.Source_Count;
         // Rule 5.
@@ -128,5 +136,8 @@ Flow Contraction_Splits(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+template Flow Contraction_Splits<true>(Engine& E);
+template Flow Contraction_Splits<false>(Engine& E);
 
 }  // namespace kv

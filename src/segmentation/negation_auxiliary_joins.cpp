@@ -8,8 +8,9 @@ constexpr Newest_Word_Gate Negation_Auxiliary_Words_1_To_25{
     " saa oltava kyl\xE4\xE4n olisi suosioon tahansa sek\xE4 sopimuksen sijaitsevan mukaan ollut "
     "kimppuun ole olla joudu voida en\xE4\xE4 \x97 "};
 
+template <bool Passing_Over>
 Flow Negation_And_Auxiliary_Joins(Engine& E) {
-    if (Negation_Auxiliary_Words_1_To_25.May_Act(E)) {
+    if (Negation_Auxiliary_Words_1_To_25.May_Act<Passing_Over>(E)) {
         // Rule 1.
         if (WHEN(all(newest(E) == "saa", E.Ei_Token > 0))) {
             DO(newest(E) = "ei saa");
@@ -149,8 +150,15 @@ Flow Negation_And_Auxiliary_Joins(Engine& E) {
         }
     }
     // Rule 26. A mark before the word: a waiting "sekä" is forgotten.
-    if (WHEN(all(E.Both_And_Token > 0, !Without_Outer_Blanks(separator_before(E)).empty()))) E.Both_And_Token = 0;
+    // (Without a waiting "sek\xE4", with the newest token inside the array,
+    // the test fails and its separator is read without a fault.)
+    if ((!Passing_Over || E.Both_And_Token > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
+        WHEN(all(E.Both_And_Token > 0, !Without_Outer_Blanks(separator_before(E)).empty())))
+        E.Both_And_Token = 0;
     return Flow::Go_On;
 }
+
+template Flow Negation_And_Auxiliary_Joins<true>(Engine& E);
+template Flow Negation_And_Auxiliary_Joins<false>(Engine& E);
 
 }  // namespace kv

@@ -14,8 +14,18 @@ constexpr Newest_Word_Gate Negation_Join_Words_1_To_21{
 constexpr Newest_Word_Gate Negation_Join_Words_23_On{
     " voi kaivata kaivoi ulos pit\xE4nyt ottivat ottanut kiinni v\xE4list\xE4 hyvin "};
 
+// The words of both runs, tested first: rule 22 between them does not change
+// the newest token, so that a token that is none of them passes over both.
+constexpr Newest_Word_Gate Negation_Join_Words{
+    " YH en\xE4\xE4 on kuitenkin mukaan voi 500 olevasta olleella sytytt\xE4neet kiinni "
+    "k\xE4viv\xE4t j\xE4tt\xE4\xE4 laittaa laittoi astuu ei peri perittiin peri\xE4 "
+    "kaivata kaivoi ulos pit\xE4nyt ottivat ottanut v\xE4list\xE4 hyvin ",
+    Newest_Word_Gate::Blank_Tokens_Too};
+
+template <bool Passing_Over>
 Flow Negation_Joins(Engine& E) {
-    if (Negation_Join_Words_1_To_21.May_Act(E)) {
+    const bool may_act = Negation_Join_Words.May_Act<Passing_Over>(E);
+    if (may_act && Negation_Join_Words_1_To_21.May_Act<Passing_Over>(E)) {
         // Rule 1.
         if (WHEN(newest(E) == "YH")) DO(newest(E) = "yksi\xF6");
         // Rule 2. "ei ... enää": the later word goes, with the rest of its pass.
@@ -103,7 +113,7 @@ Flow Negation_Joins(Engine& E) {
             E.Second_On_Token = 0;
         }
     }
-    if (Negation_Join_Words_23_On.May_Act(E)) {
+    if (may_act && Negation_Join_Words_23_On.May_Act<Passing_Over>(E)) {
         // Rule 23.
         if (WHEN(newest_lower(E) == "voi")) E.Voi_Token = E.Source_Count;
         // Rule 24.
@@ -140,5 +150,8 @@ Flow Negation_Joins(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+template Flow Negation_Joins<true>(Engine& E);
+template Flow Negation_Joins<false>(Engine& E);
 
 }  // namespace kv

@@ -11,8 +11,13 @@ constexpr Newest_Word_Gate Particle_Rule_Words_1_To_7{
 // The words of rules 11 to 12.
 constexpr Newest_Word_Gate Particle_Rule_Words_11_To_12{" ellei ole "};
 
+// The tokens of rules 11 to 13: the words of rules 11 and 12 and a token
+// with a question mark (rule 13).
+constexpr Newest_Word_Gate Particle_Rule_Tokens_11_To_13 = Newest_Word_Gate(" ellei ole ").Holding("?");
+
+template <bool Passing_Over>
 Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
-    if (Particle_Rule_Words_1_To_7.May_Act(E)) {
+    if (Particle_Rule_Words_1_To_7.May_Act<Passing_Over>(E)) {
         // Rule 1.
         if (WHEN(all(newest(E) == "t\xF6it\xE4", E.Tehda_Token > 0))) {
             if (ended(join_onto(E, E.Tehda_Token, "t\xF6it\xE4"))) return Flow::Finished;
@@ -51,7 +56,9 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
     // After "kuinka" or "miten" the word that the question asks about comes
     // first ("Kuinka vanha h\xE4n on?" reads "Kuinka vanha on h\xE4n ?", How
     // old is he?); a count ("kuinka monta", "kuinka paljon") stays as it is.
-    {
+    // (Both tests fail without a fault for a token other than the first and
+    // the third inside the array: the sentence's last word is not read then.)
+    if (!Passing_Over || E.Source_Count == 1 || E.Source_Count == 3 || !E.Source_Tokens.Has(E.Source_Count)) {
         Text form;
         DO(form = E.Sentence_Words.back());
         const size_t words = E.Sentence_Words.size();
@@ -96,28 +103,31 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
             DO(previous_word(E) = Replace(previous_word(E), ")", ""));
         }
     }
-    if (Particle_Rule_Words_11_To_12.May_Act(E)) {
-        // Rule 11.
-        if (WHEN(newest(E) == "ellei")) {
-            E.Ei_Token = 0;
-            E.Particle_Verb_Token = 0;
-            E.Negative_Verb_Token = 0;
+    if (Particle_Rule_Tokens_11_To_13.May_Act<Passing_Over>(E)) {
+        if (Particle_Rule_Words_11_To_12.May_Act<Passing_Over>(E)) {
+            // Rule 11.
+            if (WHEN(newest(E) == "ellei")) {
+                E.Ei_Token = 0;
+                E.Particle_Verb_Token = 0;
+                E.Negative_Verb_Token = 0;
+            }
+            // Rule 12. "eikä ... ole" becomes "ja ... ei ole".
+            if (WHEN(all(newest(E) == "ole", E.Negation_Token > 0))) {
+                DO(newest(E) = "ei ole");
+                DO(E.token(E.Negation_Token) = "ja");
+                E.Negation_Token = 0;
+            }
         }
-        // Rule 12. "eikä ... ole" becomes "ja ... ei ole".
-        if (WHEN(all(newest(E) == "ole", E.Negation_Token > 0))) {
-            DO(newest(E) = "ei ole");
-            DO(E.token(E.Negation_Token) = "ja");
-            E.Negation_Token = 0;
+        // Rule 13. A question mark inside a number stands for a decimal comma.
+        {
+            long q = 0;
+            DO(q = Place_Of_Byte(newest(E), '?'));
+            // (Without a question mark in a token inside the array the test
+            // fails and no part of it can fault.)
+            if ((q > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
+                WHEN(all(q > 0, q < Len(newest(E)), Val(newest(E)) > 0)))
+                DO(Mid_Set(newest(E), q, 1, ","));
         }
-    }
-    // Rule 13. A question mark inside a number stands for a decimal comma.
-    {
-        long q = 0;
-        DO(q = Place_Of_Byte(newest(E), '?'));
-        // (Without a question mark in a token inside the array the test
-        // fails and no part of it can fault.)
-        if ((q > 0 || !E.Source_Tokens.Has(E.Source_Count)) && WHEN(all(q > 0, q < Len(newest(E)), Val(newest(E)) > 0)))
-            DO(Mid_Set(newest(E), q, 1, ","));
     }
     // Rule 14. A comma before the word ends the clause: the remembered words
     // are forgotten.
@@ -148,5 +158,8 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+template Flow Particle_Bracket_And_Clause_Rules<true>(Engine& E);
+template Flow Particle_Bracket_And_Clause_Rules<false>(Engine& E);
 
 }  // namespace kv

@@ -35,59 +35,19 @@ constexpr Newest_Word_Gate Preposition_Join_Words_1_To_11{
 constexpr Newest_Word_Gate Preposition_Join_Words_13_To_22{
     " on takaisin tuleen tuleen, pakko ollut kiinni voimaan ole "};
 
-Flow Preposition_And_Number_Joins(Engine& E) {
-    if (Preposition_Join_Words_1_To_11.May_Act(E)) {
-        // Rule 1.
-        if (WHEN(all(newest_lower(E) == "saa", E.Ei_Token > 0))) {
-            DO(E.token(E.Ei_Token) = "ei saa");
-            if (WHEN(E.Source_Count > E.Ei_Token)) {
-                if (ended(drop_newest(E))) return Flow::Finished;
-            }
-            E.Ei_Token = 0;
-        }
-        // (In rules 2 to 4 and 12 the newest token is read first; the previous
-        // words read after it cannot fault, so a test that fails there ends.)
-        if (E.Source_Count > 2) {
-            // Rule 2.
-            if (WHEN(newest_lower(E) == "on" && Lower_Case_Is(previous_word(E), "discussion"))) DO(newest(E) = "from");
-            // Rule 3.
-            if (WHEN(newest(E) == "about" &&
-                     in_list(previous_word(E), " hear heard know knew known apologise apologised tell tells told "
-                                               "telling talk talked talks talking speak speaks spoke spoken seaking "
-                                               "inform informs informed informing ")))
-                DO(newest(E) = "from");
-            // Rule 4. (The two blanks after "apologised" let an empty word match.)
-            if (WHEN(newest(E) == "for" &&
-                     in_list(previous_word(E), " know knew known apologise apologised  tell tells told telling talk "
-                                               "talked talks talking speak speaks spoke spoken seaking inform "
-                                               "informs informed informing ")))
-                DO(newest(E) = "from");
-        }
-        // Rule 5.
-        if (WHEN(newest_lower(E) == "reckon")) DO(newest(E) = "believe");
-        // Rule 6.
-        if (WHEN(newest_lower(E) == "piti")) E.Piti_Token = E.Source_Count;
-        // Rule 7.
-        if (WHEN(newest_lower(E) == "pit\xE4\xE4")) E.Pitaa_Token = E.Source_Count;
-        // Rule 8.
-        if (WHEN(newest_lower(E) == "ota")) E.Ota_Token = E.Source_Count;
-        // Rule 9.
-        if (WHEN(newest_lower(E) == "olisi")) E.Olisi_Token = E.Source_Count;
-        // Rule 10.
-        if (WHEN(newest_lower(E) == "ettei")) E.Ettei_Token = E.Source_Count;
-        // Rule 11.
-        if (WHEN(newest_lower(E) == "sytyttiv\xE4t")) E.Sytyttaa_Token = E.Source_Count;
-    }
-    // Rule 12. "näyttää minusta hyvältä" becomes "näyttää hyvältä minusta".
-    if (E.Source_Count > 4) {
-        if (WHEN(ends_in_list(newest(E), 3, " lta lt\xE4 ") && begins_with(word_before_previous(E), "n\xE4yt"))) {
-            Text swapped;
-            DO(swapped = newest(E));
-            DO(newest(E) = previous_word(E));
-            DO(previous_word(E) = swapped);
-        }
-    }
-    if (Preposition_Join_Words_13_To_22.May_Act(E)) {
+// The tokens of rules 13 to 26: the words of rules 13 to 22, 25 and 26, a
+// token that opens with a digit (rule 23) and one that ends with an "l"
+// (rule 24).
+constexpr Newest_Word_Gate Preposition_Join_Tokens_13_To_26 =
+    Newest_Word_Gate(" on takaisin tuleen tuleen, pakko ollut kiinni voimaan ole longer ja ")
+        .Opening("0123456789")
+        .Closing("l");
+
+namespace {
+
+template <bool Passing_Over>
+Flow Rules_13_To_26(Engine& E) {
+    if (Preposition_Join_Words_13_To_22.May_Act<Passing_Over>(E)) {
         // Rule 13.
         if (WHEN(newest(E) == "on")) E.Second_On_Token = E.Source_Count;
         // Rule 14.
@@ -163,5 +123,67 @@ Flow Preposition_And_Number_Joins(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+}  // namespace
+
+template <bool Passing_Over>
+Flow Preposition_And_Number_Joins(Engine& E) {
+    if (Preposition_Join_Words_1_To_11.May_Act<Passing_Over>(E)) {
+        // Rule 1.
+        if (WHEN(all(newest_lower(E) == "saa", E.Ei_Token > 0))) {
+            DO(E.token(E.Ei_Token) = "ei saa");
+            if (WHEN(E.Source_Count > E.Ei_Token)) {
+                if (ended(drop_newest(E))) return Flow::Finished;
+            }
+            E.Ei_Token = 0;
+        }
+        // (In rules 2 to 4 and 12 the newest token is read first; the previous
+        // words read after it cannot fault, so a test that fails there ends.)
+        if (E.Source_Count > 2) {
+            // Rule 2.
+            if (WHEN(newest_lower(E) == "on" && Lower_Case_Is(previous_word(E), "discussion"))) DO(newest(E) = "from");
+            // Rule 3.
+            if (WHEN(newest(E) == "about" &&
+                     in_list(previous_word(E), " hear heard know knew known apologise apologised tell tells told "
+                                               "telling talk talked talks talking speak speaks spoke spoken seaking "
+                                               "inform informs informed informing ")))
+                DO(newest(E) = "from");
+            // Rule 4. (The two blanks after "apologised" let an empty word match.)
+            if (WHEN(newest(E) == "for" &&
+                     in_list(previous_word(E), " know knew known apologise apologised  tell tells told telling talk "
+                                               "talked talks talking speak speaks spoke spoken seaking inform "
+                                               "informs informed informing ")))
+                DO(newest(E) = "from");
+        }
+        // Rule 5.
+        if (WHEN(newest_lower(E) == "reckon")) DO(newest(E) = "believe");
+        // Rule 6.
+        if (WHEN(newest_lower(E) == "piti")) E.Piti_Token = E.Source_Count;
+        // Rule 7.
+        if (WHEN(newest_lower(E) == "pit\xE4\xE4")) E.Pitaa_Token = E.Source_Count;
+        // Rule 8.
+        if (WHEN(newest_lower(E) == "ota")) E.Ota_Token = E.Source_Count;
+        // Rule 9.
+        if (WHEN(newest_lower(E) == "olisi")) E.Olisi_Token = E.Source_Count;
+        // Rule 10.
+        if (WHEN(newest_lower(E) == "ettei")) E.Ettei_Token = E.Source_Count;
+        // Rule 11.
+        if (WHEN(newest_lower(E) == "sytyttiv\xE4t")) E.Sytyttaa_Token = E.Source_Count;
+    }
+    // Rule 12. "näyttää minusta hyvältä" becomes "näyttää hyvältä minusta".
+    if (E.Source_Count > 4) {
+        if (WHEN(ends_in_list(newest(E), 3, " lta lt\xE4 ") && begins_with(word_before_previous(E), "n\xE4yt"))) {
+            Text swapped;
+            DO(swapped = newest(E));
+            DO(newest(E) = previous_word(E));
+            DO(previous_word(E) = swapped);
+        }
+    }
+    if (Preposition_Join_Tokens_13_To_26.May_Act<Passing_Over>(E)) return Rules_13_To_26<Passing_Over>(E);
+    return Flow::Go_On;
+}
+
+template Flow Preposition_And_Number_Joins<true>(Engine& E);
+template Flow Preposition_And_Number_Joins<false>(Engine& E);
 
 }  // namespace kv

@@ -19,8 +19,9 @@ constexpr Newest_Word_Gate Reorder_Words_12_On{
     " he se on ei ik\xE4v\xE4\xE4 ole ollut saada sek\xE4 ett\xE4 olisi uus en et emme how's who's "
     "what's when's why's that's there's where's ", Newest_Word_Gate::Blank_Tokens_Too};
 
+template <bool Passing_Over>
 Flow Reorders_And_Punctuation_Split(Engine& E) {
-    if (Reorder_Words_1_To_5.May_Act(E)) {
+    if (Reorder_Words_1_To_5.May_Act<Passing_Over>(E)) {
         // Rule 1.
         if (WHEN(newest(E) == "oli")) E.Oli_Token = E.Source_Count;
         // Rule 2. "ei esimerkiksi" reads "esimerkiksi ei".
@@ -84,8 +85,8 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
     // no other part of the test can fault: the cheapest parts come first.)
     if (E.Source_Count > 4) {
         if (WHEN(Len(newest(E)) > 1 && separator_before(E) == " " && E.token(E.Source_Count - 3) == " " &&
-                 in_list(LCase(previous_word(E)), " often usually always sometimes rarely seldom ") &&
-                 in_list(LCase(word_before_previous(E)), " i you we they ") && !ends_with(newest_lower(E), "ed") &&
+                 Lower_In_List(previous_word(E), " often usually always sometimes rarely seldom ") &&
+                 Lower_In_List(word_before_previous(E), " i you we they ") && !ends_with(newest_lower(E), "ed") &&
                  !in_list(newest_lower(E), Reordered_Adverb_Stops))) {
             Text pronoun;
             Text adverb;
@@ -115,7 +116,7 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
             DO(newest(E) = Mid(newest(E), 2));
         }
     }
-    if (Reorder_Words_12_On.May_Act(E)) {
+    if (Reorder_Words_12_On.May_Act<Passing_Over>(E)) {
         // Rule 12.
         if (WHEN(newest(E) == "he")) E.Possessor_Pronoun = "their";
         // Rule 13.
@@ -170,5 +171,8 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+template Flow Reorders_And_Punctuation_Split<true>(Engine& E);
+template Flow Reorders_And_Punctuation_Split<false>(Engine& E);
 
 }  // namespace kv

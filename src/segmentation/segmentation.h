@@ -20,6 +20,9 @@ constexpr long Longest_Sentence_Units = 300;
 // Each block returns Flow::Finished when it skipped the newest token (the
 // rest of the pass does not run).
 void Run_Token_Rewrites(Engine& E);
+// The same with every rule tested, none passed over by the facts of the
+// newest token: gives what Run_Token_Rewrites gives (the tests compare them).
+void Run_Token_Rewrites_Plain(Engine& E);
 
 // The user's own characters that the driver uses as marks ("@@", "û", "ÿ")
 // are held as bytes that Windows-1252 leaves undefined while a run works on

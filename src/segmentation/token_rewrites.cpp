@@ -41,25 +41,34 @@ void keep_closing_mark(Engine& E, char mark) {
     E.Split_Off_Marks.push_back(mark);
 }
 
-void Run_Token_Rewrites(Engine& E) {
+namespace {
+
+template <bool Passing_Over>
+void Run_Blocks(Engine& E) {
     using Block = Flow (*)(Engine&);
     static constexpr Block Blocks[] = {
-        Negation_Joins,
-        Preposition_And_Number_Joins,
-        Auxiliary_Quote_And_Hyphen_Joins,
-        Particle_Bracket_And_Clause_Rules,
-        Character_Fixes,
-        Verb_And_Particle_Joins,
-        Negation_And_Auxiliary_Joins,
-        Contraction_Splits,
-        Clitic_Splits_And_Finnish_Joins,
-        Reorders_And_Punctuation_Split,
-        End_Of_Token_Step,
+        Negation_Joins<Passing_Over>,
+        Preposition_And_Number_Joins<Passing_Over>,
+        Auxiliary_Quote_And_Hyphen_Joins<Passing_Over>,
+        Particle_Bracket_And_Clause_Rules<Passing_Over>,
+        Character_Fixes<Passing_Over>,
+        Verb_And_Particle_Joins<Passing_Over>,
+        Negation_And_Auxiliary_Joins<Passing_Over>,
+        Contraction_Splits<Passing_Over>,
+        Clitic_Splits_And_Finnish_Joins<Passing_Over>,
+        Reorders_And_Punctuation_Split<Passing_Over>,
+        End_Of_Token_Step<Passing_Over>,
     };
     E.Quote_Separator_Slot = 0;
     for (Block block : Blocks) {
         if (block(E) == Flow::Finished) return;
     }
 }
+
+}  // namespace
+
+void Run_Token_Rewrites(Engine& E) { Run_Blocks<true>(E); }
+
+void Run_Token_Rewrites_Plain(Engine& E) { Run_Blocks<false>(E); }
 
 }  // namespace kv

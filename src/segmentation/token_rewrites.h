@@ -88,6 +88,11 @@ inline constexpr Gate_Folded Gate_Folded_Bytes = Make_Gate_Folded();
 // token's length and its first and last characters, each with its case
 // folded (a set of bits worked out when the program is compiled): it may let
 // through a token that is none of the words, never the other way round.
+//
+// A run may also hold rules that act on a token that opens or ends with
+// one of some characters, or holds one anywhere (Opening, Closing, Holding:
+// the characters as written, in their case); its gate then lets such tokens
+// through as well.
 class Newest_Word_Gate {
 public:
     // A run that also tests the token in a list of words (a token with blanks
@@ -109,19 +114,59 @@ public:
             start = j + 1;
         }
     }
+    // The same gate, letting through the tokens that open with one of the
+    // characters (those of a text that ends at its first NUL).
+    consteval Newest_Word_Gate Opening(const char* characters) const {
+        Newest_Word_Gate g = *this;
+        for (const char* c = characters; *c != '\0'; ++c) Mark(g.opening_, *c);
+        g.ends_ = true;
+        return g;
+    }
+    // ... that end with one of the characters.
+    consteval Newest_Word_Gate Closing(const char* characters) const {
+        Newest_Word_Gate g = *this;
+        for (const char* c = characters; *c != '\0'; ++c) Mark(g.closing_, *c);
+        g.ends_ = true;
+        return g;
+    }
+    // ... that hold one of the characters anywhere.
+    consteval Newest_Word_Gate Holding(const char* characters) const {
+        Newest_Word_Gate g = *this;
+        for (const char* c = characters; *c != '\0'; ++c) Mark(g.holding_, *c);
+        g.holds_ = true;
+        return g;
+    }
     // False where no rule of the run can act on the newest token (a token in
     // the array of tokens, not empty); true otherwise. (Inlined in every
-    // block: g++ had left it a call in the block with the most runs.)
+    // block: g++ had left it a call in the block with the most runs.) With
+    // Passing_Over false every run is let through: the rewrites as written,
+    // which the tests compare with the rewrites that pass runs over.
+    template <bool Passing_Over = true>
     [[gnu::always_inline]] bool May_Act(Engine& E) const {
+        if constexpr (!Passing_Over) return true;
         if (!E.Source_Tokens.Has(E.Source_Count)) return true;
         // (Read as constant: the token at Source_Count is one the rewrites
         // have written, so the read reaches no element they had not.)
         const Arr<Text>& tokens = E.Source_Tokens;
-        const Text& t = tokens[E.Source_Count];
+        return May_Be_One(tokens[E.Source_Count]);
+    }
+    // False where the text t is none of the words (nor, with
+    // Blank_Tokens_Too, a text with a blank, nor one with the characters
+    // given); true for an empty text.
+    [[gnu::always_inline]] bool May_Be_One(std::string_view t) const {
         if (t.empty()) return true;
-        const unsigned k = Key(t.size(), static_cast<unsigned char>(t.front()), static_cast<unsigned char>(t.back()));
+        const auto first = static_cast<unsigned char>(t.front());
+        const auto last = static_cast<unsigned char>(t.back());
+        const unsigned k = Key(t.size(), first, last);
         if ((bits_[k >> 6] >> (k & 63) & 1) != 0) return true;
-        return blank_tokens_ && t.find(' ') != Text::npos;
+        if (ends_ && ((opening_[first >> 6] >> (first & 63) | closing_[last >> 6] >> (last & 63)) & 1) != 0)
+            return true;
+        if (blank_tokens_ && t.find(' ') != std::string_view::npos) return true;
+        if (holds_) {
+            for (const char c : t)
+                if (Marked(holding_, c)) return true;
+        }
+        return false;
     }
     // A letter and its other case fold to one value: the lower case of a
     // byte below 128 differs from it only in the bit of 32, and that of a
@@ -132,8 +177,21 @@ private:
     static constexpr unsigned Key(size_t n, unsigned char first, unsigned char last) {
         return static_cast<unsigned>((n * 97u + Gate_Folded_Bytes.first[first] + Gate_Folded_Bytes.last[last]) & 1023u);
     }
+    static constexpr void Mark(uint64_t (&set)[4], char c) {
+        const auto b = static_cast<unsigned char>(c);
+        set[b >> 6] |= uint64_t{1} << (b & 63);
+    }
+    static constexpr bool Marked(const uint64_t (&set)[4], char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (set[b >> 6] >> (b & 63) & 1) != 0;
+    }
     uint64_t bits_[16] = {};
+    uint64_t opening_[4] = {};
+    uint64_t closing_[4] = {};
+    uint64_t holding_[4] = {};
     bool blank_tokens_ = false;
+    bool ends_ = false;
+    bool holds_ = false;
 };
 
 // The text without its leading and trailing blanks, as Trim gives it, in the
@@ -187,17 +245,18 @@ long Lowest_Remembered_Position(const Engine& E);
 // the column lists of the verb-and-particle rules are built.
 void Reset_Remembered_Tokens(Engine& E);
 
-// The blocks of the rewrite list, in the order they run.
-Flow Negation_Joins(Engine& E);
-Flow Preposition_And_Number_Joins(Engine& E);
-Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E);
-Flow Particle_Bracket_And_Clause_Rules(Engine& E);
-Flow Character_Fixes(Engine& E);
-Flow Verb_And_Particle_Joins(Engine& E);
-Flow Negation_And_Auxiliary_Joins(Engine& E);
-Flow Contraction_Splits(Engine& E);
-Flow Clitic_Splits_And_Finnish_Joins(Engine& E);
-Flow Reorders_And_Punctuation_Split(Engine& E);
-Flow End_Of_Token_Step(Engine& E);
+// The blocks of the rewrite list, in the order they run. With Passing_Over
+// false a block tests every rule (see Newest_Word_Gate::May_Act).
+template <bool Passing_Over> Flow Negation_Joins(Engine& E);
+template <bool Passing_Over> Flow Preposition_And_Number_Joins(Engine& E);
+template <bool Passing_Over> Flow Auxiliary_Quote_And_Hyphen_Joins(Engine& E);
+template <bool Passing_Over> Flow Particle_Bracket_And_Clause_Rules(Engine& E);
+template <bool Passing_Over> Flow Character_Fixes(Engine& E);
+template <bool Passing_Over> Flow Verb_And_Particle_Joins(Engine& E);
+template <bool Passing_Over> Flow Negation_And_Auxiliary_Joins(Engine& E);
+template <bool Passing_Over> Flow Contraction_Splits(Engine& E);
+template <bool Passing_Over> Flow Clitic_Splits_And_Finnish_Joins(Engine& E);
+template <bool Passing_Over> Flow Reorders_And_Punctuation_Split(Engine& E);
+template <bool Passing_Over> Flow End_Of_Token_Step(Engine& E);
 
 }  // namespace kv

@@ -37,6 +37,65 @@ constexpr Newest_Word_Gate Token_Step_End_Words_4_To_8{" en\xE4\xE4 hy\xF6k\xE4n
 // The words of rule 12.
 constexpr Newest_Word_Gate Token_Step_End_Words_12{" miun siun meij\xE4n "};
 
+// The tokens of rules 10 to 12: one that ends with "%", holds a slash or
+// opens with a backslash, and the words of rule 12.
+constexpr Newest_Word_Gate Token_Step_End_Tokens_10_To_12 =
+    Newest_Word_Gate(" miun siun meij\xE4n ").Closing("%").Opening("\\").Holding("/");
+
+namespace {
+
+// Rules 10 to 12; true where the step ends with them, with its result.
+template <bool Passing_Over>
+bool Rules_10_To_12(Engine& E, Flow& result) {
+    // Rule 10. (English source only.) "70%" is "70", "per cent".
+    if (WHEN(all(E.Source_Letter() == 'E', ends_with(newest(E), "%")))) {
+        DO(newest(E) = Left(newest(E), Len(newest(E)) - 1));
+        insert_tokens(E, " ", "per cent");
+    }
+    // Rule 11. The slash split: "ja/tai" is "ja", " / ", "tai".
+    {
+        long q = 0;
+        DO(q = Place_Of_Byte(newest(E), '/'));
+        if (WHEN(all(q > 1, q < Len(newest(E))))) {
+            Text after;
+            DO(after = Mid(newest(E), q + 1));
+            DO(newest(E) = Left(newest(E), q - 1));
+            insert_tokens(E, " / ", after);
+        }
+    }
+    // A word beginning with "\" after a plain blank passes through untranslated
+    // inside the separator before it: the word leaves the list (the words
+    // after it keep their odd places) and the separator becomes a blank, the
+    // word and the separator that would have followed it.
+    if (E.Source_Count > 1) {
+        if (WHEN(all(begins_with(newest(E), "\\"), separator_before(E) == " "))) {
+            Text word;
+            Text after = E.Pending_Separator;
+            DO(word = newest(E));
+            if (E.Quote_Separator_Slot == E.Source_Count + 1) DO(after = separator_after(E));
+            E.Case_Form_Cut = 1;
+            if (ended(drop_newest(E))) {
+                result = Flow::Finished;
+                return true;
+            }
+            E.Pending_Separator = " " + word + after;
+            E.Quote_Separator_Slot = 0;
+            result = End_The_Token_Step(E);
+            return true;
+        }
+    }
+    if (Token_Step_End_Words_12.May_Act<Passing_Over>(E)) {
+        // Rule 12. Dialect pronouns.
+        if (WHEN(newest_lower(E) == "miun")) DO(newest(E) = "minun");
+        if (WHEN(newest_lower(E) == "siun")) DO(newest(E) = "sinun");
+        if (WHEN(newest_lower(E) == "meij\xE4n")) DO(newest(E) = "meid\xE4n");
+    }
+    return false;
+}
+
+}  // namespace
+
+template <bool Passing_Over>
 Flow End_Of_Token_Step(Engine& E) {
     // Rule 1. A second closing mark is taken off (and not kept).
     if (WHEN(Ends_With_One_Of(newest(E), "\".,:;?!"))) DO(newest(E).pop_back());
@@ -61,7 +120,7 @@ Flow End_Of_Token_Step(Engine& E) {
             E.Particle_Verb_Token = 0;
         }
     }
-    if (Token_Step_End_Words_4_To_8.May_Act(E)) {
+    if (Token_Step_End_Words_4_To_8.May_Act<Passing_Over>(E)) {
         // Rule 4.
         if (WHEN(all(newest(E) == "en\xE4\xE4", E.Ei_Ole_Token > 0))) {
             DO(newest(E) = "ei ole en\xE4\xE4");
@@ -90,44 +149,9 @@ Flow End_Of_Token_Step(Engine& E) {
     }
     // Rule 9. Once per word the windows may process their events.
     E.Yield();
-    // Rule 10. (English source only.) "70%" is "70", "per cent".
-    if (WHEN(all(E.Source_Letter() == 'E', ends_with(newest(E), "%")))) {
-        DO(newest(E) = Left(newest(E), Len(newest(E)) - 1));
-        insert_tokens(E, " ", "per cent");
-    }
-    // Rule 11. The slash split: "ja/tai" is "ja", " / ", "tai".
-    {
-        long q = 0;
-        DO(q = Place_Of_Byte(newest(E), '/'));
-        if (WHEN(all(q > 1, q < Len(newest(E))))) {
-            Text after;
-            DO(after = Mid(newest(E), q + 1));
-            DO(newest(E) = Left(newest(E), q - 1));
-            insert_tokens(E, " / ", after);
-        }
-    }
-    // A word beginning with "\" after a plain blank passes through untranslated
-    // inside the separator before it: the word leaves the list (the words
-    // after it keep their odd places) and the separator becomes a blank, the
-    // word and the separator that would have followed it.
-    if (E.Source_Count > 1) {
-        if (WHEN(all(begins_with(newest(E), "\\"), separator_before(E) == " "))) {
-            Text word;
-            Text after = E.Pending_Separator;
-            DO(word = newest(E));
-            if (E.Quote_Separator_Slot == E.Source_Count + 1) DO(after = separator_after(E));
-            E.Case_Form_Cut = 1;
-            if (ended(drop_newest(E))) return Flow::Finished;
-            E.Pending_Separator = " " + word + after;
-            E.Quote_Separator_Slot = 0;
-            return End_The_Token_Step(E);
-        }
-    }
-    if (Token_Step_End_Words_12.May_Act(E)) {
-        // Rule 12. Dialect pronouns.
-        if (WHEN(newest_lower(E) == "miun")) DO(newest(E) = "minun");
-        if (WHEN(newest_lower(E) == "siun")) DO(newest(E) = "sinun");
-        if (WHEN(newest_lower(E) == "meij\xE4n")) DO(newest(E) = "meid\xE4n");
+    if (Token_Step_End_Tokens_10_To_12.May_Act<Passing_Over>(E)) {
+        Flow result = Flow::Go_On;
+        if (Rules_10_To_12<Passing_Over>(E, result)) return result;
     }
     // Rule 13. A leading mark of the run's punctuation goes into the separator
     // before the word (an empty word counts as beginning with one).
@@ -140,5 +164,8 @@ Flow End_Of_Token_Step(Engine& E) {
     // Rule 14.
     return End_The_Token_Step(E);
 }
+
+template Flow End_Of_Token_Step<true>(Engine& E);
+template Flow End_Of_Token_Step<false>(Engine& E);
 
 }  // namespace kv

@@ -12,7 +12,15 @@ constexpr Newest_Word_Gate Verb_Particle_Words_5_On{
     " sek\xE4 maksaa en\xE4\xE4 ett\xE4 v\xE4list\xE4 pois syytteen against huomioon veti "
     "vet\xE4\xE4 p\xE4\xE4lle not yl\xF6s hengen anteeksi eroon ollut kokoon "};
 
+// The tokens of every rule of the block: the words of rules 1, 2 and 5 on,
+// and a token with a soft hyphen (rules 3 and 4).
+constexpr Newest_Word_Gate Verb_Particle_Tokens = Newest_Word_Gate(
+    " hein\xE4-sirkat ole sek\xE4 maksaa en\xE4\xE4 ett\xE4 v\xE4list\xE4 pois syytteen against huomioon "
+    "veti vet\xE4\xE4 p\xE4\xE4lle not yl\xF6s hengen anteeksi eroon ollut kokoon ").Holding("\xAD");
+
+template <bool Passing_Over>
 Flow Verb_And_Particle_Joins(Engine& E) {
+    if (!Verb_Particle_Tokens.May_Act<Passing_Over>(E)) return Flow::Go_On;
     // Rule 1.
     if (WHEN(newest(E) == "hein\xE4-sirkat")) DO(newest(E) = "hein\xE4sirkat");
     // Rule 2. A coordinated "ole" ("eivät ja ole") takes no negation.
@@ -28,7 +36,7 @@ Flow Verb_And_Particle_Joins(Engine& E) {
     if (WHEN(Place_Of_Byte(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), Place_Of_Byte(newest(E), Soft_Hyphen), 1, "-"));
     // Rule 4.
     if (WHEN(Place_Of_Byte(newest(E), Soft_Hyphen) > 0)) DO(Mid_Set(newest(E), Place_Of_Byte(newest(E), Soft_Hyphen), 1, "-"));
-    if (Verb_Particle_Words_5_On.May_Act(E)) {
+    if (Verb_Particle_Words_5_On.May_Act<Passing_Over>(E)) {
         // Rule 5.
         if (WHEN(newest(E) == "sek\xE4")) E.Both_And_Token = E.Source_Count;
         // Rule 6.
@@ -121,5 +129,8 @@ Flow Verb_And_Particle_Joins(Engine& E) {
     }
     return Flow::Go_On;
 }
+
+template Flow Verb_And_Particle_Joins<true>(Engine& E);
+template Flow Verb_And_Particle_Joins<false>(Engine& E);
 
 }  // namespace kv
