@@ -12,6 +12,7 @@
 
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "lexicon/lexicon_fixture.h"
+#include "speed/plain_engine_fixture.h"
 #include "support/real_data.h"
 #include "support/sentence.h"
 
@@ -55,20 +56,7 @@ std::string Random_Text(std::mt19937& random, const std::string& letters, size_t
     return s;
 }
 
-struct Analysis_Miss_Memo : test::Lexicon_Test {
-    // The engine that keeps no miss, on the same data folder.
-    test::Fake_Host plain_host;
-    Engine plain{plain_host};
-
-    void SetUp() override {
-        Lexicon_Test::SetUp();
-        plain.Data_Folder = folder;
-        plain.Analysis_Miss_Memo_On = false;
-    }
-    void TearDown() override {
-        plain.Target_Word_List.Close();
-        Lexicon_Test::TearDown();
-    }
+struct Analysis_Miss_Memo : test::Plain_Engine_Test<&Engine::Analysis_Miss_Memo_On> {
     // A random Finnish dictionary of words of "a" and "b", loaded into both
     // engines with the direction Finnish to English. Some lines are read and
     // still give nothing: one without a class, one whose position the word

@@ -12,6 +12,7 @@
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
 #include "lexicon/lexicon_fixture.h"
+#include "speed/plain_engine_fixture.h"
 #include "support/sentence.h"
 
 namespace kv {
@@ -38,20 +39,7 @@ std::string Random_Row(std::mt19937& random) {
     return row + "/";
 }
 
-struct Stem_Search_Kept : test::Lexicon_Test {
-    // The engine that keeps nothing, on the same data folder.
-    test::Fake_Host plain_host;
-    Engine plain{plain_host};
-
-    void SetUp() override {
-        Lexicon_Test::SetUp();
-        plain.Data_Folder = folder;
-        plain.Kept_Look_Misses_On = false;
-    }
-    void TearDown() override {
-        plain.Target_Word_List.Close();
-        Lexicon_Test::TearDown();
-    }
+struct Stem_Search_Kept : test::Plain_Engine_Test<&Engine::Kept_Look_Misses_On> {
     // The Finnish dictionary of `lines` ("headword:class"), each headword's
     // translation the headword in capitals, loaded into both engines with
     // the direction Finnish to English.
