@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
-#include "finnish_english/shared/inline_tests.h"
 
 namespace kv {
 

@@ -10,7 +10,6 @@
 #pragma once
 
 #include "finnish_english/shared/rule_stage.h"
-#include "finnish_english/shared/inline_tests.h"
 
 namespace kv {
 

@@ -6,7 +6,6 @@
 
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/rule_stage.h"
-#include "finnish_english/shared/inline_tests.h"
 
 namespace kv {
 
