@@ -1203,14 +1203,16 @@ TEST(First_Part_Table, APartIsFoundWhereTheSearchOfTheFirstColumnFindsIt) {
 TEST(Bucket_Headwords, AHeadwordOrItsBeginningIsFoundAsTheSearchOfTheBucketFindsIt) {
     std::mt19937 random(59);
     Bucket_Array buckets(3);
-    const std::string letters = "ab\xE4 -";
+    // (A zero byte: a headword that ends in zeros has the prefix of the one
+    // without them.)
+    const std::string letters = std::string("ab\xE4 -\xFF") + '\0';
     auto headword = [&]() {
         std::string w = random() % 2 ? "abababab" : "";
         return w + Random_Text(random, letters, 6);
     };
     auto fill = [&](long n) {
         std::vector<std::string> lines;
-        const int count = static_cast<int>(random() % 40);
+        const int count = static_cast<int>(random() % (random() % 8 == 0 ? 400 : 40));
         for (int k = 0; k < count; ++k) lines.push_back(headword() + ";" + std::to_string(k) + ":1");
         const int order = static_cast<int>(random() % 3);
         if (order == 0) std::sort(lines.begin(), lines.end());
