@@ -696,11 +696,11 @@ TEST(Text_Search, FindTextGivesTheStandardSearchsPlace) {
         ASSERT_EQ(Find_Text(s, t, from), std::string_view(s).find(t, from))
             << "[" << s << "] [" << t << "] from " << from;
     }
-    // Texts long enough to be read sixteen places at a time, the last block
+    // Texts long enough to be read sixteen or thirty-two places at a time, the last block
     // over places read already: texts framed by blanks on both sides or one,
     // longer than eight characters, each place to start from up to the end.
     for (int round = 0; round < 40000; ++round) {
-        const Text s = Random_Text(random, "ab  ä", 70);
+        const Text s = Random_Text(random, "ab  ä", round % 2 ? 70 : 150);
         Text t = Random_Text(random, "ab ä", 1 + random() % 12);
         if (random() % 2) t = " " + t;
         if (random() % 2) t += " ";
