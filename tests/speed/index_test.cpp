@@ -93,7 +93,7 @@ TEST(Word_Lists, EveryTestGivesThePlainSearchWhateverBecomesOfTheList) {
 
 // The irregular verbs' indexes of past forms ("#w,") and participles
 // (",w%") against InStr, whatever becomes of the table between the searches.
-TEST(Irregular_Verbs, ThePlacesOfPastFormsAndParticiplesAreThoseTheSearchFinds) {
+TEST(Irregular_Verbs, ThePlacesOfBasePastFormsAndParticiplesAreThoseTheSearchFinds) {
     std::mt19937 random(61);
     Irregular_Verb_Table table;
     for (int round = 0; round < 3000; ++round) {
@@ -111,6 +111,7 @@ TEST(Irregular_Verbs, ThePlacesOfPastFormsAndParticiplesAreThoseTheSearchFinds) 
         }
         for (int k = 0; k < 6; ++k) {
             const std::string w = Random_Text(random, k == 5 ? "a#,%" : "ab", 3);
+            ASSERT_EQ(table.Base_At(w), InStr(table, "*" + w + "#")) << "[" << w << "] in [" << table.str() << "]";
             ASSERT_EQ(table.Past_At(w), InStr(table, "#" + w + ",")) << "[" << w << "] in [" << table.str() << "]";
             ASSERT_EQ(table.Participle_At(w), InStr(table, "," + w + "%")) << "[" << w << "] in [" << table.str() << "]";
         }
