@@ -12,15 +12,30 @@ namespace kv {
 namespace {
 
 // A headword's first eight bytes as a number, big-endian, with zeros after a
-// shorter word.
+// shorter word. A shorter word is read by two loads of four, two or one
+// bytes that overlap (a byte read twice is the same byte), as one number
+// with zeros above it, so that no copy of a length known only at the call
+// is made.
 uint64_t Headword_Prefix(std::string_view w) {
+    const char* const p = w.data();
+    const size_t n = w.size();
     uint64_t x = 0;
-    if (!w.empty()) std::memcpy(&x, w.data(), w.size() < 8 ? w.size() : 8);
-    if constexpr (std::endian::native == std::endian::little) {
-        x = (x & 0x00000000FFFFFFFFull) << 32 | (x & 0xFFFFFFFF00000000ull) >> 32;
-        x = (x & 0x0000FFFF0000FFFFull) << 16 | (x & 0xFFFF0000FFFF0000ull) >> 16;
-        x = (x & 0x00FF00FF00FF00FFull) << 8 | (x & 0xFF00FF00FF00FF00ull) >> 8;
+    if (n >= 8) {
+        std::memcpy(&x, p, 8);
+    } else if (n >= 4) {
+        uint32_t lo, hi;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        x = lo | uint64_t{hi} << (8 * (n - 4));
+    } else if (n >= 2) {
+        uint16_t lo, hi;
+        std::memcpy(&lo, p, 2);
+        std::memcpy(&hi, p + n - 2, 2);
+        x = lo | uint64_t{hi} << (8 * (n - 2));
+    } else if (n == 1) {
+        x = static_cast<unsigned char>(p[0]);
     }
+    if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
     return x;
 }
 
@@ -76,9 +91,11 @@ void Bucket_Array::Build_Index(long n) const {
         if (end < size && data[end] == ';')
             headwords_.push_back({Headword_Prefix(b.substr(start, end - start)), static_cast<uint32_t>(start),
                                   static_cast<uint32_t>(end - start)});
-        const void* line_feed = end < size ? std::memchr(data + end, '\n', size - end) : nullptr;
-        if (line_feed == nullptr) break;
-        start = static_cast<size_t>(static_cast<const char*>(line_feed) - data) + 1;
+        // (The rest of the line, mostly a few tens of bytes, searched in
+        // place for its line feed.)
+        const size_t line_feed = end < size ? First_Of_Bytes(b, end, '\n', '\n', '\n') : size;
+        if (line_feed == size) break;
+        start = line_feed + 1;
     }
     // Sorted by headword, then by place.
     const auto before = [b](const Headword& x, const Headword& y) {
@@ -120,13 +137,30 @@ const Bucket_Array::Headword* Bucket_Array::Lower_Headword(long n, std::string_v
     bucket = std::string_view(Arr<Text>::operator[](n));
     const std::string_view b = bucket;
     const uint64_t prefix = Headword_Prefix(text);
-    const auto first = headwords_.begin() + span.first;
-    const auto last = first + span.count;
-    const auto at = std::lower_bound(first, last, text, [&](const Headword& h, std::string_view w) {
-        if (h.prefix != prefix) return h.prefix < prefix;
-        return b.substr(h.line_feed, h.length) < w;
-    });
-    return at == last ? nullptr : &*at;
+    const Headword* const first = headwords_.data() + span.first;
+    const Headword* const last = first + span.count;
+    // The first headword whose prefix is not less than the text's, by a
+    // halving without branches (the comparisons of a search fall either way
+    // as often, and a branch on each would be mispredicted half the time).
+    const auto first_not_below = [&](uint64_t key) {
+        const Headword* base = first;
+        size_t n = span.count;
+        if (n == 0) return last;
+        while (n > 1) {
+            const size_t half = n / 2;
+            base = base[half - 1].prefix < key ? base + half : base;
+            n -= half;
+        }
+        return base + (base->prefix < key ? 1 : 0);
+    };
+    const Headword* at = first_not_below(prefix);
+    if (at == last || at->prefix != prefix) return at == last ? nullptr : at;
+    // Headwords of the same prefix are ordered by their texts: the text
+    // decides among them (those of a greater prefix stand after them).
+    const Headword* const end = prefix == UINT64_MAX ? last : first_not_below(prefix + 1);
+    at = std::lower_bound(at, end, text,
+                          [&](const Headword& h, std::string_view w) { return b.substr(h.line_feed, h.length) < w; });
+    return at == last ? nullptr : at;
 }
 
 long Bucket_Array::Find_Headword(long n, std::string_view headword) const {

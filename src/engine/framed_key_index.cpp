@@ -24,10 +24,16 @@ long Framed_Key_Index::Position_Of(std::string_view text, std::string_view w) co
 
 void Irregular_Verb_Table::Keep_Current() const {
     if (built_ && built_at_ == Changes()) return;
+    base_.Build(str());
     past_.Build(str());
     participle_.Build(str());
     built_ = true;
     built_at_ = Changes();
+}
+
+long Irregular_Verb_Table::Base_At(std::string_view w) const {
+    Keep_Current();
+    return base_.Position_Of(str(), w);
 }
 
 long Irregular_Verb_Table::Past_At(std::string_view w) const {

@@ -35,7 +35,8 @@ private:
 };
 
 // The irregular verbs ("*go#went,gone%*sing#sang,sung%..."): the text, with
-// the places of its past forms ("#went,") and participles (",gone%") found
+// the places of its base forms ("*go#"), past forms ("#went,") and
+// participles (",gone%") found
 // through indexes built at the first search after each change.
 class Irregular_Verb_Table : public Counted_Text {
 public:
@@ -48,6 +49,8 @@ public:
         return *this;
     }
 
+    // InStr(table, "*" + w + "#").
+    long Base_At(std::string_view w) const;
     // InStr(table, "#" + w + ",").
     long Past_At(std::string_view w) const;
     // InStr(table, "," + w + "%").
@@ -56,6 +59,7 @@ public:
 private:
     void Keep_Current() const;
 
+    mutable Framed_Key_Index base_{'*', '#'};
     mutable Framed_Key_Index past_{'#', ','};
     mutable Framed_Key_Index participle_{',', '%'};
     mutable bool built_ = false;

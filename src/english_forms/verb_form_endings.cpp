@@ -34,8 +34,9 @@ void Verb_Form_Endings(Engine& E) {
         write("visited");
         return;
     }
-    // The irregular verbs: "*", base, "#", past, ",", participle, "%".
-    long p = InStr(E.Irregular_Verbs, "*" + LCase(word) + "#");
+    // The irregular verbs: "*", base, "#", past, ",", participle, "%" (the
+    // place of "*" + LCase(word) + "#" through the table's index).
+    long p = E.Irregular_Verbs.Base_At(LCase(word));
     if (p > 0) {
         Text form = word;
         DO({

@@ -298,11 +298,14 @@ inline bool Same_First_Characters(std::string_view word, std::string_view key) {
 
 void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     E.Yield();
+    // (The marker as it stands first: it is so unless a caller wrote it in
+    // another case.)
+    const bool finnish = E.Direction_Marker == "KAVREL_SE" || Upper_Case_Is(E.Direction_Marker, "KAVREL_SE");
+    const char language = finnish ? 'S' : 'E';
     // The commonest case first: the bucket of the same first characters is
     // selected already (as the test below finds it, without the texts).
     if (E.Single_Word_Mode <= 0 && Same_First_Characters(word, E.Current_Bucket_Key) &&
-        E.Current_Bucket_Language ==
-            (E.Direction_Marker == "KAVREL_SE" || Upper_Case_Is(E.Direction_Marker, "KAVREL_SE") ? 'S' : 'E'))
+        E.Current_Bucket_Language == language)
         return;
     // The key: the first three characters, a word of two with ";" after it
     // and a word of one with "; ", less the blanks at either end (made in
@@ -325,8 +328,6 @@ void Select_Dictionary_Bucket(Engine& E, const Text& word) {
     // The cache holds for the language it was selected in, so that the first
     // word after a change of direction is not looked for in the other
     // language's bucket.
-    const bool finnish = Upper_Case_Is(E.Direction_Marker, "KAVREL_SE");
-    const char language = finnish ? 'S' : 'E';
     if ((E.Current_Bucket_Key == first && E.Current_Bucket_Language == language) || key.empty()) return;
 
     const Bucket_Keys& index = finnish ? E.Finnish_Bucket_Keys : E.English_Bucket_Keys;

@@ -10,9 +10,44 @@
 
 #include "runtime/text_hash.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KAVREL_WIDE_SEARCH 1
+#endif
+
 namespace kv {
 
 namespace {
+
+#if defined(KAVREL_WIDE_SEARCH)
+// The search of occurs_framed from place q where thirty-two places or more
+// are left (most lists): thirty-two places at a time by the same three
+// characters, on a processor with AVX2, the last block over the last
+// thirty-two places.
+__attribute__((target("avx2"))) bool Occurs_Framed_Wide(std::string_view w, const char* q, const char* last,
+                                                        char frame) {
+    const size_t n = w.size();
+    const __m256i vf = _mm256_set1_epi8(frame);
+    const __m256i v0 = _mm256_set1_epi8(w[0]);
+    const __m256i vl = _mm256_set1_epi8(w[n - 1]);
+    for (;;) {
+        const bool final_block = last - q + 1 <= 32;
+        if (final_block) q = last + 1 - 32;
+        const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q - 1));
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+        const __m256i end = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + n - 1));
+        auto hits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpeq_epi8(before, vf), _mm256_cmpeq_epi8(at, v0)), _mm256_cmpeq_epi8(end, vl))));
+        while (hits != 0) {
+            const char* const c = q + std::countr_zero(hits);
+            if (c[n] == frame && (n <= 2 || Same_Bytes(c + 1, w.data() + 1, n - 2))) return true;
+            hits &= hits - 1;
+        }
+        if (final_block) return false;
+        q += 32;
+    }
+}
+#endif
 
 // frame + w + frame occurs in L. The places of w's first character (rarer
 // than the frame) are found by memchr, and each is tested for a frame on
@@ -27,6 +62,9 @@ bool occurs_framed(std::string_view w, std::string_view L, char frame) {
     const char* q = L.data() + 1;
     const char* const last = L.data() + (L.size() - n - 1);
     const char first = w[0];
+#if defined(KAVREL_WIDE_SEARCH)
+    if (last - q + 1 >= 32 && __builtin_cpu_supports("avx2")) return Occurs_Framed_Wide(w, q, last, frame);
+#endif
 #if defined(__SSE2__)
     // Where the list leaves sixteen places or more: sixteen places at a
     // time, each tested by the frame before it and w's first and last

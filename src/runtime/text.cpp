@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KAVREL_WIDE_SEARCH 1
+#endif
 
 namespace kv {
 
@@ -21,6 +25,34 @@ inline bool Same_Run(const char* a, const char* b, size_t n) {
         if (a[k] != b[k]) return false;
     return true;
 }
+
+#if defined(KAVREL_WIDE_SEARCH)
+// The search of Find_Text_Of_Two_Or_More from place k where thirty-two
+// places or more are left: thirty-two places at a time by the two
+// characters of t at fo and lo, on a processor with AVX2 (the long texts
+// searched, the lists and the sentences, cost half the steps). The last
+// block is read from the last thirty-two places.
+__attribute__((target("avx2"))) size_t Find_From_Wide(const char* base, std::string_view t, size_t k, size_t last,
+                                                      size_t fo, size_t lo) {
+    const size_t n = t.size();
+    const __m256i vf = _mm256_set1_epi8(t[fo]);
+    const __m256i vl = _mm256_set1_epi8(t[lo]);
+    for (;;) {
+        const bool final_block = last - k + 1 <= 32;
+        if (final_block) k = last + 1 - 32;
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + fo));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + lo));
+        auto hits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, vf), _mm256_cmpeq_epi8(y, vl))));
+        while (hits != 0) {
+            const size_t at = k + static_cast<size_t>(std::countr_zero(hits));
+            if (Same_Run(base + at, t.data(), n)) return at;
+            hits &= hits - 1;
+        }
+        if (final_block) return std::string_view::npos;
+        k += 32;
+    }
+}
+#endif
 
 }  // namespace
 
@@ -39,6 +71,9 @@ size_t Find_Text_Of_Two_Or_More(std::string_view s, std::string_view t, size_t f
     // The places from `from` to `last` where t may begin.
     const size_t last = s.size() - n;
     size_t k = from;
+#if defined(KAVREL_WIDE_SEARCH)
+    if (last - k + 1 >= 32 && __builtin_cpu_supports("avx2")) return Find_From_Wide(base, t, k, last, fo, lo);
+#endif
 #if defined(__SSE2__)
     // Sixteen places at a time, each candidate compared in turn. The last
     // block is read from the last sixteen places (again over places found

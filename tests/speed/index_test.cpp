@@ -93,7 +93,7 @@ TEST(Word_Lists, EveryTestGivesThePlainSearchWhateverBecomesOfTheList) {
 
 // The irregular verbs' indexes of past forms ("#w,") and participles
 // (",w%") against InStr, whatever becomes of the table between the searches.
-TEST(Irregular_Verbs, ThePlacesOfPastFormsAndParticiplesAreThoseTheSearchFinds) {
+TEST(Irregular_Verbs, ThePlacesOfBasePastFormsAndParticiplesAreThoseTheSearchFinds) {
     std::mt19937 random(61);
     Irregular_Verb_Table table;
     for (int round = 0; round < 3000; ++round) {
@@ -111,6 +111,7 @@ TEST(Irregular_Verbs, ThePlacesOfPastFormsAndParticiplesAreThoseTheSearchFinds) 
         }
         for (int k = 0; k < 6; ++k) {
             const std::string w = Random_Text(random, k == 5 ? "a#,%" : "ab", 3);
+            ASSERT_EQ(table.Base_At(w), InStr(table, "*" + w + "#")) << "[" << w << "] in [" << table.str() << "]";
             ASSERT_EQ(table.Past_At(w), InStr(table, "#" + w + ",")) << "[" << w << "] in [" << table.str() << "]";
             ASSERT_EQ(table.Participle_At(w), InStr(table, "," + w + "%")) << "[" << w << "] in [" << table.str() << "]";
         }
@@ -696,11 +697,11 @@ TEST(Text_Search, FindTextGivesTheStandardSearchsPlace) {
         ASSERT_EQ(Find_Text(s, t, from), std::string_view(s).find(t, from))
             << "[" << s << "] [" << t << "] from " << from;
     }
-    // Texts long enough to be read sixteen places at a time, the last block
+    // Texts long enough to be read sixteen or thirty-two places at a time, the last block
     // over places read already: texts framed by blanks on both sides or one,
     // longer than eight characters, each place to start from up to the end.
     for (int round = 0; round < 40000; ++round) {
-        const Text s = Random_Text(random, "ab  ä", 70);
+        const Text s = Random_Text(random, "ab  ä", round % 2 ? 70 : 150);
         Text t = Random_Text(random, "ab ä", 1 + random() % 12);
         if (random() % 2) t = " " + t;
         if (random() % 2) t += " ";
@@ -1203,14 +1204,16 @@ TEST(First_Part_Table, APartIsFoundWhereTheSearchOfTheFirstColumnFindsIt) {
 TEST(Bucket_Headwords, AHeadwordOrItsBeginningIsFoundAsTheSearchOfTheBucketFindsIt) {
     std::mt19937 random(59);
     Bucket_Array buckets(3);
-    const std::string letters = "ab\xE4 -";
+    // (A zero byte: a headword that ends in zeros has the prefix of the one
+    // without them.)
+    const std::string letters = std::string("ab\xE4 -\xFF") + '\0';
     auto headword = [&]() {
         std::string w = random() % 2 ? "abababab" : "";
         return w + Random_Text(random, letters, 6);
     };
     auto fill = [&](long n) {
         std::vector<std::string> lines;
-        const int count = static_cast<int>(random() % 40);
+        const int count = static_cast<int>(random() % (random() % 8 == 0 ? 400 : 40));
         for (int k = 0; k < count; ++k) lines.push_back(headword() + ";" + std::to_string(k) + ":1");
         const int order = static_cast<int>(random() % 3);
         if (order == 0) std::sort(lines.begin(), lines.end());
