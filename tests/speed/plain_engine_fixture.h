@@ -1,14 +1,15 @@
 // A lexicon test with a second engine on the same data folder, for the tests
 // that compare a kept or indexed path with the plain one: `plain` has the
 // switch named by `Off` turned off (a member pointer to one of the engine's
-// bool switches, such as &Engine::Kept_Look_Misses_On).
+// bool switches, such as &Engine::Kept_Look_Misses_On, which may stand in
+// one of the state structures the engine is made of).
 #pragma once
 
 #include "lexicon/lexicon_fixture.h"
 
 namespace kv::test {
 
-template <bool Engine::*Off>
+template <auto Off>
 struct Plain_Engine_Test : Lexicon_Test {
     // The engine that keeps nothing, on the same data folder.
     Fake_Host plain_host;
