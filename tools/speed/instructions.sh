@@ -12,6 +12,10 @@ set -euo pipefail
 build=${1:?BUILD_DIR}; fi_text=${2:?FI_TEXT}; en_text=${3:?EN_TEXT}
 out=${4:-$(mktemp -d)}; mkdir -p "$out"
 harness=$build/kavrel/kavrel-translate
+# A run without the data files would count a translation that finds nothing.
+for f in kavrel-translate Finnish.db English.db Kavrel.mph; do
+  [ -s "$build/kavrel/$f" ] || { echo "no $f in $build/kavrel (build the data targets too)" >&2; exit 2; }
+done
 count() {  # direction, input file, name
   valgrind --tool=callgrind --callgrind-out-file="$out/$3.cg" "$harness" --direction "$1" \
       --data "$build/kavrel" < "$2" > "$out/$3.out" 2> "$out/$3.log"
