@@ -35,11 +35,8 @@ inline void Do(F&& statement) noexcept {
 }
 
 // One test of an errors-ignored procedure: a fault makes the test hold.
-// Always inlined: a rule block holds hundreds of tests, far more code than
-// the compiler inlines into one function of its own accord, and a call for
-// every rule and word costs more than the test of its first operand.
 template <class F>
-[[gnu::always_inline]] inline bool When(F&& test) noexcept {
+inline bool When(F&& test) noexcept {
     try {
         return static_cast<bool>(test());
     } catch (const Fault&) {

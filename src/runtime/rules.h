@@ -14,8 +14,7 @@
 #include "runtime/runtime.h"
 
 #define DO(...) ::kv::Do([&]() { __VA_ARGS__; })
-#define WHEN(...) \
-    ::kv::When([&]() __attribute__((always_inline)) -> bool { return static_cast<bool>(__VA_ARGS__); })
+#define WHEN(...) ::kv::When([&]() -> bool { return static_cast<bool>(__VA_ARGS__); })
 
 namespace kv {
 // The result of a rule block: go on with the next rule, or the word is finished.
