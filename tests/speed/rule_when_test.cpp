@@ -1,8 +1,8 @@
-// The rules' WHEN, compiled in place, decides as the runtime's When called
-// with a test: a test that faults holds, whichever of its operands faults,
-// and an operand after a false one joined by && is not evaluated (so that
-// its fault does not make the test hold), on the engine's own reads (a slot,
-// token or flag outside its array, a mark before position 1).
+// The rules' WHEN decides as the runtime's When called with a test: a test
+// that faults holds, whichever of its operands faults, and an operand after
+// a false one joined by && is not evaluated (so that its fault does not make
+// the test hold), on the engine's own reads (a slot, token or flag outside
+// its array, a mark before position 1).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +16,7 @@
 namespace kv {
 namespace {
 
-TEST(When_In_Place, TheRulesWhenDecidesAsTheRuntimesWhen) {
+TEST(Rule_When, TheRulesWhenDecidesAsTheRuntimesWhen) {
     Engine E;
     E.Output_Slots.Size(6);
     E.Source_Tokens.Size(6);
