@@ -858,10 +858,11 @@ void Copula_Person_Rule(Engine& E) {
         if (person == nullptr || *person->suffix == 0) continue;
         Text word;
         DO(word = E.slot(p + 2));
-        const Text stem = Left(word, Len(word) - 2);
         if (!any(ends_with(word, "llaan"), ends_with(word, "ssaan"), ends_with(word, "ll\xE4\xE4n"),
                  ends_with(word, "ss\xE4\xE4n")))
             continue;
+        // (The word ends in one of them, so it is long enough to lose two.)
+        const Text stem = Left(word, Len(word) - 2);
         DO(E.slot(p + 2) = stem + person->suffix);
         DO(E.set_code_at(p + 2, "88"));
     }
