@@ -79,15 +79,7 @@ struct Analysis_Miss_Memo : test::Plain_Engine_Test<&Engine::Analysis_Miss_Memo_
                 default: lines.push_back(words[k] + ";" + at[k] + classes[random() % 3]); break;
             }
         }
-        std::sort(lines.begin(), lines.end());
-        Write("Finnish.db", Crlf_Lines(lines));
-        Write("English.db", Crlf_Lines({"house;1:1"}));
-        Write("finnish.wds", Crlf_Lines({"talo"}));
-        for (Engine* e : {&E, &plain}) {
-            Load_Dictionaries(*e);
-            e->Tables_Loaded = 1;
-            test::Open_Direction(*e, folder, "KAVREL_SE", "English.wds");
-        }
+        Load_Finnish_Dictionary(std::move(lines));
     }
 };
 

@@ -52,15 +52,7 @@ struct Stem_Search_Kept : test::Plain_Engine_Test<&Engine::Kept_Look_Misses_On> 
             const size_t colon = entries[k].find(':');
             lines.push_back(entries[k].substr(0, colon) + ";" + at[k] + entries[k].substr(colon));
         }
-        std::sort(lines.begin(), lines.end());
-        Write("Finnish.db", Crlf_Lines(lines));
-        Write("English.db", Crlf_Lines({"house;1:1"}));
-        Write("finnish.wds", Crlf_Lines({"talo"}));
-        for (Engine* e : {&E, &plain}) {
-            Load_Dictionaries(*e);
-            e->Tables_Loaded = 1;
-            test::Open_Direction(*e, folder, "KAVREL_SE", "English.wds");
-        }
+        Load_Finnish_Dictionary(std::move(lines));
     }
     void Load_Random_Dictionaries(std::mt19937& random) {
         std::vector<std::string> entries;

@@ -5,7 +5,13 @@
 // one of the state structures the engine is made of).
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "lexicon/lexicon_fixture.h"
+#include "support/sentence.h"
 
 namespace kv::test {
 
@@ -23,6 +29,19 @@ struct Plain_Engine_Test : Lexicon_Test {
     void TearDown() override {
         plain.Target_Word_List.Close();
         Lexicon_Test::TearDown();
+    }
+    // The Finnish dictionary of `lines` (sorted here), with a one-line
+    // English one, loaded into both engines for Finnish to English.
+    void Load_Finnish_Dictionary(std::vector<std::string> lines) {
+        std::sort(lines.begin(), lines.end());
+        Write("Finnish.db", Crlf_Lines(lines));
+        Write("English.db", Crlf_Lines({"house;1:1"}));
+        Write("finnish.wds", Crlf_Lines({"talo"}));
+        for (Engine* e : {&E, &plain}) {
+            Load_Dictionaries(*e);
+            e->Tables_Loaded = 1;
+            Open_Direction(*e, folder, "KAVREL_SE", "English.wds");
+        }
     }
 };
 
