@@ -29,15 +29,17 @@ public:
     }
     // Highest index (-1 when the array has no elements).
     long Hi() const { return static_cast<long>(items_.size()) - 1; }
-    bool Has(long i) const { return i >= 0 && i <= Hi(); }
+    // (One unsigned comparison: a negative index taken unsigned lies past
+    // any size.)
+    bool Has(long i) const { return static_cast<unsigned long>(i) < items_.size(); }
 
     T& operator[](long i) {
-        if (!Has(i)) fault("array index out of bounds");
-        if (i > touched_) touched_ = i;
+        if (!Has(i)) [[unlikely]] fault("array index out of bounds");
+        touched_ = i > touched_ ? i : touched_;
         return items_[static_cast<std::size_t>(i)];
     }
     const T& operator[](long i) const {
-        if (!Has(i)) fault("array index out of bounds");
+        if (!Has(i)) [[unlikely]] fault("array index out of bounds");
         return items_[static_cast<std::size_t>(i)];
     }
     // Reads element i, or `otherwise` outside the bounds (never faults).

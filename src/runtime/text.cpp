@@ -306,7 +306,7 @@ Text Trim(std::string_view s) {
     return Text(s.substr(b, e - b));
 }
 
-double Val(std::string_view s) {
+double Val_Of(std::string_view s) {
     // Blanks, tabs and line feeds are skipped anywhere in the number.
     auto skip = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
     size_t i = 0;

@@ -200,7 +200,15 @@ inline std::string_view Trim_View(std::string_view s) {
 Text LTrim(std::string_view s);
 Text RTrim(std::string_view s);
 
-double Val(std::string_view s);
+double Val_Of(std::string_view s);
+// Most texts that Val is given are words: one that opens with a character
+// that no number, sign or skipped blank opens with is 0 without a call.
+inline double Val(std::string_view s) {
+    if (s.empty()) return 0;
+    const unsigned char c = static_cast<unsigned char>(s[0]);
+    if (c > '9' || (c < '0' && c != ' ' && c != '\t' && c != '\n' && c != '-' && c != '+' && c != '.')) return 0;
+    return Val_Of(s);
+}
 
 // Chr: the character of an 8-bit code (faults outside 0..255); Asc: the code of
 // the first character (faults on the empty string).
