@@ -71,6 +71,15 @@ TEST(TextFunctions, Val) {
         {"+7", 7},    {"-", 0},         {"1.2.3", 1.2}, {"9e999", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << c.text;
+    // The answer without a call, for a text whose first character opens no
+    // number, is the full reading's for every first character.
+    for (int b = 0; b < 256; ++b)
+        for (const char* rest : {"", "7", "12.5", " 3", "e2"}) {
+            const Text t = Text(1, static_cast<char>(b)) + rest;
+            EXPECT_DOUBLE_EQ(Val(t), Val_Of(t)) << b << rest;
+        }
+    EXPECT_DOUBLE_EQ(Val("\t4"), 4);
+    EXPECT_DOUBLE_EQ(Val("\n 5"), 5);
 }
 
 TEST(TextFunctions, CaseMappingOfTheCodePage) {
