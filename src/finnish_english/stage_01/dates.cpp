@@ -17,9 +17,9 @@ Flow Stage_1::Genitive_Modifiers() {
     const bool after = O > 2;
 
     // Rules 1 to 3.
-    if (WHEN(after && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 && mark_in(O - 2) == "  "))
+    if (after && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 && WHEN(mark_in(O - 2) == "  "))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(word == E.Headword && O > 2 && E.Word_Class == 3 && slot_at(O - 1) == ", ")) return finish(E, "03");
+    if (word == E.Headword && O > 2 && E.Word_Class == 3 && WHEN(slot_at(O - 1) == ", ")) return finish(E, "03");
     if (WHEN(slot_at(O) == "to part" && O == 1)) {
         DO(E.slot(O) = "to some of");
         E.Word_Class = 5;
@@ -28,26 +28,23 @@ Flow Stage_1::Genitive_Modifiers() {
     Auxiliary_Slot = find_code(E.Class_Codes, "95");
     if (E.Word_Class == 81 && Auxiliary_Slot > 0) DO(E.set_code_at(Auxiliary_Slot, "88"));
     // Rule 5.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 &&
-             mark_in(O - 2) == "Nu")) {
+    if (after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 && WHEN(mark_in(O - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(prev() = prev_at() + " " + slot_at(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rules 6 to 9.
-    if (WHEN(after && stage::tail_is(E, "09") && E.Word_Class == 81 &&
-             ends_in_list(token_at(E.Source_Index - 2), 3, " nsa ns\xE4 ")))
+    if (after && stage::tail_is(E, "09") && E.Word_Class == 81 && WHEN(ends_in_list(token_at(E.Source_Index - 2), 3, " nsa ns\xE4 ")))
         DO(E.set_code_at(O - 2, "01"));
-    if (WHEN(stage::tail_is(E, "03") && E.Word_Class == 8 && begins_with(slot_at(O), "when ") && ends_with(slot_at(O), "ing")))
+    if (stage::tail_is(E, "03") && E.Word_Class == 8 && WHEN(begins_with(slot_at(O), "when ") && ends_with(slot_at(O), "ing")))
         return finish(E, "88");
-    if (WHEN(E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
+    if (E.Pending_Word == "from" && WHEN(ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
              in_words(prev_at(), " concern concerned worry worried talk speak ")))
         E.Pending_Word = "about";
     if (stage::tail_is(E, "03") && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ")) Translate_Appearance_Verb(E);
     // Rule 10: a pending preposition before a capitalised noun.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 &&
-             capitalised(prev_at()))) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 && WHEN(capitalised(prev_at()))) {
         Finish_Word_Case(E);
         DO(prev() = E.Pending_Word + " the " + prev_at() + " " + slot_at(O));
         O -= 2;
@@ -55,13 +52,13 @@ Flow Stage_1::Genitive_Modifiers() {
         return Flow::Finished;
     }
     // Rules 11 to 13.
-    if (WHEN(O > 4 && stage::tail_is(E, "0329") && prev_at() == "him")) DO(prev() = "he");
+    if (O > 4 && stage::tail_is(E, "0329") && WHEN(prev_at() == "him")) DO(prev() = "he");
     if (O > 4 && stage::tail_is(E, "0398") && E.Word_Class == 3) DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && GF > 0 && capitalised(word) &&
+    if (O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && GF > 0 && WHEN(capitalised(word) &&
              mark_in(O - 2) == "g1" && !capitalised(prev_at())))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && !E.Pending_Word.empty() && mark_in(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && !E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "g1")) {
         DO(prev() = E.Pending_Word + " " + prev_at() + "'s " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "05"));
@@ -69,14 +66,13 @@ Flow Stage_1::Genitive_Modifiers() {
         return Flow::Finished;
     }
     // Rule 15: an infinitive after a noun of possibility.
-    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-             find_code(E.Class_Codes, "78") == 0 && slot_at(O - 1) == " " &&
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && WHEN(find_code(E.Class_Codes, "78") == 0 && slot_at(O - 1) == " " &&
              (in_words(prev_at(), " right possibility opportunity ") || ends_with(prev_at(), "bility")))) {
         DO(E.slot(O) = "to " + slot_at(O));
         return finish(E, "03");
     }
     // Rule 16.
-    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.Word_Class == 8 && begins_with(slot_at(O), "to be ") &&
+    if (O > 4 && stage::tail_is(E, "0301") && E.Word_Class == 8 && WHEN(begins_with(slot_at(O), "to be ") &&
              mark_in(O - 2) == "g1"))
         return finish(E, "88");
     return Flow::Go_On;
@@ -88,7 +84,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
     const bool after = O > 2;
 
     // Rules 17 and 18.
-    if (WHEN(after && stage::tail_is(E, "05") && slot_at(O) == "from the beginning" && word == "alusta")) {
+    if (after && stage::tail_is(E, "05") && WHEN(slot_at(O) == "from the beginning" && word == "alusta")) {
         DO(E.slot(O) = "vessel");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -99,7 +95,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return finish(E, "03");
     }
     // Rule 19: a genitive after a numeral.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && mark_in(O - 2) == "Nu")) {
+    if (after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && WHEN(mark_in(O - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(prev() = prev_at() + " " + slot_at(O));
         O -= 2;
@@ -108,14 +104,13 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rule 20.
-    if (WHEN(after && stage::tail_is(E, "01") && slot_at(O) == "threatens" && mark_in(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && WHEN(slot_at(O) == "threatens" && mark_in(O - 2) == "g1")) {
         DO(E.slot(O) = "threat");
         E.Word_Class = 1;
         E.Plural_Flag = 0;
     }
     // Rule 21.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" &&
-             token_at(S + 1) != " " && !ends_with(word, "n") && begins_with(prev_at(), "to "))) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" && WHEN(token_at(S + 1) != " " && !ends_with(word, "n") && begins_with(prev_at(), "to "))) {
         Make_English_Verb_Form(E);
         DO(prev() = "to be " + slot_at(O) + " " + prev_at());
         O -= 2;
@@ -132,20 +127,19 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return Flow::Finished;
     }
     // Rules 23 to 26.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && mark_in(O - 2) == "g1" &&
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && WHEN(mark_in(O - 2) == "g1" &&
              shared::contains(prev_at(), "'s")))
         DO(E.set_code_at(O - 2, "05"));
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 &&
-             mark_in(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 && WHEN(mark_in(O - 2) == "g1")) {
         DO(prev() = prev_at() + "'s " + slot_at(O));
         E.Word_Class = 1;
         O -= 2;
         return Flow::Finished;
     }
-    if (WHEN(after && stage::tail_is(E, "01") && O > 3 && slot_at(O) == "station" && E.Pending_Word == "from" &&
+    if (after && stage::tail_is(E, "01") && O > 3 && WHEN(slot_at(O) == "station" && E.Pending_Word == "from" &&
              mark_in(O - 2) == "g1" && capitalised(token_at(S - 2))))
         DO(E.slot(O) = "situation");
-    if (WHEN(after && stage::tail_is(E, "01") && capitalised(word) && E.Word_Class < 3 && GF > 0 &&
+    if (after && stage::tail_is(E, "01") && WHEN(capitalised(word) && E.Word_Class < 3 && GF > 0 &&
              mark_in(O - 2) == "g1")) {
         Finish_Word_Case(E);
         DO(prev() = prev_at() + slot_at(O - 1) + slot_at(O));
@@ -165,16 +159,16 @@ Flow Stage_1::Numerals_Dates_Objects() {
     }
     // Rules 29 to 32.
     if (word == "kertovat" && E.Word_Class == 8) return finish(E, "03");
-    if (WHEN(O == 1 && Val(slot_at(O)) > 0)) {
+    if (O == 1 && WHEN(Val(slot_at(O)) > 0)) {
         E.Class_Codes = "05";
         return Flow::Finished;
     }
-    if (WHEN(O == 1 && begins_with(slot_at(O), "to be ") && ends_with(word, "n"))) {
+    if (O == 1 && WHEN(begins_with(slot_at(O), "to be ") && ends_with(word, "n"))) {
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "to be ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
-    if (WHEN(O == 1 && E.Word_Class < 3 && flag_at(O) > 0)) {
+    if (O == 1 && E.Word_Class < 3 && WHEN(flag_at(O) > 0)) {
         Finish_Word_Case(E);
         DO(E.set_mark_at(O, "g1"));
         E.Class_Codes = "01";
@@ -188,7 +182,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
     const long GF = flag_or(E, O);
 
     // Rules 33 to 36.
-    if (WHEN(!stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && token_at(S + 2) == "p\xE4\xE4ll\xE4")) {
+    if (!stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && WHEN(token_at(S + 2) == "p\xE4\xE4ll\xE4")) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "on the " + slot_at(O));
         append(E, "88");
@@ -200,7 +194,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
     if (WHEN(begins_with(slot_at(O), "in order to "))) return finish(E, "88");
     // Rule 37: "could not have". The auxiliary is the one rule 4 found, even
     // where rule 4 or a rule since has rewritten its code.
-    if (WHEN(O > 2 && E.Word_Class == 3 && Lower_Case_Is(token_at(S), E.Headword) && prev_at() == "could not")) {
+    if (O > 2 && E.Word_Class == 3 && WHEN(Lower_Case_Is(token_at(S), E.Headword) && prev_at() == "could not")) {
         DO(prev() = "could not have");
         E.Verb_Form_Code = 2;
         if (Auxiliary_Slot > 0) {
@@ -211,7 +205,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
         return finish(E, "03");
     }
     // Rule 38: "could have".
-    if (WHEN(O > 2 && E.Word_Class == 3 && find_code(E.Class_Codes, "78") == 0 && Lower_Case_Is(token_at(S), E.Headword) &&
+    if (O > 2 && E.Word_Class == 3 && WHEN(find_code(E.Class_Codes, "78") == 0 && Lower_Case_Is(token_at(S), E.Headword) &&
              in_words(token_at(S - 2), " voinut voineet "))) {
         DO(prev() = "could have");
         E.Verb_Form_Code = 2;
@@ -219,26 +213,26 @@ Flow Stage_1::Phrases_Perfects_Still() {
         return finish(E, "03");
     }
     // Rules 39 to 41.
-    if (WHEN(E.Word_Class == 5 && stage::number_word(E, slot_at(O)) && token_at(S + 2) == "Ranskan"))
+    if (E.Word_Class == 5 && WHEN(stage::number_word(E, slot_at(O)) && token_at(S + 2) == "Ranskan"))
         DO(E.token(S + 2) = "ranskalainen");
-    if (WHEN(O > 2 && E.Word_Class < 3 && GF == 0 && prev_at() == "is returning")) {
+    if (O > 2 && E.Word_Class < 3 && GF == 0 && WHEN(prev_at() == "is returning")) {
         DO(prev() = "is burning");
         DO(E.set_code_at(O - 2, "03"));
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 8 && ends_with(slot_at(O), " by"))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 8 && WHEN(ends_with(slot_at(O), " by"))) {
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
     // Rule 42. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (WHEN(O > 6 && stage::tail_is(E, "030103") && E.Word_Class < 3 && GF > 0 && ends_with(prev_at(), " by"))) {
+    if (O > 6 && stage::tail_is(E, "030103") && E.Word_Class < 3 && GF > 0 && WHEN(ends_with(prev_at(), " by"))) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 43: "still".
-    if (WHEN(E.Word_Class == 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && token_at(S + 1) == " " &&
+    if (E.Word_Class == 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && WHEN(token_at(S + 1) == " " &&
              in_words(token_at(S + 2), " viel\xE4 edelleen yh\xE4 "))) {
         Make_English_Plural(E);
         DO(E.slot(O) = "still " + slot_at(O));
@@ -251,7 +245,7 @@ Flow Stage_1::Phrases_Perfects_Still() {
         ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && find_code(E.Class_Codes, "78") == 0)
         return finish(E, "03");
     // Rule 45.
-    if (slot_may_open("sy") && WHEN(O > 2 && in_words(slot_at(O), " still yet "))) {
+    if (slot_may_open("sy") && (O > 2 && WHEN(in_words(slot_at(O), " still yet ")))) {
         if (WHEN(begins_with(prev_at(), "is ") && ends_with(prev_at(), "ing"))) {
             DO(prev() = stage::replace_whole_words(prev_at(), "is ", "is still "));
             O -= 2;

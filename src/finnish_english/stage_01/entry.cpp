@@ -273,7 +273,7 @@ Flow Stage_1::Entry() {
     if (E.Word_Class == 8 && E.Plural_Noun_Pending > 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class < 3 && Lower_Case_Is(E.Current_Word_As_Written, E.Headword)) E.Plural_Flag = 0;
     // Step 14: a genitive after a numeral joins the numeral's slot.
-    if (WHEN(O > 2 && E.Word_Class == 4 && stage::tail_is(E, "05") && mark_in(O - 2) == "Nu")) {
+    if (O > 2 && E.Word_Class == 4 && stage::tail_is(E, "05") && WHEN(mark_in(O - 2) == "Nu")) {
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
@@ -323,7 +323,7 @@ Flow Stage_1::First_Rules() {
     // slot of "which".
     // (No operand can fault: slot O was read above, so the slot before it
     // is there; "which" before the word is tested first.)
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && Lower_Case_Is(prev_at(), "which") &&
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && WHEN(Lower_Case_Is(prev_at(), "which") &&
              E.Headword == LCase(word) &&
              (stage::in_list_lower(slot, Time_Words) || stage::in_list_lower(slot, E.Month_And_Day_Names)) &&
              Lower_Case_Is(E.Source_Tokens.Get_Or(S - 2, ""), "joka") && E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
@@ -336,7 +336,7 @@ Flow Stage_1::First_Rules() {
     // A possessive suffix hides the number of its noun ("lapsensa" is "his
     // child" or "his children"); the third person plural of the verb next to
     // it makes it plural ("heidÃ¤n lapsensa kÃ¤yvÃ¤t", "missÃ¤ ovat avaimesi").
-    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_words(E.Pending_Word, English_Possessives) &&
+    if (E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(in_words(E.Pending_Word, English_Possessives) &&
              (in_words(Right(LCase(word), 2), " ni si ") || in_words(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
         const bool after_genitive = stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns);
         const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
@@ -347,7 +347,7 @@ Flow Stage_1::First_Rules() {
     // person ("minun isÃ¤ni", "hÃ¤nen veljensÃ¤"): the pronoun is the one
     // possessive, so the suffix places none of its own (no "my my father",
     // no "his the brother").
-    if (WHEN(O > 2 && E.Word_Class < 3 && in_words(E.Pending_Word, English_Possessives) &&
+    if (O > 2 && E.Word_Class < 3 && WHEN(in_words(E.Pending_Word, English_Possessives) &&
              stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
              stage::in_list_lower(prev_at(), English_Possessives)))
         E.Pending_Word.clear();
@@ -355,12 +355,12 @@ Flow Stage_1::First_Rules() {
     // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot
     // keeps "which" for the rules of the verb after it; the sentence's join
     // writes "who".
-    if (WHEN(O > 2 && Lower_Case_Is(slot, "which") && stage::in_list_lower(word, " joka jotka ") &&
+    if (O > 2 && WHEN(Lower_Case_Is(slot, "which") && stage::in_list_lower(word, " joka jotka ") &&
              Is_Person_Noun(LCase(E.Previous_Headword))))
         E.Person_Relative_Slot = O;
     // "eräs" or "yksi" before a noun with a possessive suffix: "Eräs
     // ystäväni" is "a friend of mine", not "a certain my friend".
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && flag_at(O) == 0 && S > 2 &&
+    if (O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(flag_at(O) == 0 && S > 2 &&
              stage::in_list_lower(token_at(S - 2), " er\xE4s yksi ") && token_at(S - 1) == " " &&
              !shared::contains(slot_at(O), " "))) {
         static constexpr std::string_view Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
@@ -382,8 +382,7 @@ Flow Stage_1::First_Rules() {
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.
-    if (WHEN(O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 &&
-             Len(E.Class_Codes) == 4 &&
+    if (O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 && WHEN(Len(E.Class_Codes) == 4 &&
              (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage::in_list_lower(slot_at(3), " this that ")) &&
              token_at(E.Source_Count) == "?" && slot_at(2) == " " && slot_at(4) == " ")) {
         const Text opening = LCase(slot_at(1));
@@ -401,7 +400,7 @@ Flow Stage_1::First_Rules() {
     }
     // A person form of "olla" as the last word after a question word: "Where
     // are you?", "Who was I?".
-    if (WHEN(O == 3 && E.Pending_Word.empty() && S + 2 >= E.Source_Count && token_at(E.Source_Count) == "?" &&
+    if (O == 3 && E.Pending_Word.empty() && WHEN(S + 2 >= E.Source_Count && token_at(E.Source_Count) == "?" &&
              slot_at(2) == " ")) {
         const Text opening = LCase(slot_at(1));
         const Text form = LCase(slot);
@@ -416,7 +415,7 @@ Flow Stage_1::First_Rules() {
     // A person form of "olla" after a question word, with more words after
     // it: "Minne olet menossa?" is "Where are you going?". The pronoun and
     // the verb that the form gave change places, codes and all.
-    if (WHEN(O == 7 && Len(E.Class_Codes) == 6 && code_in(3) == "29" && code_in(5) == "95" &&
+    if (O == 7 && WHEN(Len(E.Class_Codes) == 6 && code_in(3) == "29" && code_in(5) == "95" &&
              token_at(E.Source_Count) == "?" && slot_at(2) == " " && slot_at(4) == " " && slot_at(6) == " ")) {
         const Text opening = LCase(slot_at(1));
         const Text pronoun = LCase(slot_at(3));
@@ -431,7 +430,7 @@ Flow Stage_1::First_Rules() {
     }
     // The same with the pronoun and the verb in one slot ("Missä olit
     // eilen?": "Where were you yesterday?").
-    if (WHEN(O == 5 && Len(E.Class_Codes) == 4 && token_at(E.Source_Count) == "?" && slot_at(2) == " " &&
+    if (O == 5 && WHEN(Len(E.Class_Codes) == 4 && token_at(E.Source_Count) == "?" && slot_at(2) == " " &&
              slot_at(4) == " ")) {
         const Text opening = LCase(slot_at(1));
         const Text form = LCase(slot_at(3));
@@ -714,7 +713,7 @@ Flow Stage_1::First_Rules() {
         }
     }
     // Rule 8: a company form.
-    if (WHEN(E.Word_Class < 3 && token_at(S + 2) == "oy:n")) {
+    if (E.Word_Class < 3 && WHEN(token_at(S + 2) == "oy:n")) {
         slot += " Ltd";
         DO(E.flag(O) = 1);
         S += 2;
@@ -785,7 +784,7 @@ Flow Stage_1::First_Rules() {
         E.Word_Class = 2;
     }
     // Rule 26.
-    if (WHEN(E.Word_Class == 5 && E.Pending_Word == "as" && token_at(S + 1) != " ")) {
+    if (E.Word_Class == 5 && E.Pending_Word == "as" && WHEN(token_at(S + 1) != " ")) {
         slot = "as " + slot;
         append(E, "05");
         return Flow::Finished;
@@ -816,37 +815,34 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 32.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_digit(prev_at())))
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(ends_in_digit(prev_at())))
         DO(E.set_mark_at(O - 2, "Nu"));
     // Rule 33: the previous noun begins with the same function word.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             first(prev_at(), Len(E.Pending_Word) + 1) == E.Pending_Word + " ")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(first(prev_at(), Len(E.Pending_Word) + 1) == E.Pending_Word + " ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 34.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" &&
-             ends_in_list(word, 3, " ksi ") && begins_with(prev_at(), "to be "))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && WHEN(ends_in_list(word, 3, " ksi ") && begins_with(prev_at(), "to be "))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 35.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             !ends_in_list(word, 3, " lla ll\xE4 ") && mark_in(O - 2) == "pr" &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(!ends_in_list(word, 3, " lla ll\xE4 ") && mark_in(O - 2) == "pr" &&
              E.Previous_Pending_Word != E.Pending_Word))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 36.
-    if (WHEN(O > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && word == E.Headword && prev_at() == "not worth")) {
+    if (O > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && word == E.Headword && WHEN(prev_at() == "not worth")) {
         slot = "to " + slot;
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 37: two genitives joined by "and".
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_at(O) > 0 && prev_at() == "and" &&
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && prev_at() == "and" &&
              mark_in(O - 4) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = slot_at(O - 4) + " and " + slot_at(O));
@@ -855,20 +851,19 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 38.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             ends_with(prev_at(), " and") && token_at(S - 3) == "- " && mark_in(O - 2) == "  "))
+    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(ends_with(prev_at(), " and") && token_at(S - 3) == "- " && mark_in(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     // Rule 39.
     {
         const long p = find_code(E.Class_Codes, "03");
-        if (WHEN(p > 0 && E.Word_Class == 5 && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") &&
+        if (p > 0 && E.Word_Class == 5 && E.Pending_Word == "from" && WHEN(ends_in_list(word, 3, " lta lt\xE4 ") &&
                  slot_at(p) == "is showing")) {
             DO(E.slot(p) = "seems");
             E.Pending_Word.clear();
         }
     }
     // Rule 40.
-    if (WHEN(O > 2 && E.Word_Class < 3 && ends_with(prev_at(), " part"))) DO(E.slot(O - 2) = slot_at(O - 2) + " of");
+    if (O > 2 && E.Word_Class < 3 && WHEN(ends_with(prev_at(), " part"))) DO(E.slot(O - 2) = slot_at(O - 2) + " of");
     // Rule 41.
     if (WHEN(slot == "about" && ends_in_digit(token_at(S + 2)))) {
         DO(slot = "about " + token_at(S + 2));
@@ -878,7 +873,7 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 42.
-    if (WHEN(E.Pending_Word.empty() && flag_at(O) == 0 && ends_in_digit(slot))) {
+    if (E.Pending_Word.empty() && WHEN(flag_at(O) == 0 && ends_in_digit(slot))) {
         E.Word_Class = 5;
         append(E, "05");
         DO(E.set_mark_at(O, "Nu"));

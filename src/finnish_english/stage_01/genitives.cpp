@@ -24,7 +24,7 @@ Flow Stage_1::Genitives_And_Coordination() {
     const std::string_view after = tok_or(E, S + 1);
 
     // Rule 1: a verbal noun in -misena.
-    if (WHEN(O > 2 && word != "ihminen" && stage::tail_is(E, "01") && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+    if (O > 2 && word != "ihminen" && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(ends_with(E.Headword, "minen") &&
              ends_in_list(word, 6, " misena "))) {
         DO(E.slot(O - 2) = "as " + slot_at(O) + slot_at(O - 1) + slot_at(O - 2));
         O -= 2;
@@ -32,14 +32,14 @@ Flow Stage_1::Genitives_And_Coordination() {
         return Flow::Finished;
     }
     // Rule 2.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && !E.Held_Question_Verb.empty() && ends_with(slot_at(O - 2), " and"))) {
+    if (O > 2 && stage::tail_is(E, "01") && !E.Held_Question_Verb.empty() && WHEN(ends_with(slot_at(O - 2), " and"))) {
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         DO(shared::cut_codes(E, 1));
     }
     // Rule 3. A comma before "and" stays before it: the separator slot
     // between the first word and "and" is taken into the joined text.
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class != 3 && slot_at(O - 2) == "and")) {
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class != 3 && WHEN(slot_at(O - 2) == "and")) {
         if (WHEN(slot_at(O - 3) != " ")) {
             DO(E.slot(O - 4) += RTrim(slot_at(O - 3)));
             DO(E.slot(O - 3) = " ");
@@ -50,7 +50,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         DO(E.slot(O) = slot_at(O + 2));
     }
     // Rule 4: the negated perfect.
-    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && flag_at(O) == 0 && E.Pending_Word.empty())) {
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty())) {
         Text& q = E.slot(O - 2);
         if (WHEN(q == "not" && token_at(S - 2) == "eiv\xE4t")) {
             q = "have not";
@@ -67,19 +67,19 @@ Flow Stage_1::Genitives_And_Coordination() {
         DO(E.token(S + 6).clear());
     }
     // Rules 6 to 9.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && prev_mark() == "Nu" &&
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(prev_mark() == "Nu" &&
              ends_with(token_at(S - 2), "n")))
         DO(E.set_mark_at(O - 2, "g1"));
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && !slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(!slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
              prev_mark() == "Nu")) {
         append(E, "88");
         return Flow::Finished;
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && slot_at(O - 2) == "ice")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && WHEN(slot_at(O - 2) == "ice")) {
         DO(E.slot(O - 2) = "remains");
         DO(E.set_code_at(O - 2, "03"));
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && slot_at(O) == "pay" && prev_mark() == "  ")) DO(E.slot(O) = "cost");
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(slot_at(O) == "pay" && prev_mark() == "  ")) DO(E.slot(O) = "cost");
     // Rule 10: a "when" clause after a genitive.
     if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code > 0 && E.Pending_Word == "when" &&
         prev_mark() == "g1") {
@@ -89,7 +89,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         return Flow::Finished;
     }
     // Rule 11.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_at(O) == 0 &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0 &&
              after == " " && next == "ja" && prev_mark() == "pr")) {
         Finish_Word_Case(E);
         DO(E.slot(O) += " and");
@@ -106,7 +106,7 @@ Flow Stage_1::Genitives_And_Coordination() {
             DO(E.set_code_at(O, "88"));
             return Flow::Finished;
         }
-        if (WHEN(!stage::tail_is(E, "01") && code_in(O - 2) == "03")) {
+        if (!stage::tail_is(E, "01") && WHEN(code_in(O - 2) == "03")) {
             Make_Ing_Form(E);
             DO(E.slot(O) = "when " + slot_at(O));
             append(E, "88");
@@ -128,7 +128,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         }
     }
     // Rules 15 to 18: genitive nouns and names.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_at(O) > 0)) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(flag_at(O) > 0)) {
         if (WHEN(slot_at(O - 1) == " -")) {
             Finish_Word_Case(E);
             DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
@@ -141,12 +141,12 @@ Flow Stage_1::Genitives_And_Coordination() {
             DO(E.set_mark_at(O - 2, "  "));
         }
     }
-    if (WHEN(O > 4 && stage::tail_is(E, "01") && E.Word_Class == 5 && flag_at(O) > 0 && prev_mark() == "g1" &&
+    if (O > 4 && stage::tail_is(E, "01") && E.Word_Class == 5 && WHEN(flag_at(O) > 0 && prev_mark() == "g1" &&
              capitalised(slot_at(O - 2)))) {
         DO(E.slot(O - 2) += "'s");
         DO(E.set_code_at(O - 2, "05"));
     }
-    if (WHEN(O > 4 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_at(O) > 0 && capitalised(word) &&
+    if (O > 4 && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && capitalised(word) &&
              capitalised(slot_at(O - 2)))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
@@ -163,7 +163,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
-    if (WHEN(E.Word_Class == 9 && shared::contains(slot_at(O), " ") && ends_in_list(word, 3, " lla ll\xE4 ") &&
+    if (E.Word_Class == 9 && WHEN(shared::contains(slot_at(O), " ") && ends_in_list(word, 3, " lla ll\xE4 ") &&
              next == "ja")) {
         DO(E.slot(O) += " and");
         S += 2;
@@ -172,8 +172,8 @@ Flow Stage_1::Genitives_And_Coordination() {
         return Flow::Finished;
     }
     // Rules 21 and 22.
-    if (WHEN(E.Word_Class < 3 && flag_at(O) > 0 && !ends_with(word, "n"))) DO(E.flag(O) = 0);
-    if (WHEN(E.Word_Class < 3 && flag_at(O) > 0 && slot_at(O) == "past" && after == " " && ends_in_digit(next))) {
+    if (E.Word_Class < 3 && WHEN(flag_at(O) > 0 && !ends_with(word, "n"))) DO(E.flag(O) = 0);
+    if (E.Word_Class < 3 && WHEN(flag_at(O) > 0 && slot_at(O) == "past" && after == " " && ends_in_digit(next))) {
         DO(E.slot(O) += " " + Text(next));
         S += 2;
         append(E, "05");
@@ -194,7 +194,7 @@ Flow Stage_1::Names_And_Articles() {
         Join_Name_Phrase(E);
     }
     // Rule 24.
-    if (WHEN(O > 2 && stage::in_list_lower_by_first(slot_at(O - 2), "aoun", " almost over under nearly ") &&
+    if (O > 2 && WHEN(stage::in_list_lower_by_first(slot_at(O - 2), "aoun", " almost over under nearly ") &&
              stage::number_word(E, slot_at(O)))) {
         DO(E.slot(O - 2) = slot_at(O - 2) + slot_at(O - 1) + slot_at(O));
         O -= 2;
@@ -202,14 +202,14 @@ Flow Stage_1::Names_And_Articles() {
         DO(E.set_mark_at(O, "Nu"));
     }
     // Rule 25.
-    if (WHEN(E.Word_Class == 4 && slot_at(O) == "well over")) {
+    if (E.Word_Class == 4 && WHEN(slot_at(O) == "well over")) {
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
     // Rules 26 to 28.
     if (WHEN(ends_with(slot_at(O), " his") && E.Possessor_Pronoun == "her"))
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), " his", " her"));
-    if (WHEN(stage::tail_is(E, "01") && slot_at(O) == "outside")) {
+    if (stage::tail_is(E, "01") && WHEN(slot_at(O) == "outside")) {
         if (word == "ulkopuolella") {
             DO(E.slot(O) = "on the outside of");
             E.Word_Class = 81;
@@ -229,7 +229,7 @@ Flow Stage_1::Names_And_Articles() {
     if (ends_with(E.Pending_Word, " his")) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " his", "");
     if (stage::tail_is(E, "03") && E.Word_Class == 3 && E.Pending_Word == "when") E.Pending_Word.clear();
     // Rule 32: a number before a genitive.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 4 && Val(slot_at(O - 2)) > 0)) {
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class == 4 && WHEN(Val(slot_at(O - 2)) > 0)) {
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
@@ -237,19 +237,19 @@ Flow Stage_1::Names_And_Articles() {
         return Flow::Finished;
     }
     // Rules 33 and 34: the first word of the sentence.
-    if (WHEN(O == 1 && begins_with(slot_at(O), "to have "))) {
+    if (O == 1 && WHEN(begins_with(slot_at(O), "to have "))) {
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "to have ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
-    if (WHEN(O == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_at(O) == 0)) {
+    if (O == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0)) {
         Finish_Word_Case(E);
         append(E, "01");
         return Flow::Finished;
     }
     // Rule 35: the article of a noun after a verb.
-    if (WHEN(O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
-             E.Pending_Word.empty() && flag_at(O) == 0)) {
+    if (O > 2 && !stage::tail_is(E, "0103") && stage::tail_is(E, "03") && E.Word_Class < 3 && E.Plural_Flag == 0 &&
+             E.Pending_Word.empty() && WHEN(flag_at(O) == 0)) {
         Text article;
         Article_For_Slot(E, E.Output_Index, article);
         Finish_Word_Case(E);

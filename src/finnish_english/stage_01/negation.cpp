@@ -18,13 +18,13 @@ using namespace stage;
 Flow Stage_1::Negation_Perfects_Quantities() {
     // Rule 1.
     const long Negation_Slot = find_code(E.Class_Codes, "78");
-    if (WHEN(Negation_Slot > 0 && ends_with(slot_at(O), " have"))) {
+    if (Negation_Slot > 0 && WHEN(ends_with(slot_at(O), " have"))) {
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), " have", " not have"));
         DO(E.set_code_at(Negation_Slot, "88"));
         DO(E.slot(Negation_Slot).clear());
     }
     // Rule 2.
-    if (WHEN(O > 2 && E.Word_Class == 3 && E.Headword == word && ends_with(slot_at(O - 2), " have"))) {
+    if (O > 2 && E.Word_Class == 3 && E.Headword == word && WHEN(ends_with(slot_at(O - 2), " have"))) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish(E, "03");
@@ -37,7 +37,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         return finish(E, "03");
     }
     // Rule 4: a passive perfect after "be".
-    if (WHEN(O > 2 && stage::tail_is(E, "95") && ends_in_list(word, 3, " ttu tty ") && !begins_with(slot_at(O), "be ") &&
+    if (O > 2 && stage::tail_is(E, "95") && WHEN(ends_in_list(word, 3, " ttu tty ") && !begins_with(slot_at(O), "be ") &&
              Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3)) {
         // "is not" of "ei ole" is singular as "is" is ("Tiedostoa ei ole
         // tallennettu." File has not been saved).
@@ -63,23 +63,23 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         }
     }
     // Rule 7.
-    if (WHEN(E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() && begins_with(slot_at(O), "have "))) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code > 1 && E.Pending_Word.empty() && WHEN(begins_with(slot_at(O), "have "))) {
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
     // Rules 8 to 10.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class == 9 && shared::contains(slot_at(O), " ") &&
+    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class == 9 && WHEN(shared::contains(slot_at(O), " ") &&
              ends_with(slot_at(O - 2), " and") && token_at(S - 3) == "- " && mark_in(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && flag_at(O) > 0 &&
+    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && WHEN(flag_at(O) > 0 &&
              ends_with(slot_at(O - 2), " and") && mark_in(O - 2) != "g1"))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 2 && E.Word_Class < 3 && flag_at(O) == 0 && E.Pending_Word.empty() && slot_at(O - 2) == "is closed"))
+    if (O > 2 && E.Word_Class < 3 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty() && slot_at(O - 2) == "is closed"))
         DO(E.slot(O - 2) = "is down to");
     // Rule 11.
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && ends_with(slot_at(O - 2), "per cent"))) {
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && WHEN(ends_with(slot_at(O - 2), "per cent"))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = slot_at(O - 2) + " of the " + slot_at(O));
         O -= 2;
@@ -117,7 +117,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
 // Rules 20 to 33.
 Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
     // Rule 20.
-    if (WHEN(E.Pending_Word == "for" && E.Word_Class < 3 && token_at(S + 2) == "kutsuttu")) {
+    if (E.Pending_Word == "for" && E.Word_Class < 3 && WHEN(token_at(S + 2) == "kutsuttu")) {
         DO(E.slot(O) = "so-called " + slot_at(O));
         S += 2;
     }
@@ -149,7 +149,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         return finish(E, "03");
     }
     // Rule 24: hyphenated coordination.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 3 && E.Word_Class < 3 && ends_with(slot_at(O - 2), " and") &&
+    if (O > 2 && stage::tail_is(E, "01") && S > 3 && E.Word_Class < 3 && WHEN(ends_with(slot_at(O - 2), " and") &&
              token_at(S - 3) == "- ")) {
         DO(E.slot(O - 2) = slot_at(O - 2) + slot_at(O - 1) + slot_at(O));
         O -= 2;
@@ -158,7 +158,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         DO(E.flag(O + 2) = 0);
     }
     // Rule 25.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && ends_with(word, "miseen") && word != "ihminen" && E.Pending_Word == "to" &&
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(ends_with(word, "miseen") && word != "ihminen" && E.Pending_Word == "to" &&
              mark_in(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     // Rule 26: -minen verbal nouns in their case forms. The merge needs a
@@ -170,7 +170,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         word != "ihminen" && E.Word_Class != 9) {
         if (ends_with(word, "miselle")) E.Pending_Word = "for";
         if (ends_with(word, "miseksi") && E.Pending_Word == "for") E.Pending_Word = "to be";
-        if (WHEN(O > 2 && mark_in(O - 2) == "g1")) {
+        if (O > 2 && WHEN(mark_in(O - 2) == "g1")) {
             DO(E.slot(O - 2) = E.Pending_Word + " " + slot_at(O) + " the " + slot_at(O - 2));
             O -= 2;
             DO(E.set_code_at(O, "88"));
@@ -178,24 +178,23 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         }
     }
     // Rules 27 and 28.
-    if (WHEN(E.Word_Class == 81 && slot_at(O) == "starting" && E.Previous_Pending_Word == "from")) DO(E.slot(O) = "as");
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && slot_at(O) == "up to" && Val(slot_at(O - 2)) > 0 &&
+    if (E.Word_Class == 81 && WHEN(slot_at(O) == "starting" && E.Previous_Pending_Word == "from")) DO(E.slot(O) = "as");
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(slot_at(O) == "up to" && Val(slot_at(O - 2)) > 0 &&
              shared::contains(slot_at(O - 2), ":")))
         DO(E.set_code_at(O - 2, "01"));
     // Rule 29.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 &&
-             begins_with(slot_at(O), "be "))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && WHEN(begins_with(slot_at(O), "be "))) {
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "be ", E.Previous_Plural_Flag == 0 ? "is " : "are "));
         return finish(E, "03");
     }
     // Rules 30 and 31.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && flag_at(O) > 0 && ends_with(token_at(S - 2), "sti")))
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && WHEN(flag_at(O) > 0 && ends_with(token_at(S - 2), "sti")))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && ends_in_list(word, 3, " nsa ns\xE4 ") &&
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && WHEN(ends_in_list(word, 3, " nsa ns\xE4 ") &&
              mark_in(O - 2) == "g1" && !token_at(S + 2).empty() && in_words(token_at(S + 2), E.Finnish_Postpositions)))
         DO(E.flag(O) = 1);
     // Rule 32: genitive coordination.
-    if (WHEN(O > 4 && stage::tail_is(E, "8888") && E.Word_Class < 3 && flag_at(O) > 0 && in_words(slot_at(O - 2), " and or ") &&
+    if (O > 4 && stage::tail_is(E, "8888") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && in_words(slot_at(O - 2), " and or ") &&
              mark_in(O - 4) == "g1")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = slot_at(O - 4) + " " + slot_at(O - 2) + " " + slot_at(O));
@@ -204,7 +203,7 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
         return finish(E, "01");
     }
     // Rule 33.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_in(O - 2) == "  " &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "  " &&
              shared::contains(slot_at(O - 2), "'s")))
         DO(E.set_code_at(O - 2, "88"));
     return Flow::Go_On;
@@ -214,9 +213,9 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
 Flow Stage_1::Negated_Verbs_And_Last_Touches() {
     // Rules 34 to 36: the negation verb placed before its verb.
     long Negation_Slot = find_code(E.Class_Codes, "78");
-    if (WHEN(Negation_Slot == 0 && slot_at(O) == "can no longer")) return finish(E, "88");
-    if (WHEN(O > 2 && stage::tail_is(E, "88") && Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-             E.Pending_Word.empty() && mark_in(O - 2) == "pr" && E.Previous_Word_Class < 3)) {
+    if (Negation_Slot == 0 && WHEN(slot_at(O) == "can no longer")) return finish(E, "88");
+    if (O > 2 && stage::tail_is(E, "88") && Negation_Slot == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
+             E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "pr" && E.Previous_Word_Class < 3)) {
         DO(E.set_code_at(O - 2, "01"));
         DO(E.set_mark_at(O - 2, "  "));
     }
@@ -235,19 +234,19 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
         DO(E.set_mark_at(O, "pt"));
         return Flow::Finished;
     }
-    if (WHEN(Negation_Slot > 0 && slot_at(O) == "been")) {
+    if (Negation_Slot > 0 && WHEN(slot_at(O) == "been")) {
         DO(E.slot(O) = "has not been");
         DO(E.slot(Negation_Slot).clear());
         DO(E.set_code_at(Negation_Slot, "88"));
     }
     // Rules 39 to 45.
     DO(stage::replace_whole_words_in(E.slot(O), " his ", " the "));
-    if (WHEN(E.Pending_Word == "as" && ends_with(slot_at(O), "ing") && !ends_in_list(word, 2, " na n\xE4 "))) {
+    if (E.Pending_Word == "as" && WHEN(ends_with(slot_at(O), "ing") && !ends_in_list(word, 2, " na n\xE4 "))) {
         E.Pending_Word = "while";
         E.Word_Class = 3;
     }
     if (E.Pending_Word == "you" && word == UCase(word)) E.Pending_Word.clear();
-    if (WHEN(E.Word_Class == 9 && E.Pending_Word.empty() && ends_in_digit(slot_at(O)))) E.Word_Class = 5;
+    if (E.Word_Class == 9 && E.Pending_Word.empty() && WHEN(ends_in_digit(slot_at(O)))) E.Word_Class = 5;
     if (E.Word_Class == 7) {
         E.Word_Class = 1;
         DO(E.flag(O) = 1);
@@ -257,7 +256,7 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
     if (WHEN(ends_with(slot_at(O), " him") && E.Possessor_Pronoun == "her"))
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), " him", " her"));
     // Rule 46.
-    if (WHEN(O > 2 && capitalised(shared::first_char(word)) && !slot_at(O).empty()))
+    if (O > 2 && WHEN(capitalised(shared::first_char(word)) && !slot_at(O).empty()))
         DO(E.slot(O) = shared::capitalise(slot_at(O)));
     // Rule 47.
     if (WHEN(slot_at(O) == "for years" && Val(token_at(S + 2)) > 0 && token_at(S + 4) == "asti")) {

@@ -14,7 +14,7 @@ using namespace stage;
 // Rules 1 to 18.
 Flow Stage_1::Perfect_Participles_And_Fixes() {
     // Rule 1.
-    if (WHEN(word == "paloi" && slot_at(O) == "burnt")) {
+    if (word == "paloi" && WHEN(slot_at(O) == "burnt")) {
         append(E, "03");
         DO(E.set_mark_at(O, "pt"));
         return Flow::Finished;
@@ -34,16 +34,16 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
     // The auxiliary's slot is read only for a perfect participle.
     const long Auxiliary_Slot = perfect ? find_code(E.Class_Codes, "95") : 0;
     if (perfect && Auxiliary_Slot == 0 && ends_in_list(word, 2, " ut yt et ")) {
-        if (WHEN(O > 2 && begins_with(slot_at(O - 2), "is ")))
+        if (O > 2 && WHEN(begins_with(slot_at(O - 2), "is ")))
             DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), "is ", "has "));
-        if (WHEN(O > 4 && begins_with(slot_at(O - 4), "is ")))
+        if (O > 4 && WHEN(begins_with(slot_at(O - 4), "is ")))
             DO(E.slot(O - 4) = stage::replace_whole_words(slot_at(O - 4), "is ", "has "));
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
-    if (WHEN(perfect && Auxiliary_Slot != 0 && ends_in_list(token_at(S), 2, " ut yt et "))) {
+    if (perfect && Auxiliary_Slot != 0 && WHEN(ends_in_list(token_at(S), 2, " ut yt et "))) {
         // A negated auxiliary ("is not", the Finnish "ei ole") keeps its "not",
         // and one with its person ("we are not" of "emme ole") its pronoun.
         const Text auxiliary = slot_at(Auxiliary_Slot);
@@ -66,7 +66,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return Flow::Finished;
     }
     // Rules 5 to 10.
-    if (WHEN(E.Possessor_Pronoun == "his" && begins_with(slot_at(O), "she ")))
+    if (E.Possessor_Pronoun == "his" && WHEN(begins_with(slot_at(O), "she ")))
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "she ", "he "));
     if (!stage::tail_is(E, "01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
     if (slot_may_open("muth") && WHEN(in_words(slot_at(O), " me us them him her "))) E.Word_Class = 98;
@@ -86,7 +86,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return Flow::Finished;
     }
     // Rules 12 to 18.
-    if (WHEN(O > 2 && slot_at(O) == "by the beginning of")) {
+    if (O > 2 && WHEN(slot_at(O) == "by the beginning of")) {
         E.Word_Class = 81;
         if (WHEN(code_in(O - 2) == "05")) {
             DO(E.set_code_at(O - 2, "01"));
@@ -97,12 +97,12 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         DO(E.slot(O) = "go after");
         DO(E.token(S + 4).clear());
     }
-    if (WHEN(O > 2 && E.Pending_Word == "as" && begins_with(slot_at(O - 2), "as "))) {
+    if (O > 2 && E.Pending_Word == "as" && WHEN(begins_with(slot_at(O - 2), "as "))) {
         Finish_Word_Case(E);
         DO(merge_into_previous(E, slot_at(O - 2) + slot_at(O - 1) + slot_at(O)));
         return Flow::Finished;
     }
-    if (WHEN(O > 2 && slot_at(O) == "from the beginning")) {
+    if (O > 2 && WHEN(slot_at(O) == "from the beginning")) {
         DO(E.slot(O) = "from the beginning of");
         E.Word_Class = 81;
         if (WHEN(code_in(O - 2) == "05")) {
@@ -110,7 +110,7 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
             DO(E.set_mark_at(O - 2, "g1"));
         }
     }
-    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && ends_with(slot_at(O - 2), " be"))) {
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(ends_with(slot_at(O - 2), " be"))) {
         E.Verb_Form_Code = 2;
         DO(E.set_code_at(O - 2, "95"));
     }
@@ -129,26 +129,25 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rule 19.
-    if (WHEN(E.Word_Class < 3 && Same_Lower_Case(slot_at(O), word))) E.Plural_Flag = 0;
+    if (E.Word_Class < 3 && WHEN(Same_Lower_Case(slot_at(O), word))) E.Plural_Flag = 0;
     // Rules 20 and 21.
-    if (WHEN(after_noun && ends_in_digit(word) && Lower_Case_Is(slot_at(O - 2), "year"))) {
+    if (after_noun && WHEN(ends_in_digit(word) && Lower_Case_Is(slot_at(O - 2), "year"))) {
         DO(merge_into_previous(E, slot_at(O - 2) + " " + slot_at(O)));
         return Flow::Finished;
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "03") && begins_with(slot_at(O), "to have "))) {
+    if (O > 2 && stage::tail_is(E, "03") && WHEN(begins_with(slot_at(O), "to have "))) {
         DO(merge_into_previous(E, slot_at(O - 2) + " " + slot_at(O)));
         return Flow::Finished;
     }
     // Rule 22.
-    if (WHEN(after_noun && slot_at(O) == "to time" && mark_in(O - 2) == "g1")) {
+    if (after_noun && WHEN(slot_at(O) == "to time" && mark_in(O - 2) == "g1")) {
         DO(E.slot(O) = "at the time of");
         E.Word_Class = 81;
     }
     // Rules 23 and 24.
-    if (WHEN(O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word &&
-             stage::in_list_lower(slot_at(O - 4), " he she it ")))
+    if (O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word && WHEN(stage::in_list_lower(slot_at(O - 4), " he she it ")))
         E.Plural_Flag = 1;
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class == 3 && E.Headword == word && mark_in(O - 4) == "  "))
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class == 3 && E.Headword == word && WHEN(mark_in(O - 4) == "  "))
         E.Plural_Flag = 1;
     // Rule 25.
     if (WHEN(slot_at(O) == "is not")) {
@@ -156,14 +155,14 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         return finish(E, "95");
     }
     // Rules 26 and 27.
-    if (WHEN(E.Word_Class < 3 && stage::lower_is_stem_and(word, slot_at(O), "in"))) DO(E.flag(O) = 1);
+    if (E.Word_Class < 3 && WHEN(stage::lower_is_stem_and(word, slot_at(O), "in"))) DO(E.flag(O) = 1);
     if (E.Word_Class == 4) {
         E.Word_Class = 1;
         DO(E.flag(O) = 1);
         if (WHEN(in_words(word, " toisen niiden ") || stage::number_word(E, slot_at(O)))) E.Word_Class = 5;
     }
     // Rule 28.
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_at(O) > 0 &&
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 &&
              begins_with(slot_at(O - 2), "to have ") && mark_in(O - 4) == "pr")) {
         DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), "to have ", "which "));
         DO(E.set_code_at(O - 2, "03"));
@@ -173,13 +172,13 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool plain_noun = E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0;
     // Rule 29. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (WHEN(O > 2 && stage::tail_is(E, "0103") && mark_in(O - 2) == "pp" && plain_noun)) {
+    if (O > 2 && stage::tail_is(E, "0103") && WHEN(mark_in(O - 2) == "pp" && plain_noun)) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 30: a participle phrase in English order.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && plain_noun && ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
+    if (O > 4 && stage::tail_is(E, "0105") && plain_noun && WHEN(ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
              ends_with(slot_at(O - 2), "ing"))) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = slot_at(O) + " " + slot_at(O - 2) + " " + slot_at(O - 4));
@@ -192,7 +191,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     // Rule 31: the same with a placed preposition. The phrase is taken to
     // open the sentence; later in a sentence only its own codes give way, so
     // that the earlier words keep theirs.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && plain_noun && Mid_View(E.Word_Marks, O - 4, 4) == "prva")) {
+    if (O > 4 && stage::tail_is(E, "0105") && plain_noun && WHEN(Mid_View(E.Word_Marks, O - 4, 4) == "prva")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 4) = slot_at(O) + " " + slot_at(O - 2) + " " + slot_at(O - 4));
         if (O - 4 == 1) {
@@ -208,7 +207,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         return Flow::Finished;
     }
     // Rule 32: a first word that is a preposition.
-    if (WHEN(O == 1 && shared::contains(slot_at(O), " ") && E.Word_Class == 9 && token_at(S + 2) != "on" &&
+    if (O == 1 && WHEN(shared::contains(slot_at(O), " ") && E.Word_Class == 9 && token_at(S + 2) != "on" &&
              shared::contains(E.Preposition_Columns, " " + LCase(shared::first_word(slot_at(O))) + " "))) {
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));
@@ -226,7 +225,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
         DO(merge_into_previous(E, slot_at(O - 2) + " " + slot_at(O)));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && !E.Held_Question_Verb.empty() && !in_words(token_at(S + 2), " ja tai ") &&
+    if (after_noun && !E.Held_Question_Verb.empty() && WHEN(!in_words(token_at(S + 2), " ja tai ") &&
              !in_words(word, " ja tai "))) {
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
@@ -240,7 +239,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
         return finish(E, "88");
     }
     if (slot_may_open("d") && WHEN(in_words(slot_at(O), " do does ") && !E.Held_Verb.empty())) return finish(E, "88");
-    if (WHEN(after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && flag_at(O) > 0 && mark_in(O - 2) == "  ")) {
+    if (after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && mark_in(O - 2) == "  ")) {
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + E.Held_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
@@ -249,27 +248,27 @@ Flow Stage_1::Held_Verbs_And_Dates() {
         E.Held_Question_Verb = "seem like";
     if (WHEN(begins_with(slot_at(O), "to be ") && ends_with(word, "n"))) E.Word_Class = 8;
     // Rule 40.
-    if (WHEN(O > 2 && token_at(S) == "luo" && slot_at(O) == "place" && ends_with(token_at(S - 2), "minen"))) {
+    if (O > 2 && WHEN(token_at(S) == "luo" && slot_at(O) == "place" && ends_with(token_at(S - 2), "minen"))) {
         DO(E.slot(O) = "create");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 41: a noun after a verb before punctuation.
-    if (WHEN(stage::tail_is(E, "03") && E.Word_Class < 3 && token_at(S + 1) != " " && E.Pending_Word.empty())) {
+    if (stage::tail_is(E, "03") && E.Word_Class < 3 && WHEN(token_at(S + 1) != " " && E.Pending_Word.empty())) {
         if (WHEN(flag_at(O) > 0)) DO(E.set_mark_at(O, "g1"));
         Finish_Word_Case(E);
         DO(E.slot(O) = "the " + slot_at(O));
         return finish(E, "01");
     }
     // Rules 42 and 43.
-    if (WHEN(O > 2 && slot_at(O) == "company" && word == "seuraa" && slot_at(O - 1) != " ")) {
+    if (O > 2 && WHEN(slot_at(O) == "company" && word == "seuraa" && slot_at(O - 1) != " ")) {
         DO(E.slot(O) = "follow");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish(E, "88");
     // Rule 44: a day of the month and its month.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && !slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(!slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
              Val(token_at(S - 2)) > 0)) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
@@ -277,17 +276,17 @@ Flow Stage_1::Held_Verbs_And_Dates() {
         DO(shared::cut_codes(E, 1));
     }
     // Rules 45 and 46.
-    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && slot_at(O - 2) == "is getting"))
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(slot_at(O - 2) == "is getting"))
         DO(E.slot(O - 2) = "can");
     if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_at(O) == 0 &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0 &&
              Trim_View(token_at(S + 1)) == ")" && Trim_View(token_at(S - 1)) == "(")) {
         DO(merge_into_previous(E, slot_at(O - 2) + " (" + slot_at(O) + ")"));
         return Flow::Finished;
     }
     // Rule 48.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && WHEN(ends_with(word, "miseksi") &&
              mark_in(O - 2) == "g1")) {
         DO(E.slot(O - 2) = "for " + slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
@@ -295,8 +294,7 @@ Flow Stage_1::Held_Verbs_And_Dates() {
         return Flow::Finished;
     }
     // Rules 49 and 50.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 7 &&
-             (shared::contains(word, "aes") || shared::contains(word,
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 7 && WHEN((shared::contains(word, "aes") || shared::contains(word,
                                                                 "\xE4"
                                                                 "es")) &&
              mark_in(O - 2) == "g1")) {

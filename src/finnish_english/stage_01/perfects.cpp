@@ -87,7 +87,7 @@ Flow Stage_1::Perfects_And_Merges() {
         if (ends_with(q, " are")) q = stage::replace_whole_words(q, " are", " have");
     }
     // Rule 48.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 3 && slot_at(O) == "hamper")) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 3 && WHEN(slot_at(O) == "hamper")) {
         DO(E.slot(O) = "harm");
         E.Word_Class = 2;
     }
@@ -103,9 +103,9 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 51.
-    if (WHEN(O > 2 && E.Word_Class < 3 && slot_at(O - 2) == "not worth")) DO(E.slot(O - 2) = "does not support");
+    if (O > 2 && E.Word_Class < 3 && WHEN(slot_at(O - 2) == "not worth")) DO(E.slot(O - 2) = "does not support");
     // Rule 52: a numeral and its noun after a preposition.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && mark_in(O - 2) == "Nu" &&
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "Nu" &&
              slot_at(O - 1) == " ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 2) = E.Pending_Word + " " + slot_at(O - 2) + " " + slot_at(O));
@@ -115,7 +115,7 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 53: a participial attribute.
-    if (WHEN(O > 6 && stage::tail_is(E, "010505") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_at(O) == 0 &&
+    if (O > 6 && stage::tail_is(E, "010505") && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0 &&
              Mid_View(E.Word_Marks, O - 4, 4) == "va  ")) {
         Finish_Word_Case(E);
         DO(E.slot(O - 6) = slot_at(O - 2) + " " + slot_at(O) + " " + slot_at(O - 4) + " " + slot_at(O - 6));
@@ -125,25 +125,25 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 54.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class == 5 && E.Pending_Word.empty() && flag_at(O) == 0 &&
+    if (O > 4 && stage::tail_is(E, "0105") && E.Word_Class == 5 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0 &&
              mark_in(O - 2) == "va")) {
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 55: a comparative after "is".
-    if (WHEN(O > 2 && stage::tail_is(E, "95") && E.Word_Class == 5 && ends_with(word, "mpi") && slot_at(O - 2) == "is")) {
+    if (O > 2 && stage::tail_is(E, "95") && E.Word_Class == 5 && WHEN(ends_with(word, "mpi") && slot_at(O - 2) == "is")) {
         DO(E.set_code_at(O - 2, "88"));
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 56.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && begins_with(slot_at(O), "to be ") && ends_with(word, "n") &&
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(begins_with(slot_at(O), "to be ") && ends_with(word, "n") &&
              mark_in(O - 2) == "g1")) {
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 57.
-    if (WHEN(O > 2 && E.Word_Class < 3 && flag_at(O) == 0 && E.Pending_Word.empty() &&
+    if (O > 2 && E.Word_Class < 3 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty() &&
              begins_with(slot_at(O - 2), "to be ") && ends_with(token_at(S - 2), "n"))) {
         Finish_Word_Case(E);
         append(E, "01");
@@ -151,7 +151,7 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 58.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && flag_at(O) == 0 && E.Pending_Word.empty() &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty() &&
              begins_with(slot_at(O - 2), "to be "))) {
         Finish_Word_Case(E);
         append(E, "01");
@@ -164,7 +164,7 @@ Flow Stage_1::Perfects_And_Merges() {
         DO(E.slot(O - 1) = " ");
     }
     // Rule 60.
-    if (WHEN(O > 2 && slot_at(O) == "separated" && capitalised(first(token_at(S - 2), 1))))
+    if (O > 2 && WHEN(slot_at(O) == "separated" && capitalised(first(token_at(S - 2), 1))))
         DO(E.slot(O) = "resigned");
     // Rule 61. The noun takes the possessive of its clause's subject ("his",
     // "their"), or "the" where nothing in the clause names the owner. The
@@ -179,7 +179,7 @@ Flow Stage_1::Perfects_And_Merges() {
         return Flow::Finished;
     }
     // Rule 62.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && slot_at(O) == "per cent" && E.Pending_Word == "from" &&
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(slot_at(O) == "per cent" && E.Pending_Word == "from" &&
              mark_in(O - 2) == "Nu")) {
         DO(E.slot(O - 2) = "from " + slot_at(O - 2) + " percent");
         O -= 2;
@@ -191,7 +191,7 @@ Flow Stage_1::Perfects_And_Merges() {
         DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), " a ", " the "));
     if (O > 2 && stage::tail_is(E, "03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
     // Rule 65: a genitive after a word that is no genitive.
-    if (WHEN(O > 2 && !stage::tail_is(E, "05") && E.Word_Class < 3 && flag_at(O) > 0 && mark_in(O - 2) != "g1")) {
+    if (O > 2 && !stage::tail_is(E, "05") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && mark_in(O - 2) != "g1")) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(E.set_mark_at(O, "g1"));
@@ -205,7 +205,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
-    if (WHEN(after_noun && !in_words(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
+    if (after_noun && WHEN(!in_words(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
              ends_in_list(word, 5, " minen mista mist\xE4 ") && mark_in(O - 2) == "g1")) {
         DO(E.slot(O - 2) = slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
@@ -213,14 +213,13 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 &&
-             ends_in_list(token_at(S), 5, " misen ") && token_at(S) != "ihminen" && mark_in(O - 2) != "pr")) {
+    if (after_noun && word != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 && WHEN(ends_in_list(token_at(S), 5, " misen ") && token_at(S) != "ihminen" && mark_in(O - 2) != "pr")) {
         DO(E.slot(O - 2) = slot_at(O) + " " + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && WHEN(ends_with(E.Headword, "minen") &&
              ends_in_list(word, 7, " misesta misest\xE4 "))) {
         DO(E.slot(O - 2) = "for " + slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
@@ -228,7 +227,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && WHEN(ends_with(E.Headword, "minen") &&
              ends_in_list(word, 5, " mista mist\xE4 ") && begins_with(slot_at(O - 2), "from "))) {
         DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), "from ", ""));
         DO(E.slot(O - 2) = slot_at(O) + slot_at(O - 1) + slot_at(O - 2));
@@ -237,8 +236,7 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         return Flow::Finished;
     }
     // Rule 70: a negated perfect of "be".
-    if (WHEN(O > 2 && stage::tail_is(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
-             begins_with(slot_at(O), "be "))) {
+    if (O > 2 && stage::tail_is(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() && WHEN(begins_with(slot_at(O), "be "))) {
         DO(E.slot(O - 2) = "has not");
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "be ", "been "));
         DO(E.set_code_at(O - 2, "88"));
@@ -246,20 +244,20 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         return Flow::Finished;
     }
     // Rule 71.
-    if (WHEN(after_noun && E.Word_Class == 3 && word == E.Headword && mark_in(O - 2) == "g1")) {
+    if (after_noun && E.Word_Class == 3 && word == E.Headword && WHEN(mark_in(O - 2) == "g1")) {
         DO(E.slot(O) = "to " + slot_at(O));
         append(E, "03");
         return Flow::Finished;
     }
     // Rules 72 and 73 (a first word has no previous source word: the read
     // fails, and the test holds).
-    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && stage::in_list_lower(token_at(S - 2), " mahdollisuus ")))
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(stage::in_list_lower(token_at(S - 2), " mahdollisuus ")))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 2 && E.Word_Class == 5 && stage::in_list_lower(slot_at(O - 2), " good well ") &&
+    if (O > 2 && E.Word_Class == 5 && WHEN(stage::in_list_lower(slot_at(O - 2), " good well ") &&
              Lower_Case_Is(token_at(S - 2), "hyvin")))
         DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.
-    if (WHEN(S > 4 && word == "v\xE4lill\xE4" && in_words(token_at(S - 4), " ja tai "))) {
+    if (S > 4 && word == "v\xE4lill\xE4" && WHEN(in_words(token_at(S - 4), " ja tai "))) {
         DO(E.slot(O) = "between");
         E.Word_Class = 81;
     }
@@ -272,15 +270,15 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "29") && E.Word_Class < 3 && slot_at(O - 2) == "they")) {
+    if (O > 2 && stage::tail_is(E, "29") && E.Word_Class < 3 && WHEN(slot_at(O - 2) == "they")) {
         DO(E.slot(O - 2) = "the");
         DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 78: a noun after a numeral.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag == 0 && mark_in(O - 2) == "Nu"))
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(mark_in(O - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rules 79 and 80.
-    if (WHEN(stage::tail_is(E, "03") && begins_with(slot_at(O), "to have been "))) {
+    if (stage::tail_is(E, "03") && WHEN(begins_with(slot_at(O), "to have been "))) {
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "to have been ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
@@ -294,13 +292,13 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         return Flow::Finished;
     }
     // Rule 82.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && slot_at(O) == "by the end of")) {
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(slot_at(O) == "by the end of")) {
         DO(E.slot(O - 2) = slot_at(O) + " " + slot_at(O - 2));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 83: "when" with a verb after a noun.
-    if (WHEN(after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && mark_in(O - 2) == "  ")) {
+    if (after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && WHEN(mark_in(O - 2) == "  ")) {
         E.Ing_Form_Flag = 1;
         E.Verb_Form_Code = 0;
         Make_Ing_Form(E);
@@ -312,14 +310,14 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rule 84. The flag is cleared first: a 1 left by an earlier call in this
     // word would otherwise end the word without its code.
-    if (WHEN(O > 6 && stage::tail_is(E, "018801") && E.Word_Class > 2 && mark_in(O - 4) == "pp")) {
+    if (O > 6 && stage::tail_is(E, "018801") && E.Word_Class > 2 && WHEN(mark_in(O - 4) == "pp")) {
         DO(E.set_code_at(O - 4, "03"));
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 85: the illative of a verbal noun.
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && WHEN(ends_with(E.Headword, "minen") &&
              ends_with(word, "miseen"))) {
         DO(E.slot(O - 2) = "to " + slot_at(O) + slot_at(O - 1) + slot_at(O - 2));
         O -= 2;
