@@ -33,62 +33,59 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     const bool after = O > 2;
 
     // Rule 1: two numbers joined by "ja".
-    if (WHEN(ends_in_digit(word) && E.token(S + 2) == "ja" && S + 4 <= E.Source_Count &&
-             ends_in_digit(E.token(S + 4)))) {
-        DO(E.slot(O) = E.slot(O) + " and " + E.token(S + 4));
+    if (WHEN(ends_in_digit(word) && token_at(S + 2) == "ja" && S + 4 <= E.Source_Count &&
+             ends_in_digit(token_at(S + 4)))) {
+        DO(E.slot(O) = slot_at(O) + " and " + token_at(S + 4));
         S += 4;
         E.Word_Class = 5;
         DO(E.set_mark_at(O, "Nu"));
     }
     // Rule 2.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Headword == word &&
-             ends_with(E.token(S - 2), "llisen")))
+    if (after && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Headword == word && WHEN(ends_with(token_at(S - 2), "llisen")))
         DO(E.set_mark_at(O - 2, "  "));
     // Rule 3.
-    if (WHEN(stage::tail_is(E, "01") && E.Word_Class == 9 && E.Previous_Pending_Word == "to" &&
-             begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 9 && WHEN(E.Previous_Pending_Word == "to" &&
+             begins_with(slot_at(O), "to be ") && ends_with(word, "n"))) {
         Degree_Rules(E);
         E.Word_Class = 9;
         E.Pending_Word.clear();
         DO(E.flag(E.Output_Index) = 1);
     }
     // Rule 4: coordinated genitive modifiers.
-    if (WHEN(O > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && E.flag(O) > 0 && in_words(prev(), " and or ") &&
-             E.mark_at(O - 4) == "g1")) {
-        DO(E.slot(O - 4) = E.slot(O - 4) + E.slot(O - 3) + E.slot(O - 2) + E.slot(O - 1) + E.slot(O));
+    if (O > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && WHEN(flag_at(O) > 0 && in_words(prev_at(), " and or ") &&
+             mark_in(O - 4) == "g1")) {
+        DO(E.slot(O - 4) = slot_at(O - 4) + slot_at(O - 3) + slot_at(O - 2) + slot_at(O - 1) + slot_at(O));
         O -= 4;
         DO(shared::cut_codes(E, 2));
         return finish(E, "01");
     }
     // Rules 5 to 7.
-    if (WHEN(after && E.Class_Codes == "03" && E.Word_Class < 3 && GF == 0 && E.Pending_Word.empty() &&
-             E.mark_at(O - 2) == "pp"))
+    if (after && E.Class_Codes == "03" && E.Word_Class < 3 && GF == 0 && E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "pp"))
         DO(E.set_code_at(O - 2, "05"));
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "pr")) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && mark_in(O - 2) == "pr")) {
         DO(E.slot(O - 1) = ", ");
         DO(E.set_code_at(O - 2, "88"));
     }
-    if (WHEN(after && stage::tail_is(E, "01") && E.slot(O) == "amount" && E.mark_at(O - 2) == "g1"))
+    if (after && stage::tail_is(E, "01") && WHEN(slot_at(O) == "amount" && mark_in(O - 2) == "g1"))
         DO(E.slot(O) = "amount of");
     // Rules 8 to 11.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && E.Pending_Word == "to" &&
-             begins_with(prev(), "to be "))) {
-        DO(E.slot(O) = "to " + E.slot(O));
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && E.Pending_Word == "to" && WHEN(begins_with(prev_at(), "to be "))) {
+        DO(E.slot(O) = "to " + slot_at(O));
         append(E, "05");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Headword == word) {
         // "can I" + the plain verb.
-        if (WHEN(Inverted_Modal_Question(prev()))) return finish(E, "03");
+        if (WHEN(Inverted_Modal_Question(prev_at()))) return finish(E, "03");
         // Right after the subject "hän" or "se" the verb as written is the
         // third person ("tietää", "juo"): "he knows", "it costs".
-        if (WHEN(stage::in_list_lower(prev(), " he she it ") && stage::in_list_lower(E.token(S - 2), " hän se "))) {
+        if (WHEN(stage::in_list_lower(prev_at(), " he she it ") && stage::in_list_lower(token_at(S - 2), " hän se "))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             return finish(E, "03");
         }
-        DO(E.slot(O) = "to " + E.slot(O));
+        DO(E.slot(O) = "to " + slot_at(O));
         return finish(E, "03");
     }
     if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Plural_Flag > 0 && E.Previous_Word_Class == 81) {
@@ -100,13 +97,13 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     if (O > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         ends_in_list(word, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) {
         Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
-        if (WHEN(stage::tail_is(E, "05") && ends_with(prev(), "ly") && E.slot(O - 1) == " ")) {
-            DO(auxiliary = auxiliary + " " + prev() + " ");
+        if (stage::tail_is(E, "05") && WHEN(ends_with(prev_at(), "ly") && slot_at(O - 1) == " ")) {
+            DO(auxiliary = auxiliary + " " + prev_at() + " ");
             DO(prev().clear());
         }
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        DO(E.slot(O) = auxiliary + E.slot(O));
+        DO(E.slot(O) = auxiliary + slot_at(O));
         return finish(E, "03");
     }
     // Rules 13 to 15.
@@ -114,10 +111,10 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         Make_English_Plural(E);
         return finish(E, "03");
     }
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && word == E.Headword && E.slot(O - 1) == ", " &&
-             E.mark_at(O - 2) == "g1"))
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && word == E.Headword && WHEN(slot_at(O - 1) == ", " &&
+             mark_in(O - 2) == "g1"))
         E.Plural_Flag = 1;
-    if (WHEN(O > 6 && stage::tail_is(E, "010301") && begins_with(E.slot(O), "to be ") &&
+    if (O > 6 && stage::tail_is(E, "010301") && WHEN(begins_with(slot_at(O), "to be ") &&
              Mid(E.Word_Marks, O - 6, 6) == "  ptg1"))
         return finish(E, "88");
     return Flow::Go_On;
@@ -130,44 +127,43 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
 
     // Rules 16 and 17.
     if (O > 2 && E.Pending_Word == "on" && E.Previous_Pending_Word == "with") E.Pending_Word = "with";
-    if (WHEN(O > 6 && stage::tail_is(E, "950301") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1"))
+    if (O > 6 && stage::tail_is(E, "950301") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 18: consecutive modifiers.
     if (after && stage::tail_is(E, "05") && E.Word_Class == 5) {
-        if (WHEN(stage::number_word(E, E.slot(O)))) DO(E.set_mark_at(O - 2, "Nu"));
-        DO(prev() = prev() + E.slot(O - 1) + E.slot(O));
+        if (WHEN(stage::number_word(E, slot_at(O)))) DO(E.set_mark_at(O - 2, "Nu"));
+        DO(prev() = prev_at() + slot_at(O - 1) + slot_at(O));
         O -= 2;
-        if (WHEN(E.flag(O + 2) > 0)) DO(E.set_mark_at(O, "g1"));
+        if (WHEN(flag_at(O + 2) > 0)) DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 19.
-    if (WHEN(after && stage::tail_is(E, "98") && E.Pending_Word == "after" && prev() == "its")) {
+    if (after && stage::tail_is(E, "98") && E.Pending_Word == "after" && WHEN(prev_at() == "its")) {
         DO(prev() = "after it");
         E.Pending_Word.clear();
     }
     // Rule 20: negated and question perfects.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         for (const Negated_Perfect_Row& row : Negated_Perfects) {
-            const Text tested = LCase(row.token_test ? tok_or(E, S - 2) : prev());
+            const Text tested = LCase(row.token_test ? tok_or(E, S - 2) : prev_at());
             if (tested == row.key) DO(prev() = row.becomes);
         }
     }
     // Rule 21.
-    if (WHEN(O > 6 && stage::tail_is(E, "950301") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             E.token(S - 2) == E.Previous_Headword + "n"))
+    if (O > 6 && stage::tail_is(E, "950301") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(token_at(S - 2) == E.Previous_Headword + "n"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 22.
-    if (WHEN(S > 2 && E.slot(O) == "with the voice" && Val(E.token(S - 2)) > 0)) {
+    if (S > 2 && WHEN(slot_at(O) == "with the voice" && Val(token_at(S - 2)) > 0)) {
         DO(E.slot(O) = "with the votes");
         E.Word_Class = 9;
     }
     // Rule 23: clock times.
-    if (WHEN(stage::positive_value(E.slot(O)))) {
+    if (WHEN(stage::positive_value(slot_at(O)))) {
         const bool clock = stage::in_list_lower(tok_or(E, S - 2), " klo kello ");
-        if (WHEN(clock && Len(E.slot(O)) == 2)) DO(E.slot(O) += ":00");
+        if (WHEN(clock && Len(slot_at(O)) == 2)) DO(E.slot(O) += ":00");
         if (clock) {
-            if (WHEN(E.token(S + 2) == "aikaan")) {
-                DO(E.slot(O) = "at " + E.slot(O));
+            if (WHEN(token_at(S + 2) == "aikaan")) {
+                DO(E.slot(O) = "at " + slot_at(O));
                 S += 2;
             }
             if (ends_with(word, ":n")) DO(E.set_mark_at(O, "g1"));
@@ -176,23 +172,23 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     // Rules 24 to 28.
     if (after && stage::tail_is(E, "98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
-    if (WHEN(after && stage::tail_is(E, "88") && stage::in_list_lower(prev(), " is am are "))) {
+    if (after && stage::tail_is(E, "88") && WHEN(stage::in_list_lower(prev_at(), " is am are "))) {
         DO(E.set_code_at(O - 2, "95"));
-        DO(prev() = LCase(prev()));
+        DO(prev() = LCase(prev_at()));
     }
-    if (WHEN(E.slot(O) == "threatens" && E.Plural_Noun_Pending == 1)) DO(E.slot(O) = "threaten");
+    if (WHEN(slot_at(O) == "threatens" && E.Plural_Noun_Pending == 1)) DO(E.slot(O) = "threaten");
     if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty()) {
-        if (WHEN(stage::in_list_lower_by_first(prev(), "asn", " anything something nothing "))) DO(prev() = Replace(prev(), "thing", ""));
-        if (WHEN(stage::in_list_lower_by_first(prev(), "as", " anyone someone "))) DO(prev() = Replace(prev(), "one", ""));
+        if (WHEN(stage::in_list_lower_by_first(prev_at(), "asn", " anything something nothing "))) DO(prev() = Replace(prev_at(), "thing", ""));
+        if (WHEN(stage::in_list_lower_by_first(prev_at(), "as", " anyone someone "))) DO(prev() = Replace(prev_at(), "one", ""));
     }
-    if (WHEN(O > 2 && E.Word_Class == 3 && in_words(prev(), " hold held "))) DO(prev() = "should");
+    if (O > 2 && E.Word_Class == 3 && WHEN(in_words(prev_at(), " hold held "))) DO(prev() = "should");
     // Rule 29.
     if (after && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 2, " ut yt ")) {
         bool changed = false;
-        if (WHEN(prev() == "is")) {
+        if (WHEN(prev_at() == "is")) {
             DO(prev() = "has");
             changed = true;
-        } else if (WHEN(prev() == "are")) {
+        } else if (WHEN(prev_at() == "are")) {
             DO(prev() = "have");
             changed = true;
         }
@@ -202,12 +198,12 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         }
     }
     // Rules 30 and 31.
-    if (WHEN(O == 1 && E.slot(O) == "company" && E.token(S) == "Seuraa")) {
+    if (O == 1 && WHEN(slot_at(O) == "company" && token_at(S) == "Seuraa")) {
         DO(E.slot(O) = "follow");
         E.Word_Class = 3;
     }
     if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() &&
-             E.Verb_Form_Code == 0 && in_words(E.slot(O - 4), " can could would should ")))
+             E.Verb_Form_Code == 0 && in_words(slot_at(O - 4), " can could would should ")))
         return finish(E, "03");
     return Flow::Go_On;
 }
@@ -217,10 +213,10 @@ Flow Stage_1::Conjunctions_And_Names() {
     const bool after = O > 2;
 
     // Rule 32: an adverb phrase with "to be".
-    if (WHEN(O > 2 && E.Word_Class == 9 && begins_with(E.slot(O), "to be ") && ends_with(E.token(S - 2), "sti"))) {
+    if (O > 2 && E.Word_Class == 9 && WHEN(begins_with(slot_at(O), "to be ") && ends_with(token_at(S - 2), "sti"))) {
         Degree_Rules(E);
         if (O > 2) {
-            DO(prev() = "to be " + prev() + E.slot(O - 1) + E.slot(O));
+            DO(prev() = "to be " + prev_at() + slot_at(O - 1) + slot_at(O));
             O -= 2;
             DO(E.set_code_at(O, "88"));
             E.Pending_Word.clear();
@@ -228,39 +224,38 @@ Flow Stage_1::Conjunctions_And_Names() {
         }
     }
     // Rules 33 and 34.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && Same_Lower_Case(E.slot(O), word) &&
-             E.mark_at(O - 2) == "g1"))
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(Same_Lower_Case(slot_at(O), word) &&
+             mark_in(O - 2) == "g1"))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && word == "nousua" && E.mark_at(O - 2) == "g1"))
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && word == "nousua" && WHEN(mark_in(O - 2) == "g1"))
         E.Word_Class = 1;
     // Rules 35 to 37: "while" and "when" with -ing forms.
     const bool while_when = !E.Pending_Word.empty() && in_words(E.Pending_Word, " while when ");
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing") &&
-             E.mark_at(O - 2) == "g1")) {
-        DO(prev() = E.Pending_Word + " " + prev());
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && WHEN(while_when && ends_with(slot_at(O), "ing") &&
+             mark_in(O - 2) == "g1")) {
+        DO(prev() = E.Pending_Word + " " + prev_at());
         return finish(E, "03");
     }
-    if (WHEN(!stage::tail_is(E, "01") && E.Word_Class == 3 && while_when && ends_with(E.slot(O), "ing"))) {
-        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
+    if (!stage::tail_is(E, "01") && E.Word_Class == 3 && WHEN(while_when && ends_with(slot_at(O), "ing"))) {
+        DO(E.slot(O) = E.Pending_Word + " " + slot_at(O));
         return finish(E, "03");
     }
     if (E.Word_Class == 3 && E.Ing_Form_Flag == 1 && while_when) {
         Make_Ing_Form(E);
-        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
+        DO(E.slot(O) = E.Pending_Word + " " + slot_at(O));
         return finish(E, "03");
     }
     // Rule 38: the future after "which".
-    if (WHEN(after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
-             E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 &&
-             Lower_Case_Is(prev(), "which"))) {
-        DO(E.slot(O) = "will " + E.slot(O));
+    if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() &&
+             E.Held_Question_Verb.empty() && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 && WHEN(Lower_Case_Is(prev_at(), "which"))) {
+        DO(E.slot(O) = "will " + slot_at(O));
         return finish(E, "03");
     }
     // Rule 39: a name phrase after the word.
-    if (WHEN(E.Pending_Word.empty() && E.Word_Class < 3 && E.flag(O) == 0 && capitalised(E.token(S + 2)))) {
+    if (E.Pending_Word.empty() && E.Word_Class < 3 && WHEN(flag_at(O) == 0 && capitalised(token_at(S + 2)))) {
         const long remembered = S;
         Join_Name_Phrase(E);
-        if (WHEN(E.token(S + 1) != " " && S > remembered)) return finish(E, "01");
+        if (WHEN(token_at(S + 1) != " " && S > remembered)) return finish(E, "01");
     }
     return Flow::Go_On;
 }

@@ -17,10 +17,10 @@ Flow Stage_1::Genitive_Modifiers() {
     const bool after = O > 2;
 
     // Rules 1 to 3.
-    if (WHEN(after && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 && E.mark_at(O - 2) == "  "))
+    if (after && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 && WHEN(mark_in(O - 2) == "  "))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(word == E.Headword && O > 2 && E.Word_Class == 3 && E.slot(O - 1) == ", ")) return finish(E, "03");
-    if (WHEN(E.slot(O) == "to part" && O == 1)) {
+    if (word == E.Headword && O > 2 && E.Word_Class == 3 && WHEN(slot_at(O - 1) == ", ")) return finish(E, "03");
+    if (WHEN(slot_at(O) == "to part" && O == 1)) {
         DO(E.slot(O) = "to some of");
         E.Word_Class = 5;
     }
@@ -28,56 +28,52 @@ Flow Stage_1::Genitive_Modifiers() {
     Auxiliary_Slot = find_code(E.Class_Codes, "95");
     if (E.Word_Class == 81 && Auxiliary_Slot > 0) DO(E.set_code_at(Auxiliary_Slot, "88"));
     // Rule 5.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 &&
-             E.mark_at(O - 2) == "Nu")) {
+    if (after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && E.Plural_Flag > 0 && WHEN(mark_in(O - 2) == "Nu")) {
         Finish_Word_Case(E);
-        DO(prev() = prev() + " " + E.slot(O));
+        DO(prev() = prev_at() + " " + slot_at(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rules 6 to 9.
-    if (WHEN(after && stage::tail_is(E, "09") && E.Word_Class == 81 &&
-             ends_in_list(E.token(E.Source_Index - 2), 3, " nsa ns\xE4 ")))
+    if (after && stage::tail_is(E, "09") && E.Word_Class == 81 && WHEN(ends_in_list(token_at(E.Source_Index - 2), 3, " nsa ns\xE4 ")))
         DO(E.set_code_at(O - 2, "01"));
-    if (WHEN(stage::tail_is(E, "03") && E.Word_Class == 8 && begins_with(E.slot(O), "when ") && ends_with(E.slot(O), "ing")))
+    if (stage::tail_is(E, "03") && E.Word_Class == 8 && WHEN(begins_with(slot_at(O), "when ") && ends_with(slot_at(O), "ing")))
         return finish(E, "88");
-    if (WHEN(E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
-             in_words(prev(), " concern concerned worry worried talk speak ")))
+    if (E.Pending_Word == "from" && WHEN(ends_in_list(word, 3, " lta lt\xE4 ") && O > 2 &&
+             in_words(prev_at(), " concern concerned worry worried talk speak ")))
         E.Pending_Word = "about";
     if (stage::tail_is(E, "03") && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ")) Translate_Appearance_Verb(E);
     // Rule 10: a pending preposition before a capitalised noun.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 &&
-             capitalised(prev()))) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && O > 3 && WHEN(capitalised(prev_at()))) {
         Finish_Word_Case(E);
-        DO(prev() = E.Pending_Word + " the " + prev() + " " + E.slot(O));
+        DO(prev() = E.Pending_Word + " the " + prev_at() + " " + slot_at(O));
         O -= 2;
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     // Rules 11 to 13.
-    if (WHEN(O > 4 && stage::tail_is(E, "0329") && prev() == "him")) DO(prev() = "he");
+    if (O > 4 && stage::tail_is(E, "0329") && WHEN(prev_at() == "him")) DO(prev() = "he");
     if (O > 4 && stage::tail_is(E, "0398") && E.Word_Class == 3) DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && GF > 0 && capitalised(word) &&
-             E.mark_at(O - 2) == "g1" && !capitalised(prev())))
+    if (O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && GF > 0 && WHEN(capitalised(word) &&
+             mark_in(O - 2) == "g1" && !capitalised(prev_at())))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 14.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "g1")) {
-        DO(prev() = E.Pending_Word + " " + prev() + "'s " + E.slot(O));
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && !E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "g1")) {
+        DO(prev() = E.Pending_Word + " " + prev_at() + "'s " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "05"));
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
     // Rule 15: an infinitive after a noun of possibility.
-    if (WHEN(O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-             find_code(E.Class_Codes, "78") == 0 && E.slot(O - 1) == " " &&
-             (in_words(prev(), " right possibility opportunity ") || ends_with(prev(), "bility")))) {
-        DO(E.slot(O) = "to " + E.slot(O));
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && WHEN(find_code(E.Class_Codes, "78") == 0 && slot_at(O - 1) == " " &&
+             (in_words(prev_at(), " right possibility opportunity ") || ends_with(prev_at(), "bility")))) {
+        DO(E.slot(O) = "to " + slot_at(O));
         return finish(E, "03");
     }
     // Rule 16.
-    if (WHEN(O > 4 && stage::tail_is(E, "0301") && E.Word_Class == 8 && begins_with(E.slot(O), "to be ") &&
-             E.mark_at(O - 2) == "g1"))
+    if (O > 4 && stage::tail_is(E, "0301") && E.Word_Class == 8 && WHEN(begins_with(slot_at(O), "to be ") &&
+             mark_in(O - 2) == "g1"))
         return finish(E, "88");
     return Flow::Go_On;
 }
@@ -88,7 +84,7 @@ Flow Stage_1::Numerals_Dates_Objects() {
     const bool after = O > 2;
 
     // Rules 17 and 18.
-    if (WHEN(after && stage::tail_is(E, "05") && E.slot(O) == "from the beginning" && word == "alusta")) {
+    if (after && stage::tail_is(E, "05") && WHEN(slot_at(O) == "from the beginning" && word == "alusta")) {
         DO(E.slot(O) = "vessel");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -99,82 +95,80 @@ Flow Stage_1::Numerals_Dates_Objects() {
         return finish(E, "03");
     }
     // Rule 19: a genitive after a numeral.
-    if (WHEN(after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "Nu")) {
+    if (after && stage::tail_is(E, "05") && E.Word_Class < 3 && GF > 0 && WHEN(mark_in(O - 2) == "Nu")) {
         Finish_Word_Case(E);
-        DO(prev() = prev() + " " + E.slot(O));
+        DO(prev() = prev_at() + " " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
         return Flow::Finished;
     }
     // Rule 20.
-    if (WHEN(after && stage::tail_is(E, "01") && E.slot(O) == "threatens" && E.mark_at(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && WHEN(slot_at(O) == "threatens" && mark_in(O - 2) == "g1")) {
         DO(E.slot(O) = "threat");
         E.Word_Class = 1;
         E.Plural_Flag = 0;
     }
     // Rule 21.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" &&
-             E.token(S + 1) != " " && !ends_with(word, "n") && begins_with(prev(), "to "))) {
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word == "to be" && WHEN(token_at(S + 1) != " " && !ends_with(word, "n") && begins_with(prev_at(), "to "))) {
         Make_English_Verb_Form(E);
-        DO(prev() = "to be " + E.slot(O) + " " + prev());
+        DO(prev() = "to be " + slot_at(O) + " " + prev_at());
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 22: a date.
-    if (WHEN(stage::positive_value(E.token(S + 2)) && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
-             E.token(S + 4) == "p\xE4iv\xE4n\xE4")) {
+    if (WHEN(stage::positive_value(token_at(S + 2)) && !slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
+             token_at(S + 4) == "p\xE4iv\xE4n\xE4")) {
         Finish_Word_Case(E);
-        DO(E.slot(O) = "on " + E.token(S + 2) + " " + E.slot(O));
+        DO(E.slot(O) = "on " + token_at(S + 2) + " " + slot_at(O));
         append(E, "88");
         S += 4;
         return Flow::Finished;
     }
     // Rules 23 to 26.
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && E.mark_at(O - 2) == "g1" &&
-             shared::contains(prev(), "'s")))
+    if (after && stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && WHEN(mark_in(O - 2) == "g1" &&
+             shared::contains(prev_at(), "'s")))
         DO(E.set_code_at(O - 2, "05"));
-    if (WHEN(after && stage::tail_is(E, "01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 &&
-             E.mark_at(O - 2) == "g1")) {
-        DO(prev() = prev() + "'s " + E.slot(O));
+    if (after && stage::tail_is(E, "01") && E.Word_Class == 5 && GF > 0 && E.Plural_Flag == 0 && WHEN(mark_in(O - 2) == "g1")) {
+        DO(prev() = prev_at() + "'s " + slot_at(O));
         E.Word_Class = 1;
         O -= 2;
         return Flow::Finished;
     }
-    if (WHEN(after && stage::tail_is(E, "01") && O > 3 && E.slot(O) == "station" && E.Pending_Word == "from" &&
-             E.mark_at(O - 2) == "g1" && capitalised(E.token(S - 2))))
+    if (after && stage::tail_is(E, "01") && O > 3 && WHEN(slot_at(O) == "station" && E.Pending_Word == "from" &&
+             mark_in(O - 2) == "g1" && capitalised(token_at(S - 2))))
         DO(E.slot(O) = "situation");
-    if (WHEN(after && stage::tail_is(E, "01") && capitalised(word) && E.Word_Class < 3 && GF > 0 &&
-             E.mark_at(O - 2) == "g1")) {
+    if (after && stage::tail_is(E, "01") && WHEN(capitalised(word) && E.Word_Class < 3 && GF > 0 &&
+             mark_in(O - 2) == "g1")) {
         Finish_Word_Case(E);
-        DO(prev() = prev() + E.slot(O - 1) + E.slot(O));
+        DO(prev() = prev_at() + slot_at(O - 1) + slot_at(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rules 27 and 28: a partitive object after a verb.
     if (after && stage::tail_is(E, "03") && E.Word_Class < 3 && E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 3, " tta tt\xE4 ")) {
-        DO(E.slot(O) = "the " + E.slot(O));
+        DO(E.slot(O) = "the " + slot_at(O));
         return finish(E, "01");
     }
     if (WHEN(!ends_with(E.Headword, "s") && E.Pending_Word.empty() && after && stage::tail_is(E, "03") && E.Word_Class < 3 &&
              E.Plural_Flag > 0 && GF == 0 && ends_in_list(word, 2, " ta t\xE4 "))) {
         Finish_Word_Case(E);
-        DO(E.slot(O) = "the " + E.slot(O));
+        DO(E.slot(O) = "the " + slot_at(O));
         return finish(E, "01");
     }
     // Rules 29 to 32.
     if (word == "kertovat" && E.Word_Class == 8) return finish(E, "03");
-    if (WHEN(O == 1 && Val(E.slot(O)) > 0)) {
+    if (O == 1 && WHEN(Val(slot_at(O)) > 0)) {
         E.Class_Codes = "05";
         return Flow::Finished;
     }
-    if (WHEN(O == 1 && begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) {
-        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to be ", ""));
+    if (O == 1 && WHEN(begins_with(slot_at(O), "to be ") && ends_with(word, "n"))) {
+        DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "to be ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
-    if (WHEN(O == 1 && E.Word_Class < 3 && E.flag(O) > 0)) {
+    if (O == 1 && E.Word_Class < 3 && WHEN(flag_at(O) > 0)) {
         Finish_Word_Case(E);
         DO(E.set_mark_at(O, "g1"));
         E.Class_Codes = "01";
@@ -188,19 +182,19 @@ Flow Stage_1::Phrases_Perfects_Still() {
     const long GF = flag_or(E, O);
 
     // Rules 33 to 36.
-    if (WHEN(!stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && E.token(S + 2) == "p\xE4\xE4ll\xE4")) {
+    if (!stage::tail_is(E, "01") && E.Word_Class < 3 && GF > 0 && WHEN(token_at(S + 2) == "p\xE4\xE4ll\xE4")) {
         Finish_Word_Case(E);
-        DO(E.slot(O) = "on the " + E.slot(O));
+        DO(E.slot(O) = "on the " + slot_at(O));
         append(E, "88");
         S += 2;
         return Flow::Finished;
     }
-    if (WHEN(E.slot(O) == "attack" && E.Word_Class == 3 && E.token(S + 4) == "kimppuun")) DO(E.token(S + 4).clear());
-    if (WHEN(E.slot(O) == "from attacking" && E.token(S + 4) == "kimppuun")) DO(E.token(S + 4).clear());
-    if (WHEN(begins_with(E.slot(O), "in order to "))) return finish(E, "88");
+    if (WHEN(slot_at(O) == "attack" && E.Word_Class == 3 && token_at(S + 4) == "kimppuun")) DO(E.token(S + 4).clear());
+    if (WHEN(slot_at(O) == "from attacking" && token_at(S + 4) == "kimppuun")) DO(E.token(S + 4).clear());
+    if (WHEN(begins_with(slot_at(O), "in order to "))) return finish(E, "88");
     // Rule 37: "could not have". The auxiliary is the one rule 4 found, even
     // where rule 4 or a rule since has rewritten its code.
-    if (WHEN(O > 2 && E.Word_Class == 3 && Lower_Case_Is(E.token(S), E.Headword) && prev() == "could not")) {
+    if (O > 2 && E.Word_Class == 3 && WHEN(Lower_Case_Is(token_at(S), E.Headword) && prev_at() == "could not")) {
         DO(prev() = "could not have");
         E.Verb_Form_Code = 2;
         if (Auxiliary_Slot > 0) {
@@ -211,37 +205,37 @@ Flow Stage_1::Phrases_Perfects_Still() {
         return finish(E, "03");
     }
     // Rule 38: "could have".
-    if (WHEN(O > 2 && E.Word_Class == 3 && find_code(E.Class_Codes, "78") == 0 && Lower_Case_Is(E.token(S), E.Headword) &&
-             in_words(E.token(S - 2), " voinut voineet "))) {
+    if (O > 2 && E.Word_Class == 3 && WHEN(find_code(E.Class_Codes, "78") == 0 && Lower_Case_Is(token_at(S), E.Headword) &&
+             in_words(token_at(S - 2), " voinut voineet "))) {
         DO(prev() = "could have");
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish(E, "03");
     }
     // Rules 39 to 41.
-    if (WHEN(E.Word_Class == 5 && stage::number_word(E, E.slot(O)) && E.token(S + 2) == "Ranskan"))
+    if (E.Word_Class == 5 && WHEN(stage::number_word(E, slot_at(O)) && token_at(S + 2) == "Ranskan"))
         DO(E.token(S + 2) = "ranskalainen");
-    if (WHEN(O > 2 && E.Word_Class < 3 && GF == 0 && prev() == "is returning")) {
+    if (O > 2 && E.Word_Class < 3 && GF == 0 && WHEN(prev_at() == "is returning")) {
         DO(prev() = "is burning");
         DO(E.set_code_at(O - 2, "03"));
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 8 && ends_with(E.slot(O), " by"))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 8 && WHEN(ends_with(slot_at(O), " by"))) {
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
     // Rule 42. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (WHEN(O > 6 && stage::tail_is(E, "030103") && E.Word_Class < 3 && GF > 0 && ends_with(prev(), " by"))) {
+    if (O > 6 && stage::tail_is(E, "030103") && E.Word_Class < 3 && GF > 0 && WHEN(ends_with(prev_at(), " by"))) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 43: "still".
-    if (WHEN(E.Word_Class == 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && E.token(S + 1) == " " &&
-             in_words(E.token(S + 2), " viel\xE4 edelleen yh\xE4 "))) {
+    if (E.Word_Class == 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && WHEN(token_at(S + 1) == " " &&
+             in_words(token_at(S + 2), " viel\xE4 edelleen yh\xE4 "))) {
         Make_English_Plural(E);
-        DO(E.slot(O) = "still " + E.slot(O));
+        DO(E.slot(O) = "still " + slot_at(O));
         S += 2;
         return finish(E, "03");
     }
@@ -251,14 +245,14 @@ Flow Stage_1::Phrases_Perfects_Still() {
         ends_in_list(E.Source_Word_At_Entry, 3, " vat v\xE4t ") && find_code(E.Class_Codes, "78") == 0)
         return finish(E, "03");
     // Rule 45.
-    if (WHEN(O > 2 && in_words(E.slot(O), " still yet "))) {
-        if (WHEN(begins_with(prev(), "is ") && ends_with(prev(), "ing"))) {
-            DO(prev() = stage::replace_whole_words(prev(), "is ", "is still "));
+    if (slot_may_open("sy") && (O > 2 && WHEN(in_words(slot_at(O), " still yet ")))) {
+        if (WHEN(begins_with(prev_at(), "is ") && ends_with(prev_at(), "ing"))) {
+            DO(prev() = stage::replace_whole_words(prev_at(), "is ", "is still "));
             O -= 2;
             return Flow::Finished;
         }
-        if (WHEN(begins_with(prev(), "are ") && ends_with(prev(), "ing"))) {
-            DO(prev() = stage::replace_whole_words(prev(), "are ", "are still "));
+        if (WHEN(begins_with(prev_at(), "are ") && ends_with(prev_at(), "ing"))) {
+            DO(prev() = stage::replace_whole_words(prev_at(), "are ", "are still "));
             O -= 2;
             return Flow::Finished;
         }

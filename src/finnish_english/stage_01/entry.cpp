@@ -248,7 +248,7 @@ Flow Stage_1::Entry() {
     DO(stage::trim_in_place(E.slot(O)));
     // Step 5.
     if (shared::contains(E.Headword, " ") && E.Word_Class != 9)
-        DO(E.Current_Word_As_Written = LCase(E.token(E.Source_Index)));
+        DO(E.Current_Word_As_Written = LCase(token_at(E.Source_Index)));
     else
         DO(E.token(E.Source_Index) = E.Current_Word_As_Written);
     // Steps 6 to 8.
@@ -268,13 +268,13 @@ Flow Stage_1::Entry() {
         E.Source_Count = 3;
     }
     // Steps 10 to 13.
-    if (WHEN(!shared::contains(E.slot(O), " ") && E.Word_Class == 9)) E.Word_Class = 8;
+    if (WHEN(!shared::contains(slot_at(O), " ") && E.Word_Class == 9)) E.Word_Class = 8;
     if (E.Word_Class < 3 && E.Plural_Flag == 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class == 8 && E.Plural_Noun_Pending > 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class < 3 && Lower_Case_Is(E.Current_Word_As_Written, E.Headword)) E.Plural_Flag = 0;
     // Step 14: a genitive after a numeral joins the numeral's slot.
-    if (WHEN(O > 2 && E.Word_Class == 4 && stage::tail_is(E, "05") && E.mark_at(O - 2) == "Nu")) {
-        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
+    if (O > 2 && E.Word_Class == 4 && stage::tail_is(E, "05") && WHEN(mark_in(O - 2) == "Nu")) {
+        DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
         DO(E.set_mark_at(O, "g1"));
@@ -323,11 +323,11 @@ Flow Stage_1::First_Rules() {
     // slot of "which".
     // (No operand can fault: slot O was read above, so the slot before it
     // is there; "which" before the word is tested first.)
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && Lower_Case_Is(prev(), "which") &&
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && WHEN(Lower_Case_Is(prev_at(), "which") &&
              E.Headword == LCase(word) &&
              (stage::in_list_lower(slot, Time_Words) || stage::in_list_lower(slot, E.Month_And_Day_Names)) &&
              Lower_Case_Is(E.Source_Tokens.Get_Or(S - 2, ""), "joka") && E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
-        const Text joined = (prev() == "which" ? "every " : "Every ") + slot;
+        const Text joined = (prev_at() == "which" ? "every " : "Every ") + slot;
         O -= 2;
         DO(E.slot(O) = joined);
         DO(E.set_code_at(O, "01"));
@@ -336,7 +336,7 @@ Flow Stage_1::First_Rules() {
     // A possessive suffix hides the number of its noun ("lapsensa" is "his
     // child" or "his children"); the third person plural of the verb next to
     // it makes it plural ("heidÃ¤n lapsensa kÃ¤yvÃ¤t", "missÃ¤ ovat avaimesi").
-    if (WHEN(E.Word_Class < 3 && E.Plural_Flag == 0 && in_words(E.Pending_Word, English_Possessives) &&
+    if (E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(in_words(E.Pending_Word, English_Possessives) &&
              (in_words(Right(LCase(word), 2), " ni si ") || in_words(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
         const bool after_genitive = stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns);
         const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
@@ -347,29 +347,29 @@ Flow Stage_1::First_Rules() {
     // person ("minun isÃ¤ni", "hÃ¤nen veljensÃ¤"): the pronoun is the one
     // possessive, so the suffix places none of its own (no "my my father",
     // no "his the brother").
-    if (WHEN(O > 2 && E.Word_Class < 3 && in_words(E.Pending_Word, English_Possessives) &&
+    if (O > 2 && E.Word_Class < 3 && WHEN(in_words(E.Pending_Word, English_Possessives) &&
              stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
-             stage::in_list_lower(prev(), English_Possessives)))
+             stage::in_list_lower(prev_at(), English_Possessives)))
         E.Pending_Word.clear();
     // "joka" and "jotka" after a noun of a person are "who", not "which"
     // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot
     // keeps "which" for the rules of the verb after it; the sentence's join
     // writes "who".
-    if (WHEN(O > 2 && Lower_Case_Is(slot, "which") && stage::in_list_lower(word, " joka jotka ") &&
+    if (O > 2 && WHEN(Lower_Case_Is(slot, "which") && stage::in_list_lower(word, " joka jotka ") &&
              Is_Person_Noun(LCase(E.Previous_Headword))))
         E.Person_Relative_Slot = O;
     // "eräs" or "yksi" before a noun with a possessive suffix: "Eräs
     // ystäväni" is "a friend of mine", not "a certain my friend".
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && E.flag(O) == 0 && S > 2 &&
-             stage::in_list_lower(E.token(S - 2), " er\xE4s yksi ") && E.token(S - 1) == " " &&
-             !shared::contains(E.slot(O), " "))) {
+    if (O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(flag_at(O) == 0 && S > 2 &&
+             stage::in_list_lower(token_at(S - 2), " er\xE4s yksi ") && token_at(S - 1) == " " &&
+             !shared::contains(slot_at(O), " "))) {
         static constexpr std::string_view Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
                                                     {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};
         for (const auto& owner : Owners) {
             if (E.Pending_Word != owner[0]) continue;
-            const Text noun = LCase(E.slot(O));
+            const Text noun = LCase(slot_at(O));
             const char* article = in_words(Left(noun, 1), " a e i o u ") ? "an " : "a ";
-            const bool capital = Left(prev(), 1) != LCase(Left(prev(), 1));
+            const bool capital = Left(prev_at(), 1) != LCase(Left(prev_at(), 1));
             Text phrase = Text(article) + noun + " of " + owner[1];
             if (capital) phrase = shared::capitalise(phrase);
             E.Pending_Word.clear();
@@ -382,14 +382,13 @@ Flow Stage_1::First_Rules() {
     // A question word, its subject and the verb: "When does the train
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.
-    if (WHEN(O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 &&
-             Len(E.Class_Codes) == 4 &&
-             (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage::in_list_lower(E.slot(3), " this that ")) &&
-             E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " ")) {
-        const Text opening = LCase(E.slot(1));
+    if (O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 && WHEN(Len(E.Class_Codes) == 4 &&
+             (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage::in_list_lower(slot_at(3), " this that ")) &&
+             token_at(E.Source_Count) == "?" && slot_at(2) == " " && slot_at(4) == " ")) {
+        const Text opening = LCase(slot_at(1));
         if (in_words(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
             const bool plural = E.Previous_Plural_Flag > 0 || in_words(Right(word, 3), " vat vät ");
-            const Text subject = E.slot(3);
+            const Text subject = slot_at(3);
             const bool pronoun = stage::tail_is(E, "29") || stage::in_list_lower(subject, " i you we they he she it this that ");
             const bool noun = !pronoun && !shared::contains(subject, " ") && Left(subject, 1) == LCase(Left(subject, 1));
             DO(E.slot(1) += E.Verb_Form_Code == 1 ? " did" : plural ? " do" : " does");
@@ -401,9 +400,9 @@ Flow Stage_1::First_Rules() {
     }
     // A person form of "olla" as the last word after a question word: "Where
     // are you?", "Who was I?".
-    if (WHEN(O == 3 && E.Pending_Word.empty() && S + 2 >= E.Source_Count && E.token(E.Source_Count) == "?" &&
-             E.slot(2) == " ")) {
-        const Text opening = LCase(E.slot(1));
+    if (O == 3 && E.Pending_Word.empty() && WHEN(S + 2 >= E.Source_Count && token_at(E.Source_Count) == "?" &&
+             slot_at(2) == " ")) {
+        const Text opening = LCase(slot_at(1));
         const Text form = LCase(slot);
         const long blank = stage::blank_at(form);
         if (in_words(opening, " what where when why how who ") && blank > 0 &&
@@ -416,11 +415,11 @@ Flow Stage_1::First_Rules() {
     // A person form of "olla" after a question word, with more words after
     // it: "Minne olet menossa?" is "Where are you going?". The pronoun and
     // the verb that the form gave change places, codes and all.
-    if (WHEN(O == 7 && Len(E.Class_Codes) == 6 && E.code_at(3) == "29" && E.code_at(5) == "95" &&
-             E.token(E.Source_Count) == "?" && E.slot(2) == " " && E.slot(4) == " " && E.slot(6) == " ")) {
-        const Text opening = LCase(E.slot(1));
-        const Text pronoun = LCase(E.slot(3));
-        const Text verb = LCase(E.slot(5));
+    if (O == 7 && WHEN(Len(E.Class_Codes) == 6 && code_in(3) == "29" && code_in(5) == "95" &&
+             token_at(E.Source_Count) == "?" && slot_at(2) == " " && slot_at(4) == " " && slot_at(6) == " ")) {
+        const Text opening = LCase(slot_at(1));
+        const Text pronoun = LCase(slot_at(3));
+        const Text verb = LCase(slot_at(5));
         if (in_words(opening, " what where when why how who ") && in_words(pronoun, " i you we they he she it ") &&
             in_words(verb, " am are was were is ")) {
             DO(E.slot(3) = verb);
@@ -431,10 +430,10 @@ Flow Stage_1::First_Rules() {
     }
     // The same with the pronoun and the verb in one slot ("Missä olit
     // eilen?": "Where were you yesterday?").
-    if (WHEN(O == 5 && Len(E.Class_Codes) == 4 && E.token(E.Source_Count) == "?" && E.slot(2) == " " &&
-             E.slot(4) == " ")) {
-        const Text opening = LCase(E.slot(1));
-        const Text form = LCase(E.slot(3));
+    if (O == 5 && WHEN(Len(E.Class_Codes) == 4 && token_at(E.Source_Count) == "?" && slot_at(2) == " " &&
+             slot_at(4) == " ")) {
+        const Text opening = LCase(slot_at(1));
+        const Text form = LCase(slot_at(3));
         const long blank = stage::blank_at(form);
         if (in_words(opening, " what where when why how who ") && blank > 0 &&
             in_words(Left(form, blank - 1), " i you we they he she it ") && in_words(Mid(form, blank + 1), " am are was were ")) {
@@ -452,7 +451,7 @@ Flow Stage_1::First_Rules() {
         // Only "sataa" and "satoi" take what falls (the words before are
         // read only for them; the slots before O are there to read).
         if (weather.empty() && (Lower_Case_Is(word, "sataa") || Lower_Case_Is(word, "satoi")) && O > 2 &&
-            tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev(), " ")) {
+            tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev_at(), " ")) {
             static constexpr std::string_view Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
                                                          {"vett\xE4", "it is raining", "it rained"},
                                                          {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
@@ -486,14 +485,14 @@ Flow Stage_1::First_Rules() {
     // "monta" is "many" with the partitive singular of a countable noun:
     // "monta puistoa" is "many parks". "monta kertaa" ("many times") counts
     // how often, and is no subject of a verb after it.
-    if (O > 2 && E.Word_Class < 3 && Lower_Case_Is(prev(), "many") && Lower_Case_Is(tok_or(E, S - 2), "monta") &&
+    if (O > 2 && E.Word_Class < 3 && Lower_Case_Is(prev_at(), "many") && Lower_Case_Is(tok_or(E, S - 2), "monta") &&
         !Lower_Case_Is(word, "kertaa") &&
         tok_or(E, S - 1) == " " && E.Plural_Flag == 0) {
         const Text singular = slot;
         DO(Make_English_Plural(E));
         // A word whose plural is its singular ("fish") is left singular
         // for the agreement of a later verb.
-        if (E.slot(O) != singular) E.Plural_Flag = 1;
+        if (slot_at(O) != singular) E.Plural_Flag = 1;
     }
     // Rule 1.
     if (slot == "not worth") {
@@ -514,7 +513,7 @@ Flow Stage_1::First_Rules() {
     // Rule 4.
     if (O > 2 && stage::tail_is(E, "98") && E.Word_Class == 3 && E.Headword == word) {
         for (const Pronoun_Row& row : Pronoun_Subjects)
-            if (WHEN(Lower_Case_Is(prev(), row.pronoun))) {
+            if (WHEN(Lower_Case_Is(prev_at(), row.pronoun))) {
                 E.Verb_Form_Code = 2;
                 Make_English_Verb_Form(E);
                 append(E, "03");
@@ -525,11 +524,11 @@ Flow Stage_1::First_Rules() {
     // "pitÃ¤Ã¤" with an elative noun is "like": "pidÃ¤n kahvista" is "i like
     // coffee", not "i hold from the coffee".
     if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && stage::in_list_lower(tok_or(E, S - 2), Pitaa_Forms)) {
-        Text like = prev() == "to hold" ? Text("likes") : prev();
+        Text like = prev_at() == "to hold" ? Text("likes") : prev_at();
         like = stage::replace_whole_words(like, "hold", "like");
         like = stage::replace_whole_words(like, "holds", "likes");
         like = stage::replace_whole_words(like, "held", "liked");
-        if (like != prev()) {
+        if (like != prev_at()) {
             E.slot(O - 2) = like;
             E.Pending_Word.clear();
         }
@@ -552,7 +551,7 @@ Flow Stage_1::First_Rules() {
                 Text ending;
                 DO(Look_Up_Word(E, cut, ending));
                 if (E.Found_Flag <= 0) continue;
-                const Text english = E.slot(O);
+                const Text english = slot_at(O);
                 const bool found_verb = E.Word_Class == 3;
                 O -= 1;
                 if (!found_verb) continue;
@@ -581,11 +580,11 @@ Flow Stage_1::First_Rules() {
     // "ei" is the bare stem ("ei myy": "does not sell").
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && tok_or(E, S - 1) == " " &&
         Lower_Case_Is(tok_or(E, S - 2), "ei") && Same_Lower_Case(word, E.Headword) &&
-        ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && E.code_at(O - 2) == "78") {
+        ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && code_in(O - 2) == "78") {
         // With nothing after it, what people do not do ("T\xE4\xE4ll\xE4 ei
         // tupakoida": people do not smoke here).
-        if (tok_or(E, S + 1) != " " && Trim_View(E.slot(O)) != "be" && !shared::contains(Trim_View(E.slot(O)), " ")) {
-            DO(E.slot(O) = "people do not " + Trim(E.slot(O)));
+        if (tok_or(E, S + 1) != " " && Trim_View(slot_at(O)) != "be" && !shared::contains(Trim_View(slot_at(O)), " ")) {
+            DO(E.slot(O) = "people do not " + Trim(slot_at(O)));
             DO(prev().clear());
             DO(E.set_code_at(O - 2, "88"));
             return finish(E, "03");
@@ -593,7 +592,7 @@ Flow Stage_1::First_Rules() {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
-        DO(E.slot(O) = (E.Previous_Plural_Flag > 0 ? "are not " : "is not ") + Trim(E.slot(O)));
+        DO(E.slot(O) = (E.Previous_Plural_Flag > 0 ? "are not " : "is not ") + Trim(slot_at(O)));
         DO(prev().clear());
         DO(E.set_code_at(O - 2, "88"));
         return finish(E, "03", "pp");
@@ -604,7 +603,7 @@ Flow Stage_1::First_Rules() {
     // swam in the lake").
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && tok_or(E, S - 1) == " " &&
         in_words(E.Pending_Word, " is are was were ") && !Lower_Case_Is(tok_or(E, S - 2), "ei") &&
-        !stage::in_list_lower(prev(), " i we you they he she it ")) {
+        !stage::in_list_lower(prev_at(), " i we you they he she it ")) {
         const Text w = LCase(word);
         const bool present = ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
         const bool past = ends_in_list(w, 4, " tiin ");
@@ -618,18 +617,18 @@ Flow Stage_1::First_Rules() {
         // ("Ovi avattiin": the door was opened).
         const Text before = LCase(tok_or(E, S - 2));
         const bool adverbial =
-            (stage::tail_is(E, "88") || (stage::tail_is(E, "01") && E.mark_at(O - 2) == "pr")) &&
+            (stage::tail_is(E, "88") || (stage::tail_is(E, "01") && mark_in(O - 2) == "pr")) &&
             (ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 ") ||
              in_words(before, " nyt t\xE4n\xE4\xE4n eilen huomenna usein aina joskus nyky\xE4\xE4n ennen kotona ulkona "));
-        if ((present || past) && no_object && adverbial && !shared::contains(Trim_View(E.slot(O)), " ") &&
-            Trim_View(E.slot(O)) != "be") {
+        if ((present || past) && no_object && adverbial && !shared::contains(Trim_View(slot_at(O)), " ") &&
+            Trim_View(slot_at(O)) != "be") {
             if (past) {
                 E.Verb_Form_Code = 1;
                 Make_English_Verb_Form(E);
             }
             E.Verb_Form_Code = 0;
             E.Pending_Word.clear();
-            DO(E.slot(O) = "people " + Trim(E.slot(O)));
+            DO(E.slot(O) = "people " + Trim(slot_at(O)));
             return finish(E, "03");
         }
     }
@@ -640,9 +639,9 @@ Flow Stage_1::First_Rules() {
     // placed preposition that the object would go before.
     if (E.Word_Class < 3 && in_words(E.Pending_Word, English_Possessives) &&
         ends_in_list(LCase(word), 5, " llani ll\xE4ni llasi ll\xE4si llaan ll\xE4\xE4n llamme ll\xE4mme llanne ll\xE4nne ") &&
-        (ends_with(E.slot(O), " has") || ends_with(E.slot(O), " had") || ends_with(E.slot(O), " have") ||
-         ends_with(E.slot(O), " hasn't"))) {
-        DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
+        (ends_with(slot_at(O), " has") || ends_with(slot_at(O), " had") || ends_with(slot_at(O), " have") ||
+         ends_with(slot_at(O), " hasn't"))) {
+        DO(E.slot(O) = E.Pending_Word + " " + slot_at(O));
         E.Pending_Word.clear();
         return finish(E, "88");
     }
@@ -658,7 +657,7 @@ Flow Stage_1::First_Rules() {
     if (O > 4 && E.Word_Class == 3 && (stage::tail_is(E, "08") || stage::tail_is(E, "78")) &&
         stage::in_list_lower(tok_or(E, S - 4), " kukaan mik\xE4\xE4n ") &&
         stage::in_list_lower(slot_or(E, O - 4), " anyone anybody anything any ")) {
-        const Text negation = LCase(prev());
+        const Text negation = LCase(prev_at());
         Text auxiliary;
         bool known = true;
         if (negation == "did not") {
@@ -672,10 +671,10 @@ Flow Stage_1::First_Rules() {
             known = false;
         }
         if (known) {
-            const Text subject = E.slot(O - 4);
+            const Text subject = slot_at(O - 4);
             const Text who = Lower_Case_Is(tok_or(E, S - 4), "kukaan") ? "nobody" : "nothing";
             E.slot(O - 4) = Left(subject, 1) != LCase(Left(subject, 1)) ? UCase(Left(who, 1)) + Mid(who, 2) : who;
-            const Text verb = E.slot(O);
+            const Text verb = slot_at(O);
             O -= 2;
             E.slot(O) = auxiliary.empty() ? verb : auxiliary + " " + verb;
             DO(E.set_code_at(O, "03"));
@@ -693,28 +692,28 @@ Flow Stage_1::First_Rules() {
     }
     // Rule 7.
     if (O > 2 && E.Headword == word && E.Word_Class == 3) {
-        if (WHEN(ends_with(prev(), " not"))) {
+        if (WHEN(ends_with(prev_at(), " not"))) {
             append(E, "03");
             return Flow::Finished;
         }
-        if (WHEN(ends_with(prev(), " able"))) {
+        if (WHEN(ends_with(prev_at(), " able"))) {
             slot = "to " + slot;
             append(E, "03");
             return Flow::Finished;
         }
-        if (WHEN(prev() == "is coming")) {
+        if (WHEN(prev_at() == "is coming")) {
             DO(E.slot(O - 2) = "must");
             append(E, "03");
             return Flow::Finished;
         }
-        if (WHEN(shared::contains(prev(), "'s "))) {
+        if (WHEN(shared::contains(prev_at(), "'s "))) {
             slot = "to " + slot;
             append(E, "03");
             return Flow::Finished;
         }
     }
     // Rule 8: a company form.
-    if (WHEN(E.Word_Class < 3 && E.token(S + 2) == "oy:n")) {
+    if (E.Word_Class < 3 && WHEN(token_at(S + 2) == "oy:n")) {
         slot += " Ltd";
         DO(E.flag(O) = 1);
         S += 2;
@@ -741,33 +740,33 @@ Flow Stage_1::First_Rules() {
         append(E, "88");
         return Flow::Finished;
     }
-    if (WHEN(slot == "i lived" && E.token(S + 1) == "- ")) {
+    if (WHEN(slot == "i lived" && token_at(S + 1) == "- ")) {
         slot = "residence";
         DO(E.flag(O) = 1);
     }
-    if (WHEN(slot == "at the edge" && E.token(S) == "\xE4\xE4rell\xE4")) {
+    if (WHEN(slot == "at the edge" && token_at(S) == "\xE4\xE4rell\xE4")) {
         E.Word_Class = 81;
         slot = "at the edge of";
     }
-    if (WHEN(slot == "with" && E.token(S) == "kanssa")) E.Word_Class = 81;
+    if (WHEN(slot == "with" && token_at(S) == "kanssa")) E.Word_Class = 81;
     if (slot == "in addition") slot = "in addition to";
     // Rule 18.
     if (ends_with(E.Pending_Word, " its")) E.Pending_Word = stage::replace_whole_words(E.Pending_Word, " its", "");
     // Rule 19.
-    if (WHEN(slot == "next" && E.flag(O) > 0 && Val(E.token(S + 2)) > 0)) {
-        DO(slot = "next " + E.token(S + 2));
+    if (WHEN(slot == "next" && flag_at(O) > 0 && Val(token_at(S + 2)) > 0)) {
+        DO(slot = "next " + token_at(S + 2));
         S += 2;
         E.Word_Class = 5;
     }
     // Rule 20.
-    if (WHEN(slot == "clock" && Val(E.token(S + 2)) > 0 && E.token(S + 4) == "asti")) {
-        DO(slot = "until " + E.token(S + 2));
+    if (WHEN(slot == "clock" && Val(token_at(S + 2)) > 0 && token_at(S + 4) == "asti")) {
+        DO(slot = "until " + token_at(S + 2));
         S += 4;
         E.Word_Class = 8;
     }
     // Rules 21 to 25.
-    if (WHEN(slot == "countries" && E.token(S) == "maata")) slot = "country";
-    if (WHEN(slot == "left" && E.token(S + 4) == "kaduille")) {
+    if (WHEN(slot == "countries" && token_at(S) == "maata")) slot = "country";
+    if (WHEN(slot == "left" && token_at(S + 4) == "kaduille")) {
         slot = "took to the streets";
         DO(E.token(S + 4).clear());
     }
@@ -785,7 +784,7 @@ Flow Stage_1::First_Rules() {
         E.Word_Class = 2;
     }
     // Rule 26.
-    if (WHEN(E.Word_Class == 5 && E.Pending_Word == "as" && E.token(S + 1) != " ")) {
+    if (E.Word_Class == 5 && E.Pending_Word == "as" && WHEN(token_at(S + 1) != " ")) {
         slot = "as " + slot;
         append(E, "05");
         return Flow::Finished;
@@ -816,69 +815,65 @@ Flow Stage_1::First_Rules() {
         return Flow::Finished;
     }
     // Rule 32.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && ends_in_digit(prev())))
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(ends_in_digit(prev_at())))
         DO(E.set_mark_at(O - 2, "Nu"));
     // Rule 33: the previous noun begins with the same function word.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             first(prev(), Len(E.Pending_Word) + 1) == E.Pending_Word + " ")) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(first(prev_at(), Len(E.Pending_Word) + 1) == E.Pending_Word + " ")) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
+        DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 34.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" &&
-             ends_in_list(word, 3, " ksi ") && begins_with(prev(), "to be "))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && WHEN(ends_in_list(word, 3, " ksi ") && begins_with(prev_at(), "to be "))) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
+        DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 35.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             !ends_in_list(word, 3, " lla ll\xE4 ") && E.mark_at(O - 2) == "pr" &&
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(!ends_in_list(word, 3, " lla ll\xE4 ") && mark_in(O - 2) == "pr" &&
              E.Previous_Pending_Word != E.Pending_Word))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 36.
-    if (WHEN(O > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && word == E.Headword && prev() == "not worth")) {
+    if (O > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && word == E.Headword && WHEN(prev_at() == "not worth")) {
         slot = "to " + slot;
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 37: two genitives joined by "and".
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) > 0 && prev() == "and" &&
-             E.mark_at(O - 4) == "g1")) {
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && prev_at() == "and" &&
+             mark_in(O - 4) == "g1")) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 4) = E.slot(O - 4) + " and " + E.slot(O));
+        DO(E.slot(O - 4) = slot_at(O - 4) + " and " + slot_at(O));
         O -= 4;
         DO(shared::cut_codes(E, 1));
         return Flow::Finished;
     }
     // Rule 38.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() &&
-             ends_with(prev(), " and") && E.token(S - 3) == "- " && E.mark_at(O - 2) == "  "))
+    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(ends_with(prev_at(), " and") && token_at(S - 3) == "- " && mark_in(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     // Rule 39.
     {
         const long p = find_code(E.Class_Codes, "03");
-        if (WHEN(p > 0 && E.Word_Class == 5 && E.Pending_Word == "from" && ends_in_list(word, 3, " lta lt\xE4 ") &&
-                 E.slot(p) == "is showing")) {
+        if (p > 0 && E.Word_Class == 5 && E.Pending_Word == "from" && WHEN(ends_in_list(word, 3, " lta lt\xE4 ") &&
+                 slot_at(p) == "is showing")) {
             DO(E.slot(p) = "seems");
             E.Pending_Word.clear();
         }
     }
     // Rule 40.
-    if (WHEN(O > 2 && E.Word_Class < 3 && ends_with(prev(), " part"))) DO(E.slot(O - 2) = E.slot(O - 2) + " of");
+    if (O > 2 && E.Word_Class < 3 && WHEN(ends_with(prev_at(), " part"))) DO(E.slot(O - 2) = slot_at(O - 2) + " of");
     // Rule 41.
-    if (WHEN(slot == "about" && ends_in_digit(E.token(S + 2)))) {
-        DO(slot = "about " + E.token(S + 2));
+    if (WHEN(slot == "about" && ends_in_digit(token_at(S + 2)))) {
+        DO(slot = "about " + token_at(S + 2));
         append(E, "05");
         DO(E.set_mark_at(O, "Nu"));
         S += 2;
         return Flow::Finished;
     }
     // Rule 42.
-    if (WHEN(E.Pending_Word.empty() && E.flag(O) == 0 && ends_in_digit(slot))) {
+    if (E.Pending_Word.empty() && WHEN(flag_at(O) == 0 && ends_in_digit(slot))) {
         E.Word_Class = 5;
         append(E, "05");
         DO(E.set_mark_at(O, "Nu"));

@@ -150,15 +150,34 @@ class Lowered {
     Text long_;
     std::string_view view_;
 };
+// The first character of w in lower case as LCase makes it (0 for "").
+inline unsigned char first_lower(std::string_view w) {
+    char c[1] = {0};
+    if (!w.empty()) stage::lower_in_place(w.substr(0, 1), c);
+    return static_cast<unsigned char>(c[0]);
+}
 }  // namespace
 
 Flow Stage_1::Everyday_Senses() {
     Text& slot = E.slot(O);
+    const std::string_view prior = O > 2 ? tok_or(E, S - 2) : std::string_view();
+    const bool joined = O > 2 && tok_or(E, S - 1) == " ";
+    // Each rule below holds only for a word or a word before it that begins
+    // with one of a few letters (or, "-mpi", for a modifier), and none of
+    // the tests before that letter can fault: any other word goes on
+    // without its lower cases made.
+    {
+        const unsigned char s0 = first_lower(word);
+        const unsigned char b0 = first_lower(prior);
+        const long c = E.Word_Class;
+        const bool joined_word = joined && (s0 == 't' || b0 == 'k' || b0 == 's' || b0 == 'l' || b0 == 't' ||
+                                            (b0 == 'm' && c < 3) || c == 5);
+        if (!joined_word && !(s0 == 'l' && (c == 3 || c == 9)) && !(s0 == 'm' && c == 3)) return Flow::Go_On;
+    }
     const Lowered source_text(word);
-    const Lowered before_text(O > 2 ? tok_or(E, S - 2) : std::string_view());
+    const Lowered before_text(prior);
     const std::string_view source = source_text.view();
     const std::string_view before = before_text.view();
-    const bool joined = O > 2 && tok_or(E, S - 1) == " ";
 
     // "tee" after the negation verb is the verb "tehd\xE4", not the noun "tee"
     // (tea): "En tee sit\xE4" is "I do not do it".
@@ -175,7 +194,7 @@ Flow Stage_1::Everyday_Senses() {
     if (joined && in_words(before, Kayda_Forms)) {
         for (const Visit_Row& visit : Visits)
             if (source == visit.finnish) {
-                DO(prev() = prev() + " " + visit.english);
+                DO(prev() = prev_at() + " " + visit.english);
                 E.Pending_Word.clear();
                 E.Plural_Flag = 0;
                 O -= 2;
@@ -190,7 +209,7 @@ Flow Stage_1::Everyday_Senses() {
     if (joined && (E.Word_Class < 3 || E.Word_Class == 9) && begins_with(before, "soit") &&
         (ends_with(source, "lle") || ends_in_list(source, 5, " lleni llesi lleen ") ||
          ends_in_list(source, 6, " llemme llenne "))) {
-        const Text last = LCase(Mid(prev(), InStrRev(prev(), " ") + 1));
+        const Text last = LCase(Mid(prev_at(), InStrRev(prev_at(), " ") + 1));
         if (in_words(last, " call calls called calling ")) {
             if (E.Pending_Word == "to") E.Pending_Word.clear();
             else if (begins_with(E.Pending_Word, "to ")) E.Pending_Word = Mid(E.Pending_Word, 4);
@@ -242,14 +261,14 @@ Flow Stage_1::Everyday_Senses() {
     // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
     if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_words(before, Maksaa_Third_Person) &&
         ends_with(source, "n") && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
-        const Text pay = Last_Verb_As(prev(), Cost, Pay, begins_with(before, "maksoi"));
+        const Text pay = Last_Verb_As(prev_at(), Cost, Pay, begins_with(before, "maksoi"));
         if (!pay.empty()) DO(prev() = pay);
     }
     // "tehd\xE4 t\xF6it\xE4" is "to work": the object joins the verb's slot
     // ("teen t\xF6it\xE4" i work, "minun on teht\xE4v\xE4 t\xF6it\xE4" i have to work).
     if (joined && (source == "t\xF6it\xE4" || source == "ty\xF6t\xE4") && begins_with(before, "te")) {
-        Text work = Last_Verb_As(prev(), Make, Work, true);
-        if (work.empty()) work = Last_Verb_As(prev(), Do_Forms, Work, true);
+        Text work = Last_Verb_As(prev_at(), Make, Work, true);
+        if (work.empty()) work = Last_Verb_As(prev_at(), Do_Forms, Work, true);
         if (!work.empty()) {
             DO(prev() = work);
             O -= 2;
@@ -264,7 +283,7 @@ Flow Stage_1::Everyday_Senses() {
         for (const Food_Row& food : Foods) {
             if (source != food.partitive) continue;
             const bool cook = food.english.empty();
-            const Text make = Last_Verb_As(prev(), Put, cook ? Cook : Make, past);
+            const Text make = Last_Verb_As(prev_at(), Put, cook ? Cook : Make, past);
             if (make.empty()) break;
             DO(prev() = cook ? make : make + " " + food.english);
             O -= 2;
@@ -281,7 +300,7 @@ Flow Stage_1::Everyday_Senses() {
                           !Lower_Case_Is(E.Previous_Headword, before);
         if (pronoun || noun) {
             DO(Strip_Article(E, O - 2));
-            Text other = prev();
+            Text other = prev_at();
             const long blank = stage::blank_at(other);
             const bool owned = blank > 0 && in_words(Left(other, blank - 1), English_Possessives);
             if (noun && !owned && Left(other, 1) == LCase(Left(other, 1)))

@@ -14,13 +14,13 @@ using namespace stage;
 // Rules 1 to 18.
 Flow Stage_1::Perfect_Participles_And_Fixes() {
     // Rule 1.
-    if (WHEN(word == "paloi" && E.slot(O) == "burnt")) {
+    if (word == "paloi" && WHEN(slot_at(O) == "burnt")) {
         append(E, "03");
         DO(E.set_mark_at(O, "pt"));
         return Flow::Finished;
     }
     // Rule 2.
-    if (WHEN(E.slot(O) == "even though does not")) {
+    if (WHEN(slot_at(O) == "even though does not")) {
         DO(E.slot(O) = "even though");
         DO(E.slot(O + 1) = " ");
         DO(E.slot(O + 2) = "no");
@@ -34,19 +34,19 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
     // The auxiliary's slot is read only for a perfect participle.
     const long Auxiliary_Slot = perfect ? find_code(E.Class_Codes, "95") : 0;
     if (perfect && Auxiliary_Slot == 0 && ends_in_list(word, 2, " ut yt et ")) {
-        if (WHEN(O > 2 && begins_with(E.slot(O - 2), "is ")))
-            DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "is ", "has "));
-        if (WHEN(O > 4 && begins_with(E.slot(O - 4), "is ")))
-            DO(E.slot(O - 4) = stage::replace_whole_words(E.slot(O - 4), "is ", "has "));
+        if (O > 2 && WHEN(begins_with(slot_at(O - 2), "is ")))
+            DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), "is ", "has "));
+        if (O > 4 && WHEN(begins_with(slot_at(O - 4), "is ")))
+            DO(E.slot(O - 4) = stage::replace_whole_words(slot_at(O - 4), "is ", "has "));
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
         return Flow::Finished;
     }
-    if (WHEN(perfect && Auxiliary_Slot != 0 && ends_in_list(E.token(S), 2, " ut yt et "))) {
+    if (perfect && Auxiliary_Slot != 0 && WHEN(ends_in_list(token_at(S), 2, " ut yt et "))) {
         // A negated auxiliary ("is not", the Finnish "ei ole") keeps its "not",
         // and one with its person ("we are not" of "emme ole") its pronoun.
-        const Text auxiliary = E.slot(Auxiliary_Slot);
+        const Text auxiliary = slot_at(Auxiliary_Slot);
         const Text negation = ends_with(auxiliary, " not") ? " not" : "";
         const long blank = stage::blank_at(auxiliary);
         const Text person = blank > 0 && in_words(Left(auxiliary, blank - 1), " i you we they ")
@@ -57,8 +57,8 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         const Text be = negation.empty() ? auxiliary : Left(auxiliary, Len(auxiliary) - 4);
         const bool have = ends_with(word, "et") || !person.empty() || in_words(be, " am are have ");
         DO(E.slot(Auxiliary_Slot) = person + (have ? "have" : "has") + negation);
-        if (WHEN(begins_with(E.slot(O), "be ")))
-            DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
+        if (WHEN(begins_with(slot_at(O), "be ")))
+            DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "be ", "been "));
         else
             Make_English_Verb_Form(E);
         append(E, "03");
@@ -66,56 +66,56 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         return Flow::Finished;
     }
     // Rules 5 to 10.
-    if (WHEN(E.Possessor_Pronoun == "his" && begins_with(E.slot(O), "she ")))
-        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "she ", "he "));
+    if (E.Possessor_Pronoun == "his" && WHEN(begins_with(slot_at(O), "she ")))
+        DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "she ", "he "));
     if (!stage::tail_is(E, "01") && E.Pending_Word == "when" && E.Word_Class != 3) E.Pending_Word = "as";
-    if (WHEN(in_words(E.slot(O), " me us them him her "))) E.Word_Class = 98;
-    if (WHEN(E.slot(O) == "in confrontations between")) E.Word_Class = 81;
-    if (WHEN(E.slot(O) == "since" && word == "l\xE4htein")) {
+    if (slot_may_open("muth") && WHEN(in_words(slot_at(O), " me us them him her "))) E.Word_Class = 98;
+    if (WHEN(slot_at(O) == "in confrontations between")) E.Word_Class = 81;
+    if (WHEN(slot_at(O) == "since" && word == "l\xE4htein")) {
         DO(E.slot(O) = "as from");
         E.Word_Class = 81;
     }
-    if (WHEN(E.slot(O) == "in the middle")) {
+    if (WHEN(slot_at(O) == "in the middle")) {
         DO(E.slot(O) = "in the middle of");
         E.Word_Class = 81;
     }
     // Rule 11.
-    if (WHEN(E.slot(O) == "can" && E.Headword == "saako")) {
+    if (WHEN(slot_at(O) == "can" && E.Headword == "saako")) {
         append(E, "88");
         E.Held_Question_Verb = "get";
         return Flow::Finished;
     }
     // Rules 12 to 18.
-    if (WHEN(O > 2 && E.slot(O) == "by the beginning of")) {
+    if (O > 2 && WHEN(slot_at(O) == "by the beginning of")) {
         E.Word_Class = 81;
-        if (WHEN(E.code_at(O - 2) == "05")) {
+        if (WHEN(code_in(O - 2) == "05")) {
             DO(E.set_code_at(O - 2, "01"));
             DO(E.set_mark_at(O - 2, "g1"));
         }
     }
-    if (WHEN(E.slot(O) == "leave" && E.token(S + 4) == "per\xE4\xE4n")) {
+    if (WHEN(slot_at(O) == "leave" && token_at(S + 4) == "per\xE4\xE4n")) {
         DO(E.slot(O) = "go after");
         DO(E.token(S + 4).clear());
     }
-    if (WHEN(O > 2 && E.Pending_Word == "as" && begins_with(E.slot(O - 2), "as "))) {
+    if (O > 2 && E.Pending_Word == "as" && WHEN(begins_with(slot_at(O - 2), "as "))) {
         Finish_Word_Case(E);
-        DO(merge_into_previous(E, E.slot(O - 2) + E.slot(O - 1) + E.slot(O)));
+        DO(merge_into_previous(E, slot_at(O - 2) + slot_at(O - 1) + slot_at(O)));
         return Flow::Finished;
     }
-    if (WHEN(O > 2 && E.slot(O) == "from the beginning")) {
+    if (O > 2 && WHEN(slot_at(O) == "from the beginning")) {
         DO(E.slot(O) = "from the beginning of");
         E.Word_Class = 81;
-        if (WHEN(E.code_at(O - 2) == "05")) {
+        if (WHEN(code_in(O - 2) == "05")) {
             DO(E.set_code_at(O - 2, "01"));
             DO(E.set_mark_at(O - 2, "g1"));
         }
     }
-    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && ends_with(E.slot(O - 2), " be"))) {
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(ends_with(slot_at(O - 2), " be"))) {
         E.Verb_Form_Code = 2;
         DO(E.set_code_at(O - 2, "95"));
     }
-    if (WHEN(E.slot(O) == "night between")) E.Word_Class = 81;
-    if (WHEN(E.slot(O) == "made by")) {
+    if (WHEN(slot_at(O) == "night between")) E.Word_Class = 81;
+    if (WHEN(slot_at(O) == "made by")) {
         DO(E.slot(O) = "carry out");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
@@ -129,43 +129,42 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rule 19.
-    if (WHEN(E.Word_Class < 3 && Same_Lower_Case(E.slot(O), word))) E.Plural_Flag = 0;
+    if (E.Word_Class < 3 && WHEN(Same_Lower_Case(slot_at(O), word))) E.Plural_Flag = 0;
     // Rules 20 and 21.
-    if (WHEN(after_noun && ends_in_digit(word) && Lower_Case_Is(E.slot(O - 2), "year"))) {
-        DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
+    if (after_noun && WHEN(ends_in_digit(word) && Lower_Case_Is(slot_at(O - 2), "year"))) {
+        DO(merge_into_previous(E, slot_at(O - 2) + " " + slot_at(O)));
         return Flow::Finished;
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "03") && begins_with(E.slot(O), "to have "))) {
-        DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
+    if (O > 2 && stage::tail_is(E, "03") && WHEN(begins_with(slot_at(O), "to have "))) {
+        DO(merge_into_previous(E, slot_at(O - 2) + " " + slot_at(O)));
         return Flow::Finished;
     }
     // Rule 22.
-    if (WHEN(after_noun && E.slot(O) == "to time" && E.mark_at(O - 2) == "g1")) {
+    if (after_noun && WHEN(slot_at(O) == "to time" && mark_in(O - 2) == "g1")) {
         DO(E.slot(O) = "at the time of");
         E.Word_Class = 81;
     }
     // Rules 23 and 24.
-    if (WHEN(O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word &&
-             stage::in_list_lower(E.slot(O - 4), " he she it ")))
+    if (O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word && WHEN(stage::in_list_lower(slot_at(O - 4), " he she it ")))
         E.Plural_Flag = 1;
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class == 3 && E.Headword == word && E.mark_at(O - 4) == "  "))
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class == 3 && E.Headword == word && WHEN(mark_in(O - 4) == "  "))
         E.Plural_Flag = 1;
     // Rule 25.
-    if (WHEN(E.slot(O) == "is not")) {
+    if (WHEN(slot_at(O) == "is not")) {
         E.Word_Class = 95;
         return finish(E, "95");
     }
     // Rules 26 and 27.
-    if (WHEN(E.Word_Class < 3 && stage::lower_is_stem_and(word, E.slot(O), "in"))) DO(E.flag(O) = 1);
+    if (E.Word_Class < 3 && WHEN(stage::lower_is_stem_and(word, slot_at(O), "in"))) DO(E.flag(O) = 1);
     if (E.Word_Class == 4) {
         E.Word_Class = 1;
         DO(E.flag(O) = 1);
-        if (WHEN(in_words(word, " toisen niiden ") || stage::number_word(E, E.slot(O)))) E.Word_Class = 5;
+        if (WHEN(in_words(word, " toisen niiden ") || stage::number_word(E, slot_at(O)))) E.Word_Class = 5;
     }
     // Rule 28.
-    if (WHEN(O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && E.flag(O) > 0 &&
-             begins_with(E.slot(O - 2), "to have ") && E.mark_at(O - 4) == "pr")) {
-        DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "to have ", "which "));
+    if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 &&
+             begins_with(slot_at(O - 2), "to have ") && mark_in(O - 4) == "pr")) {
+        DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), "to have ", "which "));
         DO(E.set_code_at(O - 2, "03"));
         DO(E.set_mark_at(O - 2, "pp"));
         DO(E.flag(O) = 0);
@@ -173,16 +172,16 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     const bool plain_noun = E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, O) == 0;
     // Rule 29. The flag is cleared first: a 1 left earlier in this word would
     // end it without its code.
-    if (WHEN(O > 2 && stage::tail_is(E, "0103") && E.mark_at(O - 2) == "pp" && plain_noun)) {
+    if (O > 2 && stage::tail_is(E, "0103") && WHEN(mark_in(O - 2) == "pp" && plain_noun)) {
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 30: a participle phrase in English order.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && plain_noun && ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
-             ends_with(E.slot(O - 2), "ing"))) {
+    if (O > 4 && stage::tail_is(E, "0105") && plain_noun && WHEN(ends_in_list(E.Previous_Headword, 2, " va v\xE4 ") &&
+             ends_with(slot_at(O - 2), "ing"))) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4));
+        DO(E.slot(O - 4) = slot_at(O) + " " + slot_at(O - 2) + " " + slot_at(O - 4));
         O -= 4;
         DO(shared::cut_codes(E, 2));
         append(E, "88");
@@ -192,9 +191,9 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
     // Rule 31: the same with a placed preposition. The phrase is taken to
     // open the sentence; later in a sentence only its own codes give way, so
     // that the earlier words keep theirs.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && plain_noun && Mid(E.Word_Marks, O - 4, 4) == "prva")) {
+    if (O > 4 && stage::tail_is(E, "0105") && plain_noun && WHEN(Mid_View(E.Word_Marks, O - 4, 4) == "prva")) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 4) = E.slot(O) + " " + E.slot(O - 2) + " " + E.slot(O - 4));
+        DO(E.slot(O - 4) = slot_at(O) + " " + slot_at(O - 2) + " " + slot_at(O - 4));
         if (O - 4 == 1) {
             E.Class_Codes = "88";
             shared::blank_marks(E, 1, 4);
@@ -208,8 +207,8 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         return Flow::Finished;
     }
     // Rule 32: a first word that is a preposition.
-    if (WHEN(O == 1 && shared::contains(E.slot(O), " ") && E.Word_Class == 9 && E.token(S + 2) != "on" &&
-             shared::contains(E.Preposition_Columns, " " + LCase(shared::first_word(E.slot(O))) + " "))) {
+    if (O == 1 && WHEN(shared::contains(slot_at(O), " ") && E.Word_Class == 9 && token_at(S + 2) != "on" &&
+             shared::contains(E.Preposition_Columns, " " + LCase(shared::first_word(slot_at(O))) + " "))) {
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
@@ -223,83 +222,83 @@ Flow Stage_1::Held_Verbs_And_Dates() {
 
     // Rules 33 and 34: a held question verb after a noun.
     if (after_noun && !E.Held_Question_Verb.empty() && in_words(word, " ja tai ")) {
-        DO(merge_into_previous(E, E.slot(O - 2) + " " + E.slot(O)));
+        DO(merge_into_previous(E, slot_at(O - 2) + " " + slot_at(O)));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && !E.Held_Question_Verb.empty() && !in_words(E.token(S + 2), " ja tai ") &&
+    if (after_noun && !E.Held_Question_Verb.empty() && WHEN(!in_words(token_at(S + 2), " ja tai ") &&
              !in_words(word, " ja tai "))) {
-        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Question_Verb);
+        DO(E.slot(O - 2) = slot_at(O - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         if (E.Pending_Word == "from") E.Pending_Word.clear();
     }
     // Rules 35 to 39.
-    if (WHEN(in_words(E.slot(O), " do does ") && E.token(S + 1) == " " && begins_with(E.Held_Question_Verb, "be "))) {
+    if (slot_may_open("d") && WHEN(in_words(slot_at(O), " do does ") && token_at(S + 1) == " " &&
+                                   begins_with(E.Held_Question_Verb, "be "))) {
         DO(E.slot(O) = "will");
         return finish(E, "88");
     }
-    if (WHEN(in_words(E.slot(O), " do does ") && !E.Held_Verb.empty())) return finish(E, "88");
-    if (WHEN(after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) == "  ")) {
-        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.Held_Verb);
+    if (slot_may_open("d") && WHEN(in_words(slot_at(O), " do does ") && !E.Held_Verb.empty())) return finish(E, "88");
+    if (after_noun && !E.Held_Verb.empty() && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && mark_in(O - 2) == "  ")) {
+        DO(E.slot(O - 2) = slot_at(O - 2) + " " + E.Held_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
     }
-    if (WHEN(in_words(E.slot(O), " do does did ") && E.Held_Question_Verb == "impact on"))
+    if (slot_may_open("d") && WHEN(in_words(slot_at(O), " do does did ") && E.Held_Question_Verb == "impact on"))
         E.Held_Question_Verb = "seem like";
-    if (WHEN(begins_with(E.slot(O), "to be ") && ends_with(word, "n"))) E.Word_Class = 8;
+    if (WHEN(begins_with(slot_at(O), "to be ") && ends_with(word, "n"))) E.Word_Class = 8;
     // Rule 40.
-    if (WHEN(O > 2 && E.token(S) == "luo" && E.slot(O) == "place" && ends_with(E.token(S - 2), "minen"))) {
+    if (O > 2 && WHEN(token_at(S) == "luo" && slot_at(O) == "place" && ends_with(token_at(S - 2), "minen"))) {
         DO(E.slot(O) = "create");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 41: a noun after a verb before punctuation.
-    if (WHEN(stage::tail_is(E, "03") && E.Word_Class < 3 && E.token(S + 1) != " " && E.Pending_Word.empty())) {
-        if (WHEN(E.flag(O) > 0)) DO(E.set_mark_at(O, "g1"));
+    if (stage::tail_is(E, "03") && E.Word_Class < 3 && WHEN(token_at(S + 1) != " " && E.Pending_Word.empty())) {
+        if (WHEN(flag_at(O) > 0)) DO(E.set_mark_at(O, "g1"));
         Finish_Word_Case(E);
-        DO(E.slot(O) = "the " + E.slot(O));
+        DO(E.slot(O) = "the " + slot_at(O));
         return finish(E, "01");
     }
     // Rules 42 and 43.
-    if (WHEN(O > 2 && E.slot(O) == "company" && word == "seuraa" && E.slot(O - 1) != " ")) {
+    if (O > 2 && WHEN(slot_at(O) == "company" && word == "seuraa" && slot_at(O - 1) != " ")) {
         DO(E.slot(O) = "follow");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     if (E.Word_Class == 8 && ends_with(word, "miseksi")) return finish(E, "88");
     // Rule 44: a day of the month and its month.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && !E.slot(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(E.slot(O)) &&
-             Val(E.token(S - 2)) > 0)) {
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(!slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
+             Val(token_at(S - 2)) > 0)) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 2) = E.slot(O - 2) + " " + E.slot(O));
+        DO(E.slot(O - 2) = slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         DO(shared::cut_codes(E, 1));
     }
     // Rules 45 and 46.
-    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && E.slot(O - 2) == "is getting"))
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(slot_at(O - 2) == "is getting"))
         DO(E.slot(O - 2) = "can");
     if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && ends_with(word, "mpi")) DO(E.set_code_at(O - 2, "88"));
     // Rule 47: a bracketed word.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Trim_View(E.token(S + 1)) == ")" && Trim_View(E.token(S - 1)) == "(")) {
-        DO(merge_into_previous(E, E.slot(O - 2) + " (" + E.slot(O) + ")"));
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0 &&
+             Trim_View(token_at(S + 1)) == ")" && Trim_View(token_at(S - 1)) == "(")) {
+        DO(merge_into_previous(E, slot_at(O - 2) + " (" + slot_at(O) + ")"));
         return Flow::Finished;
     }
     // Rule 48.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(word, "miseksi") &&
-             E.mark_at(O - 2) == "g1")) {
-        DO(E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2));
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && WHEN(ends_with(word, "miseksi") &&
+             mark_in(O - 2) == "g1")) {
+        DO(E.slot(O - 2) = "for " + slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rules 49 and 50.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class == 7 &&
-             (shared::contains(word, "aes") || shared::contains(word,
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class == 7 && WHEN((shared::contains(word, "aes") || shared::contains(word,
                                                                 "\xE4"
                                                                 "es")) &&
-             E.mark_at(O - 2) == "g1")) {
-        DO(E.slot(O - 2) = "when " + E.slot(O - 2));
+             mark_in(O - 2) == "g1")) {
+        DO(E.slot(O - 2) = "when " + slot_at(O - 2));
         return finish(E, "88");
     }
     return Flow::Go_On;

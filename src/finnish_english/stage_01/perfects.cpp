@@ -48,13 +48,13 @@ Text Subject_Possessive(const Engine& E, long s) {
 // Rules 43 to 65.
 Flow Stage_1::Perfects_And_Merges() {
     // Rule 43.
-    if (WHEN(E.slot(O) == "use" && E.Word_Class == 3 && E.token(S + 6) == "hyv\xE4kseen")) {
+    if (WHEN(slot_at(O) == "use" && E.Word_Class == 3 && token_at(S + 6) == "hyv\xE4kseen")) {
         DO(E.slot(O) = "take advantage of");
         DO(E.token(S + 6).clear());
     }
     // Rule 44: a leading "not" split off as "no".
-    if (WHEN(begins_with(E.slot(O), "not "))) {
-        DO(E.slot(O + 2) = stage::replace_whole_words(E.slot(O), "not ", ""));
+    if (WHEN(begins_with(slot_at(O), "not "))) {
+        DO(E.slot(O + 2) = stage::replace_whole_words(slot_at(O), "not ", ""));
         DO(E.slot(O + 1) = " ");
         O += 2;
         DO(E.slot(O - 2) = "no");
@@ -87,7 +87,7 @@ Flow Stage_1::Perfects_And_Merges() {
         if (ends_with(q, " are")) q = stage::replace_whole_words(q, " are", " have");
     }
     // Rule 48.
-    if (WHEN(stage::tail_is(E, "05") && E.Word_Class == 3 && E.slot(O) == "hamper")) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 3 && WHEN(slot_at(O) == "hamper")) {
         DO(E.slot(O) = "harm");
         E.Word_Class = 2;
     }
@@ -97,62 +97,62 @@ Flow Stage_1::Perfects_And_Merges() {
     if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         in_words(E.Pending_Word, " his her its ")) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 2) = "the " + E.slot(O - 2) + " " + E.slot(O));
+        DO(E.slot(O - 2) = "the " + slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "01"));
         return Flow::Finished;
     }
     // Rule 51.
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.slot(O - 2) == "not worth")) DO(E.slot(O - 2) = "does not support");
+    if (O > 2 && E.Word_Class < 3 && WHEN(slot_at(O - 2) == "not worth")) DO(E.slot(O - 2) = "does not support");
     // Rule 52: a numeral and its noun after a preposition.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && E.mark_at(O - 2) == "Nu" &&
-             E.slot(O - 1) == " ")) {
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(mark_in(O - 2) == "Nu" &&
+             slot_at(O - 1) == " ")) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 2) = E.Pending_Word + " " + E.slot(O - 2) + " " + E.slot(O));
+        DO(E.slot(O - 2) = E.Pending_Word + " " + slot_at(O - 2) + " " + slot_at(O));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
     // Rule 53: a participial attribute.
-    if (WHEN(O > 6 && stage::tail_is(E, "010505") && E.Word_Class < 3 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             Mid(E.Word_Marks, O - 4, 4) == "va  ")) {
+    if (O > 6 && stage::tail_is(E, "010505") && E.Word_Class < 3 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0 &&
+             Mid_View(E.Word_Marks, O - 4, 4) == "va  ")) {
         Finish_Word_Case(E);
-        DO(E.slot(O - 6) = E.slot(O - 2) + " " + E.slot(O) + " " + E.slot(O - 4) + " " + E.slot(O - 6));
+        DO(E.slot(O - 6) = slot_at(O - 2) + " " + slot_at(O) + " " + slot_at(O - 4) + " " + slot_at(O - 6));
         O -= 6;
         DO(shared::cut_codes(E, 3));
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 54.
-    if (WHEN(O > 4 && stage::tail_is(E, "0105") && E.Word_Class == 5 && E.Pending_Word.empty() && E.flag(O) == 0 &&
-             E.mark_at(O - 2) == "va")) {
+    if (O > 4 && stage::tail_is(E, "0105") && E.Word_Class == 5 && E.Pending_Word.empty() && WHEN(flag_at(O) == 0 &&
+             mark_in(O - 2) == "va")) {
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 55: a comparative after "is".
-    if (WHEN(O > 2 && stage::tail_is(E, "95") && E.Word_Class == 5 && ends_with(word, "mpi") && E.slot(O - 2) == "is")) {
+    if (O > 2 && stage::tail_is(E, "95") && E.Word_Class == 5 && WHEN(ends_with(word, "mpi") && slot_at(O - 2) == "is")) {
         DO(E.set_code_at(O - 2, "88"));
         append(E, "05");
         return Flow::Finished;
     }
     // Rule 56.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && begins_with(E.slot(O), "to be ") && ends_with(word, "n") &&
-             E.mark_at(O - 2) == "g1")) {
+    if (O > 2 && stage::tail_is(E, "01") && WHEN(begins_with(slot_at(O), "to be ") && ends_with(word, "n") &&
+             mark_in(O - 2) == "g1")) {
         append(E, "88");
         return Flow::Finished;
     }
     // Rule 57.
-    if (WHEN(O > 2 && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             begins_with(E.slot(O - 2), "to be ") && ends_with(E.token(S - 2), "n"))) {
+    if (O > 2 && E.Word_Class < 3 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty() &&
+             begins_with(slot_at(O - 2), "to be ") && ends_with(token_at(S - 2), "n"))) {
         Finish_Word_Case(E);
         append(E, "01");
-        DO(E.slot(O) = "the " + E.slot(O));
+        DO(E.slot(O) = "the " + slot_at(O));
         return Flow::Finished;
     }
     // Rule 58.
-    if (WHEN(O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.flag(O) == 0 && E.Pending_Word.empty() &&
-             begins_with(E.slot(O - 2), "to be "))) {
+    if (O > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty() &&
+             begins_with(slot_at(O - 2), "to be "))) {
         Finish_Word_Case(E);
         append(E, "01");
         return Flow::Finished;
@@ -160,11 +160,11 @@ Flow Stage_1::Perfects_And_Merges() {
     // Rule 59: a word left on a separator index moves to the next word index.
     if (O % 2 == 0 && ends_in_list(word, 3, " vat v\xE4t ")) {
         O += 1;
-        DO(E.slot(O) = E.slot(O - 1));
+        DO(E.slot(O) = slot_at(O - 1));
         DO(E.slot(O - 1) = " ");
     }
     // Rule 60.
-    if (WHEN(O > 2 && E.slot(O) == "separated" && capitalised(first(E.token(S - 2), 1))))
+    if (O > 2 && WHEN(slot_at(O) == "separated" && capitalised(first(token_at(S - 2), 1))))
         DO(E.slot(O) = "resigned");
     // Rule 61. The noun takes the possessive of its clause's subject ("his",
     // "their"), or "the" where nothing in the clause names the owner. The
@@ -173,25 +173,25 @@ Flow Stage_1::Perfects_And_Merges() {
     if (!stage::tail_is(E, "98") && E.Word_Class < 3 && E.Pending_Word == E.Possessor_Pronoun) {
         Finish_Word_Case(E);
         append(E, "01");
-        if (O == 1 && E.Word_Class == 1) DO(E.slot(O) = LCase(Left(E.slot(O), 1)) + Mid(E.slot(O), 2));
+        if (O == 1 && E.Word_Class == 1) DO(E.slot(O) = LCase(Left(slot_at(O), 1)) + Mid(slot_at(O), 2));
         const Text possessive = Subject_Possessive(E, S);
-        DO(E.slot(O) = (possessive.empty() ? Text("the") : possessive) + " " + E.slot(O));
+        DO(E.slot(O) = (possessive.empty() ? Text("the") : possessive) + " " + slot_at(O));
         return Flow::Finished;
     }
     // Rule 62.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.slot(O) == "per cent" && E.Pending_Word == "from" &&
-             E.mark_at(O - 2) == "Nu")) {
-        DO(E.slot(O - 2) = "from " + E.slot(O - 2) + " percent");
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(slot_at(O) == "per cent" && E.Pending_Word == "from" &&
+             mark_in(O - 2) == "Nu")) {
+        DO(E.slot(O - 2) = "from " + slot_at(O - 2) + " percent");
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rules 63 and 64.
     if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0)
-        DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), " a ", " the "));
+        DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), " a ", " the "));
     if (O > 2 && stage::tail_is(E, "03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
     // Rule 65: a genitive after a word that is no genitive.
-    if (WHEN(O > 2 && !stage::tail_is(E, "05") && E.Word_Class < 3 && E.flag(O) > 0 && E.mark_at(O - 2) != "g1")) {
+    if (O > 2 && !stage::tail_is(E, "05") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && mark_in(O - 2) != "g1")) {
         Finish_Word_Case(E);
         append(E, "01");
         DO(E.set_mark_at(O, "g1"));
@@ -205,83 +205,81 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
-    if (WHEN(after_noun && !in_words(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
-             ends_in_list(word, 5, " minen mista mist\xE4 ") && E.mark_at(O - 2) == "g1")) {
-        DO(E.slot(O - 2) = E.slot(O) + " the " + E.slot(O - 2));
+    if (after_noun && WHEN(!in_words(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
+             ends_in_list(word, 5, " minen mista mist\xE4 ") && mark_in(O - 2) == "g1")) {
+        DO(E.slot(O - 2) = slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 &&
-             ends_in_list(E.token(S), 5, " misen ") && E.token(S) != "ihminen" && E.mark_at(O - 2) != "pr")) {
-        DO(E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2));
+    if (after_noun && word != "ihmisen" && E.Pending_Word.empty() && E.Word_Class < 3 && WHEN(ends_in_list(token_at(S), 5, " misen ") && token_at(S) != "ihminen" && mark_in(O - 2) != "pr")) {
+        DO(E.slot(O - 2) = slot_at(O) + " " + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && WHEN(ends_with(E.Headword, "minen") &&
              ends_in_list(word, 7, " misesta misest\xE4 "))) {
-        DO(E.slot(O - 2) = "for " + E.slot(O) + " the " + E.slot(O - 2));
+        DO(E.slot(O - 2) = "for " + slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         DO(E.set_mark_at(O, "  "));
         return Flow::Finished;
     }
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
-             ends_in_list(word, 5, " mista mist\xE4 ") && begins_with(E.slot(O - 2), "from "))) {
-        DO(E.slot(O - 2) = stage::replace_whole_words(E.slot(O - 2), "from ", ""));
-        DO(E.slot(O - 2) = E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && WHEN(ends_with(E.Headword, "minen") &&
+             ends_in_list(word, 5, " mista mist\xE4 ") && begins_with(slot_at(O - 2), "from "))) {
+        DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), "from ", ""));
+        DO(E.slot(O - 2) = slot_at(O) + slot_at(O - 1) + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
     // Rule 70: a negated perfect of "be".
-    if (WHEN(O > 2 && stage::tail_is(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
-             begins_with(E.slot(O), "be "))) {
+    if (O > 2 && stage::tail_is(E, "78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() && WHEN(begins_with(slot_at(O), "be "))) {
         DO(E.slot(O - 2) = "has not");
-        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "be ", "been "));
+        DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "be ", "been "));
         DO(E.set_code_at(O - 2, "88"));
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 71.
-    if (WHEN(after_noun && E.Word_Class == 3 && word == E.Headword && E.mark_at(O - 2) == "g1")) {
-        DO(E.slot(O) = "to " + E.slot(O));
+    if (after_noun && E.Word_Class == 3 && word == E.Headword && WHEN(mark_in(O - 2) == "g1")) {
+        DO(E.slot(O) = "to " + slot_at(O));
         append(E, "03");
         return Flow::Finished;
     }
     // Rules 72 and 73 (a first word has no previous source word: the read
     // fails, and the test holds).
-    if (WHEN(O > 2 && E.Word_Class == 3 && word == E.Headword && stage::in_list_lower(E.token(S - 2), " mahdollisuus ")))
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(stage::in_list_lower(token_at(S - 2), " mahdollisuus ")))
         DO(E.set_code_at(O - 2, "88"));
-    if (WHEN(O > 2 && E.Word_Class == 5 && stage::in_list_lower(E.slot(O - 2), " good well ") &&
-             Lower_Case_Is(E.token(S - 2), "hyvin")))
+    if (O > 2 && E.Word_Class == 5 && WHEN(stage::in_list_lower(slot_at(O - 2), " good well ") &&
+             Lower_Case_Is(token_at(S - 2), "hyvin")))
         DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.
-    if (WHEN(S > 4 && word == "v\xE4lill\xE4" && in_words(E.token(S - 4), " ja tai "))) {
+    if (S > 4 && word == "v\xE4lill\xE4" && WHEN(in_words(token_at(S - 4), " ja tai "))) {
         DO(E.slot(O) = "between");
         E.Word_Class = 81;
     }
-    if (WHEN(E.slot(O) == "rain" && word == "saivat")) {
+    if (WHEN(slot_at(O) == "rain" && word == "saivat")) {
         DO(E.slot(O) = "got");
         E.Word_Class = 8;
     }
-    if (WHEN(E.slot(O) == "rivers")) {
+    if (WHEN(slot_at(O) == "rivers")) {
         DO(E.slot(O) = "river");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (WHEN(O > 2 && stage::tail_is(E, "29") && E.Word_Class < 3 && E.slot(O - 2) == "they")) {
+    if (O > 2 && stage::tail_is(E, "29") && E.Word_Class < 3 && WHEN(slot_at(O - 2) == "they")) {
         DO(E.slot(O - 2) = "the");
         DO(E.set_code_at(O - 2, "88"));
     }
     // Rule 78: a noun after a numeral.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag == 0 && E.mark_at(O - 2) == "Nu"))
+    if (O > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(mark_in(O - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rules 79 and 80.
-    if (WHEN(stage::tail_is(E, "03") && begins_with(E.slot(O), "to have been "))) {
-        DO(E.slot(O) = stage::replace_whole_words(E.slot(O), "to have been ", ""));
+    if (stage::tail_is(E, "03") && WHEN(begins_with(slot_at(O), "to have been "))) {
+        DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "to have been ", ""));
         E.Word_Class = 5;
         DO(E.flag(O) = 1);
     }
@@ -289,22 +287,22 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     // Rule 81.
     if (stage::tail_is(E, "05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         E.Ing_Form_Flag == 0 && E.Plural_Flag == 0 && find_code(E.Class_Codes, "78") == 0) {
-        DO(E.slot(O) = "to " + E.slot(O));
+        DO(E.slot(O) = "to " + slot_at(O));
         append(E, "03");
         return Flow::Finished;
     }
     // Rule 82.
-    if (WHEN(O > 2 && stage::tail_is(E, "05") && E.slot(O) == "by the end of")) {
-        DO(E.slot(O - 2) = E.slot(O) + " " + E.slot(O - 2));
+    if (O > 2 && stage::tail_is(E, "05") && WHEN(slot_at(O) == "by the end of")) {
+        DO(E.slot(O - 2) = slot_at(O) + " " + slot_at(O - 2));
         O -= 2;
         return Flow::Finished;
     }
     // Rule 83: "when" with a verb after a noun.
-    if (WHEN(after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && E.mark_at(O - 2) == "  ")) {
+    if (after_noun && E.Word_Class == 3 && E.Pending_Word == "when" && WHEN(mark_in(O - 2) == "  ")) {
         E.Ing_Form_Flag = 1;
         E.Verb_Form_Code = 0;
         Make_Ing_Form(E);
-        DO(E.slot(O - 2) = "when " + E.slot(O) + " the " + E.slot(O - 2));
+        DO(E.slot(O - 2) = "when " + slot_at(O) + " the " + slot_at(O - 2));
         DO(E.token(S + 1) = ", ");
         O -= 2;
         DO(E.set_code_at(O, "88"));
@@ -312,16 +310,16 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rule 84. The flag is cleared first: a 1 left by an earlier call in this
     // word would otherwise end the word without its code.
-    if (WHEN(O > 6 && stage::tail_is(E, "018801") && E.Word_Class > 2 && E.mark_at(O - 4) == "pp")) {
+    if (O > 6 && stage::tail_is(E, "018801") && E.Word_Class > 2 && WHEN(mark_in(O - 4) == "pp")) {
         DO(E.set_code_at(O - 4, "03"));
         E.Rule_Fired_Flag = 0;
         Restructure_Clause(E, E.Rule_Fired_Flag);
         if (E.Rule_Fired_Flag > 0) return Flow::Finished;
     }
     // Rule 85: the illative of a verbal noun.
-    if (WHEN(after_noun && word != "ihminen" && E.Word_Class < 3 && ends_with(E.Headword, "minen") &&
+    if (after_noun && word != "ihminen" && E.Word_Class < 3 && WHEN(ends_with(E.Headword, "minen") &&
              ends_with(word, "miseen"))) {
-        DO(E.slot(O - 2) = "to " + E.slot(O) + E.slot(O - 1) + E.slot(O - 2));
+        DO(E.slot(O - 2) = "to " + slot_at(O) + slot_at(O - 1) + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;

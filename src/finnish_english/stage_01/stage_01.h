@@ -3,6 +3,10 @@
 // one rule list and says whether a rule of it finished the word.
 #pragma once
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "engine/engine.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
@@ -24,6 +28,32 @@ struct Stage_1 {
     const Text& word = E.Current_Word_As_Written;
     // The slot of the word before the current one, and its mark.
     Text& prev() { return E.slot(O - 2); }
+    // The reads of the rules: a slot, token or flag, faulting where E.slot,
+    // E.token and E.flag fault (outside the array), inlined where they are
+    // read. A read changes nothing, so it leaves the element out of those
+    // that the driver empties at the next sentence (an element that no
+    // write reached is empty already).
+    [[gnu::always_inline]] const Text& slot_at(long k) const { return at(E.Output_Slots, k); }
+    [[gnu::always_inline]] const Text& token_at(long k) const { return at(E.Source_Tokens, k); }
+    [[gnu::always_inline]] long flag_at(long k) const { return at(E.Genitive_Flags, k); }
+    [[gnu::always_inline]] const Text& prev_at() const { return slot_at(O - 2); }
+    // E.mark_at(q) and E.code_at(q) read in place for a comparison, with
+    // their faults (a position below 1).
+    std::string_view mark_in(long q) const { return Mid_View(E.Word_Marks, q, 2); }
+    std::string_view code_in(long q) const { return Mid_View(E.Class_Codes, q, 2); }
+    // A test of slot O against words that all begin with one of the
+    // characters `firsts` can hold: the slot is outside the array (its read
+    // faults, and the test holds), or it begins with one of them. A rule
+    // whose test begins with such a comparison is passed over without it
+    // when this is false.
+    [[gnu::always_inline]] bool slot_may_open(std::string_view firsts) const {
+        // (Through the array as a constant: the engine's Items() would take
+        // every slot for reached.)
+        const std::vector<Text>& all = std::as_const(E.Output_Slots).Items();
+        if (static_cast<unsigned long>(O) >= all.size()) return true;
+        const Text& w = all[static_cast<std::size_t>(O)];
+        return !w.empty() && firsts.find(w[0]) != std::string_view::npos;
+    }
     std::string_view prev_mark() const { return stage::mark_or(E, O - 2); }
     // The position of the sentence's first "95" as rule 4 of the seventh
     // block takes it (0 for none); rule 37 uses it again as it was taken.
@@ -51,6 +81,13 @@ struct Stage_1 {
     Flow Rules_1_Numerals_Auxiliaries_Names();
 
   private:
+    template <class Item>
+    [[gnu::always_inline]] static const Item& at(const Arr<Item>& items, long k) {
+        const std::vector<Item>& all = items.Items();
+        if (static_cast<unsigned long>(k) >= all.size()) fault("array index out of bounds");
+        return all[static_cast<std::size_t>(k)];
+    }
+
     // The rule groups that the blocks above run, in order.
     Flow Entry();
     Flow Everyday_Senses();
