@@ -87,11 +87,13 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
         if (ends_with(S(k - 2), " can")) return finish(E, "03");
     }
     // Rule 8: a partitive singular.
-    if (E.Word_Class < 3 && (written == E.Headword + "ta" || written == E.Headword + "t\xE4")) E.Plural_Flag = 0;
+    if (E.Word_Class < 3 && written.size() == E.Headword.size() + 2 && begins_with(written, E.Headword) &&
+        (ends_with(written, "ta") || ends_with(written, "t\xE4")))
+        E.Plural_Flag = 0;
     // Rule 9: "almost" before a number (the last word has none after it).
-    {
+    if (S(k) == "almost") {
         const Text next(tok_or(E, s + 2));
-        if (WHEN(S(k) == "almost" && !next.empty() && InStr("0123456789", Right(next, 1)) > 0)) {
+        if (WHEN(!next.empty() && InStr("0123456789", Right(next, 1)) > 0)) {
             DO(E.slot(k) = S(k) + " " + next);
             s += 2;
         }
@@ -116,7 +118,7 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
     if (k > 2 && stage::tail_is(E, "01") && flag_or(E, k) > 0 && mark_or(E, k - 2) == "  " && flag_or(E, k - 2) == 0)
         DO(E.set_code_at(k - 2, "88"));
     // Rule 14: "over" or "under" after a genitive.
-    if (k > 2 && stage::tail_is(E, "01") && in_words(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
+    if (k > 2 && stage::tail_is(E, "01") && among(S(k), " over under ") && mark_or(E, k - 2) == "g1") {
         DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
         k -= 2;
         DO(E.set_code_at(k, "88"));
@@ -142,11 +144,13 @@ Flow Stage_2::Modals_Agreement_Prepositions() {
         return finish(E, "03");
     }
     // Rules 19 and 20: "take" with "kiinni" two or three words on.
-    for (long n : {4L, 6L})
-        if (S(k) == "take" && tok_or(E, s + n) == "kiinni") {
-            DO(E.token(s + n).clear());
-            DO(E.slot(k) = "arrest");
-        }
+    // Tried only for a slot that is "take", as both ask.
+    if (S(k) == "take")
+        for (long n : {4L, 6L})
+            if (S(k) == "take" && tok_or(E, s + n) == "kiinni") {
+                DO(E.token(s + n).clear());
+                DO(E.slot(k) = "arrest");
+            }
     return Flow::Go_On;
 }
 
@@ -211,7 +215,8 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 32: the first mention of a noun.
     {
         E.First_Mention = 0;
-        const Text slot(S(k));
+        // A view: the rule writes no slot.
+        const std::string_view slot = S(k);
         const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && E.Plural_Flag == 0 &&
                                !ends_with(written, "sti") && !ends_with(slot, "ly") && !stage::number_word(E, slot);
         if (candidate && stage::zero_value(slot)) {
@@ -246,7 +251,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     }
     // Rule 36: "the" after a question word or conjunction.
     if (k > 2 && E.Word_Class == 1 && E.Headword == written && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        stage::in_list_lower(S(k - 2), " which what where when why how that before after that but also ")) {
+        among_lower(S(k - 2), " which what where when why how that before after that but also ")) {
         DO(E.slot(k) = "the " + S(k));
         return finish(E, "01");
     }
@@ -257,7 +262,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     }
     if (S(k) == "straw" && tok_or(E, s + 1) == "- ") DO(E.slot(k) = "july");
     // Rule 39: forms of "be" as auxiliaries.
-    if (in_words(S(k), " is are am was were ")) E.Word_Class = 95;
+    if (among(S(k), " is are am was were ")) E.Word_Class = 95;
     // Rule 40: the capital of a name within the sentence.
     if (k > 2 && E.Capitalised_Mid_Sentence > 0) DO(E.token(s) = shared::capitalise(E.token(s)));
     // Rule 41: an untranslated word.

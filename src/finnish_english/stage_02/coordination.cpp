@@ -38,9 +38,9 @@ Flow Stage_2::Coordination_And_Genitives() {
     // Rule 2.
     if (ends_with(S(k), "person") && E.Word_Class == 5) E.Word_Class = 1;
     // Rule 3: "reilu" before a number.
-    {
+    if (Lower_Case_Is(S(k), "fair")) {
         const Text next(tok_or(E, s + 2));
-        if (WHEN(Lower_Case_Is(S(k), "fair") && Lower_Case_Is(Left(written, 5), "reilu") && Val(next) > 0 &&
+        if (WHEN(Lower_Case_Is(Left(written, 5), "reilu") && Val(next) > 0 &&
                  InStr("0123456789", Right(next, 1)) > 0)) {
             DO(E.slot(k) = "well over " + next);
             s += 2;
@@ -66,14 +66,14 @@ Flow Stage_2::Coordination_And_Genitives() {
     if (E.Word_Class == 81 && has_blank(E.Headword)) E.Word_Class = 8;
     // Rule 7: "something" before a modifier is "some".
     if (k > 2 && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        stage::in_list_lower(S(k - 2), " anything something nothing "))
+        among_lower(S(k - 2), " anything something nothing "))
         DO(E.slot(k - 2) = Replace(S(k - 2), "thing", ""));
     // Rule 8: the infinitive after a noun with its preposition. The word is
     // an infinitive only when it ends in a or \xE4: the present of a
     // one-syllable verb is a headword of its own ("Tytt\xE4reni k\xE4y
     // koulua": the daughter goes, not "to go").
     if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == written &&
-        stage::in_list_lower(Right(written, 1), " a \xE4 ") && S(k - 1) == " " && mark_or(E, k - 2) == "pr" &&
+        among_lower(Right(written, 1), " a \xE4 ") && S(k - 1) == " " && mark_or(E, k - 2) == "pr" &&
         !has_code(E, "78")) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
@@ -172,14 +172,14 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     }
     // Rule 26: a genitive modifier after a genitive and "and" or "or".
     if (k > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 4) == "g1" &&
-        in_words(S(k - 2), " and or ")) {
+        among(S(k - 2), " and or ")) {
         DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + S(k - 1) + S(k));
         k -= 4;
         DO(cut_last_code(E));
         return Flow::Finished;
     }
     // Rule 27: "to be" before "extremely" or "almost".
-    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "to be ") && in_words(S(k - 2), " extremely almost ")) {
+    if (k > 2 && stage::tail_is(E, "05") && begins_with(S(k), "to be ") && among(S(k - 2), " extremely almost ")) {
         DO(E.slot(k - 2) = "to be " + S(k - 2) + " " + Mid(S(k), 7));
         k -= 2;
         return Flow::Finished;
@@ -221,7 +221,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     }
     // Rule 33: a verb after a modal.
     if (k > 2 && stage::tail_is(E, "03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-        in_words(S(k - 2), " can could would should "))
+        among(S(k - 2), " can could would should "))
         return finish(E, "03");
     // Rule 34: a numeral before a genitive noun after a verb.
     if (k > 2 && stage::tail_is(E, "0305") && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) > 0 &&
@@ -264,7 +264,7 @@ Flow Stage_2::Phrases_First_Words_Senses() {
     // Rule 42.
     if (k > 2 && stage::tail_is(E, "01") && S(k) == "difference" && capitalised(S(k - 2))) DO(E.slot(k) = "resignation");
     // Rule 43: the past of verbs in -oi and -öi.
-    if (WHEN(E.Word_Class == 3 && in_star_list(Right(written, 2), "*oi*\xF6i*"))) E.Verb_Form_Code = 1;
+    if (WHEN(E.Word_Class == 3 && among_stars(Right(written, 2), "*oi*\xF6i*"))) E.Verb_Form_Code = 1;
     // Rule 44: a modifier as the second word.
     if (E.Class_Codes == "01" && E.Word_Class == 5 && E.Pending_Word.empty() && flag_or(E, k) == 0)
         return finish(E, "05");

@@ -71,9 +71,9 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         DO(E.set_mark_at(k - 2, "pp"));
     // Rule 6: the indefinite article before a plural.
     if (k > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0) {
-        if (begins_with(S(k - 2), "a ") || shared::contains(S(k - 2), " a "))
+        if (begins_with(S(k - 2), "a ") || stage::has_text(S(k - 2), " a "))
             DO(E.slot(k - 2) = Without_Article(S(k - 2), "a "));
-        if (begins_with(S(k - 2), "an ") || shared::contains(S(k - 2), " an "))
+        if (begins_with(S(k - 2), "an ") || stage::has_text(S(k - 2), " an "))
             DO(E.slot(k - 2) = Without_Article(S(k - 2), "an "));
     }
     // Rule 7: a genitive after a verb.
@@ -82,7 +82,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
         return finish(E, "01", "g1");
     }
     // Rule 8: the pending word before a "'s" phrase.
-    if (!E.Pending_Word.empty() && shared::contains(S(k), "'s ")) {
+    if (!E.Pending_Word.empty() && stage::has_text(S(k), "'s ")) {
         DO(E.slot(k) = E.Pending_Word + " " + S(k));
         return finish(E, "01", "pr");
     }
@@ -125,7 +125,7 @@ Flow Stage_2::Genitive_Joins_And_Infinitives() {
                             E.Pending_Word.empty();
     // Rule 16: the possessor's "'s" for a capitalised genitive.
     if (k > 2 && plain_noun && mark_or(E, k - 2) == "g1" && capitalised(S(k - 2)) &&
-        !shared::contains(S(k - 2), "'s")) {
+        !stage::has_text(S(k - 2), "'s")) {
         DO(E.slot(k - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "'");
         Finish_Word_Case(E);
         Join_Three_And_Finish(E);
@@ -173,7 +173,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
     }
     // Rule 22: a hyphenated plural noun.
     if (E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() && flag_or(E, k) == 0 &&
-        shared::contains(written, "-")) {
+        stage::has_text(written, "-")) {
         Make_English_Plural(E);
         return finish(E, "01");
     }
@@ -259,7 +259,7 @@ Flow Stage_2::Verb_Forms_Pronouns_Senses() {
         const long b = stage::blank_at(S(k));
         if (WHEN(stage::tail_is(E, "88") && E.Word_Class == 9 && b > 0 &&
                  InStr(E.Preposition_Columns, " " + Left(S(k), b)) > 0 &&
-                 !stage::in_list_lower(S(k - 2), " almost different whole all last next still yet much many ")))
+                 !among_lower(S(k - 2), " almost different whole all last next still yet much many ")))
             return finish(E, "01", "pr");
     }
     return Flow::Go_On;

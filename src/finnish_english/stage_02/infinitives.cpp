@@ -70,7 +70,7 @@ Flow Stage_2::Infinitives_And_Joins() {
     // Rule 7: a prepositional phrase after "over", "under" or "almost"; the
     // joined slot goes on without a code.
     if (k > 4 && !E.Pending_Word.empty() && InStr(E.Preposition_Columns, " " + E.Pending_Word + " ") > 0 &&
-        in_words(S(k - 2), " over under almost ")) {
+        among(S(k - 2), " over under almost ")) {
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
         k -= 2;
         DO(cut_last_code(E));
@@ -127,7 +127,7 @@ Flow Stage_2::Infinitives_And_Joins() {
     // rules that read the source word before the current one would read before
     // the first and take their tests as held ("Olen kotona" gave "I am's at
     // home", "Am at home").
-    if (s > 1 && in_star_list(S(k), "*i am*you are*we are*they are*")) {
+    if (s > 1 && among_stars(S(k), "*i am*you are*we are*they are*")) {
         const Text whole(S(k));
         const long b = stage::blank_at(whole);
         DO(E.slot(k) = Left(whole, b - 1));
@@ -161,8 +161,8 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     if (S(k) == "support" && written == "tue") E.Word_Class = 3;
     if (E.Word_Class == 81 && S(k) == "was supposed") E.Word_Class = 8;
     if (S(k) == "hundred" && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0) E.Word_Class = 5;
-    if (in_words(S(k), " boy ")) E.Possessor_Pronoun = "his";
-    if (in_words(S(k), " could would should ")) E.Word_Class = 95;
+    if (among(S(k), " boy ")) E.Possessor_Pronoun = "his";
+    if (among(S(k), " could would should ")) E.Word_Class = 95;
     // Rules 25 and 26.
     if (S(k) == "to which" && written == "johon") return finish(E, "88");
     if (stage::tail_is(E, "88") && S(k) == "past") {
@@ -210,7 +210,7 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         return Flow::Finished;
     }
     // Rule 33.
-    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && shared::contains(S(k - 2), "'s"))
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 && stage::has_text(S(k - 2), "'s"))
         DO(E.set_code_at(k - 2, "88"));
     // Rule 34: a capitalised word after a lower-case genitive or
     // prepositional phrase (the three rows: marked "g1" with or without the

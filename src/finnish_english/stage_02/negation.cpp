@@ -33,7 +33,7 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     // Rule 1: "left" in a compound is "giant".
     if (!begins_with(S(k), "has ") && ends_with(S(k), " left")) DO(E.slot(k) = Left(S(k), Len(S(k)) - 5) + " giant");
     // Rule 2.
-    if (shared::contains(S(k), "supposed") && E.Word_Class == 8) return finish(E, "88");
+    if (E.Word_Class == 8 && stage::has_text(S(k), "supposed")) return finish(E, "88");
     // Rule 3 (every slot of the rows ends in "t" or "n").
     if (!S(k).empty() && (S(k).back() == 't' || S(k).back() == 'n'))
         for (const Particle_Phrase& row : Particle_Phrases) {
@@ -63,7 +63,7 @@ Flow Stage_2::Rules_2_Word_Fixes_Negation() {
     }
     // Rule 7: a possessor before a verb keeps its noun code.
     if (k > 2 && stage::tail_is(E, "88") && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Headword == written &&
-        shared::contains(S(k - 2), "'s "))
+        stage::has_text(S(k - 2), "'s "))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 8: a dictionary-form verb after "be".
     if (k > 2 && E.Word_Class == 3 && E.Headword == written && ends_with(S(k - 2), " be")) {
@@ -132,8 +132,8 @@ void Append_And_Or(Engine& E, long& flag) {
         E.Plural_Flag = 0;
     }
     // Rules 2 and 3: a noun before "ja" or "tai".
-    const Text next(tok_or(E, s + 2));
-    if (E.Word_Class < 3 && (next == "ja" || next == "tai")) {
+    if (E.Word_Class < 3 && (tok_or(E, s + 2) == "ja" || tok_or(E, s + 2) == "tai")) {
+        const Text next(tok_or(E, s + 2));
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (!E.Pending_Word.empty()) DO(E.slot(k) = E.Pending_Word + " " + Text(S(k)));
         if (flag_or(E, k) > 0) DO(E.set_mark_at(k, "g1"));
@@ -158,7 +158,7 @@ void Append_And_Or(Engine& E, long& flag) {
     if (k > 4 && E.Word_Class == 9 && stage::tail_is(E, "0188")) {
         const Text current(S(k));
         const long b = stage::blank_at(current);
-        if (b <= 0 || !in_words(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)
+        if (b <= 0 || !among(S(k - 2), " and or ") || InStr(E.Preposition_Columns, " " + Left(current, b) + " ") == 0)
             return;
         DO(E.slot(k - 4) = Text(S(k - 4)) + " " + Text(S(k - 2)));
         k -= 2;
@@ -182,7 +182,7 @@ void Join_Preposition_Possessive(Engine& E, long& flag) {
     DO(E.slot(k) = stage::replace_whole_words(E.slot(k), preposition, ""));
     const Text slot = E.slot(k);
     const long b = stage::blank_at(slot);
-    if (b == 0 || !in_words(Left(slot, b - 1), " his her their its ")) return;
+    if (b == 0 || !among(Left(slot, b - 1), " his her their its ")) return;
     DO(E.Pending_Word = E.Previous_Pending_Word + " " + Left(slot, b - 1));
     DO(E.slot(k) = Right(slot, Len(slot) - b));
     Finish_Word_Case(E);

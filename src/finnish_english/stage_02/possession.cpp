@@ -24,7 +24,8 @@ constexpr std::string_view Accompany_Forms[] = {"will accompany", "is accompanyi
 
 // Rules 1 to 13.
 Flow Stage_2::Possession_And_Genitive_Chains() {
-    const Text word(tok_or(E, s));
+    // A view: the rules that read it write no token before.
+    const std::string_view word = tok_or(E, s);
 
     // Rules 1 and 2: the same preposition as the previous word.
     if (k > 2 && E.Word_Class < 3 && !E.Pending_Word.empty() && E.Pending_Word == E.Previous_Pending_Word &&
@@ -50,7 +51,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         }
     }
     // Rules 4 and 5: possession with a pending preposition.
-    if (E.Word_Class < 3 && in_words(E.Pending_Word, " in on with ") && ends_in_list(word, 3, " lla ll\xE4 ")) {
+    if (E.Word_Class < 3 && among(E.Pending_Word, " in on with ") && ends_in_list(word, 3, " lla ll\xE4 ")) {
         if (tok_or(E, s + 2) == "on") {
             const char* ending = E.Plural_Flag == 0 ? " has" : " have";
             Finish_Word_Case(E);
@@ -96,7 +97,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         return finish(E, "03");
     }
     // Rule 11: a degree word before a number.
-    if (k > 2 && E.Pending_Word.empty() && in_words(S(k - 2), " over under almost nearly ") &&
+    if (k > 2 && E.Pending_Word.empty() && among(S(k - 2), " over under almost nearly ") &&
         stage::number_word(E, S(k))) {
         const long genitive = flag_or(E, k);
         DO(E.slot(k - 2) = S(k - 2) + " " + S(k));
@@ -138,17 +139,18 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
 
 // Rules 14 to 37.
 Flow Stage_2::Verb_Phrases_Pronouns_Names() {
-    const Text word(tok_or(E, s));
+    // A view: the rules that read it (up to rule 22) write no token before.
+    const std::string_view word = tok_or(E, s);
     const bool plain_verb = E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0;
 
     // Rule 14.
-    if (shared::contains(S(k), "was left")) return finish(E, "88");
+    if (stage::has_text(S(k), "was left")) return finish(E, "88");
     // Rule 15: pronoun classes.
-    if (in_words(S(k), " i you we they he she it ")) E.Word_Class = 29;
-    if (in_words(S(k), " my your our their his her its ")) E.Word_Class = 98;
+    if (among(S(k), " i you we they he she it ")) E.Word_Class = 29;
+    if (among(S(k), " my your our their his her its ")) E.Word_Class = 98;
     // Rule 16: "hold" before an infinitive is "should".
     if (k > 2 && stage::tail_is(E, "03") && plain_verb && flag_or(E, k) == 0) {
-        if (in_star_list(S(k - 2), "*hold*holds*to hold*")) DO(E.slot(k - 2) = "should");
+        if (among_stars(S(k - 2), "*hold*holds*to hold*")) DO(E.slot(k - 2) = "should");
         if (WHEN(ends_with(S(k - 2), "holding"))) DO(E.slot(k - 2) = "should");
     }
     // Rule 17: a word on an even slot moves onto the odd slot before it.
@@ -171,8 +173,8 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
             if (S(k - 4) == form && Text(form) != "accompany") DO(E.slot(k - 4) = "could");
     // Rule 22: the infinitive after "could", "would" or "should".
     if (E.Word_Class == 3 && word == E.Headword &&
-        ((k > 2 && stage::in_list_lower(S(k - 2), " could would should ")) ||
-         (k > 4 && stage::in_list_lower(S(k - 4), " could would should "))))
+        ((k > 2 && among_lower(S(k - 2), " could would should ")) ||
+         (k > 4 && among_lower(S(k - 4), " could would should "))))
         return finish(E, "03");
     // Rule 23: "was" is "had" before a past participle.
     if (k > 2 && stage::tail_is(E, "95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && E.Pending_Word.empty() &&
@@ -206,7 +208,7 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         DO(E.flag(k) = genitive);
     }
     // Rule 29: genitive coordination with "and" or "or".
-    if (k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && in_words(S(k - 2), " and or ") &&
+    if (k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && flag_or(E, k) > 0 && among(S(k - 2), " and or ") &&
         mark_or(E, k - 4) == "g1") {
         Finish_Word_Case(E);
         DO(E.slot(k - 4) = S(k - 4) + " " + S(k - 2) + " " + S(k));
@@ -224,11 +226,11 @@ Flow Stage_2::Verb_Phrases_Pronouns_Names() {
         return Flow::Finished;
     }
     // Rule 31.
-    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && shared::contains(S(k - 2), "'s"))
+    if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 3 && stage::has_text(S(k - 2), "'s"))
         DO(E.set_mark_at(k - 2, "  "));
     // Rule 32: an object pronoun before a perfect.
     if (k > 2 && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 2 &&
-        in_words(S(k - 2), " me you us them him "))
+        among(S(k - 2), " me you us them him "))
         DO(E.set_code_at(k - 2, "01"));
     // Rule 33: "mitä" and "sitä" before a comparative.
     if (WHEN(k > 2 && ends_with(E.Current_Word_As_Written, "mmin") && tok_or(E, E.Source_Count) != "?")) {

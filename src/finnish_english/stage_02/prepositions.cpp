@@ -109,7 +109,7 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
              leads_with_preposition(at) && Left(S(k), at.b - 1) != E.Previous_Pending_Word))
         return finish(E, "01", "pr");
     // Rules 15 to 17: modals, infinitives, third-person plurals.
-    if (at.n == 0 && in_words(S(k), " can could would should ")) return finish(E, "03");
+    if (at.n == 0 && among(S(k), " can could would should ")) return finish(E, "03");
     if (at.n == 0 && E.Word_Class == 3 && E.Pending_Word == "to" && E.Verb_Form_Code == 0) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
@@ -155,7 +155,7 @@ Flow Stage_2::Verbs_Joins_Quantities(const Positions& at) {
         if (left_by_flag(E)) return Flow::Finished;
     }
     // Rule 24: a quantity word before the word.
-    if (k > 2 && stage::in_list_lower_by_first(S(k - 2), "bmfs", " both many few several ")) {
+    if (k > 2 && among_lower(S(k - 2), " both many few several ")) {
         if (E.Word_Class < 3 && E.Pending_Word.empty()) E.Plural_Flag = 1;
         if (E.Pending_Word == "is") E.Pending_Word = "are";
     }

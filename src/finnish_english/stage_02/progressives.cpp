@@ -68,8 +68,9 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     }
     // Rule 8: a person word dropped from the previous slot.
     if (k > 2 && E.Word_Class < 3) {
-        const Text before(tok_or(E, s - 2));
-        if (WHEN(!in_words(Left(before, 3), " ihm hen asu ")))
+        // A view: the rule writes no token.
+        const std::string_view before = tok_or(E, s - 2);
+        if (WHEN(!among(Left(before, 3), " ihm hen asu ")))
             // Every person word begins with a blank: a slot without one
             // ends in none of them.
             if (has_blank(S(k - 2)))
@@ -195,28 +196,30 @@ Flow Stage_2::Genitives_Senses_Capitals() {
         DO(E.set_mark_at(k - 2, "  "));
     }
     // Rules 30 and 31: "take" with "vastuun" or "kantaa".
-    for (const Take_Object& row : Take_Objects)
-        if (S(k) == "take" && tok_or(E, s + 4) == row.token) {
-            DO(E.slot(k) += row.appended);
-            DO(E.token(s + 4).clear());
-        }
+    // The rows tried only for a slot that is "take", as each of them asks.
+    if (S(k) == "take")
+        for (const Take_Object& row : Take_Objects)
+            if (S(k) == "take" && tok_or(E, s + 4) == row.token) {
+                DO(E.slot(k) += row.appended);
+                DO(E.token(s + 4).clear());
+            }
     // Rules 32 and 33.
     if (k == 1 && S(k) == "sea") DO(E.slot(k) = "meri");
     if (tok_or(E, s) == "me" && S(k) == "me") DO(E.slot(k) = "minun");
     // Rule 34: a capitalised noun.
     if (stage::tail_is(E, "01") && E.Word_Class < 3 && capitalised(written)) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rule 35: "clock" before a time (the last word has none after it).
-    {
+    if (S(k) == "clock") {
         const Text next(tok_or(E, s + 2));
-        if (WHEN(S(k) == "clock" && !next.empty() && InStr("0123456789", Left(next, 1)) > 0)) DO(E.slot(k) = "at");
+        if (WHEN(!next.empty() && InStr("0123456789", Left(next, 1)) > 0)) DO(E.slot(k) = "at");
     }
     // Rule 36.
     if (k > 4 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && ends_with(S(k - 4), " are"))
         DO(E.slot(k - 4) = Left(S(k - 4), Len(S(k - 4)) - 4) + " have");
     // Rule 37: "the" before a first noun followed by a number.
-    {
+    if (k == 1) {
         const Text next(tok_or(E, s + 2));
-        if (WHEN(k == 1 && E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
+        if (WHEN(E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
                  not_upper_first(next) && !stage::zero_value(next) && !Same_Lower_Case(Left(S(k), 1), Left(tok_or(E, s), 1))))
             DO(E.slot(k) = "the " + S(k));
     }

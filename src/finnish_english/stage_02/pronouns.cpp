@@ -64,11 +64,11 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         DO(E.token(s + 4).clear());
     }
     // Rule 11: a dictionary-form verb after "ja" or "tai".
-    if (k > 2 && E.Word_Class == 3 && stage::tail_is(E, "88") && dictionary_form && in_words(tok_or(E, s - 2), " ja tai "))
+    if (k > 2 && E.Word_Class == 3 && stage::tail_is(E, "88") && dictionary_form && among(tok_or(E, s - 2), " ja tai "))
         return finish(E, "03");
     // Rule 12: a verb before its pronoun object.
     if (k > 2 && E.Word_Class == 3 && E.Pending_Word == "to" && !stage::tail_is(E, "0388") &&
-        stage::in_list_lower(tok_or(E, s - 2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ")) {
+        among_lower(tok_or(E, s - 2), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 ")) {
         DO(E.slot(k - 2) = "to " + S(k) + " " + LCase(S(k - 2)));
         k -= 2;
         DO(E.set_code_at(k, "88"));
@@ -86,7 +86,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
     // Rule 15: a lower-case genitive after a capitalised genitive; the
     // joined slot goes on without a code.
     if (k > 3 && genitive_noun && not_upper_first(tok_or(E, s)) && flag_or(E, k - 2) > 0 &&
-        !shared::contains(S(k - 2), "'s") && capitalised(S(k - 2))) {
+        !stage::has_text(S(k - 2), "'s") && capitalised(S(k - 2))) {
         DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
         k -= 2;
         DO(cut_last_code(E));
@@ -103,7 +103,7 @@ Flow Stage_2::Rules_2_Pronouns_Verbs_Possessives() {
         DO(E.set_mark_at(k, "  "));
         return Flow::Finished;
     }
-    if (possessed && mark_or(E, k - 2) == "g1" && !shared::contains(S(k - 2), "'s") && capitalised(S(k - 2))) {
+    if (possessed && mark_or(E, k - 2) == "g1" && !stage::has_text(S(k - 2), "'s") && capitalised(S(k - 2))) {
         Finish_Word_Case(E);
         DO(E.slot(k - 2) = S(k - 2) + "'s " + S(k));
         k -= 2;

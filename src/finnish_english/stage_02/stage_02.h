@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_02/framed_words.h"
 #include "runtime/rules.h"
 
 namespace kv {

@@ -46,7 +46,7 @@ Flow Stage_2::Function_Words_And_Capitals() {
         // A degree word before the phrase joins it; the joined word goes on
         // without a code.
         if (k > 2 && !E.Pending_Word.empty() &&
-            stage::in_list_lower(S(k - 2), " over under almost different whole all last next still yet much many ")) {
+            among_lower(S(k - 2), " over under almost different whole all last next still yet much many ")) {
             DO(E.slot(k - 2) = S(k - 2) + S(k - 1) + S(k));
             DO(cut_last_code(E));
             k -= 2;
@@ -56,15 +56,15 @@ Flow Stage_2::Function_Words_And_Capitals() {
         if (E.Plural_Flag == 0) Finish_Word_Case(E);
     }
     // Rules 4 and 5.
-    if (begins_with(S(k), "with ") && in_words(tok_or(E, s + 2), " on oli ")) DO(E.slot(k) = "on " + Mid(S(k), 6));
+    if (begins_with(S(k), "with ") && among(tok_or(E, s + 2), " on oli ")) DO(E.slot(k) = "on " + Mid(S(k), 6));
     if (begins_with(S(k), "he ") && E.Possessor_Pronoun == "her") DO(E.slot(k) = "she " + Mid(S(k), 4));
     // Rules 6 and 7: capitals from the source word.
     if (k > 2 && !has_blank(S(k)) && shared::no_lower(tok_or(E, s))) DO(E.slot(k) = UCase(S(k)));
     if (k > 2 && E.Word_Is_Capitalised > 0) DO(E.slot(k) = shared::capitalise(S(k)));
     // Rules 8 and 9: "their".
-    if (shared::contains(S(k), " its ") && E.Possessor_Pronoun == "their")
+    if (stage::has_text(S(k), " its ") && E.Possessor_Pronoun == "their")
         DO(E.slot(k) = stage::replace_whole_words(S(k), " its ", " their "));
-    if (k > 2 && shared::contains(S(k - 2), " and ")) E.Possessor_Pronoun = "their";
+    if (k > 2 && stage::has_text(S(k - 2), " and ")) E.Possessor_Pronoun = "their";
     // Rule 10: an empty separator.
     if (k > 2 && S(k - 1).empty()) DO(E.slot(k - 1) = " ");
     // Rule 11.
@@ -86,7 +86,7 @@ Flow Stage_2::Senses_Tenses_Numbers() {
         E.Word_Class = 8;
     }
     if (S(k) == "impact on" && tok_or(E, s + 1) != " ") DO(E.slot(k) = "impact");
-    if (E.Possessor_Pronoun == "her" && shared::contains(S(k), "himself"))
+    if (E.Possessor_Pronoun == "her" && stage::has_text(S(k), "himself"))
         DO(E.slot(k) = stage::replace_whole_words(S(k), "himself", "herself"));
     // Rule 17.
     if (S(k) == "is believed to be") return finish(E, "03", "pp");
@@ -100,7 +100,7 @@ Flow Stage_2::Senses_Tenses_Numbers() {
     }
     // Rule 20: the participle after "has not" or "have not".
     if (k > 4 && stage::tail_is(E, "9588") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && E.Pending_Word.empty() &&
-        in_star_list(S(k - 4), "*has not*have not*")) {
+        among_stars(S(k - 4), "*has not*have not*")) {
         Make_English_Verb_Form(E);
         if (!begins_with(S(k), "been ")) DO(E.slot(k) = "been " + S(k));
         return finish(E, "03");

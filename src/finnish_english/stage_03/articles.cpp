@@ -146,13 +146,13 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     }
     // Rule 100: "in a week" after a numeral.
     if (p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "in" &&
-        WHEN(in_list(Sp(E), " day week month year ") && mark(E, p - 2) == "Nu")) {
+        WHEN(among(Sp(E), " day week month year ") && mark(E, p - 2) == "Nu")) {
         DO(E.slot(p - 2) += " a " + Sp(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 101.
-    if (E.Word_Class == 9 && WHEN(begins_with(Sp(E), "with ") && in_list(T(E, j + 2), " on oli "))) {
+    if (E.Word_Class == 9 && WHEN(begins_with(Sp(E), "with ") && among(T(E, j + 2), " on oli "))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
@@ -198,7 +198,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     if (p == 1 && E.Word_Class == 9 && !has(Sp(E), " ")) return finish(E, "88");
     // Rule 114: a pending word before a past participle.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && !E.Pending_Word.empty() &&
-        !in_list(E.Pending_Word, " is are was were ")) {
+        !among(E.Pending_Word, " is are was were ")) {
         Make_English_Verb_Form(E);
         Sp(E) = E.Pending_Word + " " + Sp(E);
         return finish(E, "05");

@@ -34,7 +34,7 @@ bool Rewrite_Auxiliary(Engine& E, long a, const char* for_is, const char* for_ar
     Text& aux = E.slot(a);
     if (aux == "is") aux = for_is;
     else if (aux == "are") aux = for_are;
-    else if (in_list(aux, " was were ")) aux = for_was;
+    else if (among(aux, " was were ")) aux = for_was;
     else return false;
     return true;
 }
@@ -71,7 +71,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 223: a subject pronoun before a past verb (the pronoun compared
     // in lower case, as "I" is written).
     if (E.Word_Class == 3 && E.Verb_Form_Code > 0 && !E.Pending_Word.empty() &&
-        stage::in_list_lower(E.Pending_Word, " i you we they he she it ")) {
+        among_lower(E.Pending_Word, " i you we they he she it ")) {
         // After a question word the verb keeps its plain form behind "did".
         const Text auxiliary = E.Verb_Form_Code == 1 ? Question_Word_Auxiliary(E, E.Pending_Word, true) : Text();
         if (auxiliary.empty()) Make_English_Verb_Form(E);

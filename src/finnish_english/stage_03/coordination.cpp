@@ -191,7 +191,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         DO(set_G(E, p, 1));
     }
     // Rule 158.
-    if (p > 2 && WHEN(in_list(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E))) return Flow::Finished;
+    if (p > 2 && WHEN(among(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E))) return Flow::Finished;
     // Rule 159.
     if (p > 2 && WHEN(Sp(E) == "once again" && has(S(E, p - 2), " being "))) {
         DO(E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), " being ", " once again being "));

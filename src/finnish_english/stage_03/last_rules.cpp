@@ -12,7 +12,7 @@ using namespace stage;
 using namespace stage_3;
 
 namespace {
-constexpr Literal_Words Degree_Before_Numbers = " under over about almost nearly ";
+constexpr stage::Framed_Words<' '> Degree_Before_Numbers = " under over about almost nearly ";
 constexpr const char* Weekdays_With_On =
     "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*";
 }
@@ -20,7 +20,8 @@ constexpr const char* Weekdays_With_On =
 Flow Stage_3::Rules_3_Last_Rules() {
     // Rules 322 to 325: the slot trimmed and a leading article removed.
     stage::trim_in_place(Sp(E));
-    for (const char* article : {"a ", "an ", "the "}) replace_lead(Sp(E), article, "");
+    for (std::string_view article : {std::string_view("a "), std::string_view("an "), std::string_view("the ")})
+        replace_lead(Sp(E), article, "");
     // Rule 326: a noun after a participle and a genitive.
     if (p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 &&
         WHEN(G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
@@ -89,7 +90,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 335.
     if (WHEN(T(E, j) == "N\xE4in" && Sp(E) == "such")) Sp(E) = "This is how";
     // Rule 336: an ablative pronoun.
-    if (in_list(E.Headword, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ")) {
+    if (among(E.Headword, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ")) {
         append(E, "01");
         DO(set_mark(E, p, "pr"));
         return Flow::Finished;
@@ -121,7 +122,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     }
     // Rule 343: a number after "under", "over", "about" ...
     if (p > 2 && stage::tail_is(E, "05") &&
-        WHEN(last_digit(T(E, j)) && stage::in_list_lower(S(E, p - 2), Degree_Before_Numbers))) {
+        WHEN(last_digit(T(E, j)) && among_lower(S(E, p - 2), Degree_Before_Numbers))) {
         DO(E.slot(p - 2) += " " + Sp(E));
         p -= 2;
         DO(set_mark(E, p, "Nu"));
@@ -130,7 +131,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 344.
     if (stage::tail_is(E, "05") && E.Word_Class == 5 && WHEN(S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
     // Rule 345 (an empty next token counts as starting with a digit).
-    if (WHEN(first_digit(T(E, j + 2), true) && stage::in_list_lower(Sp(E), Degree_Before_Numbers))) return finish(E, "05");
+    if (WHEN(first_digit(T(E, j + 2), true) && among_lower(Sp(E), Degree_Before_Numbers))) return finish(E, "05");
     // Rule 346: a pending "would" takes in the negation verb.
     if (C.Negation_Slot > 0 && E.Word_Class == 3 && E.Pending_Word == "would") {
         E.Pending_Word = "would not";

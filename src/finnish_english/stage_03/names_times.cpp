@@ -20,10 +20,13 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         // The capital after it tested first (a fault in that test makes the
         // rule hold, as in the one test it was); a slot of more words is no
         // first name: the lists need no search.
-        const Text name = LCase(Sp(E));
+        // The slot lowered in place, only for a one-word slot before a
+        // capital (the lower case has the slot's length).
+        const Text& slot = Sp(E);
         const bool before_capital = WHEN(not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ");
-        const bool n = before_capital && !name.empty() && !has(Sp(E), " ") &&
-                       (in_list(name, E.Finnish_Female_Names) || in_list(name, E.Finnish_Male_Names));
+        const bool n = before_capital && !slot.empty() && !has(Sp(E), " ") &&
+                       (stage::in_list_lower(slot, E.Finnish_Female_Names) ||
+                        stage::in_list_lower(slot, E.Finnish_Male_Names));
         if (n) {
             Join_Name_Phrase(E);
             if (flag_set(E)) return Flow::Finished;

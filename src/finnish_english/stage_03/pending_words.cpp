@@ -73,8 +73,8 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 39: an adessive followed by "on" or "oli" has or had.
-    if (WHEN(j + 2 < E.Source_Count && in_list(E.Pending_Word, " on in with ") &&
-             ends_in_list(T(E, j), 3, " lla ll\xE4 ") && in_list(T(E, j + 2), " on oli "))) {
+    if (WHEN(j + 2 < E.Source_Count && among(E.Pending_Word, " on in with ") &&
+             ends_in_list(T(E, j), 3, " lla ll\xE4 ") && among(T(E, j + 2), " on oli "))) {
         Finish_Word_Case(E);
         DO(Sp(E) = Sp(E) + (T(E, j + 2) == "on" ? " has" : " had"));
         j += 2;
@@ -93,7 +93,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         DO(set_G(E, p, 1));
     }
     // Rule 42: a genitive noun takes the "ja" or "tai" after it.
-    if (E.Word_Class < 3 && WHEN(G(E, p) > 0 && E.Plural_Flag == 0 && in_list(T(E, j + 2), " ja tai "))) {
+    if (E.Word_Class < 3 && WHEN(G(E, p) > 0 && E.Plural_Flag == 0 && among(T(E, j + 2), " ja tai "))) {
         Finish_Word_Case(E);
         DO(Sp(E) = Sp(E) + " " + (T(E, j + 2) == "ja" ? "and" : "or"));
         j += 2;
@@ -106,8 +106,8 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     if (has(Sp(E), " her ")) Sp(E) = stage::replace_whole_words(Sp(E), " her ", " the ");
     if (E.Pending_Word == "in the") E.Pending_Word = "in";
     if (E.Previous_Word_Class == 1 && E.Previous_Plural_Flag == 1 && E.Pending_Word == "is") E.Pending_Word = "are";
-    if (in_list(Sp(E), " i you we they he she it ")) E.Word_Class = 29;
-    if (in_list(Sp(E), " my your our their his her its ")) E.Word_Class = 98;
+    if (among(Sp(E), " i you we they he she it ")) E.Word_Class = 29;
+    if (among(Sp(E), " my your our their his her its ")) E.Word_Class = 98;
     if (p > 2 && WHEN(Sp(E) == "biscuit" && W == "keksi" && ends_with(S(E, p - 2), " not"))) {
         Sp(E) = "invent";
         E.Word_Class = 8;
@@ -147,8 +147,14 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         j += 4;
         E.Word_Class = 8;
     }
-    // Rule 56: a sentence about texts.
-    if (in_star_list(Sp(E), E.Text_Words)) E.Text_About_Texts = 1;
+    // Rule 56: a sentence about texts. The driver gives the list the words
+    // of Text_Word_List, whose set turns most slots away without a search;
+    // another list is searched.
+    static constexpr stage::Framed_Words<'*'> Text_Word_List =
+        "*text*sentence*paragraph*article*story*book*document*write*";
+    if (std::string_view(E.Text_Words) == Text_Word_List.text() ? stage::among_stars(Sp(E), Text_Word_List)
+                                                                 : in_star_list(Sp(E), E.Text_Words))
+        E.Text_About_Texts = 1;
     return Flow::Go_On;
 }
 

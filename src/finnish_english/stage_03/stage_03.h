@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_02/framed_words.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -79,7 +80,7 @@ inline void set_G(Engine& E, long k, long v) { E.flag(k) = v; }
 // code(k) := c and mark(k) := m.
 inline void set_code(Engine& E, long k, std::string_view c) { E.set_code_at(k, c); }
 inline void set_mark(Engine& E, long k, std::string_view m) { E.set_mark_at(k, m); }
-inline bool has(std::string_view x, std::string_view y) { return x.find(y) != std::string_view::npos; }
+inline bool has(std::string_view x, std::string_view y) { return stage::has_text(x, y); }
 // The last character of x is a digit; with `or_empty`, an empty x passes too.
 inline bool last_digit(std::string_view x, bool or_empty = false) {
     return x.empty() ? or_empty : (x.back() >= '0' && x.back() <= '9');

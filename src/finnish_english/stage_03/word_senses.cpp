@@ -94,7 +94,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         DO(set_code(E, p - 2, "88"));
     // Rule 204: a verb after "can", "cannot" or "should".
     if (p > 4 && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-        WHEN(no_held_words(E) && !E.Previous_Pending_Word.empty() && in_list(S(E, p - 4), " can cannot should ")))
+        WHEN(no_held_words(E) && !E.Previous_Pending_Word.empty() && among(S(E, p - 4), " can cannot should ")))
         return finish(E, "03");
     // Rule 205.
     if (j > 4 && stage::tail_is(E, "01") && token == E.Headword && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&

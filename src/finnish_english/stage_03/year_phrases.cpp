@@ -69,7 +69,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         E.Word_Class = 1;
     }
     // Rule 254: fractions.
-    if (E.Pending_Word.empty() && WHEN(G(E, p) == 0 && stage::in_list_lower(Sp(E), " quarter half third ")))
+    if (E.Pending_Word.empty() && WHEN(G(E, p) == 0 && among_lower(Sp(E), " quarter half third ")))
         return finish(E, "01");
     // Rule 255.
     if (WHEN(E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty()))) E.Genitive_Attribute_Slot = 0;
@@ -142,7 +142,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         Sp(E) = "vessel";
     }
     // Rule 278: a number in digits and "person" or "resident".
-    if (p > 2 && stage::tail_is(E, "05") && WHEN(in_list(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
+    if (p > 2 && stage::tail_is(E, "05") && WHEN(among(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         DO(E.slot(p - 2) += " " + Sp(E));
