@@ -44,7 +44,7 @@ struct Sense_Row {
 };
 
 // Rules 7 to 20, in their order.
-const Sense_Row Sense_Rows[] = {
+constexpr Sense_Row Sense_Rows[] = {
     {"oak ", true, Context::Token_Has_Hyphen, "-", "January ", -1, -1, -1, false, nullptr},
     {"leave", false, Context::Last_Word, "v\xE4list\xE4", "skip", 3, -1, -1, true, nullptr},
     {"threaten", false, Context::Previous_Modifier_Token, "uhkaa", "threat", 1, -1, -1, false, nullptr},
@@ -61,7 +61,45 @@ const Sense_Row Sense_Rows[] = {
     {"floods", false, Context::Word_As_Given, "tulvinut", "flood", 3, 2, -1, false, nullptr},
 };
 
+// The first letters (a to z) of the rows' slots that the slot must equal,
+// by the slot's length: a slot whose length and first letter no such row
+// has, and that does not begin with a row's prefix, is none of the rows'
+// slots.
+struct Sense_Row_Sieve {
+    uint32_t firsts[16] = {};
+    bool prefixes = false;
+};
+constexpr Sense_Row_Sieve Sift_Sense_Rows() {
+    Sense_Row_Sieve sieve;
+    for (const Sense_Row& row : Sense_Rows) {
+        if (row.prefix) {
+            sieve.prefixes = true;
+            continue;
+        }
+        // Every slot of the rows is shorter than 16 and opens with a letter
+        // a to z (the table would not compile otherwise).
+        if (row.slot.size() >= 16 || row.slot[0] < 'a' || row.slot[0] > 'z') throw "a row outside the sieve";
+        sieve.firsts[row.slot.size()] |= uint32_t{1} << (row.slot[0] - 'a');
+    }
+    return sieve;
+}
+constexpr Sense_Row_Sieve Sense_Rows_Sieve = Sift_Sense_Rows();
+
 }  // namespace
+
+// Some row of rules 7 to 20 of block 16 may take the slot w: w is one of
+// the slots of the rows that it must equal, or begins with the slot of a row
+// that it must begin with.
+bool Sense_Row_May_Hold(std::string_view w) {
+    if (!w.empty() && w.size() < 16) {
+        const unsigned letter = static_cast<unsigned char>(w[0]) - 'a';
+        if (letter < 26 && (Sense_Rows_Sieve.firsts[w.size()] >> letter & 1) != 0) return true;
+    }
+    if (!Sense_Rows_Sieve.prefixes) return false;
+    for (const Sense_Row& row : Sense_Rows)
+        if (row.prefix && begins_with(w, row.slot)) return true;
+    return false;
+}
 
 // Block 15, rules 1 to 14.
 Flow Stage_4::Rules_4_Auxiliaries_Participles() {
@@ -180,7 +218,9 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     const auto c = sixth.empty() ? 0u : static_cast<unsigned char>(sixth[0]);
     if (WHEN((sixth.empty() || (Lower_Byte(c) == c && Upper_Byte(c) == c)) && Listed_Name(E, Left(cur(), 5), 5, true)))
         E.Possessor_Pronoun = "her";
-    // Rules 7 to 20: word senses from their Finnish context.
+    // Rules 7 to 20: word senses from their Finnish context. No row acts on
+    // a slot that none of them takes, and only a row that acts changes it.
+    if (Sense_Row_May_Hold(cur()))
     for (const Sense_Row& row : Sense_Rows) {
         if (row.prefix ? !begins_with(cur(), row.slot) : cur() != row.slot) continue;
         bool holds = false;

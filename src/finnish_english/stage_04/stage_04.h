@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_04/quick_tests.h"
 #include "runtime/rules.h"
 
 namespace kv {

@@ -90,7 +90,10 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         WHEN(all(P > 4, E.Word_Class == 3, E.Headword == T_at(i), no_negation(*this))) && WHEN(ends_with(S_at(P - 4), " be")))
         E.Verb_Form_Code = 2;
     // Rule 206.
-    if (WHEN(all(stage::in_list_lower(S_at(P), " what where when why which "), T_at(E.Source_Count) == "?")))
+    // (Where the closing token is read without a fault and is no "?", the
+    // test of the slot, which cannot fault either, is not made.)
+    if (GIVEN(!E.Source_Tokens.Has(E.Source_Count) || T_at(E.Source_Count) == "?") &&
+        WHEN(all(stage::in_list_lower(S_at(P), " what where when why which "), T_at(E.Source_Count) == "?")))
         E.Held_Question_Verb = "does";
     // Rule 207.
     if (GIVEN(right("03") && S_at(P) == "i bring") && WHEN(all(right("03"), S_at(P) == "i bring"))) {

@@ -299,7 +299,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rule 343.
     if (GIVEN(S_at(P) == "foreign") && WHEN(all(S_at(P) == "foreign", Lower_Case_Is(source, "ulkomaan")))) E.Word_Class = 5;
     // Rule 344.
-    if (!contains(source, " ")) DO(T(i) = source);
+    // (Written only where it differs; T(i) is reached all the same.)
+    if (!contains(source, " ")) DO(Text& t = T(i); if (t != source) t = source);
     // Rules 345 to 348.
     if (WHEN(S_at(P) == "no")) E.Word_Class = 78;
     if (WHEN(S_at(P) == "female")) E.Possessor_Pronoun = "her";

@@ -45,7 +45,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         E.Word_Class = 1;
     }
     // Rule 146: a -lainen word.
-    if (WHEN(all(S_at(P) + "lainen" == LCase(T_at(i)), !contains(S_at(P), " ")))) DO(S(P) += " resident");
+    if (WHEN(all(stage::lower_is_text_and(T_at(i), S_at(P), "lainen"), !contains(S_at(P), " ")))) DO(S(P) += " resident");
     // Rule 147.
     if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
@@ -121,9 +121,11 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 154: a first name before a capitalised word.
-    // (The name lists are in lower case: their own look-up serves.)
-    if (WHEN(stage::in_list_lower(S_at(P), E.Finnish_Male_Names) || stage::in_list_lower(S_at(P), E.Finnish_Female_Names)) &&
-        WHEN(all(T_at(i + 1) == " ", capitalised(T_in(i + 2)))))
+    // (The name lists are in lower case: their own look-up serves.) The two
+    // tests read and change nothing, so the cheap one of the tokens is made
+    // first: the rule acts only when both hold.
+    if (WHEN(all(T_at(i + 1) == " ", capitalised(T_in(i + 2)))) &&
+        WHEN(stage::in_list_lower(S_at(P), E.Finnish_Male_Names) || stage::in_list_lower(S_at(P), E.Finnish_Female_Names)))
         Join_Name_Phrase(E);
     // Rule 155.
     if (GIVEN(P == 1 && S_at(P) == "space" && T_at(i) == "tilaa") && WHEN(all(P == 1, S_at(P) == "space", T_at(i) == "tilaa"))) {
@@ -169,7 +171,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 166.
     if (GIVEN(S_at(P) == "decide") && WHEN(all(S_at(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
     // Rule 167: "last" and a number: one slot, the number consumed.
-    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", Val(T_in(i + 2)) > 0))) {
+    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", stage::value_of(T_in(i + 2)) > 0))) {
         DO(S(P) = "last " + T(i + 2));
         i += 2;
     }
@@ -192,8 +194,11 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S_at(P), "was "))))
         DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rules 173 to 176.
-    for (const char* form : Be_Forms)
-        if (WHEN(contains(S_at(P), form))) return finish("95");
+    // (Each form stands between blanks: a slot of one word, read where it
+    // cannot fault, holds none.)
+    if (!calm() || contains(S_at(P), " "))
+        for (const char* form : Be_Forms)
+            if (WHEN(contains(S_at(P), form))) return finish("95");
     // Rule 177: the perfect with "have" and "had" in the auxiliary's slot.
     {
         Found_Position = find_code(C, "95");

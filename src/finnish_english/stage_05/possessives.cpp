@@ -20,7 +20,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (WHEN(G_at(P) > 0)) {
         E.Word_Class = 1;
         DO(G(P) = 1);
-        if (WHEN(in_list(S_at(P), E.Number_Words))) E.Word_Class = 5;
+        if (WHEN(stage::number_word(E, S_at(P)))) E.Word_Class = 5;
     }
     // Rules 247 and 248.
     if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "his "), E.Possessor_Pronoun == "her")))
@@ -160,11 +160,16 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (GIVEN(E.Held_Verb.empty()) &&
         WHEN(all(no_negation(*this), in_list(S_at(P), " can could would should "), E.Held_Verb.empty())))
         return finish("03");
-    // Rule 271.
-    if (WHEN(contains(S_at(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
-    // Rules 272 to 274.
-    for (const char* possessive : {" his ", " its ", " their "})
-        if (WHEN(all(contains(S_at(P), possessive), ends_with(source, "n")))) DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
+    // Rules 271 to 274 find a word between blanks in the slot: a slot of one
+    // word (read where it cannot fault) holds none of them.
+    if (!calm() || contains(S_at(P), " ")) {
+        // Rule 271.
+        if (WHEN(contains(S_at(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
+        // Rules 272 to 274.
+        for (const char* possessive : {" his ", " its ", " their "})
+            if (WHEN(all(contains(S_at(P), possessive), ends_with(source, "n"))))
+                DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
+    }
     // Rule 275.
     if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(all(P == 1, begins_with(S_at(P), "be "), E.Word_Class == 3, E.Verb_Form_Code == 2))) {

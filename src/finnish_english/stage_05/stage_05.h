@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finnish_english/shared/rule_stage.h"
+#include "finnish_english/stage_04/quick_tests.h"
 
 namespace kv::stage_5 {
 
