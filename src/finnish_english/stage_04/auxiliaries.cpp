@@ -44,7 +44,7 @@ struct Sense_Row {
 };
 
 // Rules 7 to 20, in their order.
-const Sense_Row Sense_Rows[] = {
+constexpr Sense_Row Sense_Rows[] = {
     {"oak ", true, Context::Token_Has_Hyphen, "-", "January ", -1, -1, -1, false, nullptr},
     {"leave", false, Context::Last_Word, "v\xE4list\xE4", "skip", 3, -1, -1, true, nullptr},
     {"threaten", false, Context::Previous_Modifier_Token, "uhkaa", "threat", 1, -1, -1, false, nullptr},
@@ -61,7 +61,47 @@ const Sense_Row Sense_Rows[] = {
     {"floods", false, Context::Word_As_Given, "tulvinut", "flood", 3, 2, -1, false, nullptr},
 };
 
+// The first letters (a to z) of the rows' slots that the slot must equal,
+// by the slot's length: a slot whose length and first letter no such row
+// has, and that does not begin with a row's prefix, is none of the rows'
+// slots.
+struct Sense_Row_Sieve {
+    uint32_t firsts[16] = {};
+    // The slots of the rows that the slot must begin with.
+    std::string_view prefixes[2] = {};
+    int prefix_count = 0;
+};
+constexpr Sense_Row_Sieve Sift_Sense_Rows() {
+    Sense_Row_Sieve sieve;
+    for (const Sense_Row& row : Sense_Rows) {
+        if (row.prefix) {
+            if (sieve.prefix_count == 2) throw "more prefix rows than the sieve keeps";
+            sieve.prefixes[sieve.prefix_count++] = row.slot;
+            continue;
+        }
+        // Every slot of the rows is shorter than 16 and opens with a letter
+        // a to z (the table would not compile otherwise).
+        if (row.slot.size() >= 16 || row.slot[0] < 'a' || row.slot[0] > 'z') throw "a row outside the sieve";
+        sieve.firsts[row.slot.size()] |= uint32_t{1} << (row.slot[0] - 'a');
+    }
+    return sieve;
+}
+constexpr Sense_Row_Sieve Sense_Rows_Sieve = Sift_Sense_Rows();
+
 }  // namespace
+
+// Some row of rules 7 to 20 of block 16 may take the slot w: w is one of
+// the slots of the rows that it must equal, or begins with the slot of a row
+// that it must begin with.
+bool Sense_Row_May_Hold(std::string_view w) {
+    if (!w.empty() && w.size() < 16) {
+        const unsigned letter = static_cast<unsigned char>(w[0]) - 'a';
+        if (letter < 26 && (Sense_Rows_Sieve.firsts[w.size()] >> letter & 1) != 0) return true;
+    }
+    for (int k = 0; k < Sense_Rows_Sieve.prefix_count; ++k)
+        if (begins_with(w, Sense_Rows_Sieve.prefixes[k])) return true;
+    return false;
+}
 
 // Block 15, rules 1 to 14.
 Flow Stage_4::Rules_4_Auxiliaries_Participles() {
@@ -169,8 +209,10 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     // Rule 1: a following participle of "olla" is skipped.
     if (in_list(tok(2), " olleita oleville olevien ollutta olevassa ")) S += 2;
     // Rules 2 to 4: a possessive at the front of the slot becomes "the ".
-    for (const char* possessive : {"his ", "its ", "their "})
-        if (begins_with(cur(), possessive)) cur() = replace_whole_words(cur(), possessive, "the ");
+    // (A slot that opens with none of their first letters begins with none.)
+    if (const char first = cur().empty() ? '\0' : cur()[0]; first == 'h' || first == 'i' || first == 't')
+        for (const char* possessive : {"his ", "its ", "their "})
+            if (begins_with(cur(), possessive)) cur() = replace_whole_words(cur(), possessive, "the ");
     // Rule 5: "she" after a male possessor.
     if (begins_with(cur(), "she ") && E.Possessor_Pronoun == "his") cur() = replace_whole_words(cur(), "she ", "he ");
     // Rule 6: a female possessor from a name.
@@ -178,9 +220,13 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
     // Its case tested in place: a sixth character that both cases leave as it is.
     const std::string_view sixth = Mid_View(cur(), 6, 1);
     const auto c = sixth.empty() ? 0u : static_cast<unsigned char>(sixth[0]);
-    if (WHEN((sixth.empty() || (Lower_Byte(c) == c && Upper_Byte(c) == c)) && Listed_Name(E, Left(cur(), 5), 5, true)))
+    // (A slot of fewer than five characters names no one.)
+    if (WHEN(Len(cur()) >= 5 && (sixth.empty() || (Lower_Byte(c) == c && Upper_Byte(c) == c)) &&
+             Listed_Name(E, Left(cur(), 5), 5, true)))
         E.Possessor_Pronoun = "her";
-    // Rules 7 to 20: word senses from their Finnish context.
+    // Rules 7 to 20: word senses from their Finnish context. No row acts on
+    // a slot that none of them takes, and only a row that acts changes it.
+    if (Sense_Row_May_Hold(cur()))
     for (const Sense_Row& row : Sense_Rows) {
         if (row.prefix ? !begins_with(cur(), row.slot) : cur() != row.slot) continue;
         bool holds = false;
@@ -296,8 +342,10 @@ Flow Stage_4::Rules_4_Negation_Pending_Clean_Up() {
     // Rule 13: "can".
     if (cur() == "can" && E.Word_Class == 3 && E.Pending_Word.empty() && negation_slot(E) == 0) return finish(E, "03");
     // Rules 14 and 15: " his " and " her " inside the slot.
-    for (const char* possessive : {" his ", " her "})
-        if (shared::contains(cur(), possessive)) cur() = stage::replace_whole_words(cur(), possessive, " the ");
+    // (Each stands between blanks: a slot without one holds neither.)
+    if (cur().find(' ') != Text::npos)
+        for (const char* possessive : {" his ", " her "})
+            if (shared::contains(cur(), possessive)) cur() = stage::replace_whole_words(cur(), possessive, " the ");
     return Flow::Go_On;
 }
 

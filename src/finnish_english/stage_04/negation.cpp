@@ -93,9 +93,9 @@ Flow Stage_4::Rules_4_Qualifiers_Progressives_Negation() {
         }
     }
     // Rule 6: a present form in -oi or -öi as a progressive.
-    if (WHEN(Len(source) >= 2 && in_list(Right(source, 2), " oi \xF6i ") && E.Word_Class == 3 &&
-             E.Previous_Word_Class < 3 && E.Verb_Form_Code == 0 && E.Previous_Pending_Word.empty() &&
-             Negation_Position == 0)) {
+    // (No operand can fault: the word's values are tested before its ending.)
+    if (E.Word_Class == 3 && E.Previous_Word_Class < 3 && E.Verb_Form_Code == 0 && E.Previous_Pending_Word.empty() &&
+        Negation_Position == 0 && Len(source) >= 2 && in_list(Right_View(source, 2), " oi \xF6i ")) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(E.slot(O) = "is " + E.slot(O));

@@ -140,7 +140,7 @@ Flow Stage_4::Rules_4_Genitive_Attributes_First_Word() {
         return Flow::Finished;
     }
     // Rule 8: the previous slot trimmed.
-    if (O > 2) DO(prev() = Trim(prev()));
+    if (O > 2) DO(stage::trim_in_place(prev()));
     // Rule 9: a held question verb dropped.
     if (!E.Held_Question_Verb.empty() && E.Word_Class < 3 && !E.Pending_Word.empty()) E.Held_Question_Verb = "";
     // Rule 10: "is caught" with a sentence-final "kiinni".

@@ -44,7 +44,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
                                   in_list(Right(E.Current_Source_Token, 2), " va v\xE4 ")))
         return finish(E, "05");
     // Rule 4: "lopulta" after a decade.
-    if (Val(cur()) > 0 && ends_with(cur(), "s") && tok(2) == "lopulta") {
+    if (stage::value_of(cur()) > 0 && ends_with(cur(), "s") && tok(2) == "lopulta") {
         cur() = "from the end of " + cur();
         S += 2;
     }
@@ -63,7 +63,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         E.Word_Class = 8;
     }
     // Rule 8: a season with a year.
-    if (Val(tok(2)) > 1000 && in_list(cur(), " spring summer autumn winter ")) {
+    if (stage::value_of(tok(2)) > 1000 && in_list(cur(), " spring summer autumn winter ")) {
         cur() += " " + tok(2);
         S += 2;
     }
@@ -258,7 +258,7 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
         return finish(E, "05");
     // Rule 8: a genitive before a postposition.
     if (O > 4 && stage::tail_is(E, "0301") &&
-        WHEN(E.flag(O) > 0 && in_list(tok(2), E.Finnish_Postpositions) && E.mark_at(O - 2) == "g1")) {
+        WHEN(E.flag(O) > 0 && stage::postposition(E, tok(2)) && E.mark_at(O - 2) == "g1")) {
         Finish_Word_Case(E);
         return finish(E, "01", "g1");
     }
@@ -284,12 +284,12 @@ Flow Stage_4::Rules_4_Possessive_Joins_Agreement() {
     }
     // Rule 12: a capitalised word before a postposition.
     if (O > 3 && E.Previous_Pending_Word.empty() && tok(1) == " " && stage::tail_is(E, "01") && E.Pending_Word.empty() &&
-        E.Word_Class < 3 && capitalised(E.Current_Word_As_Written) && in_list(tok(2), E.Finnish_Postpositions))
+        E.Word_Class < 3 && capitalised(E.Current_Word_As_Written) && stage::postposition(E, tok(2)))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 13: a noun ending in " and", then a capitalised noun before a
     // postposition.
     if (O > 3 && stage::tail_is(E, "01") && !E.Pending_Word.empty() && E.Word_Class < 3 &&
-        WHEN(capitalised(tok(0)) && in_list(tok(2), E.Finnish_Postpositions) && ends_with(prev(), " and"))) {
+        WHEN(capitalised(tok(0)) && stage::postposition(E, tok(2)) && ends_with(prev(), " and"))) {
         Finish_Word_Case(E);
         DO(prev() = E.Pending_Word + " " + prev() + " " + cur());
         recode_last(E, "88");

@@ -202,7 +202,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     }
     // Rule 24: a clock time after "klo" or "kello" (the comma after it only
     // inside the sentence).
-    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && after && E.flag(O) == 0 && Len(cur()) < 3 &&
+    if (WHEN(stage::value_of(cur()) > 0 && E.Pending_Word.empty() && after && E.flag(O) == 0 && Len(cur()) < 3 &&
              in_list(tok(-2), " klo kello ") && prev() == "at")) {
         cur() += " o'clock";
         E.Class_Codes += "88";
@@ -245,7 +245,7 @@ Flow Stage_4::Rules_4_Participles_Modals_Pronouns() {
         WHEN(negation_slot(E) == 0 && in_list(prev(), Modals) && E.Verb_Form_Code == 0 && E.Pending_Word.empty()))
         return finish(E, "03");
     // Rule 5: the postposition class.
-    if (in_list(E.Current_Source_Token, E.Finnish_Postpositions)) E.Word_Class = 81;
+    if (stage::postposition(E, E.Current_Source_Token)) E.Word_Class = 81;
     // Rule 6: an active past participle as an adjective.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 3 && InStr("uy", shared::last_char(tok(0))) == 0 &&
         find_code(E.Class_Codes, "95") == 0) {

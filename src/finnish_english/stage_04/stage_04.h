@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_04/quick_tests.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -123,7 +124,7 @@ inline long negation_slot(const Engine& E) { return find_code(E.Class_Codes, "78
 // subject, "they don't", keeps it); 0 otherwise.
 inline long absorbable_negation(const Engine& E) {
     const long q = negation_slot(E);
-    return q > 0 && E.Output_Slots.Get_Or(q, "").find(' ') == std::string::npos ? q : 0;
+    return q > 0 && stage::slot_or(E, q).find(' ') == std::string_view::npos ? q : 0;
 }
 // The code of the merged slot (the last code) rewritten.
 inline void recode_last(Engine& E, std::string_view c) {

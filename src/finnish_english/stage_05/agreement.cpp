@@ -31,7 +31,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     if (GIVEN(P > 2 && G_at(P) > 0) && WHEN(all(P > 2, G_at(P) > 0)) &&
         WHEN(all(T_at(i - 2) == "lupaa", S_at(P - 2) == "permit"))) {
         DO(S(P - 2) = "promises");
-        DO(set_C(P - 2, "03"));
+        DO(code_in_range(*this, P - 2, "03"));
     }
     // Rule 197.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && !pending.empty()) &&
@@ -42,7 +42,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         E.Verb_Form_Code = 0;
         DO(S(P) = pending + " the " + S(P));
         code("05");
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 198: the postposition "varten": "for".
@@ -59,7 +59,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         if (WHEN(M(P - 2) == "  ")) {
             Finish_Word_Case(E);
             code("01");
-            DO(set_M(P, "g1"));
+            DO(mark_in_range(*this, P, "g1"));
             return finish();
         }
         if (GIVEN(M(P - 2) == "g1" && T_at(i - 2) == "ja") && WHEN(all(M(P - 2) == "g1", T_at(i - 2) == "ja"))) {
@@ -90,7 +90,10 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         WHEN(all(P > 4, E.Word_Class == 3, E.Headword == T_at(i), no_negation(*this))) && WHEN(ends_with(S_at(P - 4), " be")))
         E.Verb_Form_Code = 2;
     // Rule 206.
-    if (WHEN(all(stage::in_list_lower(S_at(P), " what where when why which "), T_at(E.Source_Count) == "?")))
+    // (Where the closing token is read without a fault and is no "?", the
+    // test of the slot, which cannot fault either, is not made.)
+    if (GIVEN(!E.Source_Tokens.Has(E.Source_Count) || T_at(E.Source_Count) == "?") &&
+        WHEN(all(stage::in_list_lower(S_at(P), " what where when why which "), T_at(E.Source_Count) == "?")))
         E.Held_Question_Verb = "does";
     // Rule 207.
     if (GIVEN(right("03") && S_at(P) == "i bring") && WHEN(all(right("03"), S_at(P) == "i bring"))) {
@@ -122,14 +125,14 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
-        if (merge(*this, " ")) DO(set_C(P, "01"));
+        if (merge(*this, " ")) DO(code_in_range(*this, P, "01"));
         return finish();
     }
     // Rule 212.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == previous_pending)) &&
         WHEN(all(not_upper_first(T_at(i - 2)), capitalised(T_at(i)))))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rules 213 and 214: a noun before "- ja" or "- tai".
     {
         const char* const conjunctions[][2] = {{"ja", " and"}, {"tai", " or"}};
@@ -139,7 +142,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
                 DO(S(P) += row[1]);
                 i += 2;
                 code("01");
-                DO(set_M(P, "g1"));
+                DO(mark_in_range(*this, P, "g1"));
                 return finish();
             }
         }
@@ -149,7 +152,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         WHEN(all(right("01"), E.Word_Class == 5 || E.Word_Class < 3, G_at(P) == 0, pending.empty(),
                  !previous_pending.empty())) &&
         WHEN(S_at(P - 1) != " "))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 217.
     if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0) &&
         WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0)) && WHEN(ends_with(S_at(P - 2), " others")))
@@ -161,14 +164,14 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         WHEN(M(P - 2) == "Nu")) {
         Text joined;
         DO(joined = S(P - 2) + " visitors");
-        if (move_to(2, joined)) DO(set_C(P, "01"));
+        if (move_to(2, joined)) DO(code_in_range(*this, P, "01"));
         return finish();
     }
     // Rule 220.
     if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) &&
         WHEN(all(not_upper_first(T_at(i - 2)), capitalised(T_at(i)), G_at(P - 2) > 0)))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 221.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2) && WHEN(ends_with(S_at(P - 4), " does")))
         DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " does", " has"));
@@ -196,7 +199,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         if (previous_pending.empty()) DO(Article_For_Slot(E, P - 2, Chosen_Article));
         Text joined;
         DO(joined = S(P) + " " + Chosen_Article + " " + S(P - 2));
-        if (move_to(2, joined)) DO(set_C(P, "88"));
+        if (move_to(2, joined)) DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 225.
@@ -248,7 +251,7 @@ Flow Stage_5::Agreement_Genitives_Questions() {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         code("01");
-        DO(set_M(P, "g1"));
+        DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     if (GIVEN(pending.empty() && right("03") && !right("0103") && E.Word_Class < 3) &&
@@ -261,27 +264,27 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     // Rule 233.
     if (GIVEN(right("010305") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("010305"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "    g1"))
-        DO(set_C(P - 4, "88"));
+        DO(code_in_range(*this, P - 4, "88"));
     // Rule 234.
     if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "g1"))
-        DO(set_M(P - 2, "  "));
+        DO(mark_in_range(*this, P - 2, "  "));
     // Rule 235.
     if (GIVEN(right("01") && S_at(P) == "from the carried out") &&
         WHEN(all(right("01"), S_at(P) == "from the carried out"))) {
         S(P) = "carried out by";
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rules 236 and 237: the negation verb's slot (at a code position only).
     Found_Position = find_code(C, "78");
     const long n = Found_Position;
-    if (all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(S_at(n) == "is not")) DO(set_C(n, "88"));
+    if (all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 0) && WHEN(S_at(n) == "is not")) DO(code_in_range(*this, n, "88"));
     if (n > 0 && WHEN(begins_with(S_at(P), "would "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "would ", "would not "));
         DO(S(n) = "");
-        DO(set_C(n, "88"));
+        DO(code_in_range(*this, n, "88"));
     }
     // Rule 238.
     if (GIVEN(right("010301") && E.Word_Class > 2) && WHEN(all(right("010301"), E.Word_Class > 2))) {

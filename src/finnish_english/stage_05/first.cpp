@@ -16,7 +16,7 @@ Flow Stage_5::First_Rules() {
         WHEN(all(M(P - 2) == "g1", S_at(P - 1) != " "))) {
         DO(S(P) = pending + " " + S(P));
         code("01");
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 2: a pending preposition after a verb.
@@ -25,7 +25,7 @@ Flow Stage_5::First_Rules() {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 3: "is"/"are" and the -ing form after a noun with a preposition.
@@ -67,7 +67,7 @@ Flow Stage_5::First_Rules() {
         WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) != "va")) {
         Finish_Word_Case(E);
-        if (merge(*this, " ")) DO(set_C(P, "01"));
+        if (merge(*this, " ")) DO(code_in_range(*this, P, "01"));
         return finish();
     }
     // Rule 9.
@@ -90,13 +90,13 @@ Flow Stage_5::First_Rules() {
     // word (the sentence's end) is no postposition.
     if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
-        WHEN(all(M4(P - 4) == "    ", !T_in(i + 2).empty() && in_list(T_in(i + 2), E.Finnish_Postpositions))))
-        DO(set_C(P - 4, "88"));
+        WHEN(all(M4(P - 4) == "    ", !T_in(i + 2).empty() && stage::postposition(E, T_in(i + 2)))))
+        DO(code_in_range(*this, P - 4, "88"));
     // Rule 12: "will be" after an adverb in -sti.
     if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
         WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is")) &&
         WHEN(ends_with(T_at(i - 2), "sti"))) {
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
         pending = "will be";
     }
     // Rule 13: "be" agrees with the subject.
@@ -114,7 +114,7 @@ Flow Stage_5::First_Rules() {
         Text joined;
         DO(joined = pending + " the " + S(P - 2) + " " + S(P));
         move_to(2, joined);
-        DO(set_M(1, "pr"));
+        DO(mark_in_range(*this, 1, "pr"));
         return finish();
     }
     // Rule 15: "with" for a second adessive.
@@ -125,13 +125,13 @@ Flow Stage_5::First_Rules() {
     // Rule 16: a number after "almost", "over" or a number mark joins it.
     {
         double Work_Number = 0;
-        if (WHEN(Val(S_at(P)) > 0 || in_list(S_at(P), E.Number_Words))) Work_Number = 1;
+        if (WHEN(stage::value_of(S_at(P)) > 0 || stage::number_word(E, S_at(P)))) Work_Number = 1;
         if (GIVEN(Work_Number > 0 && P > 2 && G_at(P) == 0 && pending.empty()) &&
             WHEN(all(Work_Number > 0, P > 2, G_at(P) == 0, pending.empty())) &&
             WHEN(M(P - 2) == "Nu" || stage::in_list_lower(S_at(P - 2), " almost over under almost nearly "))) {
             if (join()) {
-                DO(set_C(P, "05"));
-                DO(set_M(P, "Nu"));
+                DO(code_in_range(*this, P, "05"));
+                DO(mark_in_range(*this, P, "Nu"));
             }
             return finish();
         }
@@ -146,7 +146,7 @@ Flow Stage_5::First_Rules() {
         if (move_to(4, joined)) {
             shared::cut_codes(E, 2);
             code("88");
-            DO(set_M(P, "    "));
+            DO(mark_in_range(*this, P, "    "));
         }
         E.Rule_Fired_Flag = 1;
         return finish();
@@ -161,7 +161,7 @@ Flow Stage_5::First_Rules() {
     // Rule 19.
     if (GIVEN(P > 2 && E.Word_Class < 3 && !right("03")) && WHEN(all(P > 2, E.Word_Class < 3, !right("03"))) &&
         WHEN(all(begins_with(S_at(P - 2), "is "), ends_with(S_at(P - 2), "ing"))))
-        DO(set_C(P - 2, "03"));
+        DO(code_in_range(*this, P - 2, "03"));
     // Rule 20.
     if (GIVEN(right("01") && S_at(P) == "station") &&
         WHEN(all(right("01"), S_at(P) == "station", begins_with(source, "asema"))) &&
@@ -176,7 +176,7 @@ Flow Stage_5::First_Rules() {
         Text joined;
         DO(joined = S(P) + " " + S(P - 2) + " the " + S(P - 4));
         if (move_to(4, joined)) {
-            DO(set_M(P, "    "));
+            DO(mark_in_range(*this, P, "    "));
             shared::cut_codes(E, 2);
             code("88");
         }
@@ -219,7 +219,7 @@ Flow Stage_5::First_Rules() {
     // Rule 27.
     if (GIVEN(C == "01" && P > 2 && G_at(P) > 0) && WHEN(all(C == "01", P > 2, capitalised(T_at(i)), G_at(P) > 0)) &&
         WHEN(E.Class_At_Rule_Start == 1))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 28.
     if (GIVEN(right("03") && G_at(P) > 0 && T_at(i + 1) != " ") && WHEN(all(right("03"), G_at(P) > 0, T_at(i + 1) != " ")))
         DO(S(P) = "the " + S(P));
@@ -248,7 +248,7 @@ Flow Stage_5::First_Rules() {
                  G_at(P) == 0))) {
         Make_English_Verb_Form(E);
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rule 32: a noun after a possessive and a genitive.
@@ -257,7 +257,7 @@ Flow Stage_5::First_Rules() {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = "the " + S(P - 2) + " " + S(P));
-        if (move_to(2, joined)) DO(set_C(P, "88"));
+        if (move_to(2, joined)) DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 33: "alkaen" after "from": "since".
@@ -265,12 +265,12 @@ Flow Stage_5::First_Rules() {
         WHEN(all(right("01"), source == "alkaen", previous_pending == "from"))) {
         Text since;
         DO(since = stage::replace_whole_words(S(P - 2), "from ", "since "));
-        if (move_to(2, since)) DO(set_C(P, "88"));
+        if (move_to(2, since)) DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 34: a number and "alkaen": "starting at" the number.
     if (GIVEN(P > 2 && S_at(P) == "while starting" && T_at(i) == "alkaen") &&
-        WHEN(all(P > 2, S_at(P) == "while starting", T_at(i) == "alkaen")) && WHEN(Val(S_at(P - 2)) > 0)) {
+        WHEN(all(P > 2, S_at(P) == "while starting", T_at(i) == "alkaen")) && WHEN(stage::value_of(S_at(P - 2)) > 0)) {
         S(P) = "starting at";
         Text joined;
         DO(joined = "starting at " + S(P - 2));
@@ -281,7 +281,7 @@ Flow Stage_5::First_Rules() {
     if (GIVEN(right("01") && !previous_pending.empty()) &&
         WHEN(all(right("01"), begins_with(S_at(P), "to have "), !previous_pending.empty()))) {
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rule 36: a noun after a number joins it and is the current word still.
@@ -290,7 +290,7 @@ Flow Stage_5::First_Rules() {
         Finish_Word_Case(E);
         if (merge(*this, " ")) {
             cut();
-            DO(set_M(P, "  "));
+            DO(mark_in_range(*this, P, "  "));
             E.Word_Class = 1;
             DO(G(P) = 0);
         }
@@ -301,8 +301,8 @@ Flow Stage_5::First_Rules() {
         Text joined;
         DO(joined = S(P) + " the " + S(P - 2));
         if (move_to(2, joined)) {
-            DO(set_C(P, "88"));
-            DO(set_M(P, "  "));
+            DO(code_in_range(*this, P, "88"));
+            DO(mark_in_range(*this, P, "  "));
             DO(G(P) = 0);
         }
         return finish();

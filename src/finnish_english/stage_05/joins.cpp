@@ -18,8 +18,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         if (WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (merge(*this, " ")) {
-            DO(set_C(P, "01"));
-            DO(set_M(P, "  "));
+            DO(code_in_range(*this, P, "01"));
+            DO(mark_in_range(*this, P, "  "));
         }
         return finish();
     }
@@ -85,7 +85,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         Make_English_Verb_Form(E);
         DO(S(P) = auxiliary + " " + S(P));
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rule 50.
@@ -95,8 +95,8 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 51: a participle in -ttu/-tty before a noun with a preposition.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right_View(T_at(i - 2), 3), " ttu tty "))) {
-        DO(set_C(P - 2, "03"));
-        DO(set_M(P - 2, "pp"));
+        DO(code_in_range(*this, P - 2, "03"));
+        DO(mark_in_range(*this, P - 2, "pp"));
     }
     // Rule 52: a numeral after a genitive joins it and is the current word
     // still.
@@ -106,7 +106,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rule 53.
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(ends_with(S_at(P - 2), " and")))
-        DO(set_M(P - 2, "g1"));
+        DO(mark_in_range(*this, P - 2, "g1"));
     // Rule 54: "to" before a verb after an -ing form.
     if (GIVEN(right("03") && E.Word_Class == 3) && WHEN(all(right("03"), E.Word_Class == 3, E.Headword == source)) &&
         WHEN(ends_with(S_at(P - 2), "ing"))) {
@@ -122,7 +122,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 56: a number after a genitive.
     if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, Val(S_at(P)) > 0, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(right("01"), E.Word_Class == 5, stage::value_of(S_at(P)) > 0, pending.empty(), G_at(P) == 0)) &&
         WHEN(M(P - 2) == "g1")) {
         merge(*this, " ");
         return finish();
@@ -131,7 +131,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     if (GIVEN(P > 2 && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(P > 2, E.Word_Class == 5, G_at(P) > 0)) &&
         WHEN(S_at(P - 2) == "already")) {
         code("05");
-        DO(set_M(P, "g1"));
+        DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     // Rule 58: "to be" twice.
@@ -150,7 +150,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
             if (WHEN(all(contains(E.Preposition_Columns, " " + Left_View(S_at(P), K)), right("88"))) &&
                 WHEN(!in_list(S_at(P - 2), " and or "))) {
                 code("01");
-                DO(set_M(P, "pr"));
+                DO(mark_in_range(*this, P, "pr"));
                 DO(pending = Left(S(P), K - 1));
                 return finish();
             }
@@ -192,27 +192,27 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         pending = E.Previous_Plural_Flag == 0 ? "was" : "were";
         Make_English_Verb_Form(E);
         DO(S(P) = pending + " " + S(P));
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish("03");
     }
     // Rule 63: an inessive in -sessa after a genitive.
     if (GIVEN(right("01") && pending == "in") &&
         WHEN(all(right("01"), pending == "in", in_list(Right_View(T_at(i), 5), " sessa sess\xE4 "))) &&
         WHEN(M(P - 2) == "g1")) {
-        if (into_previous(*this, [&]() { return pending + " the " + S_at(P - 2) + " " + S_at(P); })) DO(set_M(P, "  "));
+        if (into_previous(*this, [&]() { return pending + " the " + S_at(P - 2) + " " + S_at(P); })) DO(mark_in_range(*this, P, "  "));
         return finish();
     }
     // Rule 64: a -minen word after a noun with a preposition.
     if (GIVEN(right("01") && !previous_pending.empty()) &&
         WHEN(all(right("01"), !previous_pending.empty(), ends_with(T_at(i), "minen")))) {
-        if (into_previous(*this, [&]() { return S_at(P) + " " + S_at(P - 2); })) DO(set_M(P, "  "));
+        if (into_previous(*this, [&]() { return S_at(P) + " " + S_at(P - 2); })) DO(mark_in_range(*this, P, "  "));
         return finish();
     }
     // Rule 65: the same preposition as the word before.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class < 3, !pending.empty(), pending == previous_pending))) {
         Finish_Word_Case(E);
-        if (merge(*this, " ")) DO(set_C(P, "01"));
+        if (merge(*this, " ")) DO(code_in_range(*this, P, "01"));
         return finish();
     }
     // Rule 66: a numeral with a preposition of its own.
@@ -226,13 +226,13 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     // Rules 67 and 68: a genitive after a verb.
     if (GIVEN(right("03") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class == 5, G_at(P) > 0))) {
         code("05");
-        DO(set_M(P, "g1"));
+        DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
-        DO(set_M(P, "g1"));
+        DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     // Rule 69: a word after a Finnish quantifier joins it and is the current
@@ -250,7 +250,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == previous_pending)) &&
         WHEN(all(not_upper_first(T_at(i - 2)), capitalised(T_at(i)))))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 71: a pending preposition after a negation verb.
     if (GIVEN(right("78") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("78"), E.Word_Class < 3, !pending.empty()))) {
@@ -258,7 +258,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         Finish_Word_Case(E);
         DO(S(P) = pending + joiner + S(P));
         code("01");
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 72: a pending preposition and the article after a word coded 88.
@@ -271,13 +271,13 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + article + " " + S(P));
         code("01");
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 73.
     if (GIVEN(right("03") && pending == "to") && WHEN(all(right("03"), pending == "to")) &&
         WHEN(begins_with(S_at(P - 2), "to ")))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 74: a word after "eri", "viime" or "koko" joins it and is the
     // current word still.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
@@ -292,16 +292,16 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     if (GIVEN(right("0301") && E.Word_Class == 5 && !pending.empty()) &&
         WHEN(all(right("0301"), E.Word_Class == 5, !pending.empty()))) {
         if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S_at(P - 4), "was "), M(P - 2) == "g1")))
-            DO(set_C(P - 2, "01"));
+            DO(code_in_range(*this, P - 2, "01"));
         if (GIVEN(M(P - 2) == "g1") && WHEN(all(begins_with(S_at(P - 4), "were "), M(P - 2) == "g1")))
-            DO(set_C(P - 2, "01"));
+            DO(code_in_range(*this, P - 2, "01"));
     }
     // Rule 76: the word before was found uninflected. A token before the
     // sentence's first is no word.
     if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("05"), E.Word_Class < 3, !pending.empty()))) {
-        if (WHEN(E.Previous_Headword == T_at(i - 2))) DO(set_C(P - 2, "88"));
-        if (i - 4 >= 1 && WHEN(E.Previous_Headword == T_at(i - 4))) DO(set_C(P - 2, "88"));
+        if (WHEN(E.Previous_Headword == T_at(i - 2))) DO(code_in_range(*this, P - 2, "88"));
+        if (i - 4 >= 1 && WHEN(E.Previous_Headword == T_at(i - 4))) DO(code_in_range(*this, P - 2, "88"));
     }
     // Rule 77.
     if (all(P > 2, pending == "from") && WHEN(T_at(i - 2) == "vaikuttaa")) pending.clear();

@@ -28,13 +28,13 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
-        if (into_previous(joined)) DO(set_M(P, "g1"));
+        if (into_previous(joined)) DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     // Rule 301.
     if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(E.Previous_Headword, "minen")))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 302: a capitalised genitive with 's.
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
         WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
@@ -48,23 +48,23 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T_at(i)))) &&
         WHEN(all(M(P - 2) == "g1", not_upper_first(T_at(i - 2)))))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 304.
     if (GIVEN(right("01") && E.Word_Class == 5) &&
         WHEN(all(right("01"), E.Word_Class == 5, ends_with(E.Headword, "mpi"))) && WHEN(in_list(T_at(i - 2), " ja tai ")))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 305.
     if (GIVEN(right("0301") && E.Word_Class == 5 && G_at(P) > 0) &&
         WHEN(all(right("0301"), E.Word_Class == 5, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         if (WHEN(!contains(S_at(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     }
     // Rule 306.
     if (GIVEN(right("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !E.Previous_Pending_Word.empty(),
                  in_list(E.Previous_Pending_Word, E.Preposition_Columns))) &&
         WHEN(S_at(P - 1) != " "))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 307.
     if (right("01") && E.Word_Class == 81 && WHEN(S_at(P - 1) != " ")) return finish("88");
     // Rule 308.
@@ -76,7 +76,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         WHEN(all(right("01"), E.Word_Class == 5, G_at(P) == 0, pending.empty(),
                  in_list(Right_View(E.Headword, 2), " va v\xE4 ")))) {
         code("05");
-        DO(set_M(P, "va"));
+        DO(mark_in_range(*this, P, "va"));
         return finish();
     }
     // Rule 310: the held question verb after the previous word; kept when
@@ -100,7 +100,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rule 313.
     if (WHEN(in_list(S_at(P), Possessives))) {
         code("98");
-        DO(set_M(P, "g1"));
+        DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     // Rule 314.
@@ -117,7 +117,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         WHEN(M(P - 2) == "  ")) {
         Make_English_Verb_Form(E);
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rule 316.
@@ -131,7 +131,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         WHEN(all(C == "01", E.Word_Class < 3, pending == "after")) && WHEN(M(P - 2) == "g1")) {
         Text joined;
         DO(joined = "after the " + S(P - 2) + " " + S(P));
-        if (into_previous(joined)) DO(set_C(P, "88"));
+        if (into_previous(joined)) DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 318.
@@ -145,7 +145,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     }
     // Rule 319.
     if (GIVEN(right("01") && S_at(P) == "around") && WHEN(all(right("01"), S_at(P) == "around")) && WHEN(M(P - 2) != "g1"))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 320.
     if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) &&
@@ -153,7 +153,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = pending + " the " + S(P - 2) + " " + S(P));
-        if (into_previous(joined)) DO(set_M(P, "pr"));
+        if (into_previous(joined)) DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 321.
@@ -162,8 +162,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         Text joined;
         DO(joined = pending + " " + S(P - 2) + " " + S(P));
         if (into_previous(joined)) {
-            DO(set_M(P, "pr"));
-            DO(set_C(P, "05"));
+            DO(mark_in_range(*this, P, "pr"));
+            DO(code_in_range(*this, P, "05"));
         }
         return finish();
     }
@@ -177,7 +177,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     if (GIVEN(C == "0103" && E.Word_Class < 3) && WHEN(all(C == "0103", E.Word_Class < 3)) &&
         WHEN(all(M4(P - 4) == "prpp", ends_with(T_at(i - 2), "iin")))) {
         DO(Mid_Set(E.Word_Marks, P - 4, 4, "pr  "));
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     }
     // Rule 324: the chosen word between a participle and its noun. The code
     // of the joined slot is "88" (two blanks would be no code).
@@ -186,7 +186,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + Chosen_Word + " " + S(P));
-        if (into_previous(joined)) DO(set_C(P, "88"));
+        if (into_previous(joined)) DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 325.
@@ -194,7 +194,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         Finish_Word_Case(E);
         DO(S(P) = pending + " the " + S(P));
         C = "01";
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 326: a genitive with 's or '.
@@ -205,8 +205,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         Text joined;
         DO(joined = S(P - 2) + Chosen_Word + " " + S(P));
         if (into_previous(joined)) {
-            DO(set_C(P, "05"));
-            DO(set_M(P, "05"));
+            DO(code_in_range(*this, P, "05"));
+            DO(mark_in_range(*this, P, "05"));
         }
         return finish();
     }
@@ -214,7 +214,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Previous_Word_Class == 3) &&
         WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Previous_Word_Class == 3)) &&
         WHEN(all(M4(P - 4) == "pr  ", ends_with(S_at(P - 2), "ing"))))
-        DO(set_C(P - 4, "88"));
+        DO(code_in_range(*this, P - 4, "88"));
     // Rule 328.
     if (GIVEN(right("98") && E.Word_Class == 3 && pending == "when") &&
         WHEN(all(right("98"), E.Word_Class == 3, pending == "when"))) {
@@ -226,7 +226,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     if (GIVEN(right("01")) && WHEN(all(right("01"), ends_with(S_at(P), " inside"))) && WHEN(M(P - 2) == "g1")) {
         Text joined;
         DO(joined = S(P) + " the " + S(P - 2));
-        if (into_previous(joined)) DO(set_C(P, "88"));
+        if (into_previous(joined)) DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 330.
@@ -247,7 +247,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     if (GIVEN(right("01")) &&
         WHEN(all(right("01"),
                  stage::in_list_lower(T_at(i), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 334: the current word before a noun with its preposition.
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "pr")) {
@@ -255,8 +255,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         Text joined;
         DO(joined = S(P) + " " + S(P - 2));
         if (into_previous(joined)) {
-            DO(set_C(P, "88"));
-            DO(set_M(P - 2, "  "));
+            DO(code_in_range(*this, P, "88"));
+            DO(mark_in_range(*this, P - 2, "  "));
         }
         return finish();
     }
@@ -299,7 +299,8 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
     // Rule 343.
     if (GIVEN(S_at(P) == "foreign") && WHEN(all(S_at(P) == "foreign", Lower_Case_Is(source, "ulkomaan")))) E.Word_Class = 5;
     // Rule 344.
-    if (!contains(source, " ")) DO(T(i) = source);
+    // (Written only where it differs; T(i) is reached all the same.)
+    if (source.find(' ') == Text::npos) DO(Text& t = T(i); if (t != source) t = source);
     // Rules 345 to 348.
     if (WHEN(S_at(P) == "no")) E.Word_Class = 78;
     if (WHEN(S_at(P) == "female")) E.Possessor_Pronoun = "her";
@@ -321,7 +322,7 @@ Flow Stage_5::Possessives_Questions_Last_Rules() {
         DO(joined = S(P - 2) + " " + S(P));
         if (into_previous(joined)) {
             cut();
-            DO(set_M(P, "  "));
+            DO(mark_in_range(*this, P, "  "));
             DO(G(P) = 0);
         }
     }

@@ -37,7 +37,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 2) == "have experienced")) {
         DO(S(P - 2) = "is an experienced");
-        DO(set_M(P - 2, "05"));
+        DO(mark_in_range(*this, P - 2, "05"));
     }
     // Rule 145.
     if (GIVEN(S_at(P) == "i lived" && T_at(i + 1) == "- ") && WHEN(all(S_at(P) == "i lived", T_at(i + 1) == "- "))) {
@@ -45,7 +45,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         E.Word_Class = 1;
     }
     // Rule 146: a -lainen word.
-    if (WHEN(all(S_at(P) + "lainen" == LCase(T_at(i)), !contains(S_at(P), " ")))) DO(S(P) += " resident");
+    if (WHEN(all(stage::lower_is_text_and(T_at(i), S_at(P), "lainen"), !contains(S_at(P), " ")))) DO(S(P) += " resident");
     // Rule 147.
     if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
@@ -58,17 +58,17 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         WHEN(all(n > 0, S_at(P) == "more", source == "en\xE4\xE4"))) {
         S(P) = "no longer";
         DO(S(n) = "");
-        DO(set_C(n, "88"));
+        DO(code_in_range(*this, n, "88"));
         return finish("88");
     }
     // Rule 150.
     if (GIVEN(n > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
         WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
         DO(S(n) = "");
-        DO(set_C(n, "88"));
+        DO(code_in_range(*this, n, "88"));
         Make_English_Verb_Form(E);
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         DO(S(P) = "is not " + S(P));
         return finish();
     }
@@ -79,14 +79,14 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         for (const auto& row : negations) {
             if (WHEN(S_at(n) == row[0])) {
                 DO(S(n) = row[1]);
-                DO(set_C(n, "88"));
+                DO(code_in_range(*this, n, "88"));
                 n = 0;
             }
         }
         if (GIVEN(n == 0 && pending.empty()) && WHEN(all(n == 0, pending.empty()))) {
             Make_English_Verb_Form(E);
             code("03");
-            DO(set_M(P, "pp"));
+            DO(mark_in_range(*this, P, "pp"));
             return finish();
         }
     }
@@ -96,7 +96,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
-        if (move_to(2, joined)) DO(set_C(P, "01"));
+        if (move_to(2, joined)) DO(code_in_range(*this, P, "01"));
         return finish();
     }
     // Rule 153: a verb after the negation verb.
@@ -109,7 +109,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         if (K > 0 && WHEN(contains(" am is are was were ", " " + Left_View(S_at(P), K)))) {
             DO(Chosen_Word = Left(S(P), K) + "not");
             DO(S(n) = "");
-            DO(set_C(n, "88"));
+            DO(code_in_range(*this, n, "88"));
             DO(S(P) = Chosen_Word + " " + Mid(S(P), K + 1));
             return finish("03");
         }
@@ -117,13 +117,15 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         DO(S(P) = Chosen_Word + S(P));
         code("03");
         DO(S(n) = "");
-        DO(set_C(n, "88"));
+        DO(code_in_range(*this, n, "88"));
         return finish();
     }
     // Rule 154: a first name before a capitalised word.
-    // (The name lists are in lower case: their own look-up serves.)
-    if (WHEN(stage::in_list_lower(S_at(P), E.Finnish_Male_Names) || stage::in_list_lower(S_at(P), E.Finnish_Female_Names)) &&
-        WHEN(all(T_at(i + 1) == " ", capitalised(T_in(i + 2)))))
+    // (The name lists are in lower case: their own look-up serves.) The two
+    // tests read and change nothing, so the cheap one of the tokens is made
+    // first: the rule acts only when both hold.
+    if (WHEN(all(T_at(i + 1) == " ", capitalised(T_in(i + 2)))) &&
+        WHEN(stage::in_list_lower(S_at(P), E.Finnish_Male_Names) || stage::in_list_lower(S_at(P), E.Finnish_Female_Names)))
         Join_Name_Phrase(E);
     // Rule 155.
     if (GIVEN(P == 1 && S_at(P) == "space" && T_at(i) == "tilaa") && WHEN(all(P == 1, S_at(P) == "space", T_at(i) == "tilaa"))) {
@@ -139,7 +141,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         DO(G(P) = 1);
     }
     // Rule 158.
-    if (WHEN(all(contains(T_at(i), "j\xE4tti"), ends_with(S_at(P), " left")))) {
+    if (GIVEN(ends_with(S_at(P), " left")) && WHEN(all(contains(T_at(i), "j\xE4tti"), ends_with(S_at(P), " left")))) {
         DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
         E.Word_Class = 1;
     }
@@ -169,14 +171,14 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 166.
     if (GIVEN(S_at(P) == "decide") && WHEN(all(S_at(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
     // Rule 167: "last" and a number: one slot, the number consumed.
-    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", Val(T_in(i + 2)) > 0))) {
+    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", stage::value_of(T_in(i + 2)) > 0))) {
         DO(S(P) = "last " + T(i + 2));
         i += 2;
     }
     // Rule 168.
     if (GIVEN(S_at(P) == "spread" && T_at(i) == "levisi") && WHEN(all(S_at(P) == "spread", T_at(i) == "levisi"))) {
         code("03");
-        DO(set_M(P, "pt"));
+        DO(mark_in_range(*this, P, "pt"));
         return finish();
     }
     // Rules 169 and 170.
@@ -192,8 +194,11 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S_at(P), "was "))))
         DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rules 173 to 176.
-    for (const char* form : Be_Forms)
-        if (WHEN(contains(S_at(P), form))) return finish("95");
+    // (Each form stands between blanks: a slot of one word, read where it
+    // cannot fault, holds none.)
+    if (!calm() || contains(S_at(P), " "))
+        for (const char* form : Be_Forms)
+            if (WHEN(contains(S_at(P), form))) return finish("95");
     // Rule 177: the perfect with "have" and "had" in the auxiliary's slot.
     {
         Found_Position = find_code(C, "95");
@@ -207,12 +212,12 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 178: a person word before; -lainen words.
     if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3))) {
         bool person = true;
-        DO(person = in_list(Left(T(i - 2), 3), " ihm hen asu "));
+        DO(person = in_list(Left_View(T(i - 2), 3), " ihm hen asu "));
         const char* const persons[] = {" resident", " person", " persons"};
         for (const char* word : persons)
             if (GIVEN(!person) && WHEN(all(!person, ends_with(S_at(P - 2), word))))
                 DO(S(P - 2) = stage::replace_whole_words(S(P - 2), word, ""));
-        if (WHEN(ends_with(T_at(i - 2), "lainen"))) DO(set_C(P - 2, "05"));
+        if (WHEN(ends_with(T_at(i - 2), "lainen"))) DO(code_in_range(*this, P - 2, "05"));
     }
     // Rule 179.
     if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && !previous_pending.empty() &&
@@ -221,7 +226,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
                  no_negation(*this)))) {
         Make_English_Verb_Form(E);
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rule 180: the pending preposition before a capitalised noun after a
@@ -232,7 +237,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 181.
@@ -277,7 +282,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         DO(joined = S(P - 2) + " " + S(P));
         if (move_to(2, joined)) {
             DO(G(P) = 1);
-            DO(set_M(P, "g1"));
+            DO(mark_in_range(*this, P, "g1"));
         }
         return finish();
     }
@@ -290,13 +295,13 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, no_negation(*this), pending.empty()))) {
         Make_English_Verb_Form(E);
         code("03");
-        DO(set_M(P, "pt"));
+        DO(mark_in_range(*this, P, "pt"));
         return finish();
     }
     // Rule 190.
     if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
-        DO(set_C(P - 2, "03"));
+        DO(code_in_range(*this, P - 2, "03"));
         if (restructured()) return finish();
     }
     // Rule 191.

@@ -15,13 +15,13 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         if (GIVEN(S_at(P - 2) == "its") && WHEN(all(Left_View(S_at(P), 12) == "in order to ", S_at(P - 2) == "its"))) {
             Text joined;
             DO(joined = S(P) + " it");
-            if (move_to(2, joined)) DO(set_C(P, "88"));
+            if (move_to(2, joined)) DO(code_in_range(*this, P, "88"));
             return finish();
         }
         // Rule 81.
-        if (GIVEN(right("01")) && WHEN(all(Val(T_at(i - 2)) > 0, right("01")))) DO(set_C(P - 2, "05"));
+        if (GIVEN(right("01")) && WHEN(all(stage::value_of(T_at(i - 2)) > 0, right("01")))) DO(code_in_range(*this, P - 2, "05"));
         // Rule 82: a year after "year".
-        if (WHEN(all(Val(S_at(P)) > 1000, Right_View(S_at(P - 2), 5) == " year", Len(S_at(P)) == 4))) {
+        if (WHEN(all(stage::value_of(S_at(P)) > 1000, Right_View(S_at(P - 2), 5) == " year", Len(S_at(P)) == 4))) {
             merge(*this, " ");
             return finish();
         }
@@ -36,8 +36,8 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     }
     // Rule 84.
     if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(all(Val(T_at(i - 2)) > 0, M(P - 2) == "  ")))
-        DO(set_M(P - 2, "Nu"));
+        WHEN(all(stage::value_of(T_at(i - 2)) > 0, M(P - 2) == "  ")))
+        DO(mark_in_range(*this, P - 2, "Nu"));
     // Rule 85: a noun after a noun phrase with the same preposition.
     if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty()))) {
@@ -56,7 +56,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     // Rule 86.
     if (GIVEN(!right("03") && E.Word_Class != 3 && !pending.empty()) &&
         WHEN(all(!right("03"), E.Word_Class != 3, !pending.empty())) && WHEN(Right_View(T_at(i - 2), 3) == "sti"))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 87.
     if (right("05") && WHEN(all(M(P - 2) == "Nu", source == "ilmaista"))) {
         S(P) = "free";
@@ -87,14 +87,14 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     // Rule 93: a numeral after a word coded 88.
     if (GIVEN(right("88") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("88"), E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {
-        if (WHEN(Val(S_at(P)) > 0 || in_list(S_at(P), E.Number_Words))) DO(set_M(P, "Nu"));
+        if (WHEN(stage::value_of(S_at(P)) > 0 || stage::number_word(E, S_at(P)))) DO(mark_in_range(*this, P, "Nu"));
         return finish("05");
     }
     // Rule 94: a genitive joined to its noun with 's.
     if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0 && E.Previous_Plural_Flag == 0) &&
         WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0, E.Previous_Plural_Flag == 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Headword + "n" == LCase(T_at(i - 2))))) {
-        if (merge(*this, "'s ")) DO(set_C(P, "05"));
+        if (merge(*this, "'s ")) DO(code_in_range(*this, P, "05"));
         return finish();
     }
     // Rules 95 and 96.
@@ -119,21 +119,21 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
             E.Plural_Flag = 1;
         }
         // Rule 100.
-        if (GIVEN(M(P - 2) == "  ") && WHEN(all(in_list(S_at(P - 2), E.Number_Words), M(P - 2) == "  ")))
-            DO(set_M(P - 2, "Nu"));
+        if (GIVEN(M(P - 2) == "  ") && WHEN(all(stage::number_word(E, S_at(P - 2)), M(P - 2) == "  ")))
+            DO(mark_in_range(*this, P - 2, "Nu"));
         // Rule 101: a genitive in -ksen before its noun.
         if (GIVEN(right("01") && E.Word_Class == 1) &&
             WHEN(all(right("01"), Right_View(T_at(i - 2), 4) == "ksen", E.Word_Class == 1, E.Headword + "n" == source))) {
             DO(S(P) += "'s");
             code("01");
-            DO(set_M(P, "g1"));
+            DO(mark_in_range(*this, P, "g1"));
             return finish();
         }
         // Rule 102: a number word after "about".
-        if (GIVEN(S_at(P - 2) == "about") && WHEN(all(in_list(S_at(P), E.Number_Words), S_at(P - 2) == "about"))) {
+        if (GIVEN(S_at(P - 2) == "about") && WHEN(all(stage::number_word(E, S_at(P)), S_at(P - 2) == "about"))) {
             if (merge(*this, " ")) {
-                DO(set_C(P, "05"));
-                DO(set_M(P, "Nu"));
+                DO(code_in_range(*this, P, "05"));
+                DO(mark_in_range(*this, P, "Nu"));
             }
             return finish();
         }
@@ -182,7 +182,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         if (GIVEN(S_at(P - 2) == "former") && WHEN(all(Left_View(S_at(P), 11) == "to be more ", S_at(P - 2) == "former"))) {
             DO(S(P) = stage::replace_whole_words(S(P), "to be more ", "to be even more "));
             DO(S(P - 2) = "");
-            DO(set_C(P - 2, "88"));
+            DO(code_in_range(*this, P - 2, "88"));
         }
     }
     // Rule 113: a verb not in its base form.
@@ -206,7 +206,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         const long Work_Number = Len(pending) + 1;
         if (WHEN(all(M4(P - 4) == "prg1", Left_View(S_at(P - 4), Work_Number) == pending + " "))) {
             Finish_Word_Case(E);
-            if (merge(*this, " ")) DO(set_C(P, "88"));
+            if (merge(*this, " ")) DO(code_in_range(*this, P, "88"));
             return finish();
         }
     }
@@ -223,7 +223,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         Make_English_Verb_Form(E);
         DO(S(P) = "is " + S(P));
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rule 119: a word in parentheses.
@@ -256,7 +256,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     // Rule 124.
     if (GIVEN(right("0301")) && WHEN(all(right("0301"), Left_View(S_at(P), 6) == "to be ")) &&
         WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2)))))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 125.
     if (GIVEN(E.Word_Class == 5) && WHEN(all(in_list(Right_View(source, 3), " vaa v\xE4\xE4 "), E.Word_Class == 5)))
         return finish("05");
@@ -265,7 +265,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         WHEN(all(no_negation(*this), E.Word_Class == 3, Right_View(S_at(P), 3) == " by", E.Verb_Form_Code == 0,
                  pending.empty()))) {
         code("03");
-        DO(set_M(P, "pp"));
+        DO(mark_in_range(*this, P, "pp"));
         return finish();
     }
     // Rule 127.
@@ -286,7 +286,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
         WHEN(all(right("01"), S_at(P) == "is not", T_at(i + 1) != " ")) && WHEN(M(P - 2) == "  ")) {
         Text joined;
         DO(joined = "there is no " + S(P - 2));
-        if (move_to(2, joined)) DO(set_C(P, "88"));
+        if (move_to(2, joined)) DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 133.

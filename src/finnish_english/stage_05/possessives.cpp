@@ -20,7 +20,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (WHEN(G_at(P) > 0)) {
         E.Word_Class = 1;
         DO(G(P) = 1);
-        if (WHEN(in_list(S_at(P), E.Number_Words))) E.Word_Class = 5;
+        if (WHEN(stage::number_word(E, S_at(P)))) E.Word_Class = 5;
     }
     // Rules 247 and 248.
     if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "his "), E.Possessor_Pronoun == "her")))
@@ -30,7 +30,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     // Rule 249: a noun after a word coded 88.
     if (GIVEN(E.Word_Class < 3 && right("88") && pending.empty()) &&
         WHEN(all(E.Word_Class < 3, right("88"), pending.empty()))) {
-        if (WHEN(G_at(P) > 0)) DO(set_M(P, "g1"));
+        if (WHEN(G_at(P) > 0)) DO(mark_in_range(*this, P, "g1"));
         Finish_Word_Case(E);
         return finish("01");
     }
@@ -45,12 +45,12 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     // Rule 251.
     if (GIVEN(P > 2 && !previous_pending.empty()) &&
         WHEN(all(P > 2, !previous_pending.empty(), in_list(previous_pending, Possessives))))
-        DO(set_M(P - 2, "  "));
+        DO(mark_in_range(*this, P - 2, "  "));
     // Rule 252.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T_at(i)), pending == previous_pending)) &&
         WHEN(not_upper_first(T_at(i - 2))))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 253.
     if (GIVEN(right("01") && S_at(P) == "that" && source == "tuo") &&
         WHEN(all(right("01"), S_at(P) == "that", source == "tuo")) && WHEN(M(P - 2) == "  ")) {
@@ -62,19 +62,19 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
         WHEN(all(M(P - 2) == "pr", S_at(P - 1) != " ")))
-        DO(set_C(P - 2, "88"));
+        DO(code_in_range(*this, P - 2, "88"));
     // Rule 255.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
         WHEN(all(contains(S_at(P - 2), "year-old"), M(P - 2) == "Nu")))
-        DO(set_M(P - 2, "  "));
+        DO(mark_in_range(*this, P - 2, "  "));
     // Rule 256: a noun with a preposition after a capitalised genitive.
     if (GIVEN(right("01") && !pending.empty() && E.Word_Class < 3) &&
         WHEN(all(right("01"), !pending.empty(), E.Word_Class < 3)) &&
         WHEN(all(capitalised(S_at(P - 2)), M(P - 2) == "g1"))) {
         Finish_Word_Case(E);
         if (into_previous(*this, [&]() { return pending + " the " + S_at(P - 2) + S_at(P - 1) + S_at(P); })) {
-            DO(set_M(P, "  "));
-            if (P == 1) DO(set_M(P, "pr"));
+            DO(mark_in_range(*this, P, "  "));
+            if (P == 1) DO(mark_in_range(*this, P, "pr"));
         }
         return finish();
     }
@@ -146,7 +146,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     }
     // Rule 267.
     if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(M(P - 2) == "pp"))
-        DO(set_C(P - 2, "03"));
+        DO(code_in_range(*this, P - 2, "03"));
     // Rule 268.
     if (GIVEN(right("0103") && E.Word_Class < 3) && WHEN(all(right("0103"), E.Word_Class < 3, E.Headword == source)) &&
         WHEN(M4(P - 4) == "prpt")) {
@@ -157,14 +157,19 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         WHEN(all(S_at(P) == "capital city", T_at(i + 1) == " ", capitalised(T_in(i + 2)))))
         Join_Name_Phrase(E);
     // Rule 270.
-    if (GIVEN(E.Held_Verb.empty()) &&
+    if (GIVEN(E.Held_Verb.empty() && in_list(S_at(P), " can could would should ")) &&
         WHEN(all(no_negation(*this), in_list(S_at(P), " can could would should "), E.Held_Verb.empty())))
         return finish("03");
-    // Rule 271.
-    if (WHEN(contains(S_at(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
-    // Rules 272 to 274.
-    for (const char* possessive : {" his ", " its ", " their "})
-        if (WHEN(all(contains(S_at(P), possessive), ends_with(source, "n")))) DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
+    // Rules 271 to 274 find a word between blanks in the slot: a slot of one
+    // word (read where it cannot fault) holds none of them.
+    if (!calm() || contains(S_at(P), " ")) {
+        // Rule 271.
+        if (WHEN(contains(S_at(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
+        // Rules 272 to 274.
+        for (const char* possessive : {" his ", " its ", " their "})
+            if (WHEN(all(contains(S_at(P), possessive), ends_with(source, "n"))))
+                DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
+    }
     // Rule 275.
     if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
         WHEN(all(P == 1, begins_with(S_at(P), "be "), E.Word_Class == 3, E.Verb_Form_Code == 2))) {
@@ -212,14 +217,14 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     // Rule 285.
     if (GIVEN(S_at(P) == "second" && T_at(i) == "toisen") && WHEN(all(S_at(P) == "second", T_at(i) == "toisen"))) {
         code("05");
-        DO(set_M(P, "g1"));
+        DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     // Rule 286: "vuoden" and a year. An empty next word (the sentence's
     // end) is no number.
     if (GIVEN(S_at(P) == "year") &&
         WHEN(all(S_at(P) == "year", Lower_Case_Is(T_at(i), "vuoden"), !T_in(i + 2).empty(), ends_in_digit(T_in(i + 2))))) {
-        if (P > 2 && !previous_pending.empty()) DO(set_C(P - 2, "88"));
+        if (P > 2 && !previous_pending.empty()) DO(code_in_range(*this, P - 2, "88"));
         DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
     }
@@ -232,13 +237,13 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     // Rule 288.
     if (GIVEN(right("01") && !previous_pending.empty()) &&
         WHEN(all(right("01"), !previous_pending.empty(), in_list(previous_pending, Possessives))))
-        DO(set_M(P - 2, "  "));
+        DO(mark_in_range(*this, P - 2, "  "));
     // Rule 289.
     if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
         WHEN(all(right("03"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
         WHEN(all(M(P - 2) == "pp", !contains(S_at(P - 2), " ")))) {
         Finish_Word_Case(E);
-        if (merge(*this, " ")) DO(set_C(P, "01"));
+        if (merge(*this, " ")) DO(code_in_range(*this, P, "01"));
         return finish();
     }
     // Rule 290: the article between the pending preposition and the noun.
@@ -254,7 +259,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         Finish_Word_Case(E);
         DO(S(P) = pending + Chosen_Word + S(P));
         code("01");
-        DO(set_M(P, "pr"));
+        DO(mark_in_range(*this, P, "pr"));
         return finish();
     }
     // Rule 291.
@@ -268,25 +273,25 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         Chosen_Article.clear();
         DO(Article_For_Slot(E, P - 2, Chosen_Article));
         if (into_previous(*this, [&]() { return "as " + Chosen_Article + " " + S_at(P - 2) + " " + S_at(P); }))
-            DO(set_C(P, "88"));
+            DO(code_in_range(*this, P, "88"));
         return finish();
     }
     // Rule 293.
     if (GIVEN(right("0103") && E.Word_Class < 3) && WHEN(all(right("0103"), E.Word_Class < 3)) &&
         WHEN(all(M4(P - 4) == "  pp", ends_with(T_at(i - 2), "iin"))))
-        DO(set_M(P - 2, "  "));
+        DO(mark_in_range(*this, P - 2, "  "));
     // Rule 294.
     if (GIVEN(right("0105") && E.Word_Class == 5 && G_at(P) > 0) &&
         WHEN(all(right("0105"), E.Word_Class == 5, G_at(P) > 0)) &&
         WHEN(all(M4(P - 4) == "g1  ", ends_with(S_at(P - 2), "ly")))) {
-        if (merge(*this, " ")) DO(set_M(P, "g1"));
+        if (merge(*this, " ")) DO(mark_in_range(*this, P, "g1"));
         return finish();
     }
     // Rule 295.
     if (GIVEN(right("05") && E.Word_Class < 3) &&
         WHEN(all(right("05"), E.Word_Class < 3, pending == E.Possessor_Pronoun)) && WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
-        if (merge(*this, " ")) DO(set_C(P, "01"));
+        if (merge(*this, " ")) DO(code_in_range(*this, P, "01"));
         return finish();
     }
     // Rule 296.
@@ -310,8 +315,8 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (merge(*this, " ")) {
-            DO(set_C(P, "01"));
-            DO(set_M(P, "g1"));
+            DO(code_in_range(*this, P, "01"));
+            DO(mark_in_range(*this, P, "g1"));
         }
         return finish();
     }

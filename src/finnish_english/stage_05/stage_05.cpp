@@ -10,7 +10,7 @@ namespace kv {
 void Finnish_English_Rules_5(Engine& E) {
     using namespace stage_5;
     Stage_5 R(E);
-    if (WHEN(in_list(R.S_at(R.P), E.Month_And_Day_Names))) DO(R.S(R.P) = shared::capitalise(R.S(R.P)));
+    if (WHEN(stage::month_or_day(E, R.S_at(R.P)))) DO(R.S(R.P) = shared::capitalise(R.S(R.P)));
     if (Run_Blocks(R, {&Stage_5::First_Rules, &Stage_5::Joins_Verb_Phrases_Pending_Words,
                        &Stage_5::Numbers_Participles_Verb_Codes,
                        &Stage_5::Negation_Auxiliaries_Word_Senses,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finnish_english/shared/rule_stage.h"
+#include "finnish_english/stage_04/quick_tests.h"
 
 namespace kv::stage_5 {
 
@@ -56,6 +57,17 @@ constexpr Literal_Words Lla = " lla ll\xE4 ";
 
 // No negation verb among the codes (searched at code positions only).
 inline bool no_negation(const Stage_5& R) { return !R.C_has("78"); }
+
+// set_C(q, c) and set_M(q, m) as the rules write them, alone in a DO: a
+// place outside the codes or the marks, where the write would fault and DO
+// would pass over it, is passed over without the fault (a fault costs
+// thousands of instructions, and the first words of a sentence meet many).
+inline void code_in_range(Stage_5& R, long q, std::string_view c) {
+    if (q >= 1 && q <= Len(R.C)) R.set_C(q, c);
+}
+inline void mark_in_range(Stage_5& R, long q, std::string_view m) {
+    if (q >= 1 && q <= Len(R.E.Word_Marks)) R.set_M(q, m);
+}
 
 // Slot P merged into slot P-2 with j between them; P back to it. (A fault
 // in the reads leaves the joined text empty, as the rules wrote it.)

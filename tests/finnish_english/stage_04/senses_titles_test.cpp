@@ -149,6 +149,34 @@ TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
          [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 3); }},
         {"oak", b, "tammi", 1, "", {}, "oak tree", "", 1, "x", 0, "", 0, {}, false, "oak tree", "", 0},
         {"January", b, "tammi-", 1, "", {}, "oak 5", "", 1, "x", 0, "", 0, {}, false, "January 5", "", 0},
+        // The other rows, each on its own slot, and a slot that one row's
+        // change leaves for no other row.
+        {"threat", b, "uhkaa", 1, "", {}, "threaten", "", 3, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Previous_Word_Class = 5; }, false, "threat", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 1); }},
+        {"threaten", b, "uhkaa", 1, "", {}, "threaten", "", 3, "x", 0, "", 0, {}, false, "threaten", "", 0},
+        {"july", b, "olki", 1, "", {}, "straw", "", 1, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.token(E.Source_Index + 1) = "- "; }, false, "july", "", 0},
+        {"break", b, "rikottu", 1, "", {}, "broken", "", 5, "x", 0, "", 0, {}, false, "break", "", 0,
+         [](Engine& E, L4&) {
+             EXPECT_EQ(E.Word_Class, 3);
+             EXPECT_EQ(E.Verb_Form_Code, 3);
+         }},
+        {"KELA", b, "Kela", 1, "", {}, "coil", "", 1, "x", 0, "", 0, {}, false, "KELA", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 2); }},
+        {"coil", b, "kela", 1, "", {}, "coil", "", 1, "x", 0, "", 0, {}, false, "coil", "", 0},
+        {"throw down", b, "heitti sen alas", 1, "", {}, "throw", "", 3, "x", 0, "", 0, {}, false, "throw down", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.token(5), ""); }},
+        {"assess", b, "arvioi", 1, "", {}, "assess", "", 3, "x", 0, "", 0, {}, false, "assess", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Verb_Form_Code, 1); }},
+        {"share", b, "jaa", 1, "", {}, "stretch", "", 1, "x", 0, "", 0, {}, false, "share", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 3); }},
+        {"that not", b, "joka ei", 1, "", {}, "that do not", "", 8, "x", 0, "", 0, {}, false, "that not", "", 0},
+        {"flood", b, "tulvinut", 1, "", {}, "floods", "", 1, "x", 0, "", 0, {}, false, "flood", "", 0,
+         [](Engine& E, L4&) {
+             EXPECT_EQ(E.Word_Class, 3);
+             EXPECT_EQ(E.Verb_Form_Code, 2);
+         }},
         // An agent phrase in " by" before punctuation.
         {"by", b, "talon rakentama", 2, "01", {"house"}, "built by", "", 5, "x", 0, "", 0, {}, true, "built by the house",
          "88", 0},
