@@ -8,10 +8,12 @@ namespace kv {
 
 void Finnish_English_Rules_6(Engine& E) {
     Rule_Stage R(E);
-    DO(R.S(R.P) = Trim(R.S(R.P)));
+    // (Trimmed in place: Trim gives the slot itself unless a blank opens
+    // or closes it.)
+    DO(stage::trim_in_place(R.S(R.P)));
     // A leading "a ", "an " or "the ": every occurrence of it in the slot
     // goes, as a word only (the "a " that ends "pizza " stays).
-    for (const char* article : {"a ", "an ", "the "}) {
+    for (const std::string_view article : {std::string_view("a "), std::string_view("an "), std::string_view("the ")}) {
         if (WHEN(begins_with(R.S_at(R.P), article))) {
             DO(R.S(R.P) = stage::replace_at_word_starts(R.S(R.P), article, ""));
             break;

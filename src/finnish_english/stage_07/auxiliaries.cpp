@@ -44,7 +44,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 4.
-    if (i > 2 && WHEN(Trim(O_at(i - 1)) == "\"")) DO(set_C(i - 2, "88"));
+    if (i > 2 && WHEN(Trim_View(O_at(i - 1)) == "\"")) DO(set_C(i - 2, "88"));
     // Rule 5.
     if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
         WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0))) {
@@ -97,7 +97,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     if (GIVEN(O_at(i) == "judge") && WHEN(all(O_at(i) == "judge", not_lower_first(T_in(j + 2))))) Join_Name_Phrase(E);
     // Rule 12.
     if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty())) && WHEN(Trim(O_at(i - 1)) == "(")) {
+        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty())) && WHEN(Trim_View(O_at(i - 1)) == "(")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -171,11 +171,11 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         WHEN(all(not_lower_first(O_at(i - 2)), G_at(i - 2) > 0)))
         DO(set_C(i - 2, "88"));
     // Rules 24 and 25: "ja" or "tai" taken into the word's slot.
-    for (const char* coordinator : {"ja", "tai"}) {
+    for (const std::string_view coordinator : {std::string_view("ja"), std::string_view("tai")}) {
         if (GIVEN(E.Word_Class < 3 && S_at(j + 1) == " ") &&
             WHEN(all(E.Word_Class < 3, S_at(j + 1) == " ", T_in(j + 2) == coordinator))) {
             Finish_Word_Case(E);
-            DO(O(i) = O(i) + (Text(coordinator) == "ja" ? " and" : " or"));
+            DO(O(i) = O(i) + (coordinator == "ja" ? " and" : " or"));
             j += 2;
         }
     }
@@ -352,7 +352,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 48.
     if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
         WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
-        WHEN(all(Trim(O_at(i - 1)) == ")", M(i - 2) == "g1"))) {
+        WHEN(all(Trim_View(O_at(i - 1)) == ")", M(i - 2) == "g1"))) {
         Text merged;
         bool read = false;
         DO(merged = pending + " the " + O(i - 2) + O(i - 1) + O(i); read = true);

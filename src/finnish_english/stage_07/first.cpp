@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_06/late_rules.h"
 #include "finnish_english/stage_07/stage_07.h"
 
 namespace kv::stage_7 {
@@ -270,8 +271,8 @@ Flow Stage_7::First_Rules() {
     if (GIVEN(pending.empty() && G_at(i) == 0) && WHEN(all(Right_View(O_at(i), 9) == "-year-old", pending.empty(), G_at(i) == 0)))
         E.Word_Class = 5;
     // Rules 35 and 36.
-    for (const char* ending : {"da", "d\xE4"}) {
-        if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, S_at(j) + ending == E.Headword))) {
+    for (const std::string_view ending : {std::string_view("da"), std::string_view("d\xE4")}) {
+        if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, is_stem_and(E.Headword, S_at(j), ending)))) {
             E.Verb_Form_Code = 1;
             E.Plural_Flag = 0;
         }

@@ -13,9 +13,10 @@ using shared::contains;
 
 namespace {
 
+// (Views, so that no rule takes a word's length at each test.)
 struct Possessor_Row {
-    const char* in_slot;
-    const char* possessor;
+    std::string_view in_slot;
+    std::string_view possessor;
 };
 constexpr Possessor_Row Possessor_Words[] = {{" its ", "its"}, {" his ", "his"}, {" her ", "her"}, {" their ", "their"}};
 
@@ -37,7 +38,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 2.
     if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag == 0 && pending.empty() && G_at(i) == 0) &&
         WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), G_at(i) == 0)) &&
-        WHEN(Trim(O_at(i - 1)) == "(")) {
+        WHEN(Trim_View(O_at(i - 1)) == "(")) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " (" + O(i); read = true);
@@ -62,7 +63,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 6.
     if (WHEN(all(contains(O_at(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rules 7 to 9 (every occurrence as a word: "other " keeps its letters).
-    for (const char* pronoun : {"him ", "her ", "their "})
+    for (const std::string_view pronoun : {std::string_view("him "), std::string_view("her "), std::string_view("their ")})
         if (WHEN(begins_with(O_at(i), pronoun))) DO(O(i) = replace_at_word_starts(O(i), pronoun, ""));
     // Rule 10.
     if (all(!pending.empty(), E.Word_Class < 3, in_list(pending, " its his her their "))) pending.clear();
@@ -153,9 +154,11 @@ Flow Stage_7::Last_Rules() {
     if (WHEN(in_list(O_at(i), " i you we they he she it "))) return finish("29");
     // Rule 32.
     if (WHEN(all(contains(O_at(i), "themselves"), possessor == "his"))) DO(O(i) = stage::replace_whole_words(O(i), "themselves", "himself"));
-    // Rules 33 to 36.
-    for (const Possessor_Row& row : Possessor_Words)
-        if (WHEN(contains(O_at(i), row.in_slot))) possessor = row.possessor;
+    // Rules 33 to 36. (Each word sought holds a blank: where calm() holds,
+    // so that the slot's read cannot fault, a slot without one has none.)
+    if (!calm() || contains(O_at(i), " "))
+        for (const Possessor_Row& row : Possessor_Words)
+            if (WHEN(contains(O_at(i), row.in_slot))) possessor = row.possessor;
     // Rules 37 and 38 (as words: "this " stays).
     if (WHEN(all(begins_with(O_at(i), "his "), possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "his ", "her "));
     if (WHEN(all(begins_with(O_at(i), "her "), possessor == "his"))) DO(O(i) = replace_at_word_starts(O(i), "her ", "his "));
@@ -200,7 +203,7 @@ Flow Stage_7::Last_Rules() {
     if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && S_at(j + 1) == " ") &&
         WHEN(
             all(E.Word_Class < 3, pending.empty(), G_at(i) == 0, E.Headword == E.Current_Source_Token, S_at(j + 1) == " ")) &&
-        WHEN(all(not_lower_first(T_in(j + 2)), !Trim(T_in(j + 2)).empty())))
+        WHEN(all(not_lower_first(T_in(j + 2)), !Trim_View(T_in(j + 2)).empty())))
         Join_Name_Phrase(E);
     // Rule 47 (the closing "'s" alone).
     if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&

@@ -57,8 +57,10 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         DO(S(P) = "demonstrate");
         DO(T(i + 4).clear());
     }
-    // Rule 180.
-    if (E.Word_Class != 3 && WHEN(S_at(P - 2) == "must not")) DO(S(P - 2) = "does not get");
+    // Rule 180. Where slot P - 2 lies outside the slots (the first word) its
+    // test holds by its fault and its step faults in turn, so nothing is
+    // done: the rule is passed over there without the two faults.
+    if (E.Word_Class != 3 && E.Output_Slots.Has(P - 2) && WHEN(S_at(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 181.
     if (all(!C_has("78"), E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "),
             E.Verb_Form_Code == 0, pending.empty()))
@@ -82,7 +84,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         pending.clear();
     }
     // Rule 186: an emptied next source word is passed over.
-    if (WHEN(all(i + 4 <= E.Source_Count, Trim(T_at(i + 2)).empty()))) i += 2;
+    if (WHEN(all(i + 4 <= E.Source_Count, Trim_View(T_at(i + 2)).empty()))) i += 2;
     // Rule 187.
     if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {

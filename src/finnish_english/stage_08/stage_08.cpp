@@ -10,7 +10,9 @@ namespace kv {
 void Finnish_English_Rules_8(Engine& E) {
     using namespace stage_8;
     Stage_8 R(E);
-    DO(R.S(R.P) = Trim(R.S(R.P)));
+    // (Trimmed in place: Trim gives the slot itself unless a blank opens
+    // or closes it.)
+    DO(stage::trim_in_place(R.S(R.P)));
     if (Run_Blocks(R, {&Stage_8::Head_And_First_Rules,
                        &Stage_8::Auxiliaries_Genitives_Question_Words,
                        &Stage_8::Phrases_Genitives_Infinitives,

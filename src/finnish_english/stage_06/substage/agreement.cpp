@@ -5,6 +5,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_06/late_rules.h"
 #include "finnish_english/stage_06/substage/substage.h"
 #include "lexicon/lexicon.h"
 
@@ -19,11 +20,21 @@ constexpr Literal_Words Male_Surnames = " Niinist\xF6 Kekkonen ";
 
 // Personal names that are also common Finnish words, with the English word
 // that the dictionary gives for the common word.
+// (Views, so that no rule takes a word's length at each test.)
 struct Name_Word {
-    const char* name;
-    const char* english;
+    std::string_view name;
+    std::string_view english;
 };
 constexpr Name_Word Name_Words[] = {{"Tuuli", "wind"}, {"Lumi", "snow"}};
+
+// The texts of the current slot that the rules of each run below test it
+// for, each rule by a fact (GIVEN) or by a test that cannot fault where
+// calm() holds (Male_Surnames: each of its runs of words). Where calm()
+// holds and the slot is none of them no rule of the run acts, and so none
+// changes what the next one reads: the run is passed over as a whole.
+constexpr Word_Sieve Opening_Senses{{"drop", "machine", "spreads", "lark", "his", "to close"}};
+constexpr Word_Sieve Got_Surnames_Bee{{"got", "Niinist\xF6", "Kekkonen", "Niinist\xF6 Kekkonen", "bee"}};
+constexpr Word_Sieve Closing_Senses{{"belong", "can", "other", "wind", "snow", "Finland"}};
 
 struct Pronoun_Row {
     const char* from;
@@ -37,8 +48,8 @@ constexpr Pronoun_Row Object_Subjects[] = {
     {"me", "i", "am"}, {"you", "you", "are"}, {"us", "we", "are"}, {"them", "they", "are"}, {"him", "he", nullptr}};
 
 struct Perfect_Row {
-    const char* tail;
-    const char* perfect;
+    std::string_view tail;
+    std::string_view perfect;
 };
 constexpr Perfect_Row Perfect_Auxiliaries[] = {
     {" am", " have"}, {" are", " have"}, {" is", " has"}, {" was", " had"}, {" were", " had"}};
@@ -79,26 +90,28 @@ Flow Substage_6::Agreement_Possessors() {
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     if (GIVEN(right("95")) && WHEN(all(right("95"), Left_View(O_at(i), 3) == "is ")))
         DO(O(i) = replace_at_word_starts(O(i), "is ", ""));
-    // Rule 3.
-    if (GIVEN(O_at(i) == "drop" && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && S_at(j + 1) == ", ") &&
-        WHEN(all(O_at(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S_at(j + 1) == ", ")))
-        DO(O(i) = "calculate");
-    // Rule 4.
-    if (GIVEN(i == 1 && O_at(i) == "machine") && WHEN(all(i == 1, O_at(i) == "machine"))) DO(O(i) = "kone");
-    // Rule 5.
-    if (GIVEN(E.Headword == "levi\xE4" && O_at(i) == "spreads") &&
-        WHEN(all(E.Headword == "levi\xE4", O_at(i) == "spreads"))) {
-        DO(O(i) = "spread");
-        E.Word_Class = 3;
-    }
-    // Rule 6.
-    if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", Left_View(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
-    // Rule 7.
-    if (GIVEN(O_at(i) == "his") && WHEN(all(O_at(i) == "his", possessor == "her"))) DO(O(i) = "her");
-    // Rule 8.
-    if (WHEN(O_at(i) == "to close")) {
-        E.Word_Class = 3;
-        return finish("03");
+    if (!calm() || Opening_Senses.May_Hold(O_at(i))) {
+        // Rule 3.
+        if (GIVEN(O_at(i) == "drop" && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && S_at(j + 1) == ", ") &&
+            WHEN(all(O_at(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S_at(j + 1) == ", ")))
+            DO(O(i) = "calculate");
+        // Rule 4.
+        if (GIVEN(i == 1 && O_at(i) == "machine") && WHEN(all(i == 1, O_at(i) == "machine"))) DO(O(i) = "kone");
+        // Rule 5.
+        if (GIVEN(E.Headword == "levi\xE4" && O_at(i) == "spreads") &&
+            WHEN(all(E.Headword == "levi\xE4", O_at(i) == "spreads"))) {
+            DO(O(i) = "spread");
+            E.Word_Class = 3;
+        }
+        // Rule 6.
+        if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", Left_View(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
+        // Rule 7.
+        if (GIVEN(O_at(i) == "his") && WHEN(all(O_at(i) == "his", possessor == "her"))) DO(O(i) = "her");
+        // Rule 8.
+        if (WHEN(O_at(i) == "to close")) {
+            E.Word_Class = 3;
+            return finish("03");
+        }
     }
     // Rules 9 and 10.
     if (WHEN(all(Left_View(O_at(i), 3) == "he ", possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "he ", "she "));
@@ -108,16 +121,18 @@ Flow Substage_6::Agreement_Possessors() {
     // Rules 12 and 13.
     if (WHEN(in_list(O_at(i), " their his her its "))) DO(possessor = O(i));
     if (WHEN(in_list(O_at(i), " my your our their his her its "))) return finish("98");
-    // Rule 14.
-    if (WHEN(O_at(i) == "got")) {
-        DO(O(i) = "get");
-        E.Word_Class = 3;
-        E.Verb_Form_Code = 1;
+    if (!calm() || Got_Surnames_Bee.May_Hold(O_at(i))) {
+        // Rule 14.
+        if (WHEN(O_at(i) == "got")) {
+            DO(O(i) = "get");
+            E.Word_Class = 3;
+            E.Verb_Form_Code = 1;
+        }
+        // Rule 15.
+        if (WHEN(in_list(O_at(i), Male_Surnames))) possessor = "his";
+        // Rule 16.
+        if (GIVEN(O_at(i) == "bee") && WHEN(all(O_at(i) == "bee", Left_View(S_at(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
     }
-    // Rule 15.
-    if (WHEN(in_list(O_at(i), Male_Surnames))) possessor = "his";
-    // Rule 16.
-    if (GIVEN(O_at(i) == "bee") && WHEN(all(O_at(i) == "bee", Left_View(S_at(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
     // Rule 17.
     if (WHEN(all(possessor == "her", contains(O_at(i), " his ")))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rule 18.
@@ -151,8 +166,8 @@ Flow Substage_6::Agreement_Possessors() {
         // Rule 24.
         if (GIVEN(E.Word_Class < 3) && WHEN(all(Val(O_at(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
         // Rule 25.
-        for (const char* vowel : {"a", "\xE4"}) {
-            if (WHEN(all(Lower_Case_Is(S_at(j - 2), "sataa"), S_at(j) == E.Headword + vowel))) {
+        for (const std::string_view vowel : {std::string_view("a"), std::string_view("\xE4")}) {
+            if (WHEN(all(Lower_Case_Is(S_at(j - 2), "sataa"), is_stem_and(S_at(j), E.Headword, vowel)))) {
                 DO(O(i - 2) = "hundred");
                 DO(set_C(i - 2, "05"));
                 DO(set_M(i - 2, "Nu"));
@@ -293,25 +308,27 @@ Flow Substage_6::Agreement_Possessors() {
         WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)))
         for (const Perfect_Row& row : Perfect_Auxiliaries)
             if (WHEN(ends_with(O_at(i - 4), row.tail))) DO(O(i - 4) = replace_tail(O(i - 4), row.tail, row.perfect));
-    // Rule 49.
-    if (WHEN(O_at(i) == "belong")) E.Word_Class = 3;
-    // Rule 50.
-    if (GIVEN(O_at(i) == "can" && S_at(j) == "Saako") && WHEN(all(O_at(i) == "can", S_at(j) == "Saako"))) {
-        DO(O(i) = "does");
-        E.Held_Verb = "get";
-    }
-    // Rule 51.
-    if (GIVEN(O_at(i) == "other" && S_at(j) == "muita" && S_at(j + 1) != " ") &&
-        WHEN(all(O_at(i) == "other", S_at(j) == "muita", S_at(j + 1) != " ")))
-        DO(O(i) = "others");
-    // Rule 52.
-    for (const Name_Word& n : Name_Words)
-        if (WHEN(all(O_at(i) == n.english, S_at(j) == n.name))) {
-            DO(O(i) = S(j));
-            E.Word_Class = 2;
+    if (!calm() || Closing_Senses.May_Hold(O_at(i))) {
+        // Rule 49.
+        if (WHEN(O_at(i) == "belong")) E.Word_Class = 3;
+        // Rule 50.
+        if (GIVEN(O_at(i) == "can" && S_at(j) == "Saako") && WHEN(all(O_at(i) == "can", S_at(j) == "Saako"))) {
+            DO(O(i) = "does");
+            E.Held_Verb = "get";
         }
-    // Rule 53.
-    if (GIVEN(O_at(i) == "Finland" && S_at(j) == "Suomen") && WHEN(all(O_at(i) == "Finland", S_at(j) == "Suomen"))) DO(G(i) = 1);
+        // Rule 51.
+        if (GIVEN(O_at(i) == "other" && S_at(j) == "muita" && S_at(j + 1) != " ") &&
+            WHEN(all(O_at(i) == "other", S_at(j) == "muita", S_at(j + 1) != " ")))
+            DO(O(i) = "others");
+        // Rule 52.
+        for (const Name_Word& n : Name_Words)
+            if (WHEN(all(O_at(i) == n.english, S_at(j) == n.name))) {
+                DO(O(i) = S(j));
+                E.Word_Class = 2;
+            }
+        // Rule 53.
+        if (GIVEN(O_at(i) == "Finland" && S_at(j) == "Suomen") && WHEN(all(O_at(i) == "Finland", S_at(j) == "Suomen"))) DO(G(i) = 1);
+    }
     // Rule 54.
     if (GIVEN(i > 2 && E.Word_Class == 3 && pending == "would") &&
         WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O_at(i - 2) == "only")) {

@@ -4,6 +4,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_06/late_rules.h"
 #include "finnish_english/stage_06/substage/substage.h"
 
 namespace kv::substage_6 {
@@ -13,18 +14,19 @@ using shared::contains;
 namespace {
 
 struct Experiencer {
-    const char* finnish;
-    const char* english;
+    std::string_view finnish;
+    std::string_view english;
 };
 constexpr Experiencer Experiencers[] = {
     {"minua", "i am"},         {"sinua", "you are"},         {"meit\xE4", "we are"},
     {"heit\xE4", "they are"}, {"h\xE4nt\xE4", "he is"},   {"sit\xE4", "it is"},
 };
 
+// (Views, so that no rule takes a word's length at each test.)
 struct Person_Word {
     bool whole;  // O(i) is the word, or ends with it
-    const char* word;
-    const char* possessor;
+    std::string_view word;
+    std::string_view possessor;
 };
 constexpr Person_Word Person_Words[] = {
     {false, " man", "his"}, {false, " woman", "her"}, {true, "women", "her"},
@@ -85,10 +87,14 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rules 8 and 9.
-    if (WHEN(stage::in_list_lower(O_at(i), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
-    if (WHEN(stage::in_list_lower(O_at(i), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
+    // (The lists through their memos: a word that no word of a list begins
+    // and ends like is turned away without the look-up.)
+    if (WHEN(in_list_lower_memo(E.Male_Name_Memo, O_at(i), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
+    if (WHEN(in_list_lower_memo(E.Female_Name_Memo, O_at(i), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
     // Rule 10.
-    if (GIVEN(pending.empty()) && WHEN(all(stage::in_list_lower(O_at(i), E.Number_Words), pending.empty()))) E.Word_Class = 5;
+    if (GIVEN(pending.empty()) &&
+        WHEN(all(in_list_lower_memo(E.Number_Word_Memo, O_at(i), E.Number_Words), pending.empty())))
+        E.Word_Class = 5;
     // Rule 11.
     if (GIVEN(O_at(i) == "third" && G_at(i) > 0) && WHEN(all(O_at(i) == "third", G_at(i) > 0))) {
         E.Word_Class = 5;
@@ -105,7 +111,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 18.
     if (WHEN(ends_with(O_at(i), " i left"))) DO(O(i) = stage::replace_whole_words(O(i), " i left", " giant"));
     // Rule 19.
-    if (GIVEN(i == 1) && WHEN(all(i == 1, Left_View(O_at(i), 4) == LCase(Left_View(S_at(j), 4))))) DO(O(i) = shared::capitalise(O(i)));
+    if (GIVEN(i == 1) && WHEN(all(i == 1, Lower_Case_Is(Left_View(S_at(j), 4), Left_View(O_at(i), 4))))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 20.
     if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, Right_View(pending, 5) == "would"))) {
         if (WHEN(begins_with(O_at(i - 2), "do "))) {
@@ -235,7 +241,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         merge_back(*this);
     // Rule 40.
     if (GIVEN(i > 3 && right("01") && E.Word_Class == 81) && WHEN(all(i > 3, right("01"), E.Word_Class == 81)) &&
-        WHEN(all(Trim(O_at(i - 1)) == "\"", Trim(O_at(i - 3)) == "\""))) {
+        WHEN(all(Trim_View(O_at(i - 1)) == "\"", Trim_View(O_at(i - 3)) == "\""))) {
         DO(O(i - 2) = "\"" + O(i - 2) + "\"");
         DO(O(i - 1) = " ");
         DO(O(i - 3) = " ");

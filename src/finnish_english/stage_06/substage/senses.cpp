@@ -4,6 +4,7 @@
 // preposition phrases of class 9.
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "finnish_english/stage_06/late_rules.h"
 #include "finnish_english/stage_06/substage/substage.h"
 
 namespace kv::substage_6 {
@@ -17,25 +18,39 @@ namespace {
 constexpr const char* Public_Person = "kekkonen";
 constexpr Literal_Words Public_Persons = " kekkonen niinist\xF6 stubb ";
 
+// The texts of the current slot that the rules of each run below test it
+// for, each rule by a fact (GIVEN) or by a test that cannot fault where
+// calm() holds. Where calm() holds and the slot is none of them no rule of
+// the run acts, and so none changes what the next one reads: the run is
+// passed over as a whole.
+constexpr Word_Sieve Opening_Senses{{"laiho", "affect", "in the background"}};
+constexpr Word_Sieve Senses_Of_Short_Words{{"compete", "right", "tell", "to all", "child", "he"}, {"too", "get"}};
+constexpr Word_Sieve Senses_Of_Names{{"drive", "concern", "in the traffic accident", "Strike", "lark"}};
+constexpr Word_Sieve Senses_Of_Verbs{{"trade", "person", "plunged", "fires", "for long"}};
+constexpr Word_Sieve Senses_Before_Huomioon{{"park", "valtaako", "person and van", "take"}};
+constexpr Word_Sieve Senses_Of_Nouns{{"regret", "support", "american", "it", "field", "pondweed"}};
+
 }  // namespace
 
 Flow Substage_6::Senses_Names_Pronouns() {
-    // Rule 1.
-    if (GIVEN(O_at(i) == "laiho") && WHEN(all(O_at(i) == "laiho", Left_View(S_at(j), 1) == "l"))) {
-        DO(O(i) = "thin");
-        E.Word_Class = 5;
+    if (!calm() || Opening_Senses.May_Hold(O_at(i))) {
+        // Rule 1.
+        if (GIVEN(O_at(i) == "laiho") && WHEN(all(O_at(i) == "laiho", Left_View(S_at(j), 1) == "l"))) {
+            DO(O(i) = "thin");
+            E.Word_Class = 5;
+        }
+        // Rule 2.
+        if (GIVEN(O_at(i) == "affect" && E.Word_Class == 3 && S_at(j + 1) == " " && E.Verb_Form_Code == 0 && pending.empty()) &&
+            WHEN(all(O_at(i) == "affect", E.Word_Class == 3, S_at(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
+            WHEN(in_list(Right_View(S_at(j + 2), 3), " van v\xE4n "))) {
+            E.Word_Class = 8;
+            DO(O(i) = "seem");
+        }
+        // Rule 3 (a token too short for the test counts as holding it).
+        if (GIVEN(O_at(i) == "in the background" && S_at(j + 1) == " ") &&
+            WHEN(all(O_at(i) == "in the background", S_at(j + 1) == " ")) && WHEN(Mid(S_at(j + 2), Len(S_at(j + 2)) - 2, 2) == "ss"))
+            E.Word_Class = 8;
     }
-    // Rule 2.
-    if (GIVEN(O_at(i) == "affect" && E.Word_Class == 3 && S_at(j + 1) == " " && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(O_at(i) == "affect", E.Word_Class == 3, S_at(j + 1) == " ", E.Verb_Form_Code == 0, pending.empty())) &&
-        WHEN(in_list(Right_View(S_at(j + 2), 3), " van v\xE4n "))) {
-        E.Word_Class = 8;
-        DO(O(i) = "seem");
-    }
-    // Rule 3 (a token too short for the test counts as holding it).
-    if (GIVEN(O_at(i) == "in the background" && S_at(j + 1) == " ") &&
-        WHEN(all(O_at(i) == "in the background", S_at(j + 1) == " ")) && WHEN(Mid(S_at(j + 2), Len(S_at(j + 2)) - 2, 2) == "ss"))
-        E.Word_Class = 8;
     // Rule 4.
     if (GIVEN(pending.empty() && G_at(i) == 0) &&
         WHEN(all(in_list(O_at(i), " my your our his her its "), pending.empty(), G_at(i) == 0)))
@@ -54,7 +69,10 @@ Flow Substage_6::Senses_Names_Pronouns() {
         DO(set_C(i - 2, "88"));
     // Rule 7.
     {
-        const long b = InStr(O(i), " ");
+        // (Its blank is sought for a word of class 9 only, the one that its
+        // tests can hold for; the slot is read all the same, so that a read
+        // that faults still ends the block here.)
+        const long b = E.Word_Class == 9 ? InStr(O(i), " ") : (static_cast<void>(O(i)), 0L);
         if (GIVEN(E.Word_Class == 9 && b > 0 && pending.empty()) &&
             WHEN(all(E.Word_Class == 9, b > 0, pending.empty())) &&
             WHEN(contains(E.Preposition_Columns, " " + Left_View(O_at(i), b))))
@@ -140,56 +158,60 @@ Flow Substage_6::Senses_Names_Pronouns() {
             if (merge_back(*this)) return finish();
         }
     }
-    // Rules 21 to 27.
-    if (GIVEN(S_at(j) == "liian") && WHEN(all(Lower_Case_Is(O_at(i), "too"), S_at(j) == "liian"))) E.Word_Class = 5;
-    if (GIVEN(S_at(j) == "hae") && WHEN(all(Lower_Case_Is(O_at(i), "get"), S_at(j) == "hae"))) {
-        E.Plural_Flag = 1;
-        Make_English_Plural(E);
-        E.Word_Class = 8;
+    if (!calm() || Senses_Of_Short_Words.May_Hold(O_at(i))) {
+        // Rules 21 to 27.
+        if (GIVEN(S_at(j) == "liian") && WHEN(all(Lower_Case_Is(O_at(i), "too"), S_at(j) == "liian"))) E.Word_Class = 5;
+        if (GIVEN(S_at(j) == "hae") && WHEN(all(Lower_Case_Is(O_at(i), "get"), S_at(j) == "hae"))) {
+            E.Plural_Flag = 1;
+            Make_English_Plural(E);
+            E.Word_Class = 8;
+        }
+        if (GIVEN(O_at(i) == "compete" && S_at(j) == "Kilpailevat") && WHEN(all(O_at(i) == "compete", S_at(j) == "Kilpailevat"))) {
+            DO(O(i) = "competing");
+            E.Word_Class = 5;
+        }
+        if (GIVEN(O_at(i) == "right" && i == 1) && WHEN(all(O_at(i) == "right", i == 1))) {
+            DO(O(i) = "court");
+            E.Word_Class = 1;
+        }
+        if (GIVEN(O_at(i) == "tell" && E.Word_Class == 8) && WHEN(all(O_at(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
+        if (WHEN(O_at(i) == "to all")) {
+            E.Word_Class = 5;
+            code("05");
+            DO(set_M(i, "pr"));
+            return finish();
+        }
+        if (GIVEN(O_at(i) == "child" && S_at(j) == "lasta") && WHEN(all(O_at(i) == "child", S_at(j) == "lasta"))) {
+            E.Word_Class = 1;
+            E.Plural_Flag = 1;
+        }
+        // Rules 28 to 32.
+        if (GIVEN(O_at(i) == "he" && S_at(j) == "he") && WHEN(all(O_at(i) == "he", S_at(j) == "he"))) DO(O(i) = "they");
+        if (GIVEN(O_at(i) == "he") && WHEN(all(O_at(i) == "he", possessor == "her"))) DO(O(i) = "she");
     }
-    if (GIVEN(O_at(i) == "compete" && S_at(j) == "Kilpailevat") && WHEN(all(O_at(i) == "compete", S_at(j) == "Kilpailevat"))) {
-        DO(O(i) = "competing");
-        E.Word_Class = 5;
-    }
-    if (GIVEN(O_at(i) == "right" && i == 1) && WHEN(all(O_at(i) == "right", i == 1))) {
-        DO(O(i) = "court");
-        E.Word_Class = 1;
-    }
-    if (GIVEN(O_at(i) == "tell" && E.Word_Class == 8) && WHEN(all(O_at(i) == "tell", E.Word_Class == 8))) E.Word_Class = 3;
-    if (WHEN(O_at(i) == "to all")) {
-        E.Word_Class = 5;
-        code("05");
-        DO(set_M(i, "pr"));
-        return finish();
-    }
-    if (GIVEN(O_at(i) == "child" && S_at(j) == "lasta") && WHEN(all(O_at(i) == "child", S_at(j) == "lasta"))) {
-        E.Word_Class = 1;
-        E.Plural_Flag = 1;
-    }
-    // Rules 28 to 32.
-    if (GIVEN(O_at(i) == "he" && S_at(j) == "he") && WHEN(all(O_at(i) == "he", S_at(j) == "he"))) DO(O(i) = "they");
-    if (GIVEN(O_at(i) == "he") && WHEN(all(O_at(i) == "he", possessor == "her"))) DO(O(i) = "she");
     if (WHEN(all(contains(O_at(i), " his "), possessor == "her"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     if (GIVEN(O_at(i) == "she") && WHEN(all(O_at(i) == "she", possessor == "his"))) DO(O(i) = "he");
     if (WHEN(Right_View(O_at(i), 7) == " needle")) DO(O(i) = stage::replace_whole_words(O(i), " needle", " spike"));
-    // Rules 33 to 37.
-    if (GIVEN(O_at(i) == "drive" && S_at(j) == "Aja" && i > 2) && WHEN(all(O_at(i) == "drive", S_at(j) == "Aja", i > 2))) {
-        DO(O(i) = "Aja");
-        E.Word_Class = 2;
+    if (!calm() || Senses_Of_Names.May_Hold(O_at(i))) {
+        // Rules 33 to 37.
+        if (GIVEN(O_at(i) == "drive" && S_at(j) == "Aja" && i > 2) && WHEN(all(O_at(i) == "drive", S_at(j) == "Aja", i > 2))) {
+            DO(O(i) = "Aja");
+            E.Word_Class = 2;
+        }
+        if (GIVEN(O_at(i) == "concern" && S_at(j) == "huolia" && E.Previous_Word_Class == 5) &&
+            WHEN(all(O_at(i) == "concern", S_at(j) == "huolia", E.Previous_Word_Class == 5))) {
+            E.Word_Class = 1;
+            E.Plural_Flag = 1;
+        }
+        if (GIVEN(O_at(i) == "in the traffic accident") &&
+            WHEN(all(O_at(i) == "in the traffic accident", Left_View(S_at(j), 1) == "K"))) {
+            DO(O(i) = "Kolari");
+            pending = "in";
+            E.Word_Class = 2;
+        }
+        if (GIVEN(O_at(i) == "Strike" && i > 2) && WHEN(all(O_at(i) == "Strike", Left_View(S_at(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
+        if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", not_lower_first(S_at(j))))) DO(O(i) = "Kiuru");
     }
-    if (GIVEN(O_at(i) == "concern" && S_at(j) == "huolia" && E.Previous_Word_Class == 5) &&
-        WHEN(all(O_at(i) == "concern", S_at(j) == "huolia", E.Previous_Word_Class == 5))) {
-        E.Word_Class = 1;
-        E.Plural_Flag = 1;
-    }
-    if (GIVEN(O_at(i) == "in the traffic accident") &&
-        WHEN(all(O_at(i) == "in the traffic accident", Left_View(S_at(j), 1) == "K"))) {
-        DO(O(i) = "Kolari");
-        pending = "in";
-        E.Word_Class = 2;
-    }
-    if (GIVEN(O_at(i) == "Strike" && i > 2) && WHEN(all(O_at(i) == "Strike", Left_View(S_at(j), 1) == "I", i > 2))) DO(O(i) = "Isku");
-    if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", not_lower_first(S_at(j))))) DO(O(i) = "Kiuru");
     // Rules 38 to 41.
     if (WHEN(in_list(O_at(i), " i you we they he she it "))) E.Word_Class = 29;
     if (WHEN(O_at(i) == "belongs")) {
@@ -233,31 +255,33 @@ Flow Substage_6::Senses_Names_Pronouns() {
         E.Word_Class = 8;
         DO(S(E.Source_Count - 1) = "");
     }
-    // Rules 49 to 53.
-    if (GIVEN(O_at(i) == "trade" && S_at(j) == "Alan") &&
-        WHEN(all(O_at(i) == "trade", S_at(j) == "Alan", not_lower_first(S_at(j + 2))))) {
-        DO(O(i) = "Alan");
-        DO(G(i) = 0);
-    }
-    if (GIVEN(O_at(i) == "person" && S_at(j) == "hengen") && WHEN(all(O_at(i) == "person", S_at(j) == "hengen"))) {
-        E.Word_Class = 2;
-        DO(G(i) = 1);
-    }
-    if (WHEN(O_at(i) == "plunged")) {
-        DO(O(i) = "plunge");
-        E.Word_Class = 3;
-        E.Verb_Form_Code = 1;
-    }
-    if (GIVEN(O_at(i) == "fires" && S_at(j) == "palojen") && WHEN(all(O_at(i) == "fires", S_at(j) == "palojen"))) {
-        DO(O(i) = "fire");
-        E.Word_Class = 1;
-        E.Plural_Flag = 1;
-        DO(G(i) = 1);
-    }
-    if (WHEN(O_at(i) == "for long")) {
-        DO(O(i) = "long");
-        E.Word_Class = 5;
-        pending = "for";
+    if (!calm() || Senses_Of_Verbs.May_Hold(O_at(i))) {
+        // Rules 49 to 53.
+        if (GIVEN(O_at(i) == "trade" && S_at(j) == "Alan") &&
+            WHEN(all(O_at(i) == "trade", S_at(j) == "Alan", not_lower_first(S_at(j + 2))))) {
+            DO(O(i) = "Alan");
+            DO(G(i) = 0);
+        }
+        if (GIVEN(O_at(i) == "person" && S_at(j) == "hengen") && WHEN(all(O_at(i) == "person", S_at(j) == "hengen"))) {
+            E.Word_Class = 2;
+            DO(G(i) = 1);
+        }
+        if (WHEN(O_at(i) == "plunged")) {
+            DO(O(i) = "plunge");
+            E.Word_Class = 3;
+            E.Verb_Form_Code = 1;
+        }
+        if (GIVEN(O_at(i) == "fires" && S_at(j) == "palojen") && WHEN(all(O_at(i) == "fires", S_at(j) == "palojen"))) {
+            DO(O(i) = "fire");
+            E.Word_Class = 1;
+            E.Plural_Flag = 1;
+            DO(G(i) = 1);
+        }
+        if (WHEN(O_at(i) == "for long")) {
+            DO(O(i) = "long");
+            E.Word_Class = 5;
+            pending = "for";
+        }
     }
     // Rule 54. (The sentence's closing punctuation takes the place of the
     // blank separator before "vastaan", so that it is not lost.)
@@ -266,17 +290,19 @@ Flow Substage_6::Senses_Names_Pronouns() {
         DO(const Text closing = S(E.Source_Count); E.Source_Count -= 2;
            if (is_blank(S_at(E.Source_Count))) S(E.Source_Count) = closing);
     }
-    // Rules 55 to 59.
-    if (GIVEN(O_at(i) == "park") && WHEN(all(O_at(i) == "park", Left_View(S_at(j), 1) == "P"))) DO(O(i) = "Puisto");
-    if (WHEN(O_at(i) == "valtaako")) {
-        DO(O(i) = "does");
-        E.Held_Verb = "overpower";
-        E.Word_Class = 8;
-    }
-    if (WHEN(O_at(i) == "person and van")) DO(O(i) = "private car and van");
-    if (GIVEN(O_at(i) == "take" && S_at(j + 4) == "huomioon") && WHEN(all(O_at(i) == "take", S_at(j + 4) == "huomioon"))) {
-        DO(S(j + 4) = "");
-        DO(O(i) = "take notice of");
+    if (!calm() || Senses_Before_Huomioon.May_Hold(O_at(i))) {
+        // Rules 55 to 59.
+        if (GIVEN(O_at(i) == "park") && WHEN(all(O_at(i) == "park", Left_View(S_at(j), 1) == "P"))) DO(O(i) = "Puisto");
+        if (WHEN(O_at(i) == "valtaako")) {
+            DO(O(i) = "does");
+            E.Held_Verb = "overpower";
+            E.Word_Class = 8;
+        }
+        if (WHEN(O_at(i) == "person and van")) DO(O(i) = "private car and van");
+        if (GIVEN(O_at(i) == "take" && S_at(j + 4) == "huomioon") && WHEN(all(O_at(i) == "take", S_at(j + 4) == "huomioon"))) {
+            DO(S(j + 4) = "");
+            DO(O(i) = "take notice of");
+        }
     }
     if (WHEN(all(O_at(i) == "take", S_at(E.Source_Count - 1) == "huomioon"))) {
         DO(S(E.Source_Count - 1) = "");
@@ -297,34 +323,39 @@ Flow Substage_6::Senses_Names_Pronouns() {
         pending.clear();
         DO(G(i) = 1);
     }
-    // Rules 63 to 65.
-    if (GIVEN(O_at(i) == "regret" && S_at(j) == "katua" && E.Previous_Word_Class == 3) &&
-        WHEN(all(O_at(i) == "regret", S_at(j) == "katua", E.Previous_Word_Class == 3))) {
-        DO(O(i) = "street");
-        E.Word_Class = 1;
-        E.Plural_Flag = 1;
+    if (!calm() || Senses_Of_Nouns.May_Hold(O_at(i))) {
+        // Rules 63 to 65.
+        if (GIVEN(O_at(i) == "regret" && S_at(j) == "katua" && E.Previous_Word_Class == 3) &&
+            WHEN(all(O_at(i) == "regret", S_at(j) == "katua", E.Previous_Word_Class == 3))) {
+            DO(O(i) = "street");
+            E.Word_Class = 1;
+            E.Plural_Flag = 1;
+        }
+        if (GIVEN(O_at(i) == "support" && S_at(j) == "tukea" && E.Previous_Word_Class == 5) &&
+            WHEN(all(O_at(i) == "support", S_at(j) == "tukea", E.Previous_Word_Class == 5)))
+            E.Word_Class = 2;
+        if (GIVEN(O_at(i) == "american") &&
+            WHEN(all(O_at(i) == "american", Lower_Case_Is(E.Current_Source_Token, "yhdysvaltain"))))
+            DO(G(i) = 1);
+        // Rule 66: the word is dropped.
+        if (GIVEN(O_at(i) == "it" && S_at(j) == "sit\xE4" && S_at(j + 2) == "ett\xE4") &&
+            WHEN(all(O_at(i) == "it", S_at(j) == "sit\xE4", S_at(j + 2) == "ett\xE4")) && back(2))
+            return finish();
+        // Rules 67 to 69.
+        if (GIVEN(O_at(i) == "field" && E.Current_Source_Token == "Vainio") &&
+            WHEN(all(O_at(i) == "field", E.Current_Source_Token == "Vainio")))
+            DO(O(i) = "Vainio");
+        if (GIVEN(O_at(i) == "pondweed" && E.Current_Source_Token == "Vita") &&
+            WHEN(all(O_at(i) == "pondweed", E.Current_Source_Token == "Vita")))
+            DO(O(i) = "Vita");
     }
-    if (GIVEN(O_at(i) == "support" && S_at(j) == "tukea" && E.Previous_Word_Class == 5) &&
-        WHEN(all(O_at(i) == "support", S_at(j) == "tukea", E.Previous_Word_Class == 5)))
-        E.Word_Class = 2;
-    if (GIVEN(O_at(i) == "american") &&
-        WHEN(all(O_at(i) == "american", Lower_Case_Is(E.Current_Source_Token, "yhdysvaltain"))))
-        DO(G(i) = 1);
-    // Rule 66: the word is dropped.
-    if (GIVEN(O_at(i) == "it" && S_at(j) == "sit\xE4" && S_at(j + 2) == "ett\xE4") &&
-        WHEN(all(O_at(i) == "it", S_at(j) == "sit\xE4", S_at(j + 2) == "ett\xE4")) && back(2))
-        return finish();
-    // Rules 67 to 69.
-    if (GIVEN(O_at(i) == "field" && E.Current_Source_Token == "Vainio") &&
-        WHEN(all(O_at(i) == "field", E.Current_Source_Token == "Vainio")))
-        DO(O(i) = "Vainio");
-    if (GIVEN(O_at(i) == "pondweed" && E.Current_Source_Token == "Vita") &&
-        WHEN(all(O_at(i) == "pondweed", E.Current_Source_Token == "Vita")))
-        DO(O(i) = "Vita");
     if (WHEN(all(Right_View(O_at(i), 4) == " him", possessor == "her"))) DO(cut_tail(O(i), " him"); O(i) += " her");
     // Rule 70.
     {
-        const long b = InStr(O(i), " ");
+        // (Its blank is sought for a word of class 9 only, the one that its
+        // tests can hold for; the slot is read all the same, so that a read
+        // that faults still ends the block here.)
+        const long b = E.Word_Class == 9 ? InStr(O(i), " ") : (static_cast<void>(O(i)), 0L);
         if (GIVEN(E.Word_Class == 9 && b > 0) && WHEN(all(E.Word_Class == 9, b > 0)) &&
             WHEN(contains(English_Possessives.text(), " " + Left_View(O_at(i), b)))) {
             DO(pending = Left(O(i), b - 1));
