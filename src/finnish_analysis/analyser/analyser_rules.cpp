@@ -130,6 +130,10 @@ bool Ending_Holds_Searched(const Text& word, const Ending_List& list, Match matc
     return Ending_Test(word, std::string_view(list.text, list.length), list.longest, match, k_asked, &list);
 }
 
+bool Ending_Search(const Text& word, const char* text, size_t length, size_t longest, Match match, long k) {
+    return Ending_Test(word, std::string_view(text, length), longest, match, k, nullptr);
+}
+
 bool Ending_Holds_Let_Through(const Text& word, const Ending_List& list, Match match, long k_asked) {
     return Ending_Test(word, std::string_view(list.text, list.length), list.longest, match, k_asked, nullptr);
 }
@@ -222,6 +226,9 @@ Flow Run_Tested_Row(Engine& E, const Row& r, Stage_Run* run) {
 }
 
 Flow Run_Rows_Let_Through(Engine& E, const Row* rows, Row_Table masks, uint64_t todo, Stage_Run* run) {
+    // (The key of the word that `todo` was asked for: the index lets
+    // through the same rows for every word of one key.)
+    Word_Key asked = Key_Of_Word(E.Current_Word);
     while (todo != 0) {
         const int k = std::countr_zero(todo);
         const Row& r = rows[k];
@@ -234,7 +241,11 @@ Flow Run_Rows_Let_Through(Engine& E, const Row* rows, Row_Table masks, uint64_t 
         const bool holds = !(r.when && !When([&] { return r.when(E); })) &&
                            !(r.when_run && !When([&] { return r.when_run(E, *run); }));
         if (holds && Run_Tested_Row(E, r, run) == Flow::Finished) return Flow::Finished;
-        // (A row that goes on, or a further test, may have changed the word.)
+        // (A row that goes on, or a further test, may have changed the word:
+        // the index is asked again where its key is another.)
+        const Word_Key now = Key_Of_Word(E.Current_Word);
+        if (now == asked) continue;
+        asked = now;
         todo = k == 63 ? 0 : Rows_Let_Through(E, E.Current_Word, masks) & (~uint64_t{0} << (k + 1));
     }
     return Flow::Go_On;

@@ -81,6 +81,19 @@ struct Ending_List {
                                    static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back()));
         return (set[k >> 6] >> (k & 63) & 1) != 0;
     }
+    // Place k (below 256) of a set of 256 read without indexing the set, so
+    // that the set of a list written as a literal stays the four constants
+    // it is (an indexed read makes the compiler build the whole list on the
+    // stack at every test).
+    static constexpr bool Holds_Place(const uint64_t (&set)[4], unsigned k) {
+        const unsigned w = k >> 6;
+        const uint64_t bits = w == 0 ? set[0] : w == 1 ? set[1] : w == 2 ? set[2] : set[3];
+        return (bits >> (k & 63) & 1) != 0;
+    }
+    static constexpr bool Has_3_Constant(const uint64_t (&set)[4], std::string_view t) {
+        return Holds_Place(set, Place_3(static_cast<unsigned char>(t[t.size() - 3]),
+                                        static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back())));
+    }
     // The place among 256 of a text of one to eight characters: equal texts
     // share it.
     static constexpr unsigned Place_Of_Entry(const char* s, size_t n) {
@@ -144,6 +157,30 @@ struct Ending_List {
         if (t.size() >= 3 && !Has_3(triples, t)) return false;
         return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
     }
+    // The same three tests with the sets read through Holds_Place (for a
+    // list written as a literal): the same answers.
+    bool May_Be_Entry_Constant(std::string_view t) const {
+        const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
+        if (t.size() >= 3 && !Has_3_Constant(entry_ends_3, t)) return false;
+        return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
+    }
+    bool May_Be_Whole_Entry_Constant(std::string_view w, Match match, long k_asked) const {
+        size_t n = w.size();
+        if (match == Match::End) {
+            const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : longest;
+            if (k < n) n = k;
+        } else if (match != Match::Word) {
+            return true;
+        }
+        if (n == 0 || n > Longest_Placed) return true;
+        return Holds_Place(short_entries, Place_Of_Entry(w.data() + (w.size() - n), n));
+    }
+    bool May_Occur_Constant(std::string_view t) const {
+        const auto c = static_cast<unsigned char>(t.back());
+        if (t.size() == 1) return (letters & Bit(c)) != 0;
+        if (t.size() >= 3 && !Has_3_Constant(triples, t)) return false;
+        return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
+    }
 };
 
 // A list written as a literal in a rule's test, its sets worked out when the
@@ -152,6 +189,43 @@ struct Literal_List {
     Ending_List list;
     consteval Literal_List(const char* s) : list(s) {}
 };
+
+// The search of Ending_Holds on the list `text` (of `length` characters, its
+// longest entry `longest`) without the sets' tests: what Ending_Holds gives
+// for a word that the sets let through.
+bool Ending_Search(const Text& word, const char* text, size_t length, size_t longest, Match match, long k);
+// Ending_Holds on a list written as a literal: the sets' tests made in place
+// on the list's constants, and for a word that they let through the search,
+// given the list's text alone (so that no copy of the list is made for the
+// call).
+[[gnu::always_inline]] inline bool Literal_Ending_Holds(const Text& word, const Literal_List& literal, Match match,
+                                                        long k = 0) {
+    const Ending_List& list = literal.list;
+    const std::string_view w(word);
+    switch (match) {
+        case Match::Always: return true;
+        case Match::Word:
+            if (!w.empty() && !(list.May_Be_Entry_Constant(w) && list.May_Be_Whole_Entry_Constant(w, match, k)))
+                return false;
+            break;
+        case Match::End: {
+            const size_t n = k > 0 ? static_cast<size_t>(k) : list.longest;
+            const std::string_view tail = w.size() > n ? w.substr(w.size() - n) : w;
+            if (!tail.empty() && !(list.May_Be_Entry_Constant(tail) && list.May_Be_Whole_Entry_Constant(w, match, k)))
+                return false;
+            break;
+        }
+        case Match::Part:
+        case Match::Tail: {
+            const size_t n = k > 0 ? static_cast<size_t>(k) : list.longest;
+            const std::string_view tail = w.size() > n ? w.substr(w.size() - n) : w;
+            if (!tail.empty() && !list.May_Occur_Constant(tail)) return false;
+            break;
+        }
+        default: break;
+    }
+    return Ending_Search(word, list.text, list.length, list.longest, match, k);
+}
 
 // Which of a word's last characters a row's sets are asked about, and the
 // set asked, worked out when the row is made (see Word_End).
@@ -366,9 +440,21 @@ struct Word_Places {
 // Word_Places(word).Rows_Let_Through(table) gives them, through the places
 // the table indexes keep for the word last asked about (worked out again only
 // for a word of another length or other last characters).
+// The key of a word as Row_Indexes holds it: its length and last four
+// characters; a word of one to three characters by its first, middle and
+// last character, read without a loop (with its length, that is all of it).
+// Only keys made here are compared with one another.
+[[gnu::always_inline]] inline Word_Key Key_Of_Word(std::string_view w) {
+    if (w.size() >= 4 || w.empty()) return Word_Key(w);
+    Word_Key key;
+    key.size = w.size();
+    const auto at = [&](size_t j) { return static_cast<uint32_t>(static_cast<unsigned char>(w[j])); };
+    key.last = at(0) << 16 | at(w.size() / 2) << 8 | at(w.size() - 1);
+    return key;
+}
 [[gnu::always_inline]] inline uint64_t Rows_Let_Through(Engine& E, std::string_view w, Row_Table table) {
     Row_Indexes& x = E.Analyser_Row_Indexes;
-    const Word_Key key(w);
+    const Word_Key key = Key_Of_Word(w);
     if (!(key == x.Held_Word())) {
         const Word_Places places(w);
         x.Hold_Word(key, places.pair, places.last, places.triple);
@@ -422,6 +508,9 @@ Row_Table Build_Masks_Of(Engine& E, const R* rows, size_t n) {
 template <class R, size_t N, class Run_One>
 [[gnu::noinline]] Flow Run_Let_Through(Engine& E, const R (&rows)[N], Row_Table masks, uint64_t todo,
                                        Run_One run_one) {
+    // (As in Run_Rows_Let_Through, the index is asked again only for a word
+    // of another key.)
+    Word_Key asked = Key_Of_Word(E.Current_Word);
     while (todo != 0) {
         const int k = std::countr_zero(todo);
         // (A row whose ending test fails does nothing: its run is not
@@ -432,6 +521,10 @@ template <class R, size_t N, class Run_One>
         }
         if (run_one(rows[k], true) == Flow::Finished) return Flow::Finished;
         // (A row that goes on may have changed the word.)
+        todo &= todo - 1;
+        const Word_Key now = Key_Of_Word(E.Current_Word);
+        if (now == asked) continue;
+        asked = now;
         todo = k == 63 ? 0 : Rows_Let_Through(E, E.Current_Word, masks) & (~uint64_t{0} << (k + 1));
     }
     return Flow::Go_On;
@@ -562,7 +655,7 @@ inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_O
 // (Written in place, so that the list's sets are read as the constants they
 // are instead of a copy of the list made for each call.)
 [[gnu::always_inline]] inline bool ends_one_of(const Text& w, const Literal_List& list) {
-    return Ending_Holds(w, list.list, Match::End);
+    return Literal_Ending_Holds(w, list, Match::End);
 }
 // Class_Codes holds the code c at a code position.
 inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }

@@ -83,11 +83,11 @@ template <size_t N>
 
 // ends(k, L): the last k characters of the word are one of the entries of L.
 [[gnu::always_inline]] inline bool ends(const Engine& E, long k, const Literal_List& list) {
-    return Ending_Holds(E.Current_Word, list.list, Match::End, k);
+    return Literal_Ending_Holds(E.Current_Word, list, Match::End, k);
 }
 // tail(k) in S: the last k characters of the word occur anywhere in S.
 [[gnu::always_inline]] inline bool tail_in(const Engine& E, long k, const Literal_List& list) {
-    return Ending_Holds(E.Current_Word, list.list, Match::Part, k);
+    return Literal_Ending_Holds(E.Current_Word, list, Match::Part, k);
 }
 
 // Look-ups in order while nothing is found; a hit of any class but a verb

@@ -20,11 +20,10 @@ void Analyse_Word(Engine& E);
 // then placed, so its code is no longer that of a negation verb waiting for
 // its verb.
 void Past_After_Negation(Engine& E, const Text& word) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3) return;
     // ("voinut" is a headword of its own, "could".)
     const bool could = in_list(word, " voinut voineet ");
-    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Word_Class != 3 || (E.Verb_Form_Code != 2 && !could) ||
-        !E.Pending_Word.empty())
-        return;
+    if ((E.Verb_Form_Code != 2 && !could) || !E.Pending_Word.empty()) return;
     if (!ends_one_of(word, " nut nyt lut lyt sut syt ") && !ends_one_of(word, " neet leet reet seet ")) return;
     const Text negator = previous_word(E);
     if (E.Output_Index <= 2 ||
