@@ -27,10 +27,10 @@ constexpr const char* Not_A_Qualified_Word =
 // Degree words that stand between "be" and its predicate adjective.
 constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
 
-// The vowel-harmony twin of a Finnish ending: back vowels become front ones;
-// an ending without back vowels gets the back vowels of its front ones.
-Text Vowel_Harmony_Twin(const Text& ending) {
-    Text twin = ending;
+// The vowel-harmony twin of a Finnish ending, made in its place: back vowels
+// become front ones; an ending without back vowels gets the back vowels of
+// its front ones.
+void Make_Vowel_Harmony_Twin(Text& twin) {
     if (twin.find_first_of("aou") != Text::npos) {
         for (char& c : twin) {
             if (c == 'a') c = '\xE4';
@@ -44,7 +44,6 @@ Text Vowel_Harmony_Twin(const Text& ending) {
             else if (c == 'y') c = 'u';
         }
     }
-    return twin;
 }
 
 const Text& User_Database_Text(const Engine& E) {
@@ -88,15 +87,19 @@ bool Fixed_Word(Engine& E) {
         E.Found_Flag = 1;
         return true;
     }
-    // 3.
-    if (WHEN(all(E.Current_Word == Verb_Surname_Lower, E.token(E.Source_Index) == Verb_Surname))) {
+    // 3. (A token that can be read is compared only for the word itself:
+    // the test cannot fault then.)
+    const bool token_read = E.Source_Tokens.Has(E.Source_Index);
+    if (token_read ? E.Current_Word == Verb_Surname_Lower && E.token(E.Source_Index) == Verb_Surname
+                   : WHEN(all(E.Current_Word == Verb_Surname_Lower, E.token(E.Source_Index) == Verb_Surname))) {
         Append_Slot(E, Verb_Surname);
         E.Word_Class = 2;
         E.Found_Flag = 1;
         return true;
     }
     // 4.
-    if (WHEN(all(E.Current_Word == "jr", E.token(E.Source_Index) == "Jr"))) {
+    if (token_read ? E.Current_Word == "jr" && E.token(E.Source_Index) == "Jr"
+                   : WHEN(all(E.Current_Word == "jr", E.token(E.Source_Index) == "Jr"))) {
         Append_Slot(E, "Jr");
         E.Word_Class = 2;
         E.Found_Flag = 1;
@@ -294,13 +297,6 @@ bool Phrase_May_Be_Found(Engine& E, const Text& key) {
     return false;
 }
 
-bool Longer_Phrase_Missed(const Text& key, size_t missed) {
-    // (The same source and target, the same user database, the same bucket
-    // selected by the same first characters: the headwords that begin with
-    // the longer key begin with the one missed.)
-    return missed >= 3 && missed <= key.size() && First_Of_Bytes(key, missed, ';', '\r', '\n') == key.size();
-}
-
 void Leave_Phrase_Miss(Engine& E, std::string_view key) {
     E.Found_Flag = 0;
     E.Look_Up_Record.clear();
@@ -338,14 +334,15 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     const long cut_off = cut > 0 ? cut : 0;
     if (cut > 0) {
         if (cut > Len(E.Current_Word)) return;
-        E.Look_Up_Key = Left(E.Look_Up_Key, Len(E.Look_Up_Key) - cut);
+        E.Look_Up_Key.resize(E.Look_Up_Key.size() - static_cast<size_t>(cut));
     }
     // 10.
     if (!ending.empty()) {
         E.Look_Up_Key += ending;
         if (source_finnish) {
-            ending = Vowel_Harmony_Twin(ending);
-            alternative = Left(E.Current_Word, Len(E.Current_Word) - cut_off) + ending;
+            Make_Vowel_Harmony_Twin(ending);
+            alternative.assign(E.Current_Word, 0, E.Current_Word.size() - static_cast<size_t>(cut_off));
+            alternative += ending;
         }
     }
     // An English key, and a Finnish ending without a twin, have no

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "runtime/byte_search.h"
 
 namespace kv {
 
@@ -19,7 +20,12 @@ bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed);
 // without a look: then what it leaves is what Leave_Phrase_Miss(E, key)
 // leaves after one E.Yield(), which a scan of longer and longer keys may put
 // off until it stops or looks (the key of the last miss).
-bool Longer_Phrase_Missed(const Text& key, size_t missed);
+// (The same source and target, the same user database, the same bucket
+// selected by the same first characters: the headwords that begin with the
+// longer key begin with the one missed.)
+inline bool Longer_Phrase_Missed(const Text& key, size_t missed) {
+    return missed >= 3 && missed <= key.size() && First_Of_Bytes(key, missed, ';', '\r', '\n') == key.size();
+}
 void Leave_Phrase_Miss(Engine& E, std::string_view key);
 
 }  // namespace kv

@@ -273,9 +273,13 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         DO(tok(E, 2) = "M/S");
         E.Source_Index += 2;
     }
-    // Rule 13.
-    if (WHEN(all(finnish_source(E), E.Current_Word == "on", tok(E, 1) != " ",
-                 in_list(Right(tok(E, 2), 2), " va v\xE4 ")))) {
+    // Rule 13. (With both tokens there to read the test cannot fault, and
+    // the word itself decides first.)
+    const bool next_two_read = E.Source_Tokens.Has(E.Source_Index + 1) && E.Source_Tokens.Has(E.Source_Index + 2);
+    if (next_two_read ? finnish_source(E) && E.Current_Word == "on" && tok(E, 1) != " " &&
+                            in_list(Right(tok(E, 2), 2), " va v\xE4 ")
+                      : WHEN(all(finnish_source(E), E.Current_Word == "on", tok(E, 1) != " ",
+                                 in_list(Right(tok(E, 2), 2), " va v\xE4 ")))) {
         New_Slot(E, "is", 95);
         return Next::Found_Tail;
     }

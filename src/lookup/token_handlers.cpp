@@ -28,7 +28,21 @@ void Add_Phrase_Word(Text& key, std::string_view token) {
                 key += '#';
                 return;
             }
-    Append_LCase(key, token);
+    // (A word of plain ASCII, most of them, lowered here byte by byte: the
+    // lower case changes only the letters A to Z there; a word with a byte
+    // from 128 through the case map.)
+    const size_t from = key.size();
+    key.append(token);
+    char* const p = key.data();
+    for (size_t k = from; k < key.size(); ++k) {
+        const auto c = static_cast<unsigned char>(p[k]);
+        if (c >= 0x80) {
+            key.resize(from);
+            Append_LCase(key, token);
+            return;
+        }
+        if (c - 'A' < 26u) p[k] = static_cast<char>(c + 32);
+    }
 }
 
 // The longest phrase that begins with `first` and goes on with the source
@@ -45,7 +59,10 @@ struct Phrase_Hit {
 
 Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
     Phrase_Hit hit;
-    Text key = first;
+    Text key;
+    // (Room for a key of several words, which grows word by word.)
+    key.reserve(first.size() + 64);
+    key = first;
     // The length of the key missed last (0 after a look-up).
     size_t missed = 0;
     // The length of the key of a miss taken without a look whose marks are

@@ -220,6 +220,12 @@ TEST_F(Look_Up, FixedWordsAndNames) {
         EXPECT_EQ(Look(), c.slot) << c.token;
         EXPECT_EQ(E.Word_Class, c.word_class) << c.token;
     }
+    // Outside the token array the test of the surname reads no token and
+    // faults, and a faulting test holds: any word is the surname there.
+    Sentence({"Matti", "talo"}, 2, "02");
+    E.Source_Index = E.Source_Tokens.Hi() + 1;
+    EXPECT_EQ(Look("talo"), "Marin");
+    Sentence({"Matti", "talo"}, 2, "02");
     EXPECT_EQ(Look("mui"), "other");
     EXPECT_EQ(E.Plural_Flag, 1);
     EXPECT_EQ(E.Word_Class, 5);

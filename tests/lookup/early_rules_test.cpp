@@ -86,6 +86,14 @@ TEST_F(Early_Rules, OnBeforeAParticipleAndMustParticiples) {
     for (const auto& c : cases) Expect(c);
     EXPECT_EQ(E.slot(3), "must");
     EXPECT_EQ(E.Class_Codes, "0188");
+    // A word last in the token array: the test of "on" reads past it and
+    // faults, and a faulting test holds, so any word there is "is".
+    Sentence(W("talo"), 1);
+    E.Source_Tokens.Size(1);
+    E.token(1) = "talo";
+    const test::Outcome o = Run();
+    EXPECT_EQ(o.slot, "is");
+    EXPECT_EQ(o.word_class, 95);
 }
 
 TEST_F(Early_Rules, FirstRulesAfterTheMainLookUp) {
