@@ -75,7 +75,7 @@ Next Capitals_And_English_Function_Words(Engine& E, Stage& S) {
     // Rule 14.
     if (E.Found_Flag > 0) return Next::Found_Tail;
     // Rule 15.
-    if (all(english_source(E), UCase(E.Current_Word) == token)) {
+    if (english_source(E) && UCase(E.Current_Word) == token) {
         New_Slot(E, token, 2);
         return Next::Ends;
     }
