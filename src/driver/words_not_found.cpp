@@ -21,6 +21,15 @@ bool begins_with_capital(std::string_view t) {
 
 bool not_found(const Engine& E) { return E.Found_Flag == 0; }
 
+// The text is its own upper case (t == UCase(t)), tested in place.
+bool Is_Own_Upper_Case(std::string_view t) {
+    for (const char ch : t) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (Upper_Byte(c) != c) return false;
+    }
+    return true;
+}
+
 // Whether a test that reads token `at` and also asks `rest` may hold: a read
 // outside the array faults, and a fault makes the test hold; inside it, a
 // test with a part that fails fails. (The cheap parts first: most words
@@ -149,8 +158,8 @@ bool Handle_Word_Not_Found(Engine& E) {
     // Step 1. A word in capitals after another one (not a number) is an
     // ordinary word written in capitals, not an acronym.
     if (Token_Test_May_Hold(E, i, not_found(E) && i > 2) &&
-        WHEN(all(not_found(E), i > 2, E.token(i) == UCase(E.token(i))))) {
-        if (WHEN(all(E.token(i - 2) == UCase(E.token(i - 2)), Val(E.token(i - 2)) == 0))) {
+        WHEN(all(not_found(E), i > 2, Is_Own_Upper_Case(E.token(i))))) {
+        if (WHEN(all(Is_Own_Upper_Case(E.token(i - 2)), Val(E.token(i - 2)) == 0))) {
             DO(E.token(i) = LCase(E.token(i)));
             E.Current_Word = LCase(E.Current_Word);
         }
@@ -165,7 +174,7 @@ bool Handle_Word_Not_Found(Engine& E) {
         Look_Up_Word(E, cut, ending);
     }
     // Step 3. Acronyms and other words without lower-case letters.
-    if (Token_Test_May_Hold(E, i, not_found(E)) && WHEN(all(not_found(E), E.token(i) == UCase(E.token(i)))))
+    if (Token_Test_May_Hold(E, i, not_found(E)) && WHEN(all(not_found(E), Is_Own_Upper_Case(E.token(i)))))
         Give_Slot(E, token(), english_source ? 1 : 2);
     // Step 4. English to Finnish: a name inside the sentence is marked with ":".
     if (WHEN(all(E.Target_Letter() == 'S', not_found(E), E.Output_Index > 1, begins_with_capital(E.token(i))))) {

@@ -30,7 +30,13 @@ namespace {
 // The record, class and slot of a sense read: the class digit is that of the
 // group read.
 void Take_Sense(Engine& E, const Text& digit, const Text& line) {
-    E.Look_Up_Record = E.Look_Up_Key + "{" + digit + "}" + line;
+    // (The record written in its own room.)
+    Text& record = E.Look_Up_Record;
+    record.assign(E.Look_Up_Key);
+    record += '{';
+    record += digit;
+    record += '}';
+    record += line;
     E.Word_Class = static_cast<long>(Val(digit));
     E.Dictionary_Class = E.Word_Class;
     Append_Slot(E, line);
@@ -41,7 +47,7 @@ void Take_Sense(Engine& E, const Text& digit, const Text& line) {
 bool Read_Translation(Engine& E, const Text& list, Text& line) {
     if (!Read_Word_List_Line(E, First_Position(list), line)) return false;
     const long semicolon = InStr(line, ";");
-    if (semicolon > 0) line = Left(line, semicolon - 1);
+    if (semicolon > 0) line.resize(static_cast<size_t>(semicolon - 1));
     return true;
 }
 

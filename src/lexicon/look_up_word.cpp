@@ -603,7 +603,12 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 57. The class is that of the group read (an empty marker takes the
     //     first group).
     const Text digit = First_Group_Digit(list);
-    E.Look_Up_Record = E.Look_Up_Key + "{" + digit + "}" + translation;
+    Text& record = E.Look_Up_Record;
+    record.assign(E.Look_Up_Key);
+    record += '{';
+    record += digit;
+    record += '}';
+    record += translation;
     E.Word_Class = static_cast<long>(Val(digit));
     E.Dictionary_Class = E.Word_Class;
     Append_Slot(E, translation);

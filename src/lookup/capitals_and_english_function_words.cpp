@@ -29,7 +29,7 @@ Next Capitals_And_English_Function_Words(Engine& E, Stage& S) {
             E.Source_Index += 2;
     }
     // Rule 4.
-    DO(E.Current_Word = LCase(tok(E)));
+    DO(Assign_LCase(E.Current_Word, tok(E)));
     S.Saved_Word = E.Current_Word;
     E.Untouched_Source_Word = token_text(E);
     E.Word_Is_Capitalised = capitalised(token_text(E)) ? 1 : 0;
@@ -75,7 +75,7 @@ Next Capitals_And_English_Function_Words(Engine& E, Stage& S) {
     // Rule 14.
     if (E.Found_Flag > 0) return Next::Found_Tail;
     // Rule 15.
-    if (all(english_source(E), UCase(E.Current_Word) == token)) {
+    if (english_source(E) && UCase(E.Current_Word) == token) {
         New_Slot(E, token, 2);
         return Next::Ends;
     }

@@ -56,7 +56,7 @@ Next Clock_Times_Pronouns_And_Number_Joins(Engine& E, Stage& S) {
     // Rule 4. A number split by a blank ("10 000") is one token.
     if (has_word(E) && WHEN(all(ends_in_digit(tok(E)), !tok(E, 2).empty(), begins_with_digit(tok(E, 2))))) {
         DO(tok(E) = tok(E) + tok(E, 2));
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
         E.Source_Index += 2;
     }
     // Rule 5.

@@ -56,7 +56,7 @@ Next Plural_Verb_Readings(Engine& E, Stage& S) {
     // 10.
     if (E.Found_Flag > 0) {
         Undo(E);
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
         S.Saved_Word = E.Current_Word;
     }
     return Next::Go_On;

@@ -45,7 +45,7 @@ Next Finnish_Verb_Forms(Engine& E, Stage& S) {
         if (WHEN(Lower_Case_Is(out_before(E), "they")) && Look(E, 3, "a")) return Next::Ends;
     }
     // Rule 5.
-    if (WHEN(all(in_list(Right(E.Current_Word, 2), " aa \xE4\xE4 "), tok(E, 2) == "on"))) {
+    if (WHEN(all(in_list(Right_View(E.Current_Word, 2), " aa \xE4\xE4 "), tok(E, 2) == "on"))) {
         if (Look(E, 1)) return Next::Ends;
     }
     // Rule 6.
@@ -56,8 +56,8 @@ Next Finnish_Verb_Forms(Engine& E, Stage& S) {
         E.Current_Word = S.Saved_Word;
     }
     // Rule 7.
-    if (has_word(E) && WHEN(all(E.Current_Word == "on", in_list(Right(tok(E, 2), 7), Ttava_Endings)))) {
-        DO(E.Current_Word = LCase(tok(E, 2)));
+    if (has_word(E) && WHEN(all(E.Current_Word == "on", in_list(Right_View(tok(E, 2), 7), Ttava_Endings)))) {
+        DO(Assign_LCase(E.Current_Word, tok(E, 2)));
         if (First_Hit(E, Participle_Cuts)) {
             E.Source_Index += 2;
             DO(E.slot(E.Output_Index) = "must " + E.slot(E.Output_Index));
@@ -91,7 +91,7 @@ Next Finnish_Verb_Forms(Engine& E, Stage& S) {
         if (Look(E, 0)) return Next::Found_Tail;
     }
     // Rule 12.
-    if (all(finnish_source(E), in_list(Right(E.Current_Word, 3), " ava \xE4v\xE4 "), E.Output_Index > 2)) {
+    if (all(finnish_source(E), in_list(Right_View(E.Current_Word, 3), " ava \xE4v\xE4 "), E.Output_Index > 2)) {
         if (WHEN(all(tok(E, -1) == " ", in_list(out_before(E), " something anything is are was were ")))) {
             if (First_Of_Class(E, 3, Ava_Cuts)) {
                 Text before;

@@ -73,12 +73,12 @@ Next First_Rules_After_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1.
     Re_Read(E, S);
     // Rule 2.
-    if (in_list(Right(E.Current_Word, 3), " tta tt\xE4 ")) {
+    if (in_list(Right_View(E.Current_Word, 3), " tta tt\xE4 ")) {
         DO(Translate_Abessive(E, E.Rule_Fired_Flag));
         if (E.Rule_Fired_Flag > 0) return Next::Ends;
     }
     // Rule 3.
-    if (all(in_list(Right(E.Current_Word, 3), " vat v\xE4t "), E.Previous_Word_Class < 3, E.Output_Index > 1)) {
+    if (all(in_list(Right_View(E.Current_Word, 3), " vat v\xE4t "), E.Previous_Word_Class < 3, E.Output_Index > 1)) {
         if (Look(E, 0)) return Next::Ends;
         if (WHEN(ends_with(tok(E, -2), "n")) && Look(E, 1)) return Next::Ends;
     }

@@ -83,7 +83,7 @@ Next Fixed_Finnish_Words_And_Obligation(Engine& E, Stage& S) {
     if (const Next next = Fixed_Words(E, token_text(E), Tokens_13_To_16); next != Next::Go_On) return next;
     // Rule 17. "on" with a -vaksi participle: "has to be" and the verb in
     // its perfect form.
-    if (has_word(E) && WHEN(all(w == "on", in_list(Right(tok(E, 2), 5), " vaksi v\xE4ksi ")))) {
+    if (has_word(E) && WHEN(all(w == "on", in_list(Right_View(tok(E, 2), 5), " vaksi v\xE4ksi ")))) {
         DO(E.Current_Word = tok(E, 2));
         if (Look_Only(E, 3, 5, "a")) {
             E.Verb_Form_Code = 2;
@@ -98,13 +98,13 @@ Next Fixed_Finnish_Words_And_Obligation(Engine& E, Stage& S) {
     }
     // Rule 18.
     if (E.Output_Index > 1) {
-        if (WHEN(all(ends_with(out_before(E), "must"), in_list(Right(w, 7), Ttava_Endings)))) {
+        if (WHEN(all(ends_with(out_before(E), "must"), in_list(Right_View(w, 7), Ttava_Endings)))) {
             if (First_Hit(E, Must_Cuts)) return Next::Ends;
         }
     }
     // Rule 19. The "be" word earlier in the sentence carries the obligation.
     const long p = find_code(E.Class_Codes, "95");
-    if (all(p > 0, in_list(Right(w, 7), Be_Ttava_Endings))) {
+    if (all(p > 0, in_list(Right_View(w, 7), Be_Ttava_Endings))) {
         Text be;
         DO(be = E.slot(p));
         const Text phrase = be == "is" ? "has to" : be == "are" ? "have to" : in_list(be, " was were ") ? "had to" : "";

@@ -43,18 +43,18 @@ Next Last_Attempts(Engine& E, Stage& S) {
     }
     // Rule 3.
     if (all(finnish_source(E), E.Output_Index > 1, E.Found_Flag == 0,
-            in_list(Right(E.Current_Word, 2), " va v\xE4 "))) {
+            in_list(Right_View(E.Current_Word, 2), " va v\xE4 "))) {
         if (Must_Before_Participle(E)) return Next::Ends;
     }
     // Rule 4.
     if (E.Found_Flag == 0) {
         E.Pending_Word.clear();
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
     }
     // Rule 5.
     if (E.Found_Flag > 0) return Next::Found_Tail;
     // Rule 6.
-    if (InStr("01234567890", Right(E.Current_Word, 1)) > 0) {
+    if (InStr("01234567890", Right_View(E.Current_Word, 1)) > 0) {
         New_Slot(E, E.Current_Word, 5);
         return Next::Ends;
     }

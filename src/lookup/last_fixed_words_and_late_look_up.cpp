@@ -62,7 +62,7 @@ Next Last_Fixed_Words_And_Late_Look_Up(Engine& E, Stage& S) {
     // Rule 9.
     if (Look(E, 0)) return Next::Found_Tail;
     // Rule 10.
-    if (E.Found_Flag == 0) DO(E.Current_Word = LCase(tok(E)));
+    if (E.Found_Flag == 0) DO(Assign_LCase(E.Current_Word, tok(E)));
     // Rule 11. The genitive of an acronym written in capitals ("EU:n").
     if (all(ends_with(key, ":n"), E.Found_Flag == 0, Len(key) > 2)) {
         const Text stem = Left(key, Len(key) - 2);

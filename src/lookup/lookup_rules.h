@@ -41,7 +41,7 @@ inline Text& out_before(Engine& E, long k = 1) { return E.slot(E.Output_Index - 
 inline Text last_code(const Engine& E) { return Right(E.Class_Codes, 2); }
 // The last two characters of the word occur in the text (a containment test:
 // a word of one character, or none, can pass).
-inline bool tail_occurs(std::string_view w, long k, std::string_view in) { return InStr(in, Right(w, k)) > 0; }
+inline bool tail_occurs(std::string_view w, long k, std::string_view in) { return InStr(in, Right_View(w, k)) > 0; }
 // The last character occurs in "0123456789" (an empty word counts).
 inline bool ends_in_digit(std::string_view w) { return w.empty() || (w.back() >= '0' && w.back() <= '9'); }
 // The first character occurs in "0123456789" (an empty word counts).

@@ -86,7 +86,7 @@ Next Numbers_With_Endings_And_Web_Names(Engine& E, Stage& S) {
             return Next::Ends;
         }
         E.Source_Index += 2;
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
     }
     // Rules 16 to 21.
     if (const Next next = Fixed_Words(E, token_text(E), Tokens_16_To_21); next != Next::Go_On) return next;

@@ -96,7 +96,7 @@ Next Negated_And(Engine& E) {
     if (!WHEN(all(tok(E, 4) == "not", in_star_list(LCase(tok(E, 2)), "*do*does*did*"), !N.empty(),
                   E.Output_Index > 1)))
         return Next::Go_On;
-    DO(E.Current_Word = LCase(tok(E, 6)));
+    DO(Assign_LCase(E.Current_Word, tok(E, 6)));
     E.Verb_Sense_Request = 1;
     const bool found = Look(E, 0);
     if (WHEN(all(tok(E, 2) == "did", found))) E.Verb_Form_Code = 2;
@@ -105,7 +105,7 @@ Next Negated_And(Engine& E) {
         DO(out_before(E, 2) += N);
         return Next::Ends;
     }
-    DO(E.Current_Word = LCase(tok(E)));
+    DO(Assign_LCase(E.Current_Word, tok(E)));
     return Next::Go_On;
 }
 

@@ -48,7 +48,7 @@ Next Pronouns_Verbs_And_Number_Pairs(Engine& E, Stage& S) {
             E.Source_Index += 2;
             return Next::Ends;
         }
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
     }
     // Rule 7.
     if (all(E.Current_Word == "yh", has_word(E))) DO(tok(E, 2) = "yksi\xF6");
@@ -81,9 +81,9 @@ Next Pronouns_Verbs_And_Number_Pairs(Engine& E, Stage& S) {
     // Rule 14. The form of "olla" is read in lower case, so that a sentence
     // beginning with it keeps its modal phrase.
     if (has_word(E) && WHEN(all(in_list(E.Current_Word, " on oli olisi "), Len(tok(E, 2)) > 7,
-                                in_list(Right(tok(E, 2), 3), " ava \xE4v\xE4 ")))) {
+                                in_list(Right_View(tok(E, 2), 3), " ava \xE4v\xE4 ")))) {
         const Text olla = LCase(token_text(E));
-        DO(E.Current_Word = LCase(tok(E, 2)));
+        DO(Assign_LCase(E.Current_Word, tok(E, 2)));
         if (First_Hit(E, Ava_Cuts)) {
             for (const Modal& m : Olla_Modals)
                 if (olla == m.olla) DO(E.slot(E.Output_Index) = m.phrase + E.slot(E.Output_Index));

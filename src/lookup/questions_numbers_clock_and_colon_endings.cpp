@@ -18,7 +18,7 @@ Next Ordinal_Number(Engine& E) {
         E.slot(E.Output_Index) = " ";
         E.Source_Index += 2;
         E.Class_Codes += "88";
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
     }
     return Next::Ends;
 }
@@ -57,7 +57,7 @@ constexpr const char* Illative_Endings[] = {":een", ":aan", ":\xE4\xE4n"};
 Next Questions_Numbers_Clock_And_Colon_Endings(Engine& E, Stage& S) {
     // Rule 1. A yes/no question with "is" first and a participle: the first
     // word is a particle.
-    if (WHEN(all(E.Output_Index > 1, in_list(Right(E.Current_Word, 3), " ava \xE4v\xE4 "),
+    if (WHEN(all(E.Output_Index > 1, in_list(Right_View(E.Current_Word, 3), " ava \xE4v\xE4 "),
                  in_list(LCase(E.slot(1)), " is are was were "), E.token(E.Source_Count) == "?")))
         DO(E.set_code_at(1, "08"));
     // Rule 2.
@@ -128,14 +128,14 @@ Next Questions_Numbers_Clock_And_Colon_Endings(Engine& E, Stage& S) {
     }
     // Rule 13.
     for (const char* ending : Illative_Endings) {
-        if (Right(E.Current_Word, 4) == ending) {
+        if (Right_View(E.Current_Word, 4) == ending) {
             DO(New_Slot(E, Left(E.Current_Word, Len(E.Current_Word) - 4), 1));
             E.Pending_Word = "to";
             return Next::Ends;
         }
     }
     // Rule 14.
-    if (all(in_list(Right(E.Current_Word, 3), " vaa v\xE4\xE4 "), E.Output_Index == 0)) {
+    if (all(in_list(Right_View(E.Current_Word, 3), " vaa v\xE4\xE4 "), E.Output_Index == 0)) {
         if (Look(E, 1)) return Next::Ends;
     }
     return Next::Go_On;

@@ -93,9 +93,11 @@ Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
         return Next::Ends;
     }
     // Rule 2.
-    E.Current_Word = Replace(E.Current_Word, "\x91", "");
+    // (A text without the quote is left as it is: the replacement would
+    // give it again.)
+    if (E.Current_Word.find('\x91') != Text::npos) E.Current_Word = Replace(E.Current_Word, "\x91", "");
     S.Saved_Word = E.Current_Word;
-    DO(tok(E) = Replace(tok(E), "\x91", ""));
+    DO(Text& t = tok(E); if (t.find('\x91') != Text::npos) t = Replace(t, "\x91", ""));
     // Rule 3.
     if (all(english_source(E), E.Current_Word == "on")) {
         New_Slot(E, "on", 90);

@@ -406,7 +406,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // keeps the ordinary look-up, and so does a word that a verb follows ("a
     // red rose is"): it is the subject itself. The auxiliaries ("did", "was",
     // "had", "could") have rules of their own.
-    if (all(english_source(E), E.Output_Index > 1, any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")),
+    // (The test of the next word is a test of its own, which cannot fault
+    // out of it: for other source it is not made.)
+    if (english_source(E) && all(E.Output_Index > 1, any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")),
             !WHEN(in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must may "
                                            "might should does did ")))) {
         const Text word = E.Current_Word;

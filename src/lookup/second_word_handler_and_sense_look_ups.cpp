@@ -125,7 +125,7 @@ Next Second_Special_Words_And_Sense_Look_Ups(Engine& E, Stage& S) {
         }
     }
     // Rule 8.
-    if (all(in_list(Right(E.Current_Word, 2), " aa \xE4\xE4 "), E.Previous_Plural_Flag == 0,
+    if (all(in_list(Right_View(E.Current_Word, 2), " aa \xE4\xE4 "), E.Previous_Plural_Flag == 0,
             Len(E.Current_Word) > 4, E.code_tail("01"))) {
         if (Look(E, 1, "ta")) {
             E.Plural_Flag = 1;

@@ -31,12 +31,12 @@ Next Token_Fixes_And_Abbreviations(Engine& E, Stage& S) {
     if (has_word(E) && WHEN(all(number_of(E.Current_Word) > 0, tok(E, 2) == "%"))) {
         DO(tok(E, 2) = tok(E) + "%");
         E.Source_Index += 2;
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
     }
     // Rule 2.
     if (WHEN(begins_with(tok(E), "tammi-"))) DO(tok(E) = Replace(tok(E), "tammi-", "tammikuu-"));
     // Rule 3.
-    DO(E.Current_Word = LCase(tok(E)));
+    DO(Assign_LCase(E.Current_Word, tok(E)));
     const Text token = token_text(E);
     // Rules 4 and 5.
     if (any(in_list(token, Kept_Abbreviations), in_list(token, Kept_Lower_Abbreviations))) {

@@ -41,7 +41,7 @@ void Add_Phrase_Word(Text& key, std::string_view token) {
             Append_LCase(key, token);
             return;
         }
-        if (c - 'A' < 26u) p[k] = static_cast<char>(c + 32);
+        if (static_cast<unsigned>(c - 'A') < 26u) p[k] = static_cast<char>(c + 32);
     }
 }
 
@@ -157,7 +157,7 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag) {
                 flag = 1;
                 return;
             }
-            E.Current_Word = LCase(E.Current_Word_As_Written);
+            Assign_LCase(E.Current_Word, E.Current_Word_As_Written);
         }
     }
     if (E.Found_Flag == 0 && Look(E, 0)) {

@@ -113,7 +113,7 @@ void Translate_Clock_Time(Engine& E) {
             E.Word_Class = 8;
             return;
         }
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
         return;
     }
     // An hour word in the nominative after "kello" (kello kolme).

@@ -44,7 +44,7 @@ constexpr Number_Ending Number_Endings[] = {{":aan", "to"}, {":lla", "by"}};
 
 void Translate_Special_Words(Engine& E, long& flag) {
     const Text kept = E.Current_Word;
-    const Text w = E.Current_Word;
+    const Text& w = kept;
     Text next, second;
     DO(next = tok(E, 2));
     DO(second = tok(E, 4));
@@ -64,8 +64,11 @@ void Translate_Special_Words(Engine& E, long& flag) {
     }
     // Rules 4 to 7; "olivat" before a past participle is left to the rules
     // that make the pluperfect of it.
-    const bool before_participle = in_list(Right(next, 4), " neet " ) || in_list(Right(next, 4), " leet reet seet ");
-    if (!(w == "olivat" && before_participle) && Fixed_Words(E, w, Words_4_To_7) != Next::Go_On) {
+    // (None of the tests of these rules can fault: the cheapest, the word
+    // itself, is made first.)
+    const bool before_participle =
+        w == "olivat" && (in_list(Right_View(next, 4), " neet ") || in_list(Right_View(next, 4), " leet reet seet "));
+    if (!before_participle && Fixed_Words(E, w, Words_4_To_7) != Next::Go_On) {
         flag = 1;
         return;
     }
@@ -77,7 +80,7 @@ void Translate_Special_Words(Engine& E, long& flag) {
         return;
     }
     // Rule 9.
-    if (all(w == "vuoden", Val(next) > 0, Lower_Case_Is(second, "j\xE4lkeen"), has_word(E, 4))) {
+    if (w == "vuoden" && all(Val(next) > 0, Lower_Case_Is(second, "j\xE4lkeen"), has_word(E, 4))) {
         New_Slot(E, "since the year " + next, 8);
         E.Source_Index += 4;
         flag = 1;
@@ -95,7 +98,7 @@ void Translate_Special_Words(Engine& E, long& flag) {
         return;
     }
     // Rule 12. "on" with a -va participle, as a dictionary phrase.
-    if (WHEN(all(w == "on", tok(E, 1) == " ", in_list(Right(next, 2), " va v\xE4 "), has_word(E)))) {
+    if (WHEN(all(w == "on", tok(E, 1) == " ", in_list(Right_View(next, 2), " va v\xE4 "), has_word(E)))) {
         E.Current_Word = "on " + next;
         if (Look(E, 0)) {
             E.Source_Index += 2;
@@ -106,7 +109,7 @@ void Translate_Special_Words(Engine& E, long& flag) {
     }
     // Rules 13 and 14.
     for (const Number_Ending& n : Number_Endings) {
-        if (all(Val(w) > 0, ends_with(w, n.ending))) {
+        if (ends_with(w, n.ending) && Val(w) > 0) {
             E.Current_Word = Left(w, Len(w) - Len(n.ending));
             New_Slot(E, E.Current_Word, 1);
             E.Pending_Word = n.pending;
@@ -121,7 +124,7 @@ void Translate_Special_Words(Engine& E, long& flag) {
     }
     // Rule 17. A single capital letter in the inessive (X:ssä): the letter.
     const Text t = token_text(E);
-    if (all(Len(t) == 5, Mid(t, 2, 4) == ":ss\xE4", Left(t, 1) != LCase(Left(t, 1)))) {
+    if (Len(t) == 5 && all(Mid(t, 2, 4) == ":ss\xE4", Left(t, 1) != LCase(Left(t, 1)))) {
         New_Slot(E, Left(t, 1), 2);
         E.Pending_Word = "in";
         flag = 1;
@@ -155,7 +158,7 @@ void Translate_Special_Words(Engine& E, long& flag) {
         }
     }
     // Rule 22. A short word in -aa/-ää without its last letter.
-    if (all(Len(E.Current_Word) < 5, in_list(Right(E.Current_Word, 2), " aa \xE4\xE4 "), Len(E.Current_Word) > 2)) {
+    if (all(Len(E.Current_Word) < 5, in_list(Right_View(E.Current_Word, 2), " aa \xE4\xE4 "), Len(E.Current_Word) > 2)) {
         if (Look(E, 1)) flag = 1;
     }
 }

@@ -196,11 +196,11 @@ bool Number_Compound(Engine& E, bool& applied) {
         return true;
     }
     // Step 4. The translative in -seksi, read as a base form in -nen.
-    E.Current_Word = LCase(token_text(E));
+    Assign_LCase(E.Current_Word, token_text(E));
     if (ends_with(E.Current_Word, "seksi") && Len(E.Current_Word) > p + 5) {
         E.Current_Word = Mid(E.Current_Word, p + 1);
         const bool found = Look(E, 5, "nen");
-        E.Current_Word = LCase(token_text(E));
+        Assign_LCase(E.Current_Word, token_text(E));
         if (found) {
             DO(E.slot(E.Output_Index) = "to be " + Left(E.Current_Word, p) + E.slot(E.Output_Index));
             E.Word_Class = 9;
@@ -304,7 +304,7 @@ void Translate_Number_Compound(Engine& E) {
     // Rule 11.
     bool applied = false;
     if (Number_Compound(E, applied)) return;
-    if (applied) E.Current_Word = LCase(token_text(E));
+    if (applied) Assign_LCase(E.Current_Word, token_text(E));
     // Rules 12 to 18.
     General_Compounds(E, C);
 }

@@ -114,7 +114,7 @@ void Translate_Abessive(Engine& E, long& flag) {
         flag = 1;
         return;
     }
-    E.Current_Word = LCase(E.Current_Word_As_Written);
+    Assign_LCase(E.Current_Word, E.Current_Word_As_Written);
 }
 
 }  // namespace kv

@@ -83,7 +83,7 @@ Next Special_Words_Partitives_And_Number_Tokens(Engine& E, Stage& S) {
     if (has_word(E) && WHEN(all(ends_in_digit(E.Current_Word), ends_with(tok(E, 2), ":een")))) {
         DO(tok(E, 2) = E.Current_Word + tok(E, 2));
         E.Source_Index += 2;
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
     }
     // Rule 15. Two numbers with a blank between are one number.
     if (has_word(E) && WHEN(all(number_of(E.Current_Word) > 0, InStr(E.Current_Word, ":") == 0,

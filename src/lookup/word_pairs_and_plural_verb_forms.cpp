@@ -99,7 +99,7 @@ Next Word_Pairs_And_Plural_Verb_Forms(Engine& E, Stage& S) {
     // Rule 2.
     if (has_word(E) && WHEN(all(E.Current_Word == "the", tok(E, 1) == " "))) {
         E.Source_Index += 2;
-        DO(E.Current_Word = LCase(tok(E)));
+        DO(Assign_LCase(E.Current_Word, tok(E)));
     }
     // Rule 3.
     if (E.Current_Word == Text(Name_C) + "in") {
@@ -124,7 +124,7 @@ Next Word_Pairs_And_Plural_Verb_Forms(Engine& E, Stage& S) {
     if (WHEN(all(E.code_tail("01"), vat_ending(E.Current_Word), ends_with(tok(E), "t"))) && Look(E, 3, "a"))
         return Next::Found_Tail;
     // Rule 8.
-    if (in_list(Right(E.Current_Word, 2), " aa \xE4\xE4 ") && First_Hit(E, Aa_Cuts)) return Next::Found_Tail;
+    if (in_list(Right_View(E.Current_Word, 2), " aa \xE4\xE4 ") && First_Hit(E, Aa_Cuts)) return Next::Found_Tail;
     // Rules 9 to 11.
     if (const Next next = Fixed_Words(E, token_text(E), Token_9); next != Next::Go_On) return next;
     if (const Next next = Fixed_Words(E, E.Current_Word, Words_10_To_11); next != Next::Go_On) return next;

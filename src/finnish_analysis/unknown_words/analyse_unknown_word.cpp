@@ -169,7 +169,7 @@ void Analyse_Unknown_Word(Engine& E) {
     if (InStr(E.Current_Word, ":") > 0) return;
     if (E.Source_Index == E.Compound_Analysed_Token) return;
     E.Compound_Analysed_Token = E.Source_Index;
-    E.Current_Word = LCase(Token(E));
+    Assign_LCase(E.Current_Word, Token(E));
     E.Unknown_Saved_Word = E.Current_Word;
     if (Look(E, 0, "")) return;
     // An English word inside Finnish text is copied and listed by the driver:
@@ -201,7 +201,7 @@ void Analyse_Unknown_Word(Engine& E) {
     if (Ends(E, [&] { return Unknown_Two_Part_Splits(E); })) return;
 
     // Middle set-up.
-    E.Current_Word = LCase(Token(E));
+    Assign_LCase(E.Current_Word, Token(E));
     E.Unknown_Word_Pass = 1;
     if (E.Output_Index > 0 && E.Output_Index % 2 == 1) {
         E.Output_Index += 1;

@@ -50,7 +50,7 @@ Flow Case_Ending_Split(Engine& E) {
 // Step 2: a letter three times in a row, one of them dropped.
 Flow Tripled_Letters(Engine& E) {
     E.Pending_Word = "";
-    E.Current_Word = LCase(Token(E));
+    Assign_LCase(E.Current_Word, Token(E));
     const long n = Len(E.Current_Word);
     for (E.Split_Position = 1; E.Split_Position <= n; ++E.Split_Position) {
         const long p = E.Split_Position;

@@ -8,7 +8,7 @@ using namespace unknown;
 
 Flow Compound_Split_Set_Up(Engine& E) {
     // Step 1.
-    E.Current_Word = LCase(Token(E));
+    Assign_LCase(E.Current_Word, Token(E));
     E.Compound_Parts_Pass = 1;
     E.Headword_Copy = Token(E);
     E.Current_Word = LCase(E.Headword_Copy);
@@ -29,7 +29,7 @@ Flow Compound_Split_Set_Up(Engine& E) {
 
     // Step 3.
     E.Pending_Word = "";
-    E.Current_Word = LCase(Token(E));
+    Assign_LCase(E.Current_Word, Token(E));
 
     // Step 4: a place-name adjective in -ilainen followed by a second word.
     E.Unknown_Position = InStr(E.Current_Word, "ilais");
@@ -53,7 +53,7 @@ Flow Compound_Split_Set_Up(Engine& E) {
     E.Unknown_Position = 0;
     E.First_Part_Length = 0;
     E.Unknown_Work_Text = "";
-    E.Current_Word = LCase(Token(E));
+    Assign_LCase(E.Current_Word, Token(E));
 
     // Step 7: the split by position.
     const long last = Len(E.Current_Word) - 3;

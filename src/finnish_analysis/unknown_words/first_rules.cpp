@@ -66,7 +66,7 @@ Flow Block_C(Engine& E) {
     if (InStr(E.Current_Word, "-") > 0) {
         if (Number_Compound(E)) return Flow::Finished;
     }
-    E.Current_Word = LCase(Token(E));
+    Assign_LCase(E.Current_Word, Token(E));
     return Flow::Go_On;
 }
 
