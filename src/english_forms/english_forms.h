@@ -127,6 +127,11 @@ inline bool is_joined_lower(std::string_view w, std::string_view head, std::stri
     return w.size() == head.size() + tail.size() && Same_Lower_Case_Of_Same_Length(w.substr(0, head.size()), head) &&
            Lower_Case_Of_Same_Length(w.substr(head.size()), tail);
 }
+// LCase(w) == head + tail, compared in place.
+inline bool lower_is_joined(std::string_view w, std::string_view head, std::string_view tail) {
+    return w.size() == head.size() + tail.size() && Lower_Case_Of_Same_Length(w.substr(0, head.size()), head) &&
+           Lower_Case_Of_Same_Length(w.substr(head.size()), tail);
+}
 // w ends with one of the literals (their lengths known when the program is
 // compiled).
 template <size_t... N>

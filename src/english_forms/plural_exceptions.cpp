@@ -47,7 +47,10 @@ Flow Plural_Exceptions(Engine& E) {
     if (WHEN(ends_with_any(S(), " next", " hours"))) return Flow::Finished;
     if (WHEN(Lower_Case_Is(S(), "one"))) return Flow::Finished;
     // Rule 8 (computer mice; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(S(), " mouse"), !Is_Compound(S())))) {
+    // (A compound's head is looked for only in a slot with the ending:
+    // neither operand faults, and the read of the slot faults only outside
+    // the slots, where the test holds.)
+    if (S.Faults() || (ends_with(S(), " mouse") && !Is_Compound(S()))) {
         DO(S() = Left(S(), Len(S()) - 5) + "mice");
         return Flow::Finished;
     }
@@ -62,7 +65,7 @@ Flow Plural_Exceptions(Engine& E) {
     if (WHEN(ends_with(read_at(E.Source_Tokens, E.Source_Index), "varkaan"))) DO(E.flag(E.Output_Index) = 1);
     // Rule 12.
     if (E.Output_Index > 2) {
-        if (WHEN(all(read_at(E.Source_Tokens, E.Source_Index) == E.Headword, E.mark_at(E.Output_Index - 2) == "Nu",
+        if (WHEN(all(read_at(E.Source_Tokens, E.Source_Index) == E.Headword, Mid_View(E.Word_Marks, E.Output_Index - 2, 2) == "Nu",
                      ends_with(read_at(E.Output_Slots, E.Output_Index - 2), "-old"))))
             return Flow::Finished;
     }

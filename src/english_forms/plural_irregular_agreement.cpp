@@ -13,19 +13,21 @@ using word_forms::Is_Compound;
 Flow Plural_Irregular_Agreement(Engine& E) {
     const Slot_Ref S(E, E.Output_Index);
     // Rule 1 (beliefs; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(S(), "lief"), !Is_Compound(S())))) {
+    // (A compound's head is looked for only in a slot with the ending:
+    // neither operand faults, and the read of the slot faults only outside
+    // the slots, where the test holds.)
+    if (S.Faults() || (ends_with(S(), "lief") && !Is_Compound(S()))) {
         DO(S() += "s");
         return Flow::Finished;
     }
     // Rules 2 and 3 (police men; a compound takes the ending on its head:
     // sons of man).
-    if (WHEN(all(any(ends_with(S(), " man"), ends_with(S(), " woman")),
-                 !Is_Compound(S())))) {
+    if (S.Faults() || ((ends_with(S(), " man") || ends_with(S(), " woman")) && !Is_Compound(S()))) {
         DO(Mid_Set(S(), Len(S()) - 1, 1, "e"));
         return Flow::Finished;
     }
     // Rule 4: the "oo" becomes "ee" (wisdom teeth).
-    if (WHEN(all(ends_with(S(), " tooth"), !Is_Compound(S())))) {
+    if (S.Faults() || (ends_with(S(), " tooth") && !Is_Compound(S()))) {
         DO(Mid_Set(S(), Len(S()) - 3, 2, "ee"));
         return Flow::Finished;
     }
@@ -41,7 +43,7 @@ Flow Plural_Irregular_Agreement(Engine& E) {
     // Rule 8.
     if (WHEN(in_list(S(), E.Number_Words))) return Flow::Finished;
     // Rule 9 (chiefs; but commanders-in-chief).
-    if (WHEN(all(ends_with(S(), "chief"), !Is_Compound(S())))) {
+    if (S.Faults() || (ends_with(S(), "chief") && !Is_Compound(S()))) {
         DO(S() += "s");
         return Flow::Finished;
     }
@@ -53,7 +55,7 @@ Flow Plural_Irregular_Agreement(Engine& E) {
             return Flow::Finished;
     }
     // Rule 11.
-    if (WHEN(all(ends_with(S(), "woman"), !Is_Compound(S())))) {
+    if (S.Faults() || (ends_with(S(), "woman") && !Is_Compound(S()))) {
         DO(Mid_Set(S(), Len(S()) - 1, 1, "e"));
         return Flow::Finished;
     }
@@ -77,17 +79,18 @@ Flow Plural_Irregular_Agreement(Engine& E) {
         DO(S() = "geese");
         return Flow::Finished;
     }
-    if (WHEN(all(ends_with(S(), " goose"), !Is_Compound(S())))) {
+    if (S.Faults() || (ends_with(S(), " goose") && !Is_Compound(S()))) {
         DO(S() = Left(S(), Len(S()) - 5) + "geese");
         return Flow::Finished;
     }
     // Rule 18: a number with a number word (5 million).
-    if (WHEN(all(Val(S()) > 0, InStr(S(), " ") > 0,
-                 in_list(Mid(S(), InStr(S(), " ") + 1), E.Number_Words))))
+    // (Only the read of the slot can fault: the operands are tested
+    // cheapest first.)
+    if (S.Faults() || (InStr(S(), " ") > 0 && Val(S()) > 0 && in_list(Mid(S(), InStr(S(), " ") + 1), E.Number_Words)))
         return Flow::Finished;
     // Rule 19.
     if (E.Output_Index > 2) {
-        if (WHEN(all(E.Word_Class < 3, E.mark_at(E.Output_Index - 2) == "22",
+        if (WHEN(all(E.Word_Class < 3, Mid_View(E.Word_Marks, E.Output_Index - 2, 2) == "22",
                      begins_with(read_at(E.Output_Slots, E.Output_Index - 2), "is "))))
             DO(E.slot(E.Output_Index - 2) = "are" + Mid(E.slot(E.Output_Index - 2), 3));
     }
@@ -97,7 +100,7 @@ Flow Plural_Irregular_Agreement(Engine& E) {
     }
     // Rule 21.
     if (E.Output_Index > 4) {
-        if (WHEN(all(E.Word_Class < 3, E.mark_at(E.Output_Index - 2) == "22",
+        if (WHEN(all(E.Word_Class < 3, Mid_View(E.Word_Marks, E.Output_Index - 2, 2) == "22",
                      begins_with(read_at(E.Output_Slots, E.Output_Index - 4), "is "))))
             DO(E.slot(E.Output_Index - 4) = "are" + Mid(E.slot(E.Output_Index - 4), 3));
     }
@@ -128,9 +131,17 @@ Flow Plural_Irregular_Agreement(Engine& E) {
                                             "wouldn't should shouldn't will won't must may might ")))
         return Flow::Finished;
     // Rule 30: a question that begins with a question word and a pronoun.
-    if (WHEN(all(E.token(E.Source_Count) == "?", E.Output_Index > 3, E.Word_Class == 3,
-                 in_list(E.slot(1), " how what where when which "), in_list(E.slot(3), " I you we they he she it "))))
+    // (The reads of the token and the slots are made only where the verb
+    // stands after the third slot; elsewhere the test holds only where one
+    // of them would fault.)
+    if (all(E.Output_Index > 3, E.Word_Class == 3)) {
+        if (WHEN(all(read_at(E.Source_Tokens, E.Source_Count) == "?",
+                     in_list(read_at(E.Output_Slots, 1), " how what where when which "),
+                     in_list(read_at(E.Output_Slots, 3), " I you we they he she it "))))
+            return Flow::Finished;
+    } else if (!E.Source_Tokens.Has(E.Source_Count) || !E.Output_Slots.Has(3)) {
         return Flow::Finished;
+    }
     return Flow::Go_On;
 }
 

@@ -61,7 +61,10 @@ Flow Plural_Irregular_Forms(Engine& E) {
         return Flow::Finished;
     }
     // Rule 10 (only children; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(S(), " child"), !Is_Compound(S())))) {
+    // (A compound's head is looked for only in a slot with the ending:
+    // neither operand faults, and the read of the slot faults only outside
+    // the slots, where the test holds.)
+    if (S.Faults() || (ends_with(S(), " child") && !Is_Compound(S()))) {
         DO(S() = Left(S(), Len(S()) - 5) + "children");
         return Flow::Finished;
     }
@@ -73,7 +76,7 @@ Flow Plural_Irregular_Forms(Engine& E) {
         }
     }
     // Rule 13 (thief; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(S(), "ief"), !Is_Compound(S())))) {
+    if (S.Faults() || (ends_with(S(), "ief") && !Is_Compound(S()))) {
         DO(S() = Left(S(), Len(S()) - 1) + "ves");
         return Flow::Finished;
     }
@@ -100,7 +103,7 @@ Flow Plural_Irregular_Forms(Engine& E) {
         return Flow::Finished;
     // Rule 18: after "I", "you", "we" or "they".
     if (E.Output_Index > 2) {
-        if (WHEN(all(E.mark_at(E.Output_Index) != "va", in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), " i you we they "))))
+        if (WHEN(all(Mid_View(E.Word_Marks, E.Output_Index, 2) != "va", in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), " i you we they "))))
             return Flow::Finished;
     }
     // Rule 19.

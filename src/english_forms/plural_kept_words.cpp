@@ -6,6 +6,7 @@
 namespace kv {
 
 using word_forms::ends_with_any;
+using word_forms::lower_is_joined;
 using word_forms::read_at;
 using word_forms::Slot_Ref;
 using word_forms::one_of;
@@ -40,7 +41,7 @@ Flow Plural_Kept_Words(Engine& E) {
     // Rule 7.
     if (WHEN(ends_with_any(S(), " statistics", "months", " gifs", " men", " women"))) return Flow::Finished;
     // Rule 8: a Finnish third-person plural verb; a noun plural in -t goes on.
-    if (WHEN(all(!ends_with(read_at(E.Source_Tokens, E.Source_Index), "laivat"), LCase(read_at(E.Source_Tokens, E.Source_Index)) != E.Headword + "t",
+    if (WHEN(all(!ends_with(read_at(E.Source_Tokens, E.Source_Index), "laivat"), !lower_is_joined(read_at(E.Source_Tokens, E.Source_Index), E.Headword, "t"),
                  any(ends_with(read_at(E.Source_Tokens, E.Source_Index), "vat"), ends_with(read_at(E.Source_Tokens, E.Source_Index), "v\xE4t")))))
         return Flow::Finished;
     // Rule 9.

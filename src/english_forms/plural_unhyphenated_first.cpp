@@ -18,7 +18,10 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     const Slot_Ref S(E, E.Output_Index);
     const char* const digits = "0123456789";
     // Rule 1 (spare times; a compound takes the ending on its head: wastes of time).
-    if (WHEN(all(ends_with(S(), " time"), !Is_Compound(S())))) {
+    // (A compound's head is looked for only in a slot with the ending:
+    // neither operand faults, and the read of the slot faults only outside
+    // the slots, where the test holds.)
+    if (S.Faults() || (ends_with(S(), " time") && !Is_Compound(S()))) {
         DO(S() += "s");
         return Flow::Finished;
     }
@@ -86,7 +89,7 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     // Rule 21: a partitive without a quantity.
     if (E.Output_Index > 2) {
         if (WHEN(all(C.Partitive == 1, C.Quantifier == 0))) {
-            if (WHEN(all(E.mark_at(E.Output_Index - 2) != "Nu",
+            if (WHEN(all(Mid_View(E.Word_Marks, E.Output_Index - 2, 2) != "Nu",
                          !in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), " some many much any few "))))
                 return Flow::Finished;
         }
@@ -163,11 +166,11 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     // Rule 41: the number flag.
     C.Number = 0;
     if (E.Output_Index > 2) {
-        if (WHEN(any(E.mark_at(E.Output_Index - 2) == "Nu", Val(read_at(E.Output_Slots, E.Output_Index - 2)) > 0))) C.Number = 1;
+        if (WHEN(any(Mid_View(E.Word_Marks, E.Output_Index - 2, 2) == "Nu", Val(read_at(E.Output_Slots, E.Output_Index - 2)) > 0))) C.Number = 1;
     }
     // Rule 42: a partitive after a modifier is singular.
     if (WHEN(all(E.Word_Class < 3, E.code_tail("05"), C.Number == 0, C.Quantifier == 0))) {
-        if (WHEN(all(E.mark_at(E.Output_Index - 2) != "Nu",
+        if (WHEN(all(Mid_View(E.Word_Marks, E.Output_Index - 2, 2) != "Nu",
                      any(is_joined(read_at(E.Source_Tokens, E.Source_Index), E.Headword, "a"), is_joined(read_at(E.Source_Tokens, E.Source_Index), E.Headword, "\xE4"))))) {
             E.Plural_Flag = 0;
             return Flow::Finished;

@@ -65,7 +65,7 @@ Flow Plural_Unhyphenated_Second(Engine& E) {
     // Rule 12: an infinitive after a plural noun with its preposition placed.
     if (WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, E.code_tail("01"),
                  read_at(E.Source_Tokens, E.Source_Index) == E.Headword))) {
-        if (WHEN(all(E.mark_at(E.Output_Index - 2) == "pr", read_at(E.Output_Slots, E.Output_Index - 1) == " "))) {
+        if (WHEN(all(Mid_View(E.Word_Marks, E.Output_Index - 2, 2) == "pr", read_at(E.Output_Slots, E.Output_Index - 1) == " "))) {
             DO(S() = "to " + S());
             DO(E.set_code_at(E.Output_Index - 2, "08"));
             return Flow::Finished;
@@ -79,7 +79,10 @@ Flow Plural_Unhyphenated_Second(Engine& E) {
             return Flow::Finished;
     }
     // Rule 17 (private lives; but breaths of life).
-    if (WHEN(all(ends_with(S(), " life"), E.Word_Class < 3, !Is_Compound(S())))) {
+    // (A compound's head is looked for only in a slot with the ending:
+    // no operand faults but the read of the slot, outside the slots, where
+    // the test holds.)
+    if (S.Faults() || (ends_with(S(), " life") && E.Word_Class < 3 && !Is_Compound(S()))) {
         DO(S() = Replace_Words(S(), " life", " lives"));
         return Flow::Finished;
     }
@@ -113,7 +116,7 @@ Flow Plural_Unhyphenated_Second(Engine& E) {
     // Rule 32: the same headword as the previous word.
     if (E.Output_Index > 2) {
         if (WHEN(all(E.Word_Class != 3, E.Headword == E.Previous_Headword))) {
-            if (WHEN(all(Val(read_at(E.Output_Slots, E.Output_Index - 2)) == 0, E.mark_at(E.Output_Index - 2) == "  ",
+            if (WHEN(all(Val(read_at(E.Output_Slots, E.Output_Index - 2)) == 0, Mid_View(E.Word_Marks, E.Output_Index - 2, 2) == "  ",
                          !in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), E.Number_Words))))
                 return Flow::Finished;
         }
