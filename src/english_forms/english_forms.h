@@ -91,6 +91,62 @@ long Compound_Head_End(std::string_view slot);
 // The slot is a compound with its head before a joint (cup of tea).
 inline bool Is_Compound(std::string_view slot) { return Compound_Head_End(slot) > 0; }
 
+// The reads of the rules' tests: element k of a slot, token or flag array,
+// faulting where the array's own index faults. A read changes nothing, so it
+// leaves the element out of those that the driver empties at the next
+// sentence (an element that no write reached is empty already).
+template <class T>
+[[gnu::always_inline]] inline const T& read_at(const Arr<T>& a, long k) {
+    if (!a.Has(k)) fault("array index out of bounds");
+    return a.Items()[static_cast<size_t>(k)];
+}
+
+// A slot that a block of rules reads and writes again and again, found once:
+// each use faults where E.slot(i) faults, outside the slots. The slots are
+// sized only at the start of a translation, so the element stays where it is.
+class Slot_Ref {
+public:
+    Slot_Ref(Engine& E, long i) : p_(E.Output_Slots.Has(i) ? &E.slot(i) : nullptr) {}
+    [[gnu::always_inline]] Text& operator()() const {
+        if (p_ == nullptr) fault("array index out of bounds");
+        return *p_;
+    }
+    // Whether each use faults.
+    bool Faults() const { return p_ == nullptr; }
+
+private:
+    Text* p_;
+};
+
+// w == head + tail, compared in place.
+[[gnu::always_inline]] inline bool is_joined(std::string_view w, std::string_view head, std::string_view tail) {
+    return w.size() == head.size() + tail.size() && begins_with(w, head) && ends_with(w, tail);
+}
+// LCase(w) == LCase(head) + tail, compared in place.
+inline bool is_joined_lower(std::string_view w, std::string_view head, std::string_view tail) {
+    return w.size() == head.size() + tail.size() && Same_Lower_Case_Of_Same_Length(w.substr(0, head.size()), head) &&
+           Lower_Case_Of_Same_Length(w.substr(head.size()), tail);
+}
+// LCase(w) == head + tail, compared in place.
+inline bool lower_is_joined(std::string_view w, std::string_view head, std::string_view tail) {
+    return w.size() == head.size() + tail.size() && Lower_Case_Of_Same_Length(w.substr(0, head.size()), head) &&
+           Lower_Case_Of_Same_Length(w.substr(head.size()), tail);
+}
+// w ends with one of the literals (their lengths known when the program is
+// compiled).
+template <size_t... N>
+[[gnu::always_inline]] inline bool ends_with_any(std::string_view w, const char (&... e)[N]) {
+    return (ends_with(w, std::string_view(e, N - 1)) || ...);
+}
+template <size_t... N>
+[[gnu::always_inline]] inline bool begins_with_any(std::string_view w, const char (&... e)[N]) {
+    return (begins_with(w, std::string_view(e, N - 1)) || ...);
+}
+template <size_t... N>
+[[gnu::always_inline]] inline bool equals_any(std::string_view w, const char (&... e)[N]) {
+    return ((w == std::string_view(e, N - 1)) || ...);
+}
+
 // The separator after a word that lost its closing bracket: ") " in place of
 // a blank, otherwise the bracket before what stood there (a comma stays).
 Text Bracket_Separator(std::string_view old);

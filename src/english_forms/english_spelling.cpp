@@ -3,6 +3,7 @@
 // the word lists of data/english_forms hold. Plain text functions: none of
 // them faults.
 #include <cstring>
+#include <iterator>
 
 #include "english_forms/english_forms.h"
 
@@ -80,7 +81,12 @@ bool Keeps_E_Before_Ing(const Engine& E, std::string_view word) {
 namespace {
 // A word that may stand in the list of pairs: not empty, and none of the
 // list's own separators.
-bool Pair_Key(std::string_view w) { return !w.empty() && w.find_first_of("*#") == std::string_view::npos; }
+bool Pair_Key(std::string_view w) {
+    if (w.empty()) return false;
+    for (const char c : w)
+        if (c == '*' || c == '#') return false;
+    return true;
+}
 }  // namespace
 
 Text Listed_Plural(const Engine& E, std::string_view word) {
@@ -99,13 +105,24 @@ bool Is_Listed_Plural(const Engine& E, std::string_view word) {
 }
 
 long Compound_Head_End(std::string_view slot) {
-    // The first joint found, after at least one character of head.
-    size_t best = std::string_view::npos;
-    for (std::string_view j : Compound_Joints) {
-        size_t p = slot.find(j);
-        if (p != std::string_view::npos && p > 0 && p < best) best = p;
+    // The first joint found, after at least one character of head: the
+    // least place above the first at which a joint stands for the first
+    // time (a joint that first stands at the very start counts for
+    // nothing, however often it stands later). Every joint begins with a
+    // blank or a hyphen, so the slot is read once, and only at those.
+    unsigned at_start = 0;  // the joints that stand at the start
+    const char* const s = slot.data();
+    const size_t n = slot.size();
+    for (size_t p = 0; p + 4 <= n; ++p) {
+        if (s[p] != ' ' && s[p] != '-') continue;
+        for (unsigned k = 0; k < std::size(Compound_Joints); ++k) {
+            const std::string_view j = Compound_Joints[k];
+            if ((at_start >> k & 1) != 0 || j.size() > n - p || std::memcmp(s + p, j.data(), j.size()) != 0) continue;
+            if (p == 0) at_start |= 1u << k;
+            else return static_cast<long>(p) + 1;
+        }
     }
-    return best == std::string_view::npos ? 0 : static_cast<long>(best) + 1;
+    return 0;
 }
 
 }  // namespace kv::word_forms
@@ -117,13 +134,13 @@ namespace kv {
 // with no "*" after it has none). A plural is the text between a "#" and the
 // "*" that ends it. This is what a search of the list for "*w#" and "#w*"
 // finds, for words without separators.
-void Plural_Pair_Index::Match(std::string_view pairs) {
-    if (made_ && pairs.size() == source_.size() && pairs == source_) return;
+void Plural_Pair_Index::Make(const Counted_Text& pairs) {
     made_ = true;
-    source_.assign(pairs);
+    made_from_ = &pairs;
+    made_at_ = pairs.Changes();
     plural_of_.clear();
     plurals_.clear();
-    const std::string_view s = source_;
+    const std::string_view s = pairs.str();
     for (size_t p = s.find_first_of("*#"); p != std::string_view::npos; p = s.find_first_of("*#", p + 1)) {
         const size_t end = s.find_first_of("*#", p + 1);
         if (end == std::string_view::npos || end == p + 1) continue;
@@ -138,9 +155,21 @@ void Plural_Pair_Index::Match(std::string_view pairs) {
     }
 }
 
-const Text* Plural_Pair_Index::Plural_Of(std::string_view w) const {
-    auto it = plural_of_.find(Text(w));
+const Text* Plural_Pair_Index::Plural_Of(const Text& w) const {
+    auto it = plural_of_.find(w);
     return it == plural_of_.end() ? nullptr : &it->second;
+}
+
+bool Lower_Name_List::Has(const Counted_Text& names, std::string_view w) {
+    if (!made_ || made_from_ != &names || made_at_ != names.Changes()) {
+        made_ = true;
+        made_from_ = &names;
+        made_at_ = names.Changes();
+        text_.assign(" ");
+        Append_LCase(text_, names.str());
+        words_.Forget();
+    }
+    return words_.Contains_Unchanged(text_, w, ' ');
 }
 
 }  // namespace kv

@@ -6,7 +6,18 @@
 
 namespace kv {
 
+namespace {
+// Element k, or "" outside the array (Get_Or read in place).
+std::string_view Element_Or_Empty(const Arr<Text>& a, long k) {
+    return a.Has(k) ? std::string_view(a.Items()[static_cast<size_t>(k)]) : std::string_view();
+}
+}  // namespace
+
+using word_forms::is_joined;
+using word_forms::is_joined_lower;
+using word_forms::read_at;
 using word_forms::Replace_Words_And_Last;
+using word_forms::Slot_Ref;
 
 void Make_English_Plural(Engine& E) {
     Plural_Call C;
@@ -26,8 +37,9 @@ void Make_English_Plural(Engine& E) {
 }
 
 Flow Plural_Entry(Engine& E, Plural_Call& C) {
-    // Step 1.
-    DO(E.slot(E.Output_Index) = Trim(E.slot(E.Output_Index)));
+    const Slot_Ref S(E, E.Output_Index);
+    // Step 1 (the slot is written only where there is a blank to trim).
+    DO(Text& s = S(); if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) s = Trim(s));
     // Step 2.
     if (WHEN(E.Output_Index == 1)) DO(E.token(1) = LCase(E.token(1)));
     // Step 3.
@@ -37,41 +49,44 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     // 9 does after any modifier.
     bool after_numeral = false;
     if (E.Output_Index > 2 && E.code_tail("05")) {
-        const Text before = LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, ""));
+        const Text before = LCase(Element_Or_Empty(E.Output_Slots, E.Output_Index - 2));
         after_numeral = !before.empty() && ((before[0] >= '0' && before[0] <= '9') || Is_Number_Word_Slot(E, before));
     }
     // "monta" counts as a numeral does: "monta puistoa" is "many parks".
-    if (E.Output_Index > 2 && LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, "")) == "many" &&
-        LCase(E.Source_Tokens.Get_Or(E.Source_Index - 2, "")) == "monta")
+    if (E.Output_Index > 2 && Lower_Case_Is(Element_Or_Empty(E.Output_Slots, E.Output_Index - 2), "many") &&
+        Lower_Case_Is(Element_Or_Empty(E.Source_Tokens, E.Source_Index - 2), "monta"))
         after_numeral = true;
     // Step 4: partitive and abessive source forms.
-    if (!after_numeral && WHEN(any(E.Current_Word_As_Written == E.Headword + "maata", E.Current_Word_As_Written == E.Headword + "ta",
-                 E.Current_Word_As_Written == E.Headword + "t\xE4")))
+    const Text& written = E.Current_Word_As_Written;
+    if (!after_numeral &&
+        any(is_joined(written, E.Headword, "maata"), is_joined(written, E.Headword, "ta"),
+            is_joined(written, E.Headword, "t\xE4")))
         return Flow::Finished;
     // Step 5: a proper name.
     if (WHEN(E.Dictionary_Class == 2)) return Flow::Finished;
     // Step 6.
-    if (!after_numeral && WHEN(any(E.Current_Word_As_Written == E.Headword + "tta", E.Current_Word_As_Written == E.Headword + "tt\xE4")))
+    if (!after_numeral && any(is_joined(written, E.Headword, "tta"), is_joined(written, E.Headword, "tt\xE4")))
         return Flow::Finished;
     // Step 7.
-    if (WHEN(ends_with(E.slot(E.Output_Index), "person"))) {
-        DO(E.slot(E.Output_Index) = Replace_Words_And_Last(E.slot(E.Output_Index), "person", "persons"));
+    if (WHEN(ends_with(S(), "person"))) {
+        DO(S() = Replace_Words_And_Last(S(), "person", "persons"));
         return Flow::Finished;
     }
     // Step 8: the quantifier flag.
     if (E.Output_Index > 2) {
-        if (WHEN(in_list(LCase(E.slot(E.Output_Index - 2)), " both many few several "))) C.Quantifier = 1;
+        if (WHEN(in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), " both many few several "))) C.Quantifier = 1;
     }
     // Step 9: a Finnish partitive singular, unless a numeral or modifier comes
     // first, or the word is the plural that has the singular's look
-    // ("lapsia", "vuosia").
-    if (!after_numeral && WHEN(!E.code_tail("05")) && !Partitive_Plural_Of_I_Word(E, E.Current_Word_As_Written, E.Headword)) {
-        if (WHEN(any(LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "a",
-                     LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "\xE4",
-                     LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "ta",
-                     LCase(E.Current_Word_As_Written) == LCase(E.Headword) + "t\xE4")))
-            return Flow::Finished;
-    }
+    // ("lapsia", "vuosia"). The endings are tested first: a word that is not
+    // its headword and "a" or "\xE4" is no such plural (the test of it then
+    // answers at once and changes nothing), and the step ends only for a
+    // word in one of the endings.
+    if (!after_numeral && !E.code_tail("05") &&
+        any(is_joined_lower(written, E.Headword, "a"), is_joined_lower(written, E.Headword, "\xE4"),
+            is_joined_lower(written, E.Headword, "ta"), is_joined_lower(written, E.Headword, "t\xE4")) &&
+        !Partitive_Plural_Of_I_Word(E, E.Current_Word_As_Written, E.Headword))
+        return Flow::Finished;
     return Flow::Go_On;
 }
 

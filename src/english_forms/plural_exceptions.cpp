@@ -4,6 +4,11 @@
 
 namespace kv {
 
+using word_forms::begins_with_any;
+using word_forms::ends_with_any;
+using word_forms::equals_any;
+using word_forms::read_at;
+using word_forms::Slot_Ref;
 using word_forms::Is_Compound;
 
 namespace {
@@ -18,96 +23,88 @@ constexpr Literal_Words Uncountable_Nouns =
 }  // namespace
 
 Flow Plural_Exceptions(Engine& E) {
+    const Slot_Ref S(E, E.Output_Index);
     // Rule 1.
-    if (WHEN(in_list(E.slot(E.Output_Index), " has had have are is am was were not "))) return Flow::Finished;
+    if (WHEN(in_list(S(), " has had have are is am was were not "))) return Flow::Finished;
     // Rule 2.
-    if (WHEN(ends_with(E.slot(E.Output_Index), " has"))) return Flow::Finished;
+    if (WHEN(ends_with(S(), " has"))) return Flow::Finished;
     // Rule 3.
-    if (WHEN(in_list(E.slot(E.Output_Index), E.Number_Words))) E.Plural_Flag = 0;
+    if (WHEN(in_list(S(), E.Number_Words))) E.Plural_Flag = 0;
     // Rule 4.
-    if (WHEN(InStr(E.slot(E.Output_Index), " ") == 0)) DO(E.slot(E.Output_Index) = LCase(E.slot(E.Output_Index)));
+    if (WHEN(InStr(S(), " ") == 0)) DO(S() = LCase(S()));
     // Rule 5.
-    if (WHEN(E.slot(E.Output_Index) == "decade")) {
-        DO(E.slot(E.Output_Index) = "decades");
+    if (WHEN(S() == "decade")) {
+        DO(S() = "decades");
         return Flow::Finished;
     }
     // Rule 6.
-    if (WHEN(E.slot(E.Output_Index) == "it firm")) {
-        DO(E.slot(E.Output_Index) = "IT firms");
+    if (WHEN(S() == "it firm")) {
+        DO(S() = "IT firms");
         return Flow::Finished;
     }
     // Rule 7.
-    for (const char* kept : {"votes", "sold", "year ago", "does", "next"}) {
-        if (WHEN(E.slot(E.Output_Index) == kept)) return Flow::Finished;
-    }
-    for (const char* ending : {" next", " hours"}) {
-        if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
-    }
-    if (WHEN(LCase(E.slot(E.Output_Index)) == "one")) return Flow::Finished;
+    if (WHEN(equals_any(S(), "votes", "sold", "year ago", "does", "next"))) return Flow::Finished;
+    if (WHEN(ends_with_any(S(), " next", " hours"))) return Flow::Finished;
+    if (WHEN(Lower_Case_Is(S(), "one"))) return Flow::Finished;
     // Rule 8 (computer mice; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(E.slot(E.Output_Index), " mouse"), !Is_Compound(E.slot(E.Output_Index))))) {
-        DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "mice");
+    // (A compound's head is looked for only in a slot with the ending:
+    // neither operand faults, and the read of the slot faults only outside
+    // the slots, where the test holds.)
+    if (S.Faults() || (ends_with(S(), " mouse") && !Is_Compound(S()))) {
+        DO(S() = Left(S(), Len(S()) - 5) + "mice");
         return Flow::Finished;
     }
     // Rule 9.
-    if (WHEN(E.slot(E.Output_Index) == "woman")) {
-        DO(E.slot(E.Output_Index) = "women");
+    if (WHEN(S() == "woman")) {
+        DO(S() = "women");
         return Flow::Finished;
     }
     // Rule 10.
-    for (const char* ending : {" not", " ice"}) {
-        if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
-    }
+    if (WHEN(ends_with_any(S(), " not", " ice"))) return Flow::Finished;
     // Rule 11.
-    if (WHEN(Right(E.token(E.Source_Index), 7) == "varkaan")) DO(E.flag(E.Output_Index) = 1);
+    if (WHEN(ends_with(read_at(E.Source_Tokens, E.Source_Index), "varkaan"))) DO(E.flag(E.Output_Index) = 1);
     // Rule 12.
     if (E.Output_Index > 2) {
-        if (WHEN(all(E.token(E.Source_Index) == E.Headword, E.mark_at(E.Output_Index - 2) == "Nu",
-                     ends_with(E.slot(E.Output_Index - 2), "-old"))))
+        if (WHEN(all(read_at(E.Source_Tokens, E.Source_Index) == E.Headword, Mid_View(E.Word_Marks, E.Output_Index - 2, 2) == "Nu",
+                     ends_with(read_at(E.Output_Slots, E.Output_Index - 2), "-old"))))
             return Flow::Finished;
     }
     // Rule 13.
-    for (const char* start : {"don't", "doesn't", "could "}) {
-        if (WHEN(begins_with(E.slot(E.Output_Index), start))) return Flow::Finished;
-    }
-    for (const char* ending : {" euros", " times"}) {
-        if (WHEN(ends_with(E.slot(E.Output_Index), ending))) return Flow::Finished;
-    }
-    if (WHEN(begins_with(E.slot(E.Output_Index), "may "))) return Flow::Finished;
-    for (const char* kept : {"other", "men", "women", "did", "goods"}) {
-        if (WHEN(E.slot(E.Output_Index) == kept)) return Flow::Finished;
-    }
+    if (WHEN(begins_with_any(S(), "don't", "doesn't", "could "))) return Flow::Finished;
+    if (WHEN(ends_with_any(S(), " euros", " times"))) return Flow::Finished;
+    if (WHEN(begins_with(S(), "may "))) return Flow::Finished;
+    if (WHEN(equals_any(S(), "other", "men", "women", "did", "goods"))) return Flow::Finished;
     // Rule 14.
-    if (WHEN(all(E.slot(E.Output_Index) == "fish", E.Word_Class < 3))) return Flow::Finished;
+    if (WHEN(all(S() == "fish", E.Word_Class < 3))) return Flow::Finished;
     // Rule 15.
-    if (WHEN(any(E.slot(E.Output_Index) == "children", E.slot(E.Output_Index) == "information",
-                 ends_with(E.slot(E.Output_Index), " information"), E.slot(E.Output_Index) == "times")))
+    if (WHEN(any(S() == "children", S() == "information",
+                 ends_with(S(), " information"), S() == "times")))
         return Flow::Finished;
     // An uncountable or plural-only noun ("kotitehtäviä" is "homework",
     // never "homeworks"), alone or as the head of a compound.
     {
-        const Text& slot = E.slot(E.Output_Index);
+        const Text& slot = S();
         long blank = InStrRev(slot, " ");
         if (WHEN(in_list(blank > 0 ? Mid(slot, blank + 1) : slot, Uncountable_Nouns))) return Flow::Finished;
     }
     // Rule 16.
-    if (WHEN(all(E.slot(E.Output_Index) == "face", E.Word_Class != 3))) return Flow::Finished;
+    if (WHEN(all(S() == "face", E.Word_Class != 3))) return Flow::Finished;
     // Rule 17.
-    if (WHEN(all(E.token(E.Source_Index) == "katso", E.Word_Class == 3))) return Flow::Finished;
+    if (WHEN(all(read_at(E.Source_Tokens, E.Source_Index) == "katso", E.Word_Class == 3))) return Flow::Finished;
     // Rule 18: after an age in the partitive.
     if (E.Output_Index > 2) {
-        if (WHEN(all(E.Word_Class < 3, Right(E.token(E.Source_Index - 2), 10) == "-vuotiasta"))) return Flow::Finished;
+        if (WHEN(all(E.Word_Class < 3, ends_with(read_at(E.Source_Tokens, E.Source_Index - 2), "-vuotiasta")))) return Flow::Finished;
     }
     // Rule 19.
-    if (WHEN(all(E.Word_Class == 3, begins_with(E.slot(E.Output_Index), "be ")))) {
-        DO(E.slot(E.Output_Index) = "are" + Mid(E.slot(E.Output_Index), 3));
+    if (WHEN(all(E.Word_Class == 3, begins_with(S(), "be ")))) {
+        DO(S() = "are" + Mid(S(), 3));
         return Flow::Finished;
     }
     // Rule 20: a token is made plural once.
     {
         Text k = Str_Of(E.Source_Index);
         bool found = InStr(E.Pluralised_Tokens, "*" + k + "*") > 0;
-        if (WHEN(!ends_with(E.slot(E.Output_Index), "s"))) found = false;
+        if (WHEN(!ends_with(S(), "s"))) found = false;
         if (found) return Flow::Finished;
         E.Pluralised_Tokens += k + "*";
     }

@@ -5,6 +5,8 @@
 
 namespace kv {
 
+using word_forms::read_at;
+using word_forms::Slot_Ref;
 using word_forms::First_Word;
 using word_forms::Is_Compound;
 
@@ -25,97 +27,101 @@ const Irregular Irregular_A[] = {{"mouse", "mice"}, {"louse", "lice"}, {"go", "g
 }  // namespace
 
 Flow Plural_Irregular_Forms(Engine& E) {
+    const Slot_Ref S(E, E.Output_Index);
     // Rule 1.
     if (E.Output_Index > 2) {
-        if (WHEN(all(E.Word_Class == 1, E.slot(E.Output_Index) == "half", E.slot(E.Output_Index - 2) == "and")))
+        if (WHEN(all(E.Word_Class == 1, S() == "half", read_at(E.Output_Slots, E.Output_Index - 2) == "and")))
             return Flow::Finished;
     }
     // Rules 2 to 5.
     for (const auto& r : Irregular_A) {
-        if (WHEN(LCase(E.slot(E.Output_Index)) == r.word)) {
-            DO(E.slot(E.Output_Index) = r.plural);
+        if (WHEN(Lower_Case_Is(S(), r.word))) {
+            DO(S() = r.plural);
             return Flow::Finished;
         }
     }
     // Rule 6.
-    if (WHEN(begins_with(E.slot(E.Output_Index), "do "))) {
-        DO(E.slot(E.Output_Index) = "does" + Mid(E.slot(E.Output_Index), 3));
+    if (WHEN(begins_with(S(), "do "))) {
+        DO(S() = "does" + Mid(S(), 3));
         return Flow::Finished;
     }
     // Rule 7.
-    if (WHEN(all(begins_with(E.slot(E.Output_Index), "go "), E.Word_Class == 3))) {
-        DO(E.slot(E.Output_Index) = "goes " + Mid(E.slot(E.Output_Index), 4));
+    if (WHEN(all(begins_with(S(), "go "), E.Word_Class == 3))) {
+        DO(S() = "goes " + Mid(S(), 4));
         return Flow::Finished;
     }
     // Rule 8.
-    if (WHEN(LCase(E.slot(E.Output_Index)) == "gas")) {
-        DO(E.slot(E.Output_Index) = "gases");
+    if (WHEN(Lower_Case_Is(S(), "gas"))) {
+        DO(S() = "gases");
         return Flow::Finished;
     }
     // Rule 9.
-    if (WHEN(E.slot(E.Output_Index) == "godchild")) {
-        DO(E.slot(E.Output_Index) = "godchildren");
+    if (WHEN(S() == "godchild")) {
+        DO(S() = "godchildren");
         return Flow::Finished;
     }
     // Rule 10 (only children; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(E.slot(E.Output_Index), " child"), !Is_Compound(E.slot(E.Output_Index))))) {
-        DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 5) + "children");
+    // (A compound's head is looked for only in a slot with the ending:
+    // neither operand faults, and the read of the slot faults only outside
+    // the slots, where the test holds.)
+    if (S.Faults() || (ends_with(S(), " child") && !Is_Compound(S()))) {
+        DO(S() = Left(S(), Len(S()) - 5) + "children");
         return Flow::Finished;
     }
     // Rules 11 and 12.
     for (const char* child : {"child", "grandchild"}) {
-        if (WHEN(LCase(E.slot(E.Output_Index)) == child)) {
-            DO(E.slot(E.Output_Index) = Text(child) + "ren");
+        if (WHEN(Lower_Case_Is(S(), child))) {
+            DO(S() = Text(child) + "ren");
             return Flow::Finished;
         }
     }
     // Rule 13 (thief; a compound takes the ending on its head).
-    if (WHEN(all(ends_with(E.slot(E.Output_Index), "ief"), !Is_Compound(E.slot(E.Output_Index))))) {
-        DO(E.slot(E.Output_Index) = Left(E.slot(E.Output_Index), Len(E.slot(E.Output_Index)) - 1) + "ves");
+    if (S.Faults() || (ends_with(S(), "ief") && !Is_Compound(S()))) {
+        DO(S() = Left(S(), Len(S()) - 1) + "ves");
         return Flow::Finished;
     }
     // Rule 14: a verb after an auxiliary, or beginning with one.
     if (E.Output_Index > 2) {
         if (WHEN(E.Word_Class == 3)) {
-            if (WHEN(any(in_list(E.slot(E.Output_Index - 2), Auxiliaries_A),
-                         all(InStr(E.slot(E.Output_Index), " ") > 0,
-                             in_list(First_Word(E.slot(E.Output_Index)), Auxiliaries_A)))))
+            if (WHEN(any(in_list(read_at(E.Output_Slots, E.Output_Index - 2), Auxiliaries_A),
+                         all(InStr(S(), " ") > 0,
+                             in_list(First_Word(S()), Auxiliaries_A)))))
                 return Flow::Finished;
         }
     }
     // Rule 15: a Finnish third-person plural.
     if (WHEN(all(E.Word_Class == 3,
-                 any(Right(E.token(E.Source_Index), 3) == "vat", Right(E.token(E.Source_Index), 3) == "v\xE4t"))))
+                 any(ends_with(read_at(E.Source_Tokens, E.Source_Index), "vat"), ends_with(read_at(E.Source_Tokens, E.Source_Index), "v\xE4t")))))
         return Flow::Finished;
     // Rule 16.
-    if (WHEN(all(E.Word_Class == 3, InStr(E.slot(E.Output_Index), " ") == 0,
-                 ends_in_list(E.token(E.Source_Index), 4, " maan m\xE4\xE4n "))))
+    if (WHEN(all(E.Word_Class == 3, InStr(S(), " ") == 0,
+                 ends_in_list(read_at(E.Source_Tokens, E.Source_Index), 4, " maan m\xE4\xE4n "))))
         return Flow::Finished;
     // Rule 17.
-    if (WHEN(all(E.Word_Class == 3, InStr(E.slot(E.Output_Index), " ") > 0,
-                 in_list(First_Word(E.slot(E.Output_Index)), Auxiliaries_B))))
+    if (WHEN(all(E.Word_Class == 3, InStr(S(), " ") > 0,
+                 in_list(First_Word(S()), Auxiliaries_B))))
         return Flow::Finished;
     // Rule 18: after "I", "you", "we" or "they".
     if (E.Output_Index > 2) {
-        if (WHEN(all(E.mark_at(E.Output_Index) != "va", in_list(LCase(E.slot(E.Output_Index - 2)), " i you we they "))))
+        if (WHEN(all(Mid_View(E.Word_Marks, E.Output_Index, 2) != "va", in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), " i you we they "))))
             return Flow::Finished;
     }
     // Rule 19.
-    if (WHEN(any(E.slot(E.Output_Index) == "came", E.slot(E.Output_Index) == "finnish", E.slot(E.Output_Index) == "met",
-                 Len(E.slot(E.Output_Index)) < 2, Left(E.slot(E.Output_Index), 1) == "\\",
-                 begins_with(E.slot(E.Output_Index), "was "), begins_with(E.slot(E.Output_Index), "were "))))
+    if (WHEN(any(S() == "came", S() == "finnish", S() == "met",
+                 Len(S()) < 2, begins_with(S(), "\\"),
+                 begins_with(S(), "was "), begins_with(S(), "were "))))
         return Flow::Finished;
     // Rule 20: a proper name that already has its code.
     if (WHEN(E.code_at(E.Output_Index) == "02")) return Flow::Finished;
     // Rule 21.
-    if (WHEN(in_list(E.slot(E.Output_Index), " could would should will can shall must may "))) return Flow::Finished;
+    if (WHEN(in_list(S(), " could would should will can shall must may "))) return Flow::Finished;
     // Rule 22.
-    if (WHEN(all(E.Word_Class == 3, any(begins_with(E.slot(E.Output_Index), "to "),
-                                        begins_with(E.slot(E.Output_Index), "has "),
-                                        begins_with(E.slot(E.Output_Index), "have ")))))
+    if (WHEN(all(E.Word_Class == 3, any(begins_with(S(), "to "),
+                                        begins_with(S(), "has "),
+                                        begins_with(S(), "have ")))))
         return Flow::Finished;
     // Rule 23.
-    if (WHEN(E.slot(E.Output_Index) == "german")) return Flow::Finished;
+    if (WHEN(S() == "german")) return Flow::Finished;
     return Flow::Go_On;
 }
 

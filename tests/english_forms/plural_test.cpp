@@ -364,6 +364,18 @@ TEST(Plural, VerbAfterANounTakesIsOrAre) {
     u.E.Current_Source_Token = "juoksee";
     Make_English_Plural(u.E);
     EXPECT_EQ(u.slot(), "runs");
+
+    // After a degree word the -ing form joins the verb to it and moves the
+    // current slot there: the auxiliary goes before the joined word, and the
+    // slot the verb stood in keeps it.
+    Scene v;
+    Verb(v, "run", {{"already", "01"}});
+    v.E.Source_Tokens[3] = "kysyy";
+    v.E.Current_Source_Token = "juoksee";
+    Make_English_Plural(v.E);
+    EXPECT_EQ(v.E.Output_Index, 1);
+    EXPECT_EQ(v.slot(1), "is already-running");
+    EXPECT_EQ(v.slot(3), "run");
 }
 
 TEST(Plural, ClosingBracketKeepsTheComma) {
