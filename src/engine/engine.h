@@ -17,7 +17,6 @@
 #include "engine/finnish_english_stage_02_state.h"
 #include "engine/finnish_english_stage_10_state.h"
 #include "engine/finnish_english_state.h"
-#include "engine/finnish_english_substage_6_state.h"
 #include "engine/finnish_english_substage_9_state.h"
 #include "engine/finnish_word_forms_state.h"
 #include "engine/host.h"
@@ -42,7 +41,6 @@ struct Engine : Driver_State,
                 Unknown_Word_State,
                 Finnish_English_State,
                 Finnish_English_Rules_2_State,
-                Substage_6_State,
                 Substage_9_State,
                 Stage_10_State,
                 English_Finnish_State,

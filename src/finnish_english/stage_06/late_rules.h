@@ -1,6 +1,7 @@
 // Tests shared by rule stages 6 to 8 of the Finnish-to-English chain: a text
-// compared with a stem and an ending without joining them, and the sieve
-// that passes a run of rules over by the current slot's text.
+// compared with a stem and an ending without joining them, a lower-cased
+// look-up in a word list through the list's memo, and the sieve that passes
+// a run of rules over by the current slot's text.
 #pragma once
 
 #include <cstddef>

@@ -106,7 +106,7 @@ Flow Stage_7::Last_Rules() {
         E.Word_Class = 8;
     }
     // Rule 19.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O_at(i), E.Number_Words))) && WHEN(O_at(i - 2) == "calculated"))
+    if (GIVEN(i > 2) && WHEN(all(i > 2, stage::number_word(E, O_at(i)))) && WHEN(O_at(i - 2) == "calculated"))
         DO(O(i - 2) = "dropped");
     // Rule 20.
     if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(i) > 0) &&
@@ -374,7 +374,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 68.
     if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, begins_with(O_at(i), "to have ")))) return finish("88");
     // Rule 69: the merged slot goes on as the current word.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, in_list(O_at(i), E.Number_Words))) && WHEN(Lower_Case_Is(O_at(i - 2), "about"))) {
+    if (GIVEN(i > 2) && WHEN(all(i > 2, stage::number_word(E, O_at(i)))) && WHEN(Lower_Case_Is(O_at(i - 2), "about"))) {
         Text merged;
         bool read = false;
         DO(merged = "about " + O(i); read = true);

@@ -235,12 +235,12 @@ Flow Stage_8::Last_Rules() {
     if (WHEN(ends_with(S_at(P), "people"))) E.Plural_Flag = 1;
     // Rules 337 and 338: "at about" a number "aikaan" ("p\xE4iv\xE4ll\xE4").
     if (GIVEN(T_at(i + 2) == "aikaan" && T_at(i + 4) == "p\xE4iv\xE4ll\xE4") &&
-        WHEN(all(in_list(S_at(P), E.Number_Words), T_at(i + 2) == "aikaan", T_at(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
+        WHEN(all(stage::number_word(E, S_at(P)), T_at(i + 2) == "aikaan", T_at(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
         DO(S(P) = "at about " + S(P) + " in the day");
         i += 4;
         return finish("88");
     }
-    if (GIVEN(T_at(i + 2) == "aikaan") && WHEN(all(in_list(S_at(P), E.Number_Words), T_at(i + 2) == "aikaan"))) {
+    if (GIVEN(T_at(i + 2) == "aikaan") && WHEN(all(stage::number_word(E, S_at(P)), T_at(i + 2) == "aikaan"))) {
         DO(S(P) = "at about " + S(P));
         i += 2;
         return finish("88");

@@ -206,7 +206,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         WHEN(all(M4(P - 4) == "ptNu", Right_View(T_at(i - 2), 1) == "n")))
         DO(set_C(P - 2, "88"));
     // Rule 287.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S_at(P), E.Number_Words))) && WHEN(S_at(P - 2) == "fair"))
+    if (GIVEN(right("05")) && WHEN(all(right("05"), stage::number_word(E, S_at(P)))) && WHEN(S_at(P - 2) == "fair"))
         DO(S(P - 2) = "in excess of");
     // Rule 288: a noun, "and", a modifier and a noun in one slot.
     if (GIVEN(right("018805") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&

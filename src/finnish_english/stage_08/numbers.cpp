@@ -20,7 +20,7 @@ bool ly_adverb(Stage_8& R) {
 
 Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rules 172 and 173: a number word after a degree word joins it.
-    const long number_word = WHEN(any(S_at(P) == "zero", in_list(S_at(P), E.Number_Words))) ? 1 : 0;
+    const long number_word = WHEN(any(S_at(P) == "zero", stage::number_word(E, S_at(P)))) ? 1 : 0;
     if (all(P > 2, number_word > 0) && WHEN(in_list(S_at(P - 2), " over under about almost nearly different "))) {
         if (join()) {
             cut();
@@ -259,7 +259,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 218.
     if (right("01") && WHEN(M(P - 2) == "Nu")) DO(set_M(P - 2, "  "));
     // Rule 219.
-    if (WHEN(in_list(S_at(P), E.Number_Words))) E.Word_Class = 5;
+    if (WHEN(stage::number_word(E, S_at(P)))) E.Word_Class = 5;
     // Rule 220.
     if (GIVEN(T_at(i + 1) != " ") &&
         WHEN(all(Lower_Case_Is(S_at(P), "impact on"), Lower_Case_Is(T_at(i), "vaikuttaa"), T_at(i + 1) != " "))) {

@@ -31,7 +31,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         DO(S(P) = "will proceed");
     // Rule 86.
     if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(in_list(S_at(P), E.Number_Words), E.Word_Class < 3, pending.empty())))
+        WHEN(all(stage::number_word(E, S_at(P)), E.Word_Class < 3, pending.empty())))
         E.Word_Class = 5;
     // Rule 87: a degree word takes the number after it in.
     if (GIVEN(T_at(i + 1) == " ") &&
@@ -54,7 +54,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     }
     // Rule 89.
     if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S_at(P), " sound noise voice "), Left_View(T_at(i), 3) == "\xE4\xE4n")) &&
-        WHEN(any(Val(T_at(i - 2)) > 0, in_list(S_at(P - 2), E.Number_Words)))) {
+        WHEN(any(Val(T_at(i - 2)) > 0, stage::number_word(E, S_at(P - 2))))) {
         DO(S(P) = "vote");
         E.Plural_Flag = 1;
         E.Dictionary_Class = 1;
@@ -143,7 +143,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) return finish();
     }
     // Rule 105: a number word joins the number before it.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S_at(P), E.Number_Words))) && WHEN(Val(S_at(P - 2)) > 0)) {
+    if (GIVEN(right("05")) && WHEN(all(right("05"), stage::number_word(E, S_at(P)))) && WHEN(Val(S_at(P - 2)) > 0)) {
         if (join()) {
             DO(G(P) = G(P + 2));
             DO(G(P + 2) = 0);

@@ -87,11 +87,10 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rules 8 and 9.
-    // (The lists through their memos: a word that no word of a list begins
-    // and ends like is turned away without the look-up.)
-    if (WHEN(in_list_lower_memo(E.Male_Name_Memo, O_at(i), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
-    if (WHEN(in_list_lower_memo(E.Female_Name_Memo, O_at(i), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
-    // Rule 10.
+    if (WHEN(stage::in_list_lower(O_at(i), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
+    if (WHEN(stage::in_list_lower(O_at(i), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
+    // Rule 10 (the list through its memo: a word that no number word begins
+    // like or is as long as is turned away without the look-up).
     if (GIVEN(pending.empty()) &&
         WHEN(all(in_list_lower_memo(E.Number_Word_Memo, O_at(i), E.Number_Words), pending.empty())))
         E.Word_Class = 5;
