@@ -88,6 +88,21 @@ TEST(Stage_1_Reads, ASlotPassedOverByItsFirstCharacterFailsThePlainTest) {
     EXPECT_GT(passed, 0);
 }
 
+// A literal list tested in lower case through its set gives what the search
+// of the lower case gives, for words with blanks, capitals and letters
+// beyond ASCII, and longer than the room the lower case is made in.
+TEST(Stage_1_Reads, LowerCaseTestedThroughTheListsSetAsSearched) {
+    static constexpr Literal_Words lists[] = {" next almost over under nearly too different ", " er\xE4s yksi ",
+                                              " i you we they he she it ", " a  b "};
+    const std::string words[] = {"", " ", "next", "Next", "NEARLY", "too different", "over under", "ER\xC4S",
+                                 "Er\xE4s", "yksi", "It", "they he", "x", "a", "b", "a  b", "nex", "nexts",
+                                 std::string(60, 'N'), "Almost " + std::string(50, 'x')};
+    for (const Literal_Words& list : lists)
+        for (const std::string& w : words)
+            EXPECT_EQ(stage_1::in_words_lower(w, list), stage::in_list_lower(w, list))
+                << '"' << w << "\" in" << list.text();
+}
+
 // The value tests of stages 1 and 2 turn a text away by its first character
 // only where Val gives it 0.
 TEST(Stage_1_Reads, ValueTestsAgreeWithVal) {

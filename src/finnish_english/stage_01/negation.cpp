@@ -70,7 +70,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         return Flow::Finished;
     }
     // Rules 8 to 10.
-    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class == 9 && WHEN(shared::contains(slot_at(O), " ") &&
+    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class == 9 && WHEN(stage::holds_blank(slot_at(O)) &&
              ends_with(slot_at(O - 2), " and") && token_at(S - 3) == "- " && mark_in(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && WHEN(flag_at(O) > 0 &&

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "finnish_english/shared/early_stage_tests.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
@@ -52,7 +54,10 @@ struct Stage_1 {
         const std::vector<Text>& all = std::as_const(E.Output_Slots).Items();
         if (static_cast<unsigned long>(O) >= all.size()) return true;
         const Text& w = all[static_cast<std::size_t>(O)];
-        return !w.empty() && firsts.find(w[0]) != std::string_view::npos;
+        if (w.empty()) return false;
+        for (const char c : firsts)
+            if (c == w[0]) return true;
+        return false;
     }
     std::string_view prev_mark() const { return stage::mark_or(E, O - 2); }
     // The position of the sentence's first "95" as rule 4 of the seventh
@@ -115,6 +120,19 @@ struct Stage_1 {
 namespace stage_1 {
 // first(x, n).
 inline Text first(std::string_view x, long n) { return Left(x, n); }
+// in_list_lower(w, L): for a literal list, the lower case of w turned away
+// by the list's set (in_words) before the list is searched for it, and
+// looked at for a blank in place.
+inline bool in_words_lower(std::string_view w, const Literal_Words& L) {
+    char lower[48];
+    return stage::lower_in_place(w, lower) ? stage::in_words(std::string_view(lower, w.size()), L)
+                                           : stage::in_words(LCase(w), L);
+}
+template <class List>
+    requires(!std::is_array_v<std::remove_reference_t<List>>)
+inline bool in_words_lower(std::string_view w, const List& L) {
+    return stage::in_list_lower(w, L);
+}
 }  // namespace stage_1
 
 }  // namespace kv
