@@ -245,7 +245,8 @@ Flow Stage_1::Entry() {
         DO(E.slot(O).clear());
         E.Pending_Word.clear();
     }
-    DO(stage::trim_in_place(E.slot(O)));
+    // The trim of step 4 again would find nothing to trim: the slot was
+    // trimmed above or emptied since (or its read faulted, as it would again).
     // Step 5.
     if (E.Word_Class != 9 && stage::holds_blank(E.Headword))
         DO(E.Current_Word_As_Written = LCase(token_at(E.Source_Index)));

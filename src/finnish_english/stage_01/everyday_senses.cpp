@@ -167,7 +167,7 @@ Flow Stage_1::Everyday_Senses() {
     const std::string_view prior = O > 2 ? tok_or(E, S - 2) : std::string_view();
     const bool joined = O > 2 && tok_or(E, S - 1) == " ";
     // Each rule below holds only for a word or a word before it that begins
-    // with one of a few pairs of letters (or, "-mpi", for a modifier), and
+    // with one of a few pairs of letters (or, for a modifier, ends in "-mpi"), and
     // none of the tests before those letters can fault: any other word goes
     // on without its lower cases made.
     {
@@ -176,7 +176,8 @@ Flow Stage_1::Everyday_Senses() {
         const long c = E.Word_Class;
         const bool joined_word =
             joined && (src.is("te") || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
-                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") || c == 5);
+                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
+                       (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
         if (!joined_word && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3)) return Flow::Go_On;
     }
     const Lowered source_text(word);
