@@ -2,7 +2,8 @@
 // and fault where they fault: a slot, token or flag (outside its array), a
 // mark or code in place (before position 1), over arrays of a few sizes and
 // every index round their ends. A rule passed over by the first character of
-// its slot (slot_may_open) is one whose plain test could not hold there.
+// its slot (slot_may_open, slot_may_be) is one whose plain test could not hold
+// there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,6 +85,10 @@ TEST(Stage_1_Reads, ASlotPassedOverByItsFirstCharacterFailsThePlainTest) {
                     ++passed;
                     EXPECT_FALSE(plain) << list.words.text() << " \"" << slot << "\" at " << k;
                 }
+                for (const char* w : {"has got", "me", "", " "})
+                    if (!V.slot_may_be(w)) {
+                        EXPECT_FALSE(WHEN(V.slot_at(k) == w)) << '"' << w << "\" \"" << slot << "\" at " << k;
+                    }
             }
     EXPECT_GT(passed, 0);
 }

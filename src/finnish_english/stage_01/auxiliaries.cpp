@@ -202,8 +202,9 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         DO(E.slot(O) = "follow");
         E.Word_Class = 3;
     }
-    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() &&
-             E.Verb_Form_Code == 0 && in_words(slot_at(O - 4), " can could would should ")))
+    // (The search of the codes cannot fault: the cheap tests go before it.)
+    if (O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
+        find_code(E.Class_Codes, "78") == 0 && WHEN(in_words(slot_at(O - 4), " can could would should ")))
         return finish(E, "03");
     return Flow::Go_On;
 }

@@ -67,7 +67,7 @@ Flow Stage_1::Participles_And_Numbers() {
     if (O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && prev_mark() == "g1"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 6.
-    if (WHEN(find_code(E.Class_Codes, "78") == 0 && slot_at(O) == "has got")) {
+    if (slot_may_be("has got") && WHEN(find_code(E.Class_Codes, "78") == 0 && slot_at(O) == "has got")) {
         if (E.Previous_Plural_Flag > 0) DO(E.slot(O) = "have got");
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));

@@ -256,7 +256,9 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
     if (WHEN(ends_with(slot_at(O), " him") && E.Possessor_Pronoun == "her"))
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), " him", " her"));
     // Rule 46.
-    if (O > 2 && WHEN(capitalised(shared::first_char(word)) && !slot_at(O).empty()))
+    // (A word that opens with a letter from a to z is not capitalised.)
+    if (O > 2 && !(!word.empty() && word[0] >= 'a' && word[0] <= 'z') &&
+        WHEN(capitalised(shared::first_char(word)) && !slot_at(O).empty()))
         DO(E.slot(O) = shared::capitalise(slot_at(O)));
     // Rule 47.
     if (WHEN(slot_at(O) == "for years" && Val(token_at(S + 2)) > 0 && token_at(S + 4) == "asti")) {

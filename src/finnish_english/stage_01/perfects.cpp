@@ -205,8 +205,10 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
-    if (after_noun && WHEN(!in_words(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
-             ends_in_list(word, 5, " minen mista mist\xE4 ") && mark_in(O - 2) == "g1")) {
+    // (No operand can fault: the mark two slots back is at position 1 or
+    // later after a noun; the class and the pending word go first.)
+    if (after_noun && E.Pending_Word.empty() && E.Word_Class < 3 && ends_in_list(word, 5, " minen mista mist\xE4 ") &&
+        !in_words(word, " ihminen ihmisen ") && mark_in(O - 2) == "g1") {
         DO(E.slot(O - 2) = slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));

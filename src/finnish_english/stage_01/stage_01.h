@@ -43,6 +43,12 @@ struct Stage_1 {
     // their faults (a position below 1).
     std::string_view mark_in(long q) const { return Mid_View(E.Word_Marks, q, 2); }
     std::string_view code_in(long q) const { return Mid_View(E.Class_Codes, q, 2); }
+    // A test whose first operand that can fault is slot O == w can hold:
+    // the slot is outside the array (its read faults) or it is w.
+    [[gnu::always_inline]] bool slot_may_be(std::string_view w) const {
+        const std::vector<Text>& all = std::as_const(E.Output_Slots).Items();
+        return static_cast<unsigned long>(O) >= all.size() || std::string_view(all[static_cast<std::size_t>(O)]) == w;
+    }
     // A test of slot O against words that all begin with one of the
     // characters `firsts` can hold: the slot is outside the array (its read
     // faults, and the test holds), or it begins with one of them. A rule
