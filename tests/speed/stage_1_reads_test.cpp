@@ -102,10 +102,17 @@ TEST(Stage_1_Reads, LowerCaseTestedThroughTheListsSetAsSearched) {
     const std::string words[] = {"", " ", "next", "Next", "NEARLY", "too different", "over under", "ER\xC4S",
                                  "Er\xE4s", "yksi", "It", "they he", "x", "a", "b", "a  b", "nex", "nexts",
                                  std::string(60, 'N'), "Almost " + std::string(50, 'x')};
-    for (const Literal_Words& list : lists)
-        for (const std::string& w : words)
-            EXPECT_EQ(stage_1::in_words_lower(w, list), stage::in_list_lower(w, list))
-                << '"' << w << "\" in" << list.text();
+    // The characters the words of each list open with ("": a list with the
+    // empty word, which opens with none).
+    const std::string_view firsts[] = {"naoutd", "ey", "iywths", ""};
+    for (size_t l = 0; l < std::size(lists); ++l)
+        for (const std::string& w : words) {
+            EXPECT_EQ(stage_1::in_words_lower(w, lists[l]), stage::in_list_lower(w, lists[l]))
+                << '"' << w << "\" in" << lists[l].text();
+            if (!firsts[l].empty() && !stage_1::opens_lower(w, firsts[l])) {
+                EXPECT_FALSE(stage::in_list_lower(w, lists[l])) << '"' << w << "\" in" << lists[l].text();
+            }
+        }
 }
 
 // The value tests of stages 1 and 2 turn a text away by its first character

@@ -172,7 +172,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     // Rules 24 to 28.
     if (after && stage::tail_is(E, "98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
-    if (after && stage::tail_is(E, "88") && WHEN(stage_1::in_words_lower(prev_at(), " is am are "))) {
+    if (after && stage::tail_is(E, "88") && WHEN(stage_1::opens_lower(prev_at(), "ia") && stage_1::in_words_lower(prev_at(), " is am are "))) {
         DO(E.set_code_at(O - 2, "95"));
         DO(prev() = LCase(prev_at()));
     }

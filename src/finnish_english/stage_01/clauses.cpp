@@ -135,7 +135,8 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 19: a degree word before a noun.
-    if (O > 2 && E.Word_Class < 3 && WHEN(stage_1::in_words_lower(slot_at(O - 2), " next almost over under nearly too different "))) {
+    if (O > 2 && E.Word_Class < 3 && WHEN(stage_1::opens_lower(slot_at(O - 2), "naoutd") &&
+                                          stage_1::in_words_lower(slot_at(O - 2), " next almost over under nearly too different "))) {
         DO(E.slot(O - 2) = slot_at(O - 2) + slot_at(O - 1) + slot_at(O));
         O -= 2;
         DO(shared::cut_codes(E, 1));

@@ -365,7 +365,8 @@ Flow Stage_1::First_Rules() {
     // "eräs" or "yksi" before a noun with a possessive suffix: "Eräs
     // ystäväni" is "a friend of mine", not "a certain my friend".
     if (O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(flag_at(O) == 0 && S > 2 &&
-             stage_1::in_words_lower(token_at(S - 2), " er\xE4s yksi ") && token_at(S - 1) == " " &&
+             stage_1::opens_lower(token_at(S - 2), "ey") && stage_1::in_words_lower(token_at(S - 2), " er\xE4s yksi ") &&
+             token_at(S - 1) == " " &&
              !stage::holds_blank(slot_at(O)))) {
         static constexpr std::string_view Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
                                                     {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};

@@ -124,7 +124,12 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
     // Rule 21: a month and the number after it.
     // The number after it tested before the list is searched (a fault in
     // that test makes the rule hold, as in the one test it was).
-    const bool number_after = WHEN(!token_at(S + 2).empty() && ends_in_digit(token_at(S + 2)));
+    // (Read in place: a token outside the array makes it hold, as a fault
+    // in WHEN does.)
+    const std::vector<Text>& tokens = std::as_const(E.Source_Tokens).Items();
+    const bool number_after = static_cast<unsigned long>(S + 2) >= tokens.size() ||
+                              (!tokens[static_cast<std::size_t>(S + 2)].empty() &&
+                               ends_in_digit(tokens[static_cast<std::size_t>(S + 2)]));
     if (WHEN(!slot_at(O).empty() && number_after && E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(slot_at(O))))) {
         DO(E.slot(O) = slot_at(O) + " " + token_at(S + 2));
         S += 2;

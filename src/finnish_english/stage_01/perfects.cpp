@@ -253,9 +253,9 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rules 72 and 73 (a first word has no previous source word: the read
     // fails, and the test holds).
-    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(stage_1::in_words_lower(token_at(S - 2), " mahdollisuus ")))
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(stage_1::opens_lower(token_at(S - 2), "m") && stage_1::in_words_lower(token_at(S - 2), " mahdollisuus ")))
         DO(E.set_code_at(O - 2, "88"));
-    if (O > 2 && E.Word_Class == 5 && WHEN(stage_1::in_words_lower(slot_at(O - 2), " good well ") &&
+    if (O > 2 && E.Word_Class == 5 && WHEN(stage_1::opens_lower(slot_at(O - 2), "gw") && stage_1::in_words_lower(slot_at(O - 2), " good well ") &&
              Lower_Case_Is(token_at(S - 2), "hyvin")))
         DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.

@@ -134,6 +134,17 @@ inline bool in_words_lower(std::string_view w, const Literal_Words& L) {
     return stage::lower_in_place(w, lower) ? stage::in_words(std::string_view(lower, w.size()), L)
                                            : stage::in_words(LCase(w), L);
 }
+// The lower case of w opens with one of the characters `firsts`: false for
+// a w that no list whose words all open with one of them holds in lower case
+// (in_words_lower of it is false).
+inline bool opens_lower(std::string_view w, std::string_view firsts) {
+    if (w.empty()) return false;
+    char c[1];
+    stage::lower_in_place(w.substr(0, 1), c);
+    for (const char f : firsts)
+        if (f == c[0]) return true;
+    return false;
+}
 template <class List>
     requires(!std::is_array_v<std::remove_reference_t<List>>)
 inline bool in_words_lower(std::string_view w, const List& L) {
