@@ -153,7 +153,17 @@ class Lowered {
 // The first two characters of w in lower case, as LCase makes them.
 class Opening {
   public:
-    explicit Opening(std::string_view w) { stage::lower_in_place(w.substr(0, 2), pair_); }
+    explicit Opening(std::string_view w) {
+        if (w.size() >= 2 && static_cast<unsigned char>(w[0]) < 0x80 && static_cast<unsigned char>(w[1]) < 0x80) {
+            // Two ASCII characters: A to Z by their offset, as LCase lowers them.
+            for (int k = 0; k < 2; ++k) {
+                const auto c = static_cast<unsigned char>(w[k]);
+                pair_[k] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + 32 : c);
+            }
+        } else {
+            stage::lower_in_place(w.substr(0, 2), pair_);
+        }
+    }
     // The word opens with the two characters p.
     bool is(const char (&p)[3]) const { return pair_[0] == p[0] && pair_[1] == p[1]; }
 
