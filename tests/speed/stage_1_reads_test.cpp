@@ -2,7 +2,8 @@
 // and fault where they fault: a slot, token or flag (outside its array), a
 // mark or code in place (before position 1), over arrays of a few sizes and
 // every index round their ends. A rule passed over by the first character of
-// its slot (slot_may_open) is one whose plain test could not hold there.
+// its slot (slot_may_open, slot_may_be) is one whose plain test could not hold
+// there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -84,8 +85,34 @@ TEST(Stage_1_Reads, ASlotPassedOverByItsFirstCharacterFailsThePlainTest) {
                     ++passed;
                     EXPECT_FALSE(plain) << list.words.text() << " \"" << slot << "\" at " << k;
                 }
+                for (const char* w : {"has got", "me", "", " "})
+                    if (!V.slot_may_be(w)) {
+                        EXPECT_FALSE(WHEN(V.slot_at(k) == w)) << '"' << w << "\" \"" << slot << "\" at " << k;
+                    }
             }
     EXPECT_GT(passed, 0);
+}
+
+// A literal list tested in lower case through its set gives what the search
+// of the lower case gives, for words with blanks, capitals and letters
+// beyond ASCII, and longer than the room the lower case is made in.
+TEST(Stage_1_Reads, LowerCaseTestedThroughTheListsSetAsSearched) {
+    static constexpr Literal_Words lists[] = {" next almost over under nearly too different ", " er\xE4s yksi ",
+                                              " i you we they he she it ", " a  b "};
+    const std::string words[] = {"", " ", "next", "Next", "NEARLY", "too different", "over under", "ER\xC4S",
+                                 "Er\xE4s", "yksi", "It", "they he", "x", "a", "b", "a  b", "nex", "nexts",
+                                 std::string(60, 'N'), "Almost " + std::string(50, 'x')};
+    // The characters the words of each list open with ("": a list with the
+    // empty word, which opens with none).
+    const std::string_view firsts[] = {"naoutd", "ey", "iywths", ""};
+    for (size_t l = 0; l < std::size(lists); ++l)
+        for (const std::string& w : words) {
+            EXPECT_EQ(stage_1::in_words_lower(w, lists[l]), stage::in_list_lower(w, lists[l]))
+                << '"' << w << "\" in" << lists[l].text();
+            if (!firsts[l].empty() && !stage_1::opens_lower(w, firsts[l])) {
+                EXPECT_FALSE(stage::in_list_lower(w, lists[l])) << '"' << w << "\" in" << lists[l].text();
+            }
+        }
 }
 
 // The value tests of stages 1 and 2 turn a text away by its first character

@@ -80,7 +80,7 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         if (WHEN(Inverted_Modal_Question(prev_at()))) return finish(E, "03");
         // Right after the subject "h‰n" or "se" the verb as written is the
         // third person ("tiet‰‰", "juo"): "he knows", "it costs".
-        if (WHEN(stage::in_list_lower(prev_at(), " he she it ") && stage::in_list_lower(token_at(S - 2), " h‰n se "))) {
+        if (WHEN(stage_1::in_words_lower(prev_at(), " he she it ") && stage_1::in_words_lower(token_at(S - 2), " h‰n se "))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             return finish(E, "03");
@@ -159,7 +159,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     // Rule 23: clock times.
     if (WHEN(stage::positive_value(slot_at(O)))) {
-        const bool clock = stage::in_list_lower(tok_or(E, S - 2), " klo kello ");
+        const bool clock = stage_1::in_words_lower(tok_or(E, S - 2), " klo kello ");
         if (WHEN(clock && Len(slot_at(O)) == 2)) DO(E.slot(O) += ":00");
         if (clock) {
             if (WHEN(token_at(S + 2) == "aikaan")) {
@@ -172,7 +172,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
     }
     // Rules 24 to 28.
     if (after && stage::tail_is(E, "98") && E.Headword == word && E.Word_Class < 3 && GF == 0) return finish(E, "01");
-    if (after && stage::tail_is(E, "88") && WHEN(stage::in_list_lower(prev_at(), " is am are "))) {
+    if (after && stage::tail_is(E, "88") && WHEN(stage_1::opens_lower(prev_at(), "ia") && stage_1::in_words_lower(prev_at(), " is am are "))) {
         DO(E.set_code_at(O - 2, "95"));
         DO(prev() = LCase(prev_at()));
     }
@@ -202,8 +202,9 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         DO(E.slot(O) = "follow");
         E.Word_Class = 3;
     }
-    if (WHEN(find_code(E.Class_Codes, "78") == 0 && O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() &&
-             E.Verb_Form_Code == 0 && in_words(slot_at(O - 4), " can could would should ")))
+    // (The search of the codes cannot fault: the cheap tests go before it.)
+    if (O > 4 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
+        find_code(E.Class_Codes, "78") == 0 && WHEN(in_words(slot_at(O - 4), " can could would should ")))
         return finish(E, "03");
     return Flow::Go_On;
 }

@@ -67,7 +67,7 @@ Flow Stage_1::Participles_And_Numbers() {
     if (O > 4 && stage::tail_is(E, "0301") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && prev_mark() == "g1"))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 6.
-    if (WHEN(find_code(E.Class_Codes, "78") == 0 && slot_at(O) == "has got")) {
+    if (slot_may_be("has got") && WHEN(find_code(E.Class_Codes, "78") == 0 && slot_at(O) == "has got")) {
         if (E.Previous_Plural_Flag > 0) DO(E.slot(O) = "have got");
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
@@ -135,7 +135,8 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 19: a degree word before a noun.
-    if (O > 2 && E.Word_Class < 3 && WHEN(stage::in_list_lower(slot_at(O - 2), " next almost over under nearly too different "))) {
+    if (O > 2 && E.Word_Class < 3 && WHEN(stage_1::opens_lower(slot_at(O - 2), "naoutd") &&
+                                          stage_1::in_words_lower(slot_at(O - 2), " next almost over under nearly too different "))) {
         DO(E.slot(O - 2) = slot_at(O - 2) + slot_at(O - 1) + slot_at(O));
         O -= 2;
         DO(shared::cut_codes(E, 1));
@@ -183,7 +184,7 @@ Flow Stage_1::Participles_And_Numbers() {
             if (stage::tail_is(E, "01") && WHEN(capitalised(word) && capitalised(token_at(s - 2)) && prev_mark() == "g1"))
                 DO(E.set_code_at(O - 2, "88"));
             if (WHEN(token_at(s - 1) == " -")) DO(E.set_mark_at(O - 2, "g1"));
-            if (WHEN(stage::in_list_lower(slot_at(O - 2),
+            if (WHEN(stage_1::in_words_lower(slot_at(O - 2),
                              " under below over almost different whole all last next still yet much many "))) {
                 DO(E.set_code_at(O - 2, "05"));
                 DO(E.set_mark_at(O - 2, "g1"));
@@ -223,10 +224,10 @@ Flow Stage_1::Clauses_Questions_And_Joins() {
             " bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group "
             "handful cupful tankful full ";
         if (O > 4 && E.Word_Class < 3 && E.Previous_Word_Class < 3 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty() &&
-                 stage::in_list_lower(slot_at(O - 4), quantities)))
+                 stage_1::in_words_lower(slot_at(O - 4), quantities)))
             DO(E.slot(O - 4) += " of");
         if (O > 4 && E.Word_Class < 3 && E.Previous_Word_Class == 5 && WHEN(flag_at(O) == 0 && E.Pending_Word.empty() &&
-                 stage::in_list_lower(slot_at(O - 4), quantities)))
+                 stage_1::in_words_lower(slot_at(O - 4), quantities)))
             DO(E.slot(O - 4) += " of");
     }
     // Rule 34: a hyphenated word left on a separator position.

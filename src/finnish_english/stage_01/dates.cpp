@@ -117,8 +117,12 @@ Flow Stage_1::Numerals_Dates_Objects() {
         DO(E.set_code_at(O, "88"));
         return Flow::Finished;
     }
-    // Rule 22: a date.
-    if (WHEN(stage::positive_value(token_at(S + 2)) && !slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
+    // Rule 22: a date. (A number two tokens on that opens with a letter has
+    // no value; a token outside the array faults, and the test holds.)
+    const std::vector<Text>& tokens = std::as_const(E.Source_Tokens).Items();
+    if ((static_cast<unsigned long>(S + 2) >= tokens.size() ||
+         stage::may_have_value(tokens[static_cast<std::size_t>(S + 2)])) &&
+        WHEN(stage::positive_value(token_at(S + 2)) && !slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
              token_at(S + 4) == "p\xE4iv\xE4n\xE4")) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "on " + token_at(S + 2) + " " + slot_at(O));

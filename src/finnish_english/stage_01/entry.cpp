@@ -135,7 +135,7 @@ bool No_Subject_Before(const Engine& E, long at) {
                        !in_words(before, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ");
     // Nor is a time phrase of two words opening it ("viime viikolla",
     // "koko p\xE4iv\xE4n").
-    const bool period = at == 5 && stage::in_list_lower(tok_or(E, 1), Weather_Period_Openers) && tok_or(E, 2) == " " &&
+    const bool period = at == 5 && stage_1::in_words_lower(tok_or(E, 1), Weather_Period_Openers) && tok_or(E, 2) == " " &&
                         tok_or(E, 4) == " ";
     return at == 1 || place || period || shared::contains(tok_or(E, at - 1), ",") || in_words(before, Weather_Openers);
 }
@@ -163,7 +163,7 @@ Text Weather_English(const Engine& E, long at) {
     if (!in_words(form, Weather_Verb_Forms)) return "";
     const Text before = at > 2 ? LCase(tok_or(E, at - 2)) : Text();
     if (!No_Subject_Before(E, at) || (question && at != 1)) return "";
-    const bool hard = stage::in_list_lower(tok_or(E, at + 2), Wind_Adverbs);
+    const bool hard = stage_1::in_words_lower(tok_or(E, at + 2), Wind_Adverbs);
     for (const Weather_Verb& row : Weather_Verbs) {
         const Weather_Verb& v = hard && Text(row.present) == "tuulee" ? Wind_Blowing : row;
         if (form == v.present)
@@ -245,9 +245,10 @@ Flow Stage_1::Entry() {
         DO(E.slot(O).clear());
         E.Pending_Word.clear();
     }
-    DO(stage::trim_in_place(E.slot(O)));
+    // The trim of step 4 again would find nothing to trim: the slot was
+    // trimmed above or emptied since (or its read faulted, as it would again).
     // Step 5.
-    if (shared::contains(E.Headword, " ") && E.Word_Class != 9)
+    if (E.Word_Class != 9 && stage::holds_blank(E.Headword))
         DO(E.Current_Word_As_Written = LCase(token_at(E.Source_Index)));
     else
         DO(E.token(E.Source_Index) = E.Current_Word_As_Written);
@@ -268,7 +269,10 @@ Flow Stage_1::Entry() {
         E.Source_Count = 3;
     }
     // Steps 10 to 13.
-    if (WHEN(!shared::contains(slot_at(O), " ") && E.Word_Class == 9)) E.Word_Class = 8;
+    // (Only a slot outside the array, whose read faults, makes the test hold
+    // for another class.)
+    if ((E.Word_Class == 9 || !E.Output_Slots.Has(O)) && WHEN(!stage::holds_blank(slot_at(O)) && E.Word_Class == 9))
+        E.Word_Class = 8;
     if (E.Word_Class < 3 && E.Plural_Flag == 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class == 8 && E.Plural_Noun_Pending > 0) E.Plural_Noun_Pending = 0;
     if (E.Word_Class < 3 && Lower_Case_Is(E.Current_Word_As_Written, E.Headword)) E.Plural_Flag = 0;
@@ -325,7 +329,7 @@ Flow Stage_1::First_Rules() {
     // is there; "which" before the word is tested first.)
     if (O > 2 && E.Word_Class < 3 && E.Pending_Word.empty() && E.Plural_Flag == 0 && WHEN(Lower_Case_Is(prev_at(), "which") &&
              E.Headword == LCase(word) &&
-             (stage::in_list_lower(slot, Time_Words) || stage::in_list_lower(slot, E.Month_And_Day_Names)) &&
+             (stage_1::in_words_lower(slot, Time_Words) || stage_1::in_words_lower(slot, E.Month_And_Day_Names)) &&
              Lower_Case_Is(E.Source_Tokens.Get_Or(S - 2, ""), "joka") && E.Source_Tokens.Get_Or(S - 1, "") == " ")) {
         const Text joined = (prev_at() == "which" ? "every " : "Every ") + slot;
         O -= 2;
@@ -338,7 +342,7 @@ Flow Stage_1::First_Rules() {
     // it makes it plural ("heidÃ¤n lapsensa kÃ¤yvÃ¤t", "missÃ¤ ovat avaimesi").
     if (E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(in_words(E.Pending_Word, English_Possessives) &&
              (in_words(Right(LCase(word), 2), " ni si ") || in_words(Right(LCase(word), 3), " mme nne nsa ns\xE4 ")))) {
-        const bool after_genitive = stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns);
+        const bool after_genitive = stage_1::in_words_lower(tok_or(E, S - 2), Genitive_Pronouns);
         const Text before = LCase(tok_or(E, after_genitive ? S - 4 : S - 2));
         const bool verb_after = tok_or(E, S + 1) == " " && in_words(Right(tok_or(E, S + 2), 3), " vat v\xE4t ");
         if (verb_after || in_words(before, " ovat olivat ")) E.Plural_Flag = 1;
@@ -348,21 +352,22 @@ Flow Stage_1::First_Rules() {
     // possessive, so the suffix places none of its own (no "my my father",
     // no "his the brother").
     if (O > 2 && E.Word_Class < 3 && WHEN(in_words(E.Pending_Word, English_Possessives) &&
-             stage::in_list_lower(tok_or(E, S - 2), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
-             stage::in_list_lower(prev_at(), English_Possessives)))
+             stage_1::in_words_lower(tok_or(E, S - 2), Genitive_Pronouns) && tok_or(E, S - 1) == " " &&
+             stage_1::in_words_lower(prev_at(), English_Possessives)))
         E.Pending_Word.clear();
     // "joka" and "jotka" after a noun of a person are "who", not "which"
     // ("Mies, joka asuu naapurissa": "The man who lives next door"). The slot
     // keeps "which" for the rules of the verb after it; the sentence's join
     // writes "who".
-    if (O > 2 && WHEN(Lower_Case_Is(slot, "which") && stage::in_list_lower(word, " joka jotka ") &&
+    if (O > 2 && WHEN(Lower_Case_Is(slot, "which") && stage_1::in_words_lower(word, " joka jotka ") &&
              Is_Person_Noun(LCase(E.Previous_Headword))))
         E.Person_Relative_Slot = O;
     // "eräs" or "yksi" before a noun with a possessive suffix: "Eräs
     // ystäväni" is "a friend of mine", not "a certain my friend".
     if (O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && WHEN(flag_at(O) == 0 && S > 2 &&
-             stage::in_list_lower(token_at(S - 2), " er\xE4s yksi ") && token_at(S - 1) == " " &&
-             !shared::contains(slot_at(O), " "))) {
+             stage_1::opens_lower(token_at(S - 2), "ey") && stage_1::in_words_lower(token_at(S - 2), " er\xE4s yksi ") &&
+             token_at(S - 1) == " " &&
+             !stage::holds_blank(slot_at(O)))) {
         static constexpr std::string_view Owners[][2] = {{"my", "mine"},   {"your", "yours"}, {"his", "his"},
                                                     {"her", "hers"},  {"our", "ours"},   {"their", "theirs"}};
         for (const auto& owner : Owners) {
@@ -383,14 +388,14 @@ Flow Stage_1::First_Rules() {
     // leave?", "Why did the boy cry?", "What do the children eat?". The verb
     // stays plain behind the auxiliary that the question word takes.
     if (O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 && WHEN(Len(E.Class_Codes) == 4 &&
-             (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage::in_list_lower(slot_at(3), " this that ")) &&
+             (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage_1::in_words_lower(slot_at(3), " this that ")) &&
              token_at(E.Source_Count) == "?" && slot_at(2) == " " && slot_at(4) == " ")) {
         const Text opening = LCase(slot_at(1));
         if (in_words(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
             const bool plural = E.Previous_Plural_Flag > 0 || in_words(Right(word, 3), " vat vät ");
             const Text subject = slot_at(3);
-            const bool pronoun = stage::tail_is(E, "29") || stage::in_list_lower(subject, " i you we they he she it this that ");
-            const bool noun = !pronoun && !shared::contains(subject, " ") && Left(subject, 1) == LCase(Left(subject, 1));
+            const bool pronoun = stage::tail_is(E, "29") || stage_1::in_words_lower(subject, " i you we they he she it this that ");
+            const bool noun = !pronoun && !stage::holds_blank(subject) && Left(subject, 1) == LCase(Left(subject, 1));
             DO(E.slot(1) += E.Verb_Form_Code == 1 ? " did" : plural ? " do" : " does");
             if (noun) DO(E.slot(3) = "the " + subject);
             E.Verb_Form_Code = 0;
@@ -451,7 +456,7 @@ Flow Stage_1::First_Rules() {
         // Only "sataa" and "satoi" take what falls (the words before are
         // read only for them; the slots before O are there to read).
         if (weather.empty() && (Lower_Case_Is(word, "sataa") || Lower_Case_Is(word, "satoi")) && O > 2 &&
-            tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !shared::contains(prev_at(), " ")) {
+            tok_or(E, S - 1) == " " && No_Subject_Before(E, S - 2) && !stage::holds_blank(prev_at())) {
             static constexpr std::string_view Falling[][3] = {{"lunta", "it is snowing", "it snowed"},
                                                          {"vett\xE4", "it is raining", "it rained"},
                                                          {"r\xE4nt\xE4\xE4", "it is sleeting", "it sleeted"}};
@@ -523,7 +528,7 @@ Flow Stage_1::First_Rules() {
     }
     // "pitÃ¤Ã¤" with an elative noun is "like": "pidÃ¤n kahvista" is "i like
     // coffee", not "i hold from the coffee".
-    if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && stage::in_list_lower(tok_or(E, S - 2), Pitaa_Forms)) {
+    if (O > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && stage_1::in_words_lower(tok_or(E, S - 2), Pitaa_Forms)) {
         Text like = prev_at() == "to hold" ? Text("likes") : prev_at();
         like = stage::replace_whole_words(like, "hold", "like");
         like = stage::replace_whole_words(like, "holds", "likes");
@@ -603,7 +608,7 @@ Flow Stage_1::First_Rules() {
     // swam in the lake").
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && tok_or(E, S - 1) == " " &&
         in_words(E.Pending_Word, " is are was were ") && !Lower_Case_Is(tok_or(E, S - 2), "ei") &&
-        !stage::in_list_lower(prev_at(), " i we you they he she it ")) {
+        !stage_1::in_words_lower(prev_at(), " i we you they he she it ")) {
         const Text w = LCase(word);
         const bool present = ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
         const bool past = ends_in_list(w, 4, " tiin ");
@@ -655,8 +660,8 @@ Flow Stage_1::First_Rules() {
     // "Anyone did not come"); the verb joins the negation's slot. A present
     // negation ("Kukaan ei tiedÃ¤") is left as it is.
     if (O > 4 && E.Word_Class == 3 && (stage::tail_is(E, "08") || stage::tail_is(E, "78")) &&
-        stage::in_list_lower(tok_or(E, S - 4), " kukaan mik\xE4\xE4n ") &&
-        stage::in_list_lower(slot_or(E, O - 4), " anyone anybody anything any ")) {
+        stage_1::in_words_lower(tok_or(E, S - 4), " kukaan mik\xE4\xE4n ") &&
+        stage_1::in_words_lower(slot_or(E, O - 4), " anyone anybody anything any ")) {
         const Text negation = LCase(prev_at());
         Text auxiliary;
         bool known = true;

@@ -150,12 +150,26 @@ class Lowered {
     Text long_;
     std::string_view view_;
 };
-// The first character of w in lower case as LCase makes it (0 for "").
-inline unsigned char first_lower(std::string_view w) {
-    char c[1] = {0};
-    if (!w.empty()) stage::lower_in_place(w.substr(0, 1), c);
-    return static_cast<unsigned char>(c[0]);
-}
+// The first two characters of w in lower case, as LCase makes them.
+class Opening {
+  public:
+    explicit Opening(std::string_view w) {
+        if (w.size() >= 2 && static_cast<unsigned char>(w[0]) < 0x80 && static_cast<unsigned char>(w[1]) < 0x80) {
+            // Two ASCII characters: A to Z by their offset, as LCase lowers them.
+            for (int k = 0; k < 2; ++k) {
+                const auto c = static_cast<unsigned char>(w[k]);
+                pair_[k] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + 32 : c);
+            }
+        } else {
+            stage::lower_in_place(w.substr(0, 2), pair_);
+        }
+    }
+    // The word opens with the two characters p.
+    bool is(const char (&p)[3]) const { return pair_[0] == p[0] && pair_[1] == p[1]; }
+
+  private:
+    char pair_[2] = {0, 0};
+};
 }  // namespace
 
 Flow Stage_1::Everyday_Senses() {
@@ -163,16 +177,18 @@ Flow Stage_1::Everyday_Senses() {
     const std::string_view prior = O > 2 ? tok_or(E, S - 2) : std::string_view();
     const bool joined = O > 2 && tok_or(E, S - 1) == " ";
     // Each rule below holds only for a word or a word before it that begins
-    // with one of a few letters (or, "-mpi", for a modifier), and none of
-    // the tests before that letter can fault: any other word goes on
-    // without its lower cases made.
+    // with one of a few pairs of letters (or, for a modifier, ends in "-mpi"), and
+    // none of the tests before those letters can fault: any other word goes
+    // on without its lower cases made.
     {
-        const unsigned char s0 = first_lower(word);
-        const unsigned char b0 = first_lower(prior);
+        const Opening src(word);
+        const Opening bef(prior);
         const long c = E.Word_Class;
-        const bool joined_word = joined && (s0 == 't' || b0 == 'k' || b0 == 's' || b0 == 'l' || b0 == 't' ||
-                                            (b0 == 'm' && c < 3) || c == 5);
-        if (!joined_word && !(s0 == 'l' && (c == 3 || c == 9)) && !(s0 == 'm' && c == 3)) return Flow::Go_On;
+        const bool joined_word =
+            joined && (src.is("te") || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
+                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
+                       (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
+        if (!joined_word && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3)) return Flow::Go_On;
     }
     const Lowered source_text(word);
     const Lowered before_text(prior);
@@ -221,7 +237,7 @@ Flow Stage_1::Everyday_Senses() {
     // with a destination, or asked where to, it goes ("H\xE4n l\xE4hti
     // kotiin": he went home; "Minne l\xE4hdit?": where did you go).
     if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
-        !Destination(LCase(tok_or(E, S + 2))) && !stage::in_list_lower(tok_or(E, 1), " mihin minne ") &&
+        !Destination(LCase(tok_or(E, S + 2))) && !stage_1::in_words_lower(tok_or(E, 1), " mihin minne ") &&
         !in_words(before, " mihin minne ")) {
         const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
         const Text leave = Last_Verb_As(slot, Go, Leave, past);
@@ -260,7 +276,7 @@ Flow Stage_1::Everyday_Senses() {
     // that a noun subject made "cost" is paid: "\xC4iti maksoi laskun" is
     // "Mother paid the bill"; "Lippu maksoi euron" keeps "cost".
     if (joined && E.Word_Class < 3 && E.Pending_Word.empty() && in_words(before, Maksaa_Third_Person) &&
-        ends_with(source, "n") && source != LCase(E.Headword) && !stage::in_list_lower(slot, Sums)) {
+        ends_with(source, "n") && source != LCase(E.Headword) && !stage_1::in_words_lower(slot, Sums)) {
         const Text pay = Last_Verb_As(prev_at(), Cost, Pay, begins_with(before, "maksoi"));
         if (!pay.empty()) DO(prev() = pay);
     }

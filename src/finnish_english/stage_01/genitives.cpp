@@ -163,7 +163,7 @@ Flow Stage_1::Genitives_And_Coordination() {
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
-    if (E.Word_Class == 9 && WHEN(shared::contains(slot_at(O), " ") && ends_in_list(word, 3, " lla ll\xE4 ") &&
+    if (E.Word_Class == 9 && WHEN(stage::holds_blank(slot_at(O)) && ends_in_list(word, 3, " lla ll\xE4 ") &&
              next == "ja")) {
         DO(E.slot(O) += " and");
         S += 2;

@@ -70,7 +70,7 @@ Flow Stage_1::Negation_Perfects_Quantities() {
         return Flow::Finished;
     }
     // Rules 8 to 10.
-    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class == 9 && WHEN(shared::contains(slot_at(O), " ") &&
+    if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class == 9 && WHEN(stage::holds_blank(slot_at(O)) &&
              ends_with(slot_at(O - 2), " and") && token_at(S - 3) == "- " && mark_in(O - 2) == "  "))
         DO(E.set_mark_at(O - 2, "g1"));
     if (O > 2 && stage::tail_is(E, "01") && S > 4 && E.Word_Class < 3 && WHEN(flag_at(O) > 0 &&
@@ -124,7 +124,12 @@ Flow Stage_1::Dates_Clauses_Verbal_Nouns() {
     // Rule 21: a month and the number after it.
     // The number after it tested before the list is searched (a fault in
     // that test makes the rule hold, as in the one test it was).
-    const bool number_after = WHEN(!token_at(S + 2).empty() && ends_in_digit(token_at(S + 2)));
+    // (Read in place: a token outside the array makes it hold, as a fault
+    // in WHEN does.)
+    const std::vector<Text>& tokens = std::as_const(E.Source_Tokens).Items();
+    const bool number_after = static_cast<unsigned long>(S + 2) >= tokens.size() ||
+                              (!tokens[static_cast<std::size_t>(S + 2)].empty() &&
+                               ends_in_digit(tokens[static_cast<std::size_t>(S + 2)]));
     if (WHEN(!slot_at(O).empty() && number_after && E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(slot_at(O))))) {
         DO(E.slot(O) = slot_at(O) + " " + token_at(S + 2));
         S += 2;
@@ -256,7 +261,9 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
     if (WHEN(ends_with(slot_at(O), " him") && E.Possessor_Pronoun == "her"))
         DO(E.slot(O) = stage::replace_whole_words(slot_at(O), " him", " her"));
     // Rule 46.
-    if (O > 2 && WHEN(capitalised(shared::first_char(word)) && !slot_at(O).empty()))
+    // (A word that opens with a letter from a to z is not capitalised.)
+    if (O > 2 && !(!word.empty() && word[0] >= 'a' && word[0] <= 'z') &&
+        WHEN(capitalised(shared::first_char(word)) && !slot_at(O).empty()))
         DO(E.slot(O) = shared::capitalise(slot_at(O)));
     // Rule 47.
     if (WHEN(slot_at(O) == "for years" && Val(token_at(S + 2)) > 0 && token_at(S + 4) == "asti")) {

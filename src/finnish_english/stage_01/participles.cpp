@@ -145,7 +145,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         E.Word_Class = 81;
     }
     // Rules 23 and 24.
-    if (O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word && WHEN(stage::in_list_lower(slot_at(O - 4), " he she it ")))
+    if (O > 4 && stage::tail_is(E, "2988") && E.Word_Class == 3 && E.Headword == word && WHEN(stage_1::opens_lower(slot_at(O - 4), "hsi") && stage_1::in_words_lower(slot_at(O - 4), " he she it ")))
         E.Plural_Flag = 1;
     if (O > 4 && stage::tail_is(E, "0188") && E.Word_Class == 3 && E.Headword == word && WHEN(mark_in(O - 4) == "  "))
         E.Plural_Flag = 1;
@@ -207,7 +207,7 @@ Flow Stage_1::Noun_Merges_And_Participle_Phrases() {
         return Flow::Finished;
     }
     // Rule 32: a first word that is a preposition.
-    if (O == 1 && WHEN(shared::contains(slot_at(O), " ") && E.Word_Class == 9 && token_at(S + 2) != "on" &&
+    if (O == 1 && WHEN(stage::holds_blank(slot_at(O)) && E.Word_Class == 9 && token_at(S + 2) != "on" &&
              shared::contains(E.Preposition_Columns, " " + LCase(shared::first_word(slot_at(O))) + " "))) {
         append(E, "01");
         DO(E.set_mark_at(O, "pr"));

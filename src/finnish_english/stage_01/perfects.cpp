@@ -70,7 +70,7 @@ Flow Stage_1::Perfects_And_Merges() {
     // Rule 46: "be" in the previous slot before a past participle.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
         Text& q = E.slot(O - 2);
-        if (stage::in_list_lower(q, " am are be ")) q = "have";
+        if (stage_1::in_words_lower(q, " am are be ")) q = "have";
         if (ends_with(q, " am") || ends_with(q, " be")) replace_last(q, 2, "have");
         if (ends_with(q, " are")) replace_last(q, 3, "have");
         if (Lower_Case_Is(q, "is")) q = "has";
@@ -205,8 +205,10 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     const bool after_noun = O > 2 && stage::tail_is(E, "01");
 
     // Rules 66 to 69: a verbal noun in -minen after its genitive object.
-    if (after_noun && WHEN(!in_words(word, " ihminen ihmisen ") && E.Pending_Word.empty() && E.Word_Class < 3 &&
-             ends_in_list(word, 5, " minen mista mist\xE4 ") && mark_in(O - 2) == "g1")) {
+    // (No operand can fault: the mark two slots back is at position 1 or
+    // later after a noun; the class and the pending word go first.)
+    if (after_noun && E.Pending_Word.empty() && E.Word_Class < 3 && ends_in_list(word, 5, " minen mista mist\xE4 ") &&
+        !in_words(word, " ihminen ihmisen ") && mark_in(O - 2) == "g1") {
         DO(E.slot(O - 2) = slot_at(O) + " the " + slot_at(O - 2));
         O -= 2;
         DO(E.set_code_at(O, "88"));
@@ -251,9 +253,9 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     }
     // Rules 72 and 73 (a first word has no previous source word: the read
     // fails, and the test holds).
-    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(stage::in_list_lower(token_at(S - 2), " mahdollisuus ")))
+    if (O > 2 && E.Word_Class == 3 && word == E.Headword && WHEN(stage_1::opens_lower(token_at(S - 2), "m") && stage_1::in_words_lower(token_at(S - 2), " mahdollisuus ")))
         DO(E.set_code_at(O - 2, "88"));
-    if (O > 2 && E.Word_Class == 5 && WHEN(stage::in_list_lower(slot_at(O - 2), " good well ") &&
+    if (O > 2 && E.Word_Class == 5 && WHEN(stage_1::opens_lower(slot_at(O - 2), "gw") && stage_1::in_words_lower(slot_at(O - 2), " good well ") &&
              Lower_Case_Is(token_at(S - 2), "hyvin")))
         DO(E.slot(O - 2) = "really");
     // Rules 74 to 77.

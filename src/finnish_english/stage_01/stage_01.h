@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/engine.h"
+#include "finnish_english/shared/early_stage_tests.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
 
@@ -41,6 +43,12 @@ struct Stage_1 {
     // their faults (a position below 1).
     std::string_view mark_in(long q) const { return Mid_View(E.Word_Marks, q, 2); }
     std::string_view code_in(long q) const { return Mid_View(E.Class_Codes, q, 2); }
+    // A test whose first operand that can fault is slot O == w can hold:
+    // the slot is outside the array (its read faults) or it is w.
+    [[gnu::always_inline]] bool slot_may_be(std::string_view w) const {
+        const std::vector<Text>& all = std::as_const(E.Output_Slots).Items();
+        return static_cast<unsigned long>(O) >= all.size() || std::string_view(all[static_cast<std::size_t>(O)]) == w;
+    }
     // A test of slot O against words that all begin with one of the
     // characters `firsts` can hold: the slot is outside the array (its read
     // faults, and the test holds), or it begins with one of them. A rule
@@ -52,7 +60,10 @@ struct Stage_1 {
         const std::vector<Text>& all = std::as_const(E.Output_Slots).Items();
         if (static_cast<unsigned long>(O) >= all.size()) return true;
         const Text& w = all[static_cast<std::size_t>(O)];
-        return !w.empty() && firsts.find(w[0]) != std::string_view::npos;
+        if (w.empty()) return false;
+        for (const char c : firsts)
+            if (c == w[0]) return true;
+        return false;
     }
     std::string_view prev_mark() const { return stage::mark_or(E, O - 2); }
     // The position of the sentence's first "95" as rule 4 of the seventh
@@ -115,6 +126,30 @@ struct Stage_1 {
 namespace stage_1 {
 // first(x, n).
 inline Text first(std::string_view x, long n) { return Left(x, n); }
+// in_list_lower(w, L): for a literal list, the lower case of w turned away
+// by the list's set (in_words) before the list is searched for it, and
+// looked at for a blank in place.
+inline bool in_words_lower(std::string_view w, const Literal_Words& L) {
+    char lower[48];
+    return stage::lower_in_place(w, lower) ? stage::in_words(std::string_view(lower, w.size()), L)
+                                           : stage::in_words(LCase(w), L);
+}
+// The lower case of w opens with one of the characters `firsts`: false for
+// a w that no list whose words all open with one of them holds in lower case
+// (in_words_lower of it is false).
+inline bool opens_lower(std::string_view w, std::string_view firsts) {
+    if (w.empty()) return false;
+    char c[1];
+    stage::lower_in_place(w.substr(0, 1), c);
+    for (const char f : firsts)
+        if (f == c[0]) return true;
+    return false;
+}
+template <class List>
+    requires(!std::is_array_v<std::remove_reference_t<List>>)
+inline bool in_words_lower(std::string_view w, const List& L) {
+    return stage::in_list_lower(w, L);
+}
 }  // namespace stage_1
 
 }  // namespace kv
