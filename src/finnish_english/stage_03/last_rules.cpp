@@ -26,7 +26,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     if (p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 &&
         WHEN(G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(set_mark(E, p, "  "));
         return Flow::Finished;
@@ -38,7 +38,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 328: "is" after a noun marked plural.
-    if (stage::tail_is(E, "01") && WHEN(begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl")) {
+    if (stage::tail_is(E, "01") && WHEN(begins_with(Sr(E), "is ") && mark(E, p - 2) == "pl")) {
         if (WHEN(!has(S(E, p - 2), "year"))) replace_lead(Sp(E), "is ", "are ");
         if (E.Word_Class == 5) return finish(E, "05");
     }
@@ -96,12 +96,12 @@ Flow Stage_3::Rules_3_Last_Rules() {
         return Flow::Finished;
     }
     // Rule 337.
-    if (p > 2 && WHEN((has(Sp(E), " his ") || has(Sp(E), " her ")) && T(E, j - 2) == "h\xE4nen"))
+    if (p > 2 && WHEN((has(Sr(E), " his ") || has(Sr(E), " her ")) && T(E, j - 2) == "h\xE4nen"))
         return finish(E, "88");
     // Rule 338.
     if (E.Word_Class == 5 && WHEN(T(E, j + 1) == "- ")) E.Word_Class = 1;
     // Rule 339.
-    if (stage::tail_is(E, "01") && begins_with(Sp(E), "to have ") && E.Previous_Pending_Word == "to") {
+    if (stage::tail_is(E, "01") && begins_with(Sr(E), "to have ") && E.Previous_Pending_Word == "to") {
         replace_lead(Sp(E), "to have ", "");
         E.Word_Class = 5;
         DO(set_G(E, p, 1));
@@ -123,7 +123,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 343: a number after "under", "over", "about" ...
     if (p > 2 && stage::tail_is(E, "05") &&
         WHEN(last_digit(T(E, j)) && among_lower(S(E, p - 2), Degree_Before_Numbers))) {
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(set_mark(E, p, "Nu"));
         return Flow::Finished;
@@ -131,7 +131,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 344.
     if (stage::tail_is(E, "05") && E.Word_Class == 5 && WHEN(S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
     // Rule 345 (an empty next token counts as starting with a digit).
-    if (WHEN(first_digit(T(E, j + 2), true) && among_lower(Sp(E), Degree_Before_Numbers))) return finish(E, "05");
+    if (WHEN(first_digit(T(E, j + 2), true) && among_lower(Sr(E), Degree_Before_Numbers))) return finish(E, "05");
     // Rule 346: a pending "would" takes in the negation verb.
     if (C.Negation_Slot > 0 && E.Word_Class == 3 && E.Pending_Word == "would") {
         E.Pending_Word = "would not";
@@ -146,13 +146,13 @@ Flow Stage_3::Rules_3_Last_Rules() {
     if (p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 &&
         WHEN(G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "and" && mark(E, p - 4) == "  ")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 4) += " and " + Sp(E));
+        DO(E.slot(p - 4) += " and " + Sr(E));
         p -= 4;
         DO(cut_codes(E, 2));
         E.Plural_Flag = 0;
     }
     // Rule 349: a month or weekday and the day number.
-    if (WHEN(stage::month_or_day(E, Sp(E)) && last_digit(T(E, j + 2)))) {
+    if (WHEN(stage::month_or_day(E, Sr(E)) && last_digit(T(E, j + 2)))) {
         DO(Sp(E) += " " + T(E, j + 2));
         j += 2;
     }
