@@ -172,13 +172,13 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 105.
     if (WHEN(Val(Sr(E)) > 0 && E.Word_Class != 5 && E.Pending_Word.empty() && G(E, p) == 0)) E.Word_Class = 5;
     // Rule 106.
-    if (Sp(E) == "his" && E.Possessor_Pronoun == "her") Sp(E) = "her";
+    if (Sr(E) == "his" && E.Possessor_Pronoun == "her") Sp(E) = "her";
     // Rule 107.
     if (p > 2 && WHEN(stage::number_word(E, Sr(E)) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
     // Rule 108.
     if (ends_with(E.Pending_Word, " its")) replace_tail(E.Pending_Word, " its", "");
     // Rule 109.
-    if (WHEN(ends_with(Sp(E), "calculate") && Val(T(E, j + 2)) > 0)) replace_tail(Sp(E), "calculate", "drop");
+    if (WHEN(ends_with(Sr(E), "calculate") && Val(T(E, j + 2)) > 0)) replace_tail(Sp(E), "calculate", "drop");
     // Rule 110.
     if (stage::tail_is(E, "01") && Sr(E) == "one" && W == "yksi") return finish(E, "05");
     // Rule 111: a noun after a genitive joins it with "'s".
@@ -214,7 +214,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         DO(set_G(E, p, 1));
     }
     // Rules 117 to 120.
-    if (begins_with(Sp(E), "To ")) Sp(E)[0] = 't';
+    if (begins_with(Sr(E), "To ")) Sp(E)[0] = 't';
     if (E.Held_Question_Verb == "hear") E.Held_Question_Verb = "belong";
     if (p == 1 && begins_with(Sr(E), "to have ")) {
         replace_lead(Sp(E), "to have ", "");
@@ -235,7 +235,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 125.
     if (E.Word_Class == 8 && (begins_with(Sr(E), "do not ") || begins_with(Sr(E), "does not "))) return finish(E, "88");
     // Rule 126.
-    stage::replace_whole_words_in(Sp(E), " person ", " ");
+    if (has(Sr(E), " person ")) stage::replace_whole_words_in(Sp(E), " person ", " ");
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 &&
         WHEN(begins_with(Sr(E), "to be ") && mark(E, p - 2) == "g1")) {

@@ -50,7 +50,7 @@ void Absorb_Negation(Engine& E, Rules_3_Call& C) {
 
 Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 218.
-    if (begins_with(Sp(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
+    if (begins_with(Sr(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
     // Rule 219.
     if (stage::tail_is(E, "01") && E.Pending_Word == "as" && WHEN(ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
         DO(set_code(E, p - 2, "88"));
@@ -67,7 +67,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (WHEN(Lower_Case_Is(Left(Sr(E), 4), "oak ") && has(token, "-")))
         Sp(E) = stage::replace_whole_words(Sp(E), "oak", "january");
     // Rule 222.
-    if (p > 2 && WHEN(Sp(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";
+    if (p > 2 && WHEN(Sr(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";
     // Rule 223: a subject pronoun before a past verb (the pronoun compared
     // in lower case, as "I" is written).
     if (E.Word_Class == 3 && E.Verb_Form_Code > 0 && !E.Pending_Word.empty() &&
@@ -142,7 +142,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (p > 2) {
         if (E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0 && begins_with(Sr(E), "was "))
             replace_lead(Sp(E), "was ", "were ");
-        if (WHEN(has(S(E, p - 2), " and ") && begins_with(Sp(E), "was "))) replace_lead(Sp(E), "was ", "were ");
+        if (WHEN(has(S(E, p - 2), " and ") && begins_with(Sr(E), "was "))) replace_lead(Sp(E), "was ", "were ");
     }
     // Rule 234: the slots of the clause's negation verb and auxiliary (at
     // code positions only).
@@ -209,7 +209,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         E.Word_Class = 95;
     }
     // Rule 246.
-    if (E.Possessor_Pronoun == "her" && has(Sp(E), " he ")) Sp(E) = stage::replace_whole_words(Sp(E), " he ", " she ");
+    if (E.Possessor_Pronoun == "her" && has(Sr(E), " he ")) Sp(E) = stage::replace_whole_words(Sp(E), " he ", " she ");
     // Rule 247.
     if (stage::tail_is(E, "01")) E.Previous_Word_Class = 1;
     // Rule 248: "been" after the clause's auxiliary.
@@ -237,7 +237,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 252.
-    if (has(Sp(E), " his ") && E.Possessor_Pronoun == "her") Sp(E) = stage::replace_whole_words(Sp(E), " his ", " her ");
+    if (has(Sr(E), " his ") && E.Possessor_Pronoun == "her") Sp(E) = stage::replace_whole_words(Sp(E), " his ", " her ");
     return Flow::Go_On;
 }
 

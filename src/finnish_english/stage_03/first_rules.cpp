@@ -20,7 +20,7 @@ Flow Stage_3::Rules_3_First_Rules() {
         return Flow::Finished;
     }
     // Rule 3.
-    if (p > 2 && WHEN(Sp(E) == "separate" && not_lower_first(T(E, j - 2)))) Sp(E) = "resign";
+    if (p > 2 && WHEN(Sr(E) == "separate" && not_lower_first(T(E, j - 2)))) Sp(E) = "resign";
     // Rule 4: two words in a row that came through untranslated share one slot.
     if (p > 2 && E.Word_Class < 3 &&
         WHEN(Same_Lower_Case(Sr(E), T(E, j)) && Same_Lower_Case(S(E, p - 2), T(E, j - 2)))) {
@@ -67,7 +67,7 @@ Flow Stage_3::Rules_3_First_Rules() {
     // Rule 9.
     if (begins_with(Sr(E), "to be ") && ends_in_list(W, 3, " van v\xE4n ")) return finish(E, "09");
     // Rule 10.
-    if (stage::tail_is(E, "03") && Sp(E) == "its") Sp(E) = "it";
+    if (stage::tail_is(E, "03") && Sr(E) == "its") Sp(E) = "it";
     // Rule 11.
     if (stage::tail_is(E, "01") && W == "luo" && WHEN(G(E, p - 2) == 0)) {
         Sp(E) = "is creating";
@@ -144,7 +144,7 @@ Flow Stage_3::Rules_3_First_Rules() {
         E.Verb_Form_Code = 1;
     }
     // Rules 23 and 24.
-    if (stage::tail_is(E, "03") && Sp(E) == "he") Sp(E) = "him";
+    if (stage::tail_is(E, "03") && Sr(E) == "he") Sp(E) = "him";
     if (stage::tail_is(E, "03") && E.Word_Class == 8 && !E.Held_Question_Verb.empty()) {
         Sp(E) = Sp(E) + " " + E.Held_Question_Verb;
         E.Held_Question_Verb.clear();
@@ -162,8 +162,8 @@ Flow Stage_3::Rules_3_First_Rules() {
     }
     // Rules 27 to 30.
     if (Sr(E) == "six" && E.Word_Class == 2) E.Word_Class = 5;
-    if (Sp(E) == "to itself" && E.Possessor_Pronoun == "his") Sp(E) = "to himself";
-    if (WHEN(Sp(E) == "for you" && T(E, j) == "teille")) Sp(E) = "you";
+    if (Sr(E) == "to itself" && E.Possessor_Pronoun == "his") Sp(E) = "to himself";
+    if (WHEN(Sr(E) == "for you" && T(E, j) == "teille")) Sp(E) = "you";
     if (Sr(E) == "be" && W == "olivat") {
         Sp(E) = "was";
         E.Word_Class = 95;

@@ -68,7 +68,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         return Flow::Finished;
     }
     // Rule 172.
-    if (Sp(E) == "then") Sp(E) = "since";
+    if (Sr(E) == "then") Sp(E) = "since";
     // Rule 173.
     if (begins_with(Sr(E), "by ") && ends_with(Sr(E), "ing")) return finish(E, "88");
     // Rule 174.
@@ -86,8 +86,8 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         return Flow::Finished;
     }
     // Rules 176 and 177.
-    if (stage::tail_is(E, "01") && Sp(E) == "pay" && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) Sp(E) = "cost";
-    if (stage::tail_is(E, "05") && WHEN(Sp(E) == "once" && mark(E, p - 2) == "Nu")) Sp(E) = "time";
+    if (stage::tail_is(E, "01") && Sr(E) == "pay" && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) Sp(E) = "cost";
+    if (stage::tail_is(E, "05") && WHEN(Sr(E) == "once" && mark(E, p - 2) == "Nu")) Sp(E) = "time";
     // Rule 178.
     if (p > 2 && stage::tail_is(E, "01") && E.Previous_Pending_Word == "from" && Sr(E) == "starting" &&
         token == "alkaen") {
@@ -170,7 +170,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         DO(set_G(E, p, 1));
     }
     // Rule 188.
-    if (WHEN(Sp(E) == "head" && T(E, j + 1) == "- ")) Sp(E) = "main";
+    if (WHEN(Sr(E) == "head" && T(E, j + 1) == "- ")) Sp(E) = "main";
     // Rule 189.
     if (p > 2 && WHEN(begins_with(Sr(E), "by ") && begins_with(S(E, p - 2), "with "))) {
         E.Word_Class = 9;

@@ -19,9 +19,10 @@ constexpr const char* Weekdays_With_On =
 
 Flow Stage_3::Rules_3_Last_Rules() {
     // Rules 322 to 325: the slot trimmed and a leading article removed.
-    stage::trim_in_place(Sp(E));
+    // The slot taken for writing only where it changes.
+    if (!Sr(E).empty() && (Sr(E).front() == ' ' || Sr(E).back() == ' ')) stage::trim_in_place(Sp(E));
     for (std::string_view article : {std::string_view("a "), std::string_view("an "), std::string_view("the ")})
-        replace_lead(Sp(E), article, "");
+        if (begins_with(Sr(E), article)) replace_lead(Sp(E), article, "");
     // Rule 326: a noun after a participle and a genitive.
     if (p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 &&
         WHEN(G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
@@ -88,7 +89,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         }
     }
     // Rule 335.
-    if (WHEN(T(E, j) == "N\xE4in" && Sp(E) == "such")) Sp(E) = "This is how";
+    if (WHEN(T(E, j) == "N\xE4in" && Sr(E) == "such")) Sp(E) = "This is how";
     // Rule 336: an ablative pronoun.
     if (among(E.Headword, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ")) {
         append(E, "01");

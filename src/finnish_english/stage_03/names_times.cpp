@@ -80,7 +80,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return Flow::Finished;
     }
     // Rule 65.
-    if (begins_with(Sp(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
+    if (begins_with(Sr(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
     // Rule 66.
     if (stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() &&
         WHEN(G(E, p) > 0 && not_lower_first(T(E, j)))) {

@@ -76,9 +76,9 @@ template <class Item>
     if (static_cast<unsigned long>(k) >= all.size()) read_fault();
     return all[static_cast<size_t>(k)];
 }
-inline const Text& S(const Engine& E, long k) { return read_at(E.Output_Slots, k); }
-inline const Text& T(const Engine& E, long k) { return read_at(E.Source_Tokens, k); }
-inline long G(const Engine& E, long k) { return read_at(E.Genitive_Flags, k); }
+[[gnu::always_inline]] inline const Text& S(const Engine& E, long k) { return read_at(E.Output_Slots, k); }
+[[gnu::always_inline]] inline const Text& T(const Engine& E, long k) { return read_at(E.Source_Tokens, k); }
+[[gnu::always_inline]] inline long G(const Engine& E, long k) { return read_at(E.Genitive_Flags, k); }
 // The mark of slot k; n characters of Word_Marks from k (the marks of slots
 // k, k + 2 ... read together).
 inline Text mark(const Engine& E, long k, long n = 2) { return Mid(E.Word_Marks, k, n); }
@@ -86,7 +86,7 @@ inline Text mark(const Engine& E, long k, long n = 2) { return Mid(E.Word_Marks,
 inline Text& Sp(Engine& E) { return E.slot(E.Output_Index); }
 // S(p) read for a test: it faults where Sp does but leaves the slot
 // unmarked (a read needs no clearing), inlined at each rule.
-inline const Text& Sr(const Engine& E) { return read_at(E.Output_Slots, E.Output_Index); }
+[[gnu::always_inline]] inline const Text& Sr(const Engine& E) { return read_at(E.Output_Slots, E.Output_Index); }
 inline void set_S(Engine& E, long k, const Text& x) { E.slot(k) = x; }
 inline void set_T(Engine& E, long k, const Text& x) { E.token(k) = x; }
 inline void set_G(Engine& E, long k, long v) { E.flag(k) = v; }

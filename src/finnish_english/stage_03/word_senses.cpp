@@ -52,7 +52,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         E.Pending_Word.clear();
     }
     // Rule 195.
-    if (Lower_Case_Is(Sp(E), "coil") && begins_with(E.Current_Word_As_Written, "K")) Sp(E) = "Department of Work and Pensions";
+    if (Lower_Case_Is(Sr(E), "coil") && begins_with(E.Current_Word_As_Written, "K")) Sp(E) = "Department of Work and Pensions";
     // Rule 196.
     if (stage::tail_is(E, "01") && WHEN(Sr(E) == "points" && token == "kohteita" && mark(E, p - 2) == "g1")) {
         Sp(E) = "base";
@@ -145,7 +145,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         E.Held_Question_Verb.clear();
     }
     // Rule 214.
-    if (Sp(E) == "The part") Sp(E) = "some";
+    if (Sr(E) == "The part") Sp(E) = "some";
     // Rule 215 (the pending word is empty, so the slot keeps a leading blank).
     if (stage::tail_is(E, "88") && E.Word_Class < 3 && ends_in_list(token, 3, " nsa ns\xE4 ") && E.Pending_Word.empty()) {
         Finish_Word_Case(E);

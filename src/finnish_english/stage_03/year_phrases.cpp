@@ -74,8 +74,8 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     // Rule 255.
     if (WHEN(E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty()))) E.Genitive_Attribute_Slot = 0;
     // Rules 256 to 258.
-    if (begins_with(Sp(E), "fuss ")) replace_lead(Sp(E), "fuss ", "fussed ");
-    if (Sp(E) == "was" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0) Sp(E) = "were";
+    if (begins_with(Sr(E), "fuss ")) replace_lead(Sp(E), "fuss ", "fussed ");
+    if (Sr(E) == "was" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0) Sp(E) = "were";
     if (Sr(E) == "tell" && token == "kerro") E.Word_Class = 3;
     // Rule 259: a passive participle ending in " by".
     if (C.Negation_Slot == 0 && ends_with(Sr(E), " by")) {
@@ -120,7 +120,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         j += 2;
     }
     // Rules 272 and 273.
-    if (p > 2 && WHEN(Sp(E) == "they" && begins_with(S(E, p - 2), "to be "))) Sp(E) = "them";
+    if (p > 2 && WHEN(Sr(E) == "they" && begins_with(S(E, p - 2), "to be "))) Sp(E) = "them";
     if (p > 2 && E.Word_Class == 3 && WHEN(E.Headword == T(E, j) && S(E, p - 2) == "is coming"))
         DO(E.slot(p - 2) = "will come");
     // Rule 274.
@@ -183,7 +183,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     Year_Phrase(E, Year_Phrase_Rows[1]);
     Year_Phrase(E, Year_Phrase_Rows[2]);
     // Rules 285 to 287.
-    if (WHEN(Sp(E) == "bonfire" && T(E, j) == "Kokko")) Sp(E) = "Kokko";
+    if (WHEN(Sr(E) == "bonfire" && T(E, j) == "Kokko")) Sp(E) = "Kokko";
     if (Sr(E) == "broken") {
         Sp(E) = "break";
         E.Word_Class = 3;
