@@ -42,11 +42,11 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     }
     // Rule 83.
     if (stage::tail_is(E, "0105") && E.Word_Class == 9 &&
-        WHEN(begins_with(Sp(E), "to ") && begins_with(S(E, p - 4), "from ")))
+        WHEN(begins_with(Sr(E), "to ") && begins_with(S(E, p - 4), "from ")))
         DO(set_code(E, p - 4, "88"));
     // Rules 84 and 85.
-    if (Sp(E) == "was") E.Word_Class = 95;
-    if (Sp(E) == "in this") {
+    if (Sr(E) == "was") E.Word_Class = 95;
+    if (Sr(E) == "in this") {
         append(E, "05");
         DO(set_mark(E, p, "pr"));
         return Flow::Finished;
@@ -65,16 +65,16 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     {
         bool article = false;
         if (stage::tail_is(E, "03") && E.Headword == W && E.Plural_Flag == 0 &&
-            WHEN(T(E, j + 1) == " " && !ends_with(Sp(E), "ly")))
+            WHEN(T(E, j + 1) == " " && !ends_with(Sr(E), "ly")))
             article = true;
         if (stage::tail_is(E, "03") &&
-            WHEN(G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " && !ends_with(Sp(E), "ly")))
+            WHEN(G(E, p) > 0 && E.Plural_Flag == 0 && T(E, j + 1) != " " && !ends_with(Sr(E), "ly")))
             article = true;
         // A number stops it, written in digits or as a word ("osti kaksi
         // lippua": "two" stays a modifier of the noun after it; so does a
         // compound numeral, "kaksisataa" two hundred). Tested only while
         // an article is chosen: the test reads and changes nothing else.
-        if (article && WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || Is_Number_Word_Slot(E, Sp(E)))) article = false;
+        if (article && WHEN(not_lower_first(T(E, j)) || Val(W) > 0 || Is_Number_Word_Slot(E, Sr(E)))) article = false;
         if (!E.Pending_Word.empty()) article = false;
         if (p > 4 && WHEN(article && mark(E, p - 4, 4) == "prpp")) article = false;
         if (WHEN(article && not_upper_first(T(E, j)) && (E.Word_Class == 1 || E.Word_Class == 5))) {
@@ -95,7 +95,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rule 92: an adjective after a genitive joins it with "'s" or "'".
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 &&
         WHEN(G(E, p) > 0 && !stage::tail_is(E, "0301") && mark(E, p - 2) == "g1")) {
-        DO(E.slot(p - 2) += (E.Previous_Plural_Flag == 0 ? "'s " : "' ") + Sp(E));
+        DO(E.slot(p - 2) += (E.Previous_Plural_Flag == 0 ? "'s " : "' ") + Sr(E));
         p -= 2;
         DO(set_code(E, p, "05"));
         return Flow::Finished;
@@ -111,22 +111,22 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
     // Rules 94 and 95: "eri" as "different".
     if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 &&
         WHEN(S(E, p - 2) == "different" && T(E, j - 2) == "eri")) {
-        DO(E.slot(p - 2) = "different " + Sp(E));
+        DO(E.slot(p - 2) = "different " + Sr(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
-    if (WHEN(Sp(E) == "different" && T(E, j) == "eri")) return finish(E, "05");
+    if (WHEN(Sr(E) == "different" && T(E, j) == "eri")) return finish(E, "05");
     // Rule 96.
     if (p > 4 && stage::tail_is(E, "0505") && E.Word_Class < 3 &&
         WHEN(G(E, p) > 0 && mark(E, p - 4) == "g1" && S(E, p - 2) == "different")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 4) += " different " + Sp(E));
+        DO(E.slot(p - 4) += " different " + Sr(E));
         p -= 4;
         DO(cut_codes(E, 2));
         return finish(E, "01");
     }
     // Rule 97.
-    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sr(E) == "arm" && W == "varrelta" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "from the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
@@ -139,53 +139,53 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         return finish(E, "05");
     // Rule 99.
     if (stage::tail_is(E, "01") && E.Word_Class == 3 &&
-        WHEN(Sp(E) == "function" && W == "toimia" && mark(E, p - 2) == "g1")) {
+        WHEN(Sr(E) == "function" && W == "toimia" && mark(E, p - 2) == "g1")) {
         Sp(E) = "action";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 100: "in a week" after a numeral.
     if (p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "in" &&
-        WHEN(among(Sp(E), " day week month year ") && mark(E, p - 2) == "Nu")) {
-        DO(E.slot(p - 2) += " a " + Sp(E));
+        WHEN(among(Sr(E), " day week month year ") && mark(E, p - 2) == "Nu")) {
+        DO(E.slot(p - 2) += " a " + Sr(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 101.
-    if (E.Word_Class == 9 && WHEN(begins_with(Sp(E), "with ") && among(T(E, j + 2), " on oli "))) {
+    if (E.Word_Class == 9 && WHEN(begins_with(Sr(E), "with ") && among(T(E, j + 2), " on oli "))) {
         Modifier_Rules(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 102. After a numeral, "many" or "how much" it stays a ticket.
-    if (p > 2 && Sp(E) == "ticket" && !counting_slot(E, p - 2)) {
+    if (p > 2 && Sr(E) == "ticket" && !counting_slot(E, p - 2)) {
         if (stage::tail_is(E, "05")) Sp(E) = "flag";
         if (WHEN(not_lower_first(S(E, p - 2)))) Sp(E) = "flag";
     }
     // Rule 103.
-    if (p > 2 && E.Word_Class < 3 && WHEN(G(E, p) > 0 && has(Sp(E), "'s"))) {
+    if (p > 2 && E.Word_Class < 3 && WHEN(G(E, p) > 0 && has(Sr(E), "'s"))) {
         E.Word_Class = 1;
         DO(set_G(E, p, 0));
     }
     // Rule 104 (an empty slot counts as ending in a digit).
-    if (WHEN(T(E, j + 1) != " " && last_digit(Sp(E), true) && E.Pending_Word.empty() && G(E, p) == 0))
+    if (WHEN(T(E, j + 1) != " " && last_digit(Sr(E), true) && E.Pending_Word.empty() && G(E, p) == 0))
         return finish(E, "05");
     // Rule 105.
-    if (WHEN(Val(Sp(E)) > 0 && E.Word_Class != 5 && E.Pending_Word.empty() && G(E, p) == 0)) E.Word_Class = 5;
+    if (WHEN(Val(Sr(E)) > 0 && E.Word_Class != 5 && E.Pending_Word.empty() && G(E, p) == 0)) E.Word_Class = 5;
     // Rule 106.
-    if (Sp(E) == "his" && E.Possessor_Pronoun == "her") Sp(E) = "her";
+    if (Sr(E) == "his" && E.Possessor_Pronoun == "her") Sp(E) = "her";
     // Rule 107.
-    if (p > 2 && WHEN(stage::number_word(E, Sp(E)) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
+    if (p > 2 && WHEN(stage::number_word(E, Sr(E)) && S(E, p - 2) == "clock")) DO(E.slot(p - 2).clear());
     // Rule 108.
     if (ends_with(E.Pending_Word, " its")) replace_tail(E.Pending_Word, " its", "");
     // Rule 109.
-    if (WHEN(ends_with(Sp(E), "calculate") && Val(T(E, j + 2)) > 0)) replace_tail(Sp(E), "calculate", "drop");
+    if (WHEN(ends_with(Sr(E), "calculate") && Val(T(E, j + 2)) > 0)) replace_tail(Sp(E), "calculate", "drop");
     // Rule 110.
-    if (stage::tail_is(E, "01") && Sp(E) == "one" && W == "yksi") return finish(E, "05");
+    if (stage::tail_is(E, "01") && Sr(E) == "one" && W == "yksi") return finish(E, "05");
     // Rule 111: a noun after a genitive joins it with "'s".
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word.empty() &&
         WHEN(G(E, p) == 0 && mark(E, p - 2) == "g1" && !has(S(E, p - 2), "'s"))) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += "'s " + Sp(E));
+        DO(E.slot(p - 2) += "'s " + Sr(E));
         p -= 2;
         DO(set_mark(E, p, "  "));
         return Flow::Finished;
@@ -195,7 +195,7 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         WHEN(G(E, p) == 0 && mark(E, p - 4, 4) == "  pp"))
         shared::blank_marks(E, p - 4, 4);
     // Rule 113.
-    if (p == 1 && E.Word_Class == 9 && !has(Sp(E), " ")) return finish(E, "88");
+    if (p == 1 && E.Word_Class == 9 && !has(Sr(E), " ")) return finish(E, "88");
     // Rule 114: a pending word before a past participle.
     if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && !E.Pending_Word.empty() &&
         !among(E.Pending_Word, " is are was were ")) {
@@ -214,37 +214,37 @@ Flow Stage_3::Rules_3_Articles_Genitive_Joins() {
         DO(set_G(E, p, 1));
     }
     // Rules 117 to 120.
-    if (begins_with(Sp(E), "To ")) Sp(E)[0] = 't';
+    if (begins_with(Sr(E), "To ")) Sp(E)[0] = 't';
     if (E.Held_Question_Verb == "hear") E.Held_Question_Verb = "belong";
-    if (p == 1 && begins_with(Sp(E), "to have ")) {
+    if (p == 1 && begins_with(Sr(E), "to have ")) {
         replace_lead(Sp(E), "to have ", "");
         DO(set_G(E, p, 1));
     }
-    if (WHEN(Sp(E) == "point-of-view" && T(E, j) == "Kanta")) {
+    if (WHEN(Sr(E) == "point-of-view" && T(E, j) == "Kanta")) {
         Sp(E) = "Kanta";
         E.Word_Class = 2;
     }
     // Rules 121 to 123.
     for (const Verb_Phrase_Row& row : Verb_Phrase_Rows)
-        if (WHEN(Sp(E) == row.slot && T(E, j + row.ahead) == row.token)) {
+        if (WHEN(Sr(E) == row.slot && T(E, j + row.ahead) == row.token)) {
             Sp(E) = row.phrase;
             if (row.consumed) DO(set_T(E, j + row.ahead, ""));
         }
     // Rule 124.
     if (E.Class_Codes == "05" && WHEN(stage::in_list_lower(S(E, p - 2), E.Number_Words))) DO(set_mark(E, 1, "Nu"));
     // Rule 125.
-    if (E.Word_Class == 8 && (begins_with(Sp(E), "do not ") || begins_with(Sp(E), "does not "))) return finish(E, "88");
+    if (E.Word_Class == 8 && (begins_with(Sr(E), "do not ") || begins_with(Sr(E), "does not "))) return finish(E, "88");
     // Rule 126.
-    stage::replace_whole_words_in(Sp(E), " person ", " ");
+    if (has(Sr(E), " person ")) stage::replace_whole_words_in(Sp(E), " person ", " ");
     // Rule 127: "to be a", "to be an" or "to be the" moved before a genitive.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class == 9 &&
-        WHEN(begins_with(Sp(E), "to be ") && mark(E, p - 2) == "g1")) {
+        WHEN(begins_with(Sr(E), "to be ") && mark(E, p - 2) == "g1")) {
         static constexpr std::string_view Heads[][2] = {
             {"to be a ", "to be a "}, {"to be an ", "to be the "}, {"to be the ", "to be the "}};
         for (const auto& head : Heads)
-            if (begins_with(Sp(E), head[0])) {
+            if (begins_with(Sr(E), head[0])) {
                 replace_lead(Sp(E), head[0], "");
-                DO(E.slot(p - 2) = head[1] + S(E, p - 2) + S(E, p - 1) + Sp(E));
+                DO(E.slot(p - 2) = head[1] + S(E, p - 2) + S(E, p - 1) + Sr(E));
                 p -= 2;
                 DO(set_code(E, p, "88"));
                 return Flow::Finished;

@@ -50,12 +50,12 @@ void Absorb_Negation(Engine& E, Rules_3_Call& C) {
 
 Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 218.
-    if (begins_with(Sp(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
+    if (begins_with(Sr(E), "have ") && E.Previous_Plural_Flag == 0) replace_lead(Sp(E), "have ", "has ");
     // Rule 219.
     if (stage::tail_is(E, "01") && E.Pending_Word == "as" && WHEN(ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 ")))
         DO(set_code(E, p - 2, "88"));
     // Rule 220: "tammi-" (oak) before a hyphen is January.
-    if (WHEN(Lower_Case_Is(Sp(E), "oak") && T(E, j + 1) == "- ")) {
+    if (WHEN(Lower_Case_Is(Sr(E), "oak") && T(E, j + 1) == "- ")) {
         Sp(E) = "january";
         if (WHEN(T(E, j + 2) == "ja")) {
             Sp(E) += " and";
@@ -64,10 +64,10 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         }
     }
     // Rule 221.
-    if (WHEN(Lower_Case_Is(Left(Sp(E), 4), "oak ") && has(token, "-")))
+    if (WHEN(Lower_Case_Is(Left(Sr(E), 4), "oak ") && has(token, "-")))
         Sp(E) = stage::replace_whole_words(Sp(E), "oak", "january");
     // Rule 222.
-    if (p > 2 && WHEN(Sp(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";
+    if (p > 2 && WHEN(Sr(E) == "for years" && begins_with(S(E, p - 2), "from "))) Sp(E) = "to the year";
     // Rule 223: a subject pronoun before a past verb (the pronoun compared
     // in lower case, as "I" is written).
     if (E.Word_Class == 3 && E.Verb_Form_Code > 0 && !E.Pending_Word.empty() &&
@@ -82,7 +82,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         return Flow::Finished;
     }
     // Rule 224.
-    if (p > 2 && WHEN(Sp(E) == "dropped" && T(E, j - 1) != " ")) {
+    if (p > 2 && WHEN(Sr(E) == "dropped" && T(E, j - 1) != " ")) {
         Sp(E) = "calculate";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -100,13 +100,13 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     // Rule 227.
     if (p > 2 && E.Word_Class == 3 && E.Headword == token && WHEN(mark(E, p - 2) == "Nu")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " of the " + Sp(E));
+        DO(E.slot(p - 2) += " of the " + Sr(E));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 228.
-    if (stage::tail_is(E, "03") && begins_with(Sp(E), "to have ") && ends_with(token, "n")) {
+    if (stage::tail_is(E, "03") && begins_with(Sr(E), "to have ") && ends_with(token, "n")) {
         replace_lead(Sp(E), "to have ", "");
         E.Word_Class = 5;
         DO(set_G(E, p, 1));
@@ -115,7 +115,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word == "from" &&
         WHEN(mark(E, p - 2) == "Nu")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " of the " + Sp(E));
+        DO(E.slot(p - 2) += " of the " + Sr(E));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
@@ -125,9 +125,9 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         DO(E.slot(p - 2) = "is not worth");
     // Rule 231: two numbers joined by "and".
     if (p > 4 && stage::tail_is(E, "0588") && E.Word_Class == 5 &&
-        WHEN(stage::number_word(E, Sp(E)) && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4) == "Nu" &&
+        WHEN(stage::number_word(E, Sr(E)) && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 4) == "Nu" &&
              S(E, p - 2) == "and")) {
-        DO(E.slot(p - 4) += " and " + Sp(E));
+        DO(E.slot(p - 4) += " and " + Sr(E));
         p -= 4;
         DO(cut_codes(E, 1));
         return Flow::Finished;
@@ -140,9 +140,9 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     }
     // Rule 233: "was" after a plural subject.
     if (p > 2) {
-        if (E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0 && begins_with(Sp(E), "was "))
+        if (E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0 && begins_with(Sr(E), "was "))
             replace_lead(Sp(E), "was ", "were ");
-        if (WHEN(has(S(E, p - 2), " and ") && begins_with(Sp(E), "was "))) replace_lead(Sp(E), "was ", "were ");
+        if (WHEN(has(S(E, p - 2), " and ") && begins_with(Sr(E), "was "))) replace_lead(Sp(E), "was ", "were ");
     }
     // Rule 234: the slots of the clause's negation verb and auxiliary (at
     // code positions only).
@@ -160,7 +160,7 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
         }
     }
     // Rule 236.
-    if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(Sp(E), " by")) {
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_with(Sr(E), " by")) {
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(set_mark(E, p, "pp"));
@@ -178,11 +178,11 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     }
     // Rule 239: a past participle after the clause's auxiliary.
     if (C.Negation_Slot == 0 && C.Auxiliary_Slot > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && !begins_with(Sp(E), "be ") &&
+        WHEN(G(E, p) == 0 && E.Pending_Word.empty() && !begins_with(Sr(E), "be ") &&
              Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has been", "have been", "had been")))
         DO(set_code(E, C.Auxiliary_Slot, "88"));
     // Rule 240: "are not" as two words.
-    if (Sp(E) == "are not") {
+    if (Sr(E) == "are not") {
         DO(Sp(E) = "are");
         p += 1;
         DO(Sp(E) = " ");
@@ -198,46 +198,46 @@ Flow Stage_3::Rules_3_Auxiliaries_Negation() {
     }
     // Rules 242 to 244: the negation taken into a perfect.
     for (const Negated_Perfect_Row& row : Negated_Perfect_Rows)
-        if (C.Negation_Slot > 0 && begins_with(Sp(E), row.perfect)) {
+        if (C.Negation_Slot > 0 && begins_with(Sr(E), row.perfect)) {
             replace_lead(Sp(E), row.perfect, row.negated);
             Absorb_Negation(E, C);
         }
     // Rule 245.
-    if (C.Negation_Slot > 0 && Sp(E) == "can") {
+    if (C.Negation_Slot > 0 && Sr(E) == "can") {
         Sp(E) = "cannot";
         Absorb_Negation(E, C);
         E.Word_Class = 95;
     }
     // Rule 246.
-    if (E.Possessor_Pronoun == "her" && has(Sp(E), " he ")) Sp(E) = stage::replace_whole_words(Sp(E), " he ", " she ");
+    if (E.Possessor_Pronoun == "her" && has(Sr(E), " he ")) Sp(E) = stage::replace_whole_words(Sp(E), " he ", " she ");
     // Rule 247.
     if (stage::tail_is(E, "01")) E.Previous_Word_Class = 1;
     // Rule 248: "been" after the clause's auxiliary.
-    if (Sp(E) == "been" && C.Auxiliary_Slot > 0 && Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has", "have", "had"))
+    if (Sr(E) == "been" && C.Auxiliary_Slot > 0 && Rewrite_Auxiliary(E, C.Auxiliary_Slot, "has", "have", "had"))
         C.Auxiliary_Slot = 0;
     // Rule 249: "lisää" as a verb.
-    if (p > 2 && WHEN(Sp(E) == "more" && T(E, j) == "lis\xE4\xE4" && C.Negation_Slot == 0 &&
+    if (p > 2 && WHEN(Sr(E) == "more" && T(E, j) == "lis\xE4\xE4" && C.Negation_Slot == 0 &&
                       E.Previous_Word_Class < 3 && E.Previous_Pending_Word.empty())) {
         Sp(E) = j + 1 >= E.Source_Count ? "is adding" : "adds";
         return finish(E, "03");
     }
     // Rule 250: a -va participle in -ing after a noun.
     if (p > 2 && E.Pending_Word.empty() &&
-        WHEN(G(E, p) == 0 && E.Word_Class == 5 && ends_in_list(token, 2, " va v\xE4 ") && ends_with(Sp(E), "ing") &&
+        WHEN(G(E, p) == 0 && E.Word_Class == 5 && ends_in_list(token, 2, " va v\xE4 ") && ends_with(Sr(E), "ing") &&
              (stage::tail_is(E, "01") || has(S(E, p - 2), " of ")) && !ends_with(T(E, j - 2), "t"))) {
         DO(set_code(E, p - 2, "01"));
         DO(set_mark(E, p, "va"));
         return finish(E, "05");
     }
     // Rule 251.
-    if (Sp(E) == "last" && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
+    if (Sr(E) == "last" && E.Word_Class == 3 && E.Verb_Form_Code == 2) {
         Sp(E) = "lasted";
         append(E, "03");
         DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 252.
-    if (has(Sp(E), " his ") && E.Possessor_Pronoun == "her") Sp(E) = stage::replace_whole_words(Sp(E), " his ", " her ");
+    if (has(Sr(E), " his ") && E.Possessor_Pronoun == "her") Sp(E) = stage::replace_whole_words(Sp(E), " his ", " her ");
     return Flow::Go_On;
 }
 

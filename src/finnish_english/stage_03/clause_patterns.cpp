@@ -54,7 +54,7 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 293.
-    if (p > 2 && WHEN(Sp(E) == "after" && ends_with(S(E, p - 2), " o' clock"))) {
+    if (p > 2 && WHEN(Sr(E) == "after" && ends_with(S(E, p - 2), " o' clock"))) {
         DO(E.slot(p - 2) = "after " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
@@ -63,14 +63,14 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     if (stage::tail_is(E, "01") && E.Word_Class == 3 && WHEN(T(E, j - 1) != " ")) DO(set_code(E, p - 2, "88"));
     // Rule 295.
     if (p > 2 && stage::tail_is(E, "01") && WHEN(last_digit(token) && mark(E, p - 2) == "g1")) {
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 296.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
         WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1" && ends_with(S(E, p - 2), " and"))) {
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
@@ -79,7 +79,7 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         WHEN(G(E, p) > 0 && mark(E, p - 2) == "g1"))
         DO(set_code(E, p - 2, "88"));
     // Rule 298.
-    if (p > 2 && stage::tail_is(E, "01") && Sp(E) == "plenty of" && E.Previous_Plural_Flag > 0) {
+    if (p > 2 && stage::tail_is(E, "01") && Sr(E) == "plenty of" && E.Previous_Plural_Flag > 0) {
         DO(E.slot(p - 2) = "plenty of " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
@@ -98,26 +98,26 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     // Rule 300.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
         WHEN(ends_with(token, "n") && E.Pending_Word == "to" && ends_in_list(T(E, j - 2), 3, " nsa ns\xE4 "))) {
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
     // Rule 301: an -ing form of a -misen word first, then the genitive.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
-        WHEN(ends_with(token, "misen") && ends_with(Sp(E), "ing") && mark(E, p - 2) == "g1")) {
-        DO(E.slot(p - 2) = Sp(E) + " " + S(E, p - 2));
+        WHEN(ends_with(token, "misen") && ends_with(Sr(E), "ing") && mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) = Sr(E) + " " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 302.
-    if (stage::tail_is(E, "05") && WHEN(begins_with(Sp(E), "year") && mark(E, p - 2) == "Nu"))
+    if (stage::tail_is(E, "05") && WHEN(begins_with(Sr(E), "year") && mark(E, p - 2) == "Nu"))
         DO(set_mark(E, p - 2, "  "));
     // Rule 303: a comparison with "kuin".
     if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 && E.Plural_Flag > 0 &&
         WHEN(T(E, j + 2) == "kuin" && E.Pending_Word.empty() && G(E, p) == 0 && mark(E, p - 2) == "  ")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " " + Sp(E) + " as");
+        DO(E.slot(p - 2) += " " + Sr(E) + " as");
         p -= 2;
         j += 2;
         return Flow::Finished;
@@ -147,16 +147,16 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         DO(E.slot(p - 2) = "the " + S(E, p - 2));
     // Rule 308.
     if (p > 2 && stage::tail_is(E, "01") &&
-        WHEN(Sp(E) == "over" && token == "yli" && T(E, j + 1) != " " && mark(E, p - 2) == "g1")) {
+        WHEN(Sr(E) == "over" && token == "yli" && T(E, j + 1) != " " && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "over the " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 309.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && E.Pending_Word == "for" && ends_with(token, "ksi") &&
-        begins_with(Sp(E), "to be ")) {
+        begins_with(Sr(E), "to be ")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         return Flow::Finished;
     }
@@ -169,20 +169,20 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
             DO(E.slot(p - 2) =
                    stage::replace_whole_words(S(E, p - 2), E.Previous_Pending_Word + " ", E.Pending_Word + " "));
             Finish_Word_Case(E);
-            DO(E.slot(p - 2) += " " + Sp(E));
+            DO(E.slot(p - 2) += " " + Sr(E));
             p -= 2;
             return Flow::Finished;
         }
     }
     // Rule 311.
     if (stage::tail_is(E, "0301") && E.Word_Class < 3 &&
-        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sp(E)) == 0 && mark(E, p - 2) == "g1" &&
+        WHEN(G(E, p) > 0 && not_lower_first(T(E, j)) && Val(Sr(E)) == 0 && mark(E, p - 2) == "g1" &&
              not_upper_first(S(E, p - 2))))
         DO(set_code(E, p - 2, "88"));
     // Rule 312.
     if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 &&
         WHEN(in_list(E.Pending_Word, Possessives) && ends_in_list(T(E, j - 2), 5, " lista list\xE4 "))) {
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(cut_codes(E, 1));
     }
@@ -193,12 +193,12 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         DO(set_mark(E, p - 2, "Nu"));
     }
     // Rule 314.
-    if (stage::tail_is(E, "0103") && Sp(E) == "one") E.Word_Class = 5;
+    if (stage::tail_is(E, "0103") && Sr(E) == "one") E.Word_Class = 5;
     // Rule 315.
     if (p > 2 && E.Previous_Pending_Word == "as" && !E.Pending_Word.empty() && E.Pending_Word != "as")
         DO(set_code(E, p - 2, "88"));
     // Rules 316 and 317.
-    if (WHEN((stage::tail_is(E, "03") || T(E, j + 1) != " ") && E.Word_Class == 3 && Sp(E) == "bloom")) {
+    if (WHEN((stage::tail_is(E, "03") || T(E, j + 1) != " ") && E.Word_Class == 3 && Sr(E) == "bloom")) {
         Sp(E) = "flower";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -211,7 +211,7 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
         DO(set_code(E, p - 2, "88"));
     }
     // Rule 319.
-    if (stage::tail_is(E, "01") && begins_with(Sp(E), "was ") && E.Last_Plural_Noun_Slot == p - 2)
+    if (stage::tail_is(E, "01") && begins_with(Sr(E), "was ") && E.Last_Plural_Noun_Slot == p - 2)
         replace_lead(Sp(E), "was ", "were ");
     // Rule 320.
     if (stage::tail_is(E, "05") && E.Word_Class < 3 && !E.Pending_Word.empty() && WHEN(last_digit(T(E, j - 2)))) {
@@ -220,9 +220,9 @@ Flow Stage_3::Rules_3_Clause_Patterns_Code_Fixes() {
     }
     // Rule 321: two numbers joined by "and".
     if (p > 4 && stage::tail_is(E, "0588") &&
-        WHEN(Val(Sp(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4) == "Nu" &&
+        WHEN(Val(Sr(E)) > 0 && G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4) == "Nu" &&
              S(E, p - 2) == "and")) {
-        DO(E.slot(p - 4) += " and " + Sp(E));
+        DO(E.slot(p - 4) += " and " + Sr(E));
         p -= 4;
         DO(cut_codes(E, 1));
         return Flow::Finished;

@@ -38,14 +38,14 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         }
         if (!E.Pending_Word.empty() && and_before && hyphen) {
             Finish_Word_Case(E);
-            DO(E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sp(E));
+            DO(E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sr(E));
             p -= 2;
             DO(set_mark(E, p, "pr"));
             return Flow::Finished;
         }
         if (WHEN(G(E, p - 2) > 0 && and_before && hyphen)) {
             Finish_Word_Case(E);
-            DO(E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sp(E));
+            DO(E.slot(p - 2) = E.Pending_Word + " " + S(E, p - 2) + S(E, p - 1) + Sr(E));
             p -= 2;
             DO(set_mark(E, p, "g1"));
             return Flow::Finished;
@@ -58,10 +58,10 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         }
     }
     // Rule 134.
-    if (E.Word_Class == 3 && has(Sp(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
+    if (E.Word_Class == 3 && has(Sr(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
     // Rule 135: "yhä" ("still") joined to the modifier after it.
     if (p > 2 && E.Word_Class == 5 && WHEN(S(E, p - 2) == "still" && T(E, j - 2) == "yh\xE4")) {
-        DO(E.slot(p - 2) = "still " + Sp(E));
+        DO(E.slot(p - 2) = "still " + Sr(E));
         DO(cut_codes(E, 1));
         p -= 2;
     }
@@ -74,7 +74,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         DO(cut_codes(E, 1));
     // Rule 138.
     if (p > 2 && stage::tail_is(E, "01") && E.Pending_Word == "as" &&
-        WHEN(ends_with(Sp(E), "ing") && begins_with(Sp(E), "is ") && mark(E, p - 2) == "g1")) {
+        WHEN(ends_with(Sr(E), "ing") && begins_with(Sr(E), "is ") && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "as the " + S(E, p - 2));
         E.Pending_Word.clear();
     }
@@ -113,8 +113,8 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         WHEN(ends_with(S(E, p - 2), " and")))
         DO(set_code(E, p - 2, "88"));
     // Rule 146: a "by ... -ing" phrase goes before the previous word.
-    if (p > 2 && stage::tail_is(E, "01") && begins_with(Sp(E), "by ") && ends_with(Sp(E), "ing")) {
-        DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
+    if (p > 2 && stage::tail_is(E, "01") && begins_with(Sr(E), "by ") && ends_with(Sr(E), "ing")) {
+        DO(E.slot(p - 2) = Sr(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p - 2, "88"));
         return Flow::Finished;
@@ -130,19 +130,19 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     if (p > 4 && stage::tail_is(E, "0188") && (E.Word_Class < 3 || E.Word_Class == 5) &&
         WHEN(G(E, p) > 0 && S(E, p - 2) == "and" && mark(E, p - 4) == "g1")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 4) += " and " + Sp(E));
+        DO(E.slot(p - 4) += " and " + Sr(E));
         DO(cut_codes(E, 1));
         p -= 4;
         return Flow::Finished;
     }
     // Rule 150.
     if (stage::tail_is(E, "01") &&
-        WHEN(begins_with(Sp(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") && mark(E, p - 2) == "g1")) {
+        WHEN(begins_with(Sr(E), "to be ") && ends_in_list(token, 3, " van v\xE4n ") && mark(E, p - 2) == "g1")) {
         replace_lead(Sp(E), "to be ", "");
         return finish(E, "05");
     }
     // Rule 151.
-    if (stage::tail_is(E, "01") && begins_with(Sp(E), "has been ") && E.Previous_Plural_Flag > 0) {
+    if (stage::tail_is(E, "01") && begins_with(Sr(E), "has been ") && E.Previous_Plural_Flag > 0) {
         replace_lead(Sp(E), "has been ", "have been ");
         append(E, "44");
         E.Word_Class = 8;
@@ -150,7 +150,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         return Flow::Finished;
     }
     // Rule 152.
-    if (p > 2 && begins_with(Sp(E), "to be ") && E.Previous_Pending_Word == "to be") {
+    if (p > 2 && begins_with(Sr(E), "to be ") && E.Previous_Pending_Word == "to be") {
         Sp(E) = stage::replace_whole_words(Sp(E), " be ", " ");
         Degree_Rules(E);
         DO(join_three_back(E));
@@ -178,7 +178,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     // Rule 155.
     if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "from" && WHEN(ends_with(S(E, p - 2), " of"))) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " the " + Sp(E));
+        DO(E.slot(p - 2) += " the " + Sr(E));
         p -= 2;
         return Flow::Finished;
     }
@@ -191,9 +191,9 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         DO(set_G(E, p, 1));
     }
     // Rule 158.
-    if (p > 2 && WHEN(among(Sp(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E))) return Flow::Finished;
+    if (p > 2 && WHEN(among(Sr(E), " and or ") && T(E, j - 1) == "- " && join_three_back(E))) return Flow::Finished;
     // Rule 159.
-    if (p > 2 && WHEN(Sp(E) == "once again" && has(S(E, p - 2), " being "))) {
+    if (p > 2 && WHEN(Sr(E) == "once again" && has(S(E, p - 2), " being "))) {
         DO(E.slot(p - 2) = stage::replace_whole_words(S(E, p - 2), " being ", " once again being "));
         p -= 2;
         return Flow::Finished;
@@ -202,7 +202,7 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
     if (p > 2 && stage::tail_is(E, "05") && E.Word_Class < 3 &&
         WHEN(G(E, p) > 0 && T(E, j + 2) == "ja" && mark(E, p - 2) == "g1")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += S(E, p - 1) + Sp(E) + " and");
+        DO(E.slot(p - 2) += S(E, p - 1) + Sr(E) + " and");
         p -= 2;
         DO(set_code(E, p, "01"));
         j += 2;

@@ -26,13 +26,13 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         if (E.Word_Class == 3 && WHEN(ends_with(S(E, p - 2), " of"))) DO(replace_tail(E.slot(p - 2), " of", ""));
     }
     // Rule 164.
-    if (begins_with(Sp(E), "when ") && ends_with(Sp(E), "ing")) {
+    if (begins_with(Sr(E), "when ") && ends_with(Sr(E), "ing")) {
         replace_lead(Sp(E), "when ", "");
         E.Pending_Word = "as";
         E.Word_Class = 2;
     }
     // Rule 165 (an empty previous slot counts as ending in a digit).
-    if (p > 2 && E.Word_Class < 3 && WHEN(Sp(E) == "economy" && last_digit(S(E, p - 2), true))) {
+    if (p > 2 && E.Word_Class < 3 && WHEN(Sr(E) == "economy" && last_digit(S(E, p - 2), true))) {
         Sp(E) = "households";
         E.Word_Class = 2;
     }
@@ -42,7 +42,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         return finish(E, "03");
     }
     // Rule 167.
-    if (stage::tail_is(E, "01") && Sp(E) == "refering" && E.Previous_Pending_Word == "to") E.Word_Class = 2;
+    if (stage::tail_is(E, "01") && Sr(E) == "refering" && E.Previous_Pending_Word == "to") E.Word_Class = 2;
     // Rule 168.
     if (stage::tail_is(E, "98") && E.Word_Class == 5 && WHEN(G(E, p) > 0 && join_three_back(E))) {
         DO(set_code(E, p, "05"));
@@ -55,41 +55,42 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         DO(set_code(E, p - 2, "88"));
     // Rule 170: a verb, an object pronoun and a genitive noun.
     if (p > 2 && stage::tail_is(E, "0398") && E.Word_Class < 3 && WHEN(G(E, p) > 0)) {
-        DO(E.slot(p - 2) = "the " + Sp(E));
+        DO(E.slot(p - 2) = "the " + Sr(E));
         p -= 2;
         DO(cut_codes(E, 1));
         DO(set_G(E, p, 1));
     }
     // Rule 171 ("nx" is the marker that the post-editing turns into "no"
     // and that drops a "the" after it).
-    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "is not" && T(E, j + 1) != " " && mark(E, p - 2) == "  ")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sr(E) == "is not" && T(E, j + 1) != " " && mark(E, p - 2) == "  ")) {
         DO(E.slot(p - 2) = "there is nx " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 172.
-    if (Sp(E) == "then") Sp(E) = "since";
+    if (Sr(E) == "then") Sp(E) = "since";
     // Rule 173.
-    if (begins_with(Sp(E), "by ") && ends_with(Sp(E), "ing")) return finish(E, "88");
+    if (begins_with(Sr(E), "by ") && ends_with(Sr(E), "ing")) return finish(E, "88");
     // Rule 174.
-    if (stage::tail_is(E, "03") && E.Word_Class == 3 && Sp(E) == "function" && token == "toimia") {
+    if (stage::tail_is(E, "03") && E.Word_Class == 3 && Sr(E) == "function" && token == "toimia") {
         Sp(E) = "task";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 175.
     if (stage::tail_is(E, "01") && E.Word_Class == 8 &&
-        WHEN(ends_with(Sp(E), " by") && ends_in_list(token, 3, " man m\xE4n ") && mark(E, p - 2) == "g1")) {
+        WHEN(ends_with(Sr(E), " by") && ends_in_list(token, 3, " man m\xE4n ") && mark(E, p - 2) == "g1")) {
         replace_tail(Sp(E), " by", "");
         append(E, "05");
         DO(set_mark(E, p, "g1"));
         return Flow::Finished;
     }
     // Rules 176 and 177.
-    if (stage::tail_is(E, "01") && Sp(E) == "pay" && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) Sp(E) = "cost";
-    if (stage::tail_is(E, "05") && WHEN(Sp(E) == "once" && mark(E, p - 2) == "Nu")) Sp(E) = "time";
+    if (stage::tail_is(E, "01") && Sr(E) == "pay" && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) Sp(E) = "cost";
+    if (stage::tail_is(E, "05") && WHEN(Sr(E) == "once" && mark(E, p - 2) == "Nu")) Sp(E) = "time";
     // Rule 178.
-    if (p > 2 && stage::tail_is(E, "01") && E.Previous_Pending_Word == "from" && Sp(E) == "starting" && token == "alkaen") {
+    if (p > 2 && stage::tail_is(E, "01") && E.Previous_Pending_Word == "from" && Sr(E) == "starting" &&
+        token == "alkaen") {
         DO(E.slot(p - 2) = "starting " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
@@ -102,7 +103,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         DO(E.slot(p - 2) += "ly");
     // Rule 180.
     if (stage::tail_is(E, "01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 &&
-        WHEN(ends_with(Sp(E), " by") && mark(E, p - 2) == "g1")) {
+        WHEN(ends_with(Sr(E), " by") && mark(E, p - 2) == "g1")) {
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(set_mark(E, p, "pp"));
@@ -113,7 +114,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         WHEN(G(E, p) == 0 && mark(E, p - 4, 4) == "prNu")) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
-        DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sp(E) + " " + S(E, p - 4));
+        DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sr(E) + " " + S(E, p - 4));
         p -= 4;
         DO(cut_codes(E, 2));
         append(E, "88");
@@ -129,7 +130,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     // is looked up in lower case, and the key and the slot after the current
     // one are put back afterwards.
     if (stage::tail_is(E, "01") && E.Word_Class == 9 &&
-        WHEN(begins_with(Sp(E), "to be ") && ends_with(token, "ksi") && mark(E, p - 2) == "g1")) {
+        WHEN(begins_with(Sr(E), "to be ") && ends_with(token, "ksi") && mark(E, p - 2) == "g1")) {
         const Text key = E.Current_Word;
         Text after;
         DO(after = E.slot(p + 1));
@@ -169,9 +170,9 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
         DO(set_G(E, p, 1));
     }
     // Rule 188.
-    if (WHEN(Sp(E) == "head" && T(E, j + 1) == "- ")) Sp(E) = "main";
+    if (WHEN(Sr(E) == "head" && T(E, j + 1) == "- ")) Sp(E) = "main";
     // Rule 189.
-    if (p > 2 && WHEN(begins_with(Sp(E), "by ") && begins_with(S(E, p - 2), "with "))) {
+    if (p > 2 && WHEN(begins_with(Sr(E), "by ") && begins_with(S(E, p - 2), "with "))) {
         E.Word_Class = 9;
         Degree_Rules(E);
         DO(join_three_back(E));
@@ -180,7 +181,7 @@ Flow Stage_3::Rules_3_Genitive_Merges_By_Phrases() {
     // Rule 190: a word in parentheses.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 &&
         WHEN(Trim_View(S(E, p - 1)) == "(" && Trim_View(T(E, j + 1)) == ")")) {
-        DO(E.slot(p - 2) += " (" + Sp(E));
+        DO(E.slot(p - 2) += " (" + Sr(E));
         p -= 2;
         return Flow::Finished;
     }

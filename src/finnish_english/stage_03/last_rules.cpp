@@ -19,14 +19,15 @@ constexpr const char* Weekdays_With_On =
 
 Flow Stage_3::Rules_3_Last_Rules() {
     // Rules 322 to 325: the slot trimmed and a leading article removed.
-    stage::trim_in_place(Sp(E));
+    // The slot taken for writing only where it changes.
+    if (!Sr(E).empty() && (Sr(E).front() == ' ' || Sr(E).back() == ' ')) stage::trim_in_place(Sp(E));
     for (std::string_view article : {std::string_view("a "), std::string_view("an "), std::string_view("the ")})
-        replace_lead(Sp(E), article, "");
+        if (begins_with(Sr(E), article)) replace_lead(Sp(E), article, "");
     // Rule 326: a noun after a participle and a genitive.
     if (p > 2 && stage::tail_is(E, "0301") && !stage::tail_is(E, "010301") && E.Word_Class < 3 &&
         WHEN(G(E, p) == 0 && E.Pending_Word.empty() && mark(E, p - 4, 4) == "ppg1")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(set_mark(E, p, "  "));
         return Flow::Finished;
@@ -38,7 +39,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         if (flag_set(E)) return Flow::Finished;
     }
     // Rule 328: "is" after a noun marked plural.
-    if (stage::tail_is(E, "01") && WHEN(begins_with(Sp(E), "is ") && mark(E, p - 2) == "pl")) {
+    if (stage::tail_is(E, "01") && WHEN(begins_with(Sr(E), "is ") && mark(E, p - 2) == "pl")) {
         if (WHEN(!has(S(E, p - 2), "year"))) replace_lead(Sp(E), "is ", "are ");
         if (E.Word_Class == 5) return finish(E, "05");
     }
@@ -88,7 +89,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
         }
     }
     // Rule 335.
-    if (WHEN(T(E, j) == "N\xE4in" && Sp(E) == "such")) Sp(E) = "This is how";
+    if (WHEN(T(E, j) == "N\xE4in" && Sr(E) == "such")) Sp(E) = "This is how";
     // Rule 336: an ablative pronoun.
     if (among(E.Headword, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 ")) {
         append(E, "01");
@@ -96,12 +97,12 @@ Flow Stage_3::Rules_3_Last_Rules() {
         return Flow::Finished;
     }
     // Rule 337.
-    if (p > 2 && WHEN((has(Sp(E), " his ") || has(Sp(E), " her ")) && T(E, j - 2) == "h\xE4nen"))
+    if (p > 2 && WHEN((has(Sr(E), " his ") || has(Sr(E), " her ")) && T(E, j - 2) == "h\xE4nen"))
         return finish(E, "88");
     // Rule 338.
     if (E.Word_Class == 5 && WHEN(T(E, j + 1) == "- ")) E.Word_Class = 1;
     // Rule 339.
-    if (stage::tail_is(E, "01") && begins_with(Sp(E), "to have ") && E.Previous_Pending_Word == "to") {
+    if (stage::tail_is(E, "01") && begins_with(Sr(E), "to have ") && E.Previous_Pending_Word == "to") {
         replace_lead(Sp(E), "to have ", "");
         E.Word_Class = 5;
         DO(set_G(E, p, 1));
@@ -123,7 +124,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 343: a number after "under", "over", "about" ...
     if (p > 2 && stage::tail_is(E, "05") &&
         WHEN(last_digit(T(E, j)) && among_lower(S(E, p - 2), Degree_Before_Numbers))) {
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(set_mark(E, p, "Nu"));
         return Flow::Finished;
@@ -131,7 +132,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     // Rule 344.
     if (stage::tail_is(E, "05") && E.Word_Class == 5 && WHEN(S(E, p - 1) == ", ")) DO(set_code(E, p - 2, "88"));
     // Rule 345 (an empty next token counts as starting with a digit).
-    if (WHEN(first_digit(T(E, j + 2), true) && among_lower(Sp(E), Degree_Before_Numbers))) return finish(E, "05");
+    if (WHEN(first_digit(T(E, j + 2), true) && among_lower(Sr(E), Degree_Before_Numbers))) return finish(E, "05");
     // Rule 346: a pending "would" takes in the negation verb.
     if (C.Negation_Slot > 0 && E.Word_Class == 3 && E.Pending_Word == "would") {
         E.Pending_Word = "would not";
@@ -146,13 +147,13 @@ Flow Stage_3::Rules_3_Last_Rules() {
     if (p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 &&
         WHEN(G(E, p) == 0 && E.Pending_Word.empty() && S(E, p - 2) == "and" && mark(E, p - 4) == "  ")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 4) += " and " + Sp(E));
+        DO(E.slot(p - 4) += " and " + Sr(E));
         p -= 4;
         DO(cut_codes(E, 2));
         E.Plural_Flag = 0;
     }
     // Rule 349: a month or weekday and the day number.
-    if (WHEN(stage::month_or_day(E, Sp(E)) && last_digit(T(E, j + 2)))) {
+    if (WHEN(stage::month_or_day(E, Sr(E)) && last_digit(T(E, j + 2)))) {
         DO(Sp(E) += " " + T(E, j + 2));
         j += 2;
     }

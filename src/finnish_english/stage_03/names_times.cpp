@@ -22,9 +22,9 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         // first name: the lists need no search.
         // The slot lowered in place, only for a one-word slot before a
         // capital (the lower case has the slot's length).
-        const Text& slot = Sp(E);
+        const Text& slot = Sr(E);
         const bool before_capital = WHEN(not_lower_first(T(E, j + 2)) && T(E, j + 1) == " ");
-        const bool n = before_capital && !slot.empty() && !has(Sp(E), " ") &&
+        const bool n = before_capital && !slot.empty() && !has(Sr(E), " ") &&
                        (stage::in_list_lower(slot, E.Finnish_Female_Names) ||
                         stage::in_list_lower(slot, E.Finnish_Male_Names));
         if (n) {
@@ -33,16 +33,16 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         }
     }
     // Rule 58.
-    if (stage::tail_is(E, "05") && E.Word_Class == 9 && begins_with(Sp(E), "to be ")) {
+    if (stage::tail_is(E, "05") && E.Word_Class == 9 && begins_with(Sr(E), "to be ")) {
         E.Pending_Word = "to be";
         replace_lead(Sp(E), "to be ", "");
     }
     // Rule 59: "to be even more" after "former" and "earlier".
     if (p > 2 && stage::tail_is(E, "05") && E.Pending_Word == "to be") {
         for (const char* before : {"former", "earlier"}) {
-            const Text d = S(E, p - 2) == before && begins_with(Sp(E), "more ") ? "even" : "even more";
+            const Text d = S(E, p - 2) == before && begins_with(Sr(E), "more ") ? "even" : "even more";
             if (WHEN(S(E, p - 2) == before)) {
-                DO(E.slot(p - 2) = "to be " + d + " " + Sp(E));
+                DO(E.slot(p - 2) = "to be " + d + " " + Sr(E));
                 p -= 2;
                 return Flow::Finished;
             }
@@ -57,22 +57,22 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     }
     // Rule 61.
     if (stage::tail_is(E, "01") && E.Word_Class == 5 &&
-        WHEN(Val(Sp(E)) > 0 && E.Pending_Word.empty() && in_list(T(E, j + 2), E.Finnish_Postpositions)))
+        WHEN(Val(Sr(E)) > 0 && E.Pending_Word.empty() && in_list(T(E, j + 2), E.Finnish_Postpositions)))
         E.Word_Class = 1;
     // Rule 62.
-    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ")) {
+    if (stage::tail_is(E, "01") && WHEN(Sr(E) == "biscuit" && T(E, j) == "keksi" && mark(E, p - 2) == "  ")) {
         Sp(E) = "invent";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 63: a full hour before "after".
-    if (p > 2 && WHEN(Sp(E) == "after" && ends_with(S(E, p - 2), ":00") && begins_with(S(E, p - 2), "at "))) {
+    if (p > 2 && WHEN(Sr(E) == "after" && ends_with(S(E, p - 2), ":00") && begins_with(S(E, p - 2), "at "))) {
         DO(replace_lead(E.slot(p - 2), "at ", "after "));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 64.
-    if (WHEN(Sp(E) == "last" && G(E, p) > 0 && last_digit(T(E, j + 2)))) {
+    if (WHEN(Sr(E) == "last" && G(E, p) > 0 && last_digit(T(E, j + 2)))) {
         DO(Sp(E) = Sp(E) + " " + T(E, j + 2));
         j += 2;
         append(E, "05");
@@ -80,7 +80,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return Flow::Finished;
     }
     // Rule 65.
-    if (begins_with(Sp(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
+    if (begins_with(Sr(E), "it ") && ends_in_list(W, 3, " nsa ns\xE4 ")) replace_lead(Sp(E), "it ", "");
     // Rule 66.
     if (stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() &&
         WHEN(G(E, p) > 0 && not_lower_first(T(E, j)))) {
@@ -109,7 +109,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         return Flow::Finished;
     }
     // Rule 70.
-    if (WHEN(Sp(E) == "for you" && T(E, j) == "teille")) {
+    if (WHEN(Sr(E) == "for you" && T(E, j) == "teille")) {
         Sp(E) = "roads";
         E.Pending_Word = "to";
         E.Word_Class = 2;
@@ -125,7 +125,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         if (WHEN(Lower_Case_Is(S(E, 1), "are"))) DO(E.slot(1) = "have");
     }
     // Rule 73.
-    if (stage::tail_is(E, "05") && Sp(E) == "westerner") {
+    if (stage::tail_is(E, "05") && Sr(E) == "westerner") {
         Sp(E) = "western";
         E.Word_Class = 5;
     }
@@ -134,17 +134,17 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
         E.Pending_Word = "let's";
         E.Verb_Form_Code = 0;
     }
-    if (p == 1 && begins_with(Sp(E), "is being ")) {
+    if (p == 1 && begins_with(Sr(E), "is being ")) {
         replace_lead(Sp(E), "is being", "Let's");
         E.Verb_Form_Code = 0;
     }
     // Rule 76.
-    if (WHEN(stage::month_or_day(E, Sp(E)) && Val(T(E, j + 2)) > 0)) {
+    if (WHEN(stage::month_or_day(E, Sr(E)) && Val(T(E, j + 2)) > 0)) {
         DO(Sp(E) = Sp(E) + " " + T(E, j + 2));
         j += 2;
     }
     // Rule 77.
-    if (WHEN(Sp(E) == "slightly" && T(E, j + 4) == "j\xE4lkeen")) {
+    if (WHEN(Sr(E) == "slightly" && T(E, j + 4) == "j\xE4lkeen")) {
         Sp(E) = "a little after";
         E.Word_Class = 5;
         DO(set_T(E, j + 4, ""));
@@ -152,7 +152,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     }
     // Rule 78.
     if (p > 2 && E.Word_Class == 3 &&
-        WHEN(!has(Sp(E), " ") && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && G(E, p) == 0)) {
+        WHEN(!has(Sr(E), " ") && E.Verb_Form_Code == 3 && E.Pending_Word.empty() && G(E, p) == 0)) {
         if (WHEN(S(E, p - 2) == "is still not")) DO(E.slot(p - 2) = "has still not been");
         if (WHEN(S(E, p - 2) == "are still not")) DO(E.slot(p - 2) = "have still not been");
     }
@@ -166,7 +166,7 @@ Flow Stage_3::Rules_3_Names_Comparisons_Times() {
     // Rule 80: a noun after a genitive and a past participle.
     if (p > 4 && stage::tail_is(E, "0103") && E.Word_Class < 3 && E.Headword == W &&
         WHEN(mark(E, p - 4, 4) == "g1pp" && ends_in_list(T(E, j - 2), 2, " ut yt "))) {
-        DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sp(E) + " of the " + S(E, p - 4));
+        DO(E.slot(p - 4) = S(E, p - 2) + S(E, p - 1) + Sr(E) + " of the " + S(E, p - 4));
         p -= 4;
         DO(cut_codes(E, 2));
         append(E, "88");

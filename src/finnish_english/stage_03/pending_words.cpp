@@ -30,7 +30,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     // Rule 33: a verbal noun in the genitive (-misen) and the noun after it.
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
         WHEN(mark(E, p - 2) == "g1" && ends_with(T(E, j - 2), "misen"))) {
-        DO(E.slot(p - 2) = E.Pending_Word + " the " + Sp(E) + " of " + S(E, p - 2));
+        DO(E.slot(p - 2) = E.Pending_Word + " the " + Sr(E) + " of " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
@@ -43,7 +43,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 35: two "to be" phrases in a row.
-    if (p > 2 && E.Word_Class == 9 && WHEN(begins_with(Sp(E), "to be ") && begins_with(S(E, p - 2), "to be "))) {
+    if (p > 2 && E.Word_Class == 9 && WHEN(begins_with(Sr(E), "to be ") && begins_with(S(E, p - 2), "to be "))) {
         Degree_Rules(E);
         DO(join_three_back(E));
         return Flow::Finished;
@@ -67,7 +67,7 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         WHEN(G(E, p) == 0 && stage::in_list_lower(S(E, p - 2), E.Number_Words))) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) = S(E, p - 2) + " of the " + Sp(E));
+        DO(E.slot(p - 2) = S(E, p - 2) + " of the " + Sr(E));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
@@ -102,18 +102,18 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rules 43 to 49.
-    if (has(Sp(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
-    if (has(Sp(E), " her ")) Sp(E) = stage::replace_whole_words(Sp(E), " her ", " the ");
+    if (has(Sr(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
+    if (has(Sr(E), " her ")) Sp(E) = stage::replace_whole_words(Sp(E), " her ", " the ");
     if (E.Pending_Word == "in the") E.Pending_Word = "in";
     if (E.Previous_Word_Class == 1 && E.Previous_Plural_Flag == 1 && E.Pending_Word == "is") E.Pending_Word = "are";
-    if (among(Sp(E), " i you we they he she it ")) E.Word_Class = 29;
-    if (among(Sp(E), " my your our their his her its ")) E.Word_Class = 98;
-    if (p > 2 && WHEN(Sp(E) == "biscuit" && W == "keksi" && ends_with(S(E, p - 2), " not"))) {
+    if (among(Sr(E), " i you we they he she it ")) E.Word_Class = 29;
+    if (among(Sr(E), " my your our their his her its ")) E.Word_Class = 98;
+    if (p > 2 && WHEN(Sr(E) == "biscuit" && W == "keksi" && ends_with(S(E, p - 2), " not"))) {
         Sp(E) = "invent";
         E.Word_Class = 8;
     }
     // Rule 50.
-    if (p > 2 && WHEN(stage::number_word(E, Sp(E)) && S(E, p - 2) == "are next")) DO(E.slot(p - 2) = "the next");
+    if (p > 2 && WHEN(stage::number_word(E, Sr(E)) && S(E, p - 2) == "are next")) DO(E.slot(p - 2) = "the next");
     // Rule 51.
     if (p > 2 && E.Word_Class < 3 && E.Pending_Word == "to" && WHEN(begins_with(S(E, p - 2), "to be "))) {
         Finish_Word_Case(E);
@@ -130,19 +130,19 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rule 53.
-    if (stage::tail_is(E, "01") && !E.Previous_Pending_Word.empty() && begins_with(Sp(E), "to have ")) {
+    if (stage::tail_is(E, "01") && !E.Previous_Pending_Word.empty() && begins_with(Sr(E), "to have ")) {
         append(E, "03");
         DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rule 54.
-    if (p > 2 && WHEN(Sp(E) == "between" && has(S(E, p - 2), " and "))) {
+    if (p > 2 && WHEN(Sr(E) == "between" && has(S(E, p - 2), " and "))) {
         DO(E.slot(p - 2) = "between " + S(E, p - 2));
         p -= 2;
         return Flow::Finished;
     }
     // Rule 55.
-    if (WHEN(Sp(E) == "for years" && last_digit(T(E, j + 2)) && T(E, j + 4) == "saakka")) {
+    if (WHEN(Sr(E) == "for years" && last_digit(T(E, j + 2)) && T(E, j + 4) == "saakka")) {
         DO(Sp(E) = "until the year " + T(E, j + 2));
         j += 4;
         E.Word_Class = 8;
@@ -152,8 +152,8 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
     // another list is searched.
     static constexpr stage::Framed_Words<'*'> Text_Word_List =
         "*text*sentence*paragraph*article*story*book*document*write*";
-    if (std::string_view(E.Text_Words) == Text_Word_List.text() ? stage::among_stars(Sp(E), Text_Word_List)
-                                                                 : in_star_list(Sp(E), E.Text_Words))
+    if (std::string_view(E.Text_Words) == Text_Word_List.text() ? stage::among_stars(Sr(E), Text_Word_List)
+                                                                 : in_star_list(Sr(E), E.Text_Words))
         E.Text_About_Texts = 1;
     return Flow::Go_On;
 }

@@ -4,6 +4,7 @@
 // for it, and a word that none of them finishes goes on to stage 4.
 #include "finnish_english/finnish_english.h"
 #include "finnish_english/shared/rule_stage.h"
+#include "finnish_english/stage_02/run_block.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/stage_03/stage_03.h"
 
@@ -27,17 +28,18 @@ void Finnish_English_Rules_3(Engine& E) {
     E.Yield();
     Rules_3_Call C;
     Stage_3 V(E, C);
-    if (Run_Blocks(V, {&Stage_3::Rules_3_First_Rules,
-                       &Stage_3::Rules_3_Pending_Words_Quantities,
-                       &Stage_3::Rules_3_Names_Comparisons_Times,
-                       &Stage_3::Rules_3_Articles_Genitive_Joins,
-                       &Stage_3::Rules_3_Coordination_Clause_Fixes,
-                       &Stage_3::Rules_3_Genitive_Merges_By_Phrases,
-                       &Stage_3::Rules_3_Word_Senses_Infinitives,
-                       &Stage_3::Rules_3_Auxiliaries_Negation,
-                       &Stage_3::Rules_3_Year_Phrases_Numerals,
-                       &Stage_3::Rules_3_Clause_Patterns_Code_Fixes,
-                       &Stage_3::Rules_3_Last_Rules}))
+    // The blocks in order, each called directly, as Run_Blocks runs them.
+    if (Block_Ends_Word<&Stage_3::Rules_3_First_Rules>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Pending_Words_Quantities>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Names_Comparisons_Times>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Articles_Genitive_Joins>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Coordination_Clause_Fixes>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Genitive_Merges_By_Phrases>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Word_Senses_Infinitives>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Auxiliaries_Negation>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Year_Phrases_Numerals>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Clause_Patterns_Code_Fixes>(V) ||
+        Block_Ends_Word<&Stage_3::Rules_3_Last_Rules>(V))
         return;
     Finnish_English_Rules_4(E);
 }

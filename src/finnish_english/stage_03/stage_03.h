@@ -66,14 +66,27 @@ struct Stage_3 {
 // strings faults, as the runtime's accessors do: the rules run with errors
 // ignored, so a failing test holds and a failing statement is left out.
 namespace stage_3 {
-inline const Text& S(const Engine& E, long k) { return E.Output_Slots[k]; }
-inline const Text& T(const Engine& E, long k) { return E.Source_Tokens[k]; }
-inline long G(const Engine& E, long k) { return E.Genitive_Flags[k]; }
+// The reads of slots, tokens and flags fault where the arrays' own reads
+// do, inlined at each rule (the call of the array's read cost as much as
+// the read); the fault itself is made out of line.
+[[noreturn, gnu::noinline, gnu::cold]] inline void read_fault() { fault("array index out of bounds"); }
+template <class Item>
+[[gnu::always_inline]] inline const Item& read_at(const Arr<Item>& items, long k) {
+    const std::vector<Item>& all = items.Items();
+    if (static_cast<unsigned long>(k) >= all.size()) read_fault();
+    return all[static_cast<size_t>(k)];
+}
+[[gnu::always_inline]] inline const Text& S(const Engine& E, long k) { return read_at(E.Output_Slots, k); }
+[[gnu::always_inline]] inline const Text& T(const Engine& E, long k) { return read_at(E.Source_Tokens, k); }
+[[gnu::always_inline]] inline long G(const Engine& E, long k) { return read_at(E.Genitive_Flags, k); }
 // The mark of slot k; n characters of Word_Marks from k (the marks of slots
 // k, k + 2 ... read together).
 inline Text mark(const Engine& E, long k, long n = 2) { return Mid(E.Word_Marks, k, n); }
 // The current slot S(p).
 inline Text& Sp(Engine& E) { return E.slot(E.Output_Index); }
+// S(p) read for a test: it faults where Sp does but leaves the slot
+// unmarked (a read needs no clearing), inlined at each rule.
+[[gnu::always_inline]] inline const Text& Sr(const Engine& E) { return read_at(E.Output_Slots, E.Output_Index); }
 inline void set_S(Engine& E, long k, const Text& x) { E.slot(k) = x; }
 inline void set_T(Engine& E, long k, const Text& x) { E.token(k) = x; }
 inline void set_G(Engine& E, long k, long v) { E.flag(k) = v; }

@@ -40,7 +40,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
                 E.Plural_Flag = 1;
             }
     // Rule 193.
-    if (stage::tail_is(E, "01") && Sp(E) == "bait" && token == "sy\xF6tti") {
+    if (stage::tail_is(E, "01") && Sr(E) == "bait" && token == "sy\xF6tti") {
         Sp(E) = "feed";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -52,29 +52,29 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         E.Pending_Word.clear();
     }
     // Rule 195.
-    if (Lower_Case_Is(Sp(E), "coil") && begins_with(E.Current_Word_As_Written, "K")) Sp(E) = "Department of Work and Pensions";
+    if (Lower_Case_Is(Sr(E), "coil") && begins_with(E.Current_Word_As_Written, "K")) Sp(E) = "Department of Work and Pensions";
     // Rule 196.
-    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "points" && token == "kohteita" && mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && WHEN(Sr(E) == "points" && token == "kohteita" && mark(E, p - 2) == "g1")) {
         Sp(E) = "base";
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 197: a participle ending in " by" before the genitive it follows.
-    if (p > 2 && stage::tail_is(E, "01") && WHEN(ends_with(Sp(E), " by") && mark(E, p - 2) == "g1")) {
-        DO(E.slot(p - 2) = Sp(E) + S(E, p - 1) + S(E, p - 2));
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(ends_with(Sr(E), " by") && mark(E, p - 2) == "g1")) {
+        DO(E.slot(p - 2) = Sr(E) + S(E, p - 1) + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 198.
-    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "rise" && token == "nousua" && mark(E, p - 2) == "g1")) {
+    if (stage::tail_is(E, "01") && WHEN(Sr(E) == "rise" && token == "nousua" && mark(E, p - 2) == "g1")) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 199.
     if (stage::tail_is(E, "0103") && E.Word_Class == 5 && ends_with(token, "sti")) E.Word_Class = 8;
     // Rule 200.
-    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "over" && token == "yli" && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sr(E) == "over" && token == "yli" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "over the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
@@ -105,7 +105,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
     // Rule 206.
     if (p > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && E.Pending_Word == "to be" &&
         WHEN(ends_with(token, "ksi") && begins_with(S(E, p - 2), "to be "))) {
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         return Flow::Finished;
     }
@@ -113,7 +113,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
     if (p > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 &&
         WHEN(G(E, p) > 0 && mark(E, p - 4) == "g1" && S(E, p - 2) == "and")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 4) += " and " + Sp(E));
+        DO(E.slot(p - 4) += " and " + Sr(E));
         p -= 4;
         DO(cut_codes(E, 1));
         return Flow::Finished;
@@ -123,7 +123,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         WHEN(ends_in_list(T(E, j - 2), 6, " llista llist\xE4 ") && join_three_back(E)))
         DO(cut_codes(E, 1));
     // Rule 209.
-    if (stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sp(E), "to be ") && ends_with(token, "ksi")) {
+    if (stage::tail_is(E, "01") && E.Word_Class == 9 && begins_with(Sr(E), "to be ") && ends_with(token, "ksi")) {
         Place_Pending_Preposition(E, E.Rule_Fired_Flag);
         if (flag_set(E)) return Flow::Finished;
     }
@@ -145,7 +145,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         E.Held_Question_Verb.clear();
     }
     // Rule 214.
-    if (Sp(E) == "The part") Sp(E) = "some";
+    if (Sr(E) == "The part") Sp(E) = "some";
     // Rule 215 (the pending word is empty, so the slot keeps a leading blank).
     if (stage::tail_is(E, "88") && E.Word_Class < 3 && ends_in_list(token, 3, " nsa ns\xE4 ") && E.Pending_Word.empty()) {
         Finish_Word_Case(E);
@@ -155,7 +155,7 @@ Flow Stage_3::Rules_3_Word_Senses_Infinitives() {
         return Flow::Finished;
     }
     // Rule 216.
-    if (stage::tail_is(E, "01") && WHEN(Sp(E) == "memory" && token == "muisti" && mark(E, p - 2) == "  ")) {
+    if (stage::tail_is(E, "01") && WHEN(Sr(E) == "memory" && token == "muisti" && mark(E, p - 2) == "  ")) {
         Sp(E) = "remember";
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;

@@ -53,7 +53,7 @@ constexpr Year_Phrase_Row Year_Phrase_Rows[] = {
 
 void Year_Phrase(Engine& E, const Year_Phrase_Row& row) {
     long& j = E.Source_Index;
-    if (WHEN(Sp(E) == row.slot && T(E, j + 4) == row.after_year && (!row.year_digits || last_digit(T(E, j + 2))))) {
+    if (WHEN(Sr(E) == row.slot && T(E, j + 4) == row.after_year && (!row.year_digits || last_digit(T(E, j + 2))))) {
         DO(Sp(E) = row.phrase + T(E, j + 2));
         j += 4;
         if (row.function_word) E.Word_Class = 8;
@@ -64,50 +64,50 @@ void Year_Phrase(Engine& E, const Year_Phrase_Row& row) {
 
 Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     // Rule 253.
-    if (begins_with(Sp(E), "his ") && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) {
+    if (begins_with(Sr(E), "his ") && E.Previous_Word_Class < 3 && !E.Previous_Pending_Word.empty()) {
         replace_lead(Sp(E), "his ", "");
         E.Word_Class = 1;
     }
     // Rule 254: fractions.
-    if (E.Pending_Word.empty() && WHEN(G(E, p) == 0 && among_lower(Sp(E), " quarter half third ")))
+    if (E.Pending_Word.empty() && WHEN(G(E, p) == 0 && among_lower(Sr(E), " quarter half third ")))
         return finish(E, "01");
     // Rule 255.
     if (WHEN(E.Word_Class > 2 || (G(E, p) == 0 && !E.Pending_Word.empty()))) E.Genitive_Attribute_Slot = 0;
     // Rules 256 to 258.
-    if (begins_with(Sp(E), "fuss ")) replace_lead(Sp(E), "fuss ", "fussed ");
-    if (Sp(E) == "was" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0) Sp(E) = "were";
-    if (Sp(E) == "tell" && token == "kerro") E.Word_Class = 3;
+    if (begins_with(Sr(E), "fuss ")) replace_lead(Sp(E), "fuss ", "fussed ");
+    if (Sr(E) == "was" && E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0) Sp(E) = "were";
+    if (Sr(E) == "tell" && token == "kerro") E.Word_Class = 3;
     // Rule 259: a passive participle ending in " by".
-    if (C.Negation_Slot == 0 && ends_with(Sp(E), " by")) {
+    if (C.Negation_Slot == 0 && ends_with(Sr(E), " by")) {
         append(E, "03");
         DO(set_mark(E, p, "pp"));
         return Flow::Finished;
     }
     // Rules 260 to 262.
-    if (Sp(E) == "are not" && token == "eiv\xE4t ole") {
+    if (Sr(E) == "are not" && token == "eiv\xE4t ole") {
         Sp(E) = "that not";
         E.Word_Class = 8;
     }
-    if (WHEN(Sp(E) == "in front of" && token == "edest\xE4" && T(E, j + 1) != " ")) {
+    if (WHEN(Sr(E) == "in front of" && token == "edest\xE4" && T(E, j + 1) != " ")) {
         Sp(E) = "in total";
         E.Word_Class = 8;
     }
-    if (Sp(E) == "on the left") return finish(E, "88");
+    if (Sr(E) == "on the left") return finish(E, "88");
     // Rules 263 to 268.
     for (const Word_Fix_Row& row : Word_Fix_Rows)
-        if (WHEN(Sp(E) == row.slot && (!row.first_slot_only || p == 1) && begins_with(T(E, j), row.token_start))) {
+        if (WHEN(Sr(E) == row.slot && (!row.first_slot_only || p == 1) && begins_with(T(E, j), row.token_start))) {
             Sp(E) = row.fixed;
             if (row.word_class >= 0) E.Word_Class = row.word_class;
             if (row.plural >= 0) E.Plural_Flag = row.plural;
             if (row.no_headword) E.Headword = "xxx";
         }
     // Rule 269.
-    if (ends_with(Sp(E), " alan")) {
+    if (ends_with(Sr(E), " alan")) {
         replace_tail(Sp(E), " alan", " trade");
         DO(set_G(E, p, 1));
     }
     // Rule 270.
-    if (WHEN(Sp(E) == "dead" && T(E, j) == "kuollut")) {
+    if (WHEN(Sr(E) == "dead" && T(E, j) == "kuollut")) {
         Sp(E) = "has died";
         E.Word_Class = 3;
         append(E, "03");
@@ -115,12 +115,12 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         return Flow::Finished;
     }
     // Rule 271: "kello ... asti", up to a clock time.
-    if (j > 2 && WHEN(begins_with(Sp(E), "At ") && T(E, j + 2) == "asti" && T(E, j - 2) == "kello")) {
+    if (j > 2 && WHEN(begins_with(Sr(E), "At ") && T(E, j + 2) == "asti" && T(E, j - 2) == "kello")) {
         replace_lead(Sp(E), "At ", "up to ");
         j += 2;
     }
     // Rules 272 and 273.
-    if (p > 2 && WHEN(Sp(E) == "they" && begins_with(S(E, p - 2), "to be "))) Sp(E) = "them";
+    if (p > 2 && WHEN(Sr(E) == "they" && begins_with(S(E, p - 2), "to be "))) Sp(E) = "them";
     if (p > 2 && E.Word_Class == 3 && WHEN(E.Headword == T(E, j) && S(E, p - 2) == "is coming"))
         DO(E.slot(p - 2) = "will come");
     // Rule 274.
@@ -129,23 +129,23 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     // Rule 275.
     Year_Phrase(E, Year_Phrase_Rows[0]);
     // Rule 276.
-    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sp(E) == "at the time" && mark(E, p - 2) == "g1")) {
+    if (p > 2 && stage::tail_is(E, "01") && WHEN(Sr(E) == "at the time" && mark(E, p - 2) == "g1")) {
         DO(E.slot(p - 2) = "at the time of the " + S(E, p - 2));
         p -= 2;
         DO(set_code(E, p, "88"));
         return Flow::Finished;
     }
     // Rule 277.
-    if (stage::tail_is(E, "05") && WHEN(Sp(E) == "from the beginning" && Val(T(E, j - 2)) > 0)) {
+    if (stage::tail_is(E, "05") && WHEN(Sr(E) == "from the beginning" && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         E.Word_Class = 1;
         Sp(E) = "vessel";
     }
     // Rule 278: a number in digits and "person" or "resident".
-    if (p > 2 && stage::tail_is(E, "05") && WHEN(among(Sp(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
+    if (p > 2 && stage::tail_is(E, "05") && WHEN(among(Sr(E), " person resident ") && Val(T(E, j - 2)) > 0)) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(set_code(E, p, "01"));
         return Flow::Finished;
@@ -153,7 +153,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     // Rule 279: a possessive word and the noun with -nsa or -nsä.
     if (p > 2 && stage::tail_is(E, "98") && ends_in_list(token, 3, " nsa ns\xE4 ")) {
         Finish_Word_Case(E);
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         E.Pending_Word.clear();
         DO(set_G(E, p, G(E, p + 2)));
@@ -168,7 +168,7 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         WHEN(G(E, p) == 0 && mark(E, p - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
-        DO(E.slot(p - 2) += " " + Sp(E));
+        DO(E.slot(p - 2) += " " + Sr(E));
         p -= 2;
         DO(set_code(E, p, "01"));
         DO(set_mark(E, p, "  "));
@@ -183,13 +183,13 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
     Year_Phrase(E, Year_Phrase_Rows[1]);
     Year_Phrase(E, Year_Phrase_Rows[2]);
     // Rules 285 to 287.
-    if (WHEN(Sp(E) == "bonfire" && T(E, j) == "Kokko")) Sp(E) = "Kokko";
-    if (Sp(E) == "broken") {
+    if (WHEN(Sr(E) == "bonfire" && T(E, j) == "Kokko")) Sp(E) = "Kokko";
+    if (Sr(E) == "broken") {
         Sp(E) = "break";
         E.Word_Class = 3;
         E.Verb_Form_Code = 3;
     }
-    if (Sp(E) == "to have left") return finish(E, "88");
+    if (Sr(E) == "to have left") return finish(E, "88");
     return Flow::Go_On;
 }
 
