@@ -27,21 +27,6 @@ bool Read_Word_List_Line(Engine& E, std::string_view hex_position, Text& line) {
 
 namespace {
 
-// The record, class and slot of a sense read: the class digit is that of the
-// group read.
-void Take_Sense(Engine& E, const Text& digit, const Text& line) {
-    // (The record written in its own room.)
-    Text& record = E.Look_Up_Record;
-    record.assign(E.Look_Up_Key);
-    record += '{';
-    record += digit;
-    record += '}';
-    record += line;
-    E.Word_Class = static_cast<long>(Val(digit));
-    E.Dictionary_Class = E.Word_Class;
-    Append_Slot(E, line);
-}
-
 // Reads the line at the first position of the list's first group, cut before
 // its first ";". A position that the word list does not hold gives no line.
 bool Read_Translation(Engine& E, const Text& list, Text& line) {

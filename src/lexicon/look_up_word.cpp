@@ -602,16 +602,7 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     E.Yield();
     // 57. The class is that of the group read (an empty marker takes the
     //     first group).
-    const Text digit = First_Group_Digit(list);
-    Text& record = E.Look_Up_Record;
-    record.assign(E.Look_Up_Key);
-    record += '{';
-    record += digit;
-    record += '}';
-    record += translation;
-    E.Word_Class = static_cast<long>(Val(digit));
-    E.Dictionary_Class = E.Word_Class;
-    Append_Slot(E, translation);
+    Take_Sense(E, First_Group_Digit(list), translation);
     E.Headword = E.Look_Up_Key;
     // 58. A noun before this word becomes its adjective sense.
     if (source_english) {

@@ -53,4 +53,18 @@ inline void Append_Slot(Engine& E, const Text& text) {
     Do([&] { E.slot(E.Output_Index) = text; });
 }
 
+// The record, class and slot of a sense read: the class digit is that of the
+// group read. (The record is written in its own room.)
+inline void Take_Sense(Engine& E, const Text& digit, const Text& line) {
+    Text& record = E.Look_Up_Record;
+    record.assign(E.Look_Up_Key);
+    record += '{';
+    record += digit;
+    record += '}';
+    record += line;
+    E.Word_Class = static_cast<long>(Val(digit));
+    E.Dictionary_Class = E.Word_Class;
+    Append_Slot(E, line);
+}
+
 }  // namespace kv

@@ -13,16 +13,12 @@
 
 #include "english_forms/english_forms.h"
 #include "support/fake_host.h"
+#include "speed/random_text.h"
 
 namespace kv {
 namespace {
 
-std::string Random_Text(std::mt19937& random, const std::string& letters, size_t longest) {
-    std::string s;
-    const size_t length = random() % (longest + 1);
-    for (size_t k = 0; k < length; ++k) s += letters[random() % letters.size()];
-    return s;
-}
+using test::Random_Text;
 
 // The joints searched one after another: the first place of each, if it is
 // not the very start, the least of them.

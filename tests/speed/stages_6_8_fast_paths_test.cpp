@@ -14,16 +14,12 @@
 #include "finnish_english/stage_06/late_rules.h"
 #include "finnish_english/stage_06/substage/substage.h"
 #include "finnish_english/stage_block_test.h"
+#include "speed/random_text.h"
 
 namespace kv {
 namespace {
 
-std::string Random_Text(std::mt19937& random, const std::string& letters, size_t longest) {
-    std::string s;
-    const size_t length = random() % (longest + 1);
-    for (size_t k = 0; k < length; ++k) s += letters[random() % letters.size()];
-    return s;
-}
+using test::Random_Text;
 
 // Every text of w's length whose LCase is w: each byte one of those that
 // Lower_Byte maps onto w's byte.

@@ -16,16 +16,12 @@
 
 #include "segmentation/segmentation.h"
 #include "segmentation/token_rewrites.h"
+#include "speed/random_text.h"
 
 namespace kv {
 namespace {
 
-std::string Random_Text(std::mt19937& random, const std::string& letters, size_t longest) {
-    std::string s;
-    const size_t length = random() % (longest + 1);
-    for (size_t k = 0; k < length; ++k) s += letters[random() % letters.size()];
-    return s;
-}
+using test::Random_Text;
 
 TEST(Tokeniser_Fast_Paths, ThePlaceOfACharacterIsWhatInStrGives) {
     std::mt19937 random(5);

@@ -76,23 +76,25 @@ struct Ending_List {
     static constexpr unsigned Place_3(unsigned char a, unsigned char b, unsigned char c) {
         return (a * 961u + b * 31u + c) & 255u;
     }
-    static constexpr bool Has_3(const uint64_t (&set)[4], std::string_view t) {
-        const unsigned k = Place_3(static_cast<unsigned char>(t[t.size() - 3]),
-                                   static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back()));
-        return (set[k >> 6] >> (k & 63) & 1) != 0;
-    }
-    // Place k (below 256) of a set of 256 read without indexing the set, so
-    // that the set of a list written as a literal stays the four constants
-    // it is (an indexed read makes the compiler build the whole list on the
-    // stack at every test).
+    // Place k (below 256) of a set of 256. For a list written as a literal
+    // (Constant) the set is read without indexing it, so that it stays the
+    // four constants it is: an indexed read makes the compiler build the
+    // whole list on the stack at every test.
+    template <bool Constant = false>
     static constexpr bool Holds_Place(const uint64_t (&set)[4], unsigned k) {
-        const unsigned w = k >> 6;
-        const uint64_t bits = w == 0 ? set[0] : w == 1 ? set[1] : w == 2 ? set[2] : set[3];
-        return (bits >> (k & 63) & 1) != 0;
+        if constexpr (Constant) {
+            const unsigned w = k >> 6;
+            const uint64_t bits = w == 0 ? set[0] : w == 1 ? set[1] : w == 2 ? set[2] : set[3];
+            return (bits >> (k & 63) & 1) != 0;
+        } else {
+            return (set[k >> 6] >> (k & 63) & 1) != 0;
+        }
     }
-    static constexpr bool Has_3_Constant(const uint64_t (&set)[4], std::string_view t) {
-        return Holds_Place(set, Place_3(static_cast<unsigned char>(t[t.size() - 3]),
-                                        static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back())));
+    template <bool Constant = false>
+    static constexpr bool Has_3(const uint64_t (&set)[4], std::string_view t) {
+        return Holds_Place<Constant>(set, Place_3(static_cast<unsigned char>(t[t.size() - 3]),
+                                                  static_cast<unsigned char>(t[t.size() - 2]),
+                                                  static_cast<unsigned char>(t.back())));
     }
     // The place among 256 of a text of one to eight characters: equal texts
     // share it.
@@ -128,16 +130,19 @@ struct Ending_List {
         }
     }
     constexpr operator const char*() const { return text; }
-    // Whether `t` (not empty) may be one of the entries.
+    // Whether `t` (not empty) may be one of the entries. (Constant: the list
+    // is written as a literal; the same answers, see Holds_Place.)
+    template <bool Constant = false>
     bool May_Be_Entry(std::string_view t) const {
         const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
-        if (t.size() >= 3 && !Has_3(entry_ends_3, t)) return false;
+        if (t.size() >= 3 && !Has_3<Constant>(entry_ends_3, t)) return false;
         return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
     }
     // Whether the characters that a test of the whole word or of its end
     // compares with the entries (match Word or End, k_asked of them) may be
     // one of them, by the place of their whole text: false only where the
     // test fails. (More than eight characters, or none, always may.)
+    template <bool Constant = false>
     bool May_Be_Whole_Entry(std::string_view w, Match match, long k_asked) const {
         size_t n = w.size();
         if (match == Match::End) {
@@ -147,38 +152,14 @@ struct Ending_List {
             return true;
         }
         if (n == 0 || n > Longest_Placed) return true;
-        const unsigned place = Place_Of_Entry(w.data() + (w.size() - n), n);
-        return (short_entries[place >> 6] >> (place & 63) & 1) != 0;
+        return Holds_Place<Constant>(short_entries, Place_Of_Entry(w.data() + (w.size() - n), n));
     }
     // Whether `t` (not empty) may occur in the text.
+    template <bool Constant = false>
     bool May_Occur(std::string_view t) const {
         const auto c = static_cast<unsigned char>(t.back());
         if (t.size() == 1) return (letters & Bit(c)) != 0;
-        if (t.size() >= 3 && !Has_3(triples, t)) return false;
-        return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
-    }
-    // The same three tests with the sets read through Holds_Place (for a
-    // list written as a literal): the same answers.
-    bool May_Be_Entry_Constant(std::string_view t) const {
-        const auto before = static_cast<unsigned char>(t.size() > 1 ? t[t.size() - 2] : ' ');
-        if (t.size() >= 3 && !Has_3_Constant(entry_ends_3, t)) return false;
-        return (entry_ends & Bit(before, static_cast<unsigned char>(t.back()))) != 0;
-    }
-    bool May_Be_Whole_Entry_Constant(std::string_view w, Match match, long k_asked) const {
-        size_t n = w.size();
-        if (match == Match::End) {
-            const size_t k = k_asked > 0 ? static_cast<size_t>(k_asked) : longest;
-            if (k < n) n = k;
-        } else if (match != Match::Word) {
-            return true;
-        }
-        if (n == 0 || n > Longest_Placed) return true;
-        return Holds_Place(short_entries, Place_Of_Entry(w.data() + (w.size() - n), n));
-    }
-    bool May_Occur_Constant(std::string_view t) const {
-        const auto c = static_cast<unsigned char>(t.back());
-        if (t.size() == 1) return (letters & Bit(c)) != 0;
-        if (t.size() >= 3 && !Has_3_Constant(triples, t)) return false;
+        if (t.size() >= 3 && !Has_3<Constant>(triples, t)) return false;
         return (pairs & Bit(static_cast<unsigned char>(t[t.size() - 2]), c)) != 0;
     }
 };
@@ -205,13 +186,13 @@ bool Ending_Search(const Text& word, const char* text, size_t length, size_t lon
     switch (match) {
         case Match::Always: return true;
         case Match::Word:
-            if (!w.empty() && !(list.May_Be_Entry_Constant(w) && list.May_Be_Whole_Entry_Constant(w, match, k)))
+            if (!w.empty() && !(list.May_Be_Entry<true>(w) && list.May_Be_Whole_Entry<true>(w, match, k)))
                 return false;
             break;
         case Match::End: {
             const size_t n = k > 0 ? static_cast<size_t>(k) : list.longest;
             const std::string_view tail = w.size() > n ? w.substr(w.size() - n) : w;
-            if (!tail.empty() && !(list.May_Be_Entry_Constant(tail) && list.May_Be_Whole_Entry_Constant(w, match, k)))
+            if (!tail.empty() && !(list.May_Be_Entry<true>(tail) && list.May_Be_Whole_Entry<true>(w, match, k)))
                 return false;
             break;
         }
@@ -219,7 +200,7 @@ bool Ending_Search(const Text& word, const char* text, size_t length, size_t lon
         case Match::Tail: {
             const size_t n = k > 0 ? static_cast<size_t>(k) : list.longest;
             const std::string_view tail = w.size() > n ? w.substr(w.size() - n) : w;
-            if (!tail.empty() && !list.May_Occur_Constant(tail)) return false;
+            if (!tail.empty() && !list.May_Occur<true>(tail)) return false;
             break;
         }
         default: break;
