@@ -97,8 +97,7 @@ inline bool Is_Compound(std::string_view slot) { return Compound_Head_End(slot) 
 // sentence (an element that no write reached is empty already).
 template <class T>
 [[gnu::always_inline]] inline const T& read_at(const Arr<T>& a, long k) {
-    if (!a.Has(k)) fault("array index out of bounds");
-    return a.Items()[static_cast<size_t>(k)];
+    return a.Read(k);
 }
 
 // A slot that a block of rules reads and writes again and again, found once:

@@ -42,6 +42,14 @@ public:
         if (!Has(i)) [[unlikely]] fault("array index out of bounds");
         return items_[static_cast<std::size_t>(i)];
     }
+    // Element i read for a test: faults outside the bounds as operator[]
+    // does, inlined where it is read, and leaves the element out of those
+    // that Clear_Touched empties (a read changes nothing, and an element
+    // that no write reached is empty already).
+    [[gnu::always_inline]] const T& Read(long i) const {
+        if (!Has(i)) [[unlikely]] fault("array index out of bounds");
+        return items_[static_cast<std::size_t>(i)];
+    }
     // Reads element i, or `otherwise` outside the bounds (never faults).
     T Get_Or(long i, const T& otherwise) const { return Has(i) ? items_[static_cast<std::size_t>(i)] : otherwise; }
 

@@ -201,14 +201,15 @@ Text LTrim(std::string_view s);
 Text RTrim(std::string_view s);
 
 double Val_Of(std::string_view s);
-// Most texts that Val is given are words: one that opens with a character
-// that no number, sign or skipped blank opens with is 0 without a call.
-inline double Val(std::string_view s) {
-    if (s.empty()) return 0;
+// Whether Val may read a number from s: false where s is empty or opens with
+// a character that no number, sign or skipped blank opens with (Val is then
+// 0). Most texts that Val is given are words, so most need no call.
+inline bool May_Hold_Value(std::string_view s) {
+    if (s.empty()) return false;
     const unsigned char c = static_cast<unsigned char>(s[0]);
-    if (c > '9' || (c < '0' && c != ' ' && c != '\t' && c != '\n' && c != '-' && c != '+' && c != '.')) return 0;
-    return Val_Of(s);
+    return c <= '9' && (c >= '0' || c == ' ' || c == '\t' || c == '\n' || c == '-' || c == '+' || c == '.');
 }
+inline double Val(std::string_view s) { return May_Hold_Value(s) ? Val_Of(s) : 0; }
 
 // Chr: the character of an 8-bit code (faults outside 0..255); Asc: the code of
 // the first character (faults on the empty string).

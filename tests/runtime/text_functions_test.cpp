@@ -1,6 +1,9 @@
 // The BASIC semantics of the text functions that every rule relies on.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "runtime/runtime.h"
 
 namespace kv {
@@ -80,6 +83,20 @@ TEST(TextFunctions, Val) {
         }
     EXPECT_DOUBLE_EQ(Val("\t4"), 4);
     EXPECT_DOUBLE_EQ(Val("\n 5"), 5);
+    // And for texts of every kind of opening, and random ones of signs.
+    for (const char* t : {"", " ", "   ", "0", "00", "0.0", "12", " 12", "\t\t8", "+3", "- 4", "+ .5", " .5", "..5", ".",
+                          "+", "-", " - 0", "-0.1", "1e-400", "0e5", "2e3", "1.5e-2", "e5", "E", "d2", "x9", "a1", "1a",
+                          "klo", "kello 5", "5 kg", "1,5", "12,5", "9:00", "12:30", "(12)", "#1", "/5", "1-2",
+                          "\xE4" "5", "\xA0" "5", "\r5"})
+        EXPECT_DOUBLE_EQ(Val(t), Val_Of(t)) << '"' << t << '"';
+    std::mt19937 random(13);
+    const std::string signs = "0123456789 .,-+eEdDx\t\n&H";
+    for (int round = 0; round < 40000; ++round) {
+        std::string x;
+        for (size_t n = random() % 7; n > 0; --n) x += signs[random() % signs.size()];
+        ASSERT_DOUBLE_EQ(Val(x), Val_Of(x)) << '[' << x << ']';
+        if (!May_Hold_Value(x)) ASSERT_EQ(Val_Of(x), 0) << '[' << x << ']';
+    }
 }
 
 TEST(TextFunctions, CaseMappingOfTheCodePage) {

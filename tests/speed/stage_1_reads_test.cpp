@@ -115,17 +115,5 @@ TEST(Stage_1_Reads, LowerCaseTestedThroughTheListsSetAsSearched) {
         }
 }
 
-// The value tests of stages 1 and 2 turn a text away by its first character
-// only where Val gives it 0.
-TEST(Stage_1_Reads, ValueTestsAgreeWithVal) {
-    const char* const texts[] = {"",     " ",   "12",  " 12", "\t5", "\n7",  "+3",   "-2",  ".5",  " .5", "- 4",
-                                 "+ .5", "0",   "00",  "0.0", "a1",   "1a",   "klo",  "e5",  "x9",  ".",   "+",
-                                 "-",    "2e3", "1,5", "9:00", " - 0", "\t\t8", "(12)", "#1",  "1-2", "-0.1"};
-    for (const char* text : texts) {
-        EXPECT_EQ(stage::positive_value(text), Val(text) > 0) << '"' << text << '"';
-        EXPECT_EQ(stage::zero_value(text), Val(text) == 0) << '"' << text << '"';
-    }
-}
-
 }  // namespace
 }  // namespace kv

@@ -4,8 +4,7 @@
 // asked of lists that change between the questions, in one memo, so that a
 // sieve or an answer kept from before a change would show. The literal-list
 // test of stages 1 and 2 gives in_list's answer (words of the list's set and
-// words with blanks, which may span two of its words, among them), and the
-// value tests that look for a digit first give what Val gives.
+// words with blanks, which may span two of its words, among them).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -79,21 +78,6 @@ TEST(Stages_1_2_Lists, TheLiteralListTestIsInList) {
                                " abababab", "abababababababab", "abababababababa b"}) {
         EXPECT_EQ(stage::in_words(w, Words), in_list(w, Words)) << '[' << w << ']';
         EXPECT_EQ(stage::in_words(w, With_Empty), in_list(w, With_Empty)) << '[' << w << ']';
-    }
-}
-
-TEST(Stages_1_2_Lists, TheValueTestsAreThoseOfVal) {
-    std::mt19937 random(13);
-    const std::string signs = "0123456789 .,-+eEdDx\t\n&H";
-    for (int round = 0; round < 40000; ++round) {
-        std::string x;
-        for (size_t n = random() % 7; n > 0; --n) x += signs[random() % signs.size()];
-        ASSERT_EQ(stage::positive_value(x), Val(x) > 0) << '[' << x << ']';
-        ASSERT_EQ(stage::zero_value(x), Val(x) == 0) << '[' << x << ']';
-    }
-    for (std::string_view x : {"", "0", "-1", "+2", " 3 ", ".5", "1e-400", "0e5", "abc", "e5", "-", "12,5"}) {
-        EXPECT_EQ(stage::positive_value(x), Val(x) > 0) << x;
-        EXPECT_EQ(stage::zero_value(x), Val(x) == 0) << x;
     }
 }
 

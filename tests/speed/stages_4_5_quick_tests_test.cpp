@@ -1,6 +1,6 @@
 // The tests that stages 4 and 5 make in place give what the plain runtime
-// gives: value_of what Val does for every kind of opening, lower_is_text_and
-// what comparing x & ending with the text's lower case does.
+// gives: lower_is_text_and what comparing x & ending with the text's lower
+// case does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,18 +9,6 @@
 
 namespace kv {
 namespace {
-
-TEST(Stages_4_5_Quick_Tests, ValueOfIsValForEveryOpening) {
-    const char* const texts[] = {"", "0", "7", "2000", "12:30", " 5", "\t5", "\n5", "   ", "+3", "-3", "- 3", "-", "+",
-                                 ".5", ".", "..5", "1e3", "e3", "E", "d2", "x5", "five", "kello 5", "5 kg", "\xE4" "5",
-                                 "\xA0" "5", "/5", ",5", "(5)", "1.5e-2", " -.5", "\r5"};
-    for (const char* t : texts) EXPECT_EQ(stage::value_of(t), Val(t)) << '"' << t << '"';
-    // Every first byte, before a digit.
-    for (int c = 0; c < 256; ++c) {
-        const std::string t = std::string(1, static_cast<char>(c)) + "42";
-        EXPECT_EQ(stage::value_of(t), Val(t)) << c;
-    }
-}
 
 TEST(Stages_4_5_Quick_Tests, LowerIsTextAndEndingAsTheLowerCaseComparison) {
     struct Case {

@@ -12,29 +12,6 @@
 
 namespace kv::stage {
 
-// x holds a digit ('0' to '9').
-inline bool holds_digit(std::string_view x) {
-    for (const char c : x)
-        if (c >= '0' && c <= '9') return true;
-    return false;
-}
-// Val reads a number only from a text whose first character past its blanks,
-// tabs and line feeds (which Val skips) is a digit, a sign or a point: any
-// other text has the value 0.
-inline bool may_have_value(std::string_view x) {
-    for (const char c : x) {
-        if (c == ' ' || c == '\t' || c == '\n') continue;
-        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-    }
-    return false;
-}
-// Val(x) > 0. A text without a digit has the value 0 (Val reads a number only
-// from its digits), and so has one that opens with a letter: most words need
-// no Val, and most are turned away by their first character.
-inline bool positive_value(std::string_view x) { return may_have_value(x) && holds_digit(x) && Val(x) > 0; }
-// Val(x) == 0, on the same ground.
-inline bool zero_value(std::string_view x) { return !may_have_value(x) || !holds_digit(x) || Val(x) == 0; }
-
 // w holds a blank: eight bytes at a time where it has eight or more (the last
 // eight read over the bytes before them), byte by byte where it has fewer.
 inline bool holds_blank(std::string_view w) {

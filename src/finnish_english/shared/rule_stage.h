@@ -35,9 +35,7 @@ struct Rule_Stage {
   private:
     template <class Item>
     [[gnu::always_inline]] static const Item& at(const Arr<Item>& items, long k) {
-        const std::vector<Item>& all = items.Items();
-        if (static_cast<unsigned long>(k) >= all.size()) fault("array index out of bounds");
-        return all[static_cast<std::size_t>(k)];
+        return items.Read(k);
     }
     // The number of places P and i may take for calm(), from 5 and from 4
     // (0 when the arrays are too short for any).

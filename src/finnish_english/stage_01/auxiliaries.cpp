@@ -158,7 +158,7 @@ Flow Stage_1::Perfects_Clock_Times_Modals() {
         E.Word_Class = 9;
     }
     // Rule 23: clock times.
-    if (WHEN(stage::positive_value(slot_at(O)))) {
+    if (WHEN(Val(slot_at(O)) > 0)) {
         const bool clock = stage_1::in_words_lower(tok_or(E, S - 2), " klo kello ");
         if (WHEN(clock && Len(slot_at(O)) == 2)) DO(E.slot(O) += ":00");
         if (clock) {

@@ -121,8 +121,8 @@ Flow Stage_1::Numerals_Dates_Objects() {
     // no value; a token outside the array faults, and the test holds.)
     const std::vector<Text>& tokens = std::as_const(E.Source_Tokens).Items();
     if ((static_cast<unsigned long>(S + 2) >= tokens.size() ||
-         stage::may_have_value(tokens[static_cast<std::size_t>(S + 2)])) &&
-        WHEN(stage::positive_value(token_at(S + 2)) && !slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
+         May_Hold_Value(tokens[static_cast<std::size_t>(S + 2)])) &&
+        WHEN(Val(token_at(S + 2)) > 0 && !slot_at(O).empty() && E.Month_And_Day_Names.Has_Lower_Case_Word(slot_at(O)) &&
              token_at(S + 4) == "p\xE4iv\xE4n\xE4")) {
         Finish_Word_Case(E);
         DO(E.slot(O) = "on " + token_at(S + 2) + " " + slot_at(O));

@@ -94,9 +94,7 @@ struct Stage_1 {
   private:
     template <class Item>
     [[gnu::always_inline]] static const Item& at(const Arr<Item>& items, long k) {
-        const std::vector<Item>& all = items.Items();
-        if (static_cast<unsigned long>(k) >= all.size()) fault("array index out of bounds");
-        return all[static_cast<std::size_t>(k)];
+        return items.Read(k);
     }
 
     // The rule groups that the blocks above run, in order.

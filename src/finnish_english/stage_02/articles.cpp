@@ -219,7 +219,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         const std::string_view slot = S(k);
         const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && E.Plural_Flag == 0 &&
                                !ends_with(written, "sti") && !ends_with(slot, "ly") && !stage::number_word(E, slot);
-        if (candidate && stage::zero_value(slot)) {
+        if (candidate && Val(slot) == 0) {
             const Text noun = LCase(slot);
             if (!Already_Mentioned(E, noun)) {
                 Enter_Mentioned(E, noun);

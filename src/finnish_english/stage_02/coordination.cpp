@@ -134,7 +134,7 @@ Flow Stage_2::Coordination_And_Genitives() {
     if (k > 2 && stage::tail_is(E, "01") && E.Word_Class == 5 && flag_or(E, k) > 0 && mark_or(E, k - 2) == "g1")
         DO(E.set_code_at(k - 2, "88"));
     // Rule 21: a decimal comma.
-    if (stage::positive_value(S(k))) DO(E.slot(k) = Replace(S(k), ",", "."));
+    if (Val(S(k)) > 0) DO(E.slot(k) = Replace(S(k), ",", "."));
     // Rule 22.
     if (S(k) == "detrimental" && written == "haittaavat") {
         DO(E.slot(k) = "hamper");

@@ -220,7 +220,7 @@ Flow Stage_2::Genitives_Senses_Capitals() {
     if (k == 1) {
         const Text next(tok_or(E, s + 2));
         if (WHEN(E.Word_Class < 3 && E.Pending_Word.empty() && flag_or(E, k) == 0 && E.Plural_Flag == 0 &&
-                 not_upper_first(next) && !stage::zero_value(next) && !Same_Lower_Case(Left(S(k), 1), Left(tok_or(E, s), 1))))
+                 not_upper_first(next) && Val(next) != 0 && !Same_Lower_Case(Left(S(k), 1), Left(tok_or(E, s), 1))))
             DO(E.slot(k) = "the " + S(k));
     }
     // Rule 38: "has got" with "kiinni" two words on.

@@ -67,14 +67,10 @@ struct Stage_3 {
 // ignored, so a failing test holds and a failing statement is left out.
 namespace stage_3 {
 // The reads of slots, tokens and flags fault where the arrays' own reads
-// do, inlined at each rule (the call of the array's read cost as much as
-// the read); the fault itself is made out of line.
-[[noreturn, gnu::noinline, gnu::cold]] inline void read_fault() { fault("array index out of bounds"); }
+// do, inlined at each rule (see Arr::Read).
 template <class Item>
 [[gnu::always_inline]] inline const Item& read_at(const Arr<Item>& items, long k) {
-    const std::vector<Item>& all = items.Items();
-    if (static_cast<unsigned long>(k) >= all.size()) read_fault();
-    return all[static_cast<size_t>(k)];
+    return items.Read(k);
 }
 [[gnu::always_inline]] inline const Text& S(const Engine& E, long k) { return read_at(E.Output_Slots, k); }
 [[gnu::always_inline]] inline const Text& T(const Engine& E, long k) { return read_at(E.Source_Tokens, k); }

@@ -44,7 +44,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
                                   in_list(Right(E.Current_Source_Token, 2), " va v\xE4 ")))
         return finish(E, "05");
     // Rule 4: "lopulta" after a decade.
-    if (stage::value_of(cur()) > 0 && ends_with(cur(), "s") && tok(2) == "lopulta") {
+    if (Val(cur()) > 0 && ends_with(cur(), "s") && tok(2) == "lopulta") {
         cur() = "from the end of " + cur();
         S += 2;
     }
@@ -63,7 +63,7 @@ Flow Stage_4::Rules_4_Postpositions_Number_Phrases() {
         E.Word_Class = 8;
     }
     // Rule 8: a season with a year.
-    if (stage::value_of(tok(2)) > 1000 && in_list(cur(), " spring summer autumn winter ")) {
+    if (Val(tok(2)) > 1000 && in_list(cur(), " spring summer autumn winter ")) {
         cur() += " " + tok(2);
         S += 2;
     }

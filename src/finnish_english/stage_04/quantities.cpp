@@ -202,7 +202,7 @@ Flow Stage_4::Rules_4_Quantities_Clock_Times() {
     }
     // Rule 24: a clock time after "klo" or "kello" (the comma after it only
     // inside the sentence).
-    if (WHEN(stage::value_of(cur()) > 0 && E.Pending_Word.empty() && after && E.flag(O) == 0 && Len(cur()) < 3 &&
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && after && E.flag(O) == 0 && Len(cur()) < 3 &&
              in_list(tok(-2), " klo kello ") && prev() == "at")) {
         cur() += " o'clock";
         E.Class_Codes += "88";

@@ -55,7 +55,7 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
         return finish(E, "01", "g1");
     }
     // Rule 9: a figure joined to a figure by "and" or "or".
-    if (O > 4 && WHEN(stage::value_of(cur()) > 0 && stage::tail_is(E, "0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
+    if (O > 4 && WHEN(Val(cur()) > 0 && stage::tail_is(E, "0588") && E.Pending_Word.empty() && E.flag(O) == 0 &&
                       E.mark_at(O - 4) == "Nu" && in_list(prev(), " and or "))) {
         DO(E.slot(O - 4) = E.slot(O - 4) + " " + prev() + " " + cur());
         O -= 4;
@@ -157,7 +157,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
     const bool after = O > 2;
 
     // Rule 1: a figure after a degree word.
-    if (after && (stage::value_of(cur()) > 0 || stage::number_word(E, cur()))) {
+    if (after && (Val(cur()) > 0 || stage::number_word(E, cur()))) {
         const Text degree = LCase(prev());
         if (in_list(degree, " under over about almost nearly ")) {
             DO(merge_into_previous(E, prev() + " " + cur()));
@@ -187,7 +187,7 @@ Flow Stage_4::Rules_4_Dates_Adverbs_Coordination() {
              (stage::in_list_lower(prev(), E.Number_Words) || stage::in_list_lower(prev(), " quarter half third "))))
         DO(E.set_code_at(O - 2, "88"));
     // Rule 4: a date with "lähtien".
-    if (stage::value_of(tok(2)) > 0 && stage::month_or_day(E, cur()) && tok(4) == "l\xE4htien") {
+    if (Val(tok(2)) > 0 && stage::month_or_day(E, cur()) && tok(4) == "l\xE4htien") {
         cur() = "since " + cur() + " " + tok(2);
         S += 4;
         return finish(E, "88");

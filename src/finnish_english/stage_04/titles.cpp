@@ -39,7 +39,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
         E.Word_Class = 8;
     }
     // Rule 5: "in other words" before a number.
-    if (stage::value_of(tok(2)) > 0 && cur() == "in other words") return finish(E, "88");
+    if (Val(tok(2)) > 0 && cur() == "in other words") return finish(E, "88");
     // Rule 6: "toimi" after a noun.
     if (tok(0) == "toimi" && O > 2 && E.Previous_Word_Class < 3) {
         cur() = "function";
@@ -61,7 +61,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
     // Rule 10: the surname Aalto, which the dictionary reads as "wave".
     if (shared::first_char(tok(0)) == "A" && cur() == "wave") cur() = "Aalto";
     // Rule 11: a clock time after "kello" or "klo".
-    if (WHEN(stage::value_of(cur()) > 0 && E.Pending_Word.empty() && S > 2 && E.flag(O) == 0 &&
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && S > 2 && E.flag(O) == 0 &&
              (tok(-2) == "kello" || tok(-2) == "klo"))) {
         cur() = "at " + cur();
         return finish(E, "88");
@@ -88,7 +88,7 @@ Flow Stage_4::Rules_4_Phrase_Fixes_Titles() {
         cur() == "judge" || cur() == "capital city")
         Stage_Switch = 1;
     // Rule 22: a title after a genitive becomes a possessive phrase.
-    if (stage::value_of(tok(2)) == 0 && E.Pending_Word.empty() && Stage_Switch > 0) {
+    if (Val(tok(2)) == 0 && E.Pending_Word.empty() && Stage_Switch > 0) {
         const long saved_class = E.Word_Class;
         Join_Name_Phrase(E);
         if (O > 2 && stage::tail_is(E, "01") && WHEN(E.mark_at(O - 2) == "g1")) {
@@ -217,7 +217,7 @@ Flow Stage_4::Rules_4_Verb_Forms_Last_Merges() {
         return Flow::Finished;
     }
     // Rule 18: a year after "vuoden".
-    if (stage::value_of(tok(2)) > 0 && stage::tail_is(E, "05") && cur() == "year" && source == "vuoden") {
+    if (Val(tok(2)) > 0 && stage::tail_is(E, "05") && cur() == "year" && source == "vuoden") {
         cur() += " " + tok(2);
         S += 2;
         return finish(E, "01", "g1");

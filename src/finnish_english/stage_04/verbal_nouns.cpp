@@ -172,7 +172,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         return Flow::Finished;
     }
     // Rule 7: a clock time after "kello" or "klo".
-    if (stage::value_of(cur()) > 0 && O > 2 && S > 2 && Len(cur()) < 3 && in_list(tok(-2), " kello klo ")) {
+    if (Val(cur()) > 0 && O > 2 && S > 2 && Len(cur()) < 3 && in_list(tok(-2), " kello klo ")) {
         Text prefix = "at";
         if (Len(cur()) == 2) cur() += ":00";
         if (Len(cur()) == 1) cur() = "0" + cur() + ":00";
@@ -209,7 +209,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         }
     }
     // Rule 11: a number after an attributive genitive.
-    if (WHEN(stage::value_of(cur()) > 0 && O > 2 && stage::tail_is(E, "05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
+    if (WHEN(Val(cur()) > 0 && O > 2 && stage::tail_is(E, "05") && E.Pending_Word.empty() && ends_with(tok(2), "n") &&
              E.mark_at(O - 2) == "g1")) {
         DO(merge_into_previous(E, prev() + " " + cur()));
         return Flow::Finished;
@@ -227,7 +227,7 @@ Flow Stage_4::Rules_4_Names_Infinitives_Clock_Times() {
         DO(E.token(S + 4) = "");
     }
     // Rule 14: a number as a numeral.
-    if (WHEN(stage::value_of(cur()) > 0 && E.Pending_Word.empty() && E.flag(O) == 0)) {
+    if (WHEN(Val(cur()) > 0 && E.Pending_Word.empty() && E.flag(O) == 0)) {
         E.Word_Class = 5;
         return finish(E, "05", "Nu");
     }

@@ -125,7 +125,7 @@ Flow Stage_5::First_Rules() {
     // Rule 16: a number after "almost", "over" or a number mark joins it.
     {
         double Work_Number = 0;
-        if (WHEN(stage::value_of(S_at(P)) > 0 || stage::number_word(E, S_at(P)))) Work_Number = 1;
+        if (WHEN(Val(S_at(P)) > 0 || stage::number_word(E, S_at(P)))) Work_Number = 1;
         if (GIVEN(Work_Number > 0 && P > 2 && G_at(P) == 0 && pending.empty()) &&
             WHEN(all(Work_Number > 0, P > 2, G_at(P) == 0, pending.empty())) &&
             WHEN(M(P - 2) == "Nu" || stage::in_list_lower(S_at(P - 2), " almost over under almost nearly "))) {
@@ -270,7 +270,7 @@ Flow Stage_5::First_Rules() {
     }
     // Rule 34: a number and "alkaen": "starting at" the number.
     if (GIVEN(P > 2 && S_at(P) == "while starting" && T_at(i) == "alkaen") &&
-        WHEN(all(P > 2, S_at(P) == "while starting", T_at(i) == "alkaen")) && WHEN(stage::value_of(S_at(P - 2)) > 0)) {
+        WHEN(all(P > 2, S_at(P) == "while starting", T_at(i) == "alkaen")) && WHEN(Val(S_at(P - 2)) > 0)) {
         S(P) = "starting at";
         Text joined;
         DO(joined = "starting at " + S(P - 2));

@@ -122,7 +122,7 @@ Flow Stage_5::Joins_Verb_Phrases_Pending_Words() {
     }
     // Rule 56: a number after a genitive.
     if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, stage::value_of(S_at(P)) > 0, pending.empty(), G_at(P) == 0)) &&
+        WHEN(all(right("01"), E.Word_Class == 5, Val(S_at(P)) > 0, pending.empty(), G_at(P) == 0)) &&
         WHEN(M(P - 2) == "g1")) {
         merge(*this, " ");
         return finish();

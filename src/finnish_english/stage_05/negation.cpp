@@ -171,7 +171,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 166.
     if (GIVEN(S_at(P) == "decide") && WHEN(all(S_at(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
     // Rule 167: "last" and a number: one slot, the number consumed.
-    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", stage::value_of(T_in(i + 2)) > 0))) {
+    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", Val(T_in(i + 2)) > 0))) {
         DO(S(P) = "last " + T(i + 2));
         i += 2;
     }

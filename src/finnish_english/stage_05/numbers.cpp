@@ -19,9 +19,9 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
             return finish();
         }
         // Rule 81.
-        if (GIVEN(right("01")) && WHEN(all(stage::value_of(T_at(i - 2)) > 0, right("01")))) DO(code_in_range(*this, P - 2, "05"));
+        if (GIVEN(right("01")) && WHEN(all(Val(T_at(i - 2)) > 0, right("01")))) DO(code_in_range(*this, P - 2, "05"));
         // Rule 82: a year after "year".
-        if (WHEN(all(stage::value_of(S_at(P)) > 1000, Right_View(S_at(P - 2), 5) == " year", Len(S_at(P)) == 4))) {
+        if (WHEN(all(Val(S_at(P)) > 1000, Right_View(S_at(P - 2), 5) == " year", Len(S_at(P)) == 4))) {
             merge(*this, " ");
             return finish();
         }
@@ -36,7 +36,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     }
     // Rule 84.
     if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
-        WHEN(all(stage::value_of(T_at(i - 2)) > 0, M(P - 2) == "  ")))
+        WHEN(all(Val(T_at(i - 2)) > 0, M(P - 2) == "  ")))
         DO(mark_in_range(*this, P - 2, "Nu"));
     // Rule 85: a noun after a noun phrase with the same preposition.
     if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
@@ -87,7 +87,7 @@ Flow Stage_5::Numbers_Participles_Verb_Codes() {
     // Rule 93: a numeral after a word coded 88.
     if (GIVEN(right("88") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
         WHEN(all(right("88"), E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {
-        if (WHEN(stage::value_of(S_at(P)) > 0 || stage::number_word(E, S_at(P)))) DO(mark_in_range(*this, P, "Nu"));
+        if (WHEN(Val(S_at(P)) > 0 || stage::number_word(E, S_at(P)))) DO(mark_in_range(*this, P, "Nu"));
         return finish("05");
     }
     // Rule 94: a genitive joined to its noun with 's.
