@@ -4,22 +4,26 @@
 #
 #   tools/fuzz.sh HOURS                 both directions at once, on all cores, for HOURS
 #   tools/fuzz.sh --seconds N           each direction in turn for N seconds on one core (CI)
-#   tools/fuzz.sh --runs N              N inputs in all, half per direction
+#   tools/fuzz.sh --runs N              N inputs in all, half per direction, both at once
+#
+# The target is built by CMake, from the build's own list of sources: in a
+# build folder of its own, OUT/build-long (-O2, the long runs and --runs) or
+# OUT/build-short (-O0, --seconds), or with --build-dir DIR in a build of this
+# tree already configured with the fuzz target (the test command's sanitized
+# clang build, build-tests, whose objects it then reuses).
 #
 # Options: --data DIR (the data files; default build/kavrel), --jobs N (cores
 # to use; default all), --out DIR (build and working folder; default
-# build-fuzz), --binary FILE (a fuzz target already built, such as the
-# kavrel-fuzz of a sanitized clang build, build-tests/fuzz/kavrel-fuzz, which
-# the test command uses; without it the target is built here). The seed
-# corpus tests/fuzz/corpus/<direction> is only read; new inputs go to
-# OUT/corpus/<direction>, findings to OUT/findings. Exits 1 when anything was
-# found.
+# build-fuzz), --build-dir DIR (above), --binary FILE (a fuzz target already
+# built, run as it is). The seed corpus tests/fuzz/corpus/<direction> is only
+# read; new inputs go to OUT/corpus/<direction>, findings to OUT/findings.
+# Exits 1 when anything was found.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 data=$root/build/kavrel
 out=$root/build-fuzz
 jobs=$(nproc)
-hours="" seconds="" runs="" binary=""
+hours="" seconds="" runs="" binary="" build_dir=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --data) data=$(cd "$2" && pwd); shift 2 ;;
@@ -28,12 +32,13 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --binary) binary=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2 ;;
+    --build-dir) build_dir=$(cd "$2" && pwd); shift 2 ;;
     [0-9]*) hours=$1; shift ;;
     *) echo "fuzz.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
 if [ -z "$hours$seconds$runs" ]; then
-  echo "usage: tools/fuzz.sh HOURS | --seconds N | --runs N [--data DIR] [--jobs N] [--out DIR] [--binary FILE]" >&2
+  echo "usage: tools/fuzz.sh HOURS | --seconds N | --runs N [--data DIR] [--jobs N] [--out DIR] [--build-dir DIR | --binary FILE]" >&2
   exit 2
 fi
 for f in Finnish.db English.db English.wds finnish.wds Kavrel.mph; do
@@ -44,60 +49,37 @@ if [ -n "$binary" ]; then
   [ -x "$binary" ] || { echo "fuzz.sh: $binary is not a program" >&2; exit 2; }
   target=$binary
 else
-target=$out/kavrel-fuzz
-cxx=${KAVREL_FUZZ_CXX:-clang++}
-command -v "$cxx" > /dev/null || { echo "fuzz.sh: $cxx not found (tools/setup/install-packages.sh installs clang)" >&2; exit 2; }
-launcher=()
-if command -v ccache > /dev/null; then launcher=(ccache); fi
-
-# The build: every core source and the target, each object compiled once.
-# The short run of the test command builds at -O0 (much less compile time;
-# the inputs a second matter less there); the long runs at -O2 (no slower
-# under the sanitizers than -O1) with edge coverage but without the tracing of
-# integer comparisons: it took a third of the time of an input, and this code
-# compares strings, which libFuzzer still sees through its memcmp and strcmp
-# hooks.
-if [ -n "$seconds" ]; then
-  opt=-O0 coverage=-fsanitize=fuzzer-no-link,address,undefined
-else
-  opt=-O2 coverage="-fsanitize=address,undefined -fsanitize-coverage=inline-8bit-counters,indirect-calls,pc-table"
-fi
-# shellcheck disable=SC2206
-flags=(-std=c++20 "$opt" -g1 -fno-omit-frame-pointer $coverage
-       -fno-sanitize-recover=undefined -I"$root/src" -I"$root/tests" -DKAVREL_FUZZER
-       -DKAVREL_SOURCE_DIR="\"$root\"")
-# Objects of other flags stand in a folder of their own.
-objdir=$out/obj-$(printf '%s\n' "${flags[@]}" | md5sum | cut -c1-8)
-mkdir -p "$objdir"
-sources=()
-for dir in runtime driver lexicon segmentation lookup english_forms finnish_analysis finnish_english english_finnish postedit; do
-  for f in "$root"/src/$dir/*.cpp; do sources+=("$f"); done
-done
-# The English word-form lists, compiled in as the main build does.
-mkdir -p "$out/generated"
-cmake -DLISTS_DIR="$root/data/english_forms" -DOUTPUT="$out/generated/english_forms_word_lists.cpp" \
-      -P "$root/src/english_forms/word_lists.cmake"
-sources+=("$out/generated/english_forms_word_lists.cpp")
-sources+=("$root/tests/fuzz/fuzz_translate.cpp")
-# The headers every core source includes, compiled once.
-pch=$objdir/precompiled.pch
-if [ ! -f "$pch" ] || [ -n "$(find "$root/src" -name "*.h" -newer "$pch" -print -quit)" ]; then
-  "$cxx" "${flags[@]}" -x c++-header "$root/src/runtime/precompiled.h" -o "$pch"
-fi
-flags+=(-include-pch "$pch")
-# (ccache caches objects built on a precompiled header only with these.)
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export root objdir cxx
-export flags_joined="${flags[*]}"
-objects=$(printf '%s\n' "${sources[@]}" | xargs -P "$jobs" -I{} bash -c '
-  src={}; obj=$objdir/$(echo "${src#$root/}" | tr / _).o
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$root/src" "$root/tests/fuzz" -name "*.h" -newer "$obj" -print -quit)" ]; then
-    '"${launcher[*]}"' $cxx $flags_joined -c "$src" -o "$obj" || exit 255
+  if [ -n "$build_dir" ]; then
+    [ -f "$build_dir/CMakeCache.txt" ] || { echo "fuzz.sh: $build_dir is not a configured build" >&2; exit 2; }
+    grep -q "^KAVREL_FUZZ_TARGET:BOOL=ON" "$build_dir/CMakeCache.txt" ||
+      { echo "fuzz.sh: $build_dir does not build the fuzz target (KAVREL_FUZZ_TARGET)" >&2; exit 2; }
+  else
+    cxx=${KAVREL_FUZZ_CXX:-clang++}
+    command -v "$cxx" > /dev/null || { echo "fuzz.sh: $cxx not found (tools/setup/install-packages.sh installs clang)" >&2; exit 2; }
+    # The short run of the test command builds at -O0 (much less compile
+    # time; the inputs a second matter less there); the long runs at -O2 (no
+    # slower under the sanitizers than -O1) with edge coverage but without
+    # the tracing of integer comparisons: it took a third of the time of an
+    # input, and this code compares strings, which libFuzzer still sees
+    # through its memcmp and strcmp hooks.
+    if [ -n "$seconds" ]; then
+      build_dir=$out/build-short opt=-O0 coverage=-fsanitize=fuzzer-no-link
+    else
+      build_dir=$out/build-long opt=-O2
+      coverage=-fsanitize-coverage=inline-8bit-counters,indirect-calls,pc-table
+    fi
+    launcher=()
+    if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+    cmake -S "$root" -B "$build_dir" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_CXX_FLAGS_RELEASE="$opt -g1" -DKAVREL_SANITIZE=ON -DKAVREL_FUZZ_TARGET=ON \
+          -DKAVREL_FUZZ_COVERAGE="$coverage" -DKAVREL_BUILD_UI=OFF -DKAVREL_BUILD_TESTS=OFF \
+          -DKAVREL_BUILD_DATA=OFF -DKAVREL_PRECOMPILED_HEADERS=ON -DKAVREL_GROUPED_CORE=ON \
+          "${launcher[@]}" > "$out/configure.log" 2>&1 || { cat "$out/configure.log" >&2; exit 2; }
   fi
-  echo "$obj"')
-# shellcheck disable=SC2086
-"$cxx" -fsanitize=fuzzer,address,undefined -o "$target" $objects
-echo "fuzz.sh: built $target"
+  cmake --build "$build_dir" --target kavrel-fuzz -j"$jobs" > "$out/build.log" 2>&1 ||
+    { tail -n 50 "$out/build.log" >&2; echo "fuzz.sh: the build failed ($out/build.log)" >&2; exit 2; }
+  target=$build_dir/fuzz/kavrel-fuzz
+  echo "fuzz.sh: built $target"
 fi
 
 export KAVREL_DATA_DIR=$data

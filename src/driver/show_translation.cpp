@@ -48,12 +48,13 @@ void Copy_Wordless_Lines(std::string_view source, Text& out) {
 }
 
 // h:mm, the hour up to 24 and the minutes in two digits up to 59.
+// Each part is digits only ("9::5" is no time: a slip in "9.5").
 bool Time_Of_Day(std::string_view n) {
     const size_t colon = n.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon > 2 || n.size() != colon + 3) return false;
-    const int hour = std::stoi(std::string(n.substr(0, colon)));
-    const int minutes = std::stoi(std::string(n.substr(colon + 1)));
-    return n.find(':', colon + 1) == std::string_view::npos && hour <= 24 && minutes <= 59;
+    for (size_t i = 0; i < n.size(); ++i)
+        if (i != colon && (n[i] < '0' || n[i] > '9')) return false;
+    return Val(n.substr(0, colon)) <= 24 && Val(n.substr(colon + 1)) <= 59;
 }
 
 // The numbers whose points the run turned into colons get their points back:

@@ -26,7 +26,7 @@ void Look_Up_With_Class(Engine& E, Text& marker) {
     // 3.
     if (E.Found_Flag == 0) return;
     // 4.
-    const long wanted = static_cast<long>(Val(Right(marker, 1)));
+    const long wanted = To_Long(Val(Right(marker, 1)));
     if (any(all(marker == ":1", E.Word_Class < 3), E.Word_Class == wanted)) return;
     // 5.
     Undo(E);

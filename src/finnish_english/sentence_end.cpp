@@ -463,8 +463,10 @@ constexpr const char* Clock_Hours[][2] = {
 long Clock_Hour(const Text& w) {
     for (long h = 0; h < 12; ++h)
         if (w == Clock_Hours[h][0]) return h + 1;
-    const long n = Val(w);
-    return n >= 1 && n <= 12 && w == std::to_string(n) ? n : 0;
+    const double n = Val(w);
+    if (!(n >= 1 && n <= 12)) return 0;
+    const long hour = static_cast<long>(n);
+    return w == std::to_string(hour) ? hour : 0;
 }
 
 // "Kello on viisi" (it is five o'clock), "kello oli puoli kuusi" (it was

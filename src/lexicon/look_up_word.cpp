@@ -406,7 +406,7 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
                 DO(E.Headword = Left(record, b - 3));
                 DO(E.Headword_Copy = Left(record, b - 3));
                 Append_Slot(E, Mid(record, b + 1));
-                E.Word_Class = static_cast<long>(Val(Mid(record, InStr(record, "{") + 1)));
+                DO(E.Word_Class = To_Long(Val(Mid(record, InStr(record, "{") + 1))));
                 E.Dictionary_Class = E.Word_Class;
                 E.Yield();
                 if (E.Word_Pick_Mode > 0) E.Word_Pick_Mode = 2;

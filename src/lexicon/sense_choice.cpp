@@ -51,7 +51,7 @@ long Own_Line_Single_Class(Engine& E) {
         Text line;
         if (!Bucket_Line_At(E, p, line)) return;
         const long c = InStr(line, ":");
-        if (c > 0 && c == Len(line) - 1) digit = static_cast<long>(Val(Mid(line, c + 1, 1)));
+        if (c > 0 && c == Len(line) - 1) digit = To_Long(Val(Mid(line, c + 1, 1)));
     });
     return digit;
 }

@@ -62,7 +62,7 @@ inline void Take_Sense(Engine& E, const Text& digit, const Text& line) {
     record += digit;
     record += '}';
     record += line;
-    E.Word_Class = static_cast<long>(Val(digit));
+    E.Word_Class = To_Long(Val(digit));
     E.Dictionary_Class = E.Word_Class;
     Append_Slot(E, line);
 }

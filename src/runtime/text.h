@@ -210,6 +210,12 @@ inline bool May_Hold_Value(std::string_view s) {
     return c <= '9' && (c >= '0' || c == ' ' || c == '\t' || c == '\n' || c == '-' || c == '+' || c == '.');
 }
 inline double Val(std::string_view s) { return May_Hold_Value(s) ? Val_Of(s) : 0; }
+// The whole part of a value (of Val, say) as a long; faults where it does not
+// fit one (a number out of range), so that no value is cut to a narrower type.
+inline long To_Long(double v) {
+    if (!(v > -9.2e18 && v < 9.2e18)) fault("To_Long: number out of range");
+    return static_cast<long>(v);
+}
 
 // Chr: the character of an 8-bit code (faults outside 0..255); Asc: the code of
 // the first character (faults on the empty string).

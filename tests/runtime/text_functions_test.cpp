@@ -99,6 +99,18 @@ TEST(TextFunctions, Val) {
     }
 }
 
+// A value goes into a long only where it fits: a number of thirty digits, or
+// one spelt with an exponent, faults instead of being cut.
+TEST(TextFunctions, ToLongTakesTheWholePartOrFaults) {
+    EXPECT_EQ(To_Long(Val("12")), 12);
+    EXPECT_EQ(To_Long(Val("-3.9")), -3);
+    EXPECT_EQ(To_Long(Val("7 kg")), 7);
+    EXPECT_EQ(To_Long(Val("")), 0);
+    EXPECT_EQ(To_Long(Val("9000000000000000000")), 9000000000000000000L);
+    for (const char* big : {"123456789012345678901234567890", "-99999999999999999999", "1e30", "5d19"})
+        EXPECT_TRUE(Faults([&] { To_Long(Val(big)); })) << big;
+}
+
 TEST(TextFunctions, CaseMappingOfTheCodePage) {
     EXPECT_EQ(UCase("\xE4\xF6\xE5\xE9 abc"), "\xC4\xD6\xC5\xC9 ABC");  // äöåé
     EXPECT_EQ(LCase("\xC4\xD6\xC5\xC9 ABC"), "\xE4\xF6\xE5\xE9 abc");
