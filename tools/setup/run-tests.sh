@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, runs every test, and fuzzes the translation
-# for a minute in each direction.
+# for a minute in each direction and for a few hundred inputs in both at once.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/setup/install-packages.sh
@@ -23,3 +23,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # The fuzz target just built, 60 seconds per direction on the data just built.
 bash tools/fuzz.sh --seconds 60 --data "$build/kavrel" --binary "$build/fuzz/kavrel-fuzz" --out "$build-fuzz"
+# The long runs' path (the target built through CMake, both directions at
+# once), for a few hundred inputs, in the build just made, whose objects it
+# reuses.
+bash tools/fuzz.sh --runs 400 --jobs 2 --data "$build/kavrel" --build-dir "$build" --out "$build-fuzz-long"
