@@ -26,9 +26,8 @@ struct Window_View : Rule_Stage {
                         T(i - 4) != "y", T_in(i + 4).empty()));
     }
     bool passed_over_when_false() {
-        return GIVEN(right("01") && E.Word_Class < 3) &&
-               WHEN(all(right("01"), E.Word_Class < 3, S(P - 4) == "x", G(P + 4) == 0, M(P - 4) == "g1",
-                        T(i - 4) != "y", T_in(i + 4).empty()));
+        return WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), S(P - 4) == "x", G(P + 4) == 0, M(P - 4) == "g1",
+                        T(i - 4) != "y", T_in(i + 4).empty());
     }
 };
 
