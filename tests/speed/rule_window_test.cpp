@@ -1,5 +1,5 @@
 // The rules of the stages that pass a rule over by its cheap facts
-// (GIVEN(...) before WHEN(all(...))) decide as the plain test does: calm()
+// (WHEN_ALL with FACT operands) decide as the plain test does: calm()
 // holds exactly when no read of the window around the word faults, and a
 // rule with the pass-over holds exactly when the plain test holds, a fault
 // at the window's edges included. The arrays are sized from a few elements

@@ -157,8 +157,6 @@ struct Rule_Stage {
 // may fault even in the window is guarded further with WHEN_ALL_WHERE itself:
 //     WHEN_ALL_WHERE(calm() && E.Source_Tokens.Has(E.Source_Count), ...)
 #define WHEN_ALL(...) WHEN_ALL_WHERE(calm(), __VA_ARGS__)
-// The facts of a test written apart from it (the tests the rewrite left).
-#define GIVEN(...) (!calm() || (__VA_ARGS__))
 
 // Runs the blocks of a stage's rule list (member blocks of the stage's view,
 // R the view the stage's frame made for the word) in order until one

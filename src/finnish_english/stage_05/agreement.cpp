@@ -87,8 +87,8 @@ Flow Stage_5::Agreement_Genitives_Questions() {
     // Rule 206.
     // (Where the closing token is read without a fault and is no "?", the
     // test of the slot, which cannot fault either, is not made.)
-    if (GIVEN(!E.Source_Tokens.Has(E.Source_Count) || T_at(E.Source_Count) == "?") &&
-        WHEN(all(stage::in_list_lower(S_at(P), " what where when why which "), T_at(E.Source_Count) == "?")))
+    if (WHEN_ALL_WHERE(calm() && E.Source_Tokens.Has(E.Source_Count),
+                       stage::in_list_lower(S_at(P), " what where when why which "), FACT(T_at(E.Source_Count) == "?")))
         E.Held_Question_Verb = "does";
     // Rule 207.
     if (WHEN_ALL(FACT(right("03")), FACT(S_at(P) == "i bring"))) {

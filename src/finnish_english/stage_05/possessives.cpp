@@ -143,8 +143,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
     if (WHEN_ALL(FACT(S_at(P) == "capital city"), FACT(T_at(i + 1) == " "), capitalised(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 270.
-    if (GIVEN(E.Held_Verb.empty() && in_list(S_at(P), " can could would should ")) &&
-        WHEN(all(no_negation(*this), in_list(S_at(P), " can could would should "), E.Held_Verb.empty())))
+    if (WHEN_ALL(no_negation(*this), FACT(E.Held_Verb.empty()), FACT(in_list(S_at(P), " can could would should "))))
         return finish("03");
     // Rules 271 to 274 find a word between blanks in the slot: a slot of one
     // word (read where it cannot fault) holds none of them.

@@ -28,7 +28,7 @@ struct Name_Word {
 constexpr Name_Word Name_Words[] = {{"Tuuli", "wind"}, {"Lumi", "snow"}};
 
 // The texts of the current slot that the rules of each run below test it
-// for, each rule by a fact (GIVEN) or by a test that cannot fault where
+// for, each rule by a FACT or by a test that cannot fault where
 // calm() holds (Male_Surnames: each of its runs of words). Where calm()
 // holds and the slot is none of them no rule of the run acts, and so none
 // changes what the next one reads: the run is passed over as a whole.

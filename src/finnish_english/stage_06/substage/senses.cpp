@@ -19,7 +19,7 @@ constexpr const char* Public_Person = "kekkonen";
 constexpr Literal_Words Public_Persons = " kekkonen niinist\xF6 stubb ";
 
 // The texts of the current slot that the rules of each run below test it
-// for, each rule by a fact (GIVEN) or by a test that cannot fault where
+// for, each rule by a FACT or by a test that cannot fault where
 // calm() holds. Where calm() holds and the slot is none of them no rule of
 // the run acts, and so none changes what the next one reads: the run is
 // passed over as a whole.
