@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""One operand list for a rule's test. Run once, over src/ (its result is in
-the same commit); kept to show how the rewrite was made and proved.
+"""One operand list for a rule's test. Run once, over src, tests and bench
+(its result is in the same commit); kept to show how the rewrite was made
+and proved.
 
 Before it, a rule passed over by its cheap facts wrote them twice:
 
